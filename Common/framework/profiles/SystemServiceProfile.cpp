@@ -1,0 +1,9 @@
+#include "ProgramProfile.h"
+
+namespace Qor_Engine
+{
+const SProgramProfile& programProfile()
+{
+    return g_SystemServiceProfile;
+}
+}  // namespace Qor_Engine

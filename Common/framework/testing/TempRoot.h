@@ -1,0 +1,51 @@
+#pragma once
+// A private ZEL_ROOT and ZEL_IPC_PREFIX for one test, so that tests run side
+// by side (ctest -j) without sharing files, sockets, queues or ports.
+
+#include "RuntimeEnv.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace zeltest
+{
+using namespace Qor_Engine;
+}
+namespace zeltest
+{
+class CTempRoot
+{
+public:
+    CTempRoot()
+    {
+        std::string strTemplate = (std::filesystem::temp_directory_path() / "zelroot.XXXXXX").string();
+        const char* psz = ::mkdtemp(strTemplate.data());
+        m_Path = psz != nullptr ? psz : strTemplate;
+        m_strPrefix = "zt" + std::to_string(::getpid()) + "_" + m_Path.filename().string().substr(8) + "_";
+        ::setenv("ZEL_ROOT", m_Path.c_str(), 1);
+        ::setenv("ZEL_IPC_PREFIX", m_strPrefix.c_str(), 1);
+        RuntimeEnv::reload();
+    }
+    ~CTempRoot()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Path, ec);
+        ::unsetenv("ZEL_ROOT");
+        ::unsetenv("ZEL_IPC_PREFIX");
+        RuntimeEnv::reload();
+    }
+    CTempRoot(const CTempRoot&) = delete;
+    CTempRoot& operator=(const CTempRoot&) = delete;
+
+    const std::filesystem::path& path() const { return m_Path; }
+    // The real location of an absolute path of the system.
+    std::filesystem::path operator/(const std::string& strAbsolute) const { return RuntimeEnv::path(strAbsolute); }
+    const std::string& ipcPrefix() const { return m_strPrefix; }
+
+private:
+    std::filesystem::path m_Path;
+    std::string m_strPrefix;
+};
+}  // namespace zeltest

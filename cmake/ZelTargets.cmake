@@ -1,0 +1,26 @@
+# One static library per subsystem folder: every .cpp below it except those
+# under a tests/ folder; every tests/*.cpp below it builds the subsystem's
+# single test executable. Globbing keeps the parallel work on one subsystem
+# from fighting over a source list.
+function(zel_subsystem_library target dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/bench/")
+  list(FILTER srcs EXCLUDE REGEX "/fuzz/")
+  list(FILTER srcs EXCLUDE REGEX "/profiles/")
+  list(FILTER srcs EXCLUDE REGEX "/testing/")
+  add_library(${target} STATIC ${srcs})
+endfunction()
+
+function(zel_subsystem_tests target dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*/tests/*.cpp ${dir}/tests/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${target} PRIVATE ZEL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               ZEL_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
