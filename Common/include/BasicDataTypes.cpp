@@ -53,22 +53,9 @@ void CFloat64::convertNanToFloatUndef(void* pData, unsigned int size) const
 }
 
 const uint32_t CBoolean::m_u32IdTable[ENUM_N] = {0, 1};
-const CBoolean::Enum CBoolean::m_eEnumTable[ENUM_N] = {FALSE_, TRUE_};
+const CBoolean::Enum CBoolean::m_eEnumTable[ID_N] = {FALSE_, TRUE_};
 const char* const CBoolean::m_pi8ReportTextTable[ENUM_N] = {"False", "True"};
 const char* const CBoolean::m_pi8ConfigTextTable[ENUM_N] = {"false", "true"};
 const char* const CBoolean::m_pi8RemoteTextTable[ENUM_N] = {"FALSE", "TRUE"};
 
-unsigned int CBoolean::getEnumFromId(unsigned int id) const
-{
-    if (id >= ENUM_N)
-        throw CDataTypeException("CBoolean: Id > " + std::to_string(ENUM_N));
-    return m_eEnumTable[id];
-}
-
-unsigned int CBoolean::getIdFromEnum(unsigned int member) const
-{
-    if (member >= ENUM_N)
-        throw CDataTypeException("CBoolean: EnumMember >= " + std::to_string(ENUM_N));
-    return m_u32IdTable[member];
-}
 }  // namespace Qor_Engine

@@ -2,6 +2,7 @@
 // The basic value types and the two-member set CBoolean.
 
 #include "DataTypeBase.h"
+#include "ValueSet.h"
 
 namespace Qor_Engine
 {
@@ -47,29 +48,23 @@ public:
     unsigned int getSizeOfBasicType() const override { return 8; }
 };
 
-class CBoolean : public CDataTypeBase
+class CBoolean : public TValueSet<CBoolean>
 {
 public:
     enum Enum : uint32_t
     {
         FALSE_ = 0,
         TRUE_ = 1,
-        ENUM_N = 2,
     };
+    static constexpr unsigned ENUM_N = 2;
+    static constexpr unsigned ID_N = 2;
+    static constexpr Enum DEFAULT = FALSE_;
+    static constexpr const char* CLASS_NAME = "CBoolean";
     static const uint32_t m_u32IdTable[ENUM_N];
-    static const Enum m_eEnumTable[ENUM_N];
+    static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
     static const char* const m_pi8ConfigTextTable[ENUM_N];
     static const char* const m_pi8RemoteTextTable[ENUM_N];
-
-    using CDataTypeBase::getEnumFromId;
-    using CDataTypeBase::getIdFromEnum;
-    unsigned int getNumOfMembers() const override { return ENUM_N; }
-    unsigned int getEnumFromId(unsigned int id) const override;
-    unsigned int getIdFromEnum(unsigned int member) const override;
-    const char* getReportText(unsigned int member) const override { return m_pi8ReportTextTable[member]; }
-    const char* getConfigText(unsigned int member) const override { return m_pi8ConfigTextTable[member]; }
-    const char* getRemoteText(unsigned int member) const override { return m_pi8RemoteTextTable[member]; }
 };
 
 extern const CValue32 Uint32;
