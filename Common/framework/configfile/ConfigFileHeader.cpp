@@ -1,6 +1,7 @@
 #include "configfile/ConfigFileHeader.h"
 
 #include "DataTypeBase.h"
+#include "ZelLog.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -37,7 +38,10 @@ int CCfgHdrElementBase::handleEnumDatatypeElement(const rapidjson::Value& value,
 void CCfgHdrMeasIdObj::getData(elemdata_t& data) const
 {
     data.u32DataType = getDataType();
-    setupTextBuff(data, CfgHdrMeasFunction.getConfigText(m_eMeasFunction));
+    // The keyword table has no range check of its own.
+    const bool bMember = m_eMeasFunction < CCfgHdrMeasFunction::ENUM_N;
+    ZEL_ASSERT(bMember);
+    setupTextBuff(data, bMember ? CfgHdrMeasFunction.getConfigText(m_eMeasFunction) : "");
 }
 
 uint32_t CCfgHdrMeasIdObj::putData(const rapidjson::Value& value)
