@@ -404,15 +404,15 @@ public:
     enum EDxRequired : uint8_t
     {
         DX_NONE = 0,
-        DX_NEXT = 1,         // the next member, its running-value variant
-        DX_PREVIOUS = 2,     // the member before, whose running value this is
-        DX_LAEQ = 3,         // the groups from here on name level pairs that
-        DX_LCEQ = 4,         // the recording appends after all chosen levels
+        DX_NEXT = 1,      // the next member, its running-value variant
+        DX_PREVIOUS = 2,  // the member before, whose running value this is
+        DX_LAEQ = 3,      // the groups from here on name level pairs that
+        DX_LCEQ = 4,      // the recording appends after all chosen levels
         DX_LAFMAX = 5,
         DX_LAFMAX_LAEQ = 6,
         DX_LAIEQ_LAEQ = 7,
         DX_LCEQ_LAEQ = 8,
-        DX_IMPULSE = 9,      // impulse onset rate and impulse level difference
+        DX_IMPULSE = 9,  // impulse onset rate and impulse level difference
     };
 
     // The underload indicator that applies to a level.

@@ -68,8 +68,8 @@ TEST(SlmLevelType, WireIdsOfOutOfSequenceMembersAndTheirWayBack)
         unsigned id;
     };
     const SCase aToWire[] = {
-        {0, 0}, {12, 134}, {13, 12}, {19, 44}, {25, 133}, {64, 135}, {108, 136}, {117, 131},
-        {129, 137}, {130, 114}, {134, 138}, {137, 141}, {138, 127}, {141, 130},
+        {0, 0},     {12, 134},  {13, 12},   {19, 44},   {25, 133},  {64, 135},  {108, 136},
+        {117, 131}, {129, 137}, {130, 114}, {134, 138}, {137, 141}, {138, 127}, {141, 130},
     };
     for (const SCase& c : aToWire)
         EXPECT_EQ(SlmLevelType.getIdFromEnum(c.member), c.id) << "member " << c.member;
@@ -147,23 +147,17 @@ TEST(SlmLevelType, RunningValueVariantsFollowTheirEquivalentLevel)
 
 TEST(SlmLevelType, PrintedNamesTakeGlidingTimeAndKValue)
 {
-    const CGlidingTime::Enum aeGliding[4] = {CGlidingTime::MINUTES_60, CGlidingTime::SECONDS_5,
-                                             CGlidingTime::MINUTES_5, CGlidingTime::MINUTES_10};
+    const CGlidingTime::Enum aeGliding[4] = {CGlidingTime::MINUTES_60, CGlidingTime::SECONDS_5, CGlidingTime::MINUTES_5,
+                                             CGlidingTime::MINUTES_10};
     struct SCase
     {
         unsigned member;
         const char* pszName;
     };
     const SCase aCases[] = {
-        {134, "LCeq_g60'-LAeq_g60'"},
-        {30, "LAeq_g60'"},
-        {35, "LAeq_g5\"+k1"},
-        {99, "LCeq_g10'max+k2"},
-        {66, "LCI+k2"},
-        {53, "LCS+k2"},
-        {83, "Prev_Lceq+k2"},
-        {12, "LAFinst"},
-        {130, "---"},
+        {134, "LCeq_g60'-LAeq_g60'"}, {30, "LAeq_g60'"}, {35, "LAeq_g5\"+k1"},
+        {99, "LCeq_g10'max+k2"},      {66, "LCI+k2"},    {53, "LCS+k2"},
+        {83, "Prev_Lceq+k2"},         {12, "LAFinst"},   {130, "---"},
     };
     for (const SCase& c : aCases)
         EXPECT_EQ(levelName(c.member, aeGliding), c.pszName) << "member " << c.member;
@@ -212,11 +206,11 @@ TEST(SlmLevelType, AccessorsAndSeriesAverages)
         A eAccessor;
     };
     const SCase aWithAverage[] = {
-        {2, A::A_SLOW_Max_MSAvg}, {3, A::A_SLOW_Max_K1_MSAvg}, {8, A::A_FAST_Max_MSAvg},
-        {9, A::A_FAST_Max_K1_MSAvg}, {23, A::A_Eq_MSAvg}, {26, A::A_Eq_K1_MSAvg},
-        {54, A::C_SLOW_Max_MSAvg}, {55, A::C_SLOW_Max_K2_MSAvg}, {60, A::C_FAST_Max_MSAvg},
-        {61, A::C_FAST_Max_K2_MSAvg}, {77, A::C_Eq_MSAvg}, {80, A::C_Eq_K2_MSAvg},
-        {103, A::Z_SLOW_Max_MSAvg}, {106, A::Z_FAST_Max_MSAvg}, {115, A::Z_Eq_MSAvg},
+        {2, A::A_SLOW_Max_MSAvg},     {3, A::A_SLOW_Max_K1_MSAvg},  {8, A::A_FAST_Max_MSAvg},
+        {9, A::A_FAST_Max_K1_MSAvg},  {23, A::A_Eq_MSAvg},          {26, A::A_Eq_K1_MSAvg},
+        {54, A::C_SLOW_Max_MSAvg},    {55, A::C_SLOW_Max_K2_MSAvg}, {60, A::C_FAST_Max_MSAvg},
+        {61, A::C_FAST_Max_K2_MSAvg}, {77, A::C_Eq_MSAvg},          {80, A::C_Eq_K2_MSAvg},
+        {103, A::Z_SLOW_Max_MSAvg},   {106, A::Z_FAST_Max_MSAvg},   {115, A::Z_Eq_MSAvg},
     };
     std::set<unsigned> withAverage;
     for (const SCase& c : aWithAverage)
