@@ -8,8 +8,10 @@
 //   static constexpr const char* CLASS_NAME;         "CName", for error texts
 //   static const uint32_t m_u32IdTable[ENUM_N];      member -> wire id
 //   static const Enum m_eEnumTable[ID_N];            wire id -> member (may be >= ENUM_N)
+//   static const char* const m_pi8ReportTextTable[ENUM_N];  (empty texts where
+//                                                    members have none; only the unit
+//                                                    sets, which print nothing, go without)
 // and where the set has them:
-//   m_pi8ReportTextTable                             [ENUM_N]
 //   m_u32DisableMaskATable, m_u32DisableMaskBTable   [ENUM_N]
 //   m_pi8ConfigTextTable, m_pi8RemoteTextTable       [ENUM_N]
 //   m_eGlobalStateSetAEnableTable / ...DisableTable  [ENUM_N] (and B)

@@ -132,6 +132,12 @@ TEST(MeasFunction, TextsAndResultTables)
         EXPECT_STREQ(list[0], CMeasFunction::m_pi8DbHeaderTableNameTable[m]);
         EXPECT_STREQ(list[1], CMeasFunction::m_pi8DbDataTableNameTable[m]);
     }
+    // Beyond the members the texts and masks answer neutrally rather than
+    // reading past their tables.
+    EXPECT_STREQ(MeasFunction.getReportText(CMeasFunction::ENUM_N), "");
+    EXPECT_EQ(MaskedSet.getDisableMaskA(CMaskedSet::ENUM_N), 0u);
+    EXPECT_EQ(MaskedSet.getDisableMaskB(CMaskedSet::ENUM_N), 0u);
+
     ASSERT_EQ(TbnZelSiFile.size(), 21u);
     EXPECT_STREQ(TbnZelSiFile.front(), "SiL1_1Header");
     EXPECT_STREQ(TbnZelSiFile[17], "SiB2Data");

@@ -123,6 +123,10 @@ TEST(MidBandFrequencies, BandsAreTheirOwnWireIds)
         }
         EXPECT_EQ(pSet->getDefaultValue(), 0u);
     }
+    // Beyond the set a band reads as undefined (-0.0) and has no text.
+    EXPECT_TRUE(std::signbit(MidBandFrequencies1_3.getValue(36)));
+    EXPECT_EQ(MidBandFrequencies1_3.getValue(36), 0.0f);
+    EXPECT_STREQ(MidBandFrequencies1_3.getReportText(36), "");
     EXPECT_EQ(MidBandFrequencies1_12.getEnumFromId(131u), 131u);
     EXPECT_EQ(errorOf([] { MidBandFrequencies1_12.getEnumFromId(132u); }), "CMidBandFrequencies1_12: Id > 132");
     EXPECT_EQ(errorOf([] { MidBandFrequencies1_3.getIdFromEnum(36u); }), "CMidBandFrequencies1_3: EnumMember >= 36");

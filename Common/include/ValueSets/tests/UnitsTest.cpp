@@ -237,6 +237,7 @@ TEST(UnitSets, LevelSetHasAGapAtWireId3)
 
     // The hysteresis choice of the level set is a dB unit of its own range.
     const U::Enum eHysteresis = UnitSetSpl.getCurrentUnit(1);
+    EXPECT_EQ(UnitSetSpl.getCurrentUnit(2), U::DBSPL);  // beyond the set: member 0's unit
     EXPECT_EQ(eHysteresis, U::DB_HYSTERESIS);
     EXPECT_EQ(U::m_f32ValMaxTable[eHysteresis], 50.0f);
 }
