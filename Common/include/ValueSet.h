@@ -8,7 +8,9 @@
 //   static constexpr const char* CLASS_NAME;         "CName", for error texts
 //   static const uint32_t m_u32IdTable[ENUM_N];      member -> wire id
 //   static const Enum m_eEnumTable[ID_N];            wire id -> member (may be >= ENUM_N)
-//   static const char* const m_pi8ReportTextTable[ENUM_N];
+//   static const char* const m_pi8ReportTextTable[ENUM_N];  (empty texts where
+//                                                    members have none; only the unit
+//                                                    sets, which print nothing, go without)
 // and where the set has them:
 //   m_u32DisableMaskATable, m_u32DisableMaskBTable   [ENUM_N]
 //   m_pi8ConfigTextTable, m_pi8RemoteTextTable       [ENUM_N]
@@ -16,6 +18,10 @@
 // A table that a set does not declare answers with the neutral value, so the
 // keyword columns of the configuration document and the command language can
 // be added to a set without touching its member or wire data.
+//
+// TBase is CDataTypeBase, or an interface derived from it that a family of
+// sets shares (the unit sets, the band sets); the family's own operations
+// stay with that interface.
 
 #include "DataTypeBase.h"
 
@@ -24,12 +30,12 @@
 
 namespace Qor_Engine
 {
-template <class TSet>
-class TValueSet : public CDataTypeBase
+template <class TSet, class TBase = CDataTypeBase>
+class TValueSet : public TBase
 {
 public:
-    using CDataTypeBase::getEnumFromId;
-    using CDataTypeBase::getIdFromEnum;
+    using TBase::getEnumFromId;
+    using TBase::getIdFromEnum;
 
     unsigned int getNumOfMembers() const override { return TSet::ENUM_N; }
 
@@ -49,12 +55,20 @@ public:
         return static_cast<unsigned int>(TSet::m_eEnumTable[id]);
     }
 
-    const char* getReportText(unsigned int member) const override { return TSet::m_pi8ReportTextTable[member]; }
+    // Callers pass members only; a value beyond the set answers like a
+    // member without texts or masks instead of reading past a table.
+    const char* getReportText(unsigned int member) const override
+    {
+        if constexpr (requires { TSet::m_pi8ReportTextTable[0]; })
+            return member < TSet::ENUM_N ? TSet::m_pi8ReportTextTable[member] : "";
+        else
+            return "";
+    }
 
     const char* getConfigText(unsigned int member) const override
     {
         if constexpr (requires { TSet::m_pi8ConfigTextTable[0]; })
-            return TSet::m_pi8ConfigTextTable[member];
+            return member < TSet::ENUM_N ? TSet::m_pi8ConfigTextTable[member] : "";
         else
             return "";
     }
@@ -62,7 +76,7 @@ public:
     const char* getRemoteText(unsigned int member) const override
     {
         if constexpr (requires { TSet::m_pi8RemoteTextTable[0]; })
-            return TSet::m_pi8RemoteTextTable[member];
+            return member < TSet::ENUM_N ? TSet::m_pi8RemoteTextTable[member] : "";
         else
             return "";
     }
@@ -70,7 +84,7 @@ public:
     unsigned int getDisableMaskA(unsigned int member) const override
     {
         if constexpr (requires { TSet::m_u32DisableMaskATable[0]; })
-            return TSet::m_u32DisableMaskATable[member];
+            return member < TSet::ENUM_N ? TSet::m_u32DisableMaskATable[member] : 0;
         else
             return 0;
     }
@@ -78,7 +92,7 @@ public:
     unsigned int getDisableMaskB(unsigned int member) const override
     {
         if constexpr (requires { TSet::m_u32DisableMaskBTable[0]; })
-            return TSet::m_u32DisableMaskBTable[member];
+            return member < TSet::ENUM_N ? TSet::m_u32DisableMaskBTable[member] : 0;
         else
             return 0;
     }

@@ -1,0 +1,33 @@
+#include "ValueSets/MeasFunction.h"
+
+#include "ValueSets/MeasFunctionStandIns.h"
+
+namespace Qor_Engine
+{
+const CMeasFunction MeasFunction;
+
+const uint32_t CMeasFunction::m_u32IdTable[ENUM_N] = {0, 1, 2, 3, 5};
+const CMeasFunction::Enum CMeasFunction::m_eEnumTable[ID_N] = {
+    SLM, SOUND_INSULATION, REVERBERATION_TIME, STIPA, static_cast<Enum>(ENUM_N), NOISE_CURVES,
+};
+const char* const CMeasFunction::m_pi8ReportTextTable[ENUM_N] = {"SLM", "SI", "RT", "STIPA", "NC"};
+
+const char* const CMeasFunction::m_pi8ConfigLogNamesTable[ENUM_N] = {
+    "Sound Level Meter", "Sound Insulation", "Reverberation Time", "STIPA", "Noise Curves",
+};
+const char* const CMeasFunction::m_pi8SeriesResumeFileExtensionTable[ENUM_N] = {
+    ".zelms", ".zelsi", ".zelms", ".zelms", ".zelms",
+};
+const char* const CMeasFunction::m_pi8DbHeaderTableNameTable[ENUM_N] = {
+    "SlmSeriesHeader", "Off", "Rt60SeriesHeader", "StipaSeriesHeader", "NcSeriesHeader",
+};
+const char* const CMeasFunction::m_pi8DbDataTableNameTable[ENUM_N] = {
+    "SlmSeriesData", "Off", "Rt60SeriesData", "StipaSeriesData", "NcSeriesData",
+};
+const std::vector<const char*>* const CMeasFunction::m_eSeriesResumeTableNamesTable[ENUM_N] = {
+    &TbnZelmsFileSlm, &TbnZelSiFile, &TbnZelmsFileRt60, &TbnZelmsFileStipa, &TbnZelmsFileNoiseCurves,
+};
+const std::vector<const char*>* const CMeasFunction::m_eMeasLoadTableNamesTable[ENUM_N] = {
+    &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
+};
+}  // namespace Qor_Engine
