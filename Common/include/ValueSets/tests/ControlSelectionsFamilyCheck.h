@@ -1,7 +1,7 @@
 #pragma once
 // What every enumerated value set promises, checked against the member count,
-// wire id count and default member that the catalogue states for it. Shared by
-// the value-set tests of this folder.
+// wire id count and default member documented for it. Shared by the value-set
+// tests of this folder.
 
 #include "DataTypeBase.h"
 
