@@ -2,6 +2,20 @@
 
 #include "BasicDataTypes.h"
 #include "CParams.h"
+#include "ValueSets/AcousticsSets.h"
+#include "ValueSets/ControlSelections.h"
+#include "ValueSets/LevelTypes.h"
+#include "ValueSets/MeasFunction.h"
+#include "ValueSets/MidBandFrequencies.h"
+#include "ValueSets/PowerSensorNetwork.h"
+#include "ValueSets/RecordingSelections.h"
+#include "ValueSets/RunRecordingStreaming.h"
+#include "ValueSets/ScreenSelections.h"
+#include "ValueSets/SensorSystemSets.h"
+#include "ValueSets/SpectrumSelections.h"
+#include "ValueSets/TimeZones.h"
+#include "ValueSets/Units.h"
+#include "ValueSets/WeatherAccessoryIo.h"
 
 namespace Qor_Engine
 {
@@ -50,261 +64,6 @@ std::vector<std::string> CParamDataTypes::pendingDataTypeNames()
 // its line here can go.
 namespace pending
 {
-[[maybe_unused]] constinit const CPendingDataType Units{"CUnits", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumOctRes{"CSlmSpectrumOctRes", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasFunction{"CMeasFunction", 4};
-[[maybe_unused]] constinit const CPendingDataType RemoteMeasFunction{"CRemoteMeasFunction", 4};
-[[maybe_unused]] constinit const CPendingDataType MarkerShortTimeDuration{"CMarkerShortTimeDuration", 4};
-[[maybe_unused]] constinit const CPendingDataType MarkerLongTimeDuration{"CMarkerLongTimeDuration", 4};
-[[maybe_unused]] constinit const CPendingDataType LegacyEvtStartTrigger{"CLegacyEvtStartTrigger", 4};
-[[maybe_unused]] constinit const CPendingDataType MarkerThrsLvlOperation{"CMarkerThrsLvlOperation", 4};
-[[maybe_unused]] constinit const CPendingDataType MarkerStopTrigger{"CMarkerStopTrigger", 4};
-[[maybe_unused]] constinit const CPendingDataType MarkerLevelEvaluation{"CMarkerLevelEvaluation", 4};
-[[maybe_unused]] constinit const CPendingDataType TimerMode{"CTimerMode", 4};
-[[maybe_unused]] constinit const CPendingDataType TimerSetRepeat{"CTimerSetRepeat", 4};
-[[maybe_unused]] constinit const CPendingDataType TimerSetSingle{"CTimerSetSingle", 4};
-[[maybe_unused]] constinit const CPendingDataType LogTypes{"CLogTypes", 4};
-[[maybe_unused]] constinit const CPendingDataType KValueAdd{"CKValueAdd", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmLevelType{"CSlmLevelType", 4};
-[[maybe_unused]] constinit const CPendingDataType GlidingTime{"CGlidingTime", 4};
-[[maybe_unused]] constinit const CPendingDataType ChargingStatus{"CChargingStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType BatteryTemperatureException{"CBatteryTemperatureException", 4};
-[[maybe_unused]] constinit const CPendingDataType StateOfChargeInfo{"CStateOfChargeInfo", 4};
-[[maybe_unused]] constinit const CPendingDataType BatteryExceptions{"CBatteryExceptions", 4};
-[[maybe_unused]] constinit const CPendingDataType PowerSource{"CPowerSource", 4};
-[[maybe_unused]] constinit const CPendingDataType OffOn{"COffOn", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmPanel{"CSlmPanel", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmPanelLayout{"CSlmPanelLayout", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmMarkerPreRecTimeUI{"CSlmMarkerPreRecTimeUI", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmMarkerButtonSource{"CSlmMarkerButtonSource", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmMarkerButtonMode{"CSlmMarkerButtonMode", 4};
-[[maybe_unused]] constinit const CPendingDataType RangeViolation{"CRangeViolation", 4};
-[[maybe_unused]] constinit const CPendingDataType LimitViolation{"CLimitViolation", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitScale{"CUnitScale", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumHoldTime{"CSlmSpectrumHoldTime", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumSignalSelect{"CSlmSpectrumSignalSelect", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmRecordingSpectrumSignals{"CSlmRecordingSpectrumSignals", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumSignalUi{"CSlmSpectrumSignalUi", 4};
-[[maybe_unused]] constinit const CPendingDataType RunStatusSoh{"CRunStatusSoh", 4};
-[[maybe_unused]] constinit const CPendingDataType RunStatus{"CRunStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType OnUiRunstatEvent{"COnUiRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumFwtwVisualize{"CSlmSpectrumFwtwVisualize", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSpectrumFwtw{"CSlmSpectrumFwtw", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmWBPercentileSourceSelection{"CSlmWBPercentileSourceSelection", 4};
-[[maybe_unused]] constinit const CPendingDataType CursorMode{"CCursorMode", 4};
-[[maybe_unused]] constinit const CPendingDataType SensitivitySource{"CSensitivitySource", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCalibStat{"CSensorCalibStat", 4};
-[[maybe_unused]] constinit const CPendingDataType SensitivityStatus{"CSensitivityStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType NMActiveConnectionState{"CNMActiveConnectionState", 4};
-[[maybe_unused]] constinit const CPendingDataType NMState{"CNMState", 4};
-[[maybe_unused]] constinit const CPendingDataType WIFISignalStrength{"CWIFISignalStrength", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorAccessoryCorrections{"CSensorAccessoryCorrections", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorSoundFieldCorrections{"CSensorSoundFieldCorrections", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCorrectionSet{"CSensorCorrectionSet", 4};
-[[maybe_unused]] constinit const CPendingDataType KSetMeasTime{"CKSetMeasTime", 4};
-[[maybe_unused]] constinit const CPendingDataType KSetLocation{"CKSetLocation", 4};
-[[maybe_unused]] constinit const CPendingDataType KSetValueStatus{"CKSetValueStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType KSetK2Select{"CKSetK2Select", 4};
-[[maybe_unused]] constinit const CPendingDataType KSetLocationRunButton{"CKSetLocationRunButton", 4};
-[[maybe_unused]] constinit const CPendingDataType HwKey{"CHwKey", 4};
-[[maybe_unused]] constinit const CPendingDataType PopupButton{"CPopupButton", 4};
-[[maybe_unused]] constinit const CPendingDataType PopupWindow{"CPopupWindow", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorModelSelect{"CSensorModelSelect", 4};
-[[maybe_unused]] constinit const CPendingDataType LedTriggerSource{"CLedTriggerSource", 4};
-[[maybe_unused]] constinit const CPendingDataType PowerLedState{"CPowerLedState", 4};
-[[maybe_unused]] constinit const CPendingDataType DisplayBrightness{"CDisplayBrightness", 4};
-[[maybe_unused]] constinit const CPendingDataType ShutDownAction{"CShutDownAction", 4};
-[[maybe_unused]] constinit const CPendingDataType DisplayOffTimes{"CDisplayOffTimes", 4};
-[[maybe_unused]] constinit const CPendingDataType UiPopupCommand{"CUiPopupCommand", 4};
-[[maybe_unused]] constinit const CPendingDataType PersistDb{"CPersistDb", 4};
-[[maybe_unused]] constinit const CPendingDataType PhantomPwrAtStartup{"CPhantomPwrAtStartup", 4};
-[[maybe_unused]] constinit const CPendingDataType StorageDeviceType{"CStorageDeviceType", 4};
-[[maybe_unused]] constinit const CPendingDataType WIFISecurity{"CWIFISecurity", 4};
-[[maybe_unused]] constinit const CPendingDataType XtChartResolution{"CXtChartResolution", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingInterval{"CRecordingInterval", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingSpectrum{"CRecordingSpectrum", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingAllSignals{"CRecordingAllSignals", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioMode{"CRecordingAudioMode", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioSampleRate{"CRecordingAudioSampleRate", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioFormat{"CRecordingAudioFormat", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioAdpcm0dBFS{"CRecordingAudioAdpcm0dBFS", 4};
-[[maybe_unused]] constinit const CPendingDataType DecimalSeparator{"CDecimalSeparator", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasurementOverload{"CMeasurementOverload", 4};
-[[maybe_unused]] constinit const CPendingDataType TimeZone{"CTimeZone", 4};
-[[maybe_unused]] constinit const CPendingDataType ApperanceColorScheme{"CApperanceColorScheme", 4};
-[[maybe_unused]] constinit const CPendingDataType ApperanceLanguage{"CApperanceLanguage", 4};
-[[maybe_unused]] constinit const CPendingDataType RemoteResponseError{"CRemoteResponseError", 4};
-[[maybe_unused]] constinit const CPendingDataType SaveButtonSubtitleState{"CSaveButtonSubtitleState", 4};
-[[maybe_unused]] constinit const CPendingDataType SaveButtonState{"CSaveButtonState", 4};
-[[maybe_unused]] constinit const CPendingDataType AutoSaveMode{"CAutoSaveMode", 4};
-[[maybe_unused]] constinit const CPendingDataType ScreenTypes{"CScreenTypes", 4};
-[[maybe_unused]] constinit const CPendingDataType Screens{"CScreens", 4};
-[[maybe_unused]] constinit const CPendingDataType Popups{"CPopups", 4};
-[[maybe_unused]] constinit const CPendingDataType InputControlStatus{"CInputControlStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType ScreenHandling{"CScreenHandling", 4};
-[[maybe_unused]] constinit const CPendingDataType CoreStartupAction{"CCoreStartupAction", 4};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntryType{"CExplorerEntryType", 4};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntrySortType{"CExplorerEntrySortType", 4};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntryAction{"CExplorerEntryAction", 4};
-[[maybe_unused]] constinit const CPendingDataType VmdEepromDevice{"CVmdEepromDevice", 4};
-[[maybe_unused]] constinit const CPendingDataType MidBandFrequencies1_3{"CMidBandFrequencies1_3", 4};
-[[maybe_unused]] constinit const CPendingDataType MidBandFrequencies1_1{"CMidBandFrequencies1_1", 4};
-[[maybe_unused]] constinit const CPendingDataType MidBandFrequencies1_6{"CMidBandFrequencies1_6", 4};
-[[maybe_unused]] constinit const CPendingDataType MidBandFrequencies1_12{"CMidBandFrequencies1_12", 4};
-[[maybe_unused]] constinit const CPendingDataType TwelfthSpectrumOctRes{"CTwelfthSpectrumOctRes", 4};
-[[maybe_unused]] constinit const CPendingDataType Rt60SpectrumOctRes{"CRt60SpectrumOctRes", 4};
-[[maybe_unused]] constinit const CPendingDataType ZoomResolution{"CZoomResolution", 4};
-[[maybe_unused]] constinit const CPendingDataType EepromActionResponse{"CEepromActionResponse", 4};
-[[maybe_unused]] constinit const CPendingDataType HPJackStatus{"CHPJackStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType DiskDeviceState{"CDiskDeviceState", 4};
-[[maybe_unused]] constinit const CPendingDataType DailySplitTime{"CDailySplitTime", 4};
-[[maybe_unused]] constinit const CPendingDataType WorkingMessage{"CWorkingMessage", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCalSwitchSetting{"CSensorCalSwitchSetting", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingFolderStructure{"CRecordingFolderStructure", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingLogFileFormat{"CRecordingLogFileFormat", 4};
-[[maybe_unused]] constinit const CPendingDataType ConfigLoadSetupMode{"CConfigLoadSetupMode", 4};
-[[maybe_unused]] constinit const CPendingDataType StreamingChannelId{"CStreamingChannelId", 4};
-[[maybe_unused]] constinit const CPendingDataType StreamingSocketId{"CStreamingSocketId", 4};
-[[maybe_unused]] constinit const CPendingDataType InternetStatusEnum{"CInternetStatusEnum", 4};
-[[maybe_unused]] constinit const CPendingDataType QorConnectStatusEnum{"CQorConnectStatusEnum", 4};
-[[maybe_unused]] constinit const CPendingDataType ToplineStatus{"CToplineStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType RT60TMeas{"CRT60TMeas", 4};
-[[maybe_unused]] constinit const CPendingDataType RT60RemoteTSelect{"CRT60RemoteTSelect", 4};
-[[maybe_unused]] constinit const CPendingDataType DataStreamSignalType{"CDataStreamSignalType", 4};
-[[maybe_unused]] constinit const CPendingDataType StreamMode{"CStreamMode", 4};
-[[maybe_unused]] constinit const CPendingDataType DataStreamSignal{"CDataStreamSignal", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCapsuleXchgStatus{"CSensorCapsuleXchgStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorTedsLightCaldateVisibility{"CSensorTedsLightCaldateVisibility", 4};
-[[maybe_unused]] constinit const CPendingDataType FirmwareUpdateStatusUI{"CFirmwareUpdateStatusUI", 4};
-[[maybe_unused]] constinit const CPendingDataType FirmwareUpdateStatus{"CFirmwareUpdateStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType FirmwareUpdateButtonStatus{"CFirmwareUpdateButtonStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType NumOfSpeakerPositions{"CNumOfSpeakerPositions", 4};
-[[maybe_unused]] constinit const CPendingDataType SiBaseMeasurement{"CSiBaseMeasurement", 4};
-[[maybe_unused]] constinit const CPendingDataType SiTopMenuSelect{"CSiTopMenuSelect", 4};
-[[maybe_unused]] constinit const CPendingDataType SiMeasDuration{"CSiMeasDuration", 4};
-[[maybe_unused]] constinit const CPendingDataType SiRtMode{"CSiRtMode", 4};
-[[maybe_unused]] constinit const CPendingDataType SiPartitionType{"CSiPartitionType", 4};
-[[maybe_unused]] constinit const CPendingDataType SiSpectrumAdaptionTerms{"CSiSpectrumAdaptionTerms", 4};
-[[maybe_unused]] constinit const CPendingDataType SiImpactSource{"CSiImpactSource", 4};
-[[maybe_unused]] constinit const CPendingDataType SiFacadeMethod{"CSiFacadeMethod", 4};
-[[maybe_unused]] constinit const CPendingDataType StreamingContentId{"CStreamingContentId", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSystem{"CUnitSystem", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorInterface{"CWeatherSensorInterface", 4};
-[[maybe_unused]] constinit const CPendingDataType SiStandard{"CSiStandard", 4};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherSyncId{"CKoltWeatherSyncId", 4};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherSyncOpCode{"CKoltWeatherSyncOpCode", 4};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherScanAttrib{"CKoltWeatherScanAttrib", 4};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherRemsecNum{"CKoltWeatherRemsecNum", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmWeatherLogInterval{"CSlmWeatherLogInterval", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorManufacturer{"CWeatherSensorManufacturer", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorType{"CWeatherSensorType", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorSignal{"CWeatherSensorSignal", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorConnectionStatus{"CWeatherSensorConnectionStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrStatus{"CDotNetSvrStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcStatus{"CDotNetSvrNXRCalcStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType CloudFileSyncStatus{"CCloudFileSyncStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasSplitInterval{"CMeasSplitInterval", 4};
-[[maybe_unused]] constinit const CPendingDataType XtChartScale{"CXtChartScale", 4};
-[[maybe_unused]] constinit const CPendingDataType SohStreamItem{"CSohStreamItem", 4};
-[[maybe_unused]] constinit const CPendingDataType FwUpdateLockStatus{"CFwUpdateLockStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType StreamPackagingMode{"CStreamPackagingMode", 4};
-[[maybe_unused]] constinit const CPendingDataType ConfigLoadSource{"CConfigLoadSource", 4};
-[[maybe_unused]] constinit const CPendingDataType GpsFixStatus{"CGpsFixStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType GpsStatusUI{"CGpsStatusUI", 4};
-[[maybe_unused]] constinit const CPendingDataType ProgramLostState{"CProgramLostState", 4};
-[[maybe_unused]] constinit const CPendingDataType KeyboardLayout{"CKeyboardLayout", 4};
-[[maybe_unused]] constinit const CPendingDataType SohClockSource{"CSohClockSource", 4};
-[[maybe_unused]] constinit const CPendingDataType SiImportAvailableMeas{"CSiImportAvailableMeas", 4};
-[[maybe_unused]] constinit const CPendingDataType SiImportDataExisting{"CSiImportDataExisting", 4};
-[[maybe_unused]] constinit const CPendingDataType SiImportAction{"CSiImportAction", 4};
-[[maybe_unused]] constinit const CPendingDataType SiDelMeasAction{"CSiDelMeasAction", 4};
-[[maybe_unused]] constinit const CPendingDataType LumexLiveDataError{"CLumexLiveDataError", 4};
-[[maybe_unused]] constinit const CPendingDataType StiBarRating{"CStiBarRating", 4};
-[[maybe_unused]] constinit const CPendingDataType StiValueRating{"CStiValueRating", 4};
-[[maybe_unused]] constinit const CPendingDataType StipaEdition{"CStipaEdition", 4};
-[[maybe_unused]] constinit const CPendingDataType AmbientNoiseSource{"CAmbientNoiseSource", 4};
-[[maybe_unused]] constinit const CPendingDataType ResultErrorState{"CResultErrorState", 4};
-[[maybe_unused]] constinit const CPendingDataType StipaAnMeasureTime{"CStipaAnMeasureTime", 4};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoPin2{"CM8DigiIoPin2", 4};
-[[maybe_unused]] constinit const CPendingDataType M8Pin4{"CM8Pin4", 4};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoPin4{"CM8DigiIoPin4", 4};
-[[maybe_unused]] constinit const CPendingDataType AsyncScanResult{"CAsyncScanResult", 4};
-[[maybe_unused]] constinit const CPendingDataType SystemSetDateTimeResult{"CSystemSetDateTimeResult", 4};
-[[maybe_unused]] constinit const CPendingDataType AnlgOutInterfaceType{"CAnlgOutInterfaceType", 4};
-[[maybe_unused]] constinit const CPendingDataType AnlgOutXlrinScaleSlct{"CAnlgOutXlrinScaleSlct", 4};
-[[maybe_unused]] constinit const CPendingDataType AnlgOutXlrinFilter{"CAnlgOutXlrinFilter", 4};
-[[maybe_unused]] constinit const CPendingDataType NetworkConfigMode{"CNetworkConfigMode", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocResponseInterval{"CNoiseLocResponseInterval", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocResponseContent{"CNoiseLocResponseContent", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocErrorCode{"CNoiseLocErrorCode", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocType{"CNoiseLocType", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocRunStatus{"CNoiseLocRunStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCalibType{"CSensorCalibType", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmSchedulerMode{"CSlmSchedulerMode", 4};
-[[maybe_unused]] constinit const CPendingDataType StipaANoiseFSpec{"CStipaANoiseFSpec", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDeviceType{"CAccessoryDeviceType", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDevice{"CAccessoryDevice", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryInterfaceType{"CAccessoryInterfaceType", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryExplorerEntryAction{"CAccessoryExplorerEntryAction", 4};
-[[maybe_unused]] constinit const CPendingDataType RainScoreValue{"CRainScoreValue", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDetailedViewItem{"CAccessoryDetailedViewItem", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryKeypadStatus{"CAccessoryKeypadStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType RecordingWaveType{"CRecordingWaveType", 4};
-[[maybe_unused]] constinit const CPendingDataType VoicenotePlaynextReqCmd{"CVoicenotePlaynextReqCmd", 4};
-[[maybe_unused]] constinit const CPendingDataType CicResultStatus{"CCicResultStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType CicAutoExecWarning{"CCicAutoExecWarning", 4};
-[[maybe_unused]] constinit const CPendingDataType SensorCicAction{"CSensorCicAction", 4};
-[[maybe_unused]] constinit const CPendingDataType PowerDownReason{"CPowerDownReason", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocOperationResult{"CNoiseLocOperationResult", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseCurvesStandard{"CNoiseCurvesStandard", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseCurvesResult{"CNoiseCurvesResult", 4};
-[[maybe_unused]] constinit const CPendingDataType NoiseCurvesMeasure{"CNoiseCurvesMeasure", 4};
-[[maybe_unused]] constinit const CPendingDataType LoadType{"CLoadType", 4};
-[[maybe_unused]] constinit const CPendingDataType OnCoreRunstatEvent{"COnCoreRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType OnDspRunstatEvent{"COnDspRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType OnRt60DspRunstatEvent{"COnRt60DspRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType RT60RunStateException{"CRT60RunStateException", 4};
-[[maybe_unused]] constinit const CPendingDataType OnRt60PostProcRunstatEvent{"COnRt60PostProcRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType OnFileRunstatEvent{"COnFileRunstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType OnCoreSensorCalstatEvent{"COnCoreSensorCalstatEvent", 4};
-[[maybe_unused]] constinit const CPendingDataType CalibResultStatus{"CCalibResultStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType FileError{"CFileError", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasIdxFcn{"CMeasIdxFcn", 4};
-[[maybe_unused]] constinit const CPendingDataType EventSwitch{"CEventSwitch", 4};
-[[maybe_unused]] constinit const CPendingDataType ConfigErrorPopupMode{"CConfigErrorPopupMode", 4};
-[[maybe_unused]] constinit const CPendingDataType SlmResultReportStatus{"CSlmResultReportStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasSeriesLastPositionAction{"CMeasSeriesLastPositionAction", 4};
-[[maybe_unused]] constinit const CPendingDataType RT60SignalSmoothing{"CRT60SignalSmoothing", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasSplitType{"CMeasSplitType", 4};
-[[maybe_unused]] constinit const CPendingDataType CoreSettingsLoadResponse{"CCoreSettingsLoadResponse", 4};
-[[maybe_unused]] constinit const CPendingDataType StipaMeasureMode{"CStipaMeasureMode", 4};
-[[maybe_unused]] constinit const CPendingDataType LoadFinishState{"CLoadFinishState", 4};
-[[maybe_unused]] constinit const CPendingDataType CicValueRequest{"CCicValueRequest", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetSpl{"CUnitSetSpl", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetLevelSpectrum{"CUnitSetLevelSpectrum", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetTemperature{"CUnitSetTemperature", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetNone{"CUnitSetNone", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetLevel{"CUnitSetLevel", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetDb{"CUnitSetDb", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetProminence{"CUnitSetProminence", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetPercentile{"CUnitSetPercentile", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetSti{"CUnitSetSti", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetThd{"CUnitSetThd", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetFrequency{"CUnitSetFrequency", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetSensitivity{"CUnitSetSensitivity", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetCalibratorLevel{"CUnitSetCalibratorLevel", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetTime{"CUnitSetTime", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetArea{"CUnitSetArea", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetVolume{"CUnitSetVolume", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetWindSpeed{"CUnitSetWindSpeed", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetWindDirection{"CUnitSetWindDirection", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetAirPressure{"CUnitSetAirPressure", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetRainIntensity{"CUnitSetRainIntensity", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetHailIntensity{"CUnitSetHailIntensity", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetRainScore{"CUnitSetRainScore", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetRelHumidity{"CUnitSetRelHumidity", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetDBTrigger{"CUnitSetDBTrigger", 4};
-[[maybe_unused]] constinit const CPendingDataType UnitSetAngleOfIncidence{"CUnitSetAngleOfIncidence", 4};
 [[maybe_unused]] constinit const CPendingDataType SpectrumData{"CSpectrumData", 584};
 [[maybe_unused]] constinit const CPendingDataType SpectrumStatus{"CSpectrumStatus", 584};
 [[maybe_unused]] constinit const CPendingDataType SpectrumResults{"CSpectrumResults", 2344};
@@ -528,267 +287,267 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &Float32,                                   // 3
     &Int64,                                     // 4
     &Params,                                    // 5
-    &pending::Units,                              // 6
-    &pending::SlmSpectrumOctRes,                  // 7
-    &pending::MeasFunction,                       // 8
-    &pending::RemoteMeasFunction,                 // 9
-    &pending::MarkerShortTimeDuration,            // 10
-    &pending::MarkerLongTimeDuration,             // 11
-    &pending::LegacyEvtStartTrigger,              // 12
-    &pending::MarkerThrsLvlOperation,             // 13
-    &pending::MarkerStopTrigger,                  // 14
-    &pending::MarkerLevelEvaluation,              // 15
-    &pending::TimerMode,                          // 16
-    &pending::TimerSetRepeat,                     // 17
-    &pending::TimerSetSingle,                     // 18
-    &pending::LogTypes,                           // 19
-    &pending::KValueAdd,                          // 20
-    &pending::SlmLevelType,                       // 21
-    &pending::GlidingTime,                        // 22
-    &pending::ChargingStatus,                     // 23
-    &pending::BatteryTemperatureException,        // 24
-    &pending::StateOfChargeInfo,                  // 25
-    &pending::BatteryExceptions,                  // 26
-    &pending::PowerSource,                        // 27
-    &pending::OffOn,                              // 28
-    &pending::SlmPanel,                           // 29
-    &pending::SlmPanelLayout,                     // 30
-    &pending::SlmMarkerPreRecTimeUI,              // 31
-    &pending::SlmMarkerButtonSource,              // 32
-    &pending::SlmMarkerButtonMode,                // 33
-    &pending::RangeViolation,                     // 34
-    &pending::LimitViolation,                     // 35
-    &pending::UnitScale,                          // 36
+    &Units,                                       // 6
+    &SlmSpectrumOctRes,                           // 7
+    &MeasFunction,                                // 8
+    &RemoteMeasFunction,                          // 9
+    &MarkerShortTimeDuration,                     // 10
+    &MarkerLongTimeDuration,                      // 11
+    &LegacyEvtStartTrigger,                       // 12
+    &MarkerThrsLvlOperation,                      // 13
+    &MarkerStopTrigger,                           // 14
+    &MarkerLevelEvaluation,                       // 15
+    &TimerMode,                                   // 16
+    &TimerSetRepeat,                              // 17
+    &TimerSetSingle,                              // 18
+    &LogTypes,                                    // 19
+    &KValueAdd,                                   // 20
+    &SlmLevelType,                                // 21
+    &GlidingTime,                                 // 22
+    &ChargingStatus,                              // 23
+    &BatteryTemperatureException,                 // 24
+    &StateOfChargeInfo,                           // 25
+    &BatteryExceptions,                           // 26
+    &PowerSource,                                 // 27
+    &OffOn,                                       // 28
+    &SlmPanel,                                    // 29
+    &SlmPanelLayout,                              // 30
+    &SlmMarkerPreRecTimeUI,                       // 31
+    &SlmMarkerButtonSource,                       // 32
+    &SlmMarkerButtonMode,                         // 33
+    &RangeViolation,                              // 34
+    &LimitViolation,                              // 35
+    &UnitScale,                                   // 36
     &Boolean,                                   // 37
-    &pending::SlmSpectrumHoldTime,                // 38
-    &pending::SlmSpectrumSignalSelect,            // 39
-    &pending::SlmRecordingSpectrumSignals,        // 40
-    &pending::SlmSpectrumSignalUi,                // 41
-    &pending::RunStatusSoh,                       // 42
-    &pending::RunStatus,                          // 43
-    &pending::OnUiRunstatEvent,                   // 44
-    &pending::SlmSpectrumFwtwVisualize,           // 45
-    &pending::SlmSpectrumFwtw,                    // 46
-    &pending::SlmWBPercentileSourceSelection,     // 47
-    &pending::CursorMode,                         // 48
-    &pending::SensitivitySource,                  // 49
-    &pending::SensorCalibStat,                    // 50
-    &pending::SensitivityStatus,                  // 51
-    &pending::NMActiveConnectionState,            // 52
-    &pending::NMState,                            // 53
-    &pending::WIFISignalStrength,                 // 54
-    &pending::SensorAccessoryCorrections,         // 55
-    &pending::SensorSoundFieldCorrections,        // 56
-    &pending::SensorCorrectionSet,                // 57
-    &pending::KSetMeasTime,                       // 58
-    &pending::KSetLocation,                       // 59
-    &pending::KSetValueStatus,                    // 60
-    &pending::KSetK2Select,                       // 61
-    &pending::KSetLocationRunButton,              // 62
-    &pending::HwKey,                              // 63
-    &pending::PopupButton,                        // 64
-    &pending::PopupWindow,                        // 65
-    &pending::SensorModelSelect,                  // 66
-    &pending::LedTriggerSource,                   // 67
-    &pending::PowerLedState,                      // 68
-    &pending::DisplayBrightness,                  // 69
-    &pending::ShutDownAction,                     // 70
-    &pending::DisplayOffTimes,                    // 71
-    &pending::UiPopupCommand,                     // 72
-    &pending::PersistDb,                          // 73
-    &pending::PhantomPwrAtStartup,                // 74
-    &pending::StorageDeviceType,                  // 75
-    &pending::WIFISecurity,                       // 76
-    &pending::XtChartResolution,                  // 77
-    &pending::RecordingInterval,                  // 78
-    &pending::RecordingSpectrum,                  // 79
-    &pending::RecordingAllSignals,                // 80
-    &pending::RecordingAudioMode,                 // 81
-    &pending::RecordingAudioSampleRate,           // 82
-    &pending::RecordingAudioFormat,               // 83
-    &pending::RecordingAudioAdpcm0dBFS,           // 84
-    &pending::DecimalSeparator,                   // 85
-    &pending::MeasurementOverload,                // 86
-    &pending::TimeZone,                           // 87
-    &pending::ApperanceColorScheme,               // 88
-    &pending::ApperanceLanguage,                  // 89
-    &pending::RemoteResponseError,                // 90
-    &pending::SaveButtonSubtitleState,            // 91
-    &pending::SaveButtonState,                    // 92
-    &pending::AutoSaveMode,                       // 93
-    &pending::ScreenTypes,                        // 94
-    &pending::Screens,                            // 95
-    &pending::Popups,                             // 96
-    &pending::InputControlStatus,                 // 97
-    &pending::ScreenHandling,                     // 98
-    &pending::CoreStartupAction,                  // 99
-    &pending::ExplorerEntryType,                  // 100
-    &pending::ExplorerEntrySortType,              // 101
-    &pending::ExplorerEntryAction,                // 102
-    &pending::VmdEepromDevice,                    // 103
+    &SlmSpectrumHoldTime,                         // 38
+    &SlmSpectrumSignalSelect,                     // 39
+    &SlmRecordingSpectrumSignals,                 // 40
+    &SlmSpectrumSignalUi,                         // 41
+    &RunStatusSoh,                                // 42
+    &RunStatus,                                   // 43
+    &OnUiRunstatEvent,                            // 44
+    &SlmSpectrumFwtwVisualize,                    // 45
+    &SlmSpectrumFwtw,                             // 46
+    &SlmWBPercentileSourceSelection,              // 47
+    &CursorMode,                                  // 48
+    &SensitivitySource,                           // 49
+    &SensorCalibStat,                             // 50
+    &SensitivityStatus,                           // 51
+    &NMActiveConnectionState,                     // 52
+    &NMState,                                     // 53
+    &WIFISignalStrength,                          // 54
+    &SensorAccessoryCorrections,                  // 55
+    &SensorSoundFieldCorrections,                 // 56
+    &SensorCorrectionSet,                         // 57
+    &KSetMeasTime,                                // 58
+    &KSetLocation,                                // 59
+    &KSetValueStatus,                             // 60
+    &KSetK2Select,                                // 61
+    &KSetLocationRunButton,                       // 62
+    &HwKey,                                       // 63
+    &PopupButton,                                 // 64
+    &PopupWindow,                                 // 65
+    &SensorModelSelect,                           // 66
+    &LedTriggerSource,                            // 67
+    &PowerLedState,                               // 68
+    &DisplayBrightness,                           // 69
+    &ShutDownAction,                              // 70
+    &DisplayOffTimes,                             // 71
+    &UiPopupCommand,                              // 72
+    &PersistDb,                                   // 73
+    &PhantomPwrAtStartup,                         // 74
+    &StorageDeviceType,                           // 75
+    &WIFISecurity,                                // 76
+    &XtChartResolution,                           // 77
+    &RecordingInterval,                           // 78
+    &RecordingSpectrum,                           // 79
+    &RecordingAllSignals,                         // 80
+    &RecordingAudioMode,                          // 81
+    &RecordingAudioSampleRate,                    // 82
+    &RecordingAudioFormat,                        // 83
+    &RecordingAudioAdpcm0dBFS,                    // 84
+    &DecimalSeparator,                            // 85
+    &MeasurementOverload,                         // 86
+    &TimeZone,                                    // 87
+    &ApperanceColorScheme,                        // 88
+    &ApperanceLanguage,                           // 89
+    &RemoteResponseError,                         // 90
+    &SaveButtonSubtitleState,                     // 91
+    &SaveButtonState,                             // 92
+    &AutoSaveMode,                                // 93
+    &ScreenTypes,                                 // 94
+    &Screens,                                     // 95
+    &Popups,                                      // 96
+    &InputControlStatus,                          // 97
+    &ScreenHandling,                              // 98
+    &CoreStartupAction,                           // 99
+    &ExplorerEntryType,                           // 100
+    &ExplorerEntrySortType,                       // 101
+    &ExplorerEntryAction,                         // 102
+    &VmdEepromDevice,                             // 103
     &Uint32,  // 104 reserved
     &Uint32,  // 105 reserved
     &Uint32,  // 106 reserved
     &Uint32,  // 107 reserved
     &Uint32,  // 108 reserved
-    &pending::MidBandFrequencies1_3,              // 109
-    &pending::MidBandFrequencies1_1,              // 110
-    &pending::MidBandFrequencies1_6,              // 111
-    &pending::MidBandFrequencies1_12,             // 112
-    &pending::TwelfthSpectrumOctRes,              // 113
-    &pending::Rt60SpectrumOctRes,                 // 114
-    &pending::ZoomResolution,                     // 115
-    &pending::EepromActionResponse,               // 116
-    &pending::HPJackStatus,                       // 117
-    &pending::DiskDeviceState,                    // 118
-    &pending::DailySplitTime,                     // 119
-    &pending::WorkingMessage,                     // 120
-    &pending::SensorCalSwitchSetting,             // 121
-    &pending::RecordingFolderStructure,           // 122
-    &pending::RecordingLogFileFormat,             // 123
-    &pending::ConfigLoadSetupMode,                // 124
-    &pending::StreamingChannelId,                 // 125
-    &pending::StreamingSocketId,                  // 126
-    &pending::InternetStatusEnum,                 // 127
-    &pending::QorConnectStatusEnum,               // 128
-    &pending::ToplineStatus,                      // 129
-    &pending::RT60TMeas,                          // 130
-    &pending::RT60RemoteTSelect,                  // 131
-    &pending::DataStreamSignalType,               // 132
-    &pending::StreamMode,                         // 133
-    &pending::DataStreamSignal,                   // 134
-    &pending::SensorCapsuleXchgStatus,            // 135
-    &pending::SensorTedsLightCaldateVisibility,   // 136
-    &pending::FirmwareUpdateStatusUI,             // 137
-    &pending::FirmwareUpdateStatus,               // 138
-    &pending::FirmwareUpdateButtonStatus,         // 139
-    &pending::NumOfSpeakerPositions,              // 140
-    &pending::SiBaseMeasurement,                  // 141
-    &pending::SiTopMenuSelect,                    // 142
-    &pending::SiMeasDuration,                     // 143
-    &pending::SiRtMode,                           // 144
-    &pending::SiPartitionType,                    // 145
-    &pending::SiSpectrumAdaptionTerms,            // 146
-    &pending::SiImpactSource,                     // 147
-    &pending::SiFacadeMethod,                     // 148
-    &pending::StreamingContentId,                 // 149
-    &pending::UnitSystem,                         // 150
-    &pending::WeatherSensorInterface,             // 151
-    &pending::SiStandard,                         // 152
-    &pending::KoltWeatherSyncId,                  // 153
-    &pending::KoltWeatherSyncOpCode,              // 154
-    &pending::KoltWeatherScanAttrib,              // 155
-    &pending::KoltWeatherRemsecNum,               // 156
-    &pending::SlmWeatherLogInterval,              // 157
-    &pending::WeatherSensorManufacturer,          // 158
-    &pending::WeatherSensorType,                  // 159
-    &pending::WeatherSensorSignal,                // 160
-    &pending::WeatherSensorConnectionStatus,      // 161
-    &pending::DotNetSvrStatus,                    // 162
-    &pending::DotNetSvrNXRCalcStatus,             // 163
-    &pending::CloudFileSyncStatus,                // 164
-    &pending::MeasSplitInterval,                  // 165
-    &pending::XtChartScale,                       // 166
-    &pending::SohStreamItem,                      // 167
-    &pending::FwUpdateLockStatus,                 // 168
-    &pending::StreamPackagingMode,                // 169
-    &pending::ConfigLoadSource,                   // 170
-    &pending::GpsFixStatus,                       // 171
-    &pending::GpsStatusUI,                        // 172
-    &pending::ProgramLostState,                   // 173
-    &pending::KeyboardLayout,                     // 174
-    &pending::SohClockSource,                     // 175
-    &pending::SiImportAvailableMeas,              // 176
-    &pending::SiImportDataExisting,               // 177
-    &pending::SiImportAction,                     // 178
-    &pending::SiDelMeasAction,                    // 179
-    &pending::LumexLiveDataError,                 // 180
-    &pending::StiBarRating,                       // 181
-    &pending::StiValueRating,                     // 182
-    &pending::StipaEdition,                       // 183
-    &pending::AmbientNoiseSource,                 // 184
-    &pending::ResultErrorState,                   // 185
-    &pending::StipaAnMeasureTime,                 // 186
-    &pending::M8DigiIoPin2,                       // 187
-    &pending::M8Pin4,                             // 188
-    &pending::M8DigiIoPin4,                       // 189
-    &pending::AsyncScanResult,                    // 190
-    &pending::SystemSetDateTimeResult,            // 191
-    &pending::AnlgOutInterfaceType,               // 192
-    &pending::AnlgOutXlrinScaleSlct,              // 193
-    &pending::AnlgOutXlrinFilter,                 // 194
-    &pending::NetworkConfigMode,                  // 195
-    &pending::NoiseLocResponseInterval,           // 196
-    &pending::NoiseLocResponseContent,            // 197
-    &pending::NoiseLocErrorCode,                  // 198
-    &pending::NoiseLocType,                       // 199
-    &pending::NoiseLocRunStatus,                  // 200
-    &pending::SensorCalibType,                    // 201
-    &pending::SlmSchedulerMode,                   // 202
-    &pending::StipaANoiseFSpec,                   // 203
-    &pending::AccessoryDeviceType,                // 204
-    &pending::AccessoryDevice,                    // 205
-    &pending::AccessoryInterfaceType,             // 206
-    &pending::AccessoryExplorerEntryAction,       // 207
-    &pending::RainScoreValue,                     // 208
-    &pending::AccessoryDetailedViewItem,          // 209
-    &pending::AccessoryKeypadStatus,              // 210
-    &pending::RecordingWaveType,                  // 211
-    &pending::VoicenotePlaynextReqCmd,            // 212
-    &pending::CicResultStatus,                    // 213
-    &pending::CicAutoExecWarning,                 // 214
-    &pending::SensorCicAction,                    // 215
-    &pending::PowerDownReason,                    // 216
-    &pending::NoiseLocOperationResult,            // 217
-    &pending::NoiseCurvesStandard,                // 218
-    &pending::NoiseCurvesResult,                  // 219
-    &pending::NoiseCurvesMeasure,                 // 220
-    &pending::LoadType,                           // 221
-    &pending::OnCoreRunstatEvent,                 // 222
-    &pending::OnDspRunstatEvent,                  // 223
-    &pending::OnRt60DspRunstatEvent,              // 224
-    &pending::RT60RunStateException,              // 225
-    &pending::OnRt60PostProcRunstatEvent,         // 226
-    &pending::OnFileRunstatEvent,                 // 227
-    &pending::OnCoreSensorCalstatEvent,           // 228
-    &pending::CalibResultStatus,                  // 229
-    &pending::FileError,                          // 230
-    &pending::MeasIdxFcn,                         // 231
-    &pending::EventSwitch,                        // 232
-    &pending::ConfigErrorPopupMode,               // 233
-    &pending::SlmResultReportStatus,              // 234
-    &pending::MeasSeriesLastPositionAction,       // 235
-    &pending::RT60SignalSmoothing,                // 236
-    &pending::MeasSplitType,                      // 237
-    &pending::CoreSettingsLoadResponse,           // 238
-    &pending::StipaMeasureMode,                   // 239
-    &pending::LoadFinishState,                    // 240
-    &pending::CicValueRequest,                    // 241
-    &pending::UnitSetSpl,                         // 242
-    &pending::UnitSetLevelSpectrum,               // 243
-    &pending::UnitSetTemperature,                 // 244
-    &pending::UnitSetNone,                        // 245
-    &pending::UnitSetLevel,                       // 246
-    &pending::UnitSetDb,                          // 247
-    &pending::UnitSetProminence,                  // 248
-    &pending::UnitSetPercentile,                  // 249
-    &pending::UnitSetSti,                         // 250
-    &pending::UnitSetThd,                         // 251
-    &pending::UnitSetFrequency,                   // 252
-    &pending::UnitSetSensitivity,                 // 253
-    &pending::UnitSetCalibratorLevel,             // 254
-    &pending::UnitSetTime,                        // 255
-    &pending::UnitSetArea,                        // 256
-    &pending::UnitSetVolume,                      // 257
-    &pending::UnitSetWindSpeed,                   // 258
-    &pending::UnitSetWindDirection,               // 259
-    &pending::UnitSetAirPressure,                 // 260
-    &pending::UnitSetRainIntensity,               // 261
-    &pending::UnitSetHailIntensity,               // 262
-    &pending::UnitSetRainScore,                   // 263
-    &pending::UnitSetRelHumidity,                 // 264
-    &pending::UnitSetDBTrigger,                   // 265
-    &pending::UnitSetAngleOfIncidence,            // 266
+    &MidBandFrequencies1_3,                       // 109
+    &MidBandFrequencies1_1,                       // 110
+    &MidBandFrequencies1_6,                       // 111
+    &MidBandFrequencies1_12,                      // 112
+    &TwelfthSpectrumOctRes,                       // 113
+    &Rt60SpectrumOctRes,                          // 114
+    &ZoomResolution,                              // 115
+    &EepromActionResponse,                        // 116
+    &HPJackStatus,                                // 117
+    &DiskDeviceState,                             // 118
+    &DailySplitTime,                              // 119
+    &WorkingMessage,                              // 120
+    &SensorCalSwitchSetting,                      // 121
+    &RecordingFolderStructure,                    // 122
+    &RecordingLogFileFormat,                      // 123
+    &ConfigLoadSetupMode,                         // 124
+    &StreamingChannelId,                          // 125
+    &StreamingSocketId,                           // 126
+    &InternetStatusEnum,                          // 127
+    &QorConnectStatusEnum,                        // 128
+    &ToplineStatus,                               // 129
+    &RT60TMeas,                                   // 130
+    &RT60RemoteTSelect,                           // 131
+    &DataStreamSignalType,                        // 132
+    &StreamMode,                                  // 133
+    &DataStreamSignal,                            // 134
+    &SensorCapsuleXchgStatus,                     // 135
+    &SensorTedsLightCaldateVisibility,            // 136
+    &FirmwareUpdateStatusUI,                      // 137
+    &FirmwareUpdateStatus,                        // 138
+    &FirmwareUpdateButtonStatus,                  // 139
+    &NumOfSpeakerPositions,                       // 140
+    &SiBaseMeasurement,                           // 141
+    &SiTopMenuSelect,                             // 142
+    &SiMeasDuration,                              // 143
+    &SiRtMode,                                    // 144
+    &SiPartitionType,                             // 145
+    &SiSpectrumAdaptionTerms,                     // 146
+    &SiImpactSource,                              // 147
+    &SiFacadeMethod,                              // 148
+    &StreamingContentId,                          // 149
+    &UnitSystem,                                  // 150
+    &WeatherSensorInterface,                      // 151
+    &SiStandard,                                  // 152
+    &KoltWeatherSyncId,                           // 153
+    &KoltWeatherSyncOpCode,                       // 154
+    &KoltWeatherScanAttrib,                       // 155
+    &KoltWeatherRemsecNum,                        // 156
+    &SlmWeatherLogInterval,                       // 157
+    &WeatherSensorManufacturer,                   // 158
+    &WeatherSensorType,                           // 159
+    &WeatherSensorSignal,                         // 160
+    &WeatherSensorConnectionStatus,               // 161
+    &DotNetSvrStatus,                             // 162
+    &DotNetSvrNXRCalcStatus,                      // 163
+    &CloudFileSyncStatus,                         // 164
+    &MeasSplitInterval,                           // 165
+    &XtChartScale,                                // 166
+    &SohStreamItem,                               // 167
+    &FwUpdateLockStatus,                          // 168
+    &StreamPackagingMode,                         // 169
+    &ConfigLoadSource,                            // 170
+    &GpsFixStatus,                                // 171
+    &GpsStatusUI,                                 // 172
+    &ProgramLostState,                            // 173
+    &KeyboardLayout,                              // 174
+    &SohClockSource,                              // 175
+    &SiImportAvailableMeas,                       // 176
+    &SiImportDataExisting,                        // 177
+    &SiImportAction,                              // 178
+    &SiDelMeasAction,                             // 179
+    &LumexLiveDataError,                          // 180
+    &StiBarRating,                                // 181
+    &StiValueRating,                              // 182
+    &StipaEdition,                                // 183
+    &AmbientNoiseSource,                          // 184
+    &ResultErrorState,                            // 185
+    &StipaAnMeasureTime,                          // 186
+    &M8DigiIoPin2,                                // 187
+    &M8Pin4,                                      // 188
+    &M8DigiIoPin4,                                // 189
+    &AsyncScanResult,                             // 190
+    &SystemSetDateTimeResult,                     // 191
+    &AnlgOutInterfaceType,                        // 192
+    &AnlgOutXlrinScaleSlct,                       // 193
+    &AnlgOutXlrinFilter,                          // 194
+    &NetworkConfigMode,                           // 195
+    &NoiseLocResponseInterval,                    // 196
+    &NoiseLocResponseContent,                     // 197
+    &NoiseLocErrorCode,                           // 198
+    &NoiseLocType,                                // 199
+    &NoiseLocRunStatus,                           // 200
+    &SensorCalibType,                             // 201
+    &SlmSchedulerMode,                            // 202
+    &StipaANoiseFSpec,                            // 203
+    &AccessoryDeviceType,                         // 204
+    &AccessoryDevice,                             // 205
+    &AccessoryInterfaceType,                      // 206
+    &AccessoryExplorerEntryAction,                // 207
+    &RainScoreValue,                              // 208
+    &AccessoryDetailedViewItem,                   // 209
+    &AccessoryKeypadStatus,                       // 210
+    &RecordingWaveType,                           // 211
+    &VoicenotePlaynextReqCmd,                     // 212
+    &CicResultStatus,                             // 213
+    &CicAutoExecWarning,                          // 214
+    &SensorCicAction,                             // 215
+    &PowerDownReason,                             // 216
+    &NoiseLocOperationResult,                     // 217
+    &NoiseCurvesStandard,                         // 218
+    &NoiseCurvesResult,                           // 219
+    &NoiseCurvesMeasure,                          // 220
+    &LoadType,                                    // 221
+    &OnCoreRunstatEvent,                          // 222
+    &OnDspRunstatEvent,                           // 223
+    &OnRt60DspRunstatEvent,                       // 224
+    &RT60RunStateException,                       // 225
+    &OnRt60PostProcRunstatEvent,                  // 226
+    &OnFileRunstatEvent,                          // 227
+    &OnCoreSensorCalstatEvent,                    // 228
+    &CalibResultStatus,                           // 229
+    &FileError,                                   // 230
+    &MeasIdxFcn,                                  // 231
+    &EventSwitch,                                 // 232
+    &ConfigErrorPopupMode,                        // 233
+    &SlmResultReportStatus,                       // 234
+    &MeasSeriesLastPositionAction,                // 235
+    &RT60SignalSmoothing,                         // 236
+    &MeasSplitType,                               // 237
+    &CoreSettingsLoadResponse,                    // 238
+    &StipaMeasureMode,                            // 239
+    &LoadFinishState,                             // 240
+    &CicValueRequest,                             // 241
+    &UnitSetSpl,                                  // 242
+    &UnitSetLevelSpectrum,                        // 243
+    &UnitSetTemperature,                          // 244
+    &UnitSetNone,                                 // 245
+    &UnitSetLevel,                                // 246
+    &UnitSetDb,                                   // 247
+    &UnitSetProminence,                           // 248
+    &UnitSetPercentile,                           // 249
+    &UnitSetSti,                                  // 250
+    &UnitSetThd,                                  // 251
+    &UnitSetFrequency,                            // 252
+    &UnitSetSensitivity,                          // 253
+    &UnitSetCalibratorLevel,                      // 254
+    &UnitSetTime,                                 // 255
+    &UnitSetArea,                                 // 256
+    &UnitSetVolume,                               // 257
+    &UnitSetWindSpeed,                            // 258
+    &UnitSetWindDirection,                        // 259
+    &UnitSetAirPressure,                          // 260
+    &UnitSetRainIntensity,                        // 261
+    &UnitSetHailIntensity,                        // 262
+    &UnitSetRainScore,                            // 263
+    &UnitSetRelHumidity,                          // 264
+    &UnitSetDBTrigger,                            // 265
+    &UnitSetAngleOfIncidence,                     // 266
     &pending::SpectrumData,                       // 267
     &pending::SpectrumStatus,                     // 268
     &pending::SpectrumResults,                    // 269
