@@ -173,7 +173,8 @@ hheapobj_t CMsgPayloadHeap::alloc(unsigned u32Size, int* piErr)
     const uint64_t u64Total = static_cast<uint64_t>(u32Size) + RESERVE_SIZE;
     if (u64Total > TRUE_SIZE_LARGE)
     {
-        ZEL_LOG(ERROR, "Message pyload heap alloc failed: Requested number bytes (%u) for a data block exceeds maximum.",
+        ZEL_LOG(ERROR,
+                "Message pyload heap alloc failed: Requested number bytes (%u) for a data block exceeds maximum.",
                 static_cast<unsigned>(std::min<uint64_t>(u64Total, UINT32_MAX)));
         iErr = RESULT_TOO_LARGE;
         return hheapobj_t();
@@ -447,8 +448,9 @@ void CMsgPayloadHeap::heapWalker()
     for (uint32_t i = 0; i < m_u32Blocks; i += 4)
     {
         char szLine[128];
-        int n = std::snprintf(szLine, sizeof(szLine), "\n[%08d]  @0x%08" PRIXPTR ":\t", static_cast<int>(i * BLOCK_SIZE),
-                              reinterpret_cast<uintptr_t>(m_pData.get() + static_cast<std::size_t>(i) * BLOCK_SIZE));
+        const uint8_t* pBlock = m_pData.get() + static_cast<std::size_t>(i) * BLOCK_SIZE;
+        int n = std::snprintf(szLine, sizeof(szLine), "\n[%08d]  @0x%08" PRIXPTR ":\t",
+                              static_cast<int>(i * BLOCK_SIZE), reinterpret_cast<uintptr_t>(pBlock));
         for (uint32_t j = i; j < i + 4 && j < m_u32Blocks && n > 0 && static_cast<std::size_t>(n) < sizeof(szLine); ++j)
             n += std::snprintf(szLine + n, sizeof(szLine) - static_cast<std::size_t>(n), "%08X ", ctrlWord(j));
         CZelLog::safe_printf("%s", szLine);

@@ -58,9 +58,9 @@ public:
     ~CThreadBase() override;
 
     // Creates the thread, which waits at the start gate; applies policy,
-    // priority, name and CPU. Settings that the system refuses (no real-time
-    // rights, no such core) are logged once as a WARNING and the thread runs
-    // without them.
+    // priority, name and CPU. A setting that the system refuses (no real-time
+    // rights, no such core) is logged as one WARNING and the thread runs
+    // without it.
     int createThread() override;
     // Opens the start gate. Once per thread.
     void start() override;

@@ -388,7 +388,8 @@ TEST(MsgPayloadHeapThreads, ConcurrentUsersNeverShareABuffer)
             {
                 const hheapobj_t hOld = ah.front();
                 const uint8_t* p = static_cast<const uint8_t*>(heap.buffptr(hOld));
-                if (p == nullptr || !std::all_of(p, p + heap.getTrueBufferSize(hOld), [&](uint8_t b) { return b == u8Mark; }))
+                const auto isMine = [&](uint8_t b) { return b == u8Mark; };
+                if (p == nullptr || !std::all_of(p, p + heap.getTrueBufferSize(hOld), isMine))
                     bOverlap = true;
                 heap.free(hOld);
                 ah.erase(ah.begin());

@@ -36,7 +36,8 @@ TEST(StdMsgLayout, TwentyFourBytesInWordOrder)
     msg.setClient(0x10000);
     uint8_t au8[24];
     msg.storeWords(au8);
-    const uint8_t au8Expected[24] = {19, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0x44, 0x33, 0x22, 0x11, 0, 0, 0, 0};
+    const uint8_t au8Expected[24] = {19, 0, 0, 0,  0, 0, 0, 0,  2, 0, 0, 0,
+                                     0,  0, 1, 0,  0x44, 0x33, 0x22, 0x11,  0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(au8, au8Expected, 24), 0);
 
     CStdMsg back;

@@ -175,7 +175,8 @@ TEST(ThreadBase, NamePolicyPriorityAndCoreAreAppliedWhereTheSystemAllows)
 
 TEST(ThreadBase, PinnedThreadRunsOnItsCoreOnly)
 {
-    for (auto [eCpu, iCore] : {std::pair{CThreadBase::CPU_ASSIGN_CORE0, 0}, std::pair{CThreadBase::CPU_ASSIGN_CORE1, 1}})
+    using enum CThreadBase::EThreadCpuAssignment;
+    for (auto [eCpu, iCore] : {std::pair{CPU_ASSIGN_CORE0, 0}, std::pair{CPU_ASSIGN_CORE1, 1}})
     {
         SCOPED_TRACE(iCore);
         zeltest::CLogCapture log;

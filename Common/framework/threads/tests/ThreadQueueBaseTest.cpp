@@ -32,7 +32,8 @@ using SWords = std::array<uint32_t, 6>;
 class CRecordingQueueThread : public CThreadQueueBase
 {
 public:
-    CRecordingQueueThread(EThreadXID eId, int iDepth) : CThreadQueueBase(eId, iDepth, 0, POLICY_OTHER, 0, 0, CPU_ASSIGN_NONE)
+    CRecordingQueueThread(EThreadXID eId, int iDepth)
+        : CThreadQueueBase(eId, iDepth, 0, POLICY_OTHER, 0, 0, CPU_ASSIGN_NONE)
     {
     }
     ~CRecordingQueueThread() override { join(); }  // before the members the body uses go
@@ -167,8 +168,9 @@ TEST_F(CThreadQueueTest, ASendToAFullQueueFailsAtOnceAndTheLossIsCountedMarkedAn
     const auto records = m_Log.records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].level, ERROR);
-    EXPECT_EQ(messageOf(records[0].strText), std::string("Failed to send msg 0 (UNITS_NONE) to MFCORE queue from DSP : ") +
-                                                 std::strerror(ETIMEDOUT) + " (#msgs: 4)");
+    EXPECT_EQ(messageOf(records[0].strText),
+              std::string("Failed to send msg 0 (UNITS_NONE) to MFCORE queue from DSP : ") + std::strerror(ETIMEDOUT) +
+                  " (#msgs: 4)");
 
     // An id beyond the parameter table, from an unknown sender.
     CStdMsg odd(static_cast<CParams::Enum>(5000));
