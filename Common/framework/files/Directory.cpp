@@ -566,9 +566,13 @@ bool CDirectory::rmdir_p_local(const char* pszPath, const char* pszKeepSuffixes,
             return true;
         }
         if (::rmdir(pszPath) == 0)
-            ++count;
-        if (!bContentsOk)
         {
+            ++count;
+        }
+        else if (!bContentsOk)
+        {
+            // The folder stays and a listing below it broke off: what is
+            // left is not only what the keep list asked for.
             if (pRemoved != nullptr)
                 *pRemoved = count;
             return false;
