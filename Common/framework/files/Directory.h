@@ -178,7 +178,10 @@ public:
     // For the progress callback: the running scan ends before its next entry.
     void requestStop() { m_bStopRequest = true; }
     // Entries between two progress reports; at least MIN_PROGRESS_THRESHOLD.
-    void setProgressThreshold(unsigned n) { m_uProgressThreshold = n < MIN_PROGRESS_THRESHOLD ? MIN_PROGRESS_THRESHOLD : n; }
+    void setProgressThreshold(unsigned n)
+    {
+        m_uProgressThreshold = n < MIN_PROGRESS_THRESHOLD ? MIN_PROGRESS_THRESHOLD : n;
+    }
     unsigned progressThreshold() const { return m_uProgressThreshold; }
 
     void deleteContents();
