@@ -65,6 +65,8 @@ TEST_F(CCommandMatch, RelativeCommandsResolveAgainstTheLastGoodCommand)
         // The tree of a command with a numeric suffix stops before the suffix.
         {"MEAS:SLM:GLEQ3 10SEC;GLEQ2?;SPEC:WEIG?",
          {{0, ROW_GLEQ}, {0, ROW_GLEQ_QUERY}, {0, ROW_SPEC_WEIGHT_QUERY}}},
+        // A relative command below a node with a suffix does not repeat it.
+        {"TEST:SUFF7:CHAN1;CHAN2", {{0, ROW_TEST_CHANNEL}, {0, ROW_TEST_CHANNEL}}},
         // A root command has an empty tree: the next command is from the root.
         {"INIT START;*RST;INIT STOP", {{0, ROW_INITIATE}, {0, ROW_RST}, {0, ROW_INITIATE}}},
     };
@@ -193,6 +195,13 @@ TEST_F(CCommandMatch, NumericSuffixesAreReturnedInPatternOrder)
             EXPECT_EQ(cmd.parsed.au32Suffixes[i], c.suffixes[i]);
         }
     }
+    // The tree keeps no suffix value: a relative command gives its own only.
+    const std::vector<SCommand> relative = parseLine(m_Parser, "TEST:SUFF7:CHAN1;CHAN2");
+    ASSERT_EQ(relative.size(), 2u);
+    ASSERT_EQ(relative[1].u32Err, 0u);
+    EXPECT_EQ(relative[1].parsed.au32Suffixes[0], CParserCmdTypes::SUFFIX_NOT_GIVEN);
+    EXPECT_EQ(relative[1].parsed.au32Suffixes[1], 2u);
+
     const SCommand gleq = parseOne(m_Parser, "MEAS:SLM:GLEQ3 10SEC");
     uint32_t u32Item = 0;
     EXPECT_EQ(CRemoteParser::doTranslateCmdEnum(0, gleq.parsed, u32Item), 0u);
