@@ -17,7 +17,7 @@ namespace Qor_Engine
 // before every handler call.
 struct sRemCmdCtlData
 {
-    uint8_t u8AnsweredLocally = 0;  // 1: no answer of the measurement program to wait for
+    uint8_t u8AnsweredLocally = 0;   // 1: no answer of the measurement program to wait for
     int64_t i64AnswerTimeoutMs = 0;  // 0: the default time-out of the answer wait
     uint32_t u32PostExecCode = 0;    // 0 or the code of a step to run after the lock is released
 };
@@ -143,10 +143,10 @@ public:
     };
     struct SCharDataAttr
     {
-        const char* pszItems;        // "OFF|ON"
-        uint8_t u8DefaultItem;       // NO_DEFAULT_ITEM: none
-        uint32_t u32AltType;         // tried when no item matches; PT_NONE: none
-        const void* pAltAttr;        // attributes of the alternative type
+        const char* pszItems;   // "OFF|ON"
+        uint8_t u8DefaultItem;  // NO_DEFAULT_ITEM: none
+        uint32_t u32AltType;    // tried when no item matches; PT_NONE: none
+        const void* pAltAttr;   // attributes of the alternative type
     };
     struct SNumListAttr
     {
@@ -159,9 +159,9 @@ public:
 
     struct SParamSpec
     {
-        uint8_t u8Optional;   // 1: the parameter may be missing
-        uint32_t u32Type;     // EParamType; PT_NONE ends the descriptors
-        const void* pAttr;    // SNumValueAttr, SBooleanAttr, SCharDataAttr or SNumListAttr by type
+        uint8_t u8Optional;  // 1: the parameter may be missing
+        uint32_t u32Type;    // EParamType; PT_NONE ends the descriptors
+        const void* pAttr;   // SNumValueAttr, SBooleanAttr, SCharDataAttr or SNumListAttr by type
     };
 
     // Numeric insertion of an item ("95.5%" against "§%"): all digits as one
@@ -220,7 +220,8 @@ public:
         uint8_t u8Query = 0;            // likewise
     };
 
-    // Returns 0 or an error number; the parser only calls it through the caller.
+    // The handler of a command: 0 or an error number. It runs only when the
+    // caller asks for it (CRemoteParser::callRemoteCommandHandler).
     using RemCmdHandler = uint32_t (*)(const SParsedData& parsed, sRemCmdCtlData& ctl, EThreadXID eSender,
                                        CParams::Enum eParam);
 
@@ -235,8 +236,8 @@ public:
         CParams::Enum eParam;
     };
 
-    // A plain calendar date and a date with time of day, as the date
-    // translators deliver them.
+    // A calendar date, and a date with time of day in the field order of the
+    // service programs' system time, as the date translators deliver them.
     struct SDate
     {
         uint16_t u16Year = 0;
@@ -273,7 +274,7 @@ inline constexpr CParserCmdTypes::SNumValueAttr snNoUnits{CParserCmdTypes::UNIT_
 inline constexpr CParserCmdTypes::SBooleanAttr sBNoDef{0, 0};
 inline constexpr CParserCmdTypes::SBooleanAttr sBDefOn{1, 1};
 inline constexpr CParserCmdTypes::SBooleanAttr sBDefOff{1, 0};
-//                                                        reals negatives range  min   max
+// Numeric lists: {reals, negatives, range check, minimum, maximum}.
 inline constexpr CParserCmdTypes::SNumListAttr sNLAnyNumber{1, 1, 0, 0, 0};
 inline constexpr CParserCmdTypes::SNumListAttr sNLPosNumber{1, 0, 0, 0, 0};
 inline constexpr CParserCmdTypes::SNumListAttr sNLInts{0, 1, 0, 0, 0};

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -194,9 +193,10 @@ inline std::string checkTranslators(const Types::SParsedData& parsed, const char
 // Parses every command of the line (which need not be terminated) and
 // returns the first violation found, or an empty text. pu32Errors, when
 // given, receives the error of every command in order (at most u32MaxErrors).
-inline std::string checkLine(Qor_Engine::CRemoteParser& parser, const Qor_Engine::CParserCmdTypes::RemoteCommandsSpec* pTable,
-                             const char* pLine, std::size_t uLen, uint32_t* pu32Errors = nullptr,
-                             uint32_t u32MaxErrors = 0, uint32_t* pu32Commands = nullptr)
+inline std::string checkLine(Qor_Engine::CRemoteParser& parser,
+                             const Qor_Engine::CParserCmdTypes::RemoteCommandsSpec* pTable, const char* pLine,
+                             std::size_t uLen, uint32_t* pu32Errors = nullptr, uint32_t u32MaxErrors = 0,
+                             uint32_t* pu32Commands = nullptr)
 {
     using namespace invariants_detail;
     const char* pCursor = pLine;
@@ -210,7 +210,8 @@ inline std::string checkLine(Qor_Engine::CRemoteParser& parser, const Qor_Engine
         const char* const pBefore = pCursor;
         const uint32_t u32Err = parser.Parse(pCursor, uRemaining, uCall == 0, parsed.u32CmdIndex, parsed.aParams,
                                              parsed.u32NumSuffixes, parsed.au32Suffixes);
-        if (uLen > 0 && (pCursor < pLine || pCursor > pLine + uLen || uRemaining != uLen - std::size_t(pCursor - pLine))) {
+        if (uLen > 0 && (pCursor < pLine || pCursor > pLine + uLen ||
+                         uRemaining != uLen - static_cast<std::size_t>(pCursor - pLine))) {
             return "cursor left the line";
         }
         if (u32Err == Types::ERR_NO_INPUT) {
