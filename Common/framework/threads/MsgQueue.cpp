@@ -1,0 +1,221 @@
+#include "threads/MsgQueue.h"
+
+#include "RuntimeEnv.h"
+#include "ZelLog.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Qor_Engine
+{
+namespace
+{
+// The host kernel's limit for the depth of a queue opened without
+// CAP_SYS_RESOURCE. Deliberately the real /proc: a private root cannot change
+// what the kernel allows. 10 is the kernel's own default.
+long systemMaxQueueDepth()
+{
+    long lMax = 10;
+    if (FILE* pFile = std::fopen("/proc/sys/fs/mqueue/msg_max", "r"))
+    {
+        if (std::fscanf(pFile, "%ld", &lMax) != 1 || lMax <= 0)
+            lMax = 10;
+        std::fclose(pFile);
+    }
+    return lMax;
+}
+
+timespec realtimeDeadline(std::chrono::milliseconds timeout)
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const long long llNs = static_cast<long long>(ts.tv_nsec) + (timeout.count() % 1000) * 1000000LL;
+    ts.tv_sec += static_cast<time_t>(timeout.count() / 1000 + llNs / 1000000000LL);
+    ts.tv_nsec = static_cast<long>(llNs % 1000000000LL);
+    return ts;
+}
+}  // namespace
+
+void CLostMessagesMarker::notifyMessageLost()
+{
+    const std::string strPath = RuntimeEnv::pathForCreate(m_pszPathname);
+    // Readable and writable for all: the service programs run under different
+    // users and each must be able to touch the file that another created.
+    const int fd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+    {
+        ZEL_LOG(ERROR, "CLostMessagesMarker: failed to create marker file %d)", errno);
+        return;
+    }
+    ::fchmod(fd, 0666);  // only the creator may; the others keep what is there
+    ::close(fd);
+}
+
+CMsgQueue::CMsgQueue(const char* pName, int iDepth) : m_iDepth(iDepth)
+{
+    m_Attr.mq_flags = 0;
+    m_Attr.mq_maxmsg = iDepth;
+    m_Attr.mq_msgsize = static_cast<long>(CStdMsg::SIZE);
+    m_Attr.mq_curmsgs = 0;
+    ZEL_ASSERT(pName != nullptr);
+    if (pName == nullptr)
+        return;  // stays closed: an empty name would address the prefix itself
+    m_strName = RuntimeEnv::ipcName(pName);
+    openOrCreate();
+}
+
+void CMsgQueue::openOrCreate()
+{
+    mqd_t mqd = mq_open(m_strName.c_str(), O_RDWR | O_CLOEXEC);
+    if (mqd != static_cast<mqd_t>(-1))
+    {
+        mq_attr attr{};
+        if (mq_getattr(mqd, &attr) == 0 && attr.mq_msgsize == static_cast<long>(CStdMsg::SIZE) &&
+            attr.mq_maxmsg == m_iDepth)
+        {
+            m_Mqd = mqd;
+            m_Attr = attr;
+            m_bOpen = true;
+            flush();
+            return;
+        }
+        mq_close(mqd);
+    }
+    mq_unlink(m_strName.c_str());
+
+    mq_attr attr = m_Attr;
+    mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
+    int iErr = errno;
+    if (mqd == static_cast<mqd_t>(-1) && iErr == EINVAL)
+    {
+        const long lMax = systemMaxQueueDepth();
+        if (m_iDepth > lMax)
+        {
+            attr.mq_maxmsg = lMax;
+            mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
+            iErr = errno;
+            if (mqd != static_cast<mqd_t>(-1))
+            {
+                ZEL_LOG(WARNING,
+                        "Queue %s: depth %d is above the system's limit, created with depth %ld "
+                        "(see /proc/sys/fs/mqueue/msg_max)",
+                        m_strName.c_str(), m_iDepth, lMax);
+            }
+        }
+    }
+    if (mqd == static_cast<mqd_t>(-1))
+    {
+        ZEL_LOG(CRIT, "Failed to create queue %s: err = %d - %s", m_strName.c_str(), iErr, std::strerror(iErr));
+        setErrMsg(std::strerror(iErr));
+        return;
+    }
+    m_Mqd = mqd;
+    m_Attr = attr;
+    m_bOpen = true;
+    m_bCreated = true;
+}
+
+CMsgQueue::~CMsgQueue()
+{
+    if (!m_bOpen)
+        return;
+    flush();
+    mq_close(m_Mqd);
+    if (m_bCreated)
+        mq_unlink(m_strName.c_str());
+    m_bOpen = false;
+}
+
+int CMsgQueue::send(const CStdMsg& msg)
+{
+    if (!m_bOpen)
+    {
+        errno = EBADF;
+        return -1;
+    }
+    char acBuf[CStdMsg::SIZE];
+    msg.storeWords(acBuf);
+    // An absolute time-out in the past: a full queue fails at once.
+    return mq_timedsend(m_Mqd, acBuf, sizeof(acBuf), 0, &m_notimeout);
+}
+
+int CMsgQueue::sendWithin(const CStdMsg& msg, std::chrono::milliseconds timeout)
+{
+    if (!m_bOpen)
+    {
+        errno = EBADF;
+        return -1;
+    }
+    char acBuf[CStdMsg::SIZE];
+    msg.storeWords(acBuf);
+    const timespec deadline = realtimeDeadline(timeout);
+    int iResult;
+    do
+        iResult = mq_timedsend(m_Mqd, acBuf, sizeof(acBuf), 0, &deadline);
+    while (iResult != 0 && errno == EINTR);
+    return iResult;
+}
+
+int CMsgQueue::receive(CStdMsg& msg)
+{
+    if (!m_bOpen)
+    {
+        errno = EBADF;
+        return -1;
+    }
+    char acBuf[CStdMsg::SIZE];
+    const ssize_t n = mq_receive(m_Mqd, acBuf, sizeof(acBuf), nullptr);
+    if (n != static_cast<ssize_t>(sizeof(acBuf)))
+        return -1;
+    msg.loadWords(acBuf);
+    return static_cast<int>(n);
+}
+
+int CMsgQueue::receiveNB(CStdMsg& msg)
+{
+    if (!m_bOpen)
+    {
+        errno = EBADF;
+        return -1;
+    }
+    char acBuf[CStdMsg::SIZE];
+    const ssize_t n = mq_timedreceive(m_Mqd, acBuf, sizeof(acBuf), nullptr, &m_notimeout);
+    if (n != static_cast<ssize_t>(sizeof(acBuf)))
+        return -1;
+    msg.loadWords(acBuf);
+    return static_cast<int>(n);
+}
+
+long CMsgQueue::getNumOfMsgs()
+{
+    long lDepth = 0;
+    long lCount = 0;
+    return getMsgsInfo(lDepth, lCount) == 0 ? lCount : 0;
+}
+
+int CMsgQueue::getMsgsInfo(long& lDepth, long& lCount)
+{
+    if (!m_bOpen)
+        return -1;
+    mq_attr attr{};
+    if (mq_getattr(m_Mqd, &attr) != 0)
+        return -1;
+    lDepth = attr.mq_maxmsg;
+    lCount = attr.mq_curmsgs;
+    return 0;
+}
+
+void CMsgQueue::flush()
+{
+    if (!m_bOpen)
+        return;
+    CStdMsg msg;
+    for (long i = 0; i < m_Attr.mq_maxmsg && receiveNB(msg) >= 0; ++i)
+    {
+    }
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,72 @@
+#pragma once
+// The POSIX message queue of a queue thread, and the marker file that tells
+// that some service program lost a message.
+
+#include "threads/NoExceptObj.h"
+#include "threads/StdMsg.h"
+
+#include <chrono>
+#include <ctime>
+#include <mqueue.h>
+#include <string>
+
+namespace Qor_Engine
+{
+// Every service program touches the same file when it loses a message; the
+// measurement core counts and removes it.
+class CLostMessagesMarker
+{
+public:
+    virtual ~CLostMessagesMarker() = default;
+    static constexpr const char* m_pszPathname = "/unpriv_shm/messages_lost";
+    // Creates the file when missing (it is never written).
+    static void notifyMessageLost();
+};
+
+// A queue of 24-byte standard messages. A queue of the same name left by an
+// earlier run is taken over and emptied when its attributes match, else it
+// is replaced; so a restarted program never sees old messages.
+class CMsgQueue : public CNoExceptObj
+{
+public:
+    // pszName without the leading "/"; the name goes through
+    // RuntimeEnv::ipcName. A depth above what the system allows is lowered to
+    // the system's limit (one WARNING) instead of failing.
+    CMsgQueue(const char* pszName, int iDepth);
+    // Drains; a queue created here is also unlinked.
+    ~CMsgQueue() override;
+
+    // Never waits: a full queue fails at once. 0, or -1 with errno set
+    // (EBADF when the queue is not open).
+    int send(const CStdMsg& msg);
+    // As send, but waits up to the time for room; for the shutdown of a
+    // thread only, never for the message path.
+    int sendWithin(const CStdMsg& msg, std::chrono::milliseconds timeout);
+    // Blocking; the number of bytes received (24), or -1 with errno set.
+    int receive(CStdMsg& msg);
+    // Without waiting: -1 when the queue is empty or not open.
+    int receiveNB(CStdMsg& msg);
+    // Messages now in the queue; 0 when not open or unreadable.
+    long getNumOfMsgs();
+    // 0, or -1 when not open or unreadable.
+    int getMsgsInfo(long& lDepth, long& lCount);
+    // Receives without waiting until empty, at most depth messages; payloads
+    // are not freed (the messages may come from an earlier run).
+    void flush();
+
+    bool isOpen() const { return m_bOpen; }
+    bool isCreated() const { return m_bCreated; }
+    const std::string& name() const { return m_strName; }
+
+private:
+    static constexpr timespec m_notimeout = {0, 0};
+    void openOrCreate();
+
+    mq_attr m_Attr{};
+    mqd_t m_Mqd = static_cast<mqd_t>(-1);
+    std::string m_strName;
+    int m_iDepth;
+    bool m_bCreated = false;
+    bool m_bOpen = false;
+};
+}  // namespace Qor_Engine
