@@ -711,4 +711,27 @@ const float CSlmLevelType::m_f32DefaultRedLimitLevelTable[ENUM_N] = {
     /* 120 */ 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 15.0f, 100.0f, 15.0f, 15.0f,
     /* 133 */ 15.0f, 15.0f, 15.0f, 15.0f, 15.0f, 10.0f, 10.0f, 100.0f, 100.0f,
 };
+
+namespace
+{
+// Levels, level differences and k values, the impulse penalty, the event count.
+constexpr CParams::Enum UNIT_L = CParams::UNITS_LEVEL_SLM;
+constexpr CParams::Enum UNIT_D = CParams::UNITS_DB;
+constexpr CParams::Enum UNIT_P = CParams::UNITS_PROMINENCE;
+constexpr CParams::Enum UNIT_N = CParams::UNITS_NONE;
+}  // namespace
+
+const CParams::Enum CSlmLevelType::m_eUnitSetTable[ENUM_N] = {
+    /*   0 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  13 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  26 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  39 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  52 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  65 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  78 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /*  91 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /* 104 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L,
+    /* 117 */ UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_L, UNIT_D, UNIT_D, UNIT_N,
+    /* 130 */ UNIT_L, UNIT_D, UNIT_D, UNIT_D, UNIT_D, UNIT_D, UNIT_D, UNIT_D, UNIT_P, UNIT_P, UNIT_D, UNIT_D,
+};
 }  // namespace Qor_Engine

@@ -2,6 +2,7 @@
 // The wideband level results of the level meter (CSlmLevelType) and the three
 // small sets that its columns use: log types, k values and gliding times.
 
+#include "CParams.h"
 #include "ValueSet.h"
 
 #include <cstdint>
@@ -460,6 +461,8 @@ public:
     // The gliding-average slot 0..3 (SLM_GLIDLEQ_1..4); -1 for none.
     static const int32_t m_i32GlideEqIndexTable[ENUM_N];
     static const ELiveResult m_eLiveResultTable[ENUM_N];
+    // The unit-set parameter that gives the level's unit.
+    static const CParams::Enum m_eUnitSetTable[ENUM_N];
     // In the level's unit, at unit scale factor 1.
     static const float m_f32DefaultAmberLimitLevelTable[ENUM_N];
     static const float m_f32DefaultRedLimitLevelTable[ENUM_N];
