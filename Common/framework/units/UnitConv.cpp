@@ -231,9 +231,9 @@ void throwConversionException(int iCause, CUnits::Enum eIn, CUnits::Enum eOut)
 
 // A mean square of zero or less has no level: the dB units take the floor,
 // and an RMS voltage is 0 V (never the dB floor, never a negative voltage).
-double voltsquareToUnit(double x, CUnits::Enum eOut, const CMicSensitivity* pSensitivity, const double* pf64Impedance)
+double voltsquareToUnit(double x, CUnits::Enum eOut, const CMicSensitivity* pSensitivity,
+                        const double* /*pf64Impedance*/)
 {
-    (void)pf64Impedance;
     constexpr CUnits::Enum IN = CUnits::VOLT_SQUARE;
     switch (eOut)
     {
@@ -434,9 +434,8 @@ void wattVectorToUnit(float* pf32Values, int iCount, CUnits::Enum eOut, const CM
 }
 
 void unitVectorTovoltsquare(float* pf32Values, int iCount, CUnits::Enum eIn, const CMicSensitivity* pSensitivity,
-                            const double* pf64Impedance)
+                            const double* /*pf64Impedance*/)
 {
-    (void)pf64Impedance;
     constexpr CUnits::Enum OUT = CUnits::VOLT_SQUARE;
     double f64Offset = 0.0;  // subtracted from a level before it becomes dBV
     switch (eIn)

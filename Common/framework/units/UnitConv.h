@@ -60,6 +60,7 @@ public:
     // The floor that stands for a sensitivity that is not positive.
     static constexpr double DB_FLOOR = -146.0;
 
+    // The instrument's nominal microphone until a sensor tells its own.
     CMicSensitivity() { setValueVperPA(0.02); }
     explicit CMicSensitivity(double f64VperPa) { setValueVperPA(f64VperPa); }
 
