@@ -131,7 +131,8 @@ TEST_F(CSocketPairTest, DatagramsLeaveInWireForm)
         Bytes datagram;
     };
     SCase aCases[] = {
-        {"member to wire id", fromWords(22, 0, 0x10000, kNcMember), cat({header(0x10000, 1, kWireMeasFunction), le32(kNcWire)})},
+        {"member to wire id", fromWords(22, 0, 0x10000, kNcMember),
+         cat({header(0x10000, 1, kWireMeasFunction), le32(kNcWire)})},
         {"may be dropped", fromWords(857, 0, 3, 42), cat({header(3, 0, kWireProgressBar), le32(42)})},
         {"forced", fromWords(857, CTRL_FLAG_FORCE_TO_UI, 3, 42), cat({header(3, 1, kWireProgressBar), le32(42)})},
         {"undefined float stays -0.0", fromWords(28, 0, 0, floatBits(-0.0f)),
@@ -203,8 +204,8 @@ TEST_F(CSocketPairTest, ReceivedDatagramsAreCheckedForLengthAndId)
     EXPECT_EQ(std::memcmp(core.receptions()[1].au32Words, au32Accepted, sizeof(au32Accepted)), 0);
     EXPECT_EQ(core.receptions()[5].au32Words[0], 22u);
     EXPECT_EQ(core.receptions()[5].au32Words[4], kNcMember);
-    EXPECT_EQ(m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 6 - err/sent 0 - bytes 0 - pid UNDEF"),
-              1u);
+    EXPECT_EQ(
+        m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 6 - err/sent 0 - bytes 0 - pid UNDEF"), 1u);
     EXPECT_EQ(m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 7 - err/sent 20 - bytes 16 - pid "
                                  "SLM_K_SET_AUDIENCE_PROGRESS_BAR"),
               1u);
@@ -298,10 +299,12 @@ TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextS
                                         std::string(std::strerror(ENOENT))),
                   s.critLines);
         EXPECT_EQ(m_Log.count(CRIT, ""), s.critLines);
-        EXPECT_EQ(m_Log.count(INFO, "Silently failed to send datagram in LOCALUI (message not sent is MEAS_FUNCTION): "),
-                  s.infoLines);
-        EXPECT_EQ(m_Log.count(DEBUG, "First successful attempt to send datagram after failure in LOCALUI: MEAS_FUNCTION"),
-                  s.debugLines);
+        EXPECT_EQ(
+            m_Log.count(INFO, "Silently failed to send datagram in LOCALUI (message not sent is MEAS_FUNCTION): "),
+            s.infoLines);
+        EXPECT_EQ(
+            m_Log.count(DEBUG, "First successful attempt to send datagram after failure in LOCALUI: MEAS_FUNCTION"),
+            s.debugLines);
         EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: socket error"),
                   s.iResult < 0 ? 1u : 0u);
         EXPECT_EQ(markerExists(), s.bMarker);

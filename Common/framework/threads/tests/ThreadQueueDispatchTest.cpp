@@ -32,7 +32,8 @@ struct SCall
 class CProbeDispatchThread : public CThreadQueueDispatch
 {
 public:
-    CProbeDispatchThread(EThreadXID eId, int iDepth) : CThreadQueueDispatch(eId, iDepth, 0, POLICY_OTHER, CPU_ASSIGN_NONE)
+    CProbeDispatchThread(EThreadXID eId, int iDepth)
+        : CThreadQueueDispatch(eId, iDepth, 0, POLICY_OTHER, CPU_ASSIGN_NONE)
     {
         registerMessageHandlers();
     }

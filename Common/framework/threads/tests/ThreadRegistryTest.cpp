@@ -16,7 +16,7 @@ using namespace Qor_Engine;
 
 namespace
 {
-// The measurement program's thread table as the system documents it: name,
+// The measurement program's thread table, written out independently: name,
 // queue name, and whether some object receives messages for the id.
 struct SThreadRow
 {
