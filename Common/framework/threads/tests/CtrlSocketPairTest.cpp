@@ -258,6 +258,25 @@ TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent
     EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
 }
 
+// A handle that names no buffer has nothing to send; the message is lost and
+// must be reported as such.
+TEST_F(CSocketPairTest, AMessageWithoutAValidBufferIsLostNotReportedAsSent)
+{
+    CRawPeer display(real(kToUi));
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    CStdMsg msg = fromWords(20, CTRL_FLAG_PAYLOAD, 0, INVALID_PAYLOAD_HEAPOBJECT);
+    EXPECT_EQ(core.send(msg), -1);
+    EXPECT_EQ(core.getLostMessagesCount(), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: hheapobj_t error :"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is FW_VERSION): hheapobj_t error :"),
+              1u);
+    EXPECT_TRUE(markerExists());
+
+    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, MFCORE, 1u);
+    EXPECT_EQ(core.send(next), 0);
+    EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
+}
+
 // The peer is away, then a silent message fails, then the peer comes back.
 TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextSuccess)
 {
