@@ -227,6 +227,7 @@ public:
 extern const CSiReportResultLine SiReportResultLine;
 
 // SI_FINAL_RESULT: the four results of the calculation server, in its order.
+// 2496 bytes: keep it in the payload heap, never on a thread's stack.
 class CSiFinalResult : public TFieldStruct<CSiFinalResult, EConv::FIELDS, EConv::EMPTY>
 {
 public:
@@ -316,7 +317,7 @@ extern const CSiImportEntry SiImportEntry;
 
 // SI_IMPORT_SRC_ROOM_CONTENT and SI_IMPORT_RCV_ROOM_CONTENT. All 13 entries
 // travel and convert whatever NumOfAllEntries says, so unused ones must hold
-// valid members (zero-filled ones do).
+// valid members (zero-filled ones do). 3300 bytes: never on a thread's stack.
 class CSiImportExplorerList : public TFieldStruct<CSiImportExplorerList, EConv::FIELDS, EConv::FIELDS>
 {
 public:

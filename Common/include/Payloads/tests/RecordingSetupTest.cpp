@@ -34,7 +34,10 @@ TEST(RecordingSelectedSignals, SelectionSkipsTheEmptyParametersAndFillsTheTailWi
          {LAEQ, OFF, LAFMAX, OFF, LAEQ_LOG_ABS, OFF, LAIEQ, LCEQ, LZEQ, LZPEAKMAX},
          7,
          {LAEQ, LAFMAX, LAEQ_LOG_ABS, LAIEQ, LCEQ, LZEQ, LZPEAKMAX, OFF, OFF, OFF}},
-        {"none", {OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF}, 0, {OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF}},
+        {"none",
+         {OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF},
+         0,
+         {OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF, OFF}},
         {"all ten",
          {LAS, LAFMAX, LAFINST, LAEQ, LAEQ_LOG_ABS, LAIEQ, LCEQ, LZPEAKMAX, LZEQ, LAS},
          10,
@@ -45,7 +48,8 @@ TEST(RecordingSelectedSignals, SelectionSkipsTheEmptyParametersAndFillsTheTailWi
         SCOPED_TRACE(c.pszName);
         const CRecordingSelectedSignals::SData d = CRecordingSelectedSignals::fromSelection(c.au32Selection);
         EXPECT_EQ(d.NumOfActiveSignals, c.u32Count);
-        EXPECT_EQ(std::vector<uint32_t>(d.Signals, d.Signals + 10), std::vector<uint32_t>(c.au32Signals, c.au32Signals + 10));
+        EXPECT_EQ(std::vector<uint32_t>(d.Signals, d.Signals + 10),
+                  std::vector<uint32_t>(c.au32Signals, c.au32Signals + 10));
     }
 }
 
@@ -172,8 +176,10 @@ TEST(RecordingSetupRecords, GoldenWireImages)
                                              {920, 4, 1},
                                              {924, 4, 0xFFFFFFFF}};
     expectGolden({"CRecordingAudioSetup", &RecordingAudioSetup, 928,
-                  audioCommon + std::vector<SPatch>{{AUDIO_HW + HW_ACCESSORY, 4, 1}, {AUDIO_PATH + PATH_MEAS_FUNCTION, 4, 4}},
-                  audioCommon + std::vector<SPatch>{{AUDIO_HW + HW_ACCESSORY, 4, 3}, {AUDIO_PATH + PATH_MEAS_FUNCTION, 4, 5}}});
+                  audioCommon + std::vector<SPatch>{{AUDIO_HW + HW_ACCESSORY, 4, 1},
+                                                    {AUDIO_PATH + PATH_MEAS_FUNCTION, 4, 4}},
+                  audioCommon + std::vector<SPatch>{{AUDIO_HW + HW_ACCESSORY, 4, 3},
+                                                    {AUDIO_PATH + PATH_MEAS_FUNCTION, 4, 5}}});
 
     // Audio samples and set-up values are not enumerated: nothing changes.
     expectGolden({"CRecordingAudioData", &RecordingAudioData, 4080,
@@ -265,7 +271,8 @@ TEST(RecordingSetupRecords, SlmSetupReachesEachNestedSetUpThroughItsOwnClass)
 TEST(RecordingSetupRecords, EnumeratedFieldsNameTheirSets)
 {
     expectFieldsNameTheirSets("CRecordingSelectedSignals", RecordingSelectedSignals, 44,
-                              {{4, 4, "CSlmLevelType: EnumMember >= 142"}, {40, 4, "CSlmLevelType: EnumMember >= 142"}});
+                              {{4, 4, "CSlmLevelType: EnumMember >= 142"},
+                               {40, 4, "CSlmLevelType: EnumMember >= 142"}});
     expectFieldsNameTheirSets("CRecordingGeneralSetup", RecordingGeneralSetup, 168,
                               {{GEN_DECIMAL, 4, "CDecimalSeparator: EnumMember >= 2"},
                                {GEN_TIME_ZONE, 4, "CTimeZone: EnumMember >= 374"},

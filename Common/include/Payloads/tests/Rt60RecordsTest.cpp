@@ -102,8 +102,9 @@ TEST(Rt60Records, AReportSetupKeepsWholeSeconds)
         int64_t i64StoredStart;
         uint32_t u32StoredDuration;
     };
-    for (const SCase& c : {SCase{1700000000123, 12345, 1700000000000, 12000}, SCase{1700000000999, 999, 1700000000000, 0},
-                           SCase{1700000001000, 12000, 1700000001000, 12000}, SCase{0, 4294967295u, 0, 4294967000u}})
+    for (const SCase& c :
+         {SCase{1700000000123, 12345, 1700000000000, 12000}, SCase{1700000000999, 999, 1700000000000, 0},
+          SCase{1700000001000, 12000, 1700000001000, 12000}, SCase{0, 4294967295u, 0, 4294967000u}})
     {
         SCOPED_TRACE(testing::Message() << "duration " << c.u32Duration);
         auto pSetup = std::make_unique<CRt60ReportSetup::SData>();

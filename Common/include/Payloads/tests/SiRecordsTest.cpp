@@ -231,7 +231,8 @@ TEST(SiRecords, EnumeratedFieldsNameTheirSets)
     // Garbage in an entry beyond the count fails the whole list.
     expectFieldsNameTheirSets("CSiImportExplorerList", SiImportExplorerList, 3300,
                               {{12 * ENTRY_N, 4, "CExplorerEntryType: EnumMember >= 9"}});
-    expectFieldsNameTheirSets("CSiImportActionData", SiImportActionData, 8, {{4, 4, "CSiImportAction: EnumMember >= 4"}});
+    expectFieldsNameTheirSets("CSiImportActionData", SiImportActionData, 8,
+                              {{4, 4, "CSiImportAction: EnumMember >= 4"}});
     expectFieldsNameTheirSets("CSiRatingResult", SiRatingResult, 300,
                               {{232, 4, "CSiSpectrumAdaptionTerms: EnumMember >= 11"},
                                {260, 4, "CSiSpectrumAdaptionTerms: EnumMember >= 11"}});
