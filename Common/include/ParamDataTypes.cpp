@@ -2,6 +2,12 @@
 
 #include "BasicDataTypes.h"
 #include "CParams.h"
+#include "Payloads/CalcServerRecords.h"
+#include "Payloads/RecordingSetup.h"
+#include "Payloads/Rt60Records.h"
+#include "Payloads/SiRecords.h"
+#include "Payloads/SlmResults.h"
+#include "Payloads/StipaRecords.h"
 #include "Payloads/LevelSpectrum.h"
 #include "Payloads/NoiseLocLiveData.h"
 #include "Payloads/ScreenFocus.h"
@@ -73,7 +79,6 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType CurrentStorageInfo{"CCurrentStorageInfo", 8};
 [[maybe_unused]] constinit const CPendingDataType StorageDeviceItem{"CStorageDeviceItem", 88};
 [[maybe_unused]] constinit const CPendingDataType StorageDeviceList{"CStorageDeviceList", 884};
-[[maybe_unused]] constinit const CPendingDataType RecordingSelectedSignals{"CRecordingSelectedSignals", 44};
 [[maybe_unused]] constinit const CPendingDataType RemoteSetResponse{"CRemoteSetResponse", 8};
 [[maybe_unused]] constinit const CPendingDataType RemSlmWbResult{"CRemSlmWbResult", 16};
 [[maybe_unused]] constinit const CPendingDataType RemSlmSpectrumResult{"CRemSlmSpectrumResult", 592};
@@ -110,16 +115,12 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType DataStreamSignalSelect{"CDataStreamSignalSelect", 772};
 [[maybe_unused]] constinit const CPendingDataType StreamingQueryHeader{"CStreamingQueryHeader", 40};
 [[maybe_unused]] constinit const CPendingDataType DataStreamingQueryData{"CDataStreamingQueryData", 816};
-[[maybe_unused]] constinit const CPendingDataType Rt60Result{"CRt60Result", 288};
-[[maybe_unused]] constinit const CPendingDataType Rt60ReportData{"CRt60ReportData", 1152};
-[[maybe_unused]] constinit const CPendingDataType Rt60ResultTable{"CRt60ResultTable", 1156};
 [[maybe_unused]] constinit const CPendingDataType Rt60RemoteResult{"CRt60RemoteResult", 300};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcMicInfoData{"CVmdMicsvcMicInfoData", 12};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcCapsuleXchgData{"CVmdMicsvcCapsuleXchgData", 32};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcTedsLightData{"CVmdMicsvcTedsLightData", 20};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcAdapterSerialData{"CVmdMicsvcAdapterSerialData", 12};
 [[maybe_unused]] constinit const CPendingDataType StreamingCloseChannelData{"CStreamingCloseChannelData", 8};
-[[maybe_unused]] constinit const CPendingDataType SiRatingResult{"CSiRatingResult", 300};
 [[maybe_unused]] constinit const CPendingDataType WeatherWindDataValues{"CWeatherWindDataValues", 24};
 [[maybe_unused]] constinit const CPendingDataType WeatherWindUnits{"CWeatherWindUnits", 8};
 [[maybe_unused]] constinit const CPendingDataType WeatherWindData{"CWeatherWindData", 32};
@@ -147,23 +148,8 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType WeatherStationConnectionStatus{"CWeatherStationConnectionStatus", 8};
 [[maybe_unused]] constinit const CPendingDataType WeatherConnectionStatus{"CWeatherConnectionStatus", 16};
 [[maybe_unused]] constinit const CPendingDataType KoltWeatherSDI12AccessoryStart{"CKoltWeatherSDI12AccessoryStart", 8};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcSetup{"CDotNetSvrNXRCalcSetup", 48};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRMeasAverage{"CDotNetSvrNXRMeasAverage", 88};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRMeasData{"CDotNetSvrNXRMeasData", 880};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcResult{"CDotNetSvrNXRCalcResult", 244};
-[[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcResults{"CDotNetSvrNXRCalcResults", 976};
 [[maybe_unused]] constinit const CPendingDataType StateOfHealthGpsLocData{"CStateOfHealthGpsLocData", 24};
 [[maybe_unused]] constinit const CPendingDataType BatteryManagerCommand{"CBatteryManagerCommand", 6};
-[[maybe_unused]] constinit const CPendingDataType SiImportEntry{"CSiImportEntry", 244};
-[[maybe_unused]] constinit const CPendingDataType SiImportExplorerList{"CSiImportExplorerList", 3300};
-[[maybe_unused]] constinit const CPendingDataType SiImportActionData{"CSiImportActionData", 8};
-[[maybe_unused]] constinit const CPendingDataType StiRating{"CStiRating", 8};
-[[maybe_unused]] constinit const CPendingDataType StipaAveragingCycle{"CStipaAveragingCycle", 20};
-[[maybe_unused]] constinit const CPendingDataType StipaAveraging{"CStipaAveraging", 176};
-[[maybe_unused]] constinit const CPendingDataType StipaAvrgCycleDelete{"CStipaAvrgCycleDelete", 32};
-[[maybe_unused]] constinit const CPendingDataType StipaMfTable{"CStipaMfTable", 112};
-[[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseEntry{"CStipaAmbientNoiseEntry", 116};
-[[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseEntriesList{"CStipaAmbientNoiseEntriesList", 1172};
 [[maybe_unused]] constinit const CPendingDataType SystemSetDateTimeData{"CSystemSetDateTimeData", 8};
 [[maybe_unused]] constinit const CPendingDataType PushServiceFileNotify{"CPushServiceFileNotify", 1024};
 [[maybe_unused]] constinit const CPendingDataType M8DigiIoEvents{"CM8DigiIoEvents", 8};
@@ -184,52 +170,18 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType AccessoryM8DigiOutputStatus{"CAccessoryM8DigiOutputStatus", 8};
 [[maybe_unused]] constinit const CPendingDataType CicSohResult{"CCicSohResult", 24};
 [[maybe_unused]] constinit const CPendingDataType RecordingStateOfHealthData{"CRecordingStateOfHealthData", 384};
-[[maybe_unused]] constinit const CPendingDataType VoiceNotePlayDebugBlockStatus{"CVoiceNotePlayDebugBlockStatus", 8};
 [[maybe_unused]] constinit const CPendingDataType CicResult{"CCicResult", 8};
 [[maybe_unused]] constinit const CPendingDataType SensorCicReference{"CSensorCicReference", 16};
 [[maybe_unused]] constinit const CPendingDataType SensorData{"CSensorData", 72};
 [[maybe_unused]] constinit const CPendingDataType SensorUsrCalibData{"CSensorUsrCalibData", 16};
-[[maybe_unused]] constinit const CPendingDataType DspSetupData{"CDspSetupData", 512};
 [[maybe_unused]] constinit const CPendingDataType SensorNewSensitivity{"CSensorNewSensitivity", 8};
-[[maybe_unused]] constinit const CPendingDataType RecordingPathSetup{"CRecordingPathSetup", 424};
-[[maybe_unused]] constinit const CPendingDataType RecordingHwsetup{"CRecordingHwsetup", 304};
-[[maybe_unused]] constinit const CPendingDataType RecordingGeneralSetup{"CRecordingGeneralSetup", 168};
-[[maybe_unused]] constinit const CPendingDataType RecordingMarkerSetup{"CRecordingMarkerSetup", 928};
-[[maybe_unused]] constinit const CPendingDataType RecordingSlmSetup{"CRecordingSlmSetup", 2560};
-[[maybe_unused]] constinit const CPendingDataType RecordingSlmWbData{"CRecordingSlmWbData", 752};
-[[maybe_unused]] constinit const CPendingDataType RecordingSlmSpectrumData{"CRecordingSlmSpectrumData", 2316};
-[[maybe_unused]] constinit const CPendingDataType FileRunstatEvent{"CFileRunstatEvent", 8};
-[[maybe_unused]] constinit const CPendingDataType SlmResultSpectrumData{"CSlmResultSpectrumData", 8780};
-[[maybe_unused]] constinit const CPendingDataType SlmResult{"CSlmResult", 12104};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioData{"CRecordingAudioData", 4080};
-[[maybe_unused]] constinit const CPendingDataType RecordingAudioSetup{"CRecordingAudioSetup", 928};
-[[maybe_unused]] constinit const CPendingDataType Rt60ReportSetup{"CRt60ReportSetup", 920};
-[[maybe_unused]] constinit const CPendingDataType Rt60ReportCycle{"CRt60ReportCycle", 1168};
-[[maybe_unused]] constinit const CPendingDataType Rt60MeasSeriesPosition{"CRt60MeasSeriesPosition", 1184};
-[[maybe_unused]] constinit const CPendingDataType SiSpectrumData{"CSiSpectrumData", 592};
-[[maybe_unused]] constinit const CPendingDataType SiRt60Data{"CSiRt60Data", 296};
-[[maybe_unused]] constinit const CPendingDataType SiMeasAverages{"CSiMeasAverages", 5624};
-[[maybe_unused]] constinit const CPendingDataType SiReportSetup{"CSiReportSetup", 984};
-[[maybe_unused]] constinit const CPendingDataType SiReportingSetup{"CSiReportingSetup", 952};
-[[maybe_unused]] constinit const CPendingDataType SiReportData{"CSiReportData", 624};
-[[maybe_unused]] constinit const CPendingDataType SiReportResultLine{"CSiReportResultLine", 656};
-[[maybe_unused]] constinit const CPendingDataType SiFinalResult{"CSiFinalResult", 2496};
-[[maybe_unused]] constinit const CPendingDataType SiT2CyclesOfPosReportTrigger{"CSiT2CyclesOfPosReportTrigger", 440};
 [[maybe_unused]] constinit const CPendingDataType RecordingWeatherData{"CRecordingWeatherData", 1096};
 [[maybe_unused]] constinit const CPendingDataType RecordingWeatherStartData{"CRecordingWeatherStartData", 2568};
 [[maybe_unused]] constinit const CPendingDataType SohAdcData{"CSohAdcData", 40};
 [[maybe_unused]] constinit const CPendingDataType SohPandTData{"CSohPandTData", 8};
-[[maybe_unused]] constinit const CPendingDataType SiCopyTableFinishedEvt{"CSiCopyTableFinishedEvt", 16};
 [[maybe_unused]] constinit const CPendingDataType CurrentMeasFolder{"CCurrentMeasFolder", 232};
-[[maybe_unused]] constinit const CPendingDataType StipaMeasResult{"CStipaMeasResult", 136};
-[[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseSpectrum{"CStipaAmbientNoiseSpectrum", 32};
-[[maybe_unused]] constinit const CPendingDataType StipaReportCycle{"CStipaReportCycle", 160};
-[[maybe_unused]] constinit const CPendingDataType StipaReportSetup{"CStipaReportSetup", 960};
-[[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseExport{"CStipaAmbientNoiseExport", 380};
-[[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseImport{"CStipaAmbientNoiseImport", 232};
 [[maybe_unused]] constinit const CPendingDataType KoltWeatherSdi12InitData{"CKoltWeatherSdi12InitData", 12};
 [[maybe_unused]] constinit const CPendingDataType SensorCalibHistoryData{"CSensorCalibHistoryData", 48};
-[[maybe_unused]] constinit const CPendingDataType VoiceNotePlaynextReqData{"CVoiceNotePlaynextReqData", 8};
 [[maybe_unused]] constinit const CPendingDataType SensorCicHistoryData{"CSensorCicHistoryData", 56};
 }  // namespace pending
 
@@ -527,7 +479,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::StorageDeviceItem,                  // 289
     &pending::StorageDeviceList,                  // 290
     &WIFIHiddenNetwork,                           // 291
-    &pending::RecordingSelectedSignals,           // 292
+    &RecordingSelectedSignals,                    // 292
     &pending::RemoteSetResponse,                  // 293
     &pending::RemSlmWbResult,                     // 294
     &pending::RemSlmSpectrumResult,               // 295
@@ -572,9 +524,9 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::DataStreamSignalSelect,             // 334
     &pending::StreamingQueryHeader,               // 335
     &pending::DataStreamingQueryData,             // 336
-    &pending::Rt60Result,                         // 337
-    &pending::Rt60ReportData,                     // 338
-    &pending::Rt60ResultTable,                    // 339
+    &Rt60Result,                                  // 337
+    &Rt60ReportData,                              // 338
+    &Rt60ResultTable,                             // 339
     &pending::Rt60RemoteResult,                   // 340
     &pending::VmdMicsvcMicInfoData,               // 341
     &pending::VmdMicsvcCapsuleXchgData,           // 342
@@ -582,7 +534,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::VmdMicsvcAdapterSerialData,         // 344
     &AudioCaptureTiming,                          // 345
     &pending::StreamingCloseChannelData,          // 346
-    &pending::SiRatingResult,                     // 347
+    &SiRatingResult,                              // 347
     &pending::WeatherWindDataValues,              // 348
     &pending::WeatherWindUnits,                   // 349
     &pending::WeatherWindData,                    // 350
@@ -610,29 +562,29 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::WeatherStationConnectionStatus,     // 372
     &pending::WeatherConnectionStatus,            // 373
     &pending::KoltWeatherSDI12AccessoryStart,     // 374
-    &pending::DotNetSvrNXRCalcSetup,              // 375
-    &pending::DotNetSvrNXRMeasAverage,            // 376
-    &pending::DotNetSvrNXRMeasData,               // 377
-    &pending::DotNetSvrNXRCalcResult,             // 378
-    &pending::DotNetSvrNXRCalcResults,            // 379
+    &DotNetSvrNXRCalcSetup,                       // 375
+    &DotNetSvrNXRMeasAverage,                     // 376
+    &DotNetSvrNXRMeasData,                        // 377
+    &DotNetSvrNXRCalcResult,                      // 378
+    &DotNetSvrNXRCalcResults,                     // 379
     &LongString,                                  // 380
     &pending::StateOfHealthGpsLocData,            // 381
     &pending::BatteryManagerCommand,              // 382
-    &pending::SiImportEntry,                      // 383
-    &pending::SiImportExplorerList,               // 384
-    &pending::SiImportActionData,                 // 385
+    &SiImportEntry,                               // 383
+    &SiImportExplorerList,                        // 384
+    &SiImportActionData,                          // 385
     &LiveCommonSignalAttributes,                  // 386
     &LiveSpectrumData,                            // 387
     &LiveWbPanelData,                             // 388
     &LiveWbPanels,                                // 389
     &LumexLiveData,                               // 390
-    &pending::StiRating,                          // 391
-    &pending::StipaAveragingCycle,                // 392
-    &pending::StipaAveraging,                     // 393
-    &pending::StipaAvrgCycleDelete,               // 394
-    &pending::StipaMfTable,                       // 395
-    &pending::StipaAmbientNoiseEntry,             // 396
-    &pending::StipaAmbientNoiseEntriesList,       // 397
+    &StiRating,                                   // 391
+    &StipaAveragingCycle,                         // 392
+    &StipaAveraging,                              // 393
+    &StipaAvrgCycleDelete,                        // 394
+    &StipaMfTable,                                // 395
+    &StipaAmbientNoiseEntry,                      // 396
+    &StipaAmbientNoiseEntriesList,                // 397
     &pending::SystemSetDateTimeData,              // 398
     &NoiseLocStreamParams,                        // 399
     &NoiseLocDirection,                           // 400
@@ -665,7 +617,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::AccessoryM8DigiOutputStatus,        // 427
     &pending::CicSohResult,                       // 428
     &pending::RecordingStateOfHealthData,         // 429
-    &pending::VoiceNotePlayDebugBlockStatus,      // 430
+    &VoiceNotePlayDebugBlockStatus,               // 430
     &NoiseLocCalData,                             // 431
     &NoiseLocCalDataResp,                         // 432
     &KoltNoiseLocStatusResp,                      // 433
@@ -674,50 +626,50 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::SensorCicReference,                 // 436
     &pending::SensorData,                         // 437
     &pending::SensorUsrCalibData,                 // 438
-    &pending::DspSetupData,                       // 439
+    &DspSetupData,                                // 439
     &KSetResults,                                 // 440
     &pending::SensorNewSensitivity,               // 441
     &NewTimerDelay,                               // 442
-    &pending::RecordingPathSetup,                 // 443
-    &pending::RecordingHwsetup,                   // 444
-    &pending::RecordingGeneralSetup,              // 445
-    &pending::RecordingMarkerSetup,               // 446
-    &pending::RecordingSlmSetup,                  // 447
-    &pending::RecordingSlmWbData,                 // 448
-    &pending::RecordingSlmSpectrumData,           // 449
-    &pending::FileRunstatEvent,                   // 450
-    &pending::SlmResultSpectrumData,              // 451
-    &pending::SlmResult,                          // 452
-    &pending::RecordingAudioData,                 // 453
-    &pending::RecordingAudioSetup,                // 454
+    &RecordingPathSetup,                          // 443
+    &RecordingHwsetup,                            // 444
+    &RecordingGeneralSetup,                       // 445
+    &RecordingMarkerSetup,                        // 446
+    &RecordingSlmSetup,                           // 447
+    &RecordingSlmWbData,                          // 448
+    &RecordingSlmSpectrumData,                    // 449
+    &FileRunstatEvent,                            // 450
+    &SlmResultSpectrumData,                       // 451
+    &SlmResult,                                   // 452
+    &RecordingAudioData,                          // 453
+    &RecordingAudioSetup,                         // 454
     &SpectrumStatusData,                          // 455
-    &pending::Rt60ReportSetup,                    // 456
-    &pending::Rt60ReportCycle,                    // 457
-    &pending::Rt60MeasSeriesPosition,             // 458
-    &pending::SiSpectrumData,                     // 459
-    &pending::SiRt60Data,                         // 460
-    &pending::SiMeasAverages,                     // 461
-    &pending::SiReportSetup,                      // 462
-    &pending::SiReportingSetup,                   // 463
-    &pending::SiReportData,                       // 464
-    &pending::SiReportResultLine,                 // 465
-    &pending::SiFinalResult,                      // 466
-    &pending::SiT2CyclesOfPosReportTrigger,       // 467
+    &Rt60ReportSetup,                             // 456
+    &Rt60ReportCycle,                             // 457
+    &Rt60MeasSeriesPosition,                      // 458
+    &SiSpectrumData,                              // 459
+    &SiRt60Data,                                  // 460
+    &SiMeasAverages,                              // 461
+    &SiReportSetup,                               // 462
+    &SiReportingSetup,                            // 463
+    &SiReportData,                                // 464
+    &SiReportResultLine,                          // 465
+    &SiFinalResult,                               // 466
+    &SiT2CyclesOfPosReportTrigger,                // 467
     &pending::RecordingWeatherData,               // 468
     &pending::RecordingWeatherStartData,          // 469
     &pending::SohAdcData,                         // 470
     &pending::SohPandTData,                       // 471
-    &pending::SiCopyTableFinishedEvt,             // 472
+    &SiCopyTableFinishedEvt,                      // 472
     &pending::CurrentMeasFolder,                  // 473
-    &pending::StipaMeasResult,                    // 474
-    &pending::StipaAmbientNoiseSpectrum,          // 475
-    &pending::StipaReportCycle,                   // 476
-    &pending::StipaReportSetup,                   // 477
-    &pending::StipaAmbientNoiseExport,            // 478
-    &pending::StipaAmbientNoiseImport,            // 479
+    &StipaMeasResult,                             // 474
+    &StipaAmbientNoiseSpectrum,                   // 475
+    &StipaReportCycle,                            // 476
+    &StipaReportSetup,                            // 477
+    &StipaAmbientNoiseExport,                     // 478
+    &StipaAmbientNoiseImport,                     // 479
     &pending::KoltWeatherSdi12InitData,           // 480
     &pending::SensorCalibHistoryData,             // 481
-    &pending::VoiceNotePlaynextReqData,           // 482
+    &VoiceNotePlaynextReqData,                    // 482
     &pending::SensorCicHistoryData,               // 483
 };
 }  // namespace Qor_Engine
