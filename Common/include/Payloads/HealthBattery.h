@@ -1,0 +1,185 @@
+#pragma once
+// Records of the instrument's state of health (supply, temperatures,
+// pressure, position, charge-injection check, battery), the command to the
+// battery manager and the local time of the next wake-up.
+
+#include "PayloadStruct.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Qor_Engine
+{
+// Zero-filled before the GPS thread is asked, so "no GPS data" reads as
+// fix status 0 at latitude and longitude 0.
+class CStateOfHealthGpsLocData : public TPayloadStruct<CStateOfHealthGpsLocData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CStateOfHealthGpsLocData";
+    struct SData
+    {
+        uint32_t FixStatus;  // CGpsFixStatus
+        uint32_t Padding;    // 0
+        double Latitude;     // degrees
+        double Longitude;    // degrees
+    };
+    void getIdFromEnum(void* pData, unsigned int size) const override;
+    void getEnumFromId(void* pData, unsigned int size) const override;
+};
+static_assert(sizeof(CStateOfHealthGpsLocData::SData) == 24);
+static_assert(offsetof(CStateOfHealthGpsLocData::SData, Padding) == 4);
+static_assert(offsetof(CStateOfHealthGpsLocData::SData, Latitude) == 8);
+static_assert(offsetof(CStateOfHealthGpsLocData::SData, Longitude) == 16);
+
+class CSohAdcData : public TPayloadStruct<CSohAdcData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CSohAdcData";
+    struct SData
+    {
+        CStateOfHealthGpsLocData::SData GpsLocation;
+        float VDcIn;              // volt
+        float DeviceTemperature;  // degrees Celsius
+        float AirPressure;        // hPa
+        float CpuTemperature;     // degrees Celsius; 0: no reading
+    };
+    void getIdFromEnum(void* pData, unsigned int size) const override;
+    void getEnumFromId(void* pData, unsigned int size) const override;
+};
+static_assert(sizeof(CSohAdcData::SData) == 40);
+static_assert(offsetof(CSohAdcData::SData, VDcIn) == 24);
+static_assert(offsetof(CSohAdcData::SData, DeviceTemperature) == 28);
+static_assert(offsetof(CSohAdcData::SData, AirPressure) == 32);
+static_assert(offsetof(CSohAdcData::SData, CpuTemperature) == 36);
+
+class CSohPandTData : public TPayloadStruct<CSohPandTData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CSohPandTData";
+    struct SData
+    {
+        float Temperature;  // degrees Celsius
+        float Pressure;     // hPa
+    };
+};
+static_assert(sizeof(CSohPandTData::SData) == 8);
+static_assert(offsetof(CSohPandTData::SData, Pressure) == 4);
+
+class CCicResult : public TPayloadStruct<CCicResult>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CCicResult";
+    struct SData
+    {
+        float Level1;
+        float Level2;
+    };
+};
+static_assert(sizeof(CCicResult::SData) == 8);
+static_assert(offsetof(CCicResult::SData, Level2) == 4);
+
+class CCicSohResult : public TPayloadStruct<CCicSohResult>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CCicSohResult";
+    struct SData
+    {
+        int64_t Time;     // seconds since 1970 (not ms); 0x7FFFFFFFFFFFFFFF: no verification
+        uint32_t Status;  // CCicResultStatus
+        float Level;      // may be undefined
+        float Deviation;  // may be undefined
+        uint32_t Unit;    // CUnits, always DB_RELATIVE
+    };
+    void getIdFromEnum(void* pData, unsigned int size) const override;
+    void getEnumFromId(void* pData, unsigned int size) const override;
+    void convertFloatUndefToNan(void* pData, unsigned int size) const override;
+};
+static_assert(sizeof(CCicSohResult::SData) == 24);
+static_assert(offsetof(CCicSohResult::SData, Status) == 8);
+static_assert(offsetof(CCicSohResult::SData, Level) == 12);
+static_assert(offsetof(CCicSohResult::SData, Deviation) == 16);
+static_assert(offsetof(CCicSohResult::SData, Unit) == 20);
+
+class CBatteryStatus : public TPayloadStruct<CBatteryStatus>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CBatteryStatus";
+    struct SData
+    {
+        uint32_t ChargingStatus;        // CChargingStatus
+        uint32_t PowerSource;           // CPowerSource
+        int32_t StateOfCharge;          // percent; negative when unknown
+        uint32_t StateOfChargeInfo;     // CStateOfChargeInfo
+        uint32_t TemperatureException;  // CBatteryTemperatureException
+        uint32_t BatteryException;      // CBatteryExceptions
+    };
+    void getIdFromEnum(void* pData, unsigned int size) const override;
+    void getEnumFromId(void* pData, unsigned int size) const override;
+};
+static_assert(sizeof(CBatteryStatus::SData) == 24);
+static_assert(offsetof(CBatteryStatus::SData, PowerSource) == 4);
+static_assert(offsetof(CBatteryStatus::SData, StateOfCharge) == 8);
+static_assert(offsetof(CBatteryStatus::SData, StateOfChargeInfo) == 12);
+static_assert(offsetof(CBatteryStatus::SData, TemperatureException) == 16);
+static_assert(offsetof(CBatteryStatus::SData, BatteryException) == 20);
+
+// The one record of 6 bytes. It travels as the message's 64-bit value, so
+// it must be widened through toValue64: copying 8 bytes from the record would
+// carry whatever lies behind it in memory into the top two bytes.
+class CBatteryManagerCommand : public TPayloadStruct<CBatteryManagerCommand>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CBatteryManagerCommand";
+    static constexpr uint8_t COMMAND_SHIPPING_MODE = 3;
+    struct SData
+    {
+        uint8_t Command;
+        uint8_t Reserved;  // 0
+        uint16_t Argument1;
+        uint16_t Argument2;
+    };
+    // The record in the low six bytes, the top two bytes 0.
+    static uint64_t toValue64(const SData& d);
+    // The record from the low six bytes of a message value.
+    static SData fromValue64(uint64_t u64Value);
+};
+static_assert(sizeof(CBatteryManagerCommand::SData) == 6);
+static_assert(offsetof(CBatteryManagerCommand::SData, Reserved) == 1);
+static_assert(offsetof(CBatteryManagerCommand::SData, Argument1) == 2);
+static_assert(offsetof(CBatteryManagerCommand::SData, Argument2) == 4);
+
+// The next wake-up in local calendar time, not a time stamp.
+class CRtcLocalWakeUpTime : public TPayloadStruct<CRtcLocalWakeUpTime>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRtcLocalWakeUpTime";
+    struct SData
+    {
+        uint32_t Year;
+        uint32_t Month;   // 1 to 12
+        uint32_t Day;     // 1 to 31
+        uint32_t Hour;    // 0 to 23
+        uint32_t Minute;  // 0 to 59
+        uint32_t Second;  // 0 to 59
+        uint32_t Reason;  // CPowerDownReason
+    };
+    void getIdFromEnum(void* pData, unsigned int size) const override;
+    void getEnumFromId(void* pData, unsigned int size) const override;
+};
+static_assert(sizeof(CRtcLocalWakeUpTime::SData) == 28);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Month) == 4);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Day) == 8);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Hour) == 12);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Minute) == 16);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Second) == 20);
+static_assert(offsetof(CRtcLocalWakeUpTime::SData, Reason) == 24);
+
+extern const CStateOfHealthGpsLocData StateOfHealthGpsLocData;
+extern const CSohAdcData SohAdcData;
+extern const CSohPandTData SohPandTData;
+extern const CCicResult CicResult;
+extern const CCicSohResult CicSohResult;
+extern const CBatteryStatus BatteryStatus;
+extern const CBatteryManagerCommand BatteryManagerCommand;
+extern const CRtcLocalWakeUpTime RtcLocalWakeUpTime;
+}  // namespace Qor_Engine
