@@ -4,6 +4,10 @@
 // battery manager and the local time of the next wake-up.
 
 #include "PayloadStruct.h"
+#include "ValueSets/PowerSensorNetwork.h"
+#include "ValueSets/SensorSystemSets.h"
+#include "ValueSets/Units.h"
+#include "ValueSets/WeatherAccessoryIo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +16,7 @@ namespace Qor_Engine
 {
 // Zero-filled before the GPS thread is asked, so "no GPS data" reads as
 // fix status 0 at latitude and longitude 0.
-class CStateOfHealthGpsLocData : public TPayloadStruct<CStateOfHealthGpsLocData>
+class CStateOfHealthGpsLocData : public TFieldStruct<CStateOfHealthGpsLocData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CStateOfHealthGpsLocData";
@@ -23,15 +27,19 @@ public:
         double Latitude;     // degrees
         double Longitude;    // degrees
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(GpsFixStatus, d.FixStatus);
+    }
 };
+extern const CStateOfHealthGpsLocData StateOfHealthGpsLocData;
 static_assert(sizeof(CStateOfHealthGpsLocData::SData) == 24);
 static_assert(offsetof(CStateOfHealthGpsLocData::SData, Padding) == 4);
 static_assert(offsetof(CStateOfHealthGpsLocData::SData, Latitude) == 8);
 static_assert(offsetof(CStateOfHealthGpsLocData::SData, Longitude) == 16);
 
-class CSohAdcData : public TPayloadStruct<CSohAdcData>
+class CSohAdcData : public TFieldStruct<CSohAdcData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSohAdcData";
@@ -43,9 +51,13 @@ public:
         float AirPressure;        // hPa
         float CpuTemperature;     // degrees Celsius; 0: no reading
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(StateOfHealthGpsLocData, d.GpsLocation);
+    }
 };
+extern const CSohAdcData SohAdcData;
 static_assert(sizeof(CSohAdcData::SData) == 40);
 static_assert(offsetof(CSohAdcData::SData, VDcIn) == 24);
 static_assert(offsetof(CSohAdcData::SData, DeviceTemperature) == 28);
@@ -62,6 +74,7 @@ public:
         float Pressure;     // hPa
     };
 };
+extern const CSohPandTData SohPandTData;
 static_assert(sizeof(CSohPandTData::SData) == 8);
 static_assert(offsetof(CSohPandTData::SData, Pressure) == 4);
 
@@ -75,10 +88,11 @@ public:
         float Level2;
     };
 };
+extern const CCicResult CicResult;
 static_assert(sizeof(CCicResult::SData) == 8);
 static_assert(offsetof(CCicResult::SData, Level2) == 4);
 
-class CCicSohResult : public TPayloadStruct<CCicSohResult>
+class CCicSohResult : public TFieldStruct<CCicSohResult, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CCicSohResult";
@@ -90,17 +104,23 @@ public:
         float Deviation;  // may be undefined
         uint32_t Unit;    // CUnits, always DB_RELATIVE
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
-    void convertFloatUndefToNan(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(CicResultStatus, d.Status);
+        v.undefined(d.Level);
+        v.undefined(d.Deviation);
+        v.member(Units, d.Unit);
+    }
 };
+extern const CCicSohResult CicSohResult;
 static_assert(sizeof(CCicSohResult::SData) == 24);
 static_assert(offsetof(CCicSohResult::SData, Status) == 8);
 static_assert(offsetof(CCicSohResult::SData, Level) == 12);
 static_assert(offsetof(CCicSohResult::SData, Deviation) == 16);
 static_assert(offsetof(CCicSohResult::SData, Unit) == 20);
 
-class CBatteryStatus : public TPayloadStruct<CBatteryStatus>
+class CBatteryStatus : public TFieldStruct<CBatteryStatus, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CBatteryStatus";
@@ -113,9 +133,17 @@ public:
         uint32_t TemperatureException;  // CBatteryTemperatureException
         uint32_t BatteryException;      // CBatteryExceptions
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(ChargingStatus, d.ChargingStatus);
+        v.member(PowerSource, d.PowerSource);
+        v.member(StateOfChargeInfo, d.StateOfChargeInfo);
+        v.member(BatteryTemperatureException, d.TemperatureException);
+        v.member(BatteryExceptions, d.BatteryException);
+    }
 };
+extern const CBatteryStatus BatteryStatus;
 static_assert(sizeof(CBatteryStatus::SData) == 24);
 static_assert(offsetof(CBatteryStatus::SData, PowerSource) == 4);
 static_assert(offsetof(CBatteryStatus::SData, StateOfCharge) == 8);
@@ -143,13 +171,14 @@ public:
     // The record from the low six bytes of a message value.
     static SData fromValue64(uint64_t u64Value);
 };
+extern const CBatteryManagerCommand BatteryManagerCommand;
 static_assert(sizeof(CBatteryManagerCommand::SData) == 6);
 static_assert(offsetof(CBatteryManagerCommand::SData, Reserved) == 1);
 static_assert(offsetof(CBatteryManagerCommand::SData, Argument1) == 2);
 static_assert(offsetof(CBatteryManagerCommand::SData, Argument2) == 4);
 
 // The next wake-up in local calendar time, not a time stamp.
-class CRtcLocalWakeUpTime : public TPayloadStruct<CRtcLocalWakeUpTime>
+class CRtcLocalWakeUpTime : public TFieldStruct<CRtcLocalWakeUpTime, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CRtcLocalWakeUpTime";
@@ -163,9 +192,13 @@ public:
         uint32_t Second;  // 0 to 59
         uint32_t Reason;  // CPowerDownReason
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(PowerDownReason, d.Reason);
+    }
 };
+extern const CRtcLocalWakeUpTime RtcLocalWakeUpTime;
 static_assert(sizeof(CRtcLocalWakeUpTime::SData) == 28);
 static_assert(offsetof(CRtcLocalWakeUpTime::SData, Month) == 4);
 static_assert(offsetof(CRtcLocalWakeUpTime::SData, Day) == 8);
@@ -173,13 +206,4 @@ static_assert(offsetof(CRtcLocalWakeUpTime::SData, Hour) == 12);
 static_assert(offsetof(CRtcLocalWakeUpTime::SData, Minute) == 16);
 static_assert(offsetof(CRtcLocalWakeUpTime::SData, Second) == 20);
 static_assert(offsetof(CRtcLocalWakeUpTime::SData, Reason) == 24);
-
-extern const CStateOfHealthGpsLocData StateOfHealthGpsLocData;
-extern const CSohAdcData SohAdcData;
-extern const CSohPandTData SohPandTData;
-extern const CCicResult CicResult;
-extern const CCicSohResult CicSohResult;
-extern const CBatteryStatus BatteryStatus;
-extern const CBatteryManagerCommand BatteryManagerCommand;
-extern const CRtcLocalWakeUpTime RtcLocalWakeUpTime;
 }  // namespace Qor_Engine

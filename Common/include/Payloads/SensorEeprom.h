@@ -7,6 +7,9 @@
 // 1970-01-01 UTC unless a record says otherwise.
 
 #include "PayloadStruct.h"
+#include "ValueSets/PowerSensorNetwork.h"
+#include "ValueSets/SensorSystemSets.h"
+#include "ValueSets/TimeZones.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +18,7 @@ namespace Qor_Engine
 {
 // The charge-injection reference page of the sensor. Never leaves the
 // measurement program.
-class CSensorCicReference : public TPayloadStruct<CSensorCicReference>
+class CSensorCicReference : public TFieldStruct<CSensorCicReference, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSensorCicReference";
@@ -25,15 +28,18 @@ public:
         float RefLevel1;  // dB; -0.0 when there is none
         float RefLevel2;  // dB; -0.0 when there is none
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData&, const TVisit&)
+    {
+    }
 };
+extern const CSensorCicReference SensorCicReference;
 static_assert(sizeof(CSensorCicReference::SData) == 16);
 static_assert(offsetof(CSensorCicReference::SData, RefLevel1) == 8);
 static_assert(offsetof(CSensorCicReference::SData, RefLevel2) == 12);
 
 // What the sensor-data thread read from the sensor's memories.
-class CSensorData : public TPayloadStruct<CSensorData>
+class CSensorData : public TFieldStruct<CSensorData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSensorData";
@@ -53,9 +59,14 @@ public:
         uint32_t Reserved;
         CSensorCicReference::SData CicReference;
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(Boolean, d.SensorDetected);
+        v.record(SensorCicReference, d.CicReference);
+    }
 };
+extern const CSensorData SensorData;
 static_assert(sizeof(CSensorData::SData) == 72);
 static_assert(offsetof(CSensorData::SData, UserCalTime) == 8);
 static_assert(offsetof(CSensorData::SData, FactorySensitivity) == 16);
@@ -83,12 +94,13 @@ public:
         uint8_t au8Zero[3];  // written as 0
     };
 };
+extern const CSensorUsrCalibData SensorUsrCalibData;
 static_assert(sizeof(CSensorUsrCalibData::SData) == 16);
 static_assert(offsetof(CSensorUsrCalibData::SData, Sensitivity) == 8);
 static_assert(offsetof(CSensorUsrCalibData::SData, SourceId) == 12);
 static_assert(offsetof(CSensorUsrCalibData::SData, au8Zero) == 13);
 
-class CSensorNewSensitivity : public TPayloadStruct<CSensorNewSensitivity>
+class CSensorNewSensitivity : public TFieldStruct<CSensorNewSensitivity, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSensorNewSensitivity";
@@ -97,14 +109,18 @@ public:
         float Sensitivity;  // -0.0 when the calibration failed
         uint32_t Status;    // CCalibResultStatus
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(CalibResultStatus, d.Status);
+    }
 };
+extern const CSensorNewSensitivity SensorNewSensitivity;
 static_assert(sizeof(CSensorNewSensitivity::SData) == 8);
 static_assert(offsetof(CSensorNewSensitivity::SData, Status) == 4);
 
 // One row of the calibration history file.
-class CSensorCalibHistoryData : public TPayloadStruct<CSensorCalibHistoryData>
+class CSensorCalibHistoryData : public TFieldStruct<CSensorCalibHistoryData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSensorCalibHistoryData";
@@ -122,9 +138,15 @@ public:
         uint32_t VmdPresent; // CBoolean
         float CalibratorLevel;
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(TimeZone, d.TimeZone);
+        v.member(SensorCalibType, d.CalType);
+        v.member(Boolean, d.VmdPresent);
+    }
 };
+extern const CSensorCalibHistoryData SensorCalibHistoryData;
 static_assert(sizeof(CSensorCalibHistoryData::SData) == 48);
 static_assert(offsetof(CSensorCalibHistoryData::SData, TimeZone) == 8);
 static_assert(offsetof(CSensorCalibHistoryData::SData, Operator) == 12);
@@ -138,7 +160,7 @@ static_assert(offsetof(CSensorCalibHistoryData::SData, VmdPresent) == 40);
 static_assert(offsetof(CSensorCalibHistoryData::SData, CalibratorLevel) == 44);
 
 // One row of the charge-injection history file.
-class CSensorCicHistoryData : public TPayloadStruct<CSensorCicHistoryData>
+class CSensorCicHistoryData : public TFieldStruct<CSensorCicHistoryData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CSensorCicHistoryData";
@@ -157,9 +179,15 @@ public:
         float RefLevel2;
         uint32_t Status;  // CCicResultStatus
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(TimeZone, d.TimeZone);
+        v.member(SensorCicAction, d.Action);
+        v.member(CicResultStatus, d.Status);
+    }
 };
+extern const CSensorCicHistoryData SensorCicHistoryData;
 static_assert(sizeof(CSensorCicHistoryData::SData) == 56);
 static_assert(offsetof(CSensorCicHistoryData::SData, RefTime) == 8);
 static_assert(offsetof(CSensorCicHistoryData::SData, TimeZone) == 16);
@@ -173,7 +201,7 @@ static_assert(offsetof(CSensorCicHistoryData::SData, RefLevel1) == 44);
 static_assert(offsetof(CSensorCicHistoryData::SData, RefLevel2) == 48);
 static_assert(offsetof(CSensorCicHistoryData::SData, Status) == 52);
 
-class CVmdMicsvcMicInfoData : public TPayloadStruct<CVmdMicsvcMicInfoData>
+class CVmdMicsvcMicInfoData : public TFieldStruct<CVmdMicsvcMicInfoData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdMicsvcMicInfoData";
@@ -183,14 +211,18 @@ public:
         uint32_t ModelNumber;
         uint32_t CapsuleXchgStatus;  // CSensorCapsuleXchgStatus
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(SensorCapsuleXchgStatus, d.CapsuleXchgStatus);
+    }
 };
+extern const CVmdMicsvcMicInfoData VmdMicsvcMicInfoData;
 static_assert(sizeof(CVmdMicsvcMicInfoData::SData) == 12);
 static_assert(offsetof(CVmdMicsvcMicInfoData::SData, ModelNumber) == 4);
 static_assert(offsetof(CVmdMicsvcMicInfoData::SData, CapsuleXchgStatus) == 8);
 
-class CVmdMicsvcCapsuleXchgData : public TPayloadStruct<CVmdMicsvcCapsuleXchgData>
+class CVmdMicsvcCapsuleXchgData : public TFieldStruct<CVmdMicsvcCapsuleXchgData, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdMicsvcCapsuleXchgData";
@@ -204,10 +236,13 @@ public:
         uint8_t CalDay;
         char CapsuleSerialNumber[16];
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
-    void convertFloatUndefToNan(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.undefined(d.Sensitivity);
+    }
 };
+extern const CVmdMicsvcCapsuleXchgData VmdMicsvcCapsuleXchgData;
 static_assert(sizeof(CVmdMicsvcCapsuleXchgData::SData) == 32);
 static_assert(offsetof(CVmdMicsvcCapsuleXchgData::SData, CapsuleModelNumber) == 4);
 static_assert(offsetof(CVmdMicsvcCapsuleXchgData::SData, Sensitivity) == 8);
@@ -216,7 +251,7 @@ static_assert(offsetof(CVmdMicsvcCapsuleXchgData::SData, CalMonth) == 14);
 static_assert(offsetof(CVmdMicsvcCapsuleXchgData::SData, CalDay) == 15);
 static_assert(offsetof(CVmdMicsvcCapsuleXchgData::SData, CapsuleSerialNumber) == 16);
 
-class CVmdMicsvcTedsLightData : public TPayloadStruct<CVmdMicsvcTedsLightData>
+class CVmdMicsvcTedsLightData : public TFieldStruct<CVmdMicsvcTedsLightData, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdMicsvcTedsLightData";
@@ -230,10 +265,14 @@ public:
         char Initials[4];  // two characters and a terminator
         uint32_t CalDateVisibility;  // CSensorTedsLightCaldateVisibility
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
-    void convertFloatUndefToNan(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.undefined(d.Sensitivity);
+        v.member(SensorTedsLightCaldateVisibility, d.CalDateVisibility);
+    }
 };
+extern const CVmdMicsvcTedsLightData VmdMicsvcTedsLightData;
 static_assert(sizeof(CVmdMicsvcTedsLightData::SData) == 20);
 static_assert(offsetof(CVmdMicsvcTedsLightData::SData, Sensitivity) == 4);
 static_assert(offsetof(CVmdMicsvcTedsLightData::SData, CalYear) == 8);
@@ -242,7 +281,7 @@ static_assert(offsetof(CVmdMicsvcTedsLightData::SData, CalDay) == 11);
 static_assert(offsetof(CVmdMicsvcTedsLightData::SData, Initials) == 12);
 static_assert(offsetof(CVmdMicsvcTedsLightData::SData, CalDateVisibility) == 16);
 
-class CVmdMicsvcAdapterSerialData : public TPayloadStruct<CVmdMicsvcAdapterSerialData>
+class CVmdMicsvcAdapterSerialData : public TFieldStruct<CVmdMicsvcAdapterSerialData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdMicsvcAdapterSerialData";
@@ -252,14 +291,18 @@ public:
         uint32_t AdapterSerialNumber;  // a written one must be below 0x1000000
         uint32_t SerialWrite;          // CBoolean
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(Boolean, d.SerialWrite);
+    }
 };
+extern const CVmdMicsvcAdapterSerialData VmdMicsvcAdapterSerialData;
 static_assert(sizeof(CVmdMicsvcAdapterSerialData::SData) == 12);
 static_assert(offsetof(CVmdMicsvcAdapterSerialData::SData, AdapterSerialNumber) == 4);
 static_assert(offsetof(CVmdMicsvcAdapterSerialData::SData, SerialWrite) == 8);
 
-class CVmdPageRequest : public TPayloadStruct<CVmdPageRequest>
+class CVmdPageRequest : public TFieldStruct<CVmdPageRequest, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdPageRequest";
@@ -268,13 +311,17 @@ public:
         uint32_t Device;     // CVmdEepromDevice
         uint32_t PageIndex;  // from 0: the command's page number minus 1
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(VmdEepromDevice, d.Device);
+    }
 };
+extern const CVmdPageRequest VmdPageRequest;
 static_assert(sizeof(CVmdPageRequest::SData) == 8);
 static_assert(offsetof(CVmdPageRequest::SData, PageIndex) == 4);
 
-class CVmdPageData : public TPayloadStruct<CVmdPageData>
+class CVmdPageData : public TFieldStruct<CVmdPageData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVmdPageData";
@@ -285,9 +332,14 @@ public:
         uint32_t PageIndex;
         uint8_t PageData[32];
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(RemoteResponseError, d.Result);
+        v.member(VmdEepromDevice, d.Device);
+    }
 };
+extern const CVmdPageData VmdPageData;
 static_assert(sizeof(CVmdPageData::SData) == 44);
 static_assert(offsetof(CVmdPageData::SData, Device) == 4);
 static_assert(offsetof(CVmdPageData::SData, PageIndex) == 8);
@@ -304,9 +356,10 @@ public:
         uint32_t Request[2];
     };
 };
+extern const CEepromReadRequest EepromReadRequest;
 static_assert(sizeof(CEepromReadRequest::SData) == 8);
 
-class CEepromWriteResponse : public TPayloadStruct<CEepromWriteResponse>
+class CEepromWriteResponse : public TFieldStruct<CEepromWriteResponse, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CEepromWriteResponse";
@@ -315,13 +368,17 @@ public:
         uint32_t Request;   // passed through unchanged
         uint32_t Response;  // CEepromActionResponse
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(EepromActionResponse, d.Response);
+    }
 };
+extern const CEepromWriteResponse EepromWriteResponse;
 static_assert(sizeof(CEepromWriteResponse::SData) == 8);
 static_assert(offsetof(CEepromWriteResponse::SData, Response) == 4);
 
-class CEepromData : public TPayloadStruct<CEepromData>
+class CEepromData : public TFieldStruct<CEepromData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CEepromData";
@@ -332,27 +389,15 @@ public:
         uint8_t EepromData[48];
         uint8_t Digest[16];  // never read by this program
     };
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(EepromActionResponse, d.Response);
+    }
 };
+extern const CEepromData EepromData;
 static_assert(sizeof(CEepromData::SData) == 72);
 static_assert(offsetof(CEepromData::SData, Response) == 4);
 static_assert(offsetof(CEepromData::SData, EepromData) == 8);
 static_assert(offsetof(CEepromData::SData, Digest) == 56);
-
-extern const CSensorCicReference SensorCicReference;
-extern const CSensorData SensorData;
-extern const CSensorUsrCalibData SensorUsrCalibData;
-extern const CSensorNewSensitivity SensorNewSensitivity;
-extern const CSensorCalibHistoryData SensorCalibHistoryData;
-extern const CSensorCicHistoryData SensorCicHistoryData;
-extern const CVmdMicsvcMicInfoData VmdMicsvcMicInfoData;
-extern const CVmdMicsvcCapsuleXchgData VmdMicsvcCapsuleXchgData;
-extern const CVmdMicsvcTedsLightData VmdMicsvcTedsLightData;
-extern const CVmdMicsvcAdapterSerialData VmdMicsvcAdapterSerialData;
-extern const CVmdPageRequest VmdPageRequest;
-extern const CVmdPageData VmdPageData;
-extern const CEepromReadRequest EepromReadRequest;
-extern const CEepromWriteResponse EepromWriteResponse;
-extern const CEepromData EepromData;
 }  // namespace Qor_Engine
