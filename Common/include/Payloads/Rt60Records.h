@@ -1,0 +1,177 @@
+#pragma once
+// The reverberation-time records: the per-band result of one evaluation, the
+// four evaluations together, the table the displays show, and the report
+// records (set-up, one decay cycle or the average, one position of a
+// measurement series) that the result store keeps in wire form.
+
+#include "Payloads/RecordingSetup.h"
+#include "ValueSets/AcousticsSets.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Qor_Engine
+{
+// One evaluation (T30, T20, T15 or EDT) over the bands.
+class CRt60Result final : public TWalkedPayloadStruct<CRt60Result>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60Result";
+    static constexpr unsigned int NUM_BANDS = 36;
+
+    struct SData
+    {
+        float Data[NUM_BANDS];        // seconds; each may be undefined
+        uint32_t Status[NUM_BANDS];   // CToplineStatus
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(ToplineStatus, d.Status);
+    }
+    void convertFloatUndefToNan(void* p, unsigned int size) const override
+    {
+        undefToNan(record(p, size, "convertFloatUndefToNan").Data);
+    }
+};
+static_assert(sizeof(CRt60Result::SData) == 288);
+static_assert(offsetof(CRt60Result::SData, Status) == 144);
+
+extern const CRt60Result Rt60Result;
+
+class CRt60ReportData final : public TWalkedPayloadStruct<CRt60ReportData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60ReportData";
+
+    struct SData
+    {
+        CRt60Result::SData T30;
+        CRt60Result::SData T20;
+        CRt60Result::SData T15;
+        CRt60Result::SData EDT;
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::nested(Rt60Result, d.T30);
+        TDir::nested(Rt60Result, d.T20);
+        TDir::nested(Rt60Result, d.T15);
+        TDir::nested(Rt60Result, d.EDT);
+    }
+    void convertFloatUndefToNan(void* p, unsigned int size) const override
+    {
+        SData& d = record(p, size, "convertFloatUndefToNan");
+        for (CRt60Result::SData* pResult : {&d.T30, &d.T20, &d.T15, &d.EDT})
+            Rt60Result.convertFloatUndefToNan(pResult, sizeof *pResult);
+    }
+};
+static_assert(sizeof(CRt60ReportData::SData) == 1152);
+static_assert(offsetof(CRt60ReportData::SData, T20) == 288);
+static_assert(offsetof(CRt60ReportData::SData, T15) == 576);
+static_assert(offsetof(CRt60ReportData::SData, EDT) == 864);
+
+extern const CRt60ReportData Rt60ReportData;
+
+// RT60_RESULT_TABLE: what the displays show. All four evaluations travel
+// whole, whatever NumValidBands says.
+class CRt60ResultTable final : public TWalkedPayloadStruct<CRt60ResultTable>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60ResultTable";
+
+    struct SData
+    {
+        uint32_t NumValidBands;
+        CRt60ReportData::SData Data;
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::nested(Rt60ReportData, d.Data);
+    }
+    void convertFloatUndefToNan(void* p, unsigned int size) const override
+    {
+        SData& d = record(p, size, "convertFloatUndefToNan");
+        Rt60ReportData.convertFloatUndefToNan(&d.Data, sizeof d.Data);
+    }
+};
+static_assert(sizeof(CRt60ResultTable::SData) == 1156);
+static_assert(offsetof(CRt60ResultTable::SData, Data) == 4);
+
+// RT60_REPORT_CYCLE (one decay cycle) and RT60_REPORT_AVERAGE (all cycles).
+class CRt60ReportCycle final : public TWalkedPayloadStruct<CRt60ReportCycle>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60ReportCycle";
+    // The average carries this cycle number and start 0.
+    static constexpr uint32_t AVERAGE_CYCLE = 0x7FFFFFFF;
+
+    struct SData
+    {
+        uint32_t StartMs;  // relative to the measurement start; 0 for the average
+        uint32_t Cycle;
+        uint32_t NumValidBands;
+        uint32_t Flag;     // CBoolean
+        CRt60ReportData::SData Data;
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(Boolean, d.Flag);
+        TDir::nested(Rt60ReportData, d.Data);
+    }
+};
+static_assert(sizeof(CRt60ReportCycle::SData) == 1168);
+static_assert(offsetof(CRt60ReportCycle::SData, Cycle) == 4);
+static_assert(offsetof(CRt60ReportCycle::SData, NumValidBands) == 8);
+static_assert(offsetof(CRt60ReportCycle::SData, Flag) == 12);
+static_assert(offsetof(CRt60ReportCycle::SData, Data) == 16);
+
+// RT60_MEAS_SERIES_REP_POSITION (one position) and
+// RT60_MEAS_SERIES_REP_POS_AVERAGE (the average of the positions).
+class CRt60MeasSeriesPosition final : public TWalkedPayloadStruct<CRt60MeasSeriesPosition>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60MeasSeriesPosition";
+    static constexpr uint32_t NO_POSITION = 0;
+    static constexpr uint32_t AVERAGE_POSITION = 0x7FFFFFFF;
+
+    struct SData
+    {
+        int64_t PositionTime;  // ms since 1970-01-01 UTC
+        uint32_t Duration;     // ms
+        uint32_t Position;     // 1..99; NO_POSITION or AVERAGE_POSITION
+        uint32_t NumValidBands;
+        uint32_t Overload;     // CBoolean
+        CRt60ReportData::SData Data;
+        uint8_t Used;          // 1 when the position counts in the average
+        uint8_t Padding[7];
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(Boolean, d.Overload);
+        TDir::nested(Rt60ReportData, d.Data);
+    }
+
+    // A result that belongs to no position never counts, whatever Used holds.
+    static bool isUsedPosition(const SData& d) { return d.Position != NO_POSITION && d.Used != 0; }
+};
+static_assert(sizeof(CRt60MeasSeriesPosition::SData) == 1184);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, Duration) == 8);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, Position) == 12);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, NumValidBands) == 16);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, Overload) == 20);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, Data) == 24);
+static_assert(offsetof(CRt60MeasSeriesPosition::SData, Used) == 1176);
+
+extern const CRt60ResultTable Rt60ResultTable;
+extern const CRt60ReportCycle Rt60ReportCycle;
+extern const CRt60MeasSeriesPosition Rt60MeasSeriesPosition;
+}  // namespace Qor_Engine

@@ -1,0 +1,9 @@
+#include "Payloads/SlmResults.h"
+
+namespace Qor_Engine
+{
+const CRecordingSlmSpectrumData RecordingSlmSpectrumData;
+const CFileRunstatEvent FileRunstatEvent;
+const CVoiceNotePlaynextReqData VoiceNotePlaynextReqData;
+const CVoiceNotePlayDebugBlockStatus VoiceNotePlayDebugBlockStatus;
+}  // namespace Qor_Engine

@@ -1,0 +1,128 @@
+#pragma once
+// The records that carry the level meter's logged and reported values from
+// the signal-processing thread through the core to the recording thread and
+// the result store, the file-status event of the recording thread and the two
+// records of voice-note playback. None of them leaves the measurement program.
+//
+// Every logged or reported record starts with two time words: ElapsedMs, the
+// measurement time at the end of the interval, ms, and Interval, the length of
+// the interval in hundredths of a second.
+
+#include "Payloads/RecordingSetup.h"
+#include "ValueSets/ControlSelections.h"
+#include "ValueSets/RunRecordingStreaming.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Qor_Engine
+{
+constexpr unsigned int SLM_MAX_SPECTRUM_BANDS = 144;
+
+// SLM_RECORDING_SPECTRUM_DATA (a logged interval) and
+// SLM_RECORDING_SPECTRUM_DATA_FINAL (the final line). Each spectrum holds as
+// many bands as the current resolution has, from the first entry on.
+class CRecordingSlmSpectrumData final : public TWalkedPayloadStruct<CRecordingSlmSpectrumData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingSlmSpectrumData";
+
+    struct SData
+    {
+        uint32_t ElapsedMs;
+        uint32_t Interval;
+        float Spectrum1[SLM_MAX_SPECTRUM_BANDS];  // equivalent level; dB, may be undefined
+        float Spectrum2[SLM_MAX_SPECTRUM_BANDS];  // minimum
+        float Spectrum3[SLM_MAX_SPECTRUM_BANDS];  // maximum
+        float Spectrum4[SLM_MAX_SPECTRUM_BANDS];  // instantaneous; undefined on a final line
+        uint32_t RangeViolation;                  // CRangeViolation
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(RangeViolation, d.RangeViolation);
+    }
+};
+static_assert(sizeof(CRecordingSlmSpectrumData::SData) == 2316);
+static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum1) == 8);
+static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum2) == 584);
+static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum3) == 1160);
+static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum4) == 1736);
+static_assert(offsetof(CRecordingSlmSpectrumData::SData, RangeViolation) == 2312);
+
+// FILE_RUNSTAT_EVENT: what happened to the measurement files.
+class CFileRunstatEvent final : public TWalkedPayloadStruct<CFileRunstatEvent>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CFileRunstatEvent";
+
+    struct SData
+    {
+        uint32_t Event;  // COnFileRunstatEvent
+        uint32_t Error;  // CFileError
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(OnFileRunstatEvent, d.Event);
+        TDir::value(FileError, d.Error);
+    }
+};
+static_assert(sizeof(CFileRunstatEvent::SData) == 8);
+static_assert(offsetof(CFileRunstatEvent::SData, Error) == 4);
+
+// VOICENOTE_PLAY_NEXT_BLOCK_REQ, from the audio output to the recording thread.
+class CVoiceNotePlaynextReqData final : public TWalkedPayloadStruct<CVoiceNotePlaynextReqData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CVoiceNotePlaynextReqData";
+
+    struct SData
+    {
+        uint32_t Cmd;    // CVoicenotePlaynextReqCmd
+        uint32_t Block;
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(VoicenotePlaynextReqCmd, d.Cmd);
+    }
+};
+static_assert(sizeof(CVoiceNotePlaynextReqData::SData) == 8);
+static_assert(offsetof(CVoiceNotePlaynextReqData::SData, Block) == 4);
+
+// VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_RESP: for a block above 1 every field
+// but Block is 0.
+class CVoiceNotePlayDebugBlockStatus final : public TWalkedPayloadStruct<CVoiceNotePlayDebugBlockStatus>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CVoiceNotePlayDebugBlockStatus";
+
+    struct SData
+    {
+        uint8_t Block;   // 0 or 1
+        uint8_t Filled;  // CBoolean
+        uint8_t Last;    // CBoolean: the block's second state flag
+        uint8_t Reserved;
+        uint32_t NumOfSamples;
+    };
+
+    template <class TDir>
+    static void walk(SData& d)
+    {
+        TDir::value(Boolean, d.Filled);
+        TDir::value(Boolean, d.Last);
+    }
+};
+static_assert(sizeof(CVoiceNotePlayDebugBlockStatus::SData) == 8);
+static_assert(offsetof(CVoiceNotePlayDebugBlockStatus::SData, Last) == 2);
+static_assert(offsetof(CVoiceNotePlayDebugBlockStatus::SData, NumOfSamples) == 4);
+
+extern const CRecordingSlmSpectrumData RecordingSlmSpectrumData;
+extern const CFileRunstatEvent FileRunstatEvent;
+extern const CVoiceNotePlaynextReqData VoiceNotePlaynextReqData;
+extern const CVoiceNotePlayDebugBlockStatus VoiceNotePlayDebugBlockStatus;
+}  // namespace Qor_Engine
