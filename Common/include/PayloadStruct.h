@@ -27,6 +27,7 @@
 //       v.member(Screens, d.Screen);      // enumerated field or array of them
 //       v.record(Popup, d.Popup);         // nested record or array of them
 //       v.undefined(d.Value);             // float that may be undefined, or array
+//       v.memberOrUndefined(Set, d.Word);  // enumerated word that may hold UNDEF_WORD
 //   }
 // and derives the three converters from that list: the two enumerated ones
 // from the first EConv, the float one from the second. A FIELDS converter
@@ -114,6 +115,9 @@ protected:
     }
 };
 
+// An undefined 32-bit integer in a record.
+constexpr uint32_t UNDEF_WORD = 0x7FFFFFFFu;
+
 // What one kind of converter of a TFieldStruct does.
 enum class EConv
 {
@@ -159,6 +163,19 @@ protected:
         {
             TBase::toWire(set, field);
         }
+        // A setting that could not be read passes as it is, in both directions.
+        template <class TSet>
+        void memberOrUndefined(const TSet& set, uint32_t& u32Field) const
+        {
+            if (u32Field != UNDEF_WORD)
+                TBase::toWire(set, u32Field);
+        }
+        template <class TSet, std::size_t N>
+        void memberOrUndefined(const TSet& set, uint32_t (&au32Field)[N]) const
+        {
+            for (uint32_t& u32 : au32Field)
+                memberOrUndefined(set, u32);
+        }
         template <class TNested>
         void record(const TNested& nested, typename TNested::SData& field) const
         {
@@ -182,6 +199,19 @@ protected:
         {
             TBase::fromWire(set, field);
         }
+        // A setting that could not be read passes as it is, in both directions.
+        template <class TSet>
+        void memberOrUndefined(const TSet& set, uint32_t& u32Field) const
+        {
+            if (u32Field != UNDEF_WORD)
+                TBase::fromWire(set, u32Field);
+        }
+        template <class TSet, std::size_t N>
+        void memberOrUndefined(const TSet& set, uint32_t (&au32Field)[N]) const
+        {
+            for (uint32_t& u32 : au32Field)
+                memberOrUndefined(set, u32);
+        }
         template <class TNested>
         void record(const TNested& nested, typename TNested::SData& field) const
         {
@@ -202,6 +232,10 @@ protected:
     {
         template <class TSet, class TField>
         void member(const TSet&, TField&) const
+        {
+        }
+        template <class TSet, class TField>
+        void memberOrUndefined(const TSet&, TField&) const
         {
         }
         template <class TNested>
