@@ -7,7 +7,7 @@
 //
 // Every band array holds the bands ZoomStartIdx..ZoomStopIdx of the set-up.
 
-#include "Payloads/RecordingSetup.h"
+#include "PayloadStruct.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/SpectrumSelections.h"
 
@@ -16,142 +16,148 @@
 
 namespace Qor_Engine
 {
-constexpr unsigned int CALC_SERVER_NUM_BANDS = 21;
+constexpr unsigned CALC_SERVER_BANDS_N = 21;
 
 // DOTNETSVR_NXR_CALC_SETUP.
-class CDotNetSvrNXRCalcSetup final : public TWalkedPayloadStruct<CDotNetSvrNXRCalcSetup>
+class CDotNetSvrNXRCalcSetup : public TFieldStruct<CDotNetSvrNXRCalcSetup, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CDotNetSvrNXRCalcSetup";
-
     struct SData
     {
-        uint32_t Standard;             // CSiStandard
-        uint32_t PartitionType;        // CSiPartitionType
-        uint32_t ImpactSource;         // CSiImpactSource
-        uint32_t FacadeMethod;         // CSiFacadeMethod
-        uint32_t OctaveResolution;     // CTwelfthSpectrumOctRes
-        float SendingRoomVolume;       // the angle of incidence for an ASTM facade
+        uint32_t Standard;               // CSiStandard
+        uint32_t PartitionType;          // CSiPartitionType
+        uint32_t ImpactSource;           // CSiImpactSource
+        uint32_t FacadeMethod;           // CSiFacadeMethod
+        uint32_t OctaveResolution;       // CTwelfthSpectrumOctRes
+        float SendingRoomVolume;         // the angle of incidence for an ASTM facade
         float ReceivingRoomVolume;
         float PartitionArea;
-        uint32_t RtMode;               // CRT60TMeas
+        uint32_t RtMode;                 // CRT60TMeas
         uint32_t ZoomStartIdx;
         uint32_t ZoomStopIdx;
         uint32_t NumOfSpeakerPositions;  // CNumOfSpeakerPositions
     };
-
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(SiStandard, d.Standard);
-        TDir::value(SiPartitionType, d.PartitionType);
-        TDir::value(SiImpactSource, d.ImpactSource);
-        TDir::value(SiFacadeMethod, d.FacadeMethod);
-        TDir::value(TwelfthSpectrumOctRes, d.OctaveResolution);
-        TDir::value(RT60TMeas, d.RtMode);
-        TDir::value(NumOfSpeakerPositions, d.NumOfSpeakerPositions);
-    }
-    void convertFloatUndefToNan(void* p, unsigned int size) const override
-    {
-        SData& d = record(p, size, "convertFloatUndefToNan");
-        undefToNan(d.SendingRoomVolume);
-        undefToNan(d.ReceivingRoomVolume);
-        undefToNan(d.PartitionArea);
+        v.member(SiStandard, d.Standard);
+        v.member(SiPartitionType, d.PartitionType);
+        v.member(SiImpactSource, d.ImpactSource);
+        v.member(SiFacadeMethod, d.FacadeMethod);
+        v.member(TwelfthSpectrumOctRes, d.OctaveResolution);
+        v.undefined(d.SendingRoomVolume);
+        v.undefined(d.ReceivingRoomVolume);
+        v.undefined(d.PartitionArea);
+        v.member(RT60TMeas, d.RtMode);
+        v.member(NumOfSpeakerPositions, d.NumOfSpeakerPositions);
     }
 };
-static_assert(sizeof(CDotNetSvrNXRCalcSetup::SData) == 48);
-static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, OctaveResolution) == 16);
-static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, SendingRoomVolume) == 20);
-static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, PartitionArea) == 28);
-static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, RtMode) == 32);
-static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, NumOfSpeakerPositions) == 44);
+extern const CDotNetSvrNXRCalcSetup DotNetSvrNXRCalcSetup;
 
 // The averaged values of one base measurement.
-class CDotNetSvrNXRMeasAverage final : public TWalkedPayloadStruct<CDotNetSvrNXRMeasAverage>
+class CDotNetSvrNXRMeasAverage : public TFieldStruct<CDotNetSvrNXRMeasAverage, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CDotNetSvrNXRMeasAverage";
-
     struct SData
     {
         uint32_t BaseMeasurement;  // CSiBaseMeasurement; member 0 for an empty entry
-        float Values[CALC_SERVER_NUM_BANDS];
+        float Values[CALC_SERVER_BANDS_N];
     };
-
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(SiBaseMeasurement, d.BaseMeasurement);
-    }
-    void convertFloatUndefToNan(void* p, unsigned int size) const override
-    {
-        undefToNan(record(p, size, "convertFloatUndefToNan").Values);
+        v.member(SiBaseMeasurement, d.BaseMeasurement);
+        v.undefined(d.Values);
     }
 };
-static_assert(sizeof(CDotNetSvrNXRMeasAverage::SData) == 88);
-static_assert(offsetof(CDotNetSvrNXRMeasAverage::SData, Values) == 4);
-
 extern const CDotNetSvrNXRMeasAverage DotNetSvrNXRMeasAverage;
 
 // DOTNETSVR_NXR_CALC_REQUEST: one entry per base measurement, L1-1 to T2.
-class CDotNetSvrNXRMeasData final : public TWalkedPayloadStruct<CDotNetSvrNXRMeasData>
+class CDotNetSvrNXRMeasData : public TFieldStruct<CDotNetSvrNXRMeasData, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CDotNetSvrNXRMeasData";
-    static constexpr unsigned int NUM_ENTRIES = 10;
-
+    static constexpr unsigned ENTRIES_N = 10;
     struct SData
     {
-        CDotNetSvrNXRMeasAverage::SData Entries[NUM_ENTRIES];
+        CDotNetSvrNXRMeasAverage::SData Entries[ENTRIES_N];
     };
-
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::nested(DotNetSvrNXRMeasAverage, d.Entries);
-    }
-    void convertFloatUndefToNan(void* p, unsigned int size) const override
-    {
-        for (CDotNetSvrNXRMeasAverage::SData& e : record(p, size, "convertFloatUndefToNan").Entries)
-            DotNetSvrNXRMeasAverage.convertFloatUndefToNan(&e, sizeof e);
+        v.record(DotNetSvrNXRMeasAverage, d.Entries);
     }
 };
-static_assert(sizeof(CDotNetSvrNXRMeasData::SData) == 880);
+extern const CDotNetSvrNXRMeasData DotNetSvrNXRMeasData;
 
-// The result of one rating.
-class CDotNetSvrNXRCalcResult final : public TWalkedPayloadStruct<CDotNetSvrNXRCalcResult>
+// The result of one rating. A cleared result has Values, SingleNumber and
+// TermValues 0 and Rating CLEARED_RATING.
+class CDotNetSvrNXRCalcResult : public TFieldStruct<CDotNetSvrNXRCalcResult, EConv::FIELDS, EConv::FIELDS>
 {
 public:
     static constexpr const char* CLASS_NAME = "CDotNetSvrNXRCalcResult";
-    static constexpr unsigned int NUM_TERMS = 8;
-    // The rating a cleared result holds.
+    static constexpr unsigned TERMS_N = 8;
     static constexpr uint32_t CLEARED_RATING = CSiTopMenuSelect::SETTINGS;
-
     struct SData
     {
-        float Values[CALC_SERVER_NUM_BANDS];     // bars
-        float Reference[CALC_SERVER_NUM_BANDS];  // dashes
+        float Values[CALC_SERVER_BANDS_N];     // bars
+        float Reference[CALC_SERVER_BANDS_N];  // dashes
         float SingleNumber;
-        int32_t TermValues[NUM_TERMS];           // whole dB; never converted
-        uint32_t Terms[NUM_TERMS];               // CSiSpectrumAdaptionTerms
-        uint32_t NumOfTerms;                     // 0..8; all eight Terms convert
-        uint32_t Rating;                         // CSiTopMenuSelect
+        int32_t TermValues[TERMS_N];           // whole dB; never converted
+        uint32_t Terms[TERMS_N];               // CSiSpectrumAdaptionTerms, all eight converted
+        uint32_t NumOfTerms;                   // 0..8
+        uint32_t Rating;                       // CSiTopMenuSelect
     };
-
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(SiSpectrumAdaptionTerms, d.Terms);
-        TDir::value(SiTopMenuSelect, d.Rating);
-    }
-    void convertFloatUndefToNan(void* p, unsigned int size) const override
-    {
-        SData& d = record(p, size, "convertFloatUndefToNan");
-        undefToNan(d.Values);
-        undefToNan(d.Reference);
-        undefToNan(d.SingleNumber);
+        v.undefined(d.Values);
+        v.undefined(d.Reference);
+        v.undefined(d.SingleNumber);
+        v.member(SiSpectrumAdaptionTerms, d.Terms);
+        v.member(SiTopMenuSelect, d.Rating);
     }
 };
+extern const CDotNetSvrNXRCalcResult DotNetSvrNXRCalcResult;
+
+// DOTNETSVR_NXR_CALC_RESULTS and SI_REPORTING_RESULT.
+class CDotNetSvrNXRCalcResults : public TFieldStruct<CDotNetSvrNXRCalcResults, EConv::FIELDS, EConv::FIELDS>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CDotNetSvrNXRCalcResults";
+    static constexpr unsigned RESULTS_N = 4;
+    struct SData
+    {
+        CDotNetSvrNXRCalcResult::SData Results[RESULTS_N];
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(DotNetSvrNXRCalcResult, d.Results);
+    }
+};
+extern const CDotNetSvrNXRCalcResults DotNetSvrNXRCalcResults;
+
+static_assert(sizeof(CDotNetSvrNXRCalcSetup::SData) == 48);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, PartitionType) == 4);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, ImpactSource) == 8);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, FacadeMethod) == 12);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, OctaveResolution) == 16);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, SendingRoomVolume) == 20);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, ReceivingRoomVolume) == 24);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, PartitionArea) == 28);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, RtMode) == 32);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, ZoomStartIdx) == 36);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, ZoomStopIdx) == 40);
+static_assert(offsetof(CDotNetSvrNXRCalcSetup::SData, NumOfSpeakerPositions) == 44);
+
+static_assert(sizeof(CDotNetSvrNXRMeasAverage::SData) == 88);
+static_assert(offsetof(CDotNetSvrNXRMeasAverage::SData, Values) == 4);
+
+static_assert(sizeof(CDotNetSvrNXRMeasData::SData) == 880);
+
 static_assert(sizeof(CDotNetSvrNXRCalcResult::SData) == 244);
 static_assert(offsetof(CDotNetSvrNXRCalcResult::SData, Reference) == 84);
 static_assert(offsetof(CDotNetSvrNXRCalcResult::SData, SingleNumber) == 168);
@@ -160,34 +166,5 @@ static_assert(offsetof(CDotNetSvrNXRCalcResult::SData, Terms) == 204);
 static_assert(offsetof(CDotNetSvrNXRCalcResult::SData, NumOfTerms) == 236);
 static_assert(offsetof(CDotNetSvrNXRCalcResult::SData, Rating) == 240);
 
-extern const CDotNetSvrNXRCalcResult DotNetSvrNXRCalcResult;
-
-// DOTNETSVR_NXR_CALC_RESULTS and SI_REPORTING_RESULT.
-class CDotNetSvrNXRCalcResults final : public TWalkedPayloadStruct<CDotNetSvrNXRCalcResults>
-{
-public:
-    static constexpr const char* CLASS_NAME = "CDotNetSvrNXRCalcResults";
-    static constexpr unsigned int NUM_RESULTS = 4;
-
-    struct SData
-    {
-        CDotNetSvrNXRCalcResult::SData Results[NUM_RESULTS];
-    };
-
-    template <class TDir>
-    static void walk(SData& d)
-    {
-        TDir::nested(DotNetSvrNXRCalcResult, d.Results);
-    }
-    void convertFloatUndefToNan(void* p, unsigned int size) const override
-    {
-        for (CDotNetSvrNXRCalcResult::SData& r : record(p, size, "convertFloatUndefToNan").Results)
-            DotNetSvrNXRCalcResult.convertFloatUndefToNan(&r, sizeof r);
-    }
-};
 static_assert(sizeof(CDotNetSvrNXRCalcResults::SData) == 976);
-
-extern const CDotNetSvrNXRCalcSetup DotNetSvrNXRCalcSetup;
-extern const CDotNetSvrNXRMeasData DotNetSvrNXRMeasData;
-extern const CDotNetSvrNXRCalcResults DotNetSvrNXRCalcResults;
 }  // namespace Qor_Engine

@@ -4,24 +4,27 @@
 
 namespace Qor_Engine
 {
+const CRecordingGeneralSetup RecordingGeneralSetup;
+const CRecordingPathSetup RecordingPathSetup;
+const CRecordingMarkerSetup RecordingMarkerSetup;
 const CRecordingSelectedSignals RecordingSelectedSignals;
 const CRecordingAudioData RecordingAudioData;
 const CDspSetupData DspSetupData;
 
 CRecordingSelectedSignals::SData CRecordingSelectedSignals::fromSelection(
-    const uint32_t (&au32Selection)[MAX_SIGNALS])
+    const uint32_t (&au32Selection)[SIGNALS_N])
 {
     SData d{};
     for (uint32_t u32Type : au32Selection)
         if (u32Type != CSlmLevelType::OFF_STD)
             d.Signals[d.NumOfActiveSignals++] = u32Type;
-    std::fill(d.Signals + d.NumOfActiveSignals, d.Signals + MAX_SIGNALS, uint32_t{CSlmLevelType::OFF_STD});
+    std::fill(d.Signals + d.NumOfActiveSignals, d.Signals + SIGNALS_N, uint32_t{CSlmLevelType::OFF_STD});
     return d;
 }
 
-void CRecordingSelectedSignals::toSelection(const SData& d, uint32_t (&au32Selection)[MAX_SIGNALS])
+void CRecordingSelectedSignals::toSelection(const SData& d, uint32_t (&au32Selection)[SIGNALS_N])
 {
-    const unsigned int uCount = std::min<uint32_t>(d.NumOfActiveSignals, MAX_SIGNALS);
+    const unsigned int uCount = std::min<uint32_t>(d.NumOfActiveSignals, SIGNALS_N);
     unsigned int uTaken = 0;
     for (unsigned int i = 0; i < uCount; ++i)
     {
@@ -35,6 +38,6 @@ void CRecordingSelectedSignals::toSelection(const SData& d, uint32_t (&au32Selec
             continue;
         au32Selection[uTaken++] = u32Type;
     }
-    std::fill(au32Selection + uTaken, au32Selection + MAX_SIGNALS, uint32_t{CSlmLevelType::OFF_STD});
+    std::fill(au32Selection + uTaken, au32Selection + SIGNALS_N, uint32_t{CSlmLevelType::OFF_STD});
 }
 }  // namespace Qor_Engine

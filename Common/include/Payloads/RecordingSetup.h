@@ -2,172 +2,237 @@
 // The set-up records that the core hands to the recording thread when a
 // recording starts, splits or resumes, and the block of values that
 // initialises a measurement function's signal processing. They never leave
-// the measurement program; their enumerated converters exist so that they can
-// be traced and stored like any other payload.
-//
-// This header also holds the walker that the record headers of this folder
-// share: a record lists its converted fields once, in ascending offset order,
-// in a static walk<TDir>(SData&), and TWalkedPayloadStruct runs that list
-// towards the wire (getIdFromEnum) or back (getEnumFromId), each after the
-// family's size check. One list for both directions keeps them in step.
+// the measurement program (only the selected signals go to the displays), so
+// their floats are never converted; their enumerated converters exist so that
+// they can be traced and stored like any other payload. All of them travel in
+// the payload heap.
 
 #include "PayloadStruct.h"
+#include "Payloads/TextTimeNetwork.h"
+#include "ValueSets/AcousticsSets.h"
 #include "ValueSets/LevelTypes.h"
+#include "ValueSets/MeasFunction.h"
+#include "ValueSets/RecordingSelections.h"
+#include "ValueSets/RunRecordingStreaming.h"
+#include "ValueSets/ScreenSelections.h"
+#include "ValueSets/TimeZones.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 namespace Qor_Engine
 {
-// Outward: members become wire ids.
-struct SToWire
-{
-    static constexpr const char* OPERATION = "getIdFromEnum";
-
-    template <class TSet, class TField>
-    static void value(const TSet& set, TField& field)
-    {
-        static_assert(std::is_integral_v<TField>);
-        field = static_cast<TField>(set.getIdFromEnum(static_cast<unsigned int>(field)));
-    }
-    template <class TSet, class TField, std::size_t N>
-    static void value(const TSet& set, TField (&aField)[N])
-    {
-        for (TField& f : aField)
-            value(set, f);
-    }
-    // A nested record goes through its own class, which repeats its own size check.
-    template <class TStruct>
-    static void nested(const TStruct& type, typename TStruct::SData& data)
-    {
-        type.getIdFromEnum(&data, sizeof data);
-    }
-    template <class TStruct, std::size_t N>
-    static void nested(const TStruct& type, typename TStruct::SData (&aData)[N])
-    {
-        for (typename TStruct::SData& d : aData)
-            nested(type, d);
-    }
-};
-
-// Inward: wire ids become members.
-struct SFromWire
-{
-    static constexpr const char* OPERATION = "getEnumFromId";
-
-    template <class TSet, class TField>
-    static void value(const TSet& set, TField& field)
-    {
-        static_assert(std::is_integral_v<TField>);
-        field = static_cast<TField>(set.getEnumFromId(static_cast<unsigned int>(field)));
-    }
-    template <class TSet, class TField, std::size_t N>
-    static void value(const TSet& set, TField (&aField)[N])
-    {
-        for (TField& f : aField)
-            value(set, f);
-    }
-    template <class TStruct>
-    static void nested(const TStruct& type, typename TStruct::SData& data)
-    {
-        type.getEnumFromId(&data, sizeof data);
-    }
-    template <class TStruct, std::size_t N>
-    static void nested(const TStruct& type, typename TStruct::SData (&aData)[N])
-    {
-        for (typename TStruct::SData& d : aData)
-            nested(type, d);
-    }
-};
-
-template <class TStruct>
-class TWalkedPayloadStruct : public TPayloadStruct<TStruct>
+// Time zone, decimal separator and configuration name for the file headers.
+class CRecordingGeneralSetup : public TFieldStruct<CRecordingGeneralSetup, EConv::FIELDS, EConv::EMPTY>
 {
 public:
-    using TPayloadStruct<TStruct>::getEnumFromId;
-    using TPayloadStruct<TStruct>::getIdFromEnum;
-
-    void getIdFromEnum(void* p, unsigned int size) const override
+    static constexpr const char* CLASS_NAME = "CRecordingGeneralSetup";
+    struct SData
     {
-        TStruct::template walk<SToWire>(this->record(p, size, SToWire::OPERATION));
-    }
-    void getEnumFromId(void* p, unsigned int size) const override
+        int64_t StartTime;          // ms since 1970-01-01 UTC
+        uint32_t DecimalSeparator;  // CDecimalSeparator
+        uint32_t TimeZone;          // CTimeZone
+        uint32_t DaylightSaving;    // CBoolean: in force now
+        uint32_t FileNumber;        // audio file within the measurement, from 1; else 0
+        int32_t ReportIndex;        // 1, or the position in a measurement series
+        char ReportComment[20];
+        uint8_t UseUtc;             // 1 when text files carry UTC times
+        uint8_t Reserved3;
+        CString::SData ConfigName;  // empty or blank-led: the function's standard name
+        uint8_t Padding[2];
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TStruct::template walk<SFromWire>(this->record(p, size, SFromWire::OPERATION));
+        v.member(DecimalSeparator, d.DecimalSeparator);
+        v.member(TimeZone, d.TimeZone);
+        v.member(Boolean, d.DaylightSaving);
+        v.record(String, d.ConfigName);
     }
-
-protected:
-    TWalkedPayloadStruct() = default;
 };
+extern const CRecordingGeneralSetup RecordingGeneralSetup;
 
-// The level types selected for logging, as a display edits them.
-class CRecordingSelectedSignals final : public TWalkedPayloadStruct<CRecordingSelectedSignals>
+// Where the files go and how they are named.
+class CRecordingPathSetup : public TFieldStruct<CRecordingPathSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingPathSetup";
+    // The event and series words of a measurement without them.
+    static constexpr int64_t NO_EVENT_TIME = 0x7FFFFFFFFFFFFFFF;
+    static constexpr int32_t NONE = 0x7FFFFFFF;
+    struct SData
+    {
+        int64_t CreateTime;         // ms since 1970-01-01 UTC
+        int64_t EventTime;          // ms since 1970-01-01 UTC, or NO_EVENT_TIME
+        int32_t EventCount;         // or NONE
+        int32_t EventFolderIdx;     // or NONE
+        int32_t EventFolderSubIdx;  // or NONE
+        CString::SData DrivePath;
+        CString::SData DateFolder;
+        CString::SData NamePrefix;
+        uint32_t MeasFunction;        // CMeasFunction
+        uint32_t MappedMeasFunction;  // CMeasFunction: the one the files are named after
+        uint32_t MeasIdx;
+        int32_t NameStyle;            // 4 for a new measurement
+        uint32_t MeasIdxFcn;          // CMeasIdxFcn
+        int32_t MeasSeriesPos;        // or NONE
+        uint32_t FolderStructure;     // CRecordingFolderStructure
+        uint32_t LogFileFormat;       // CRecordingLogFileFormat
+        uint32_t SiBaseMeasurement;   // CSiBaseMeasurement
+        uint32_t FileSubIndex;
+        uint8_t UseFileSubIndex;
+        uint8_t PushLock;
+        uint8_t ScreensFolder;
+        uint8_t SeriesStarted;  // the work-folder log is deleted at report end only when 0
+        uint8_t Resumed;
+        uint8_t ResumeAction;
+        uint8_t EventRecording;
+        uint8_t Padding;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(String, d.DrivePath);
+        v.record(String, d.DateFolder);
+        v.record(String, d.NamePrefix);
+        v.member(MeasFunction, d.MeasFunction);
+        v.member(MeasFunction, d.MappedMeasFunction);
+        v.member(MeasIdxFcn, d.MeasIdxFcn);
+        v.member(RecordingFolderStructure, d.FolderStructure);
+        v.member(RecordingLogFileFormat, d.LogFileFormat);
+        v.member(SiBaseMeasurement, d.SiBaseMeasurement);
+    }
+};
+extern const CRecordingPathSetup RecordingPathSetup;
+
+// The marker names for the file headers.
+class CRecordingMarkerSetup : public TFieldStruct<CRecordingMarkerSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingMarkerSetup";
+    static constexpr unsigned NAMES_N = 8;
+    // Entries 0..5 are the names of the six marker buttons.
+    static constexpr unsigned PERIODIC_MARKER = 6;
+    static constexpr unsigned LEVEL_MARKER = 7;
+    static constexpr const char* PERIODIC_MARKER_NAME = "Zel Periodic";
+    static constexpr const char* LEVEL_MARKER_NAME = "Zel Level";
+    struct SData
+    {
+        CString::SData Name[NAMES_N];
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(String, d.Name);
+    }
+};
+extern const CRecordingMarkerSetup RecordingMarkerSetup;
+
+// SLM_RECORDING_SELECTED_SIGNALS: the level types selected for logging, as a
+// display edits them.
+class CRecordingSelectedSignals : public TFieldStruct<CRecordingSelectedSignals, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CRecordingSelectedSignals";
-    static constexpr unsigned int MAX_SIGNALS = 10;
-
+    static constexpr unsigned SIGNALS_N = 10;
     struct SData
     {
         uint32_t NumOfActiveSignals;
-        uint32_t Signals[MAX_SIGNALS];  // CSlmLevelType; OFF_STD from NumOfActiveSignals on
+        uint32_t Signals[SIGNALS_N];  // CSlmLevelType; OFF_STD from NumOfActiveSignals on
     };
-
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(SlmLevelType, d.Signals);
+        v.member(SlmLevelType, d.Signals);
     }
 
     // The record of the ten selection parameters SLM_RECORDING_SIGNAL_SEL_1..10:
     // the selected ones in parameter order, the empty ones (OFF_STD) after them.
-    static SData fromSelection(const uint32_t (&au32Selection)[MAX_SIGNALS]);
+    static SData fromSelection(const uint32_t (&au32Selection)[SIGNALS_N]);
 
     // What a display's record makes of the ten selection parameters. A count
     // above ten is cut to ten; a level type that cannot be logged, or that is
     // already taken, is left out; the parameters not filled become OFF_STD.
-    static void toSelection(const SData& d, uint32_t (&au32Selection)[MAX_SIGNALS]);
+    static void toSelection(const SData& d, uint32_t (&au32Selection)[SIGNALS_N]);
 };
-static_assert(sizeof(CRecordingSelectedSignals::SData) == 44);
-static_assert(offsetof(CRecordingSelectedSignals::SData, Signals) == 4);
+extern const CRecordingSelectedSignals RecordingSelectedSignals;
 
-// One block of recorded audio, full scale 1.0.
-class CRecordingAudioData final : public TPayloadStruct<CRecordingAudioData>
+// RECORDING_AUDIO_DATA: one block of recorded audio, full scale 1.0.
+class CRecordingAudioData : public TPayloadStruct<CRecordingAudioData>
 {
 public:
     static constexpr const char* CLASS_NAME = "CRecordingAudioData";
-    static constexpr unsigned int MAX_SAMPLES = 1016;
-
+    static constexpr unsigned SAMPLES_N = 1016;
     struct SData
     {
         uint8_t Reserved[8];
         uint32_t NumOfSamples;
         uint32_t Reserved2;
-        float Samples[MAX_SAMPLES];  // 0 after NumOfSamples
+        float Samples[SAMPLES_N];  // 0 after NumOfSamples
     };
 };
+extern const CRecordingAudioData RecordingAudioData;
+
+// The values of a measurement function's initialisation list, entry i for the
+// list's i-th parameter; the receiving thread sets them in list order.
+class CDspSetupData : public TPayloadStruct<CDspSetupData>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CDspSetupData";
+    static constexpr unsigned VALUES_N = 128;
+    struct SData
+    {
+        uint32_t Values[VALUES_N];
+    };
+};
+extern const CDspSetupData DspSetupData;
+
+static_assert(sizeof(CRecordingGeneralSetup::SData) == 168);
+static_assert(offsetof(CRecordingGeneralSetup::SData, DecimalSeparator) == 8);
+static_assert(offsetof(CRecordingGeneralSetup::SData, TimeZone) == 12);
+static_assert(offsetof(CRecordingGeneralSetup::SData, DaylightSaving) == 16);
+static_assert(offsetof(CRecordingGeneralSetup::SData, FileNumber) == 20);
+static_assert(offsetof(CRecordingGeneralSetup::SData, ReportIndex) == 24);
+static_assert(offsetof(CRecordingGeneralSetup::SData, ReportComment) == 28);
+static_assert(offsetof(CRecordingGeneralSetup::SData, UseUtc) == 48);
+static_assert(offsetof(CRecordingGeneralSetup::SData, Reserved3) == 49);
+static_assert(offsetof(CRecordingGeneralSetup::SData, ConfigName) == 50);
+
+static_assert(sizeof(CRecordingPathSetup::SData) == 424);
+static_assert(offsetof(CRecordingPathSetup::SData, EventTime) == 8);
+static_assert(offsetof(CRecordingPathSetup::SData, EventCount) == 16);
+static_assert(offsetof(CRecordingPathSetup::SData, EventFolderIdx) == 20);
+static_assert(offsetof(CRecordingPathSetup::SData, EventFolderSubIdx) == 24);
+static_assert(offsetof(CRecordingPathSetup::SData, DrivePath) == 28);
+static_assert(offsetof(CRecordingPathSetup::SData, DateFolder) == 144);
+static_assert(offsetof(CRecordingPathSetup::SData, NamePrefix) == 260);
+static_assert(offsetof(CRecordingPathSetup::SData, MeasFunction) == 376);
+static_assert(offsetof(CRecordingPathSetup::SData, MappedMeasFunction) == 380);
+static_assert(offsetof(CRecordingPathSetup::SData, MeasIdx) == 384);
+static_assert(offsetof(CRecordingPathSetup::SData, NameStyle) == 388);
+static_assert(offsetof(CRecordingPathSetup::SData, MeasIdxFcn) == 392);
+static_assert(offsetof(CRecordingPathSetup::SData, MeasSeriesPos) == 396);
+static_assert(offsetof(CRecordingPathSetup::SData, FolderStructure) == 400);
+static_assert(offsetof(CRecordingPathSetup::SData, LogFileFormat) == 404);
+static_assert(offsetof(CRecordingPathSetup::SData, SiBaseMeasurement) == 408);
+static_assert(offsetof(CRecordingPathSetup::SData, FileSubIndex) == 412);
+static_assert(offsetof(CRecordingPathSetup::SData, UseFileSubIndex) == 416);
+static_assert(offsetof(CRecordingPathSetup::SData, PushLock) == 417);
+static_assert(offsetof(CRecordingPathSetup::SData, ScreensFolder) == 418);
+static_assert(offsetof(CRecordingPathSetup::SData, SeriesStarted) == 419);
+static_assert(offsetof(CRecordingPathSetup::SData, Resumed) == 420);
+static_assert(offsetof(CRecordingPathSetup::SData, ResumeAction) == 421);
+static_assert(offsetof(CRecordingPathSetup::SData, EventRecording) == 422);
+
+static_assert(sizeof(CRecordingMarkerSetup::SData) == 928);
+
+static_assert(sizeof(CRecordingSelectedSignals::SData) == 44);
+static_assert(offsetof(CRecordingSelectedSignals::SData, Signals) == 4);
+
 static_assert(sizeof(CRecordingAudioData::SData) == 4080);
 static_assert(offsetof(CRecordingAudioData::SData, NumOfSamples) == 8);
 static_assert(offsetof(CRecordingAudioData::SData, Reserved2) == 12);
 static_assert(offsetof(CRecordingAudioData::SData, Samples) == 16);
 
-// The values of a measurement function's initialisation list, entry i for the
-// list's i-th parameter; the receiving thread sets them in list order.
-class CDspSetupData final : public TPayloadStruct<CDspSetupData>
-{
-public:
-    static constexpr const char* CLASS_NAME = "CDspSetupData";
-    static constexpr unsigned int MAX_VALUES = 128;
-
-    struct SData
-    {
-        uint32_t Values[MAX_VALUES];
-    };
-};
 static_assert(sizeof(CDspSetupData::SData) == 512);
-
-extern const CRecordingSelectedSignals RecordingSelectedSignals;
-extern const CRecordingAudioData RecordingAudioData;
-extern const CDspSetupData DspSetupData;
 }  // namespace Qor_Engine

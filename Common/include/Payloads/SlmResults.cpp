@@ -3,6 +3,7 @@
 namespace Qor_Engine
 {
 const CRecordingSlmSpectrumData RecordingSlmSpectrumData;
+const CSlmResultSpectrumData SlmResultSpectrumData;
 const CFileRunstatEvent FileRunstatEvent;
 const CVoiceNotePlaynextReqData VoiceNotePlaynextReqData;
 const CVoiceNotePlayDebugBlockStatus VoiceNotePlayDebugBlockStatus;

@@ -8,7 +8,8 @@
 // measurement time at the end of the interval, ms, and Interval, the length of
 // the interval in hundredths of a second.
 
-#include "Payloads/RecordingSetup.h"
+#include "PayloadStruct.h"
+#include "Payloads/LevelSpectrum.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/RunRecordingStreaming.h"
 
@@ -17,12 +18,12 @@
 
 namespace Qor_Engine
 {
-constexpr unsigned int SLM_MAX_SPECTRUM_BANDS = 144;
+constexpr unsigned SLM_SPECTRUM_BANDS_N = CSpectrumData::BANDS_N;
 
 // SLM_RECORDING_SPECTRUM_DATA (a logged interval) and
 // SLM_RECORDING_SPECTRUM_DATA_FINAL (the final line). Each spectrum holds as
 // many bands as the current resolution has, from the first entry on.
-class CRecordingSlmSpectrumData final : public TWalkedPayloadStruct<CRecordingSlmSpectrumData>
+class CRecordingSlmSpectrumData : public TFieldStruct<CRecordingSlmSpectrumData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CRecordingSlmSpectrumData";
@@ -31,17 +32,17 @@ public:
     {
         uint32_t ElapsedMs;
         uint32_t Interval;
-        float Spectrum1[SLM_MAX_SPECTRUM_BANDS];  // equivalent level; dB, may be undefined
-        float Spectrum2[SLM_MAX_SPECTRUM_BANDS];  // minimum
-        float Spectrum3[SLM_MAX_SPECTRUM_BANDS];  // maximum
-        float Spectrum4[SLM_MAX_SPECTRUM_BANDS];  // instantaneous; undefined on a final line
+        float Spectrum1[SLM_SPECTRUM_BANDS_N];  // equivalent level; dB, may be undefined
+        float Spectrum2[SLM_SPECTRUM_BANDS_N];  // minimum
+        float Spectrum3[SLM_SPECTRUM_BANDS_N];  // maximum
+        float Spectrum4[SLM_SPECTRUM_BANDS_N];  // instantaneous; undefined on a final line
         uint32_t RangeViolation;                  // CRangeViolation
     };
 
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(RangeViolation, d.RangeViolation);
+        v.member(RangeViolation, d.RangeViolation);
     }
 };
 static_assert(sizeof(CRecordingSlmSpectrumData::SData) == 2316);
@@ -51,8 +52,39 @@ static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum3) == 1160);
 static_assert(offsetof(CRecordingSlmSpectrumData::SData, Spectrum4) == 1736);
 static_assert(offsetof(CRecordingSlmSpectrumData::SData, RangeViolation) == 2312);
 
+// The spectra of one report interval inside CSlmResult. Entry i of Spectra is
+// the spectrum of member i of CSlmSpectrumSignalSelect; the live and hold
+// spectra (members 0 and 5) are never filled.
+class CSlmResultSpectrumData : public TFieldStruct<CSlmResultSpectrumData, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CSlmResultSpectrumData";
+    static constexpr unsigned SPECTRA_N = 15;
+    struct SData
+    {
+        uint32_t NumValidBands;   // bands of each spectrum at the current resolution
+        uint32_t ElapsedMs;
+        uint32_t Interval;
+        uint32_t RangeViolation;  // CRangeViolation
+        uint32_t Reserved;
+        CSpectrumData::SData Spectra[SPECTRA_N];
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(RangeViolation, d.RangeViolation);
+        v.record(SpectrumData, d.Spectra);
+    }
+};
+static_assert(sizeof(CSlmResultSpectrumData::SData) == 8780);
+static_assert(offsetof(CSlmResultSpectrumData::SData, ElapsedMs) == 4);
+static_assert(offsetof(CSlmResultSpectrumData::SData, Interval) == 8);
+static_assert(offsetof(CSlmResultSpectrumData::SData, RangeViolation) == 12);
+static_assert(offsetof(CSlmResultSpectrumData::SData, Reserved) == 16);
+static_assert(offsetof(CSlmResultSpectrumData::SData, Spectra) == 20);
+
 // FILE_RUNSTAT_EVENT: what happened to the measurement files.
-class CFileRunstatEvent final : public TWalkedPayloadStruct<CFileRunstatEvent>
+class CFileRunstatEvent : public TFieldStruct<CFileRunstatEvent, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CFileRunstatEvent";
@@ -63,18 +95,18 @@ public:
         uint32_t Error;  // CFileError
     };
 
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(OnFileRunstatEvent, d.Event);
-        TDir::value(FileError, d.Error);
+        v.member(OnFileRunstatEvent, d.Event);
+        v.member(FileError, d.Error);
     }
 };
 static_assert(sizeof(CFileRunstatEvent::SData) == 8);
 static_assert(offsetof(CFileRunstatEvent::SData, Error) == 4);
 
 // VOICENOTE_PLAY_NEXT_BLOCK_REQ, from the audio output to the recording thread.
-class CVoiceNotePlaynextReqData final : public TWalkedPayloadStruct<CVoiceNotePlaynextReqData>
+class CVoiceNotePlaynextReqData : public TFieldStruct<CVoiceNotePlaynextReqData, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVoiceNotePlaynextReqData";
@@ -85,10 +117,10 @@ public:
         uint32_t Block;
     };
 
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(VoicenotePlaynextReqCmd, d.Cmd);
+        v.member(VoicenotePlaynextReqCmd, d.Cmd);
     }
 };
 static_assert(sizeof(CVoiceNotePlaynextReqData::SData) == 8);
@@ -96,7 +128,7 @@ static_assert(offsetof(CVoiceNotePlaynextReqData::SData, Block) == 4);
 
 // VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_RESP: for a block above 1 every field
 // but Block is 0.
-class CVoiceNotePlayDebugBlockStatus final : public TWalkedPayloadStruct<CVoiceNotePlayDebugBlockStatus>
+class CVoiceNotePlayDebugBlockStatus : public TFieldStruct<CVoiceNotePlayDebugBlockStatus, EConv::FIELDS, EConv::EMPTY>
 {
 public:
     static constexpr const char* CLASS_NAME = "CVoiceNotePlayDebugBlockStatus";
@@ -110,11 +142,11 @@ public:
         uint32_t NumOfSamples;
     };
 
-    template <class TDir>
-    static void walk(SData& d)
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
     {
-        TDir::value(Boolean, d.Filled);
-        TDir::value(Boolean, d.Last);
+        v.member(Boolean, d.Filled);
+        v.member(Boolean, d.Last);
     }
 };
 static_assert(sizeof(CVoiceNotePlayDebugBlockStatus::SData) == 8);
@@ -122,6 +154,7 @@ static_assert(offsetof(CVoiceNotePlayDebugBlockStatus::SData, Last) == 2);
 static_assert(offsetof(CVoiceNotePlayDebugBlockStatus::SData, NumOfSamples) == 4);
 
 extern const CRecordingSlmSpectrumData RecordingSlmSpectrumData;
+extern const CSlmResultSpectrumData SlmResultSpectrumData;
 extern const CFileRunstatEvent FileRunstatEvent;
 extern const CVoiceNotePlaynextReqData VoiceNotePlaynextReqData;
 extern const CVoiceNotePlayDebugBlockStatus VoiceNotePlayDebugBlockStatus;

@@ -9,6 +9,9 @@
 
 using namespace Qor_Engine;
 using namespace zeltest::payload;
+using zelgolden::EKind;
+using zelgolden::expectConverterKinds;
+using zelgolden::SConverterKinds;
 
 TEST(CalcServerRecords, AnAverageOfUndefinedValuesReachesTheServerAsNan)
 {
@@ -109,11 +112,13 @@ TEST(CalcServerRecords, ReceivedWireIdsComeBackAsMembersAndNanStays)
 
 TEST(CalcServerRecords, ConverterKinds)
 {
-    expectConverterKinds({
-        {"CDotNetSvrNXRCalcSetup", &DotNetSvrNXRCalcSetup, 48, EKind::CHECKED, EKind::CHECKED},
-        {"CDotNetSvrNXRMeasAverage", &DotNetSvrNXRMeasAverage, 88, EKind::CHECKED, EKind::CHECKED},
-        {"CDotNetSvrNXRMeasData", &DotNetSvrNXRMeasData, 880, EKind::CHECKED, EKind::CHECKED},
-        {"CDotNetSvrNXRCalcResult", &DotNetSvrNXRCalcResult, 244, EKind::CHECKED, EKind::CHECKED},
-        {"CDotNetSvrNXRCalcResults", &DotNetSvrNXRCalcResults, 976, EKind::CHECKED, EKind::CHECKED},
-    });
+    const SConverterKinds aRows[] = {
+        {"CDotNetSvrNXRCalcSetup", DotNetSvrNXRCalcSetup, EKind::CHECKED, EKind::CHECKED},
+        {"CDotNetSvrNXRMeasAverage", DotNetSvrNXRMeasAverage, EKind::CHECKED, EKind::CHECKED},
+        {"CDotNetSvrNXRMeasData", DotNetSvrNXRMeasData, EKind::CHECKED, EKind::CHECKED},
+        {"CDotNetSvrNXRCalcResult", DotNetSvrNXRCalcResult, EKind::CHECKED, EKind::CHECKED},
+        {"CDotNetSvrNXRCalcResults", DotNetSvrNXRCalcResults, EKind::CHECKED, EKind::CHECKED},
+    };
+    for (const SConverterKinds& row : aRows)
+        expectConverterKinds(row);
 }

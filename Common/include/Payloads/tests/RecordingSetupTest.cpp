@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace Qor_Engine;
 using namespace zeltest::payload;
+using zelgolden::EKind;
+using zelgolden::expectConverterKinds;
+using zelgolden::SConverterKinds;
 
 namespace
 {
@@ -95,12 +99,52 @@ TEST(RecordingSelectedSignals, SelectionSurvivesTheTripThroughADisplay)
               (std::vector<uint32_t>{LZEQ, LAEQ, LAFINST, LCEQ, LAFMAX, OFF, OFF, OFF, OFF, OFF}));
 }
 
+namespace
+{
+// Offsets of the general and path set-ups.
+constexpr uint32_t GEN_DECIMAL = 8, GEN_TIME_ZONE = 12, GEN_DST = 16, GEN_CONFIG_NAME = 50;
+constexpr uint32_t PATH_DRIVE = 28, PATH_MEAS_FUNCTION = 376, PATH_MAPPED = 380, PATH_IDX_FCN = 392,
+                   PATH_FOLDERS = 400, PATH_LOG_FORMAT = 404, PATH_SI_BASE = 408;
+
+std::vector<SPatch> text(uint32_t u32Offset, const std::string& str)
+{
+    std::vector<SPatch> v;
+    for (std::size_t i = 0; i < str.size(); ++i)
+        v.push_back({static_cast<uint32_t>(u32Offset + i), 1, static_cast<uint8_t>(str[i])});
+    return v;
+}
+}  // namespace
+
 TEST(RecordingSetupRecords, GoldenWireImages)
 {
     // Wire ids of the level-type table: LAFINST 134, LAEQ 18, OFF_STD 114.
     expectGolden({"CRecordingSelectedSignals", &RecordingSelectedSignals, 44,
                   std::vector<SPatch>{{0, 4, 3}, {4, 4, LAFINST}, {8, 4, LAEQ}} + words(12, 8, OFF),
                   std::vector<SPatch>{{0, 4, 3}, {4, 4, 134}, {8, 4, 18}} + words(12, 8, 114)});
+
+    const std::vector<SPatch> general = std::vector<SPatch>{{0, 8, 1700000000123}, {GEN_DECIMAL, 4, 1},
+                                                            {GEN_TIME_ZONE, 4, 373}, {GEN_DST, 4, 1}, {20, 4, 7},
+                                                            {24, 4, 0x7FFFFFFF}, {48, 1, 1}} +
+                                        text(28, "nineteen characters") + text(GEN_CONFIG_NAME, "Traffic night");
+    expectGolden({"CRecordingGeneralSetup", &RecordingGeneralSetup, 168, general, general});
+
+    // The noise-curves function (member 4) goes out as 5; the event and
+    // series words of a measurement without them pass unchanged.
+    const std::vector<SPatch> pathCommon =
+        std::vector<SPatch>{{0, 8, 1700000000000}, {8, 8, 0x7FFFFFFFFFFFFFFF}, {16, 4, 0x7FFFFFFF},
+                            {20, 4, 0x7FFFFFFF},   {24, 4, 0x7FFFFFFF},        {PATH_MAPPED, 4, 3},
+                            {384, 4, 12},          {388, 4, 4},                {PATH_IDX_FCN, 4, 1},
+                            {396, 4, 0x7FFFFFFF},  {PATH_FOLDERS, 4, 1},       {PATH_LOG_FORMAT, 4, 2},
+                            {PATH_SI_BASE, 4, 10}, {412, 4, 3},                {416, 7, 0x01010101010101}} +
+        text(PATH_DRIVE, "/media/SdCard1") + text(144, "2024-05-17") + text(260, "Site");
+    expectGolden({"CRecordingPathSetup", &RecordingPathSetup, 424,
+                  pathCommon + std::vector<SPatch>{{PATH_MEAS_FUNCTION, 4, 4}},
+                  pathCommon + std::vector<SPatch>{{PATH_MEAS_FUNCTION, 4, 5}}});
+
+    const std::vector<SPatch> markers = text(0, "Horn") + text(5 * 116, "Train") + text(6 * 116, "Zel Periodic") +
+                                        text(7 * 116, "Zel Level");
+    expectGolden({"CRecordingMarkerSetup", &RecordingMarkerSetup, 928, markers, markers});
+
     // Audio samples and set-up values are not enumerated: nothing changes.
     expectGolden({"CRecordingAudioData", &RecordingAudioData, 4080,
                   std::vector<SPatch>{{0, 8, 0x1122334455667788}, {8, 4, 1016}, {12, 4, 0xFFFFFFFF}} +
@@ -114,13 +158,29 @@ TEST(RecordingSetupRecords, EnumeratedFieldsNameTheirSets)
 {
     expectFieldsNameTheirSets("CRecordingSelectedSignals", RecordingSelectedSignals, 44,
                               {{4, 4, "CSlmLevelType: EnumMember >= 142"}, {40, 4, "CSlmLevelType: EnumMember >= 142"}});
+    expectFieldsNameTheirSets("CRecordingGeneralSetup", RecordingGeneralSetup, 168,
+                              {{GEN_DECIMAL, 4, "CDecimalSeparator: EnumMember >= 2"},
+                               {GEN_TIME_ZONE, 4, "CTimeZone: EnumMember >= 374"},
+                               {GEN_DST, 4, "CBoolean: EnumMember >= 2"}});
+    expectFieldsNameTheirSets("CRecordingPathSetup", RecordingPathSetup, 424,
+                              {{PATH_MEAS_FUNCTION, 4, "CMeasFunction: EnumMember >= 5"},
+                               {PATH_MAPPED, 4, "CMeasFunction: EnumMember >= 5"},
+                               {PATH_IDX_FCN, 4, "CMeasIdxFcn: EnumMember >= 2"},
+                               {PATH_FOLDERS, 4, "CRecordingFolderStructure: EnumMember >= 2"},
+                               {PATH_LOG_FORMAT, 4, "CRecordingLogFileFormat: EnumMember >= 3"},
+                               {PATH_SI_BASE, 4, "CSiBaseMeasurement: EnumMember >= 11"}});
 }
 
 TEST(RecordingSetupRecords, ConverterKinds)
 {
-    expectConverterKinds({
-        {"CRecordingSelectedSignals", &RecordingSelectedSignals, 44, EKind::CHECKED, EKind::UNCHECKED},
-        {"CRecordingAudioData", &RecordingAudioData, 4080, EKind::UNCHECKED, EKind::UNCHECKED},
-        {"CDspSetupData", &DspSetupData, 512, EKind::UNCHECKED, EKind::UNCHECKED},
-    });
+    const SConverterKinds aRows[] = {
+        {"CRecordingGeneralSetup", RecordingGeneralSetup, EKind::CHECKED, EKind::EMPTY},
+        {"CRecordingPathSetup", RecordingPathSetup, EKind::CHECKED, EKind::EMPTY},
+        {"CRecordingMarkerSetup", RecordingMarkerSetup, EKind::CHECKED, EKind::EMPTY},
+        {"CRecordingSelectedSignals", RecordingSelectedSignals, EKind::CHECKED, EKind::EMPTY},
+        {"CRecordingAudioData", RecordingAudioData, EKind::EMPTY, EKind::EMPTY},
+        {"CDspSetupData", DspSetupData, EKind::EMPTY, EKind::EMPTY},
+    };
+    for (const SConverterKinds& row : aRows)
+        expectConverterKinds(row);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Helpers for the record tests of this folder. Expected bytes are written at
-// the offsets of the record layouts as numbers, never through the record's
-// own field names, so a field at a wrong offset shows.
+// Helpers for the tests of the set-up, result and report records. Records
+// are built and compared as byte images at the offsets of their layouts,
+// written as numbers and never through the record's own field names, so a
+// field at a wrong offset shows. The images live on the heap: some records
+// are too large for a thread's stack.
 
 #include "DataTypeBase.h"
+#include "Payloads/tests/PayloadStructGolden.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,8 @@
 
 namespace zeltest::payload
 {
+using zelgolden::errorOf;
+
 // One little-endian value of 1, 2, 4 or 8 bytes at a byte offset.
 struct SPatch
 {
@@ -50,20 +55,6 @@ inline std::vector<uint8_t> image(std::size_t size, const std::vector<SPatch>& p
         for (unsigned i = 0; i < p.u8Width; ++i)
             v.at(p.u32Offset + i) = static_cast<uint8_t>(p.u64Value >> (8 * i));
     return v;
-}
-
-// The text of the CDataTypeException that f raises, or "" when it raises none.
-inline std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Qor_Engine::CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
 }
 
 // A record in internal form and the wire form it must have. The reverse
@@ -119,64 +110,6 @@ inline void expectFieldsNameTheirSets(const char* pszName, const Qor_Engine::CDa
         EXPECT_EQ(errorOf([&] { type.getIdFromEnum(buf.data(), static_cast<unsigned>(size)); }), c.pszError);
         for (unsigned i = 0; i < c.u8Width; ++i)
             EXPECT_EQ(buf[c.u32Offset + i], static_cast<uint8_t>(u64Bad >> (8 * i)));
-    }
-}
-
-// How a converter treats the size it is given: CHECKED raises the family's
-// size error on a wrong size and touches nothing; UNCHECKED (an empty or an
-// inherited converter) accepts any size and changes nothing.
-enum class EKind
-{
-    CHECKED,
-    UNCHECKED,
-};
-
-struct SKindRow
-{
-    const char* pszClass;
-    const Qor_Engine::CDataTypeBase* pType;
-    std::size_t size;
-    EKind eEnum;   // getIdFromEnum and getEnumFromId
-    EKind eFloat;  // convertFloatUndefToNan
-};
-
-inline void expectConverterKinds(const std::vector<SKindRow>& rows)
-{
-    for (const SKindRow& r : rows)
-    {
-        SCOPED_TRACE(r.pszClass);
-        EXPECT_EQ(r.pType->getSizeOfBasicType(), r.size);
-        const std::string strClass = r.pszClass;
-        struct SOp
-        {
-            const char* pszOp;
-            EKind eKind;
-            std::function<void(void*, unsigned)> call;
-        };
-        const SOp aOps[] = {
-            {"getIdFromEnum", r.eEnum, [&](void* p, unsigned n) { r.pType->getIdFromEnum(p, n); }},
-            {"getEnumFromId", r.eEnum, [&](void* p, unsigned n) { r.pType->getEnumFromId(p, n); }},
-            {"convertFloatUndefToNan", r.eFloat, [&](void* p, unsigned n) { r.pType->convertFloatUndefToNan(p, n); }},
-        };
-        for (const SOp& op : aOps)
-        {
-            SCOPED_TRACE(op.pszOp);
-            for (std::size_t wrong : {r.size - 1, r.size + 1})
-            {
-                // Bytes that any real conversion would change: -0.0 floats and
-                // enumerated values beyond every set.
-                std::vector<uint8_t> buf(r.size + 1, 0xFF);
-                for (std::size_t i = 0; i + 4 <= buf.size(); i += 8)
-                    std::memcpy(&buf[i], "\x00\x00\x00\x80", 4);
-                const std::vector<uint8_t> before = buf;
-                const std::string strError = errorOf([&] { op.call(buf.data(), static_cast<unsigned>(wrong)); });
-                if (op.eKind == EKind::CHECKED)
-                    EXPECT_EQ(strError, strClass + "::" + op.pszOp + ": DataSize is incorrect");
-                else
-                    EXPECT_EQ(strError, "");
-                EXPECT_EQ(buf, before);
-            }
-        }
     }
 }
 }  // namespace zeltest::payload

@@ -5,6 +5,9 @@
 
 using namespace Qor_Engine;
 using namespace zeltest::payload;
+using zelgolden::EKind;
+using zelgolden::expectConverterKinds;
+using zelgolden::SConverterKinds;
 
 namespace
 {
@@ -94,11 +97,13 @@ TEST(Rt60Records, APositionCountsOnlyWithANumberAndItsUsedFlag)
 
 TEST(Rt60Records, ConverterKinds)
 {
-    expectConverterKinds({
-        {"CRt60Result", &Rt60Result, 288, EKind::CHECKED, EKind::CHECKED},
-        {"CRt60ReportData", &Rt60ReportData, 1152, EKind::CHECKED, EKind::CHECKED},
-        {"CRt60ResultTable", &Rt60ResultTable, 1156, EKind::CHECKED, EKind::CHECKED},
-        {"CRt60ReportCycle", &Rt60ReportCycle, 1168, EKind::CHECKED, EKind::UNCHECKED},
-        {"CRt60MeasSeriesPosition", &Rt60MeasSeriesPosition, 1184, EKind::CHECKED, EKind::UNCHECKED},
-    });
+    const SConverterKinds aRows[] = {
+        {"CRt60Result", Rt60Result, EKind::CHECKED, EKind::CHECKED},
+        {"CRt60ReportData", Rt60ReportData, EKind::CHECKED, EKind::CHECKED},
+        {"CRt60ResultTable", Rt60ResultTable, EKind::CHECKED, EKind::CHECKED},
+        {"CRt60ReportCycle", Rt60ReportCycle, EKind::CHECKED, EKind::EMPTY},
+        {"CRt60MeasSeriesPosition", Rt60MeasSeriesPosition, EKind::CHECKED, EKind::EMPTY},
+    };
+    for (const SConverterKinds& row : aRows)
+        expectConverterKinds(row);
 }
