@@ -14,6 +14,7 @@ constinit const CCicResult CicResult;
 constinit const CCicSohResult CicSohResult;
 constinit const CBatteryStatus BatteryStatus;
 constinit const CBatteryManagerCommand BatteryManagerCommand;
+constinit const CRecordingStateOfHealthData RecordingStateOfHealthData;
 constinit const CRtcLocalWakeUpTime RtcLocalWakeUpTime;
 
 // The message value is little-endian like the wire: the record's first byte

@@ -4,8 +4,11 @@
 // battery manager and the local time of the next wake-up.
 
 #include "PayloadStruct.h"
+#include "Payloads/NoiseLocLiveData.h"
+#include "ValueSets/ControlSelections.h"
 #include "ValueSets/PowerSensorNetwork.h"
 #include "ValueSets/SensorSystemSets.h"
+#include "ValueSets/TimeZones.h"
 #include "ValueSets/Units.h"
 #include "ValueSets/WeatherAccessoryIo.h"
 
@@ -176,6 +179,83 @@ static_assert(sizeof(CBatteryManagerCommand::SData) == 6);
 static_assert(offsetof(CBatteryManagerCommand::SData, Reserved) == 1);
 static_assert(offsetof(CBatteryManagerCommand::SData, Argument1) == 2);
 static_assert(offsetof(CBatteryManagerCommand::SData, Argument2) == 4);
+
+// The whole state of health: logged into the state-of-health stream, shown in
+// the accessory explorer and sent to the remote service and, unchanged through
+// the system service, to the network manager. Each value travels with its
+// unit as a CUnits member.
+class CRecordingStateOfHealthData
+    : public TFieldStruct<CRecordingStateOfHealthData, EConv::FIELDS, EConv::FIELDS>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingStateOfHealthData";
+    struct SData
+    {
+        int64_t Timestamp;  // ms since 1970 UTC
+        uint32_t TimeZone;  // CTimeZone
+        CBatteryStatus::SData Battery;
+        uint32_t RunStatus;  // CRunStatusSoh
+        uint32_t WeatherStations;
+        float FreeStorage;  // may be undefined
+        float VDcIn;        // may be undefined
+        uint32_t VDcInUnit;  // CUnits
+        float IPhantom;      // may be undefined
+        uint32_t IPhantomUnit;  // CUnits
+        CStateOfHealthGpsLocData::SData GpsLocation;
+        float DeviceTemperature;  // may be undefined
+        uint32_t DeviceTemperatureUnit;  // CUnits
+        float AirPressure;  // may be undefined
+        uint32_t AirPressureUnit;  // CUnits
+        uint32_t ClockSource;      // CSohClockSource
+        CNoiseLocInformation::SData NoiseLocInfo;
+        float CpuTemperature;  // may be undefined
+        uint32_t CpuTemperatureUnit;  // CUnits
+        CCicSohResult::SData CicResult;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(TimeZone, d.TimeZone);
+        v.record(BatteryStatus, d.Battery);
+        v.member(RunStatusSoh, d.RunStatus);
+        v.undefined(d.FreeStorage);
+        v.undefined(d.VDcIn);
+        v.member(Units, d.VDcInUnit);
+        v.undefined(d.IPhantom);
+        v.member(Units, d.IPhantomUnit);
+        v.record(StateOfHealthGpsLocData, d.GpsLocation);
+        v.undefined(d.DeviceTemperature);
+        v.member(Units, d.DeviceTemperatureUnit);
+        v.undefined(d.AirPressure);
+        v.member(Units, d.AirPressureUnit);
+        v.member(SohClockSource, d.ClockSource);
+        v.record(NoiseLocInformation, d.NoiseLocInfo);
+        v.undefined(d.CpuTemperature);
+        v.member(Units, d.CpuTemperatureUnit);
+        v.record(CicSohResult, d.CicResult);
+    }
+};
+extern const CRecordingStateOfHealthData RecordingStateOfHealthData;
+static_assert(sizeof(CRecordingStateOfHealthData::SData) == 384);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, TimeZone) == 8);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, Battery) == 12);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, RunStatus) == 36);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, WeatherStations) == 40);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, FreeStorage) == 44);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, VDcIn) == 48);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, VDcInUnit) == 52);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, IPhantom) == 56);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, IPhantomUnit) == 60);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, GpsLocation) == 64);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, DeviceTemperature) == 88);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, DeviceTemperatureUnit) == 92);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, AirPressure) == 96);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, AirPressureUnit) == 100);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, ClockSource) == 104);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, NoiseLocInfo) == 108);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, CpuTemperature) == 352);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, CpuTemperatureUnit) == 356);
+static_assert(offsetof(CRecordingStateOfHealthData::SData, CicResult) == 360);
 
 // The next wake-up in local calendar time, not a time stamp.
 class CRtcLocalWakeUpTime : public TFieldStruct<CRtcLocalWakeUpTime, EConv::FIELDS, EConv::EMPTY>

@@ -20,6 +20,7 @@ TEST(HealthBatteryRecords, ConvertersCheckTheSizeWhereTheyConvert)
         {&BatteryStatus, "CBatteryStatus", 24, CHECKS, EMPTY},
         {&BatteryManagerCommand, "CBatteryManagerCommand", 6, EMPTY, EMPTY},
         {&RtcLocalWakeUpTime, "CRtcLocalWakeUpTime", 28, CHECKS, EMPTY},
+        {&RecordingStateOfHealthData, "CRecordingStateOfHealthData", 384, CHECKS, CHECKS},
     };
     for (const SKindRow& row : aRows)
         expectConverterKinds(row);
@@ -42,6 +43,9 @@ TEST(HealthBatteryRecords, OnlyTheDeclaredFloatsBecomeNan)
         {&CicResult, "CCicResult", {}},
         {&CicSohResult, "CCicSohResult", {12, 16}},
         {&BatteryStatus, "CBatteryStatus", {}},
+        // Its own readings and those of the nested charge-injection result;
+        // never the double position.
+        {&RecordingStateOfHealthData, "CRecordingStateOfHealthData", {44, 48, 56, 88, 96, 352, 372, 376}},
     };
     for (const SRow& row : aRows)
         EXPECT_EQ(nanWords(*row.pType), row.offsets) << row.pszClass;
@@ -159,6 +163,64 @@ TEST(HealthBatteryRecords, EveryRecordHasItsWireForm)
             {20, hex("3a 00 00 00")},
             {24, hex("0c 00 00 00")}}));
     }
+    {
+        SCOPED_TRACE("CRecordingStateOfHealthData");
+        CRecordingStateOfHealthData::SData d{};
+        d.Timestamp = INT64_C(1700000000123);
+        d.TimeZone = 100;
+        d.Battery.ChargingStatus = 1;
+        d.Battery.PowerSource = 2;
+        d.Battery.StateOfCharge = -1;
+        d.RunStatus = 6;
+        d.WeatherStations = 2;
+        d.FreeStorage = 1500000000.0f;
+        d.VDcIn = 12.25f;
+        d.VDcInUnit = 39;
+        d.IPhantom = -0.0f;
+        d.IPhantomUnit = 40;
+        d.GpsLocation.FixStatus = 1;
+        d.DeviceTemperature = 35.5f;
+        d.DeviceTemperatureUnit = 13;
+        d.AirPressure = 1013.0f;
+        d.AirPressureUnit = 32;
+        d.ClockSource = 2;
+        d.NoiseLocInfo.Type = 1;
+        std::memcpy(d.NoiseLocInfo.SerialNumber.String, "KT9-1", 5);
+        d.NoiseLocInfo.RunStatus = 2;
+        d.CpuTemperature = 61.0f;
+        d.CpuTemperatureUnit = 13;
+        d.CicResult.Time = INT64_MAX;
+        d.CicResult.Status = 4;
+        d.CicResult.Unit = 5;
+        expectWireForm(RecordingStateOfHealthData, d, image(384, {
+            {0, hex("7b 68 e5 cf 8b 01 00 00")},
+            {8, hex("64 00 00 00")},
+            {12, hex("01 00 00 00")},
+            {16, hex("02 00 00 00")},
+            {20, hex("ff ff ff ff")},
+            {36, hex("06 00 00 00")},
+            {40, hex("02 00 00 00")},
+            {44, hex("5e d0 b2 4e")},
+            {48, hex("00 00 44 41")},
+            {52, hex("26 00 00 00")},
+            {56, hex("00 00 00 80")},
+            {60, hex("27 00 00 00")},
+            {64, hex("01 00 00 00")},
+            {88, hex("00 00 0e 42")},
+            {92, hex("0b 00 00 00")},
+            {96, hex("00 40 7d 44")},
+            {100, hex("1f 00 00 00")},
+            {104, hex("02 00 00 00")},
+            {112, hex("01 00 00 00")},
+            {232, hex("4b 54 39 2d 31")},
+            {348, hex("02 00 00 00")},
+            {352, hex("00 00 74 42")},
+            {356, hex("0b 00 00 00")},
+            {360, hex("ff ff ff ff ff ff ff 7f")},
+            {368, hex("04 00 00 00")},
+            {380, hex("05 00 00 00")}}));
+    }
+
 }
 
 // Units travel as their wire ids, which differ from the members from
