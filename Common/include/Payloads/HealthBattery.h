@@ -196,20 +196,20 @@ public:
         CBatteryStatus::SData Battery;
         uint32_t RunStatus;  // CRunStatusSoh
         uint32_t WeatherStations;
-        float FreeStorage;  // may be undefined
-        float VDcIn;        // may be undefined
-        uint32_t VDcInUnit;  // CUnits
-        float IPhantom;      // may be undefined
-        uint32_t IPhantomUnit;  // CUnits
+        float FreeStorage;               // may be undefined
+        float VDcIn;                     // may be undefined
+        uint32_t VDcInUnit;              // CUnits, VOLT_DC
+        float IPhantom;                  // may be undefined
+        uint32_t IPhantomUnit;           // CUnits, AMPERE_DC
         CStateOfHealthGpsLocData::SData GpsLocation;
-        float DeviceTemperature;  // may be undefined
-        uint32_t DeviceTemperatureUnit;  // CUnits
-        float AirPressure;  // may be undefined
-        uint32_t AirPressureUnit;  // CUnits
-        uint32_t ClockSource;      // CSohClockSource
+        float DeviceTemperature;         // may be undefined
+        uint32_t DeviceTemperatureUnit;  // CUnits, DEG_CELSIUS
+        float AirPressure;               // may be undefined
+        uint32_t AirPressureUnit;        // CUnits, HECTO_PA
+        uint32_t ClockSource;            // CSohClockSource
         CNoiseLocInformation::SData NoiseLocInfo;
-        float CpuTemperature;  // may be undefined
-        uint32_t CpuTemperatureUnit;  // CUnits
+        float CpuTemperature;            // may be undefined
+        uint32_t CpuTemperatureUnit;     // CUnits, DEG_CELSIUS
         CCicSohResult::SData CicResult;
     };
     template <class TVisit>
