@@ -5,9 +5,12 @@
 namespace Qor_Engine
 {
 const CRecordingGeneralSetup RecordingGeneralSetup;
+const CRecordingHwsetup RecordingHwsetup;
 const CRecordingPathSetup RecordingPathSetup;
 const CRecordingMarkerSetup RecordingMarkerSetup;
 const CRecordingSelectedSignals RecordingSelectedSignals;
+const CRecordingSlmSetup RecordingSlmSetup;
+const CRecordingAudioSetup RecordingAudioSetup;
 const CRecordingAudioData RecordingAudioData;
 const CDspSetupData DspSetupData;
 

@@ -8,14 +8,20 @@
 // the payload heap.
 
 #include "PayloadStruct.h"
+#include "Payloads/LevelSpectrum.h"
+#include "Payloads/NoiseLocLiveData.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/AcousticsSets.h"
+#include "ValueSets/ControlSelections.h"
 #include "ValueSets/LevelTypes.h"
 #include "ValueSets/MeasFunction.h"
+#include "ValueSets/PowerSensorNetwork.h"
 #include "ValueSets/RecordingSelections.h"
 #include "ValueSets/RunRecordingStreaming.h"
 #include "ValueSets/ScreenSelections.h"
+#include "ValueSets/SpectrumSelections.h"
 #include "ValueSets/TimeZones.h"
+#include "ValueSets/WeatherAccessoryIo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +57,38 @@ public:
     }
 };
 extern const CRecordingGeneralSetup RecordingGeneralSetup;
+
+// The sensor and device data for the file headers.
+class CRecordingHwsetup : public TFieldStruct<CRecordingHwsetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingHwsetup";
+    struct SData
+    {
+        CMeasVal::SData Sensitivity;    // SENSOR_SENSITIVITY scaled for display
+        int64_t SensitivityTime;        // its calibration time
+        uint32_t SensitivityStatus;     // CSensitivityStatus
+        uint32_t ManufacturerId;
+        uint32_t ModelNumber;
+        uint32_t SerialNumber;
+        uint32_t SoundFieldCorrection;  // CSensorSoundFieldCorrections
+        uint32_t AccessoryCorrection;   // CSensorAccessoryCorrections
+        char DeviceSerial[16];          // the instrument's serial number
+        uint8_t SensorDetected;
+        uint8_t Padding[3];
+        CNoiseLocInformation::SData NoiseLocInfo;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(MeasVal, d.Sensitivity);
+        v.member(SensitivityStatus, d.SensitivityStatus);
+        v.member(SensorSoundFieldCorrections, d.SoundFieldCorrection);
+        v.member(SensorAccessoryCorrections, d.AccessoryCorrection);
+        v.record(NoiseLocInformation, d.NoiseLocInfo);
+    }
+};
+extern const CRecordingHwsetup RecordingHwsetup;
 
 // Where the files go and how they are named.
 class CRecordingPathSetup : public TFieldStruct<CRecordingPathSetup, EConv::FIELDS, EConv::EMPTY>
@@ -157,7 +195,116 @@ public:
 };
 extern const CRecordingSelectedSignals RecordingSelectedSignals;
 
-// RECORDING_AUDIO_DATA: one block of recorded audio, full scale 1.0.
+// SLM_RECORDING_WB_SETUP: the level meter's logging set-up. 2560 bytes:
+// keep it in the payload heap or a member, never on a thread's stack.
+class CRecordingSlmSetup : public TFieldStruct<CRecordingSlmSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingSlmSetup";
+    static constexpr unsigned GLIDING_TIMES_N = 4;
+    static constexpr unsigned PERCENTILES_N = 7;
+    static constexpr unsigned SIGNALS_N = CSlmLevelType::ENUM_N;
+    static constexpr unsigned VISUALIZE_N = 4;
+    struct SData
+    {
+        CRecordingPathSetup::SData PathSetup;
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;
+        CRecordingMarkerSetup::SData MarkerSetup;
+        int64_t KSetTimeStamp;
+        uint32_t RecordingOn;                    // COffOn
+        uint32_t RecordingInterval;
+        uint32_t WeatherInterval;                // CSlmWeatherLogInterval
+        uint32_t AudioMode;                      // CRecordingAudioMode
+        uint32_t AudioFormat;                    // CRecordingAudioFormat
+        uint32_t Adpcm0dBFS;                     // CRecordingAudioAdpcm0dBFS
+        uint32_t TimerMode;                      // CTimerMode
+        uint32_t TimerSet;
+        uint32_t GlidingTimes[GLIDING_TIMES_N];  // CGlidingTime
+        float Percentiles[PERCENTILES_N];
+        uint32_t NumOfSignals;
+        uint32_t Signals[SIGNALS_N];             // CSlmLevelType, in the order added; all converted
+        float K1;
+        float K2;
+        uint32_t KSetValueStatus;                // CKSetValueStatus
+        uint32_t RecordingSpectra;               // CRecordingSpectrum
+        uint32_t SpectrumOctRes;                 // CTwelfthSpectrumOctRes
+        uint32_t SpectrumFwtw;                   // CSlmSpectrumFwtw
+        uint32_t SpectrumVisualize[VISUALIZE_N]; // CSlmSpectrumFwtwVisualize
+        uint32_t SpectrumUnit;                   // the unit of UNITS_LEVEL_SLM_SPECTRUM
+        uint32_t ReportStatus;                   // CSlmResultReportStatus
+        uint32_t PercentileSource;               // CSlmWBPercentileSourceSelection
+        int32_t SplitTime;
+        uint32_t SplitIntervalSeconds;
+        uint32_t Reserved;
+        uint32_t AudioFileSplit;
+        int32_t AudioClockShift;
+        uint8_t IsSplit;                         // 1 when it continues a measurement after a split
+        uint8_t HasClockShift;
+        uint8_t Valid;                           // set last when filling the set-up
+        uint8_t Padding[5];
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(RecordingPathSetup, d.PathSetup);
+        v.record(RecordingHwsetup, d.HwSetup);
+        v.record(RecordingGeneralSetup, d.GeneralSetup);
+        v.record(RecordingMarkerSetup, d.MarkerSetup);
+        v.member(OffOn, d.RecordingOn);
+        v.member(SlmWeatherLogInterval, d.WeatherInterval);
+        v.member(RecordingAudioMode, d.AudioMode);
+        v.member(RecordingAudioFormat, d.AudioFormat);
+        v.member(RecordingAudioAdpcm0dBFS, d.Adpcm0dBFS);
+        v.member(TimerMode, d.TimerMode);
+        v.member(GlidingTime, d.GlidingTimes);
+        v.member(SlmLevelType, d.Signals);
+        v.member(KSetValueStatus, d.KSetValueStatus);
+        v.member(RecordingSpectrum, d.RecordingSpectra);
+        v.member(TwelfthSpectrumOctRes, d.SpectrumOctRes);
+        v.member(SlmSpectrumFwtw, d.SpectrumFwtw);
+        v.member(SlmSpectrumFwtwVisualize, d.SpectrumVisualize);
+        v.member(SlmResultReportStatus, d.ReportStatus);
+        v.member(SlmWBPercentileSourceSelection, d.PercentileSource);
+    }
+};
+extern const CRecordingSlmSetup RecordingSlmSetup;
+
+// RECORDING_AUDIO_START and RECORDING_AUDIO_SPLITTING: one audio file. The
+// file's time stamp is GeneralSetup.StartTime + SamplePos * 1000 / 96000 ms.
+class CRecordingAudioSetup : public TFieldStruct<CRecordingAudioSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingAudioSetup";
+    struct SData
+    {
+        uint32_t WaveType;    // CRecordingWaveType
+        uint32_t Reserved;
+        uint64_t SamplePos;   // samples at 96000 per second where the file starts
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;
+        CRecordingPathSetup::SData PathSetup;
+        uint32_t AudioFormat; // CRecordingAudioFormat
+        uint32_t SampleRate;  // CRecordingAudioSampleRate
+        uint32_t Adpcm0dBFS;  // CRecordingAudioAdpcm0dBFS
+        uint32_t Reserved2;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(RecordingWaveType, d.WaveType);
+        v.record(RecordingHwsetup, d.HwSetup);
+        v.record(RecordingGeneralSetup, d.GeneralSetup);
+        v.record(RecordingPathSetup, d.PathSetup);
+        v.member(RecordingAudioFormat, d.AudioFormat);
+        v.member(RecordingAudioSampleRate, d.SampleRate);
+        v.member(RecordingAudioAdpcm0dBFS, d.Adpcm0dBFS);
+    }
+};
+extern const CRecordingAudioSetup RecordingAudioSetup;
+
+// RECORDING_AUDIO_DATA: one block of recorded audio, full scale 1.0. 4080
+// bytes: keep it in the payload heap, never on a thread's stack.
 class CRecordingAudioData : public TPayloadStruct<CRecordingAudioData>
 {
 public:
@@ -198,6 +345,18 @@ static_assert(offsetof(CRecordingGeneralSetup::SData, UseUtc) == 48);
 static_assert(offsetof(CRecordingGeneralSetup::SData, Reserved3) == 49);
 static_assert(offsetof(CRecordingGeneralSetup::SData, ConfigName) == 50);
 
+static_assert(sizeof(CRecordingHwsetup::SData) == 304);
+static_assert(offsetof(CRecordingHwsetup::SData, SensitivityTime) == 8);
+static_assert(offsetof(CRecordingHwsetup::SData, SensitivityStatus) == 16);
+static_assert(offsetof(CRecordingHwsetup::SData, ManufacturerId) == 20);
+static_assert(offsetof(CRecordingHwsetup::SData, ModelNumber) == 24);
+static_assert(offsetof(CRecordingHwsetup::SData, SerialNumber) == 28);
+static_assert(offsetof(CRecordingHwsetup::SData, SoundFieldCorrection) == 32);
+static_assert(offsetof(CRecordingHwsetup::SData, AccessoryCorrection) == 36);
+static_assert(offsetof(CRecordingHwsetup::SData, DeviceSerial) == 40);
+static_assert(offsetof(CRecordingHwsetup::SData, SensorDetected) == 56);
+static_assert(offsetof(CRecordingHwsetup::SData, NoiseLocInfo) == 60);
+
 static_assert(sizeof(CRecordingPathSetup::SData) == 424);
 static_assert(offsetof(CRecordingPathSetup::SData, EventTime) == 8);
 static_assert(offsetof(CRecordingPathSetup::SData, EventCount) == 16);
@@ -228,6 +387,53 @@ static_assert(sizeof(CRecordingMarkerSetup::SData) == 928);
 
 static_assert(sizeof(CRecordingSelectedSignals::SData) == 44);
 static_assert(offsetof(CRecordingSelectedSignals::SData, Signals) == 4);
+
+static_assert(sizeof(CRecordingSlmSetup::SData) == 2560);
+static_assert(offsetof(CRecordingSlmSetup::SData, HwSetup) == 424);
+static_assert(offsetof(CRecordingSlmSetup::SData, GeneralSetup) == 728);
+static_assert(offsetof(CRecordingSlmSetup::SData, MarkerSetup) == 896);
+static_assert(offsetof(CRecordingSlmSetup::SData, KSetTimeStamp) == 1824);
+static_assert(offsetof(CRecordingSlmSetup::SData, RecordingOn) == 1832);
+static_assert(offsetof(CRecordingSlmSetup::SData, RecordingInterval) == 1836);
+static_assert(offsetof(CRecordingSlmSetup::SData, WeatherInterval) == 1840);
+static_assert(offsetof(CRecordingSlmSetup::SData, AudioMode) == 1844);
+static_assert(offsetof(CRecordingSlmSetup::SData, AudioFormat) == 1848);
+static_assert(offsetof(CRecordingSlmSetup::SData, Adpcm0dBFS) == 1852);
+static_assert(offsetof(CRecordingSlmSetup::SData, TimerMode) == 1856);
+static_assert(offsetof(CRecordingSlmSetup::SData, TimerSet) == 1860);
+static_assert(offsetof(CRecordingSlmSetup::SData, GlidingTimes) == 1864);
+static_assert(offsetof(CRecordingSlmSetup::SData, Percentiles) == 1880);
+static_assert(offsetof(CRecordingSlmSetup::SData, NumOfSignals) == 1908);
+static_assert(offsetof(CRecordingSlmSetup::SData, Signals) == 1912);
+static_assert(offsetof(CRecordingSlmSetup::SData, K1) == 2480);
+static_assert(offsetof(CRecordingSlmSetup::SData, K2) == 2484);
+static_assert(offsetof(CRecordingSlmSetup::SData, KSetValueStatus) == 2488);
+static_assert(offsetof(CRecordingSlmSetup::SData, RecordingSpectra) == 2492);
+static_assert(offsetof(CRecordingSlmSetup::SData, SpectrumOctRes) == 2496);
+static_assert(offsetof(CRecordingSlmSetup::SData, SpectrumFwtw) == 2500);
+static_assert(offsetof(CRecordingSlmSetup::SData, SpectrumVisualize) == 2504);
+static_assert(offsetof(CRecordingSlmSetup::SData, SpectrumUnit) == 2520);
+static_assert(offsetof(CRecordingSlmSetup::SData, ReportStatus) == 2524);
+static_assert(offsetof(CRecordingSlmSetup::SData, PercentileSource) == 2528);
+static_assert(offsetof(CRecordingSlmSetup::SData, SplitTime) == 2532);
+static_assert(offsetof(CRecordingSlmSetup::SData, SplitIntervalSeconds) == 2536);
+static_assert(offsetof(CRecordingSlmSetup::SData, Reserved) == 2540);
+static_assert(offsetof(CRecordingSlmSetup::SData, AudioFileSplit) == 2544);
+static_assert(offsetof(CRecordingSlmSetup::SData, AudioClockShift) == 2548);
+static_assert(offsetof(CRecordingSlmSetup::SData, IsSplit) == 2552);
+static_assert(offsetof(CRecordingSlmSetup::SData, HasClockShift) == 2553);
+static_assert(offsetof(CRecordingSlmSetup::SData, Valid) == 2554);
+
+static_assert(sizeof(CRecordingAudioSetup::SData) == 928);
+static_assert(offsetof(CRecordingAudioSetup::SData, Reserved) == 4);
+static_assert(offsetof(CRecordingAudioSetup::SData, SamplePos) == 8);
+static_assert(offsetof(CRecordingAudioSetup::SData, HwSetup) == 16);
+static_assert(offsetof(CRecordingAudioSetup::SData, GeneralSetup) == 320);
+static_assert(offsetof(CRecordingAudioSetup::SData, PathSetup) == 488);
+static_assert(offsetof(CRecordingAudioSetup::SData, AudioFormat) == 912);
+static_assert(offsetof(CRecordingAudioSetup::SData, SampleRate) == 916);
+static_assert(offsetof(CRecordingAudioSetup::SData, Adpcm0dBFS) == 920);
+static_assert(offsetof(CRecordingAudioSetup::SData, Reserved2) == 924);
 
 static_assert(sizeof(CRecordingAudioData::SData) == 4080);
 static_assert(offsetof(CRecordingAudioData::SData, NumOfSamples) == 8);

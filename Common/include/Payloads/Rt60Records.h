@@ -7,7 +7,10 @@
 // stay in the measurement program and do not.
 
 #include "PayloadStruct.h"
+#include "Payloads/RecordingSetup.h"
 #include "ValueSets/AcousticsSets.h"
+#include "ValueSets/ControlSelections.h"
+#include "ValueSets/SpectrumSelections.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +78,46 @@ public:
 };
 extern const CRt60ResultTable Rt60ResultTable;
 
+// RT60_REPORT_SETUP and RT60_MEAS_SERIES_REP_SETUP. The post-processing
+// thread fills StartTime and Duration, the core the rest.
+class CRt60ReportSetup : public TFieldStruct<CRt60ReportSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRt60ReportSetup";
+    struct SData
+    {
+        CRecordingPathSetup::SData PathSetup;
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;  // StartTime: the measurement start
+        uint32_t Duration;          // ms
+        uint32_t OctaveResolution;  // CTwelfthSpectrumOctRes
+        uint32_t SelectT30;         // COffOn
+        uint32_t SelectT20;         // COffOn
+        uint32_t SelectT15;         // COffOn
+        uint32_t SelectEDT;         // COffOn
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(RecordingPathSetup, d.PathSetup);
+        v.record(RecordingHwsetup, d.HwSetup);
+        v.record(RecordingGeneralSetup, d.GeneralSetup);
+        v.member(TwelfthSpectrumOctRes, d.OctaveResolution);
+        v.member(OffOn, d.SelectT30);
+        v.member(OffOn, d.SelectT20);
+        v.member(OffOn, d.SelectT15);
+        v.member(OffOn, d.SelectEDT);
+    }
+
+    // The core keeps the start and the duration in whole seconds.
+    static void cutToWholeSeconds(SData& d)
+    {
+        d.GeneralSetup.StartTime -= d.GeneralSetup.StartTime % 1000;
+        d.Duration -= d.Duration % 1000;
+    }
+};
+extern const CRt60ReportSetup Rt60ReportSetup;
+
 // RT60_REPORT_CYCLE (one decay cycle) and RT60_REPORT_AVERAGE (all cycles).
 class CRt60ReportCycle : public TFieldStruct<CRt60ReportCycle, EConv::FIELDS, EConv::EMPTY>
 {
@@ -140,6 +183,16 @@ static_assert(offsetof(CRt60ReportData::SData, EDT) == 864);
 
 static_assert(sizeof(CRt60ResultTable::SData) == 1156);
 static_assert(offsetof(CRt60ResultTable::SData, Data) == 4);
+
+static_assert(sizeof(CRt60ReportSetup::SData) == 920);
+static_assert(offsetof(CRt60ReportSetup::SData, HwSetup) == 424);
+static_assert(offsetof(CRt60ReportSetup::SData, GeneralSetup) == 728);
+static_assert(offsetof(CRt60ReportSetup::SData, Duration) == 896);
+static_assert(offsetof(CRt60ReportSetup::SData, OctaveResolution) == 900);
+static_assert(offsetof(CRt60ReportSetup::SData, SelectT30) == 904);
+static_assert(offsetof(CRt60ReportSetup::SData, SelectT20) == 908);
+static_assert(offsetof(CRt60ReportSetup::SData, SelectT15) == 912);
+static_assert(offsetof(CRt60ReportSetup::SData, SelectEDT) == 916);
 
 static_assert(sizeof(CRt60ReportCycle::SData) == 1168);
 static_assert(offsetof(CRt60ReportCycle::SData, Cycle) == 4);

@@ -7,6 +7,8 @@ namespace Qor_Engine
 const CSiSpectrumData SiSpectrumData;
 const CSiRt60Data SiRt60Data;
 const CSiMeasAverages SiMeasAverages;
+const CSiReportingSetup SiReportingSetup;
+const CSiReportSetup SiReportSetup;
 const CSiReportData SiReportData;
 const CSiReportResultLine SiReportResultLine;
 const CSiFinalResult SiFinalResult;

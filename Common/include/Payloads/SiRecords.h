@@ -16,6 +16,7 @@
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/RecordingSelections.h"
+#include "ValueSets/SpectrumSelections.h"
 #include "ValueSets/Units.h"
 
 #include <cstddef>
@@ -86,6 +87,92 @@ public:
     }
 };
 extern const CSiMeasAverages SiMeasAverages;
+
+// SI_REPORTING_SETUP: the set-up of a partition's report.
+class CSiReportingSetup : public TFieldStruct<CSiReportingSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CSiReportingSetup";
+    struct SData
+    {
+        CRecordingPathSetup::SData PathSetup;        // MeasSeriesPos none, SiBaseMeasurement 0
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;  // the partition's start in whole seconds
+        uint32_t Duration;                           // ms, stop minus start
+        uint32_t ZoomStartIdx;                       // the first band of the evaluation
+        uint32_t ZoomStopIdx;                        // the last band
+        uint32_t OctaveResolution;                   // CTwelfthSpectrumOctRes
+        uint32_t Standard;                           // CSiStandard
+        uint32_t PartitionType;                      // CSiPartitionType
+        float PartitionArea;
+        float ReceivingRoomVolume;
+        float SendingRoomVolume;                     // the angle of incidence for an ASTM facade
+        uint32_t RtMode;                             // CRT60TMeas
+        uint32_t NumOfSpeakerPositions;              // CNumOfSpeakerPositions
+        uint32_t ImpactSource;                       // CSiImpactSource
+        uint32_t FacadeMethod;                       // CSiFacadeMethod
+        uint32_t Reserved;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        commonFields(d, v);
+    }
+
+    // The 948 bytes this set-up shares with CSiReportSetup.
+    template <class TData, class TVisit>
+    static void commonFields(TData& d, const TVisit& v)
+    {
+        v.record(RecordingPathSetup, d.PathSetup);
+        v.record(RecordingHwsetup, d.HwSetup);
+        v.record(RecordingGeneralSetup, d.GeneralSetup);
+        v.member(TwelfthSpectrumOctRes, d.OctaveResolution);
+        v.member(SiStandard, d.Standard);
+        v.member(SiPartitionType, d.PartitionType);
+        v.member(RT60TMeas, d.RtMode);
+        v.member(NumOfSpeakerPositions, d.NumOfSpeakerPositions);
+        v.member(SiImpactSource, d.ImpactSource);
+        v.member(SiFacadeMethod, d.FacadeMethod);
+    }
+};
+extern const CSiReportingSetup SiReportingSetup;
+
+// SI_REPORT_SETUP: the reporting set-up and the report's spectrum adaptation
+// terms. No parameter of the measurement program sends it.
+class CSiReportSetup : public TFieldStruct<CSiReportSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CSiReportSetup";
+    static constexpr unsigned TERMS_N = 8;
+    struct SData
+    {
+        CRecordingPathSetup::SData PathSetup;
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;
+        uint32_t Duration;
+        uint32_t ZoomStartIdx;
+        uint32_t ZoomStopIdx;
+        uint32_t OctaveResolution;
+        uint32_t Standard;
+        uint32_t PartitionType;
+        float PartitionArea;
+        float ReceivingRoomVolume;
+        float SendingRoomVolume;
+        uint32_t RtMode;
+        uint32_t NumOfSpeakerPositions;
+        uint32_t ImpactSource;
+        uint32_t FacadeMethod;
+        uint32_t Reserved;
+        uint32_t SpectrumAdaptionTerms[TERMS_N];  // CSiSpectrumAdaptionTerms
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        CSiReportingSetup::commonFields(d, v);
+        v.member(SiSpectrumAdaptionTerms, d.SpectrumAdaptionTerms);
+    }
+};
+extern const CSiReportSetup SiReportSetup;
 
 // The band values and single-number rating of a report line or result.
 class CSiReportData : public TFieldStruct<CSiReportData, EConv::FIELDS, EConv::EMPTY>
@@ -304,6 +391,43 @@ static_assert(offsetof(CSiRt60Data::SData, Valid) == 292);
 
 static_assert(sizeof(CSiMeasAverages::SData) == 5624);
 static_assert(offsetof(CSiMeasAverages::SData, T2) == 5328);
+
+static_assert(sizeof(CSiReportingSetup::SData) == 952);
+static_assert(offsetof(CSiReportingSetup::SData, HwSetup) == 424);
+static_assert(offsetof(CSiReportingSetup::SData, GeneralSetup) == 728);
+static_assert(offsetof(CSiReportingSetup::SData, Duration) == 896);
+static_assert(offsetof(CSiReportingSetup::SData, ZoomStartIdx) == 900);
+static_assert(offsetof(CSiReportingSetup::SData, ZoomStopIdx) == 904);
+static_assert(offsetof(CSiReportingSetup::SData, OctaveResolution) == 908);
+static_assert(offsetof(CSiReportingSetup::SData, Standard) == 912);
+static_assert(offsetof(CSiReportingSetup::SData, PartitionType) == 916);
+static_assert(offsetof(CSiReportingSetup::SData, PartitionArea) == 920);
+static_assert(offsetof(CSiReportingSetup::SData, ReceivingRoomVolume) == 924);
+static_assert(offsetof(CSiReportingSetup::SData, SendingRoomVolume) == 928);
+static_assert(offsetof(CSiReportingSetup::SData, RtMode) == 932);
+static_assert(offsetof(CSiReportingSetup::SData, NumOfSpeakerPositions) == 936);
+static_assert(offsetof(CSiReportingSetup::SData, ImpactSource) == 940);
+static_assert(offsetof(CSiReportingSetup::SData, FacadeMethod) == 944);
+static_assert(offsetof(CSiReportingSetup::SData, Reserved) == 948);
+
+static_assert(sizeof(CSiReportSetup::SData) == 984);
+static_assert(offsetof(CSiReportSetup::SData, HwSetup) == 424);
+static_assert(offsetof(CSiReportSetup::SData, GeneralSetup) == 728);
+static_assert(offsetof(CSiReportSetup::SData, Duration) == 896);
+static_assert(offsetof(CSiReportSetup::SData, ZoomStartIdx) == 900);
+static_assert(offsetof(CSiReportSetup::SData, ZoomStopIdx) == 904);
+static_assert(offsetof(CSiReportSetup::SData, OctaveResolution) == 908);
+static_assert(offsetof(CSiReportSetup::SData, Standard) == 912);
+static_assert(offsetof(CSiReportSetup::SData, PartitionType) == 916);
+static_assert(offsetof(CSiReportSetup::SData, PartitionArea) == 920);
+static_assert(offsetof(CSiReportSetup::SData, ReceivingRoomVolume) == 924);
+static_assert(offsetof(CSiReportSetup::SData, SendingRoomVolume) == 928);
+static_assert(offsetof(CSiReportSetup::SData, RtMode) == 932);
+static_assert(offsetof(CSiReportSetup::SData, NumOfSpeakerPositions) == 936);
+static_assert(offsetof(CSiReportSetup::SData, ImpactSource) == 940);
+static_assert(offsetof(CSiReportSetup::SData, FacadeMethod) == 944);
+static_assert(offsetof(CSiReportSetup::SData, Reserved) == 948);
+static_assert(offsetof(CSiReportSetup::SData, SpectrumAdaptionTerms) == 952);
 
 static_assert(sizeof(CSiReportData::SData) == 624);
 static_assert(offsetof(CSiReportData::SData, SingleNumber) == 584);

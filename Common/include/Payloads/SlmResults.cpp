@@ -2,8 +2,10 @@
 
 namespace Qor_Engine
 {
+const CRecordingSlmWbData RecordingSlmWbData;
 const CRecordingSlmSpectrumData RecordingSlmSpectrumData;
 const CSlmResultSpectrumData SlmResultSpectrumData;
+const CSlmResult SlmResult;
 const CFileRunstatEvent FileRunstatEvent;
 const CVoiceNotePlaynextReqData VoiceNotePlaynextReqData;
 const CVoiceNotePlayDebugBlockStatus VoiceNotePlayDebugBlockStatus;

@@ -10,6 +10,7 @@ const CStipaAveraging StipaAveraging;
 const CStipaAvrgCycleDelete StipaAvrgCycleDelete;
 const CStipaReportCycle StipaReportCycle;
 const CStipaAmbientNoiseSpectrum StipaAmbientNoiseSpectrum;
+const CStipaReportSetup StipaReportSetup;
 const CStipaAmbientNoiseExport StipaAmbientNoiseExport;
 const CStipaAmbientNoiseImport StipaAmbientNoiseImport;
 const CStipaAmbientNoiseEntry StipaAmbientNoiseEntry;

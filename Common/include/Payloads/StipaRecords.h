@@ -7,8 +7,10 @@
 
 #include "PayloadStruct.h"
 #include "Payloads/LevelSpectrum.h"
+#include "Payloads/RecordingSetup.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/AcousticsSets.h"
+#include "ValueSets/ControlSelections.h"
 #include "ValueSets/RunRecordingStreaming.h"
 
 #include <cstddef>
@@ -183,6 +185,40 @@ public:
 };
 extern const CStipaAmbientNoiseSpectrum StipaAmbientNoiseSpectrum;
 
+// STIPA_REPORT_SETUP. The post-processing thread sends it zero-filled with
+// the start time; the core fills the rest.
+class CStipaReportSetup : public TFieldStruct<CStipaReportSetup, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CStipaReportSetup";
+    struct SData
+    {
+        CRecordingPathSetup::SData PathSetup;
+        CRecordingHwsetup::SData HwSetup;
+        CRecordingGeneralSetup::SData GeneralSetup;  // StartTime in whole seconds
+        uint32_t Edition;             // CStipaEdition
+        uint32_t StiUnit;             // the unit of UNITS_STI
+        uint32_t NoiseAdded;          // COffOn
+        CStipaAmbientNoiseSpectrum::SData AmbientNoise;
+        uint32_t Reserved;
+        int64_t AmbientNoiseTime;     // when the ambient-noise spectrum was set
+        uint32_t AmbientNoiseSource;  // CAmbientNoiseSource
+        uint32_t Reserved2;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.record(RecordingPathSetup, d.PathSetup);
+        v.record(RecordingHwsetup, d.HwSetup);
+        v.record(RecordingGeneralSetup, d.GeneralSetup);
+        v.member(StipaEdition, d.Edition);
+        v.member(OffOn, d.NoiseAdded);
+        v.record(StipaAmbientNoiseSpectrum, d.AmbientNoise);
+        v.member(AmbientNoiseSource, d.AmbientNoiseSource);
+    }
+};
+extern const CStipaReportSetup StipaReportSetup;
+
 // STIPA_AMBIENT_NOISE_EXPORT.
 class CStipaAmbientNoiseExport : public TFieldStruct<CStipaAmbientNoiseExport, EConv::FIELDS, EConv::EMPTY>
 {
@@ -301,6 +337,18 @@ static_assert(offsetof(CStipaReportCycle::SData, Result) == 24);
 
 static_assert(sizeof(CStipaAmbientNoiseSpectrum::SData) == 32);
 static_assert(offsetof(CStipaAmbientNoiseSpectrum::SData, LAeq) == 28);
+
+static_assert(sizeof(CStipaReportSetup::SData) == 960);
+static_assert(offsetof(CStipaReportSetup::SData, HwSetup) == 424);
+static_assert(offsetof(CStipaReportSetup::SData, GeneralSetup) == 728);
+static_assert(offsetof(CStipaReportSetup::SData, Edition) == 896);
+static_assert(offsetof(CStipaReportSetup::SData, StiUnit) == 900);
+static_assert(offsetof(CStipaReportSetup::SData, NoiseAdded) == 904);
+static_assert(offsetof(CStipaReportSetup::SData, AmbientNoise) == 908);
+static_assert(offsetof(CStipaReportSetup::SData, Reserved) == 940);
+static_assert(offsetof(CStipaReportSetup::SData, AmbientNoiseTime) == 944);
+static_assert(offsetof(CStipaReportSetup::SData, AmbientNoiseSource) == 952);
+static_assert(offsetof(CStipaReportSetup::SData, Reserved2) == 956);
 
 static_assert(sizeof(CStipaAmbientNoiseExport::SData) == 380);
 static_assert(offsetof(CStipaAmbientNoiseExport::SData, ProjectName) == 116);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -46,6 +48,12 @@ TEST(Rt60Records, ResultFloatsOnlyUndefinedOnesBecomeNan)
 
 TEST(Rt60Records, GoldenWireImages)
 {
+    // The set-up nests path, hardware and general set-ups: noise curves (4)
+    // goes out as 5, the accessory RV12 Community (3) as 1; 1/3 octave (1) as 2.
+    const std::vector<SPatch> setup = {{728, 8, 1700000000000}, {896, 4, 12000}, {904, 4, 1}, {912, 4, 1}};
+    expectGolden({"CRt60ReportSetup", &Rt60ReportSetup, 920,
+                  setup + std::vector<SPatch>{{376, 4, 4}, {424 + 36, 4, 3}, {900, 4, 1}},
+                  setup + std::vector<SPatch>{{376, 4, 5}, {424 + 36, 4, 1}, {900, 4, 2}}});
     // Status words and flags keep their numbers on the wire; everything that
     // is not enumerated passes unchanged.
     expectGolden({"CRt60ReportCycle", &Rt60ReportCycle, 1168,
@@ -62,6 +70,15 @@ TEST(Rt60Records, GoldenWireImages)
 
 TEST(Rt60Records, EnumeratedFieldsNameTheirSets)
 {
+    expectFieldsNameTheirSets("CRt60ReportSetup", Rt60ReportSetup, 920,
+                              {{408, 4, "CSiBaseMeasurement: EnumMember >= 11"},
+                               {424 + 16, 4, "CSensitivityStatus: EnumMember >= 5"},
+                               {728 + 12, 4, "CTimeZone: EnumMember >= 374"},
+                               {900, 4, "CTwelfthSpectrumOctRes: EnumMember >= 4"},
+                               {904, 4, "COffOn: EnumMember >= 2"},
+                               {908, 4, "COffOn: EnumMember >= 2"},
+                               {912, 4, "COffOn: EnumMember >= 2"},
+                               {916, 4, "COffOn: EnumMember >= 2"}});
     expectFieldsNameTheirSets("CRt60Result", Rt60Result, 288,
                               {{STATUS, 4, "CToplineStatus: EnumMember >= 15"},
                                {284, 4, "CToplineStatus: EnumMember >= 15"}});
@@ -74,6 +91,28 @@ TEST(Rt60Records, EnumeratedFieldsNameTheirSets)
     expectFieldsNameTheirSets("CRt60MeasSeriesPosition", Rt60MeasSeriesPosition, 1184,
                               {{20, 4, "CBoolean: EnumMember >= 2"},
                                {24 + EDT + STATUS, 4, "CToplineStatus: EnumMember >= 15"}});
+}
+
+TEST(Rt60Records, AReportSetupKeepsWholeSeconds)
+{
+    struct SCase
+    {
+        int64_t i64Start;
+        uint32_t u32Duration;
+        int64_t i64StoredStart;
+        uint32_t u32StoredDuration;
+    };
+    for (const SCase& c : {SCase{1700000000123, 12345, 1700000000000, 12000}, SCase{1700000000999, 999, 1700000000000, 0},
+                           SCase{1700000001000, 12000, 1700000001000, 12000}, SCase{0, 4294967295u, 0, 4294967000u}})
+    {
+        SCOPED_TRACE(testing::Message() << "duration " << c.u32Duration);
+        auto pSetup = std::make_unique<CRt60ReportSetup::SData>();
+        pSetup->GeneralSetup.StartTime = c.i64Start;
+        pSetup->Duration = c.u32Duration;
+        CRt60ReportSetup::cutToWholeSeconds(*pSetup);
+        EXPECT_EQ(pSetup->GeneralSetup.StartTime, c.i64StoredStart);
+        EXPECT_EQ(pSetup->Duration, c.u32StoredDuration);
+    }
 }
 
 TEST(Rt60Records, APositionCountsOnlyWithANumberAndItsUsedFlag)
@@ -101,6 +140,7 @@ TEST(Rt60Records, ConverterKinds)
         {"CRt60Result", Rt60Result, EKind::CHECKED, EKind::CHECKED},
         {"CRt60ReportData", Rt60ReportData, EKind::CHECKED, EKind::CHECKED},
         {"CRt60ResultTable", Rt60ResultTable, EKind::CHECKED, EKind::CHECKED},
+        {"CRt60ReportSetup", Rt60ReportSetup, EKind::CHECKED, EKind::EMPTY},
         {"CRt60ReportCycle", Rt60ReportCycle, EKind::CHECKED, EKind::EMPTY},
         {"CRt60MeasSeriesPosition", Rt60MeasSeriesPosition, EKind::CHECKED, EKind::EMPTY},
     };

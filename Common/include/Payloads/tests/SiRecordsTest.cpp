@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -143,6 +144,20 @@ TEST(SiRecords, GoldenWireImages)
     const std::vector<SPatch> trigger = {{396, 4, 5}, {408, 4, 10}, {424, 8, 1700000000000}, {432, 4, 1}, {436, 4, 1}};
     expectGolden({"CSiT2CyclesOfPosReportTrigger", &SiT2CyclesOfPosReportTrigger, 440,
                   trigger + std::vector<SPatch>{{376, 4, 4}}, trigger + std::vector<SPatch>{{376, 4, 5}}});
+    // The reporting set-up nests the three set-ups; 1/12 octave (3) goes out
+    // as 4; the three floats and the reserved word pass as they are.
+    const std::vector<SPatch> reporting = {{396, 4, 0x7FFFFFFF}, {728, 8, 1700000000000}, {752, 4, 0x7FFFFFFF},
+                                           {896, 4, 600000},      {900, 4, 5},               {904, 4, 25},
+                                           {912, 4, 3},           {916, 4, 2},               {920, 4, UNDEF32},
+                                           {924, 4, FLOAT_1_5},   {928, 4, 0x42340000},      {932, 4, 4},
+                                           {936, 4, 3},           {940, 4, 1},               {944, 4, 4},
+                                           {948, 4, 0xFFFFFFFF}};
+    expectGolden({"CSiReportingSetup", &SiReportingSetup, 952,
+                  reporting + std::vector<SPatch>{{376, 4, 4}, {908, 4, 3}},
+                  reporting + std::vector<SPatch>{{376, 4, 5}, {908, 4, 4}}});
+    expectGolden({"CSiReportSetup", &SiReportSetup, 984,
+                  reporting + std::vector<SPatch>{{376, 4, 4}, {908, 4, 3}} + words(952, 8, 10),
+                  reporting + std::vector<SPatch>{{376, 4, 5}, {908, 4, 4}} + words(952, 8, 10)});
     expectGolden({"CSiCopyTableFinishedEvt", &SiCopyTableFinishedEvt, 16, {{0, 4, 1}, {4, 4, 9}, {8, 4, 10}},
                   {{0, 4, 1}, {4, 4, 9}, {8, 4, 10}}});
     // Three entries listed; the ten zero-filled ones convert as well.
@@ -176,6 +191,23 @@ TEST(SiRecords, EnumeratedFieldsNameTheirSets)
                               {{8 * SI_SPECTRUM_N + 588, 4, "CBoolean: EnumMember >= 2"},
                                {AVERAGES_T2 + 144 + 35 * 4, 4, "CToplineStatus: EnumMember >= 15"},
                                {AVERAGES_T2 + 292, 4, "CBoolean: EnumMember >= 2"}});
+    for (const auto& [pszName, pType, size] :
+         {std::tuple{"CSiReportingSetup", static_cast<const CDataTypeBase*>(&SiReportingSetup), 952},
+          std::tuple{"CSiReportSetup", static_cast<const CDataTypeBase*>(&SiReportSetup), 984}})
+        expectFieldsNameTheirSets(pszName, *pType, size,
+                                  {{376, 4, "CMeasFunction: EnumMember >= 5"},
+                                   {424 + 36, 4, "CSensorAccessoryCorrections: EnumMember >= 12"},
+                                   {728 + 8, 4, "CDecimalSeparator: EnumMember >= 2"},
+                                   {908, 4, "CTwelfthSpectrumOctRes: EnumMember >= 4"},
+                                   {912, 4, "CSiStandard: EnumMember >= 11"},
+                                   {916, 4, "CSiPartitionType: EnumMember >= 3"},
+                                   {932, 4, "CRT60TMeas: EnumMember >= 5"},
+                                   {936, 4, "CNumOfSpeakerPositions: EnumMember >= 4"},
+                                   {940, 4, "CSiImpactSource: EnumMember >= 2"},
+                                   {944, 4, "CSiFacadeMethod: EnumMember >= 5"}});
+    expectFieldsNameTheirSets("CSiReportSetup", SiReportSetup, 984,
+                              {{952, 4, "CSiSpectrumAdaptionTerms: EnumMember >= 11"},
+                               {980, 4, "CSiSpectrumAdaptionTerms: EnumMember >= 11"}});
     expectFieldsNameTheirSets("CSiReportData", SiReportData, 624,
                               {{REPORT_RATING, 4, "CSiTopMenuSelect: EnumMember >= 32"}});
     expectFieldsNameTheirSets("CSiReportResultLine", SiReportResultLine, 656,
@@ -211,6 +243,8 @@ TEST(SiRecords, ConverterKinds)
         {"CSiSpectrumData", SiSpectrumData, EKind::CHECKED, EKind::EMPTY},
         {"CSiRt60Data", SiRt60Data, EKind::CHECKED, EKind::EMPTY},
         {"CSiMeasAverages", SiMeasAverages, EKind::CHECKED, EKind::EMPTY},
+        {"CSiReportingSetup", SiReportingSetup, EKind::CHECKED, EKind::EMPTY},
+        {"CSiReportSetup", SiReportSetup, EKind::CHECKED, EKind::EMPTY},
         {"CSiReportData", SiReportData, EKind::CHECKED, EKind::EMPTY},
         {"CSiReportResultLine", SiReportResultLine, EKind::CHECKED, EKind::EMPTY},
         {"CSiFinalResult", SiFinalResult, EKind::CHECKED, EKind::EMPTY},

@@ -51,6 +51,14 @@ TEST(StipaRecords, GoldenWireImages)
         std::vector<SPatch>{{0, 4, 3}, {4, 4, FLOAT_1_5}, {4 + MEASVAL_RANGE, 1, 1}, {12 + MEASVAL_RANGE, 1, 2}} +
         words(24 + RESULT_TABLE + TABLE_STATUS, 7, 1);
     expectGolden({"CStipaReportCycle", &StipaReportCycle, 160, cycle, cycle});
+    // The report set-up nests the three set-ups (noise curves 4 goes out as
+    // 5); the index unit and the ambient-noise levels pass unchanged.
+    const std::vector<SPatch> setup = std::vector<SPatch>{{728, 8, 1700000000000}, {896, 4, 3}, {900, 4, 0xFFFFFFFF},
+                                                          {904, 4, 1}, {940, 4, 0xFFFFFFFF}, {944, 8, 1690000000000},
+                                                          {952, 4, 3}, {956, 4, 0xFFFFFFFF}} +
+                                      words(908, 8, UNDEF32);
+    expectGolden({"CStipaReportSetup", &StipaReportSetup, 960, setup + std::vector<SPatch>{{376, 4, 4}},
+                  setup + std::vector<SPatch>{{376, 4, 5}}});
     // A file name of 115 characters travels whole, with its terminator.
     const std::string strName(115, 'n');
     const std::vector<SPatch> exportRecord = text(0, "/media/SdCard1") + text(116, "Hall") + text(232, strName) +
@@ -96,6 +104,13 @@ TEST(StipaRecords, EnumeratedFieldsNameTheirSets)
                                {16, 4, "CBoolean: EnumMember >= 2"}});
     expectFieldsNameTheirSets("CStipaAvrgCycleDelete", StipaAvrgCycleDelete, 32,
                               {{0, 4, "CBoolean: EnumMember >= 2"}, {28, 4, "CBoolean: EnumMember >= 2"}});
+    expectFieldsNameTheirSets("CStipaReportSetup", StipaReportSetup, 960,
+                              {{376, 4, "CMeasFunction: EnumMember >= 5"},
+                               {424 + 36, 4, "CSensorAccessoryCorrections: EnumMember >= 12"},
+                               {728 + 16, 4, "CBoolean: EnumMember >= 2"},
+                               {896, 4, "CStipaEdition: EnumMember >= 4"},
+                               {904, 4, "COffOn: EnumMember >= 2"},
+                               {952, 4, "CAmbientNoiseSource: EnumMember >= 4"}});
     expectFieldsNameTheirSets("CStipaMeasResult", StipaMeasResult, 136,
                               {{RESULT_STATE, 4, "CResultErrorState: EnumMember >= 3"},
                                {RESULT_LAEQ + MEASVAL_RANGE, 1, "CRangeViolation: EnumMember >= 3"},
@@ -120,6 +135,7 @@ TEST(StipaRecords, ConverterKinds)
         {"CStipaAvrgCycleDelete", StipaAvrgCycleDelete, EKind::CHECKED, EKind::EMPTY},
         {"CStipaMeasResult", StipaMeasResult, EKind::CHECKED, EKind::EMPTY},
         {"CStipaAveraging", StipaAveraging, EKind::CHECKED, EKind::CHECKED},
+        {"CStipaReportSetup", StipaReportSetup, EKind::CHECKED, EKind::EMPTY},
         {"CStipaReportCycle", StipaReportCycle, EKind::CHECKED, EKind::EMPTY},
         {"CStipaAmbientNoiseSpectrum", StipaAmbientNoiseSpectrum, EKind::EMPTY, EKind::EMPTY},
         {"CStipaAmbientNoiseExport", StipaAmbientNoiseExport, EKind::CHECKED, EKind::EMPTY},
