@@ -33,4 +33,5 @@ constinit const CWeatherSensorsList WeatherSensorsList;
 constinit const CWeatherData WeatherData;
 constinit const CWeatherListAndData WeatherListAndData;
 constinit const CRecordingWeatherData RecordingWeatherData;
+constinit const CRecordingWeatherStartData RecordingWeatherStartData;
 }  // namespace Qor_Engine

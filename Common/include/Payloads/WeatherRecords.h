@@ -6,6 +6,7 @@
 // -0.0, or 0x7FFFFFFF for the integer wind directions.
 
 #include "PayloadStruct.h"
+#include "Payloads/RecordingSetup.h"
 #include "ValueSets/Units.h"
 #include "ValueSets/WeatherAccessoryIo.h"
 
@@ -671,4 +672,29 @@ static_assert(offsetof(CRecordingWeatherData::SData, TimerValue) == 4);
 static_assert(offsetof(CRecordingWeatherData::SData, LogIntervalMs) == 8);
 static_assert(offsetof(CRecordingWeatherData::SData, Padding) == 12);
 static_assert(offsetof(CRecordingWeatherData::SData, ListAndData) == 16);
+
+// Never leaves the measurement program: starts or resumes the weather
+// recording of a level-meter measurement.
+class CRecordingWeatherStartData : public TFieldStruct<CRecordingWeatherStartData, EConv::FIELDS, EConv::EMPTY>
+{
+public:
+    static constexpr const char* CLASS_NAME = "CRecordingWeatherStartData";
+    struct SData
+    {
+        uint32_t LogInterval;  // CSlmWeatherLogInterval
+        uint32_t Pin2;         // CM8DigiIoPin2
+        CRecordingSlmSetup::SData SlmSetup;
+    };
+    template <class TVisit>
+    static void fields(SData& d, const TVisit& v)
+    {
+        v.member(SlmWeatherLogInterval, d.LogInterval);
+        v.member(M8DigiIoPin2, d.Pin2);
+        v.record(RecordingSlmSetup, d.SlmSetup);
+    }
+};
+extern const CRecordingWeatherStartData RecordingWeatherStartData;
+static_assert(sizeof(CRecordingWeatherStartData::SData) == 2568);
+static_assert(offsetof(CRecordingWeatherStartData::SData, Pin2) == 4);
+static_assert(offsetof(CRecordingWeatherStartData::SData, SlmSetup) == 8);
 }  // namespace Qor_Engine

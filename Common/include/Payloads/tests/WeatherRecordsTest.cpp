@@ -40,6 +40,7 @@ TEST(WeatherRecords, ConvertersCheckTheSizeWhereTheyConvert)
         {&WeatherData, "CWeatherData", 584, CHECKS, CHECKS},
         {&WeatherListAndData, "CWeatherListAndData", 1080, CHECKS, CHECKS},
         {&RecordingWeatherData, "CRecordingWeatherData", 1096, CHECKS, EMPTY},
+        {&RecordingWeatherStartData, "CRecordingWeatherStartData", 2568, CHECKS, EMPTY},
     };
     for (const SKindRow& row : aRows)
         expectConverterKinds(row);
@@ -81,6 +82,7 @@ TEST(WeatherRecords, OnlyTheValueFloatsBecomeNan)
         {&WeatherData, "CWeatherData", allStations},
         {&WeatherListAndData, "CWeatherListAndData", allStationsBehindList},
         {&RecordingWeatherData, "CRecordingWeatherData", {}},  // never leaves the program
+        {&RecordingWeatherStartData, "CRecordingWeatherStartData", {}},
         {&WeatherConnectionStatus, "CWeatherConnectionStatus", {}},
         {&WeatherSensorDataUnits, "CWeatherSensorDataUnits", {}},
     };
@@ -467,6 +469,24 @@ TEST(WeatherRecords, EveryRecordHasItsWireForm)
             {416, hex("04 00 00 00")},
             {528, hex("e8 03 00 00")}}));
     }
+    {
+        SCOPED_TRACE("CRecordingWeatherStartData");
+        CRecordingWeatherStartData::SData d{};
+        d.LogInterval = 10;
+        d.Pin2 = 1;
+        d.SlmSetup.WeatherInterval = 10;
+        d.SlmSetup.Signals[0] = 12;
+        d.SlmSetup.Signals[141] = 6;
+        d.SlmSetup.KSetValueStatus = 0;  // CLEARED, whose wire id is 2
+        expectWireForm(RecordingWeatherStartData, d, image(2568, {
+            {0, hex("0a 00 00 00")},
+            {4, hex("01 00 00 00")},
+            {1848, hex("0a 00 00 00")},
+            {1920, hex("86 00 00 00")},
+            {2484, hex("06 00 00 00")},
+            {2496, hex("02 00 00 00")}}));
+    }
+
 }
 
 // The wind direction has a single unit, degrees: any other value is an error
