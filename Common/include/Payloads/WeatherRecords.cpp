@@ -1,0 +1,37 @@
+#include "Payloads/WeatherRecords.h"
+
+namespace Qor_Engine
+{
+// Constant-initialised, so records nesting these convert correctly even
+// from other units' static initialisers.
+constinit const CKoltWeatherLoopSyncData KoltWeatherLoopSyncData;
+constinit const CKoltWeatherScanReqData KoltWeatherScanReqData;
+constinit const CKoltWeatherStartData KoltWeatherStartData;
+constinit const CKoltWeatherSdi12InitData KoltWeatherSdi12InitData;
+constinit const CKoltWeatherSDI12AccessoryStart KoltWeatherSDI12AccessoryStart;
+constinit const CWeatherAccessoryScanData WeatherAccessoryScanData;
+constinit const CWeatherStationConnectionStatus WeatherStationConnectionStatus;
+constinit const CWeatherConnectionStatus WeatherConnectionStatus;
+constinit const CWeatherWindDataValues WeatherWindDataValues;
+constinit const CWeatherWindUnits WeatherWindUnits;
+constinit const CWeatherWindData WeatherWindData;
+constinit const CWeatherPtuDataValues WeatherPtuDataValues;
+constinit const CWeatherPtuUnits WeatherPtuUnits;
+constinit const CWeatherPtuData WeatherPtuData;
+constinit const CWeatherPrecipitationDataValues WeatherPrecipitationDataValues;
+constinit const CWeatherPrecipitationUnits WeatherPrecipitationUnits;
+constinit const CWeatherPrecipitationData WeatherPrecipitationData;
+constinit const CWeatherRainScoreDataValues WeatherRainScoreDataValues;
+constinit const CWeatherRainScoreUnits WeatherRainScoreUnits;
+constinit const CWeatherRainScoreData WeatherRainScoreData;
+constinit const CWeatherExtCapData WeatherExtCapData;
+constinit const CWeatherSensorDescr WeatherSensorDescr;
+constinit const CWeatherSensorDataUnits WeatherSensorDataUnits;
+constinit const CSensorWeatherData SensorWeatherData;
+constinit const CWeatherSensorListEntry WeatherSensorListEntry;
+constinit const CWeatherSensorsList WeatherSensorsList;
+constinit const CWeatherData WeatherData;
+constinit const CWeatherListAndData WeatherListAndData;
+constinit const CRecordingWeatherData RecordingWeatherData;
+constinit const CRecordingWeatherStartData RecordingWeatherStartData;
+}  // namespace Qor_Engine

@@ -1,0 +1,188 @@
+#pragma once
+// Checks shared by the tests of the record files of this folder: the wire
+// image of a filled record, the converter kinds and the float fields that
+// each converter reaches.
+
+#include "DataTypeBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zeltest
+{
+using Bytes = std::vector<uint8_t>;
+
+inline std::string errorOf(const std::function<void()>& f)
+{
+    try
+    {
+        f();
+    }
+    catch (const Qor_Engine::CDataTypeException& e)
+    {
+        return e.what();
+    }
+    return "";
+}
+
+// "01 0a ff" -> {0x01, 0x0a, 0xff}
+inline Bytes hex(const char* psz)
+{
+    Bytes v;
+    std::string str(psz);
+    for (std::size_t i = 0; i < str.size();)
+    {
+        if (str[i] == ' ')
+        {
+            ++i;
+            continue;
+        }
+        v.push_back(static_cast<uint8_t>(std::stoul(str.substr(i, 2), nullptr, 16)));
+        i += 2;
+    }
+    return v;
+}
+
+struct SRun
+{
+    std::size_t offset;
+    Bytes bytes;
+};
+
+// A wire image: zeros except the listed runs.
+inline Bytes image(std::size_t size, std::initializer_list<SRun> runs)
+{
+    Bytes v(size, 0);
+    for (const SRun& r : runs)
+    {
+        EXPECT_LE(r.offset + r.bytes.size(), size) << "run at " << r.offset;
+        if (r.offset + r.bytes.size() <= size)
+            std::memcpy(v.data() + r.offset, r.bytes.data(), r.bytes.size());
+    }
+    return v;
+}
+
+template <class T>
+Bytes bytesOf(const T& rec)
+{
+    Bytes v(sizeof(T));
+    std::memcpy(v.data(), &rec, sizeof(T));
+    return v;
+}
+
+inline std::string dump(const Bytes& v)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string s;
+    for (std::size_t i = 0; i < v.size(); ++i)
+    {
+        if (i != 0)
+            s += (i % 16 == 0) ? '\n' : ' ';
+        s += kHex[v[i] >> 4];
+        s += kHex[v[i] & 15];
+    }
+    return s;
+}
+
+// The record leaves the program as exactly the expected bytes, and the
+// received bytes convert back to the record as it was.
+template <class T>
+void expectWireForm(const Qor_Engine::CDataTypeBase& type, const T& rec, const Bytes& expected)
+{
+    ASSERT_EQ(type.getSizeOfBasicType(), sizeof(T));
+    ASSERT_EQ(expected.size(), sizeof(T));
+    T wire = rec;
+    type.getIdFromEnum(&wire, sizeof(T));
+    EXPECT_EQ(dump(bytesOf(wire)), dump(expected));
+    T back{};
+    std::memcpy(&back, expected.data(), sizeof(T));
+    type.getEnumFromId(&back, sizeof(T));
+    EXPECT_EQ(dump(bytesOf(back)), dump(bytesOf(rec)));
+}
+
+// How a converter treats a record of the wrong size.
+enum EKind
+{
+    EMPTY,   // accepts any size and changes nothing
+    CHECKS,  // refuses a wrong size with "<Class>::<op>: DataSize is incorrect"
+};
+
+struct SKindRow
+{
+    const Qor_Engine::CDataTypeBase* pType;
+    const char* pszClass;
+    unsigned int u32Size;
+    EKind eEnumKind;   // both getIdFromEnum and getEnumFromId
+    EKind eFloatKind;  // convertFloatUndefToNan
+};
+
+inline void expectConverterKinds(const SKindRow& row)
+{
+    SCOPED_TRACE(row.pszClass);
+    EXPECT_EQ(row.pType->getSizeOfBasicType(), row.u32Size);
+    struct SOp
+    {
+        const char* pszName;
+        EKind eKind;
+        std::function<void(void*, unsigned int)> call;
+    };
+    const SOp aOps[] = {
+        {"getIdFromEnum", row.eEnumKind, [&](void* p, unsigned int n) { row.pType->getIdFromEnum(p, n); }},
+        {"getEnumFromId", row.eEnumKind, [&](void* p, unsigned int n) { row.pType->getEnumFromId(p, n); }},
+        {"convertFloatUndefToNan", row.eFloatKind,
+         [&](void* p, unsigned int n) { row.pType->convertFloatUndefToNan(p, n); }},
+    };
+    for (const SOp& op : aOps)
+    {
+        for (unsigned int u32Size : {row.u32Size - 1, row.u32Size + 1})
+        {
+            SCOPED_TRACE(std::string(op.pszName) + " with " + std::to_string(u32Size) + " bytes");
+            // Garbage a converter would trip over if it went past the check.
+            Bytes buf(row.u32Size + 8, 0xEE);
+            const Bytes before = buf;
+            const std::string strExpected =
+                op.eKind == CHECKS ? std::string(row.pszClass) + "::" + op.pszName + ": DataSize is incorrect" : "";
+            EXPECT_EQ(errorOf([&] { op.call(buf.data(), u32Size); }), strExpected);
+            EXPECT_EQ(buf, before);
+        }
+        // A zero-filled record of the right size is valid for every converter.
+        Bytes zero(row.u32Size, 0);
+        EXPECT_EQ(errorOf([&] { op.call(zero.data(), row.u32Size); }), "") << op.pszName;
+    }
+}
+
+// Word offsets that convertFloatUndefToNan turns from -0.0 into NaN when
+// every aligned word of the record holds -0.0.
+inline std::set<std::size_t> nanWords(const Qor_Engine::CDataTypeBase& type)
+{
+    const unsigned int u32Size = type.getSizeOfBasicType();
+    std::vector<uint32_t> words((u32Size + 3) / 4, 0x80000000u);
+    type.convertFloatUndefToNan(words.data(), u32Size);
+    std::set<std::size_t> offsets;
+    for (std::size_t i = 0; i < u32Size / 4; ++i)
+    {
+        if (words[i] == 0x7FFFFFFFu)
+            offsets.insert(i * 4);
+        else
+            EXPECT_EQ(words[i], 0x80000000u) << "word at " << i * 4 << " changed to something else";
+    }
+    return offsets;
+}
+
+// Offsets of `count` consecutive floats from `first`.
+inline std::set<std::size_t> floats(std::initializer_list<std::pair<std::size_t, std::size_t>> runs)
+{
+    std::set<std::size_t> s;
+    for (const auto& [first, count] : runs)
+        for (std::size_t i = 0; i < count; ++i)
+            s.insert(first + 4 * i);
+    return s;
+}
+}  // namespace zeltest
