@@ -39,7 +39,7 @@ struct SKeywordCase
     const char* pszRemote;
 };
 
-// "\xA7" is the placeholder byte of the command language, not the UTF-8 "§".
+// "\xA7" is the placeholder byte of the command language, not the UTF-8 section sign.
 const SKeywordCase kaKeywords[] = {
     {&OffOn, "COffOn", 0, "off", "OFF"},
     {&OffOn, "COffOn", 1, "on", "ON"},
