@@ -15,15 +15,22 @@
 //   m_u32DisableMaskATable, m_u32DisableMaskBTable   [ENUM_N]
 //   m_pi8ConfigTextTable, m_pi8RemoteTextTable       [ENUM_N]
 //   m_eGlobalStateSetAEnableTable / ...DisableTable  [ENUM_N] (and B)
-// A table that a set does not declare answers with the neutral value, so the
-// keyword columns of the configuration document and the command language can
-// be added to a set without touching its member or wire data.
+// A table that a set does not declare answers with the neutral value.
+//
+// The keyword columns of the configuration document and the command language
+// may also live outside the class, in TValueSetKeywords<CName> (see
+// ValueSets/Keywords/ValueSetKeywords.h), so that they can be kept apart from
+// a set's member and wire data. A set's own table comes first, then the
+// trait's, else every member answers the empty text.
 //
 // TBase is CDataTypeBase, or an interface derived from it that a family of
 // sets shares (the unit sets, the band sets); the family's own operations
 // stay with that interface.
 
 #include "DataTypeBase.h"
+// Here rather than in each set's header: every unit that compiles a set's
+// operations must see the same answer to "does this set have a column".
+#include "ValueSets/Keywords/ValueSetKeywords.h"
 
 #include <cstdint>
 #include <string>
@@ -69,6 +76,8 @@ public:
     {
         if constexpr (requires { TSet::m_pi8ConfigTextTable[0]; })
             return member < TSet::ENUM_N ? TSet::m_pi8ConfigTextTable[member] : "";
+        else if constexpr (requires { TValueSetKeywords<TSet>::m_pi8ConfigTextTable[0]; })
+            return member < TSet::ENUM_N ? TValueSetKeywords<TSet>::m_pi8ConfigTextTable[member] : "";
         else
             return "";
     }
@@ -77,6 +86,8 @@ public:
     {
         if constexpr (requires { TSet::m_pi8RemoteTextTable[0]; })
             return member < TSet::ENUM_N ? TSet::m_pi8RemoteTextTable[member] : "";
+        else if constexpr (requires { TValueSetKeywords<TSet>::m_pi8RemoteTextTable[0]; })
+            return member < TSet::ENUM_N ? TValueSetKeywords<TSet>::m_pi8RemoteTextTable[member] : "";
         else
             return "";
     }

@@ -108,6 +108,8 @@ TEST(MeasFunction, TextsAndResultTables)
         {"NC", "Noise Curves", ".zelms", "NcSeriesHeader", "NcSeriesData", &TbnZelmsFileNoiseCurves,
          &TbnZelFileNoiseCurves},
     };
+    // The configuration-file header names the function by these keywords.
+    const char* const apszConfigKeyword[] = {"SLM", "SI", "RT", "STIPA", "noise_curves"};
     for (unsigned m = 0; m < CMeasFunction::ENUM_N; ++m)
     {
         const SCase& c = aCases[m];
@@ -121,7 +123,7 @@ TEST(MeasFunction, TextsAndResultTables)
         EXPECT_EQ(CMeasFunction::m_eMeasLoadTableNamesTable[m], c.pLoad);
         EXPECT_EQ(MeasFunction.getDisableMaskA(m), 0u);
         EXPECT_EQ(MeasFunction.getDisableMaskB(m), 0u);
-        EXPECT_STREQ(MeasFunction.getConfigText(m), "");
+        EXPECT_STREQ(MeasFunction.getConfigText(m), apszConfigKeyword[m]);
     }
 
     // A series file holds the series tables of the function's own database.
