@@ -2,6 +2,12 @@
 
 #include "BasicDataTypes.h"
 #include "CParams.h"
+#include "Payloads/AccessoryIo.h"
+#include "Payloads/HealthBattery.h"
+#include "Payloads/RemoteStreaming.h"
+#include "Payloads/SensorEeprom.h"
+#include "Payloads/StorageExplorer.h"
+#include "Payloads/WeatherRecords.h"
 #include "Payloads/CalcServerRecords.h"
 #include "Payloads/RecordingSetup.h"
 #include "Payloads/Rt60Records.h"
@@ -75,114 +81,6 @@ std::vector<std::string> CParamDataTypes::pendingDataTypeNames()
 // its line here can go.
 namespace pending
 {
-[[maybe_unused]] constinit const CPendingDataType PowerLedSetup{"CPowerLedSetup", 8};
-[[maybe_unused]] constinit const CPendingDataType CurrentStorageInfo{"CCurrentStorageInfo", 8};
-[[maybe_unused]] constinit const CPendingDataType StorageDeviceItem{"CStorageDeviceItem", 88};
-[[maybe_unused]] constinit const CPendingDataType StorageDeviceList{"CStorageDeviceList", 884};
-[[maybe_unused]] constinit const CPendingDataType RemoteSetResponse{"CRemoteSetResponse", 8};
-[[maybe_unused]] constinit const CPendingDataType RemSlmWbResult{"CRemSlmWbResult", 16};
-[[maybe_unused]] constinit const CPendingDataType RemSlmSpectrumResult{"CRemSlmSpectrumResult", 592};
-[[maybe_unused]] constinit const CPendingDataType DriveSpace{"CDriveSpace", 12};
-[[maybe_unused]] constinit const CPendingDataType MeasConfiguration{"CMeasConfiguration", 124};
-[[maybe_unused]] constinit const CPendingDataType MeasConfigFavourites{"CMeasConfigFavourites", 1240};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntrys{"CExplorerEntrys", 240};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntryList{"CExplorerEntryList", 3256};
-[[maybe_unused]] constinit const CPendingDataType ExplorerEntryActionStruct{"CExplorerEntryActionStruct", 8};
-[[maybe_unused]] constinit const CPendingDataType ExplorerMeasInfo{"CExplorerMeasInfo", 484};
-[[maybe_unused]] constinit const CPendingDataType ExplorerDeletedInfo{"CExplorerDeletedInfo", 240};
-[[maybe_unused]] constinit const CPendingDataType ExplorerLoadToMfAction{"CExplorerLoadToMfAction", 240};
-[[maybe_unused]] constinit const CPendingDataType LoadSuccessInfo{"CLoadSuccessInfo", 236};
-[[maybe_unused]] constinit const CPendingDataType VmdPageRequest{"CVmdPageRequest", 8};
-[[maybe_unused]] constinit const CPendingDataType VmdPageData{"CVmdPageData", 44};
-[[maybe_unused]] constinit const CPendingDataType EepromReadRequest{"CEepromReadRequest", 8};
-[[maybe_unused]] constinit const CPendingDataType EepromWriteResponse{"CEepromWriteResponse", 8};
-[[maybe_unused]] constinit const CPendingDataType EepromData{"CEepromData", 72};
-[[maybe_unused]] constinit const CPendingDataType ConfigEntry{"CConfigEntry", 120};
-[[maybe_unused]] constinit const CPendingDataType ConfigEntryList{"CConfigEntryList", 1216};
-[[maybe_unused]] constinit const CPendingDataType ConfigLoadData{"CConfigLoadData", 124};
-[[maybe_unused]] constinit const CPendingDataType ConfigLoadResponse{"CConfigLoadResponse", 128};
-[[maybe_unused]] constinit const CPendingDataType BatteryStatus{"CBatteryStatus", 24};
-[[maybe_unused]] constinit const CPendingDataType ProjectEntry{"CProjectEntry", 116};
-[[maybe_unused]] constinit const CPendingDataType ProjectEntryList{"CProjectEntryList", 1180};
-[[maybe_unused]] constinit const CPendingDataType FileHistoryEntry{"CFileHistoryEntry", 116};
-[[maybe_unused]] constinit const CPendingDataType FileHistoryEntryList{"CFileHistoryEntryList", 1164};
-[[maybe_unused]] constinit const CPendingDataType RemoteSensorTemperatureResponse{"CRemoteSensorTemperatureResponse", 16};
-[[maybe_unused]] constinit const CPendingDataType ConfigurationLoadStartParam{"CConfigurationLoadStartParam", 8};
-[[maybe_unused]] constinit const CPendingDataType StreamingActivation{"CStreamingActivation", 8};
-[[maybe_unused]] constinit const CPendingDataType StreamingData{"CStreamingData", 2072};
-[[maybe_unused]] constinit const CPendingDataType StreamingAcknowledge{"CStreamingAcknowledge", 8};
-[[maybe_unused]] constinit const CPendingDataType DataStreamSignalDescriptor{"CDataStreamSignalDescriptor", 8};
-[[maybe_unused]] constinit const CPendingDataType DataStreamSignalSelect{"CDataStreamSignalSelect", 772};
-[[maybe_unused]] constinit const CPendingDataType StreamingQueryHeader{"CStreamingQueryHeader", 40};
-[[maybe_unused]] constinit const CPendingDataType DataStreamingQueryData{"CDataStreamingQueryData", 816};
-[[maybe_unused]] constinit const CPendingDataType Rt60RemoteResult{"CRt60RemoteResult", 300};
-[[maybe_unused]] constinit const CPendingDataType VmdMicsvcMicInfoData{"CVmdMicsvcMicInfoData", 12};
-[[maybe_unused]] constinit const CPendingDataType VmdMicsvcCapsuleXchgData{"CVmdMicsvcCapsuleXchgData", 32};
-[[maybe_unused]] constinit const CPendingDataType VmdMicsvcTedsLightData{"CVmdMicsvcTedsLightData", 20};
-[[maybe_unused]] constinit const CPendingDataType VmdMicsvcAdapterSerialData{"CVmdMicsvcAdapterSerialData", 12};
-[[maybe_unused]] constinit const CPendingDataType StreamingCloseChannelData{"CStreamingCloseChannelData", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherWindDataValues{"CWeatherWindDataValues", 24};
-[[maybe_unused]] constinit const CPendingDataType WeatherWindUnits{"CWeatherWindUnits", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherWindData{"CWeatherWindData", 32};
-[[maybe_unused]] constinit const CPendingDataType WeatherPtuDataValues{"CWeatherPtuDataValues", 16};
-[[maybe_unused]] constinit const CPendingDataType WeatherPtuUnits{"CWeatherPtuUnits", 16};
-[[maybe_unused]] constinit const CPendingDataType WeatherPtuData{"CWeatherPtuData", 32};
-[[maybe_unused]] constinit const CPendingDataType WeatherPrecipitationDataValues{"CWeatherPrecipitationDataValues", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherPrecipitationUnits{"CWeatherPrecipitationUnits", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherPrecipitationData{"CWeatherPrecipitationData", 16};
-[[maybe_unused]] constinit const CPendingDataType WeatherRainScoreDataValues{"CWeatherRainScoreDataValues", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherRainScoreUnits{"CWeatherRainScoreUnits", 4};
-[[maybe_unused]] constinit const CPendingDataType WeatherRainScoreData{"CWeatherRainScoreData", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherExtCapData{"CWeatherExtCapData", 16};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorDescr{"CWeatherSensorDescr", 8};
-[[maybe_unused]] constinit const CPendingDataType SensorWeatherData{"CSensorWeatherData", 112};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherLoopSyncData{"CKoltWeatherLoopSyncData", 8};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherStartData{"CKoltWeatherStartData", 16};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherScanReqData{"CKoltWeatherScanReqData", 12};
-[[maybe_unused]] constinit const CPendingDataType WeatherAccessoryScanData{"CWeatherAccessoryScanData", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorDataUnits{"CWeatherSensorDataUnits", 36};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorListEntry{"CWeatherSensorListEntry", 96};
-[[maybe_unused]] constinit const CPendingDataType WeatherSensorsList{"CWeatherSensorsList", 488};
-[[maybe_unused]] constinit const CPendingDataType WeatherData{"CWeatherData", 584};
-[[maybe_unused]] constinit const CPendingDataType WeatherListAndData{"CWeatherListAndData", 1080};
-[[maybe_unused]] constinit const CPendingDataType WeatherStationConnectionStatus{"CWeatherStationConnectionStatus", 8};
-[[maybe_unused]] constinit const CPendingDataType WeatherConnectionStatus{"CWeatherConnectionStatus", 16};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherSDI12AccessoryStart{"CKoltWeatherSDI12AccessoryStart", 8};
-[[maybe_unused]] constinit const CPendingDataType StateOfHealthGpsLocData{"CStateOfHealthGpsLocData", 24};
-[[maybe_unused]] constinit const CPendingDataType BatteryManagerCommand{"CBatteryManagerCommand", 6};
-[[maybe_unused]] constinit const CPendingDataType SystemSetDateTimeData{"CSystemSetDateTimeData", 8};
-[[maybe_unused]] constinit const CPendingDataType PushServiceFileNotify{"CPushServiceFileNotify", 1024};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoEvents{"CM8DigiIoEvents", 8};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoLedActivation{"CM8DigiIoLedActivation", 4};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoLedUpdateMask{"CM8DigiIoLedUpdateMask", 4};
-[[maybe_unused]] constinit const CPendingDataType M8DigiIoLedOut{"CM8DigiIoLedOut", 8};
-[[maybe_unused]] constinit const CPendingDataType RtcLocalWakeUpTime{"CRtcLocalWakeUpTime", 28};
-[[maybe_unused]] constinit const CPendingDataType RemoteStipaResult{"CRemoteStipaResult", 148};
-[[maybe_unused]] constinit const CPendingDataType AccessorySensorListEntry{"CAccessorySensorListEntry", 44};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDevicesList{"CAccessoryDevicesList", 356};
-[[maybe_unused]] constinit const CPendingDataType AccessoryExplorerEntry{"CAccessoryExplorerEntry", 120};
-[[maybe_unused]] constinit const CPendingDataType AccessoryExplorerEntriesList{"CAccessoryExplorerEntriesList", 1572};
-[[maybe_unused]] constinit const CPendingDataType AccessoryExplorerListEntryAction{"CAccessoryExplorerListEntryAction", 8};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDetailedInfoRow{"CAccessoryDetailedInfoRow", 128};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDigiIoInputStatus{"CAccessoryDigiIoInputStatus", 4};
-[[maybe_unused]] constinit const CPendingDataType AccessoryDetailedDeviceInfo{"CAccessoryDetailedDeviceInfo", 1552};
-[[maybe_unused]] constinit const CPendingDataType AccessoryM8DigiInputStatus{"CAccessoryM8DigiInputStatus", 8};
-[[maybe_unused]] constinit const CPendingDataType AccessoryM8DigiOutputStatus{"CAccessoryM8DigiOutputStatus", 8};
-[[maybe_unused]] constinit const CPendingDataType CicSohResult{"CCicSohResult", 24};
-[[maybe_unused]] constinit const CPendingDataType RecordingStateOfHealthData{"CRecordingStateOfHealthData", 384};
-[[maybe_unused]] constinit const CPendingDataType CicResult{"CCicResult", 8};
-[[maybe_unused]] constinit const CPendingDataType SensorCicReference{"CSensorCicReference", 16};
-[[maybe_unused]] constinit const CPendingDataType SensorData{"CSensorData", 72};
-[[maybe_unused]] constinit const CPendingDataType SensorUsrCalibData{"CSensorUsrCalibData", 16};
-[[maybe_unused]] constinit const CPendingDataType SensorNewSensitivity{"CSensorNewSensitivity", 8};
-[[maybe_unused]] constinit const CPendingDataType RecordingWeatherData{"CRecordingWeatherData", 1096};
-[[maybe_unused]] constinit const CPendingDataType RecordingWeatherStartData{"CRecordingWeatherStartData", 2568};
-[[maybe_unused]] constinit const CPendingDataType SohAdcData{"CSohAdcData", 40};
-[[maybe_unused]] constinit const CPendingDataType SohPandTData{"CSohPandTData", 8};
-[[maybe_unused]] constinit const CPendingDataType CurrentMeasFolder{"CCurrentMeasFolder", 232};
-[[maybe_unused]] constinit const CPendingDataType KoltWeatherSdi12InitData{"CKoltWeatherSdi12InitData", 12};
-[[maybe_unused]] constinit const CPendingDataType SensorCalibHistoryData{"CSensorCalibHistoryData", 48};
-[[maybe_unused]] constinit const CPendingDataType SensorCicHistoryData{"CSensorCicHistoryData", 56};
 }  // namespace pending
 
 // Data types by index. Reserved indices point at Uint32.
@@ -470,106 +368,106 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &Date,                                        // 280
     &PopupWindowStruct,                           // 281
     &PopupConfirm,                                // 282
-    &pending::PowerLedSetup,                      // 283
+    &PowerLedSetup,                               // 283
     &SpectrumZoomXResponse,                       // 284
     &SpectrumZoomYResponse,                       // 285
     &Popup,                                       // 286
     &ScreenFocusSelectPopup,                      // 287
-    &pending::CurrentStorageInfo,                 // 288
-    &pending::StorageDeviceItem,                  // 289
-    &pending::StorageDeviceList,                  // 290
+    &CurrentStorageInfo,                          // 288
+    &StorageDeviceItem,                           // 289
+    &StorageDeviceList,                           // 290
     &WIFIHiddenNetwork,                           // 291
     &RecordingSelectedSignals,                    // 292
-    &pending::RemoteSetResponse,                  // 293
-    &pending::RemSlmWbResult,                     // 294
-    &pending::RemSlmSpectrumResult,               // 295
-    &pending::DriveSpace,                         // 296
-    &pending::MeasConfiguration,                  // 297
-    &pending::MeasConfigFavourites,               // 298
+    &RemoteSetResponse,                           // 293
+    &RemSlmWbResult,                              // 294
+    &RemSlmSpectrumResult,                        // 295
+    &DriveSpace,                                  // 296
+    &MeasConfiguration,                           // 297
+    &MeasConfigFavourites,                        // 298
     &WifiConnectionState,                         // 299
     &HardwareLevel,                               // 300
-    &pending::ExplorerEntrys,                     // 301
-    &pending::ExplorerEntryList,                  // 302
-    &pending::ExplorerEntryActionStruct,          // 303
-    &pending::ExplorerMeasInfo,                   // 304
-    &pending::ExplorerDeletedInfo,                // 305
-    &pending::ExplorerLoadToMfAction,             // 306
-    &pending::LoadSuccessInfo,                    // 307
-    &pending::VmdPageRequest,                     // 308
-    &pending::VmdPageData,                        // 309
+    &ExplorerEntrys,                              // 301
+    &ExplorerEntryList,                           // 302
+    &ExplorerEntryActionStruct,                   // 303
+    &ExplorerMeasInfo,                            // 304
+    &ExplorerDeletedInfo,                         // 305
+    &ExplorerLoadToMfAction,                      // 306
+    &LoadSuccessInfo,                             // 307
+    &VmdPageRequest,                              // 308
+    &VmdPageData,                                 // 309
     &GlobalStateSetClear,                         // 310
     &Uint32,  // 311 reserved
     &Uint32,  // 312 reserved
     &Uint32,  // 313 reserved
-    &pending::EepromReadRequest,                  // 314
-    &pending::EepromWriteResponse,                // 315
-    &pending::EepromData,                         // 316
+    &EepromReadRequest,                           // 314
+    &EepromWriteResponse,                         // 315
+    &EepromData,                                  // 316
     &WifiEntriesList,                             // 317
-    &pending::ConfigEntry,                        // 318
-    &pending::ConfigEntryList,                    // 319
+    &ConfigEntry,                                 // 318
+    &ConfigEntryList,                             // 319
     &Uint32,  // 320 reserved
-    &pending::ConfigLoadData,                     // 321
-    &pending::ConfigLoadResponse,                 // 322
-    &pending::BatteryStatus,                      // 323
-    &pending::ProjectEntry,                       // 324
-    &pending::ProjectEntryList,                   // 325
-    &pending::FileHistoryEntry,                   // 326
-    &pending::FileHistoryEntryList,               // 327
-    &pending::RemoteSensorTemperatureResponse,    // 328
-    &pending::ConfigurationLoadStartParam,        // 329
-    &pending::StreamingActivation,                // 330
-    &pending::StreamingData,                      // 331
-    &pending::StreamingAcknowledge,               // 332
-    &pending::DataStreamSignalDescriptor,         // 333
-    &pending::DataStreamSignalSelect,             // 334
-    &pending::StreamingQueryHeader,               // 335
-    &pending::DataStreamingQueryData,             // 336
+    &ConfigLoadData,                              // 321
+    &ConfigLoadResponse,                          // 322
+    &BatteryStatus,                               // 323
+    &ProjectEntry,                                // 324
+    &ProjectEntryList,                            // 325
+    &FileHistoryEntry,                            // 326
+    &FileHistoryEntryList,                        // 327
+    &RemoteSensorTemperatureResponse,             // 328
+    &ConfigurationLoadStartParam,                 // 329
+    &StreamingActivation,                         // 330
+    &StreamingData,                               // 331
+    &StreamingAcknowledge,                        // 332
+    &DataStreamSignalDescriptor,                  // 333
+    &DataStreamSignalSelect,                      // 334
+    &StreamingQueryHeader,                        // 335
+    &DataStreamingQueryData,                      // 336
     &Rt60Result,                                  // 337
     &Rt60ReportData,                              // 338
     &Rt60ResultTable,                             // 339
-    &pending::Rt60RemoteResult,                   // 340
-    &pending::VmdMicsvcMicInfoData,               // 341
-    &pending::VmdMicsvcCapsuleXchgData,           // 342
-    &pending::VmdMicsvcTedsLightData,             // 343
-    &pending::VmdMicsvcAdapterSerialData,         // 344
+    &Rt60RemoteResult,                            // 340
+    &VmdMicsvcMicInfoData,                        // 341
+    &VmdMicsvcCapsuleXchgData,                    // 342
+    &VmdMicsvcTedsLightData,                      // 343
+    &VmdMicsvcAdapterSerialData,                  // 344
     &AudioCaptureTiming,                          // 345
-    &pending::StreamingCloseChannelData,          // 346
+    &StreamingCloseChannelData,                   // 346
     &SiRatingResult,                              // 347
-    &pending::WeatherWindDataValues,              // 348
-    &pending::WeatherWindUnits,                   // 349
-    &pending::WeatherWindData,                    // 350
-    &pending::WeatherPtuDataValues,               // 351
-    &pending::WeatherPtuUnits,                    // 352
-    &pending::WeatherPtuData,                     // 353
-    &pending::WeatherPrecipitationDataValues,     // 354
-    &pending::WeatherPrecipitationUnits,          // 355
-    &pending::WeatherPrecipitationData,           // 356
-    &pending::WeatherRainScoreDataValues,         // 357
-    &pending::WeatherRainScoreUnits,              // 358
-    &pending::WeatherRainScoreData,               // 359
-    &pending::WeatherExtCapData,                  // 360
-    &pending::WeatherSensorDescr,                 // 361
-    &pending::SensorWeatherData,                  // 362
-    &pending::KoltWeatherLoopSyncData,            // 363
-    &pending::KoltWeatherStartData,               // 364
-    &pending::KoltWeatherScanReqData,             // 365
-    &pending::WeatherAccessoryScanData,           // 366
-    &pending::WeatherSensorDataUnits,             // 367
-    &pending::WeatherSensorListEntry,             // 368
-    &pending::WeatherSensorsList,                 // 369
-    &pending::WeatherData,                        // 370
-    &pending::WeatherListAndData,                 // 371
-    &pending::WeatherStationConnectionStatus,     // 372
-    &pending::WeatherConnectionStatus,            // 373
-    &pending::KoltWeatherSDI12AccessoryStart,     // 374
+    &WeatherWindDataValues,                       // 348
+    &WeatherWindUnits,                            // 349
+    &WeatherWindData,                             // 350
+    &WeatherPtuDataValues,                        // 351
+    &WeatherPtuUnits,                             // 352
+    &WeatherPtuData,                              // 353
+    &WeatherPrecipitationDataValues,              // 354
+    &WeatherPrecipitationUnits,                   // 355
+    &WeatherPrecipitationData,                    // 356
+    &WeatherRainScoreDataValues,                  // 357
+    &WeatherRainScoreUnits,                       // 358
+    &WeatherRainScoreData,                        // 359
+    &WeatherExtCapData,                           // 360
+    &WeatherSensorDescr,                          // 361
+    &SensorWeatherData,                           // 362
+    &KoltWeatherLoopSyncData,                     // 363
+    &KoltWeatherStartData,                        // 364
+    &KoltWeatherScanReqData,                      // 365
+    &WeatherAccessoryScanData,                    // 366
+    &WeatherSensorDataUnits,                      // 367
+    &WeatherSensorListEntry,                      // 368
+    &WeatherSensorsList,                          // 369
+    &WeatherData,                                 // 370
+    &WeatherListAndData,                          // 371
+    &WeatherStationConnectionStatus,              // 372
+    &WeatherConnectionStatus,                     // 373
+    &KoltWeatherSDI12AccessoryStart,              // 374
     &DotNetSvrNXRCalcSetup,                       // 375
     &DotNetSvrNXRMeasAverage,                     // 376
     &DotNetSvrNXRMeasData,                        // 377
     &DotNetSvrNXRCalcResult,                      // 378
     &DotNetSvrNXRCalcResults,                     // 379
     &LongString,                                  // 380
-    &pending::StateOfHealthGpsLocData,            // 381
-    &pending::BatteryManagerCommand,              // 382
+    &StateOfHealthGpsLocData,                     // 381
+    &BatteryManagerCommand,                       // 382
     &SiImportEntry,                               // 383
     &SiImportExplorerList,                        // 384
     &SiImportActionData,                          // 385
@@ -585,7 +483,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &StipaMfTable,                                // 395
     &StipaAmbientNoiseEntry,                      // 396
     &StipaAmbientNoiseEntriesList,                // 397
-    &pending::SystemSetDateTimeData,              // 398
+    &SystemSetDateTimeData,                       // 398
     &NoiseLocStreamParams,                        // 399
     &NoiseLocDirection,                           // 400
     &NoiseLocOctaveDirection,                     // 401
@@ -595,40 +493,40 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &NoiseLocResults,                             // 405
     &NoiseLocInformation,                         // 406
     &EnabledDisabledPosCount,                     // 407
-    &pending::PushServiceFileNotify,              // 408
-    &pending::M8DigiIoEvents,                     // 409
+    &PushServiceFileNotify,                       // 408
+    &M8DigiIoEvents,                              // 409
     &MarkerUiButtonTriggerData,                   // 410
     &MarkerUiButtonSummaryInfo,                   // 411
-    &pending::M8DigiIoLedActivation,              // 412
-    &pending::M8DigiIoLedUpdateMask,              // 413
-    &pending::M8DigiIoLedOut,                     // 414
+    &M8DigiIoLedActivation,                       // 412
+    &M8DigiIoLedUpdateMask,                       // 413
+    &M8DigiIoLedOut,                              // 414
     &SlmMarkerLabels,                             // 415
-    &pending::RtcLocalWakeUpTime,                 // 416
-    &pending::RemoteStipaResult,                  // 417
-    &pending::AccessorySensorListEntry,           // 418
-    &pending::AccessoryDevicesList,               // 419
-    &pending::AccessoryExplorerEntry,             // 420
-    &pending::AccessoryExplorerEntriesList,       // 421
-    &pending::AccessoryExplorerListEntryAction,   // 422
-    &pending::AccessoryDetailedInfoRow,           // 423
-    &pending::AccessoryDigiIoInputStatus,         // 424
-    &pending::AccessoryDetailedDeviceInfo,        // 425
-    &pending::AccessoryM8DigiInputStatus,         // 426
-    &pending::AccessoryM8DigiOutputStatus,        // 427
-    &pending::CicSohResult,                       // 428
-    &pending::RecordingStateOfHealthData,         // 429
+    &RtcLocalWakeUpTime,                          // 416
+    &RemoteStipaResult,                           // 417
+    &AccessorySensorListEntry,                    // 418
+    &AccessoryDevicesList,                        // 419
+    &AccessoryExplorerEntry,                      // 420
+    &AccessoryExplorerEntriesList,                // 421
+    &AccessoryExplorerListEntryAction,            // 422
+    &AccessoryDetailedInfoRow,                    // 423
+    &AccessoryDigiIoInputStatus,                  // 424
+    &AccessoryDetailedDeviceInfo,                 // 425
+    &AccessoryM8DigiInputStatus,                  // 426
+    &AccessoryM8DigiOutputStatus,                 // 427
+    &CicSohResult,                                // 428
+    &RecordingStateOfHealthData,                  // 429
     &VoiceNotePlayDebugBlockStatus,               // 430
     &NoiseLocCalData,                             // 431
     &NoiseLocCalDataResp,                         // 432
     &KoltNoiseLocStatusResp,                      // 433
     &UiNoiseRatingCurves,                         // 434
-    &pending::CicResult,                          // 435
-    &pending::SensorCicReference,                 // 436
-    &pending::SensorData,                         // 437
-    &pending::SensorUsrCalibData,                 // 438
+    &CicResult,                                   // 435
+    &SensorCicReference,                          // 436
+    &SensorData,                                  // 437
+    &SensorUsrCalibData,                          // 438
     &DspSetupData,                                // 439
     &KSetResults,                                 // 440
-    &pending::SensorNewSensitivity,               // 441
+    &SensorNewSensitivity,                        // 441
     &NewTimerDelay,                               // 442
     &RecordingPathSetup,                          // 443
     &RecordingHwsetup,                            // 444
@@ -655,21 +553,21 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &SiReportResultLine,                          // 465
     &SiFinalResult,                               // 466
     &SiT2CyclesOfPosReportTrigger,                // 467
-    &pending::RecordingWeatherData,               // 468
-    &pending::RecordingWeatherStartData,          // 469
-    &pending::SohAdcData,                         // 470
-    &pending::SohPandTData,                       // 471
+    &RecordingWeatherData,                        // 468
+    &RecordingWeatherStartData,                   // 469
+    &SohAdcData,                                  // 470
+    &SohPandTData,                                // 471
     &SiCopyTableFinishedEvt,                      // 472
-    &pending::CurrentMeasFolder,                  // 473
+    &CurrentMeasFolder,                           // 473
     &StipaMeasResult,                             // 474
     &StipaAmbientNoiseSpectrum,                   // 475
     &StipaReportCycle,                            // 476
     &StipaReportSetup,                            // 477
     &StipaAmbientNoiseExport,                     // 478
     &StipaAmbientNoiseImport,                     // 479
-    &pending::KoltWeatherSdi12InitData,           // 480
-    &pending::SensorCalibHistoryData,             // 481
+    &KoltWeatherSdi12InitData,                    // 480
+    &SensorCalibHistoryData,                      // 481
     &VoiceNotePlaynextReqData,                    // 482
-    &pending::SensorCicHistoryData,               // 483
+    &SensorCicHistoryData,                        // 483
 };
 }  // namespace Qor_Engine
