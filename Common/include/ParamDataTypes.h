@@ -511,37 +511,6 @@ public:
     // Without a range check: callers pass an index from m_eDataTypeTable.
     static const CDataTypeBase* getpDataTypeObj(Enum index) { return m_pDataTypeTable[index]; }
 
-    // The class names of the entries that still point at a stand-in for a
-    // data type not built yet, in index order; empty once every type exists.
-    static std::vector<std::string> pendingDataTypeNames();
 };
 
-// Stands in, in the data-type table, for a data type whose class is not built
-// yet. It knows the class it stands for and its value size, so that memory and
-// buffers can be sized by it, but it cannot convert: every conversion throws,
-// so a message of such a parameter is refused loudly instead of crossing a
-// program boundary in the wrong form.
-class CPendingDataType final : public CDataTypeBase
-{
-public:
-    constexpr CPendingDataType(const char* pszClassName, unsigned int u32Size)
-        : m_pszClassName(pszClassName), m_u32Size(u32Size)
-    {
-    }
-
-    const char* getClassName() const { return m_pszClassName; }
-
-    unsigned int getEnumFromId(unsigned int id) const override;
-    void getEnumFromId(void* pData, unsigned int size) const override;
-    unsigned int getIdFromEnum(unsigned int member) const override;
-    void getIdFromEnum(void* pData, unsigned int size) const override;
-    void convertFloatUndefToNan(void* pData, unsigned int size) const override;
-    unsigned int getSizeOfBasicType() const override { return m_u32Size; }
-
-private:
-    [[noreturn]] void throwPending() const;
-
-    const char* m_pszClassName;
-    unsigned int m_u32Size;
-};
 }  // namespace Qor_Engine

@@ -172,22 +172,10 @@ std::string dynamicClassName(const CDataTypeBase& type)
     return pos == std::string::npos ? str : str.substr(pos + 2);
 }
 
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
-// Replacing a stand-in by the real singleton is a one-line edit in a long
-// table; this catches an edit on the wrong line and a record of the wrong size.
+// Every index holds the singleton of its own class with its record size; this
+// catches an entry on the wrong line and a record of the wrong size.
 TEST(ParamDataTypes, EveryIndexHoldsTheSingletonOfItsClass)
 {
     for (uint32_t i = 0; i < CParamDataTypes::ENUM_N; ++i)
@@ -199,11 +187,8 @@ TEST(ParamDataTypes, EveryIndexHoldsTheSingletonOfItsClass)
             continue;
         SCOPED_TRACE(testing::Message() << "index " << i << " " << x.pszName);
         const std::string strClass = std::string("C") + x.pszName;
-        if (const auto* pPending = dynamic_cast<const CPendingDataType*>(pType))
-        {
-            EXPECT_EQ(pPending->getClassName(), strClass);
-        }
-        else if (strClass != "CUint32" && strClass != "CInt32")
+        // Every entry is the real data type of its index: nothing stands in.
+        if (strClass != "CUint32" && strClass != "CInt32")
         {
             EXPECT_EQ(dynamicClassName(*pType), strClass);
         }
@@ -253,31 +238,4 @@ TEST(ParamDataTypes, EveryPayloadWithAWireIdFitsOneDatagram)
     }
     EXPECT_EQ(largeInternal, (std::set<std::string>{"SlmResult", "SiMeasAverages"}));
     EXPECT_EQ(CParamDataTypes::m_pDataTypeTable[CParamDataTypes::DT_UiNoiseRatingCurves]->getSizeOfBasicType(), 4084u);
-}
-
-TEST(ParamDataTypes, StandInRefusesEveryConversion)
-{
-    const CPendingDataType pending("CExample", 12);
-    uint32_t au32Record[3] = {1, 2, 0x80000000u};
-    const char* pszText = "CExample: data type not available yet";
-    EXPECT_EQ(errorOf([&] { pending.getIdFromEnum(au32Record, 12); }), pszText);
-    EXPECT_EQ(errorOf([&] { pending.getEnumFromId(au32Record, 12); }), pszText);
-    EXPECT_EQ(errorOf([&] { pending.convertFloatUndefToNan(au32Record, 12); }), pszText);
-    EXPECT_EQ(errorOf([&] { pending.getIdFromEnum(1u); }), pszText);
-    EXPECT_EQ(errorOf([&] { pending.getEnumFromId(1u); }), pszText);
-    EXPECT_EQ(au32Record[2], 0x80000000u);
-    EXPECT_EQ(pending.getSizeOfBasicType(), 12u);
-}
-
-// Lists the data types still awaited. Once the last one has landed, this
-// becomes: EXPECT_TRUE(CParamDataTypes::pendingDataTypeNames().empty());
-TEST(ParamDataTypes, ListsTheStandInsLeft)
-{
-    const std::vector<std::string> names = CParamDataTypes::pendingDataTypeNames();
-    std::set<std::string> unique(names.begin(), names.end());
-    EXPECT_EQ(unique.size(), names.size());
-    std::printf("%zu data types not built yet:", names.size());
-    for (const std::string& str : names)
-        std::printf(" %s", str.c_str());
-    std::printf("\n");
 }
