@@ -11,8 +11,8 @@
 // of another parameter or a field of a payload, and crosses the wire as its
 // wire id like any enumerated value.
 //
-// The per-parameter default-value objects (m_peDefaultValueObjTable) come
-// with the default values and are not declared here.
+// The default-value objects that m_peDefaultValueObjTable points at live with
+// the default values (DefaultValueObjects.cpp).
 
 #include "DataTypeBase.h"
 #include "ParamDataTypes.h"
@@ -22,6 +22,8 @@
 
 namespace Qor_Engine
 {
+class CDefaultValBase;
+
 class CParams : public CDataTypeBase
 {
 public:
@@ -1171,6 +1173,8 @@ public:
     static const std::array<uint8_t, RMBR_N> m_eExportDefaultTable;
     static const std::array<uint8_t, RMBR_N> m_eMeasRestartRequiredTable;
     static const std::array<uint8_t, DFLT_N> m_ePreserveAtRemoteResetTable;
+    // The default of each member that has one (read through CDefaultValue).
+    static const std::array<const CDefaultValBase*, DFLT_N> m_peDefaultValueObjTable;
     static const std::array<uint32_t, ENUM_N> m_u32DbgIdFromEnumTable;
     static const std::array<Enum, DBGID_N> m_eEnumFromDbgIdTable;
 

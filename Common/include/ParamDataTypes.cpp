@@ -2,6 +2,11 @@
 
 #include "BasicDataTypes.h"
 #include "CParams.h"
+#include "Payloads/LevelSpectrum.h"
+#include "Payloads/NoiseLocLiveData.h"
+#include "Payloads/ScreenFocus.h"
+#include "Payloads/TextTimeNetwork.h"
+#include "Payloads/UiPopupChartMarker.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/LevelTypes.h"
@@ -64,31 +69,10 @@ std::vector<std::string> CParamDataTypes::pendingDataTypeNames()
 // its line here can go.
 namespace pending
 {
-[[maybe_unused]] constinit const CPendingDataType SpectrumData{"CSpectrumData", 584};
-[[maybe_unused]] constinit const CPendingDataType SpectrumStatus{"CSpectrumStatus", 584};
-[[maybe_unused]] constinit const CPendingDataType SpectrumResults{"CSpectrumResults", 2344};
-[[maybe_unused]] constinit const CPendingDataType SpectrumTolerance{"CSpectrumTolerance", 1756};
-[[maybe_unused]] constinit const CPendingDataType RoundTripTiming{"CRoundTripTiming", 136};
-[[maybe_unused]] constinit const CPendingDataType MeasAttr{"CMeasAttr", 4};
-[[maybe_unused]] constinit const CPendingDataType MeasVal{"CMeasVal", 8};
-[[maybe_unused]] constinit const CPendingDataType XtChartLine{"CXtChartLine", 1560};
-[[maybe_unused]] constinit const CPendingDataType XtChart{"CXtChart", 3124};
-[[maybe_unused]] constinit const CPendingDataType SlmUnderload{"CSlmUnderload", 4};
-[[maybe_unused]] constinit const CPendingDataType String{"CString", 116};
-[[maybe_unused]] constinit const CPendingDataType WIFIConnectionItem{"CWIFIConnectionItem", 124};
-[[maybe_unused]] constinit const CPendingDataType Timer{"CTimer", 4};
-[[maybe_unused]] constinit const CPendingDataType Date{"CDate", 4};
-[[maybe_unused]] constinit const CPendingDataType PopupWindowStruct{"CPopupWindowStruct", 8};
-[[maybe_unused]] constinit const CPendingDataType PopupConfirm{"CPopupConfirm", 8};
 [[maybe_unused]] constinit const CPendingDataType PowerLedSetup{"CPowerLedSetup", 8};
-[[maybe_unused]] constinit const CPendingDataType SpectrumZoomXResponse{"CSpectrumZoomXResponse", 8};
-[[maybe_unused]] constinit const CPendingDataType SpectrumZoomYResponse{"CSpectrumZoomYResponse", 8};
-[[maybe_unused]] constinit const CPendingDataType Popup{"CPopup", 4};
-[[maybe_unused]] constinit const CPendingDataType ScreenFocusSelectPopup{"CScreenFocusSelectPopup", 8};
 [[maybe_unused]] constinit const CPendingDataType CurrentStorageInfo{"CCurrentStorageInfo", 8};
 [[maybe_unused]] constinit const CPendingDataType StorageDeviceItem{"CStorageDeviceItem", 88};
 [[maybe_unused]] constinit const CPendingDataType StorageDeviceList{"CStorageDeviceList", 884};
-[[maybe_unused]] constinit const CPendingDataType WIFIHiddenNetwork{"CWIFIHiddenNetwork", 352};
 [[maybe_unused]] constinit const CPendingDataType RecordingSelectedSignals{"CRecordingSelectedSignals", 44};
 [[maybe_unused]] constinit const CPendingDataType RemoteSetResponse{"CRemoteSetResponse", 8};
 [[maybe_unused]] constinit const CPendingDataType RemSlmWbResult{"CRemSlmWbResult", 16};
@@ -96,8 +80,6 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType DriveSpace{"CDriveSpace", 12};
 [[maybe_unused]] constinit const CPendingDataType MeasConfiguration{"CMeasConfiguration", 124};
 [[maybe_unused]] constinit const CPendingDataType MeasConfigFavourites{"CMeasConfigFavourites", 1240};
-[[maybe_unused]] constinit const CPendingDataType WifiConnectionState{"CWifiConnectionState", 248};
-[[maybe_unused]] constinit const CPendingDataType HardwareLevel{"CHardwareLevel", 4};
 [[maybe_unused]] constinit const CPendingDataType ExplorerEntrys{"CExplorerEntrys", 240};
 [[maybe_unused]] constinit const CPendingDataType ExplorerEntryList{"CExplorerEntryList", 3256};
 [[maybe_unused]] constinit const CPendingDataType ExplorerEntryActionStruct{"CExplorerEntryActionStruct", 8};
@@ -107,11 +89,9 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType LoadSuccessInfo{"CLoadSuccessInfo", 236};
 [[maybe_unused]] constinit const CPendingDataType VmdPageRequest{"CVmdPageRequest", 8};
 [[maybe_unused]] constinit const CPendingDataType VmdPageData{"CVmdPageData", 44};
-[[maybe_unused]] constinit const CPendingDataType GlobalStateSetClear{"CGlobalStateSetClear", 8};
 [[maybe_unused]] constinit const CPendingDataType EepromReadRequest{"CEepromReadRequest", 8};
 [[maybe_unused]] constinit const CPendingDataType EepromWriteResponse{"CEepromWriteResponse", 8};
 [[maybe_unused]] constinit const CPendingDataType EepromData{"CEepromData", 72};
-[[maybe_unused]] constinit const CPendingDataType WifiEntriesList{"CWifiEntriesList", 3732};
 [[maybe_unused]] constinit const CPendingDataType ConfigEntry{"CConfigEntry", 120};
 [[maybe_unused]] constinit const CPendingDataType ConfigEntryList{"CConfigEntryList", 1216};
 [[maybe_unused]] constinit const CPendingDataType ConfigLoadData{"CConfigLoadData", 124};
@@ -138,7 +118,6 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcCapsuleXchgData{"CVmdMicsvcCapsuleXchgData", 32};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcTedsLightData{"CVmdMicsvcTedsLightData", 20};
 [[maybe_unused]] constinit const CPendingDataType VmdMicsvcAdapterSerialData{"CVmdMicsvcAdapterSerialData", 12};
-[[maybe_unused]] constinit const CPendingDataType AudioCaptureTiming{"CAudioCaptureTiming", 40};
 [[maybe_unused]] constinit const CPendingDataType StreamingCloseChannelData{"CStreamingCloseChannelData", 8};
 [[maybe_unused]] constinit const CPendingDataType SiRatingResult{"CSiRatingResult", 300};
 [[maybe_unused]] constinit const CPendingDataType WeatherWindDataValues{"CWeatherWindDataValues", 24};
@@ -173,17 +152,11 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRMeasData{"CDotNetSvrNXRMeasData", 880};
 [[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcResult{"CDotNetSvrNXRCalcResult", 244};
 [[maybe_unused]] constinit const CPendingDataType DotNetSvrNXRCalcResults{"CDotNetSvrNXRCalcResults", 976};
-[[maybe_unused]] constinit const CPendingDataType LongString{"CLongString", 500};
 [[maybe_unused]] constinit const CPendingDataType StateOfHealthGpsLocData{"CStateOfHealthGpsLocData", 24};
 [[maybe_unused]] constinit const CPendingDataType BatteryManagerCommand{"CBatteryManagerCommand", 6};
 [[maybe_unused]] constinit const CPendingDataType SiImportEntry{"CSiImportEntry", 244};
 [[maybe_unused]] constinit const CPendingDataType SiImportExplorerList{"CSiImportExplorerList", 3300};
 [[maybe_unused]] constinit const CPendingDataType SiImportActionData{"CSiImportActionData", 8};
-[[maybe_unused]] constinit const CPendingDataType LiveCommonSignalAttributes{"CLiveCommonSignalAttributes", 60};
-[[maybe_unused]] constinit const CPendingDataType LiveSpectrumData{"CLiveSpectrumData", 600};
-[[maybe_unused]] constinit const CPendingDataType LiveWbPanelData{"CLiveWbPanelData", 24};
-[[maybe_unused]] constinit const CPendingDataType LiveWbPanels{"CLiveWbPanels", 120};
-[[maybe_unused]] constinit const CPendingDataType LumexLiveData{"CLumexLiveData", 920};
 [[maybe_unused]] constinit const CPendingDataType StiRating{"CStiRating", 8};
 [[maybe_unused]] constinit const CPendingDataType StipaAveragingCycle{"CStipaAveragingCycle", 20};
 [[maybe_unused]] constinit const CPendingDataType StipaAveraging{"CStipaAveraging", 176};
@@ -192,23 +165,11 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseEntry{"CStipaAmbientNoiseEntry", 116};
 [[maybe_unused]] constinit const CPendingDataType StipaAmbientNoiseEntriesList{"CStipaAmbientNoiseEntriesList", 1172};
 [[maybe_unused]] constinit const CPendingDataType SystemSetDateTimeData{"CSystemSetDateTimeData", 8};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocStreamParams{"CNoiseLocStreamParams", 8};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocDirection{"CNoiseLocDirection", 8};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocOctaveDirection{"CNoiseLocOctaveDirection", 56};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocOctaveLevel{"CNoiseLocOctaveLevel", 28};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocOctaveResults{"CNoiseLocOctaveResults", 112};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocBroadbandResults{"CNoiseLocBroadbandResults", 16};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocResults{"CNoiseLocResults", 132};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocInformation{"CNoiseLocInformation", 244};
-[[maybe_unused]] constinit const CPendingDataType EnabledDisabledPosCount{"CEnabledDisabledPosCount", 4};
 [[maybe_unused]] constinit const CPendingDataType PushServiceFileNotify{"CPushServiceFileNotify", 1024};
 [[maybe_unused]] constinit const CPendingDataType M8DigiIoEvents{"CM8DigiIoEvents", 8};
-[[maybe_unused]] constinit const CPendingDataType MarkerUiButtonTriggerData{"CMarkerUiButtonTriggerData", 8};
-[[maybe_unused]] constinit const CPendingDataType MarkerUiButtonSummaryInfo{"CMarkerUiButtonSummaryInfo", 960};
 [[maybe_unused]] constinit const CPendingDataType M8DigiIoLedActivation{"CM8DigiIoLedActivation", 4};
 [[maybe_unused]] constinit const CPendingDataType M8DigiIoLedUpdateMask{"CM8DigiIoLedUpdateMask", 4};
 [[maybe_unused]] constinit const CPendingDataType M8DigiIoLedOut{"CM8DigiIoLedOut", 8};
-[[maybe_unused]] constinit const CPendingDataType SlmMarkerLabels{"CSlmMarkerLabels", 8};
 [[maybe_unused]] constinit const CPendingDataType RtcLocalWakeUpTime{"CRtcLocalWakeUpTime", 28};
 [[maybe_unused]] constinit const CPendingDataType RemoteStipaResult{"CRemoteStipaResult", 148};
 [[maybe_unused]] constinit const CPendingDataType AccessorySensorListEntry{"CAccessorySensorListEntry", 44};
@@ -224,18 +185,12 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType CicSohResult{"CCicSohResult", 24};
 [[maybe_unused]] constinit const CPendingDataType RecordingStateOfHealthData{"CRecordingStateOfHealthData", 384};
 [[maybe_unused]] constinit const CPendingDataType VoiceNotePlayDebugBlockStatus{"CVoiceNotePlayDebugBlockStatus", 8};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocCalData{"CNoiseLocCalData", 32};
-[[maybe_unused]] constinit const CPendingDataType NoiseLocCalDataResp{"CNoiseLocCalDataResp", 276};
-[[maybe_unused]] constinit const CPendingDataType KoltNoiseLocStatusResp{"CKoltNoiseLocStatusResp", 248};
-[[maybe_unused]] constinit const CPendingDataType UiNoiseRatingCurves{"CUiNoiseRatingCurves", 4084};
 [[maybe_unused]] constinit const CPendingDataType CicResult{"CCicResult", 8};
 [[maybe_unused]] constinit const CPendingDataType SensorCicReference{"CSensorCicReference", 16};
 [[maybe_unused]] constinit const CPendingDataType SensorData{"CSensorData", 72};
 [[maybe_unused]] constinit const CPendingDataType SensorUsrCalibData{"CSensorUsrCalibData", 16};
 [[maybe_unused]] constinit const CPendingDataType DspSetupData{"CDspSetupData", 512};
-[[maybe_unused]] constinit const CPendingDataType KSetResults{"CKSetResults", 16};
 [[maybe_unused]] constinit const CPendingDataType SensorNewSensitivity{"CSensorNewSensitivity", 8};
-[[maybe_unused]] constinit const CPendingDataType NewTimerDelay{"CNewTimerDelay", 8};
 [[maybe_unused]] constinit const CPendingDataType RecordingPathSetup{"CRecordingPathSetup", 424};
 [[maybe_unused]] constinit const CPendingDataType RecordingHwsetup{"CRecordingHwsetup", 304};
 [[maybe_unused]] constinit const CPendingDataType RecordingGeneralSetup{"CRecordingGeneralSetup", 168};
@@ -248,7 +203,6 @@ namespace pending
 [[maybe_unused]] constinit const CPendingDataType SlmResult{"CSlmResult", 12104};
 [[maybe_unused]] constinit const CPendingDataType RecordingAudioData{"CRecordingAudioData", 4080};
 [[maybe_unused]] constinit const CPendingDataType RecordingAudioSetup{"CRecordingAudioSetup", 928};
-[[maybe_unused]] constinit const CPendingDataType SpectrumStatusData{"CSpectrumStatusData", 588};
 [[maybe_unused]] constinit const CPendingDataType Rt60ReportSetup{"CRt60ReportSetup", 920};
 [[maybe_unused]] constinit const CPendingDataType Rt60ReportCycle{"CRt60ReportCycle", 1168};
 [[maybe_unused]] constinit const CPendingDataType Rt60MeasSeriesPosition{"CRt60MeasSeriesPosition", 1184};
@@ -548,31 +502,31 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &UnitSetRelHumidity,                          // 264
     &UnitSetDBTrigger,                            // 265
     &UnitSetAngleOfIncidence,                     // 266
-    &pending::SpectrumData,                       // 267
-    &pending::SpectrumStatus,                     // 268
-    &pending::SpectrumResults,                    // 269
-    &pending::SpectrumTolerance,                  // 270
-    &pending::RoundTripTiming,                    // 271
-    &pending::MeasAttr,                           // 272
-    &pending::MeasVal,                            // 273
-    &pending::XtChartLine,                        // 274
-    &pending::XtChart,                            // 275
-    &pending::SlmUnderload,                       // 276
-    &pending::String,                             // 277
-    &pending::WIFIConnectionItem,                 // 278
-    &pending::Timer,                              // 279
-    &pending::Date,                               // 280
-    &pending::PopupWindowStruct,                  // 281
-    &pending::PopupConfirm,                       // 282
+    &SpectrumData,                                // 267
+    &SpectrumStatus,                              // 268
+    &SpectrumResults,                             // 269
+    &SpectrumTolerance,                           // 270
+    &RoundTripTiming,                             // 271
+    &MeasAttr,                                    // 272
+    &MeasVal,                                     // 273
+    &XtChartLine,                                 // 274
+    &XtChart,                                     // 275
+    &SlmUnderload,                                // 276
+    &String,                                      // 277
+    &WIFIConnectionItem,                          // 278
+    &Timer,                                       // 279
+    &Date,                                        // 280
+    &PopupWindowStruct,                           // 281
+    &PopupConfirm,                                // 282
     &pending::PowerLedSetup,                      // 283
-    &pending::SpectrumZoomXResponse,              // 284
-    &pending::SpectrumZoomYResponse,              // 285
-    &pending::Popup,                              // 286
-    &pending::ScreenFocusSelectPopup,             // 287
+    &SpectrumZoomXResponse,                       // 284
+    &SpectrumZoomYResponse,                       // 285
+    &Popup,                                       // 286
+    &ScreenFocusSelectPopup,                      // 287
     &pending::CurrentStorageInfo,                 // 288
     &pending::StorageDeviceItem,                  // 289
     &pending::StorageDeviceList,                  // 290
-    &pending::WIFIHiddenNetwork,                  // 291
+    &WIFIHiddenNetwork,                           // 291
     &pending::RecordingSelectedSignals,           // 292
     &pending::RemoteSetResponse,                  // 293
     &pending::RemSlmWbResult,                     // 294
@@ -580,8 +534,8 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::DriveSpace,                         // 296
     &pending::MeasConfiguration,                  // 297
     &pending::MeasConfigFavourites,               // 298
-    &pending::WifiConnectionState,                // 299
-    &pending::HardwareLevel,                      // 300
+    &WifiConnectionState,                         // 299
+    &HardwareLevel,                               // 300
     &pending::ExplorerEntrys,                     // 301
     &pending::ExplorerEntryList,                  // 302
     &pending::ExplorerEntryActionStruct,          // 303
@@ -591,14 +545,14 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::LoadSuccessInfo,                    // 307
     &pending::VmdPageRequest,                     // 308
     &pending::VmdPageData,                        // 309
-    &pending::GlobalStateSetClear,                // 310
+    &GlobalStateSetClear,                         // 310
     &Uint32,  // 311 reserved
     &Uint32,  // 312 reserved
     &Uint32,  // 313 reserved
     &pending::EepromReadRequest,                  // 314
     &pending::EepromWriteResponse,                // 315
     &pending::EepromData,                         // 316
-    &pending::WifiEntriesList,                    // 317
+    &WifiEntriesList,                             // 317
     &pending::ConfigEntry,                        // 318
     &pending::ConfigEntryList,                    // 319
     &Uint32,  // 320 reserved
@@ -626,7 +580,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::VmdMicsvcCapsuleXchgData,           // 342
     &pending::VmdMicsvcTedsLightData,             // 343
     &pending::VmdMicsvcAdapterSerialData,         // 344
-    &pending::AudioCaptureTiming,                 // 345
+    &AudioCaptureTiming,                          // 345
     &pending::StreamingCloseChannelData,          // 346
     &pending::SiRatingResult,                     // 347
     &pending::WeatherWindDataValues,              // 348
@@ -661,17 +615,17 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::DotNetSvrNXRMeasData,               // 377
     &pending::DotNetSvrNXRCalcResult,             // 378
     &pending::DotNetSvrNXRCalcResults,            // 379
-    &pending::LongString,                         // 380
+    &LongString,                                  // 380
     &pending::StateOfHealthGpsLocData,            // 381
     &pending::BatteryManagerCommand,              // 382
     &pending::SiImportEntry,                      // 383
     &pending::SiImportExplorerList,               // 384
     &pending::SiImportActionData,                 // 385
-    &pending::LiveCommonSignalAttributes,         // 386
-    &pending::LiveSpectrumData,                   // 387
-    &pending::LiveWbPanelData,                    // 388
-    &pending::LiveWbPanels,                       // 389
-    &pending::LumexLiveData,                      // 390
+    &LiveCommonSignalAttributes,                  // 386
+    &LiveSpectrumData,                            // 387
+    &LiveWbPanelData,                             // 388
+    &LiveWbPanels,                                // 389
+    &LumexLiveData,                               // 390
     &pending::StiRating,                          // 391
     &pending::StipaAveragingCycle,                // 392
     &pending::StipaAveraging,                     // 393
@@ -680,23 +634,23 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::StipaAmbientNoiseEntry,             // 396
     &pending::StipaAmbientNoiseEntriesList,       // 397
     &pending::SystemSetDateTimeData,              // 398
-    &pending::NoiseLocStreamParams,               // 399
-    &pending::NoiseLocDirection,                  // 400
-    &pending::NoiseLocOctaveDirection,            // 401
-    &pending::NoiseLocOctaveLevel,                // 402
-    &pending::NoiseLocOctaveResults,              // 403
-    &pending::NoiseLocBroadbandResults,           // 404
-    &pending::NoiseLocResults,                    // 405
-    &pending::NoiseLocInformation,                // 406
-    &pending::EnabledDisabledPosCount,            // 407
+    &NoiseLocStreamParams,                        // 399
+    &NoiseLocDirection,                           // 400
+    &NoiseLocOctaveDirection,                     // 401
+    &NoiseLocOctaveLevel,                         // 402
+    &NoiseLocOctaveResults,                       // 403
+    &NoiseLocBroadbandResults,                    // 404
+    &NoiseLocResults,                             // 405
+    &NoiseLocInformation,                         // 406
+    &EnabledDisabledPosCount,                     // 407
     &pending::PushServiceFileNotify,              // 408
     &pending::M8DigiIoEvents,                     // 409
-    &pending::MarkerUiButtonTriggerData,          // 410
-    &pending::MarkerUiButtonSummaryInfo,          // 411
+    &MarkerUiButtonTriggerData,                   // 410
+    &MarkerUiButtonSummaryInfo,                   // 411
     &pending::M8DigiIoLedActivation,              // 412
     &pending::M8DigiIoLedUpdateMask,              // 413
     &pending::M8DigiIoLedOut,                     // 414
-    &pending::SlmMarkerLabels,                    // 415
+    &SlmMarkerLabels,                             // 415
     &pending::RtcLocalWakeUpTime,                 // 416
     &pending::RemoteStipaResult,                  // 417
     &pending::AccessorySensorListEntry,           // 418
@@ -712,18 +666,18 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::CicSohResult,                       // 428
     &pending::RecordingStateOfHealthData,         // 429
     &pending::VoiceNotePlayDebugBlockStatus,      // 430
-    &pending::NoiseLocCalData,                    // 431
-    &pending::NoiseLocCalDataResp,                // 432
-    &pending::KoltNoiseLocStatusResp,             // 433
-    &pending::UiNoiseRatingCurves,                // 434
+    &NoiseLocCalData,                             // 431
+    &NoiseLocCalDataResp,                         // 432
+    &KoltNoiseLocStatusResp,                      // 433
+    &UiNoiseRatingCurves,                         // 434
     &pending::CicResult,                          // 435
     &pending::SensorCicReference,                 // 436
     &pending::SensorData,                         // 437
     &pending::SensorUsrCalibData,                 // 438
     &pending::DspSetupData,                       // 439
-    &pending::KSetResults,                        // 440
+    &KSetResults,                                 // 440
     &pending::SensorNewSensitivity,               // 441
-    &pending::NewTimerDelay,                      // 442
+    &NewTimerDelay,                               // 442
     &pending::RecordingPathSetup,                 // 443
     &pending::RecordingHwsetup,                   // 444
     &pending::RecordingGeneralSetup,              // 445
@@ -736,7 +690,7 @@ constinit const std::array<const CDataTypeBase*, CParamDataTypes::ENUM_N> CParam
     &pending::SlmResult,                          // 452
     &pending::RecordingAudioData,                 // 453
     &pending::RecordingAudioSetup,                // 454
-    &pending::SpectrumStatusData,                 // 455
+    &SpectrumStatusData,                          // 455
     &pending::Rt60ReportSetup,                    // 456
     &pending::Rt60ReportCycle,                    // 457
     &pending::Rt60MeasSeriesPosition,             // 458

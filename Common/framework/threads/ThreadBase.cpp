@@ -1,9 +1,8 @@
 #include "threads/ThreadBase.h"
 
-#include "CParams.h"
-#include "ProgramProfile.h"
 #include "ZelLog.h"
 #include "threads/DeadlineSched.h"
+#include "threads/ThreadBaseData.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,17 +58,12 @@ CThreadBase::~CThreadBase()
 
 const char* CThreadBase::threadNameOf(uint32_t u32Id)
 {
-    const SProgramProfile& profile = programProfile();
-    if (u32Id >= profile.u32ThreadCount)
-        return "UNKNOWN";
-    return profile.pThreadInfo[u32Id].pszName;
+    return CThreadBaseData::getThreadName(static_cast<EThreadXID>(u32Id));
 }
 
 const char* CThreadBase::paramNameOf(uint32_t u32Id)
 {
-    if (u32Id >= CParams::ENUM_N || CParams::m_pi8ParamNameTable[u32Id] == nullptr)
-        return "---";
-    return CParams::m_pi8ParamNameTable[u32Id];
+    return CThreadBaseData::getParamName(u32Id);
 }
 
 const char* CThreadBase::threadName() const

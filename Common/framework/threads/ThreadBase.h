@@ -86,9 +86,8 @@ public:
     bool isStarted() const;
     bool isRunning() const { return m_bRunning.load(); }
 
-    // Name of a thread id of this program's table, "UNKNOWN" outside it.
+    // Shorthands of CThreadBaseData::getThreadName and getParamName.
     static const char* threadNameOf(uint32_t u32Id);
-    // Name of a parameter id, "---" beyond the table.
     static const char* paramNameOf(uint32_t u32Id);
 
 protected:

@@ -1,7 +1,7 @@
 #include "threads/ThreadQueueBase.h"
 
-#include "ProgramProfile.h"
 #include "ZelLog.h"
+#include "threads/ThreadBaseData.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,12 +11,6 @@ namespace Qor_Engine
 namespace
 {
 constexpr EThreadXID kMainThread = static_cast<EThreadXID>(0);  // "MAIN" heads every thread table
-
-const char* queueNameOf(EThreadXID eId)
-{
-    const SProgramProfile& profile = programProfile();
-    return eId < profile.u32ThreadCount ? profile.pThreadInfo[eId].pszQueueName : nullptr;
-}
 
 // Hook points of the message tracer. The time stamp and the payload copy are
 // taken before the send, because a successful send hands the payload to the
@@ -44,7 +38,7 @@ CThreadQueueBase::CThreadQueueBase(EThreadXID eId, int iQueueDepth, int32_t i32P
 CThreadQueueBase::CThreadQueueBase(EThreadXID eId, int iQueueDepth, int32_t i32Priority, int32_t i32Policy,
                                    uint64_t u64RuntimeNs, uint64_t u64DeadlineNs, EThreadCpuAssignment eCpu)
     : CThreadCommBase(eId, i32Priority, i32Policy, u64RuntimeNs, u64DeadlineNs, eCpu),
-      m_MsgQueue(queueNameOf(eId), iQueueDepth)
+      m_MsgQueue(CThreadBaseData::getQueueName(eId), iQueueDepth)
 {
 }
 

@@ -70,6 +70,10 @@ const CRT60TMeas::MSAvgStatusSetterFcn CRT60TMeas::m_eRT60MSAvgStatusSetterFcnTa
     &setRt60StatOffMSAvg, &setRt60StatEdtMSAvg, &setRt60StatT15MSAvg, &setRt60StatT20MSAvg,
     &setRt60StatT30MSAvg
 };
+const CParams::Enum CRT60TMeas::m_eResultInterestParamTable[ENUM_N] = {
+    CParams::UNDEF, CParams::RT60_RESULT_SELECT_EDT, CParams::RT60_RESULT_SELECT_T15, CParams::RT60_RESULT_SELECT_T20,
+    CParams::RT60_RESULT_SELECT_T30,
+};
 
 // CRT60RemoteTSelect
 const CRT60RemoteTSelect RT60RemoteTSelect;
@@ -195,6 +199,17 @@ const char* const CSiBaseMeasurement::m_pi8DbHeaderTableNameTable[ENUM_N] = {
     "Off", "SiL1_1Header", "SiL1_2Header", "SiL1_3Header", "SiL1_4Header", "SiL2_1Header", "SiL2_2Header",
     "SiL2_3Header", "SiL2_4Header", "SiB2Header", "SiT2Header"
 };
+const CMeasFunction::Enum CSiBaseMeasurement::m_eBaseMeasFunctionTable[ENUM_N] = {
+    CMeasFunction::SOUND_INSULATION, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM,
+    CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM,
+    CMeasFunction::REVERBERATION_TIME,
+};
+const CParams::Enum CSiBaseMeasurement::m_eNumOfPositionsParamTable[ENUM_N] = {
+    CParams::UNDEF, CParams::SI_NUM_OF_POSITIONS_L1_1, CParams::SI_NUM_OF_POSITIONS_L1_2,
+    CParams::SI_NUM_OF_POSITIONS_L1_3, CParams::SI_NUM_OF_POSITIONS_L1_4, CParams::SI_NUM_OF_POSITIONS_L2_1,
+    CParams::SI_NUM_OF_POSITIONS_L2_2, CParams::SI_NUM_OF_POSITIONS_L2_3, CParams::SI_NUM_OF_POSITIONS_L2_4,
+    CParams::SI_NUM_OF_POSITIONS_B2, CParams::SI_NUM_OF_POSITIONS_T2,
+};
 
 // CSiTopMenuSelect
 const CSiTopMenuSelect SiTopMenuSelect;
@@ -248,6 +263,29 @@ const CBoolean::Enum CSiTopMenuSelect::m_eAdjBand8dBCheckTable[ENUM_N] = {
 };
 const uint32_t CSiTopMenuSelect::m_eResultGroupTable[ENUM_N] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 9, 10, 11, 12, 7, 8, 4, 5, 6, 0, 13, 14, 15, 16, 17, 18, 20, 19
+};
+const CMeasFunction::Enum CSiTopMenuSelect::m_eBaseMeasFunctionTable[ENUM_N] = {
+    /*  0 */ CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM,
+    /*  5 */ CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM, CMeasFunction::SLM,
+    /*  9 */ CMeasFunction::REVERBERATION_TIME,
+    /* 10 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 13 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 16 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 19 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 22 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 25 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 28 */ CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION, CMeasFunction::SOUND_INSULATION,
+    /* 31 */ CMeasFunction::SOUND_INSULATION,
+};
+const CParams::Enum CSiTopMenuSelect::m_eNumOfPositionsParamTable[ENUM_N] = {
+    CParams::SI_NUM_OF_POSITIONS_L1_1, CParams::SI_NUM_OF_POSITIONS_L1_2, CParams::SI_NUM_OF_POSITIONS_L1_3,
+    CParams::SI_NUM_OF_POSITIONS_L1_4, CParams::SI_NUM_OF_POSITIONS_L2_1, CParams::SI_NUM_OF_POSITIONS_L2_2,
+    CParams::SI_NUM_OF_POSITIONS_L2_3, CParams::SI_NUM_OF_POSITIONS_L2_4, CParams::SI_NUM_OF_POSITIONS_B2,
+    CParams::SI_NUM_OF_POSITIONS_T2,
+    CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF,
+    CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF,
+    CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF,
+    CParams::UNDEF,
 };
 
 // CSiDelMeasAction
@@ -348,6 +386,10 @@ const CSiPartitionType::Enum CSiPartitionType::m_eEnumTable[ID_N] = {
 const char* const CSiPartitionType::m_pi8ReportTextTable[ENUM_N] = {
     "Airborne", "Impact", "Facade"
 };
+const CParams::Enum CSiPartitionType::m_eResultGraphYStartParamTable[ENUM_N] = {
+    CParams::SI_RESULT_AIRBORNE_ZOOM_Y_START, CParams::SI_RESULT_IMPACT_ZOOM_Y_START,
+    CParams::SI_RESULT_FACADE_ZOOM_Y_START,
+};
 
 // CSiRtMode
 const CSiRtMode SiRtMode;
@@ -362,6 +404,9 @@ const char* const CSiRtMode::m_pi8ReportTextTable[ENUM_N] = {
 };
 const CRT60TMeas::Enum CSiRtMode::m_eRt60MeasModeTable[ENUM_N] = {
     CRT60TMeas::T20, CRT60TMeas::T30
+};
+const CParams::Enum CSiRtMode::m_eRt60ResultSelectParamTable[ENUM_N] = {
+    CParams::RT60_RESULT_SELECT_T20, CParams::RT60_RESULT_SELECT_T30,
 };
 
 // CSiSpectrumAdaptionTerms
@@ -466,6 +511,10 @@ const CStipaANoiseFSpec::Enum CStipaANoiseFSpec::m_eEnumTable[ID_N] = {
 };
 const char* const CStipaANoiseFSpec::m_pi8ReportTextTable[ENUM_N] = {
     "125Hz", "250Hz", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz"
+};
+const CParams::Enum CStipaANoiseFSpec::m_eAssociatedPidTable[ENUM_N] = {
+    CParams::STIPA_AN_SPEC_125, CParams::STIPA_AN_SPEC_250, CParams::STIPA_AN_SPEC_500, CParams::STIPA_AN_SPEC_1K,
+    CParams::STIPA_AN_SPEC_2K, CParams::STIPA_AN_SPEC_4K, CParams::STIPA_AN_SPEC_8K,
 };
 
 // CAmbientNoiseSource

@@ -2,9 +2,11 @@
 // Value sets of the reverberation-time, sound-insulation, speech-intelligibility and
 // noise-curve measurements.
 
-#include "ValueSet.h"
 #include "BasicDataTypes.h"
+#include "CParams.h"
+#include "ValueSet.h"
 #include "ValueSets/ControlSelections.h"
+#include "ValueSets/MeasFunction.h"
 #include "ValueSets/ScreenSelections.h"
 
 #include <cstdint>
@@ -95,7 +97,8 @@ public:
     static const MSAvgResultSetterFcn m_eRT60MSAvgResultSetterFcnTable[ENUM_N];
     static const MSAvgStatusGetterFcn m_eRT60MSAvgStatusGetterFcnTable[ENUM_N];
     static const MSAvgStatusSetterFcn m_eRT60MSAvgStatusSetterFcnTable[ENUM_N];
-    // m_eResultInterestParamTable: to come with the parameter catalogue.
+    // The on/off parameter that selects the result for display; UNDEF for OFF.
+    static const CParams::Enum m_eResultInterestParamTable[ENUM_N];
 };
 extern const CRT60TMeas RT60TMeas;
 
@@ -285,8 +288,8 @@ public:
     static const CBoolean::Enum m_eBGNoiseCorrectionTable[ENUM_N];  // the background-noise correction applies
     static const char* const m_pi8DbDataTableNameTable[ENUM_N];  // result-database table names
     static const char* const m_pi8DbHeaderTableNameTable[ENUM_N];
-    // m_eBaseMeasFunctionTable: to come with CMeasFunction.
-    // m_eNumOfPositionsParamTable: to come with the parameter catalogue.
+    static const CMeasFunction::Enum m_eBaseMeasFunctionTable[ENUM_N];  // the function that records it
+    static const CParams::Enum m_eNumOfPositionsParamTable[ENUM_N];  // its number of positions; UNDEF for "off"
 };
 extern const CSiBaseMeasurement SiBaseMeasurement;
 
@@ -342,8 +345,8 @@ public:
     static const CBoolean::Enum m_eAdjBand8dBCheckTable[ENUM_N];  // the 8 dB adjacent-band check applies
     // Row of the result-rating text table of the calculation-server results.
     static const uint32_t m_eResultGroupTable[ENUM_N];
-    // m_eBaseMeasFunctionTable: to come with CMeasFunction.
-    // m_eNumOfPositionsParamTable: to come with the parameter catalogue.
+    static const CMeasFunction::Enum m_eBaseMeasFunctionTable[ENUM_N];  // the function that measures it
+    static const CParams::Enum m_eNumOfPositionsParamTable[ENUM_N];  // its number of positions; UNDEF for results
 };
 extern const CSiTopMenuSelect SiTopMenuSelect;
 
@@ -504,7 +507,7 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
-    // m_eResultGraphYStartParamTable: to come with the parameter catalogue.
+    static const CParams::Enum m_eResultGraphYStartParamTable[ENUM_N];  // lower end of the result graph's y axis
 };
 extern const CSiPartitionType SiPartitionType;
 
@@ -524,7 +527,7 @@ public:
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
     static const CRT60TMeas::Enum m_eRt60MeasModeTable[ENUM_N];
-    // m_eRt60ResultSelectParamTable: to come with the parameter catalogue.
+    static const CParams::Enum m_eRt60ResultSelectParamTable[ENUM_N];  // the result selection it switches on
 };
 extern const CSiRtMode SiRtMode;
 
@@ -716,7 +719,7 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
-    // m_eAssociatedPidTable: to come with the parameter catalogue.
+    static const CParams::Enum m_eAssociatedPidTable[ENUM_N];  // the parameter with the band's ambient-noise level
 };
 extern const CStipaANoiseFSpec StipaANoiseFSpec;
 

@@ -71,6 +71,9 @@ const CRemoteMeasFunction::Enum CRemoteMeasFunction::m_eEnumTable[ID_N] = {
 const char* const CRemoteMeasFunction::m_pi8ReportTextTable[ENUM_N] = {
     "SLM", "SI", "RT", "STIPA"
 };
+const CMeasFunction::Enum CRemoteMeasFunction::m_eMeasurementFunctionTable[ENUM_N] = {
+    CMeasFunction::SLM, CMeasFunction::SOUND_INSULATION, CMeasFunction::REVERBERATION_TIME, CMeasFunction::STIPA,
+};
 
 // CMarkerShortTimeDuration
 const CMarkerShortTimeDuration MarkerShortTimeDuration;
@@ -214,6 +217,13 @@ const char* const CTimerMode::m_pi8ReportTextTable[ENUM_N] = {
 const uint8_t CTimerMode::m_u8TimerValDefinedTable[ENUM_N] = {
     0, 1, 1, 1
 };
+const CParams::Enum CTimerMode::m_eSlmTimerSetParamTable[ENUM_N] = {
+    CParams::UNDEF, CParams::SLM_TIMER_SET_SINGLE, CParams::SLM_TIMER_SET_REPEAT, CParams::SLM_TIMER_SET_REPEAT,
+};
+const CParams::Enum CTimerMode::m_eSlmUiTimerSetParamTable[ENUM_N] = {
+    CParams::UNDEF, CParams::SLM_TIMER_SET_SINGLE_UI, CParams::SLM_TIMER_SET_REPEAT_UI,
+    CParams::SLM_TIMER_SET_REPEAT_UI,
+};
 
 // CTimerSetRepeat
 const CTimerSetRepeat TimerSetRepeat;
@@ -301,6 +311,12 @@ const CKSetLocation::Enum CKSetLocation::m_eEnumTable[ID_N] = {
 };
 const char* const CKSetLocation::m_pi8ReportTextTable[ENUM_N] = {
     "", ""
+};
+const CParams::Enum CKSetLocation::m_eProgressBarParamTable[ENUM_N] = {
+    CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, CParams::SLM_K_SET_MEASURE_PROGRESS_BAR,
+};
+const CParams::Enum CKSetLocation::m_eResultParamTable[ENUM_N] = {
+    CParams::SLM_K_SET_AUDIENCE_RESULT, CParams::SLM_K_SET_MEASURE_RESULT,
 };
 
 // CKSetValueStatus

@@ -3,7 +3,9 @@
 // durations, the measurement timer and daily split time, the k-value set-up, range, limit and
 // overload states and the general on/off set.
 
+#include "CParams.h"
 #include "ValueSet.h"
+#include "ValueSets/MeasFunction.h"
 
 #include <cstdint>
 
@@ -117,7 +119,8 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
-    // m_eMeasurementFunctionTable: to come with CMeasFunction.
+    // The function that a measurement-function command of the remote service selects.
+    static const CMeasFunction::Enum m_eMeasurementFunctionTable[ENUM_N];
 };
 extern const CRemoteMeasFunction RemoteMeasFunction;
 
@@ -336,7 +339,8 @@ public:
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
     static const uint8_t m_u8TimerValDefinedTable[ENUM_N];  // whether the mode has a timer value
-    // m_eSlmTimerSetParamTable, m_eSlmUiTimerSetParamTable: to come with the parameter catalogue.
+    static const CParams::Enum m_eSlmTimerSetParamTable[ENUM_N];    // the parameter holding the timer value
+    static const CParams::Enum m_eSlmUiTimerSetParamTable[ENUM_N];  // the display's choice of it
 };
 extern const CTimerMode TimerMode;
 
@@ -514,7 +518,8 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
-    // m_eProgressBarParamTable, m_eResultParamTable: to come with the parameter catalogue.
+    static const CParams::Enum m_eProgressBarParamTable[ENUM_N];  // the progress of the location's measurement
+    static const CParams::Enum m_eResultParamTable[ENUM_N];       // its result
 };
 extern const CKSetLocation KSetLocation;
 

@@ -711,4 +711,34 @@ const float CSlmLevelType::m_f32DefaultRedLimitLevelTable[ENUM_N] = {
     /* 120 */ 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 15.0f, 100.0f, 15.0f, 15.0f,
     /* 133 */ 15.0f, 15.0f, 15.0f, 15.0f, 15.0f, 10.0f, 10.0f, 100.0f, 100.0f,
 };
+
+// The unit-set parameters as the unit table writes them.
+namespace
+{
+constexpr CParams::Enum U_LEVEL = CParams::UNITS_LEVEL_SLM;
+constexpr CParams::Enum U_DB = CParams::UNITS_DB;
+constexpr CParams::Enum U_PROMINENCE = CParams::UNITS_PROMINENCE;
+constexpr CParams::Enum U_NONE = CParams::UNITS_NONE;
+}  // namespace
+
+const CParams::Enum CSlmLevelType::m_eUnitSetTable[ENUM_N] = {
+    /*   0 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*   8 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  16 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  24 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  32 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  40 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  48 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  56 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  64 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  72 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  80 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  88 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /*  96 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /* 104 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /* 112 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL,
+    /* 120 */ U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_LEVEL, U_DB,
+    /* 128 */ U_DB, U_NONE, U_LEVEL, U_DB, U_DB, U_DB, U_DB, U_DB,
+    /* 136 */ U_DB, U_DB, U_PROMINENCE, U_PROMINENCE, U_DB, U_DB,
+};
 }  // namespace Qor_Engine

@@ -2,6 +2,7 @@
 // The wideband level results of the level meter (CSlmLevelType) and the three
 // small sets that its columns use: log types, k values and gliding times.
 
+#include "CParams.h"
 #include "ValueSet.h"
 
 #include <cstdint>
@@ -463,6 +464,10 @@ public:
     // In the level's unit, at unit scale factor 1.
     static const float m_f32DefaultAmberLimitLevelTable[ENUM_N];
     static const float m_f32DefaultRedLimitLevelTable[ENUM_N];
+    // The unit-set parameter that gives the level's unit: UNITS_LEVEL_SLM, or
+    // UNITS_DB for level differences and k values, UNITS_PROMINENCE for the
+    // impulse penalty, UNITS_NONE for the event count.
+    static const CParams::Enum m_eUnitSetTable[ENUM_N];
 };
 
 extern const CLogTypes LogTypes;

@@ -1,5 +1,6 @@
 #include "ValueSets/MeasFunction.h"
 
+#include "DspInit.h"
 #include "ValueSets/MeasFunctionStandIns.h"
 
 namespace Qor_Engine
@@ -29,5 +30,20 @@ const std::vector<const char*>* const CMeasFunction::m_eSeriesResumeTableNamesTa
 };
 const std::vector<const char*>* const CMeasFunction::m_eMeasLoadTableNamesTable[ENUM_N] = {
     &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
+};
+const CParams::Enum CMeasFunction::m_eScreenParamTable[ENUM_N] = {
+    CParams::SLM_SCREEN, CParams::SI_SCREEN, CParams::RT60_SCREEN, CParams::STIPA_SCREEN, CParams::NC_SCREEN,
+};
+const CParams::Enum CMeasFunction::m_eDspSetupParamTable[ENUM_N] = {
+    CParams::SLM_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::RT60_DSP_SETUP, CParams::STIPA_DSP_SETUP,
+    CParams::NC_DSP_SETUP,
+};
+const CParams::Enum CMeasFunction::m_eSeriesFinishParamTable[ENUM_N] = {
+    CParams::SLM_MEAS_SERIES_FINISH, CParams::UNDEF, CParams::RT60_MEAS_SERIES_FINISH,
+    CParams::STIPA_MEAS_SERIES_FINISH, CParams::UNDEF,
+};
+const CDspInitBase* const CMeasFunction::m_peConfigResetParamsTable[ENUM_N] = {
+    &SlmResetOnConfig, &Sound_InsulationResetOnConfig, &Reverberation_TimeResetOnConfig, &StipaResetOnConfig,
+    &Noise_CurvesResetOnConfig,
 };
 }  // namespace Qor_Engine

@@ -1,6 +1,7 @@
 #pragma once
 // The measurement function of the instrument and what belongs to each one.
 
+#include "CParams.h"
 #include "ValueSet.h"
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 
 namespace Qor_Engine
 {
+class CDspInitBase;
+
 class CMeasFunction : public TValueSet<CMeasFunction>
 {
 public:
@@ -44,6 +47,16 @@ public:
     // of the order in which units are initialised.
     static const std::vector<const char*>* const m_eSeriesResumeTableNamesTable[ENUM_N];
     static const std::vector<const char*>* const m_eMeasLoadTableNamesTable[ENUM_N];
+
+    // The parameter that holds the function's current screen.
+    static const CParams::Enum m_eScreenParamTable[ENUM_N];
+    // The parameter whose request sets up the signal processing for the function.
+    static const CParams::Enum m_eDspSetupParamTable[ENUM_N];
+    // The parameter that finishes a measurement series; UNDEF where the function has none.
+    static const CParams::Enum m_eSeriesFinishParamTable[ENUM_N];
+    // Reset to their defaults when a configuration of the function is loaded,
+    // after GlobalResetOnConfig.
+    static const CDspInitBase* const m_peConfigResetParamsTable[ENUM_N];
 };
 
 extern const CMeasFunction MeasFunction;

@@ -115,4 +115,11 @@ const float CMidBandFrequencies1_12::m_f32ValueTable[ENUM_N] = {
 const float CMidBandFrequencies1_1::m_f32AWeighting_dB_OffsetTable[ENUM_N] = {
     -77.8f, -56.7f, -39.4f, -26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f, -6.6f,
 };
+
+const CParams::Enum CMidBandFrequencies1_1::m_eStipaAmbientNoiseParamTable[ENUM_N] = {
+    CParams::UNDEF, CParams::UNDEF, CParams::UNDEF, CParams::UNDEF,  // 8 Hz to 63 Hz
+    CParams::STIPA_AN_SPEC_125, CParams::STIPA_AN_SPEC_250, CParams::STIPA_AN_SPEC_500, CParams::STIPA_AN_SPEC_1K,
+    CParams::STIPA_AN_SPEC_2K, CParams::STIPA_AN_SPEC_4K, CParams::STIPA_AN_SPEC_8K,
+    CParams::UNDEF,  // 16 kHz
+};
 }  // namespace Qor_Engine

@@ -3,6 +3,7 @@
 // frequencies. Member i is band i, counted from the lowest band upwards, and
 // its wire id is i; a band has no text, it is labelled by its frequency.
 
+#include "CParams.h"
 #include "ValueSet.h"
 
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
     // The A-weighting at the band's frequency; the ambient-noise measurement of
     // speech intelligibility weights its octave levels with it.
     static const float m_f32AWeighting_dB_OffsetTable[ENUM_N];
+    // The parameter with the band's ambient-noise level for speech
+    // intelligibility (125 Hz to 8 kHz); UNDEF for the other bands.
+    static const CParams::Enum m_eStipaAmbientNoiseParamTable[ENUM_N];
 };
 
 // Third octaves, 36 bands from 6.3 Hz to 20000 Hz.

@@ -19,6 +19,9 @@ const COffOn::Enum CRecordingInterval::m_eRecordingOnTable[ENUM_N] = {
 const uint32_t CRecordingInterval::m_u32IntervalMillisecondsTable[ENUM_N] = {
     1000, 1000, 100
 };
+const CXtChartResolution::Enum CRecordingInterval::m_eXtChartResolutionTable[ENUM_N] = {
+    CXtChartResolution::TRES_1_SECOND, CXtChartResolution::TRES_1_SECOND, CXtChartResolution::TRES_100_MILLISECONDS,
+};
 
 // CRecordingSpectrum
 const CRecordingSpectrum RecordingSpectrum;

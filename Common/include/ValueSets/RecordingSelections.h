@@ -5,6 +5,7 @@
 
 #include "ValueSet.h"
 #include "ValueSets/ControlSelections.h"
+#include "ValueSets/SpectrumSelections.h"
 
 #include <cstdint>
 
@@ -29,7 +30,7 @@ public:
     static const char* const m_pi8ReportTextTable[ENUM_N];
     static const COffOn::Enum m_eRecordingOnTable[ENUM_N];  // whether recording is on
     static const uint32_t m_u32IntervalMillisecondsTable[ENUM_N];  // milliseconds
-    // m_eXtChartResolutionTable: to come with CXtChartResolution.
+    static const CXtChartResolution::Enum m_eXtChartResolutionTable[ENUM_N];  // the chart resolution that goes with it
 };
 extern const CRecordingInterval RecordingInterval;
 

@@ -3,7 +3,9 @@
 // notes, data-stream signals and stream packaging, and the network state.
 
 #include "ValueSet.h"
+#include "ValueSets/LevelTypes.h"
 #include "ValueSets/ScreenSelections.h"
+#include "ValueSets/SpectrumSelections.h"
 
 #include <cstdint>
 
@@ -819,10 +821,12 @@ public:
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
     static const CDataStreamSignalType::Enum m_eSignalTypeTable[ENUM_N];
-    // m_eSlmLevelTypeTable: to come with CSlmLevelType.
-    // m_eSpectrumOctResTable: to come with CSlmSpectrumOctRes.
-    // m_eSpectrumSelectTable: to come with CSlmSpectrumSignalSelect.
-    // m_eSpectrumWeightingTable: to come with CSlmSpectrumFwtwVisualize.
+    // The wideband level the signal carries; "---" (member 130) for every other signal.
+    static const CSlmLevelType::Enum m_eSlmLevelTypeTable[ENUM_N];
+    // For the spectra: resolution, result and frequency weighting of the spectrum.
+    static const CSlmSpectrumOctRes::Enum m_eSpectrumOctResTable[ENUM_N];
+    static const CSlmSpectrumSignalSelect::Enum m_eSpectrumSelectTable[ENUM_N];
+    static const CSlmSpectrumFwtwVisualize::Enum m_eSpectrumWeightingTable[ENUM_N];
 };
 extern const CDataStreamSignal DataStreamSignal;
 

@@ -2,7 +2,9 @@
 // Value sets of the user interface as the service programs see it: screens, popups, message
 // windows and their buttons, keys, navigation, working messages and display settings.
 
+#include "CParams.h"
 #include "ValueSet.h"
+#include "ValueSets/MeasFunction.h"
 
 #include <cstdint>
 
@@ -100,8 +102,16 @@ public:
     static const char* const m_pi8ReportTextTable[ENUM_N];
     // 1 for a settings screen stacked on the screen it was opened from, so that going back returns there.
     static const uint8_t m_eNeedsToBeStackedTable[ENUM_N];
-    // m_eMeasFunctionTable, m_eSubMeasFunctionTable: to come with CMeasFunction.
-    // m_eStreamDataTable: to come with the parameter catalogue.
+    // The measurement function the screen belongs to; ENUM_N of CMeasFunction (5) for none.
+    static const CMeasFunction::Enum m_eMeasFunctionTable[ENUM_N];
+    // For the sound-insulation screens the part of the measurement they show
+    // (SLM the level, SOUND_INSULATION the result, REVERBERATION_TIME the
+    // reverberation); 5 for every other screen.
+    static const CMeasFunction::Enum m_eSubMeasFunctionTable[ENUM_N];
+    // Switched on while the screen is the current one and off otherwise, which
+    // makes the measurement program send the screen's live data; UNDEF where
+    // the screen needs none.
+    static const CParams::Enum m_eStreamDataTable[ENUM_N];
 };
 extern const CScreens Screens;
 
@@ -414,7 +424,10 @@ public:
     static const uint32_t m_u32DisableMaskBTable[ENUM_N];
     static const CPopupButton::Enum m_eButton1Table[ENUM_N];  // first button
     static const CPopupButton::Enum m_eButton2Table[ENUM_N];  // second button
-    // m_eText1ParamTable, m_eText2ParamTable: to come with the parameter catalogue.
+    // The parameters whose current values fill the first and second placeholder
+    // of the window's text; UNDEF for none.
+    static const CParams::Enum m_eText1ParamTable[ENUM_N];
+    static const CParams::Enum m_eText2ParamTable[ENUM_N];
 };
 extern const CPopupWindow PopupWindow;
 

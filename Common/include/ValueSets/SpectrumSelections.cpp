@@ -271,6 +271,44 @@ const uint32_t CSlmPanel::m_u32IdTable[ENUM_N] = {0, 1, 2, 3, 4};
 const CSlmPanel::Enum CSlmPanel::m_eEnumTable[ID_N] = {PANEL_1, PANEL_2, PANEL_3, PANEL_4, PANEL_5};
 const char* const CSlmPanel::m_pi8ReportTextTable[ENUM_N] = {"", "", "", "", ""};
 
+const CParams::Enum CSlmPanel::m_eSignalParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_SIGNAL, CParams::SLM_PANEL_2_SIGNAL, CParams::SLM_PANEL_3_SIGNAL,
+    CParams::SLM_PANEL_4_SIGNAL, CParams::SLM_PANEL_5_SIGNAL,
+};
+const CParams::Enum CSlmPanel::m_eValueParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_VALUE, CParams::SLM_PANEL_2_VALUE, CParams::SLM_PANEL_3_VALUE, CParams::SLM_PANEL_4_VALUE,
+    CParams::SLM_PANEL_5_VALUE,
+};
+const CParams::Enum CSlmPanel::m_eVisibleParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_VISIBLE, CParams::SLM_PANEL_2_VISIBLE, CParams::SLM_PANEL_3_VISIBLE,
+    CParams::SLM_PANEL_4_VISIBLE, CParams::SLM_PANEL_5_VISIBLE,
+};
+const CParams::Enum CSlmPanel::m_eLimitOnParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_LIMIT_ON, CParams::SLM_PANEL_2_LIMIT_ON, CParams::SLM_PANEL_3_LIMIT_ON,
+    CParams::SLM_PANEL_4_LIMIT_ON, CParams::SLM_PANEL_5_LIMIT_ON,
+};
+const CParams::Enum CSlmPanel::m_eAmberLimitLevelParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_LIMIT_AMBER_LEVEL, CParams::SLM_PANEL_2_LIMIT_AMBER_LEVEL,
+    CParams::SLM_PANEL_3_LIMIT_AMBER_LEVEL, CParams::SLM_PANEL_4_LIMIT_AMBER_LEVEL,
+    CParams::SLM_PANEL_5_LIMIT_AMBER_LEVEL,
+};
+const CParams::Enum CSlmPanel::m_eRedLimitLevelParamTable[ENUM_N] = {
+    CParams::SLM_PANEL_1_LIMIT_RED_LEVEL, CParams::SLM_PANEL_2_LIMIT_RED_LEVEL, CParams::SLM_PANEL_3_LIMIT_RED_LEVEL,
+    CParams::SLM_PANEL_4_LIMIT_RED_LEVEL, CParams::SLM_PANEL_5_LIMIT_RED_LEVEL,
+};
+const CParams::Enum CSlmPanel::m_eConfigLevelParamTable[ENUM_N] = {
+    CParams::SLM_LIMIT_DB_SIGNAL_1, CParams::SLM_LIMIT_DB_SIGNAL_2, CParams::SLM_LIMIT_DB_SIGNAL_3,
+    CParams::SLM_LIMIT_DB_SIGNAL_4, CParams::SLM_LIMIT_DB_SIGNAL_5,
+};
+const CParams::Enum CSlmPanel::m_eConfigAmberLimitParamTable[ENUM_N] = {
+    CParams::SLM_LIMIT_DB_AMBER_VAL_1, CParams::SLM_LIMIT_DB_AMBER_VAL_2, CParams::SLM_LIMIT_DB_AMBER_VAL_3,
+    CParams::SLM_LIMIT_DB_AMBER_VAL_4, CParams::SLM_LIMIT_DB_AMBER_VAL_5,
+};
+const CParams::Enum CSlmPanel::m_eConfigRedLimitParamTable[ENUM_N] = {
+    CParams::SLM_LIMIT_DB_RED_VAL_1, CParams::SLM_LIMIT_DB_RED_VAL_2, CParams::SLM_LIMIT_DB_RED_VAL_3,
+    CParams::SLM_LIMIT_DB_RED_VAL_4, CParams::SLM_LIMIT_DB_RED_VAL_5,
+};
+
 // CSlmPanelLayout
 const uint32_t CSlmPanelLayout::m_u32IdTable[ENUM_N] = {0, 1, 2, 3, 4, 5};
 const CSlmPanelLayout::Enum CSlmPanelLayout::m_eEnumTable[ID_N] = {LAYOUT_1, LAYOUT_2, LAYOUT_3,

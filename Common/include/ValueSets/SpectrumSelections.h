@@ -3,6 +3,7 @@
 // with which resolution, weighting, hold time, scale and zoom.
 
 #include "BasicDataTypes.h"
+#include "CParams.h"
 #include "ValueSet.h"
 #include "ValueSets/LevelTypes.h"
 
@@ -446,6 +447,16 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
+    // The parameters of each panel.
+    static const CParams::Enum m_eSignalParamTable[ENUM_N];  // the level shown
+    static const CParams::Enum m_eValueParamTable[ENUM_N];  // its value
+    static const CParams::Enum m_eVisibleParamTable[ENUM_N];  // whether it is visible
+    static const CParams::Enum m_eLimitOnParamTable[ENUM_N];  // whether its limits apply
+    static const CParams::Enum m_eAmberLimitLevelParamTable[ENUM_N];  // its amber limit
+    static const CParams::Enum m_eRedLimitLevelParamTable[ENUM_N];  // its red limit
+    static const CParams::Enum m_eConfigLevelParamTable[ENUM_N];  // as stored in a configuration: the level
+    static const CParams::Enum m_eConfigAmberLimitParamTable[ENUM_N];  // the amber limit
+    static const CParams::Enum m_eConfigRedLimitParamTable[ENUM_N];  // the red limit
 };
 
 // The arrangement of the panels on the screen.

@@ -1,0 +1,101 @@
+#include "DataBase/ParamPersistHandler.h"
+
+#include "DataBase/ParamDbInterface.h"
+#include "DataTypeBase.h"
+#include "ParamDataTypes.h"
+#include "ProgramProfile.h"
+#include "RuntimeEnv.h"
+#include "ZelLog.h"
+
+#include <cstring>
+#include <exception>
+#include <vector>
+
+namespace Qor_Engine
+{
+CParamDbInterface* CParamPersistHandler::m_pDbInterface = nullptr;
+
+namespace
+{
+// The settings database of the program this code runs in; the remote
+// service keeps none.
+const char* settingsDatabase()
+{
+    const SProgramProfile& profile = programProfile();
+    if (&profile == &g_MeasurementProfile)
+        return "/root/ZelCore.sqlite3";
+    if (&profile == &g_SystemServiceProfile)
+        return "/root/ZelPavo.sqlite3";
+    return nullptr;
+}
+}  // namespace
+
+CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
+    : m_eId(eId),
+      m_u32MemId(CParams::getMemIdFromEnum(eId)),
+      m_pDataType(CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[eId]))
+{
+    if (m_pDbInterface != nullptr)
+        return;
+    const char* pszDatabase = settingsDatabase();
+    if (pszDatabase == nullptr) {
+        ZEL_LOG(ERROR, "%s keeps no settings database", programProfile().pszProgramName);
+        return;
+    }
+    const std::string strFile = RuntimeEnv::pathForCreate(pszDatabase);
+    try {
+        m_pDbInterface = new CParamDbInterface(strFile.c_str());
+    } catch (const std::exception& ex) {
+        // Without the database the values live in memory only; the next
+        // handler tries again.
+        ZEL_LOG(ERROR, "Error connecting to database \"%s\": %s", strFile.c_str(), ex.what());
+    }
+}
+
+bool CParamPersistHandler::setValue(const void* pValue)
+{
+    if (m_pDbInterface == nullptr)
+        return false;
+    const unsigned int u32Size = m_pDataType->getSizeOfBasicType();
+    std::vector<unsigned char> buffer(u32Size);
+    std::memcpy(buffer.data(), pValue, u32Size);
+    try {
+        m_pDataType->getIdFromEnum(buffer.data(), u32Size);
+    } catch (const std::exception& ex) {
+        ZEL_LOG(WARNING, "Storing parameter %s to database failed: %s", CParams::m_pi8ParamNameTable[m_eId],
+                ex.what());
+        return false;
+    }
+    return m_pDbInterface->SetParam(m_u32MemId, buffer.data(), u32Size);
+}
+
+bool CParamPersistHandler::getValue(void* pValue)
+{
+    if (m_pDbInterface == nullptr)
+        return false;
+    const unsigned int u32Size = m_pDataType->getSizeOfBasicType();
+    std::vector<unsigned char> buffer(u32Size);
+    if (!m_pDbInterface->GetParam(m_u32MemId, buffer.data(), u32Size))
+        return false;
+    try {
+        m_pDataType->getEnumFromId(buffer.data(), u32Size);
+    } catch (const std::exception& ex) {
+        ZEL_LOG(WARNING, "Reading parameter %s to database failed: %s", CParams::m_pi8ParamNameTable[m_eId],
+                ex.what());
+        return false;
+    }
+    std::memcpy(pValue, buffer.data(), u32Size);
+    return true;
+}
+
+bool CParamPersistHandler::deleteValue()
+{
+    return m_pDbInterface != nullptr && m_pDbInterface->DeleteParam(m_u32MemId);
+}
+
+void CParamPersistHandler::CloseDbInterface()
+{
+    delete m_pDbInterface;
+    m_pDbInterface = nullptr;
+}
+}  // namespace Qor_Engine

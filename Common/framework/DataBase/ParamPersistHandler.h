@@ -1,0 +1,46 @@
+#pragma once
+// Stores and reads the value of one remembered parameter in the program's
+// settings table, keyed by its memory id. The blob holds the value in wire
+// form (enumerated values as wire ids), so a stored value is found again
+// after an update that reorders an enumeration, as long as the parameter
+// keeps its memory id and data type.
+//
+// All handlers share one settings interface on the program's database
+// ("/root/ZelCore.sqlite3" in the measurement program, "/root/ZelPavo.sqlite3"
+// in the system service), created by the first handler and closed by
+// CloseDbInterface. It is used by whichever thread changes a remembered
+// value, one at a time.
+
+#include "CParams.h"
+
+#include <cstdint>
+
+namespace Qor_Engine
+{
+class CDataTypeBase;
+class CParamDbInterface;
+
+class CParamPersistHandler
+{
+public:
+    // Throws CDataTypeException "CParams: EnumMember >= RMBR_N (329)" for an
+    // id that has no memory id.
+    explicit CParamPersistHandler(CParams::Enum eId);
+
+    // Writes the value (the data type's size) in wire form.
+    bool setValue(const void* pValue);
+    // True when a row was found and converted; the value is untouched otherwise.
+    bool getValue(void* pValue);
+    bool deleteValue();
+
+    // Closes the shared interface; the next handler opens a new one.
+    static void CloseDbInterface();
+
+private:
+    CParams::Enum m_eId;
+    uint32_t m_u32MemId;
+    const CDataTypeBase* m_pDataType;
+
+    static CParamDbInterface* m_pDbInterface;
+};
+}  // namespace Qor_Engine

@@ -1,0 +1,150 @@
+#include "BasicDataTypes.h"
+#include "CParams.h"
+#include "DataBase/ParamPersistHandler.h"
+#include "DataBase/tests/DbTestTools.h"
+#include "LogCapture.h"
+#include "RuntimeEnv.h"
+#include "TempRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+using namespace Qor_Engine;
+using zeltest::sqliteCli;
+
+// The numbers below are the catalogue's: PARAM_REQUEST (a CParams value) has
+// memory id 138, TRIGGER_POWER_LOSS_MEAS_RESUME (CBoolean) 64, GPS_LATITUDE
+// (CFloat64) 127; MEAS_FUNCTION has wire id 3, PARAM_REQUEST 7, UNDEF 10.
+namespace
+{
+class CPersistedSettings : public ::testing::Test
+{
+protected:
+    void TearDown() override { CParamPersistHandler::CloseDbInterface(); }
+
+    std::string storedHex(unsigned u32MemId)
+    {
+        return sqliteCli(m_strFile, "SELECT hex(data) FROM core_settings WHERE memid = " + std::to_string(u32MemId));
+    }
+    void store(unsigned u32MemId, const std::string& strHex)
+    {
+        sqliteCli(m_strFile, "INSERT OR REPLACE INTO core_settings VALUES (" + std::to_string(u32MemId) + ", x'" +
+                                 strHex + "', NULL);");
+    }
+
+    zeltest::CTempRoot m_Root;
+    zeltest::CLogCapture m_Log;
+    std::string m_strFile = (m_Root.path() / "root/ZelCore.sqlite3").string();
+};
+}  // namespace
+
+TEST_F(CPersistedSettings, AnEnumeratedValueIsStoredAsItsWireId)
+{
+    CParamPersistHandler handler(CParams::PARAM_REQUEST);
+    const uint32_t u32Value = CParams::MEAS_FUNCTION;
+    ASSERT_TRUE(handler.setValue(&u32Value));
+    EXPECT_EQ(storedHex(138), "03000000");
+}
+
+// The blob is written from outside as a wire id, as another firmware version
+// with another member order would have left it.
+TEST_F(CPersistedSettings, AStoredWireIdIsReadBackAsItsMember)
+{
+    struct SCase
+    {
+        const char* pszStoredHex;
+        CParams::Enum eMember;
+    };
+    const SCase aCases[] = {
+        {"03000000", CParams::MEAS_FUNCTION},
+        {"07000000", CParams::PARAM_REQUEST},
+        {"0A000000", CParams::UNDEF},
+    };
+    CParamPersistHandler handler(CParams::PARAM_REQUEST);
+    for (const SCase& c : aCases) {
+        SCOPED_TRACE(c.pszStoredHex);
+        store(138, c.pszStoredHex);
+        uint32_t u32Value = 0xDEADBEEF;
+        EXPECT_TRUE(handler.getValue(&u32Value));
+        EXPECT_EQ(u32Value, static_cast<uint32_t>(c.eMember));
+    }
+}
+
+// An undefined double is -0.0 inside and 0x7FFFFFFFFFFFFFFF on the wire;
+// Python gives the stored bytes of a defined value.
+TEST_F(CPersistedSettings, ValuesKeepTheirWireFormAcrossAReopen)
+{
+    {
+        const uint32_t u32True = CBoolean::TRUE_;
+        const double dLatitude = 51.5;
+        EXPECT_TRUE(CParamPersistHandler(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME).setValue(&u32True));
+        EXPECT_TRUE(CParamPersistHandler(CParams::GPS_LATITUDE).setValue(&dLatitude));
+    }
+    EXPECT_EQ(storedHex(64), "01000000");
+    EXPECT_EQ(storedHex(127), zeltest::python("import struct; print(struct.pack('<d', 51.5).hex().upper())"));
+    CParamPersistHandler::CloseDbInterface();
+
+    uint32_t u32Flag = 0;
+    double dLatitude = 0.0;
+    EXPECT_TRUE(CParamPersistHandler(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME).getValue(&u32Flag));
+    EXPECT_TRUE(CParamPersistHandler(CParams::GPS_LATITUDE).getValue(&dLatitude));
+    EXPECT_EQ(u32Flag, static_cast<uint32_t>(CBoolean::TRUE_));
+    EXPECT_EQ(dLatitude, 51.5);
+
+    const uint64_t u64Undefined = 0x8000000000000000ull;
+    CParamPersistHandler latitude(CParams::GPS_LATITUDE);
+    ASSERT_TRUE(latitude.setValue(&u64Undefined));
+    EXPECT_EQ(storedHex(127), "FFFFFFFFFFFFFF7F");
+    uint64_t u64Read = 0;
+    EXPECT_TRUE(latitude.getValue(&u64Read));
+    EXPECT_EQ(u64Read, u64Undefined);
+}
+
+TEST_F(CPersistedSettings, WithoutARowTheValueIsUntouched)
+{
+    CParamPersistHandler handler(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME);
+    uint32_t u32Value = 0xDEADBEEF;
+    EXPECT_FALSE(handler.getValue(&u32Value));
+    EXPECT_EQ(u32Value, 0xDEADBEEFu);
+
+    const uint32_t u32True = CBoolean::TRUE_;
+    ASSERT_TRUE(handler.setValue(&u32True));
+    EXPECT_TRUE(handler.deleteValue());
+    EXPECT_EQ(storedHex(64), "");
+    EXPECT_FALSE(handler.getValue(&u32Value));
+    EXPECT_EQ(u32Value, 0xDEADBEEFu);
+}
+
+// A member that never leaves its program has no wire id to store, and a
+// stored id beyond the parameter set has no member: both are refused with a
+// warning, and neither the table nor the caller's value changes.
+TEST_F(CPersistedSettings, ConversionErrorsStoreAndReadNothing)
+{
+    CParamPersistHandler handler(CParams::PARAM_REQUEST);
+    const uint32_t u32Internal = CParams::RESERVED_70;
+    EXPECT_FALSE(handler.setValue(&u32Internal));
+    EXPECT_EQ(m_Log.count(WARNING, "Storing parameter PARAM_REQUEST to database failed: "
+                                   "RESERVED_70 is not allowed to send to UI"),
+              1u);
+    EXPECT_EQ(storedHex(138), "");
+
+    store(138, "12030000");  // 786
+    uint32_t u32Value = 0xDEADBEEF;
+    EXPECT_FALSE(handler.getValue(&u32Value));
+    EXPECT_EQ(u32Value, 0xDEADBEEFu);
+    EXPECT_EQ(m_Log.count(WARNING, "Reading parameter PARAM_REQUEST to database failed: CParams: Id >= 786"), 1u);
+}
+
+TEST_F(CPersistedSettings, OnlyRememberedParametersHaveAHandler)
+{
+    try {
+        CParamPersistHandler handler(static_cast<CParams::Enum>(329));
+        ADD_FAILURE() << "no exception";
+    } catch (const CDataTypeException& ex) {
+        EXPECT_STREQ(ex.what(), "CParams: EnumMember >= RMBR_N (329)");
+    }
+    EXPECT_NO_THROW(CParamPersistHandler handler(static_cast<CParams::Enum>(328)));
+}

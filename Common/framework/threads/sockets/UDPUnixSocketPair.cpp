@@ -1,0 +1,206 @@
+#include "threads/sockets/UDPUnixSocketPair.h"
+
+#include "RuntimeEnv.h"
+#include "ZelLog.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <cxxabi.h>
+#include <exception>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Qor_Engine
+{
+namespace
+{
+constexpr socklen_t kAddressLength = sizeof(sockaddr_un);
+static_assert(kAddressLength == 110);
+static_assert(sizeof(sockaddr_un::sun_path) == 108);
+
+void unlinkIfPresent(const std::string& strPath)
+{
+    struct stat st{};
+    if (!strPath.empty() && ::lstat(strPath.c_str(), &st) == 0)
+        ::unlink(strPath.c_str());
+}
+}  // namespace
+
+bool UDPUnixSocketPair::fillAddress(SUnixAddress& addr, const std::string& strPath)
+{
+    static_assert(sizeof(SUnixAddress) == sizeof(sockaddr_un));
+    static_assert(offsetof(SUnixAddress, szPath) == offsetof(sockaddr_un, sun_path));
+    std::memset(&addr, 0, sizeof(addr));
+    addr.u16Family = AF_UNIX;
+    // A cut path would name another file: refuse it rather than talk to it.
+    if (strPath.size() > MAX_PATH_CHARS)
+        return false;
+    std::memcpy(addr.szPath, strPath.c_str(), strPath.size());
+    return true;
+}
+
+UDPUnixSocketPair::UDPUnixSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
+    : CThreadCommBase(xid, 3, POLICY_RR),
+      m_strTxPath(RuntimeEnv::path(pszTxPath != nullptr ? pszTxPath : "")),
+      m_strRxPath(RuntimeEnv::pathForCreate(pszRxPath != nullptr ? pszRxPath : ""))
+{
+    std::lock_guard lock(m_PairMutex);
+    m_eState = PAIR_NOT_READY;
+    if (!fillAddress(m_TxAddr, m_strTxPath) || !fillAddress(m_RxAddr, m_strRxPath))
+    {
+        ZEL_LOG(ERROR, "UDPUnixSocketPair: socket path longer than %zu characters: %s / %s", MAX_PATH_CHARS,
+                m_strTxPath.c_str(), m_strRxPath.c_str());
+        setErrMsg("UDPUnixSocketPair: socket path too long");
+        return;
+    }
+
+    m_iTxSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_iTxSocket < 0)
+    {
+        m_eState = PAIR_SOCKET_FAILED;
+        setErrMsg("Error creating TX socket");
+        return;
+    }
+    m_iRxSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_iRxSocket < 0)
+    {
+        m_eState = PAIR_SOCKET_FAILED;
+        setErrMsg("Error creating RX socket");
+        return;
+    }
+
+    // A socket file left by a crashed run makes bind() fail with EADDRINUSE
+    // although nobody is listening on it.
+    unlinkIfPresent(m_strRxPath);
+    // bind() creates the file with the socket's mode less the umask; set the
+    // mode before, so that there is no moment in which others could post, and
+    // again after, so that the umask does not take the group's rights away.
+    ::fchmod(m_iRxSocket, RX_SOCKET_MODE);
+    const int iBind = ::bind(m_iRxSocket, reinterpret_cast<const sockaddr*>(&m_RxAddr), kAddressLength);
+    if (iBind != 0)
+    {
+        const int iErr = errno;
+        ZEL_LOG(ERROR, "Socket %s: cannot bind %s: %s", threadName(), m_strRxPath.c_str(), std::strerror(iErr));
+        char szText[64];
+        std::snprintf(szText, sizeof(szText), "UDPUnixSocketPair: rx socket bind error: %d", iBind);
+        setErrMsg(szText);
+        return;
+    }
+    if (::chmod(m_strRxPath.c_str(), RX_SOCKET_MODE) != 0)
+        ZEL_LOG(ERROR, "Socket %s: cannot set the mode of %s: %s", threadName(), m_strRxPath.c_str(),
+                std::strerror(errno));
+    m_eState = PAIR_READY;
+}
+
+UDPUnixSocketPair::~UDPUnixSocketPair()
+{
+    // The thread blocks in recvfrom on the socket closed below.
+    cancel(true);
+    std::lock_guard lock(m_PairMutex);
+    if (m_iTxSocket >= 0)
+        ::close(m_iTxSocket);
+    if (m_iRxSocket >= 0)
+        ::close(m_iRxSocket);
+    m_iTxSocket = -1;
+    m_iRxSocket = -1;
+    m_eState = PAIR_NOT_READY;
+    unlinkIfPresent(m_strRxPath);
+}
+
+UDPUnixSocketPair::EPairState UDPUnixSocketPair::getState()
+{
+    std::lock_guard lock(m_PairMutex);
+    return m_eState;
+}
+
+ssize_t UDPUnixSocketPair::send_socket(const void* pData, std::size_t length, int iFlags)
+{
+    return ::sendto(m_iTxSocket, pData, length, iFlags, reinterpret_cast<const sockaddr*>(&m_TxAddr),
+                    kAddressLength);
+}
+
+void UDPUnixSocketPair::handleReception()
+{
+    ZEL_LOG(CRIT, "Need to override UDPUnixSocketPair::handleReception()!");
+}
+
+int UDPUnixSocketPair::_exec()
+{
+    try
+    {
+        alignas(sockaddr_storage) char acFrom[128];
+        static_assert(sizeof(sockaddr_storage) == sizeof(acFrom));
+        socklen_t fromLength = sizeof(acFrom);
+        const ssize_t iLength = ::recvfrom(m_iRxSocket, m_au8RxBuffer, sizeof(m_au8RxBuffer), m_iRxFlags,
+                                           reinterpret_cast<sockaddr*>(acFrom), &fromLength);
+        m_iRxLength = iLength;
+        if (iLength > 0)
+        {
+            handleReception();
+            return static_cast<int>(iLength);
+        }
+        if (iLength < 0 && (m_iRxFlags & MSG_DONTWAIT) == 0)
+            ZEL_LOG(ERROR, "Socket %s: error : %d", threadName(), errno);
+        return static_cast<int>(iLength);
+    }
+    catch (abi::__forced_unwind&)
+    {
+        throw;  // cancellation: _run logs it
+    }
+    catch (const std::exception& ex)
+    {
+        ZEL_LOG(ERROR, "Socket %s: exception : %s", threadName(), ex.what());
+        return 0;
+    }
+    catch (...)
+    {
+        ZEL_LOG(ERROR, "Socket %s: unknown exception", threadName());
+        throw;
+    }
+}
+
+void UDPUnixSocketPair::_run()
+{
+    try
+    {
+        onRunBegin();
+        if (m_iRxSocket < 0)
+        {
+            // Nothing can ever arrive; wait to be cancelled instead of failing
+            // the receive in a loop.
+            ZEL_LOG(ERROR, "Socket %s: no receive socket, the pair receives nothing", threadName());
+            for (;;)
+                ::pause();
+        }
+        for (;;)
+        {
+            try
+            {
+                _exec();
+            }
+            catch (const std::exception& ex)
+            {
+                ZEL_LOG(ERROR, "Socket %s: exception : %s", threadName(), ex.what());
+            }
+        }
+    }
+    catch (abi::__forced_unwind&)
+    {
+        ZEL_LOG(INFO, "Socket %s: caught termination request", threadName());
+        throw;
+    }
+    catch (const std::exception&)
+    {
+        throw;  // only onRunBegin gets here; the thread base logs it
+    }
+    catch (...)
+    {
+        ZEL_LOG(ERROR, "Socket %s: unknown exception", threadName());
+        throw;
+    }
+}
+}  // namespace Qor_Engine

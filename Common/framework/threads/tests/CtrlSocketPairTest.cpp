@@ -1,0 +1,410 @@
+#include "LogCapture.h"
+#include "ProgramHeapFixture.h"
+#include "SocketPairProbes.h"
+#include "TempRoot.h"
+#include "threads/ThreadIdsMeasurement.h"
+#include "threads/sockets/CtrlSocketPairBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace Qor_Engine;
+using zeltest::Bytes;
+using zeltest::cat;
+using zeltest::CProbePair;
+using zeltest::CRawPeer;
+using zeltest::header;
+using zeltest::le32;
+
+namespace
+{
+// The measurement program's side of the local display link and the display's
+// side, both in this process.
+constexpr const char* kToUi = "/sockets_priv/FromMFCoreToLocalUi";
+constexpr const char* kToCore = "/sockets_priv/FromLocalUiToMFCore";
+constexpr const char* kMarker = "/unpriv_shm/messages_lost";
+
+// Parameters of the catalogue and their wire ids.
+constexpr uint32_t kWireMeasFunction = 3;        // MEAS_FUNCTION, CMeasFunction
+constexpr uint32_t kWireSensitivity = 81;        // SENSOR_SENSITIVITY, CFloat32
+constexpr uint32_t kWireProgressBar = 136;       // SLM_K_SET_AUDIENCE_PROGRESS_BAR, Uint32, may be dropped
+constexpr uint32_t kWireFwVersion = 255;         // FW_VERSION, 116-byte text
+constexpr uint32_t kWirePushLockTime = 639;      // PUSH_LOCK_TIME, CInt64
+constexpr uint32_t kNcMember = 4, kNcWire = 5;  // CMeasFunction: member NC travels as 5
+
+class CSocketPairTest : public zeltest::CProgramHeapTest
+{
+protected:
+    void SetUp() override
+    {
+        CProgramHeapTest::SetUp();
+        CNoExceptObj::clearErrMsgs();
+    }
+
+    std::string real(const char* pszPath) const { return (m_Root / pszPath).string(); }
+    bool markerExists() const { return std::filesystem::exists(m_Root / kMarker); }
+    void removeMarker() const { std::filesystem::remove(m_Root / kMarker); }
+    static std::string messageOf(const std::string& strRecord) { return strRecord.substr(strRecord.find("] ") + 2); }
+
+    zeltest::CTempRoot m_Root;
+    zeltest::CLogCapture m_Log;
+};
+
+hheapobj_t textPayload(const char* pszText, unsigned u32Size)
+{
+    const hheapobj_t h = hheapobj_t::alloc(u32Size);
+    std::memset(h.dataptr(), 0, u32Size);
+    std::strcpy(static_cast<char*>(h.dataptr()), pszText);
+    return h;
+}
+
+CStdMsg fromWords(uint32_t u32Id, uint32_t u32Ctrl, uint32_t u32Client, uint32_t u32Word4, uint32_t u32Word5 = 0)
+{
+    CStdMsg msg;
+    const uint32_t au32[6] = {u32Id, u32Ctrl, MFCORE, u32Client, u32Word4, u32Word5};
+    msg.loadWords(au32);
+    return msg;
+}
+
+uint32_t floatBits(float f)
+{
+    uint32_t u32;
+    std::memcpy(&u32, &f, 4);
+    return u32;
+}
+}  // namespace
+
+TEST_F(CSocketPairTest, TwoPairsExchangeValuesWideValuesAndPayloads)
+{
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair display(REMOTEUI, kToCore, kToUi);
+    ASSERT_EQ(core.getState(), UDPUnixSocketPair::PAIR_READY);
+    ASSERT_EQ(display.getState(), UDPUnixSocketPair::PAIR_READY);
+    display.run();
+
+    CStdMsg measFunction(CParams::MEAS_FUNCTION, MFCORE, kNcMember);
+    measFunction.setClient(0x10000);
+    EXPECT_EQ(core.send(measFunction), 0);
+
+    CStdMsg wide(CParams::PUSH_LOCK_TIME, MFCORE, 0x0102030405060708ULL);
+    EXPECT_EQ(core.send(wide), 0);
+
+    // 116 bytes: more than the message's own eight.
+    CStdMsg text(CParams::FW_VERSION, MFCORE, textPayload("4.2.1-rc3", 116));
+    text.setClient(7);
+    EXPECT_EQ(core.send(text), 0);
+    EXPECT_FALSE(text.hasPayload());  // the sender's buffer is freed after the send
+
+    const auto r0 = display.waitForReception(0);
+    const auto r1 = display.waitForReception(1);
+    const auto r2 = display.waitForReception(2);
+    ASSERT_TRUE(r0 && r1 && r2);
+    // Sender is the receiving pair's own id; the peer's client id is mapped.
+    const uint32_t au32Meas[6] = {22, 0, REMOTEUI, 0x10001, kNcMember, 0};
+    EXPECT_EQ(std::memcmp(r0->au32Words, au32Meas, sizeof(au32Meas)), 0);
+    const uint32_t au32Wide[6] = {375, CTRL_FLAG_64BITS_VALUE, REMOTEUI, CLIENT_ID_NONE + 1, 0x05060708, 0x01020304};
+    EXPECT_EQ(std::memcmp(r1->au32Words, au32Wide, sizeof(au32Wide)), 0);
+
+    EXPECT_EQ(r2->strError, "");
+    EXPECT_EQ(r2->au32Words[0], 20u);
+    EXPECT_EQ(r2->au32Words[1], CTRL_FLAG_PAYLOAD);
+    EXPECT_EQ(r2->au32Words[3], 8u);
+    Bytes expected = cat({header(7, 1, kWireFwVersion), Bytes(116, 0)});
+    std::memcpy(expected.data() + 12, "4.2.1-rc3", 9);
+    EXPECT_EQ(r2->datagram, expected);  // the heap buffer starts with the received header
+}
+
+TEST_F(CSocketPairTest, DatagramsLeaveInWireForm)
+{
+    CRawPeer display(real(kToUi));
+    ASSERT_TRUE(display.isBound());
+    CProbePair plain(LOCALUI, kToUi, kToCore);
+    struct SCase
+    {
+        const char* pszWhat;
+        CStdMsg msg;
+        Bytes datagram;
+    };
+    SCase aCases[] = {
+        {"member to wire id", fromWords(22, 0, 0x10000, kNcMember),
+         cat({header(0x10000, 1, kWireMeasFunction), le32(kNcWire)})},
+        {"may be dropped", fromWords(857, 0, 3, 42), cat({header(3, 0, kWireProgressBar), le32(42)})},
+        {"forced", fromWords(857, CTRL_FLAG_FORCE_TO_UI, 3, 42), cat({header(3, 1, kWireProgressBar), le32(42)})},
+        {"undefined float stays -0.0", fromWords(28, 0, 0, floatBits(-0.0f)),
+         cat({header(0, 1, kWireSensitivity), le32(0x80000000)})},
+        {"64 bits", fromWords(375, CTRL_FLAG_64BITS_VALUE, 0, 0x05060708, 0x01020304),
+         cat({header(0, 1, kWirePushLockTime), le32(0x05060708), le32(0x01020304)})},
+    };
+    for (SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_EQ(plain.send(c.msg), 0);
+        EXPECT_EQ(display.receive(), c.datagram);
+    }
+}
+
+TEST_F(CSocketPairTest, APairWhosePeerReadsNanSendsUndefinedFloatsAsNan)
+{
+    CRawPeer display(real(kToUi));
+    CProbePair toDisplay(LOCALUI, kToUi, kToCore, true);
+    const std::pair<uint32_t, uint32_t> aCases[] = {
+        {floatBits(-0.0f), 0x7FFFFFFF},   // undefined
+        {floatBits(0.0f), 0x00000000},    // a real zero stays zero
+        {floatBits(0.02f), floatBits(0.02f)},
+    };
+    for (const auto& [u32In, u32Out] : aCases)
+    {
+        CStdMsg msg = fromWords(28, 0, 0, u32In);
+        EXPECT_EQ(toDisplay.send(msg), 0);
+        EXPECT_EQ(display.receive(), cat({header(0, 1, kWireSensitivity), le32(u32Out)})) << std::hex << u32In;
+    }
+}
+
+TEST_F(CSocketPairTest, ReceivedDatagramsAreCheckedForLengthAndId)
+{
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    core.run();
+    CRawPeer display;
+    struct SCase
+    {
+        const char* pszWhat;
+        Bytes datagram;
+        int iCause;
+        const char* pszError;
+    };
+    const SCase aCases[] = {
+        {"15 bytes", Bytes(15, 0), 6, "received packet does not have the minimum size"},
+        {"16 bytes of a 4-byte type", cat({header(9, 0, kWireProgressBar), le32(42)}), -1, ""},
+        {"20 bytes of a 4-byte type", cat({header(9, 0, kWireProgressBar), le32(42), le32(43)}), 7,
+         "received packet does not fit to expected size"},
+        {"12 bytes of a 116-byte type", cat({header(9, 0, kWireFwVersion), le32(1)}), 7,
+         "received packet does not fit to expected size"},
+        {"no such wire id", cat({header(9, 0, 786), le32(1)}), -1, "CParams: Id >= 786"},
+        {"wire to member", cat({header(9, 0, kWireMeasFunction), le32(kNcWire)}), -1, ""},
+    };
+    std::size_t index = 0;
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        ASSERT_TRUE(display.sendTo(real(kToCore), c.datagram));
+        const auto r = core.waitForReception(index++);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->iCause, c.iCause);
+        EXPECT_EQ(r->strError, c.pszError);
+    }
+    const auto r2 = core.receptions()[2];
+    EXPECT_EQ(r2.iErrorCode, 20);
+    EXPECT_EQ(r2.iBytes, 16);
+    const uint32_t au32Accepted[6] = {857, 0, LOCALUI, 10, 42, 0};
+    EXPECT_EQ(std::memcmp(core.receptions()[1].au32Words, au32Accepted, sizeof(au32Accepted)), 0);
+    EXPECT_EQ(core.receptions()[5].au32Words[0], 22u);
+    EXPECT_EQ(core.receptions()[5].au32Words[4], kNcMember);
+    EXPECT_EQ(
+        m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 6 - err/sent 0 - bytes 0 - pid UNDEF"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 7 - err/sent 20 - bytes 16 - pid "
+                                 "SLM_K_SET_AUDIENCE_PROGRESS_BAR"),
+              1u);
+}
+
+TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent)
+{
+    CRawPeer display(real(kToUi));
+    CProbePair core(LOCALUI, kToUi, kToCore);
+
+    struct SCase
+    {
+        const char* pszWhat;
+        CStdMsg msg;
+        const char* pszTranslationLine;
+    };
+    SCase aCases[] = {
+        {"internal-only parameter", CStdMsg(CParams::SENSOR_CALIB_TIME_LOWER, MFCORE, 5u),
+         "Exception in LOCALUI during message translation to datagram SENSOR_CALIB_TIME_LOWER: SENSOR_CALIB_TIME_LOWER "
+         "is not allowed to send to UI"},
+        {"no parameter", CStdMsg(static_cast<CParams::Enum>(1094), MFCORE, 5u),
+         "Exception in LOCALUI during message translation to datagram unknown: CParams: EnumMember >= 1094"},
+        {"a text without its buffer", CStdMsg(CParams::FW_VERSION, MFCORE, 5u),
+         "Exception in LOCALUI during message translation to datagram FW_VERSION: a payload of 116 bytes needs a "
+         "heap buffer"},
+        // 500 bytes do not fit the 128-byte buffer the message carries.
+        {"a buffer too small", CStdMsg(CParams::DOTNETSVR_NXR_STATUS_STRING, MFCORE, textPayload("ok", 16)),
+         "Exception in LOCALUI during message translation to datagram DOTNETSVR_NXR_STATUS_STRING: a payload of 500 "
+         "bytes does not fit its buffer of 116"},
+    };
+    uint32_t u32Lost = 0;
+    for (SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        m_Log.clear();
+        removeMarker();
+        EXPECT_EQ(core.send(c.msg), -1);
+        EXPECT_FALSE(c.msg.hasPayload());
+        EXPECT_EQ(core.getLostMessagesCount(), ++u32Lost);
+        EXPECT_TRUE(markerExists());
+        EXPECT_EQ(m_Log.count(ERROR, c.pszTranslationLine), 1u);
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: rethrown standard type "
+                                     "exception"),
+                  1u);
+        EXPECT_EQ(m_Log.count(CRIT, ""), 0u);
+    }
+    // Nothing left before this one.
+    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, MFCORE, 1u);
+    EXPECT_EQ(core.send(next), 0);
+    EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
+}
+
+// A handle that names no buffer has nothing to send; the message is lost and
+// must be reported as such.
+TEST_F(CSocketPairTest, AMessageWithoutAValidBufferIsLostNotReportedAsSent)
+{
+    CRawPeer display(real(kToUi));
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    CStdMsg msg = fromWords(20, CTRL_FLAG_PAYLOAD, 0, INVALID_PAYLOAD_HEAPOBJECT);
+    EXPECT_EQ(core.send(msg), -1);
+    EXPECT_EQ(core.getLostMessagesCount(), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: hheapobj_t error :"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is FW_VERSION): hheapobj_t error :"),
+              1u);
+    EXPECT_TRUE(markerExists());
+
+    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, MFCORE, 1u);
+    EXPECT_EQ(core.send(next), 0);
+    EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
+}
+
+// The peer is away, then a silent message fails, then the peer comes back.
+TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextSuccess)
+{
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    std::optional<CRawPeer> display;
+    struct SStep
+    {
+        const char* pszWhat;
+        bool bPeerThere;
+        bool bSilent;
+        int iResult;
+        std::size_t critLines, infoLines, debugLines;
+        bool bMarker;
+    };
+    const SStep aSteps[] = {
+        {"silent, peer away", false, true, -1, 0, 1, 0, false},
+        {"first loss", false, false, -1, 1, 0, 0, true},
+        {"second loss", false, false, -1, 0, 0, 0, false},
+        {"silent while failing", false, true, -1, 0, 0, 0, false},
+        {"peer back", true, false, 0, 0, 0, 1, false},
+        {"sent again", true, false, 0, 0, 0, 0, false},
+        {"peer away again", false, false, -1, 1, 0, 0, true},
+    };
+    for (const SStep& s : aSteps)
+    {
+        SCOPED_TRACE(s.pszWhat);
+        if (s.bPeerThere && !display)
+            display.emplace(real(kToUi));
+        if (!s.bPeerThere)
+            display.reset();
+        m_Log.clear();
+        removeMarker();
+
+        CStdMsg msg(CParams::MEAS_FUNCTION, MFCORE, 1u);
+        if (s.bSilent)
+            msg.setSilentSendFailure();
+        EXPECT_EQ(core.send(msg), s.iResult);
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is MEAS_FUNCTION): " +
+                                        std::string(std::strerror(ENOENT))),
+                  s.critLines);
+        EXPECT_EQ(m_Log.count(CRIT, ""), s.critLines);
+        EXPECT_EQ(
+            m_Log.count(INFO, "Silently failed to send datagram in LOCALUI (message not sent is MEAS_FUNCTION): "),
+            s.infoLines);
+        EXPECT_EQ(
+            m_Log.count(DEBUG, "First successful attempt to send datagram after failure in LOCALUI: MEAS_FUNCTION"),
+            s.debugLines);
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: socket error"),
+                  s.iResult < 0 ? 1u : 0u);
+        EXPECT_EQ(markerExists(), s.bMarker);
+        if (s.iResult == 0)
+        {
+            EXPECT_EQ(display->receive(), cat({header(CLIENT_ID_NONE, 1, kWireMeasFunction), le32(1)}));
+        }
+    }
+    EXPECT_EQ(core.getLostMessagesCount(), 5u);
+}
+
+// A pair that could not bind its receive path never sends; a message given to
+// it is lost, and that must show: -1, counted, logged, marked.
+TEST_F(CSocketPairTest, APairThatIsNotReadyReportsEveryMessageAsLost)
+{
+    // A file where the folder of the receive path should be.
+    std::ofstream(m_Root.path() / "sockets_priv") << "not a folder";
+    CRawPeer display;  // the peer's path would not even be needed
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    EXPECT_EQ(core.getState(), UDPUnixSocketPair::PAIR_NOT_READY);
+    EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 1u);
+    CNoExceptObj::logErrorMessages();
+    EXPECT_EQ(m_Log.count(DEBUG, "UDPUnixSocketPair: rx socket bind error: -1"), 1u);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        m_Log.clear();
+        CStdMsg msg(CParams::FW_VERSION, MFCORE, textPayload("lost", 116));
+        EXPECT_EQ(core.send(msg), -1);
+        EXPECT_FALSE(msg.hasPayload());
+        EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 0, 0}));
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: socket pair is not ready to "
+                                     "send"),
+                  1u);
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is FW_VERSION): socket pair is "
+                                    "not ready to send"),
+                  i == 0 ? 1u : 0u);
+    }
+    EXPECT_EQ(core.getLostMessagesCount(), 2u);
+    EXPECT_TRUE(markerExists());
+}
+
+TEST_F(CSocketPairTest, TheReceiveSocketFileIsNotWritableByOthersWhateverTheUmask)
+{
+    for (const mode_t umaskNow : {mode_t{0}, mode_t{022}, mode_t{077}})
+    {
+        SCOPED_TRACE(umaskNow);
+        const mode_t old = ::umask(umaskNow);
+        CProbePair core(LOCALUI, kToUi, kToCore);
+        ::umask(old);
+        struct stat st{};
+        ASSERT_EQ(::lstat(real(kToCore).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        // The owner and the group of the service programs may post; nobody else.
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+    }
+}
+
+TEST_F(CSocketPairTest, ASocketFileLeftByAnEarlierRunIsReplaced)
+{
+    // A run that ended without removing its socket file.
+    std::filesystem::create_directories(m_Root / "/sockets_priv");
+    {
+        const std::string strPath = real(kToCore);
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, strPath.c_str(), sizeof(addr.sun_path) - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)), 0);
+        ::close(fd);
+        ASSERT_TRUE(std::filesystem::exists(strPath));
+    }
+
+    CProbePair core(LOCALUI, kToUi, kToCore);
+    EXPECT_EQ(core.getState(), UDPUnixSocketPair::PAIR_READY);
+    EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 0u);
+    core.run();
+    CRawPeer display;
+    ASSERT_TRUE(display.sendTo(real(kToCore), cat({header(0, 1, kWireMeasFunction), le32(0)})));
+    const auto r = core.waitForReception(0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->au32Words[0], 22u);
+}

@@ -1,0 +1,98 @@
+#include "ParamMemoryElement.h"
+
+#include "DefaultValue.h"
+#include "ParamDataTypes.h"
+#include "ZelLog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace Qor_Engine
+{
+namespace
+{
+// The largest size whose length in whole words still fits a signed 32-bit length.
+constexpr uint32_t MAX_SIZE = 0x7FFFFFFBu;
+}  // namespace
+
+void CParamMemoryElement::init(CParams::Enum member)
+{
+    // Only members with a default have a cell; the default table ends there.
+    ZEL_ASSERT(member < CParams::DFLT_N);
+    if (member >= CParams::DFLT_N)
+        return;
+
+    const uint32_t u32Size =
+        std::max(4u, CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[member])->getSizeOfBasicType());
+    if (u32Size > MAX_SIZE)
+        throw std::bad_array_new_length();
+    auto pu32Value = std::make_unique<uint32_t[]>((u32Size + 3) / 4);
+    CDefaultValue::get(member, pu32Value.get(), u32Size);
+
+    m_pu32Value = std::move(pu32Value);
+    m_eParam = member;
+    m_Size = u32Size;
+}
+
+void CParamMemoryElement::get(void* dst, unsigned int size) const
+{
+    if (m_Size != 0)
+        std::memcpy(dst, m_pu32Value.get(), std::min(size, m_Size));
+}
+
+void CParamMemoryElement::set(const void* src)
+{
+    if (m_Size != 0)
+        std::memcpy(m_pu32Value.get(), src, m_Size);
+}
+
+bool CParamMemoryElement::isAligned32(const void* p) const
+{
+    return reinterpret_cast<uintptr_t>(p) % 4 == 0 && m_Size % 4 == 0;
+}
+
+bool CParamMemoryElement::isEqual(const void* value) const
+{
+    return isAligned32(value) ? isEqual32(value) : isEqual8(value);
+}
+
+bool CParamMemoryElement::isEqual8(const void* value) const
+{
+    if (m_Size == 0)
+        return true;
+    const auto* pu8Mine = reinterpret_cast<const uint8_t*>(m_pu32Value.get());
+    const auto* pu8Other = static_cast<const uint8_t*>(value);
+    for (uint32_t i = 0; i < m_Size; ++i)
+        if (pu8Mine[i] != pu8Other[i])
+            return false;
+    return true;
+}
+
+bool CParamMemoryElement::isEqual32(const void* value) const
+{
+    // Whole words only; a caller that compares a size that is no multiple
+    // of 4 goes through isEqual, which takes the byte comparison then.
+    const uint32_t u32Words = m_Size / 4;
+    const auto* pu8Other = static_cast<const uint8_t*>(value);
+    for (uint32_t i = 0; i < u32Words; ++i)
+    {
+        uint32_t u32Other;
+        std::memcpy(&u32Other, pu8Other + 4 * i, sizeof(u32Other));
+        if (m_pu32Value[i] != u32Other)
+            return false;
+    }
+    return true;
+}
+
+CParamMemoryElement& CParamMemoryElement::operator=(const CParamMemoryElement& src)
+{
+    if (this == &src)
+        return *this;
+    ZEL_ASSERT(m_Size == src.m_Size);
+    const uint32_t u32Size = std::min(m_Size, src.m_Size);
+    if (u32Size != 0)
+        std::memcpy(m_pu32Value.get(), src.m_pu32Value.get(), u32Size);
+    return *this;
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,21 @@
+#include "Payloads/NoiseLocLiveData.h"
+
+namespace Qor_Engine
+{
+constinit const CNoiseLocDirection NoiseLocDirection;
+constinit const CNoiseLocOctaveDirection NoiseLocOctaveDirection;
+constinit const CNoiseLocOctaveLevel NoiseLocOctaveLevel;
+constinit const CNoiseLocOctaveResults NoiseLocOctaveResults;
+constinit const CNoiseLocBroadbandResults NoiseLocBroadbandResults;
+constinit const CNoiseLocResults NoiseLocResults;
+constinit const CNoiseLocInformation NoiseLocInformation;
+constinit const CNoiseLocStreamParams NoiseLocStreamParams;
+constinit const CNoiseLocCalData NoiseLocCalData;
+constinit const CNoiseLocCalDataResp NoiseLocCalDataResp;
+constinit const CKoltNoiseLocStatusResp KoltNoiseLocStatusResp;
+constinit const CLiveWbPanelData LiveWbPanelData;
+constinit const CLiveWbPanels LiveWbPanels;
+constinit const CLiveSpectrumData LiveSpectrumData;
+constinit const CLiveCommonSignalAttributes LiveCommonSignalAttributes;
+constinit const CLumexLiveData LumexLiveData;
+}  // namespace Qor_Engine
