@@ -3,6 +3,7 @@
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/ThreadTraceData.h"
 
 #include <arpa/inet.h>
@@ -26,9 +27,9 @@ constexpr const char* kAutorunNotice = "AUTORUN IN PROGRESS - use command 's' to
 using SF = MsgTraceSocket;
 
 // The thread that receives for an id, for the queue status of the console.
-CThreadCommBase* commOf(uint32_t /*u32Id*/)
+CThreadCommBase* commOf(uint32_t u32Id)
 {
-    return nullptr;
+    return ThreadCommItf::getThreadCommBaseByXId(static_cast<EThreadXID>(u32Id));
 }
 
 // The folder of an absolute path of the system, created with the mode when
@@ -43,22 +44,6 @@ void ensureFolder(const std::string& strAbsFile, mode_t mode)
     ::mkdir(strDir.c_str(), mode);  // EEXIST is what it usually answers
 }
 
-in_addr_t consoleAddress()
-{
-    // The console answers without authentication: anyone who can reach it
-    // can read every traced message. Opening it beyond this host is a
-    // deliberate setting.
-    const char* psz = std::getenv("ZEL_TRACE_CONSOLE_ADDR");
-    if (psz == nullptr || *psz == '\0')
-        return htonl(INADDR_LOOPBACK);
-    in_addr addr{};
-    if (::inet_pton(AF_INET, psz, &addr) != 1)
-    {
-        ZEL_LOG(WARNING, "ZEL_TRACE_CONSOLE_ADDR '%s' is no IPv4 address: the trace console stays on 127.0.0.1", psz);
-        return htonl(INADDR_LOOPBACK);
-    }
-    return addr.s_addr;
-}
 }  // namespace
 
 CMsgTracing::CMsgTracing(uint16_t u16ConsolePort, in_addr_t u32ConsoleAddr)
@@ -77,6 +62,23 @@ CMsgTracing::~CMsgTracing()
     cancel(true);
     freeQueuedCopies();
     closeTraceFile();
+}
+
+in_addr_t CMsgTracing::consoleAddressFromEnvironment()
+{
+    // The console answers without authentication: anyone who can reach it
+    // can read every traced message. Opening it beyond this host is a
+    // deliberate setting.
+    const char* psz = std::getenv("ZEL_TRACE_CONSOLE_ADDR");
+    if (psz == nullptr || *psz == '\0')
+        return htonl(INADDR_LOOPBACK);
+    in_addr addr{};
+    if (::inet_pton(AF_INET, psz, &addr) != 1)
+    {
+        ZEL_LOG(WARNING, "ZEL_TRACE_CONSOLE_ADDR '%s' is no IPv4 address: the trace console stays on 127.0.0.1", psz);
+        return htonl(INADDR_LOOPBACK);
+    }
+    return addr.s_addr;
 }
 
 const char* CMsgTracing::m_pszTracelogFilename()
@@ -186,11 +188,11 @@ int CMsgTracing::openTraceFile()
 
 void CMsgTracing::closeTraceFile()
 {
-    if (m_iTraceFd < 0)
+    const int fd = m_iTraceFd.exchange(-1);
+    if (fd < 0)
         return;
-    ::fsync(m_iTraceFd);
-    ::close(m_iTraceFd);
-    m_iTraceFd = -1;
+    ::fsync(fd);
+    ::close(fd);
     ::sync();
 }
 
@@ -297,9 +299,9 @@ void CMsgTracing::handleTrace(CTraceMsg& msg)
             msg.traceprint(u64Previous, m_Filter.isShowPayload() && m_Filter.isExtendedPayloadSize());
         if (m_Filter.isAutorun())
         {
-            if (m_iTraceFd >= 0)
+            if (const int fd = m_iTraceFd.load(); fd >= 0)
             {
-                const ssize_t n = ::write(m_iTraceFd, strText.data(), strText.size());
+                const ssize_t n = ::write(fd, strText.data(), strText.size());
                 if (n != static_cast<ssize_t>(strText.size()))
                     ZEL_LOG(ERROR, "Failed to write complete trace log to file: %d!", static_cast<int>(n));
             }
@@ -463,7 +465,7 @@ std::string CMsgTracing::queueStatus(const CTraceMsg& msg)
 
 CMsgTracing& MsgTracing()
 {
-    static CMsgTracing tracer(programProfile().u16TraceConsolePort, consoleAddress());
+    static CMsgTracing tracer(programProfile().u16TraceConsolePort, CMsgTracing::consoleAddressFromEnvironment());
     return tracer;
 }
 

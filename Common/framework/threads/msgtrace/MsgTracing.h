@@ -67,6 +67,9 @@ public:
     // Lock-free: read by every sender.
     static CMsgTracing* active() { return m_pActive.load(std::memory_order_acquire); }
     static bool isMsgTracingThread(uint32_t u32Id);
+    // The console's address: 127.0.0.1 unless ZEL_TRACE_CONSOLE_ADDR names
+    // another IPv4 address (0.0.0.0: every interface). Network byte order.
+    static in_addr_t consoleAddressFromEnvironment();
     // The program's trace log file, before RuntimeEnv::path.
     static const char* m_pszTracelogFilename();
 
@@ -86,7 +89,9 @@ private:
     CMsgTraceFilter m_Filter;
     CTraceQueue m_Queue;
     MsgTraceSocket m_Console;
-    int m_iTraceFd = -1;
+    // Written by the tracer thread only; atomic so that any thread may ask
+    // isAutorunInProgress().
+    std::atomic<int> m_iTraceFd{-1};
     bool m_bPrevTimestamp = false;
     uint64_t m_u64PrevTimestamp = 0;
     std::mutex m_CfgMutex;

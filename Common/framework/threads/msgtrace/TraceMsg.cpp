@@ -2,7 +2,7 @@
 
 #include "CParams.h"
 #include "ZelLog.h"
-#include "threads/ThreadBase.h"
+#include "threads/ThreadBaseData.h"
 #include "threads/msgtrace/MsgTracingItf.h"
 
 #include <algorithm>
@@ -149,8 +149,9 @@ std::string CTraceMsg::traceprint(uint64_t u64Previous, bool bExtended) const
                   "[%012lld]   %+10lld   <I: %-6d | N: %-6d>  from: %-10s  to: %-10s  CLID= %s  %s  "
                   "PYLD=#%016llX : %s  \"%s\"\n",
                   static_cast<long long>(m_u64Timestamp), static_cast<long long>(m_u64Timestamp - u64Previous),
-                  natpid2intpid(m_u32Id), static_cast<int>(m_u32Id), CThreadBase::threadNameOf(m_u32Source),
-                  CThreadBase::threadNameOf(m_u32Target), szClient, szStatus,
+                  natpid2intpid(m_u32Id), static_cast<int>(m_u32Id),
+                  CThreadBaseData::getThreadName(static_cast<EThreadXID>(m_u32Source)),
+                  CThreadBaseData::getThreadName(static_cast<EThreadXID>(m_u32Target)), szClient, szStatus,
                   static_cast<unsigned long long>(static_cast<uint64_t>(m_u32Value1) << 32 | m_u32Value0),
                   CStdMsg::getTraceCtrlFlags(m_u32Ctrl).c_str(), pszParam);
     std::string str = szLine;

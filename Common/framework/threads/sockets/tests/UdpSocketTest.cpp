@@ -114,7 +114,8 @@ TEST(UDPSocket, BaseClassLogsWhatNobodyHandles)
     } server;
     SClient client;
     client.sendTo("127.0.0.1", server.localPort(), "x");
-    EXPECT_TRUE(zeltest::pollUntil([&] { return log.count(CRIT, "Need to override UDPSocket::handleReception()!") == 1; }));
+    EXPECT_TRUE(
+        zeltest::pollUntil([&] { return log.count(CRIT, "Need to override UDPSocket::handleReception()!") == 1; }));
     EXPECT_EQ(log.count(INFO, "UDP Socket listener thread SWTEST is running"), 1u);
 }
 
