@@ -366,6 +366,19 @@ TEST_F(CMsgTracingTest, QueueAndDatagramSendsBecomeTraceLines)
     rec.drain();
 }
 
+TEST_F(CMsgTracingTest, SenderBeyondTheTableIsAssertedAndStillTraced)
+{
+    startTracer();
+    EXPECT_EQ(ask("f -n 4"), "OK!\n");
+    startTracing(true);
+    CStdMsg msg(static_cast<CParams::Enum>(4), UNKNOWN, 1u);
+    ASSERT_EQ(dsp().send(msg), 0);
+    EXPECT_NE(m_Client.receive().find("  from: UNKNOWN     to: DSP  "), std::string::npos);
+    EXPECT_EQ(m_Log.count(CRIT, "tmsg.source() < static_cast<uint32_t>(treadxidLastEntry) && "
+                                "tmsg.source() >= static_cast<uint32_t>(threadxidBaseId)"),
+              1u);
+}
+
 TEST_F(CMsgTracingTest, NoActiveEntryMeansNoLines)
 {
     startTracer();
