@@ -98,7 +98,7 @@ TEST(CTraceMsg, CommandRecordIsZeroedButForItsCommand)
     EXPECT_FALSE(rec.hasPayloadCopy());  // handle 0 is no copy
 }
 
-TEST(CTraceMsg, LineShowsTheSendOutcomeInTheSpecifiedFormat)
+TEST(CTraceMsg, LineShowsSenderTargetAndSendOutcome)
 {
     for (const SLineCase& c : kaLineCases)
     {
