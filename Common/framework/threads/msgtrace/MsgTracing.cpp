@@ -69,8 +69,9 @@ in_addr_t CMsgTracing::consoleAddressFromEnvironment()
     // The console answers without authentication: anyone who can reach it
     // can read every traced message. Opening it beyond this host is a
     // deliberate setting.
-    const char* psz = std::getenv("ZEL_TRACE_CONSOLE_ADDR");
-    if (psz == nullptr || *psz == '\0')
+    const std::string strAddr = RuntimeEnv::traceConsoleAddress();
+    const char* psz = strAddr.c_str();
+    if (strAddr.empty())
         return htonl(INADDR_LOOPBACK);
     in_addr addr{};
     if (::inet_pton(AF_INET, psz, &addr) != 1)

@@ -416,18 +416,23 @@ TEST_F(CMsgTracingTest, ConsoleListensOnLoopbackOnly)
     const char* pszSaved = std::getenv("ZEL_TRACE_CONSOLE_ADDR");
     const std::string strSaved = pszSaved != nullptr ? pszSaved : "";
     ::unsetenv("ZEL_TRACE_CONSOLE_ADDR");
+    RuntimeEnv::reload();
     EXPECT_EQ(CMsgTracing::consoleAddressFromEnvironment(), htonl(INADDR_LOOPBACK));
     ::setenv("ZEL_TRACE_CONSOLE_ADDR", "0.0.0.0", 1);
+    RuntimeEnv::reload();
     EXPECT_EQ(CMsgTracing::consoleAddressFromEnvironment(), htonl(INADDR_ANY));
     ::setenv("ZEL_TRACE_CONSOLE_ADDR", "192.0.2.7", 1);
+    RuntimeEnv::reload();
     EXPECT_EQ(CMsgTracing::consoleAddressFromEnvironment(), htonl(0xC0000207));
     ::setenv("ZEL_TRACE_CONSOLE_ADDR", "every", 1);
+    RuntimeEnv::reload();
     EXPECT_EQ(CMsgTracing::consoleAddressFromEnvironment(), htonl(INADDR_LOOPBACK));
     EXPECT_EQ(m_Log.count(WARNING, "ZEL_TRACE_CONSOLE_ADDR 'every' is no IPv4 address"), 1u);
     if (pszSaved != nullptr)
         ::setenv("ZEL_TRACE_CONSOLE_ADDR", strSaved.c_str(), 1);
     else
         ::unsetenv("ZEL_TRACE_CONSOLE_ADDR");
+    RuntimeEnv::reload();
 }
 
 TEST_F(CMsgTracingTest, AutorunTracesTheStartIntoATruncatedLogFile)
