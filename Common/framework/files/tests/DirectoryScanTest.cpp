@@ -482,11 +482,11 @@ TEST(DirectoryNames, MeasurementFunctionOfAFolderName)
     for (const SCase& c : aCases)
         EXPECT_EQ(CDirectory::getMeasFcnFromFolderName(c.pszName), c.uFunction) << (c.pszName ? c.pszName : "null");
 
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::SLM), 0x1000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::SOUND_INSULATION), 0x2000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::REVERBERATION_TIME), 0x4000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::STIPA), 0u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::NOISE_CURVES), 0u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::SLM), 0x1000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::SOUND_INSULATION), 0x2000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::REVERBERATION_TIME), 0x4000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::STIPA), 0u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::NOISE_CURVES), 0u);
 
     EXPECT_TRUE(CDirectory::isAcceptedMeasurementFolder("d_RT_1", 0x4000));
     EXPECT_FALSE(CDirectory::isAcceptedMeasurementFolder("d_RT_1", 0x3000));
