@@ -109,7 +109,7 @@ TEST_F(CfgFileToolsTest, NamesFilesInTheConfigurationFolder)
 
 TEST_F(CfgFileToolsTest, WrittenFileReadsBackAndParsesWithPython)
 {
-    const ConfigFileHeader written(static_cast<MeasFunctionEnum>(2));
+    const ConfigFileHeader written(static_cast<CMeasFunction::Enum>(2));
     const std::string strHeader = written.serializeHeader();
     ASSERT_EQ(CfgFileTools::doWriteConfigToFile(kstrDocument, strHeader, "room.zelcfg"), 0u);
 
@@ -221,7 +221,7 @@ TEST_F(CfgFileToolsTest, RefusesAFileLongerThanTheReadBuffer)
 
 TEST_F(CfgFileToolsTest, FailedWriteKeepsThePreviousFile)
 {
-    const std::string strHeader = ConfigFileHeader(static_cast<MeasFunctionEnum>(0)).serializeHeader();
+    const std::string strHeader = ConfigFileHeader(static_cast<CMeasFunction::Enum>(0)).serializeHeader();
     ASSERT_EQ(CfgFileTools::doWriteConfigToFile("{\"v\": 1}", strHeader, "keep.zelcfg"), 0u);
     ASSERT_EQ(CfgFileTools::doWriteConfigDocuToFile("first documentation", "documentation.txt"), 0u);
     const std::string strOld = fileBytes(folder() / "keep.zelcfg");

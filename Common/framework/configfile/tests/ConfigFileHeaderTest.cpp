@@ -48,7 +48,7 @@ TEST(ConfigFileHeader, SerializesEveryFunctionAsPrettyJsonWithItsKeywordAndAFres
     std::vector<std::string> files;
     for (uint32_t u32Function = 0; u32Function < 5; ++u32Function)
     {
-        const ConfigFileHeader header(static_cast<MeasFunctionEnum>(u32Function));
+        const ConfigFileHeader header(static_cast<CMeasFunction::Enum>(u32Function));
         files.push_back((root.path() / ("header" + std::to_string(u32Function))).string());
         std::ofstream(files.back(), std::ios::binary) << header.serializeHeader();
     }
@@ -120,7 +120,7 @@ TEST(ConfigFileHeader, ParsesValidHeadersAndRefusesInvalidOnes)
 
 TEST(ConfigFileHeader, ParsedUuidIsTheOneWrittenAgain)
 {
-    ConfigFileHeader written(static_cast<MeasFunctionEnum>(3));
+    ConfigFileHeader written(static_cast<CMeasFunction::Enum>(3));
     written.generateNewUUID();
     const std::string strText = written.serializeHeader();
 
