@@ -283,7 +283,7 @@ TEST_F(CParamTranslate, TranslatorsRefuseOtherTypesAndIndices)
     const uint8_t* pb = nullptr;
     bool b = false;
     Types::SDate date;
-    Types::SDateTime time;
+    CSystemTime time;
     EXPECT_EQ(CRemoteParser::doTranslateCmdUInt32(0, chardat, u32), 40u);
     EXPECT_EQ(CRemoteParser::doTranslateCmdDouble(0, chardat, d), 40u);
     EXPECT_EQ(CRemoteParser::doTranslateCmdEnum(0, number, u32), 40u);
@@ -684,19 +684,19 @@ TEST_F(CParamTranslate, DateTimeStringsGiveTheirFields)
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszText);
         const Types::SParsedData parsed = parseGood(std::string("SYST:DATE \"") + c.pszText + "\"");
-        Types::SDateTime time;
-        time.u16DayOfWeek = 9;  // must come back cleared
+        CSystemTime time;
+        time.m_u16DayOfWeek = 9;  // must come back cleared
         ASSERT_EQ(CRemoteParser::doTranslateDateTimeString(0, parsed, time, c.u32Flags), c.u32Err);
         if (c.u32Err != 0) {
             continue;
         }
-        const uint16_t au16Got[7] = {time.u16Year, time.u16Month,  time.u16Day,        time.u16Hour,
-                                     time.u16Minute, time.u16Second, time.u16Millisecond};
+        const uint16_t au16Got[7] = {time.m_u16Year,   time.m_u16Month,  time.m_u16Day,         time.m_u16Hour,
+                                     time.m_u16Minute, time.m_u16Second, time.m_u16Milliseconds};
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(au16Got[i], c.au16Fields[i]) << "field " << i;
         }
-        EXPECT_EQ(time.u16DayOfWeek, 0u);
-        EXPECT_EQ(time.u16DaylightSaving, 0u);
+        EXPECT_EQ(time.m_u16DayOfWeek, 0u);
+        EXPECT_EQ(time.m_u16DaylightSaving, 0u);
     }
 }
 
