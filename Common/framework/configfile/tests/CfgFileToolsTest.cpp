@@ -1,6 +1,6 @@
 #include "configfile/CfgFileTools.h"
 #include "configfile/ConfigFileHeader.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "LogCapture.h"
 #include "TempRoot.h"
 
@@ -117,7 +117,7 @@ TEST_F(CfgFileToolsTest, WrittenFileReadsBackAndParsesWithPython)
     EXPECT_EQ(fileBytes(file), strHeader + "\n##CONFIG:\n" + kstrDocument + "\n");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 
-    const zeltest::SPythonResult python = zeltest::runPython(root.path(), kpszFileOracle, {file.string()});
+    const zeltest::SPythonResult python = zeltest::runPythonScript(kpszFileOracle, {file.string()});
     ASSERT_EQ(python.iExitCode, 0) << python.strOutput;
     EXPECT_EQ(python.strOutput, "RT Gr\xC3\xBC\xC3\x9F" "e 4\n");
 
@@ -141,7 +141,7 @@ TEST_F(CfgFileToolsTest, ReadsAFileThatPythonWrote)
 {
     // Compact JSON, the members in the other order, CRLF line ends.
     fs::create_directories(folder());
-    const zeltest::SPythonResult python = zeltest::runPython(root.path(), R"PY(
+    const zeltest::SPythonResult python = zeltest::runPythonScript(R"PY(
 import json, sys
 header = json.dumps({'UUID': '0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0', 'MeasurementID': 'STIPA'})
 document = json.dumps({'Stipa': {'Repeats': 3}}, indent=2).replace('\n', '\r\n')

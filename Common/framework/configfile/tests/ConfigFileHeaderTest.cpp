@@ -1,6 +1,6 @@
 #include "configfile/ConfigFileHeader.h"
 #include "configfile/CfgFileTools.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(ConfigFileHeader, SerializesEveryFunctionAsPrettyJsonWithItsKeywordAndAFres
         files.push_back((root.path() / ("header" + std::to_string(u32Function))).string());
         std::ofstream(files.back(), std::ios::binary) << header.serializeHeader();
     }
-    const zeltest::SPythonResult result = zeltest::runPython(root.path(), kpszHeaderOracle, files);
+    const zeltest::SPythonResult result = zeltest::runPythonScript(kpszHeaderOracle, files);
     ASSERT_EQ(result.iExitCode, 0) << result.strOutput;
 
     std::istringstream lines(result.strOutput);
