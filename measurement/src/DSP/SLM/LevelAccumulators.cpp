@@ -19,12 +19,11 @@ void copyBands(float* pf32Dst, const float* pf32Src, uint32_t n, bool bReversed)
 // is one block.
 uint32_t intervalBlocks(float f32Seconds, float& f32DtInMs)
 {
-    float m_DtInMs = f32Seconds * 1000.0f;
-    LB_ASSERT_TEXT(gPeriodPerBlockMs() <= m_DtInMs, "gPeriodPerBlockMs()<=m_DtInMs");
-    if (m_DtInMs < gPeriodPerBlockMs())
-        m_DtInMs = gPeriodPerBlockMs();
-    f32DtInMs = m_DtInMs;
-    return std::max<uint32_t>(1u, static_cast<uint32_t>(m_DtInMs / gPeriodPerBlockMs() + 0.5f));
+    f32DtInMs = f32Seconds * 1000.0f;
+    LB_ASSERT_TEXT(gPeriodPerBlockMs() <= f32DtInMs, "gPeriodPerBlockMs()<=m_DtInMs");
+    if (f32DtInMs < gPeriodPerBlockMs())
+        f32DtInMs = gPeriodPerBlockMs();
+    return std::max<uint32_t>(1u, blocksOfMs(f32DtInMs));
 }
 }  // namespace
 
@@ -293,11 +292,10 @@ CLeqGlide::CLeqGlide()
 
 void CLeqGlide::setLeqGlideTime(unsigned u32Index, CGlidingTime::Enum eTime)
 {
-    const unsigned GLEQIndex = u32Index;
-    LB_ASSERT_TEXT(GLEQIndex < N_GLIDE_LEQ_RESULTS, "GLEQIndex<N_GLIDE_LEQ_RESULTS");
-    if (GLEQIndex >= N_GLIDE_LEQ_RESULTS || eTime >= CGlidingTime::ENUM_N)
+    LB_ASSERT_TEXT(u32Index < N_GLIDE_LEQ_RESULTS, "GLEQIndex<N_GLIDE_LEQ_RESULTS");
+    if (u32Index >= N_GLIDE_LEQ_RESULTS || eTime >= CGlidingTime::ENUM_N)
         return;
-    m_LeqGlideTimeInSec[GLEQIndex] = static_cast<float>(CGlidingTime::m_u16SecondsTable[eTime]);
+    m_LeqGlideTimeInSec[u32Index] = static_cast<float>(CGlidingTime::m_u16SecondsTable[eTime]);
 }
 
 void CLeqGlide::addSample(const float* pf32Values)

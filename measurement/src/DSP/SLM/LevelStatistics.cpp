@@ -50,12 +50,12 @@ CLevelStatistics::~CLevelStatistics()
 unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted) const
 {
     bCounted = true;
-    float sample = m_f32LowestDb;
+    float f32Level = m_f32LowestDb;
     const bool bPositive = f32Value > 0.0f;
     if (bPositive)
     {
         errno = 0;
-        sample = 10.0f * std::log10(f32Value);
+        f32Level = 10.0f * std::log10(f32Value);
         if (errno != 0)
         {
             ZEL_LOG(ERROR, "Log(%f) failed in Level Statistics", static_cast<double>(f32Value));
@@ -63,9 +63,9 @@ unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted) const
             return 0;
         }
     }
-    LB_ASSERT_TEXT(sample <= ANALOG_RANGE_MAX_DBV, "sample <= ANALOG_RANGE_MAX_DBV");
+    LB_ASSERT_TEXT(f32Level <= ANALOG_RANGE_MAX_DBV, "sample <= ANALOG_RANGE_MAX_DBV");
 
-    const float f32Class = std::floor((sample - m_f32LowestDb) / m_f32WidthDb + 1.0f);
+    const float f32Class = std::floor((f32Level - m_f32LowestDb) / m_f32WidthDb + 1.0f);
     const unsigned u32Top = m_u32Classes - 1;
     if (!(f32Class > 0.0f))
         return 0;
@@ -161,12 +161,11 @@ void CLevelStatistics::ClearResult(unsigned u32Row)
 
 void CLevelStatistics::setPerzentile(unsigned u32Index, float f32Percent)
 {
-    const float PerzVal = f32Percent;
-    LB_ASSERT_TEXT((PerzVal >= 0.1f) && (PerzVal <= 99.9f), "(PerzVal>=0.1f)&&(PerzVal<=99.9f)");
+    LB_ASSERT_TEXT((f32Percent >= 0.1f) && (f32Percent <= 99.9f), "(PerzVal>=0.1f)&&(PerzVal<=99.9f)");
     LB_ASSERT_TEXT(u32Index < N_PERCENTILES, "u32Index < N_PERCENTILES");
     if (u32Index >= N_PERCENTILES)
         return;
-    m_pPerzUI[u32Index] = PerzVal;
+    m_pPerzUI[u32Index] = f32Percent;
 
     unsigned au32Order[N_PERCENTILES];
     for (unsigned i = 0; i < N_PERCENTILES; ++i)
