@@ -277,7 +277,8 @@ TEST_F(CGlidingLeqTest, HistoryMeansOverTheLastSeconds)
 
 TEST_F(CGlidingLeqTest, MeanOfTheStoredSecondsAndMaximumOnlyOverTheWholeGlidingTime)
 {
-    static bool s_bRunning = true;
+    static bool s_bRunning;
+    s_bRunning = true;
     CLeqGlide::setRunningQuery([] { return s_bRunning; });
     CLeqGlide::setLeqGlideTime(0, CGlidingTime::MINUTES_1);
     CLeqGlide::setLeqGlideTime(1, CGlidingTime::SECONDS_5);

@@ -202,7 +202,8 @@ TEST_F(CLevelBlocksTest, GroupOperationsPickTheirObjects)
     CBandAndReset::ResetDtObjects(MEAS_TYPE_REMOTE);
     EXPECT_EQ(resets(), (V{0, 0, 0, 1, 0, 0}));
 
-    static unsigned s_u32IntervalResets = 0;
+    static unsigned s_u32IntervalResets;
+    s_u32IntervalResets = 0;
     CBandAndReset::setIntervalResetOnMeasStart([] { ++s_u32IntervalResets; });
     CBandAndReset::ResetObjectsOnMeasurementStart(CBandAndReset::RESET_AT_SPLIT, CBandAndReset::RST_ALL);
     EXPECT_EQ(CBandAndReset::m_StartType, CBandAndReset::RESET_AT_SPLIT);
