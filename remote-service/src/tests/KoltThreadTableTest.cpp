@@ -60,9 +60,13 @@ TEST(KoltThreadTable, EveryIdNamesItsRowOfTheProgramsTable)
         EXPECT_STREQ(CThreadBaseData::getThreadName(row.eId), row.pszName);
         const char* pszQueue = CThreadBaseData::getQueueName(row.eId);
         if (row.pszQueue == nullptr)
+        {
             EXPECT_EQ(pszQueue, nullptr);
+        }
         else
+        {
             EXPECT_STREQ(pszQueue, row.pszQueue);
+        }
     }
 }
 

@@ -263,8 +263,12 @@ TEST_F(CAppClientLink, BoundSocketFilesAreGivenToTheServiceUser)
     // Where the user may not give files away (the process tests run Kolt as
     // such a user), the refusal is a warning, said once per process.
     if (::geteuid() == 0)
+    {
         EXPECT_EQ(m_Log.count(WARNING, "165536"), 0u);
+    }
     else
+    {
         EXPECT_LE(m_Log.count(WARNING, "165536"), 1u);
+    }
 }
 }  // namespace
