@@ -97,10 +97,15 @@ CThreadCommBase* controlSocket()
 {
     return &appclisockctrl.controlSocket();
 }
+CThreadCommBase* controlWorker()
+{
+    return &appclisockctrl.worker();
+}
 
 constexpr ThreadCommItf::SReceiver kaKoltReceivers[] = {
     {MFCORESOCK, &dataSocket},
     {MFCCTLSOCK, &controlSocket},
+    {CTRLWORKER, &controlWorker},
     {RECSTRSOCK, &ICommQSRecording},
     {BSTREAM1, &ICommQSRemDataStream},
     {BSTREAM2, &ICommQSRemAudioStream},

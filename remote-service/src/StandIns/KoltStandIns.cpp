@@ -78,16 +78,24 @@ unsigned CRemoteResponseHandlersStandIn::translateRemSetRespErrorToAsciiRemoteEr
     }
 }
 
+bool CRemoteResponseHandlersStandIn::answersNoCommand(const CStdMsg& msg)
+{
+    if (msg.getParam() != CParams::REMOTE_SET_RESPONSE)
+        return false;
+    CRemoteSetResponse::SData answer{};
+    msg.getValue64(&answer);
+    return answer.Param == CParams::REMOTE_HAS_STARTED;
+}
+
 unsigned CRemoteResponseHandlersStandIn::dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete)
 {
     bComplete = false;
+    if (answersNoCommand(msg))
+        return 0;
     if (msg.getParam() == CParams::REMOTE_SET_RESPONSE || msg.getParam() == CParams::SENSOR_CAL_SWITCH_SET_RESPONSE)
     {
         CRemoteSetResponse::SData answer{};
         msg.getValue64(&answer);
-        // The answer to the start-up announcement answers no command.
-        if (answer.Param == CParams::REMOTE_HAS_STARTED)
-            return 0;
         bComplete = true;
         return translateRemSetRespErrorToAsciiRemoteErrorCode(answer.Error);
     }

@@ -69,6 +69,9 @@ class CRemoteResponseHandlersStandIn
 public:
     // The error number; bComplete tells whether the waiting command is done.
     unsigned dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    // An answer that belongs to no command: ZelNonTA's acknowledgement of the
+    // start-up announcement.
+    static bool answersNoCommand(const CStdMsg& msg);
     // 0 for OK, else 1000 plus the code's wire id; 751 when it has none.
     static unsigned translateRemSetRespErrorToAsciiRemoteErrorCode(uint32_t u32Code);
 };

@@ -23,7 +23,8 @@ unsigned long long traceTimestamp()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL + static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
+    return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL +
+           static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
 }
 
 int64_t effectiveTimeout(const CRemoteSync& sync, int64_t i64TimeoutMs)

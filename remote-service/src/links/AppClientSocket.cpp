@@ -59,6 +59,13 @@ void CAppClientSocketPair::handleReception()
     CStdMsg msg;
     if (!receiveAnswer(*this, msg, "Ascii Remote socket (%s) receive error: %s %s"))
         return;
+    if (m_ResponseHandlers.answersNoCommand(msg))
+    {
+        bool bComplete = false;
+        m_ResponseHandlers.dispatchMessage(msg, getThreadXID(), bComplete);
+        msg.freePayload();
+        return;
+    }
     // Decided before the handlers see the answer: a late answer must not
     // reach the reply of the command that waits now.
     const CRemoteSync::Tag tag = koltsync.claimAnswer(getMsgParamName(msg.id()));

@@ -78,6 +78,7 @@ public:
 
     CAppClientSocket& dataSocket() { return m_DataSocket; }
     CAppClientCtlSocket& controlSocket() { return m_CtlSocket; }
+    CThreadCommBase& worker() { return m_Worker; }
 
 private:
     void initialUpdate();

@@ -37,7 +37,10 @@ public:
                                               const CConfigurationLoadStartParam::SData& start);
 
     // A configuration that loaded with unhandled elements still loaded.
-    static bool isAcceptedWarningToLoad(uint32_t u32Error) { return u32Error == REMOTE_WARN_CONFIG_ELEMENTS_NOT_HANDLED; }
+    static bool isAcceptedWarningToLoad(uint32_t u32Error)
+    {
+        return u32Error == REMOTE_WARN_CONFIG_ELEMENTS_NOT_HANDLED;
+    }
 
 private:
     static uint32_t sendAndWait(CStdMsg& msg, int64_t i64TimeoutMs);

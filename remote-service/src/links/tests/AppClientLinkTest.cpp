@@ -162,10 +162,13 @@ TEST_F(CAppClientLink, ALateAnswerDoesNotCompleteTheNextCommand)
 
     std::future<SCommandResult> next = command(CParams::REMOTE_STAR_RESET, 0, 0);
     commandDatagram();
+    // Answers no command, so it is not taken for the first command's answer.
+    answer(setResponse(WIRE_REMOTE_HAS_STARTED, 0));
     answer(setResponse(WIRE_REMOTE_STAR_RESET, 2));  // the first command's, too late
     answer(setResponse(WIRE_REMOTE_STAR_RESET, 0));  // the next command's own
     EXPECT_EQ(next.get().u32Error, 0u);
     EXPECT_EQ(m_Log.count(WARNING, "arrived after the wait of round"), 1u);
+    EXPECT_EQ(m_Log.count(WARNING, "dropped"), 1u);
 }
 
 TEST_F(CAppClientLink, ALateAnswerWhileNothingWaitsReachesNoHandler)

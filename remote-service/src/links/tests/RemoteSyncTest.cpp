@@ -2,6 +2,7 @@
 // rounds that keep a late answer away from the next command.
 
 #include "LogCapture.h"
+#include "links/AnswerSyncs.h"
 #include "links/RemoteSync.h"
 
 #include <gtest/gtest.h>
@@ -173,5 +174,22 @@ TEST(RemoteSync, ARestartOfTheCoreForgetsOverdueAnswers)
     sync.forgetOverdueAnswers();
     const CRemoteSync::Tag next = sync.expectAnswer();
     EXPECT_EQ(sync.claimAnswer("OWN"), next);
+}
+}  // namespace
+
+namespace
+{
+TEST(BackupExportWait, ReturnsTheAnswerOr300WithALogLine)
+{
+    CLogCapture log;
+    resetRemoteWaitForBackupResponseResponseFromCore();
+    koltsync_backupexport.set(1001);
+    EXPECT_EQ(remoteWaitForBackupResponseResponseFromCore(100), 1001u);
+
+    resetRemoteWaitForBackupResponseResponseFromCore();
+    const auto tp = std::chrono::steady_clock::now();
+    EXPECT_EQ(remoteWaitForBackupResponseResponseFromCore(100), 300u);
+    EXPECT_GE(std::chrono::steady_clock::now() - tp, 100ms);
+    EXPECT_EQ(log.count(ERROR, "] Ascii Remote BackupExport Sync wait timed out"), 1u);
 }
 }  // namespace
