@@ -19,6 +19,7 @@ struct SSettings
     int iPortOffset = 0;
     bool bLogToStderr = false;
     std::string astrAlsa[4];
+    std::string strTraceConsoleAddr;
 };
 
 std::string envOr(const char* pszName, const char* pszDefault)
@@ -45,6 +46,7 @@ SSettings readSettings()
     s.astrAlsa[static_cast<int>(EAlsaDevice::Voice)] = envOr("ZEL_ALSA_VOICE", "hw:qoraudioasoccar,3");
     s.astrAlsa[static_cast<int>(EAlsaDevice::Playback)] = envOr("ZEL_ALSA_PLAYBACK", "hw:0,2");
     s.astrAlsa[static_cast<int>(EAlsaDevice::MixerCard)] = envOr("ZEL_ALSA_MIXER_CARD", "default");
+    s.strTraceConsoleAddr = envOr("ZEL_TRACE_CONSOLE_ADDR", "");
     return s;
 }
 
@@ -107,6 +109,11 @@ bool logToStderr()
 std::string alsaDevice(EAlsaDevice device)
 {
     return withSettings([&](const SSettings& s) { return s.astrAlsa[static_cast<int>(device)]; });
+}
+
+std::string traceConsoleAddress()
+{
+    return withSettings([](const SSettings& s) { return s.strTraceConsoleAddr; });
 }
 
 const std::string& root()

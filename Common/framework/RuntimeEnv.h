@@ -41,6 +41,10 @@ enum class EAlsaDevice
 };
 std::string alsaDevice(EAlsaDevice device);
 
+// ZEL_TRACE_CONSOLE_ADDR: the address the message-trace console binds to
+// instead of the loopback address; empty when not set.
+std::string traceConsoleAddress();
+
 // The root folder, empty when the real root is used.
 const std::string& root();
 

@@ -2,6 +2,7 @@
 
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
+#include "threads/msgtrace/MsgTracingItf.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,19 +15,21 @@ constexpr EThreadXID kMainThread = static_cast<EThreadXID>(0);  // "MAIN" heads 
 
 // Hook points of the message tracer. The time stamp and the payload copy are
 // taken before the send, because a successful send hands the payload to the
-// receiver; the record is posted after it. Without a tracer they do nothing.
+// receiver; the record is posted after it. While tracing is off they cost a
+// clock read and one flag test.
 struct STraceBeforeSend
 {
     uint64_t u64Timestamp;
     hheapobj_t hPayloadCopy;
 };
-inline STraceBeforeSend msgTraceBeforeSend(const CStdMsg& /*msg*/)
+inline STraceBeforeSend msgTraceBeforeSend(const CStdMsg& msg)
 {
-    return {0, hheapobj_t()};
+    return {MsgTracingItf::GetTraceMsgTimeStamp(), MsgTracingItf::PreTraceMessagePEx(msg)};
 }
-inline void msgTraceAfterSend(const CStdMsg& /*msg*/, uint32_t /*u32Target*/, const STraceBeforeSend& /*before*/,
-                              int /*iResult*/, long /*lDepth*/)
+inline void msgTraceAfterSend(const CStdMsg& msg, uint32_t u32Target, const STraceBeforeSend& before, int iResult,
+                              long lDepth)
 {
+    MsgTracingItf::TraceMessagePEx(msg, u32Target, before.hPayloadCopy, iResult, lDepth, before.u64Timestamp);
 }
 }  // namespace
 

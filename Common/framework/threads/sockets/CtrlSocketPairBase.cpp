@@ -3,13 +3,14 @@
 #include "ParamDataTypes.h"
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
+#include "threads/msgtrace/MsgTracingItf.h"
+#include "threads/msgtrace/TraceMsg.h"
 #include "threads/sockets/CtrlDatagramHeader.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cxxabi.h>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
@@ -23,21 +24,20 @@ constexpr unsigned kHeaderSize = CtrlDatagramHeader::SIZE;
 // Microseconds of the monotonic clock, the message tracer's time base.
 uint64_t traceTimestamp()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+    return MsgTracingItf::GetTraceMsgTimeStamp();
 }
 
 // Hook points of the message tracer: the payload copy is taken before the
-// send, the record posted after it with the result (0 sent, -1 failed).
-// Without a tracer they do nothing.
-inline hheapobj_t msgTraceBeforeSend(const CStdMsg& /*msg*/)
+// send, the record posted after it with the result (0 sent, -1 failed) and
+// no queue depth. While tracing is off they cost one flag test.
+inline hheapobj_t msgTraceBeforeSend(const CStdMsg& msg)
 {
-    return hheapobj_t();
+    return MsgTracingItf::PreTraceMessagePEx(msg);
 }
-inline void msgTraceAfterSend(const CStdMsg& /*msg*/, uint32_t /*u32Target*/, hheapobj_t /*hCopy*/, int /*iResult*/,
-                              uint64_t /*u64Timestamp*/)
+inline void msgTraceAfterSend(const CStdMsg& msg, uint32_t u32Target, hheapobj_t hCopy, int iResult,
+                              uint64_t u64Timestamp)
 {
+    MsgTracingItf::TraceMessagePEx(msg, u32Target, hCopy, iResult, CTraceMsg::NOT_GIVEN, u64Timestamp);
 }
 
 const CDataTypeBase* dataTypeOf(CParams::Enum eId)

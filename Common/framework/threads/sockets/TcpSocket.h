@@ -1,0 +1,74 @@
+#pragma once
+// A TCP listener thread that serves one client at a time and cuts the
+// client's byte stream into lines at each line feed. A derived class decides
+// what a line means (handleReception).
+
+#include "threads/ThreadBase.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/types.h>
+
+namespace Qor_Engine
+{
+class TCPSocket : public CThreadBase
+{
+public:
+    static constexpr std::size_t INPUT_BUFFER_SIZE = 16384;
+
+    // u16Port is the system's port (shifted by ZEL_PORT_OFFSET here); 0 lets
+    // the system choose one. bLoopbackOnly binds 127.0.0.1, else any address.
+    TCPSocket(EThreadXID eId, uint16_t u16Port, bool bLoopbackOnly);
+    // Stops the thread before the buffers it uses go away.
+    ~TCPSocket() override;
+
+    // A complete line is in the line buffer, terminated, without its line
+    // feed (a carriage return before it stays). On the socket's thread.
+    virtual void handleReception(const sockaddr& client);
+    // The input buffer filled up without a line feed; its content is dropped.
+    virtual void handleBufferOverflowReception(const sockaddr& client, int iLength);
+    virtual void onConnectionAccepted(const sockaddr& client);
+    virtual void onConnectionClosed();
+
+    // Any thread. The result of sendto on the client socket.
+    ssize_t sendToClient(const sockaddr& address, const void* pData, std::size_t length, int iFlags);
+    // "%s:%u" of an IPv4 address and port.
+    static std::string ip4client(const sockaddr& address);
+    // Shuts the client connection down both ways; -1 when there is none.
+    int closeConnection();
+
+    int state() const { return m_iState; }
+    // The bound port, 0 when not bound.
+    uint16_t localPort() const;
+    // Clients are accepted (the thread has reached its listen).
+    bool isListening() const { return m_bListening.load(); }
+
+protected:
+    void _run() override;
+
+    // Valid in handleReception.
+    const char* line() const { return m_szLine; }
+    std::size_t lineLength() const { return m_LineLength; }
+
+private:
+    void serveConnection();
+    void closeClient();
+
+    int m_iSocket = -1;
+    int m_iState;
+    std::atomic<bool> m_bListening{false};
+    sockaddr_in m_ListenAddr{};
+    std::atomic<int> m_iClientSocket{-1};
+    sockaddr_in m_ClientAddr{};
+    std::mutex m_Mutex;  // construction and destruction only
+    char m_InputBuffer[INPUT_BUFFER_SIZE];
+    std::size_t m_Held = 0;  // bytes of the input buffer not yet part of a line
+    std::size_t m_LineLength = 0;
+    char m_szLine[INPUT_BUFFER_SIZE + 1];
+};
+}  // namespace Qor_Engine

@@ -1,0 +1,264 @@
+#include "LogCapture.h"
+#include "threads/ThreadIdsMeasurement.h"
+#include "threads/sockets/TcpSocket.h"
+#include "threads/tests/PollUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <mutex>
+#include <netinet/tcp.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qor_Engine;
+
+namespace
+{
+// Records what the listener hands to a derived class.
+class CLineRecorder : public TCPSocket
+{
+public:
+    CLineRecorder(uint16_t u16Port, bool bLoopbackOnly, bool bEcho = false)
+        : TCPSocket(SWTEST, u16Port, bLoopbackOnly), m_bEcho(bEcho)
+    {
+        EXPECT_EQ(createThread(), 0);
+        start();
+        if (state() == 3)  // bound
+        {
+            EXPECT_TRUE(zeltest::pollUntil([this] { return isListening(); }));
+        }
+    }
+    ~CLineRecorder() override { terminate(); }
+
+    void handleReception(const sockaddr& client) override
+    {
+        std::lock_guard lock(m_Lock);
+        // The length must agree with the terminator.
+        EXPECT_EQ(std::string(line()).size(), lineLength());
+        m_astrLines.emplace_back(line(), lineLength());
+        if (m_bEcho)
+        {
+            const std::string strReply = std::string(line()) + "@" + ip4client(client) + "\n";
+            sendToClient(client, strReply.data(), strReply.size(), 0);
+        }
+    }
+    void handleBufferOverflowReception(const sockaddr&, int iLength) override
+    {
+        std::lock_guard lock(m_Lock);
+        m_aiOverflows.push_back(iLength);
+    }
+    void onConnectionAccepted(const sockaddr&) override { ++m_iAccepted; }
+    void onConnectionClosed() override { ++m_iClosed; }
+
+    std::vector<std::string> lines()
+    {
+        std::lock_guard lock(m_Lock);
+        return m_astrLines;
+    }
+    std::vector<int> overflows()
+    {
+        std::lock_guard lock(m_Lock);
+        return m_aiOverflows;
+    }
+    std::atomic<int> m_iAccepted{0};
+    std::atomic<int> m_iClosed{0};
+
+private:
+    bool m_bEcho;
+    std::mutex m_Lock;
+    std::vector<std::string> m_astrLines;
+    std::vector<int> m_aiOverflows;
+};
+
+// A client connection; -1 when the connection was refused.
+int connectTo(const char* pszAddr, uint16_t u16Port)
+{
+    const int iSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(u16Port);
+    ::inet_pton(AF_INET, pszAddr, &addr.sin_addr);
+    if (::connect(iSocket, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+    {
+        ::close(iSocket);
+        return -1;
+    }
+    const int iOn = 1;  // each send its own segment, as far as the stack allows
+    ::setsockopt(iSocket, IPPROTO_TCP, TCP_NODELAY, &iOn, sizeof(iOn));
+    return iSocket;
+}
+
+void sendAll(int iSocket, const std::string& str)
+{
+    std::size_t done = 0;
+    while (done < str.size())
+    {
+        const ssize_t n = ::send(iSocket, str.data() + done, str.size() - done, 0);
+        ASSERT_GT(n, 0);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Reads until a line feed or the peer's end; with a receive time-out so a
+// missing answer fails the test instead of hanging it.
+std::string readLine(int iSocket)
+{
+    timeval tv{5, 0};
+    ::setsockopt(iSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    std::string str;
+    char c = 0;
+    while (::recv(iSocket, &c, 1, 0) == 1 && c != '\n')
+        str += c;
+    return str;
+}
+}  // namespace
+
+TEST(TCPSocket, CutsTheStreamIntoLinesWhateverTheSegments)
+{
+    struct SCase
+    {
+        const char* pszName;
+        std::vector<std::string> astrSegments;
+        std::vector<std::string> astrLines;
+    };
+    const std::vector<SCase> aCases = {
+        {"line split over two sends", {"A", "B\nC\n"}, {"AB", "C"}},
+        {"two lines in one send", {"AB\nC\n"}, {"AB", "C"}},
+        {"byte by byte", {"A", "B", "\n", "C", "\n"}, {"AB", "C"}},
+        {"carriage return stays, empty line kept", {"x\r\n\nlast"}, {"x\r", ""}},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CLineRecorder server(0, true);
+        const int iClient = connectTo("127.0.0.1", server.localPort());
+        ASSERT_GE(iClient, 0);
+        for (const std::string& str : c.astrSegments)
+            sendAll(iClient, str);
+        EXPECT_TRUE(zeltest::pollUntil([&] { return server.lines().size() >= c.astrLines.size(); }));
+        ::close(iClient);
+        EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
+        EXPECT_EQ(server.lines(), c.astrLines);
+        EXPECT_TRUE(server.overflows().empty());
+    }
+}
+
+TEST(TCPSocket, AFullBufferWithoutLineFeedIsDroppedOnce)
+{
+    zeltest::CLogCapture log;
+    CLineRecorder server(0, true);
+    const int iClient = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iClient, 0);
+
+    sendAll(iClient, std::string(16384, 'x'));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.overflows().size() == 1; }));
+    EXPECT_EQ(server.overflows(), std::vector<int>{16384});
+    EXPECT_TRUE(server.lines().empty());
+
+    // A longer line loses its first 16384 bytes; the rest arrives as a line.
+    sendAll(iClient, std::string(16384, 'y') + "tail\nnext\n");
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 2; }));
+    EXPECT_EQ(server.overflows(), (std::vector<int>{16384, 16384}));
+    EXPECT_EQ(server.lines(), (std::vector<std::string>{"tail", "next"}));
+    ::close(iClient);
+}
+
+TEST(TCPSocket, BaseClassLogsWhatNobodyHandles)
+{
+    zeltest::CLogCapture log;
+    class CBare : public TCPSocket
+    {
+    public:
+        CBare() : TCPSocket(SWTEST, 0, true)
+        {
+            createThread();
+            start();
+        }
+        ~CBare() override { terminate(); }
+    } server;
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.isListening(); }));
+    const int iClient = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iClient, 0);
+    sendAll(iClient, "line\n" + std::string(16384, 'z'));
+    EXPECT_TRUE(zeltest::pollUntil([&] {
+        return log.count(CRIT, "Need to override TCPSocket::handleReception()!") == 1 &&
+               log.count(CRIT, "] Size of read input exceeds size of input buffer (16384): Data lost") == 1;
+    }));
+    ::close(iClient);
+}
+
+TEST(TCPSocket, NextClientDoesNotInheritAPartialLine)
+{
+    CLineRecorder server(0, true);
+    const int iFirst = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iFirst, 0);
+    // The second waits in the backlog until the first has gone.
+    const int iSecond = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iSecond, 0);
+    sendAll(iSecond, "second\n");
+    sendAll(iFirst, "partial");
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.m_iAccepted.load() == 1; }));
+    EXPECT_TRUE(server.lines().empty());
+
+    ::close(iFirst);
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 1; }));
+    EXPECT_EQ(server.lines(), std::vector<std::string>{"second"});
+    EXPECT_EQ(server.m_iAccepted.load(), 2);
+    EXPECT_EQ(server.m_iClosed.load(), 1);
+    ::close(iSecond);
+}
+
+TEST(TCPSocket, AnswersItsClientAndClosesTheConnection)
+{
+    CLineRecorder server(0, true, true);
+    EXPECT_EQ(server.closeConnection(), -1);  // nobody connected yet
+    const int iClient = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iClient, 0);
+    sockaddr_in mine{};
+    socklen_t len = sizeof(mine);
+    ::getsockname(iClient, reinterpret_cast<sockaddr*>(&mine), &len);
+
+    sendAll(iClient, "ping\n");
+    EXPECT_EQ(readLine(iClient), "ping@127.0.0.1:" + std::to_string(ntohs(mine.sin_port)));
+
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.m_iAccepted.load() == 1; }));
+    EXPECT_EQ(server.closeConnection(), 0);
+    char c = 0;
+    EXPECT_EQ(::recv(iClient, &c, 1, 0), 0);  // the server's end
+    EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
+    ::close(iClient);
+}
+
+TEST(TCPSocket, LoopbackOnlyListenerRefusesOtherAddresses)
+{
+    // 127.0.0.2 reaches this host too, but is not the address bound.
+    CLineRecorder loopback(0, true);
+    EXPECT_EQ(connectTo("127.0.0.2", loopback.localPort()), -1);
+    const int iOk = connectTo("127.0.0.1", loopback.localPort());
+    EXPECT_GE(iOk, 0);
+    ::close(iOk);
+
+    CLineRecorder any(0, false);
+    const int iOther = connectTo("127.0.0.2", any.localPort());
+    EXPECT_GE(iOther, 0);
+    ::close(iOther);
+}
+
+TEST(TCPSocket, BindFailureIsRecordedAndTheThreadStaysStoppable)
+{
+    CNoExceptObj::clearErrMsgs();
+    CLineRecorder first(0, true);  // listening: the port cannot be bound again
+    {
+        zeltest::CLogCapture log;
+        CLineRecorder second(first.localPort(), true);
+        EXPECT_EQ(second.localPort(), 0);
+        EXPECT_FALSE(second.isListening());
+        EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 1u);
+        CNoExceptObj::logErrorMessages();
+        EXPECT_EQ(log.count(DEBUG, "TCPSocket: socket bind error: 98 - Address already in use"), 1u);
+    }  // its destructor must not hang on the idle thread
+    CNoExceptObj::clearErrMsgs();
+}
