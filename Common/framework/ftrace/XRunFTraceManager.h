@@ -5,7 +5,7 @@
 //
 // It is used only while the switch file "LogAlsaXRuns.txt" is on; the
 // signal-processing thread then enables it when it starts and calls Gotcha
-// on every overrun (see XRunTraceStandIn.h).
+// on every overrun (see SignalProcXRunStandIn.h).
 
 #include "ftrace/FTraceLogger.h"
 
