@@ -2,7 +2,8 @@
 // The kernel function tracer (ftrace), driven through its files in debugfs:
 // trace events and the tracer on and off, the trace buffer's size, and
 // snapshots of the trace. A diagnostic aid: nothing here changes what the
-// programs measure, and no result is logged.
+// programs measure, and results are returned, not logged (only a debugfs
+// that cannot be mounted leaves a WARNING).
 //
 // Mounting debugfs and switching the tracer off at exit are privileged and
 // reach outside the program, so a program does them only after it has opted
