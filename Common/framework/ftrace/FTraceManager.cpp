@@ -25,13 +25,7 @@ std::vector<const char*>& CFTraceManager::m_EnabledEvents = *new std::vector<con
 
 CFTraceManager FTraceManager;
 
-CFTraceManager::CFTraceManager()
-{
-    // The destructor finds its paths through RuntimeEnv at exit; its settings
-    // are built on first use, and built here they are destroyed only after
-    // this object. Reading them touches nothing outside the process.
-    RuntimeEnv::root();
-}
+CFTraceManager::CFTraceManager() = default;
 
 CFTraceManager::~CFTraceManager()
 {
