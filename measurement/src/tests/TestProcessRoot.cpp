@@ -5,11 +5,15 @@
 
 #include "TestProcessRoot.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -70,5 +74,22 @@ void restoreProcessRoot()
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
     Qor_Engine::RuntimeEnv::reload();
+}
+
+CQueueQuotaLock::CQueueQuotaLock()
+{
+    const std::string strPath = (std::filesystem::temp_directory_path() / "zel-measurement-queues.lock").string();
+    m_iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_iFd < 0)
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (flock(m_iFd, LOCK_EX | LOCK_NB) != 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+CQueueQuotaLock::~CQueueQuotaLock()
+{
+    if (m_iFd >= 0)
+        ::close(m_iFd);  // releases the lock
 }
 }  // namespace zeltest
