@@ -5,12 +5,15 @@
 
 #include "TestProcessRoot.h"
 
+#include "threads/ThreadBaseData.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <fcntl.h>
+#include <mqueue.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
@@ -21,10 +24,15 @@ namespace
 char g_szRoot[256];
 char g_szIpcPrefix[64];
 
-void removeRoot()
+void removeRootAndQueues()
 {
     std::error_code ec;
     std::filesystem::remove_all(g_szRoot, ec);
+    // The program's objects remove the queues they created; one that an
+    // earlier process of the same id left behind was taken over instead.
+    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
+        if (thread.pszQueueName != nullptr)
+            mq_unlink((std::string("/") + g_szIpcPrefix + thread.pszQueueName).c_str());
 }
 
 // Queue memory is counted per user across all processes; test processes
@@ -53,7 +61,7 @@ __attribute__((constructor(101))) void setUpProcessRoot()
     std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztm%d_", static_cast<int>(getpid()));
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
-    std::atexit(&removeRoot);  // after the globals are gone
+    std::atexit(&removeRootAndQueues);  // after the globals are gone
 }
 }  // namespace
 
