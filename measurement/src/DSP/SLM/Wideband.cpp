@@ -155,6 +155,18 @@ float CSL_Wideband::m_k2 = 1.0f;
 float CSL_Wideband::m_k1Square = 1.0f;
 float CSL_Wideband::m_k2Square = 1.0f;
 
+void CSL_Wideband::Setk1DB(float f32Db)
+{
+    m_k1Square = std::pow(10.0f, f32Db / 10.0f);
+    m_k1 = std::sqrt(m_k1Square);
+}
+
+void CSL_Wideband::Setk2DB(float f32Db)
+{
+    m_k2Square = std::pow(10.0f, f32Db / 10.0f);
+    m_k2 = std::sqrt(m_k2Square);
+}
+
 CLevelStatistics& CSL_Wideband::m_SPL_LevelStat()
 {
     static CLevelStatistics stat(CLevelStatistics::WIDEBAND_RANGE_DB, CLevelStatistics::WIDEBAND_CLASS_DB, 1);

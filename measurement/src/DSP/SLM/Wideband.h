@@ -265,7 +265,10 @@ public:
     static CSL_Wideband* m_pSelectedObjForPercentiles;
     static ETimeWeight m_SelectedTimeWeightForPercentile;
     static const float* m_pSelectedSPLForPercentiles;
-    // K1 and K2 corrections: the factors 10^(k/10) and their square roots.
+    // K1 and K2 corrections in dB (the level engine passes them on): the
+    // factors 10^(k/10) and their square roots.
+    static void Setk1DB(float f32Db);
+    static void Setk2DB(float f32Db);
     static float m_k1;
     static float m_k2;
     static float m_k1Square;
