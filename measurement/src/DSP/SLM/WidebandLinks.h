@@ -64,9 +64,9 @@ public:
     virtual ~CWidebandOutput() = default;
     // A panel value (SLM_PANEL_n_VALUE) to every display client.
     virtual void sendToAllClients(CStdMsg& msg) = 0;
-    // A record for the core thread (SLM_REM_WB_RESULT). Owns the payload from
-    // here on, also when the send fails.
-    virtual void sendToCore(CStdMsg& msg) = 0;
+    // A record for the core thread (SLM_REM_WB_RESULT) into its queue. Owns
+    // the payload from here on, also when the send fails.
+    virtual void sendToCore(CStdMsg& msg);
 };
 
 // How the display panels choose between the current values, a stored position
@@ -93,6 +93,9 @@ class CWidebandMarkers
 {
 public:
     virtual ~CWidebandMarkers() = default;
+    // The level-meter settings that switch the two trigger kinds on.
+    virtual bool IsLevelMarkerActive() const = 0;
+    virtual bool IsPeriodicMarkerActive() const = 0;
     virtual void RunLevelTrigger() = 0;
     virtual void RunPeriodicTrigger() = 0;
     virtual void RunEventMarkers() = 0;

@@ -118,7 +118,8 @@ TEST(CSlmLevelTypeColumns, EveryColumnFollowsTheRuleOfTheLevelsName)
             u32Log = 0;
         else if (b == "undef")
             u32Log = 1;
-        else if (endsWith(b, "_Eq_logabs") || isGliding(b) || isClockMax(b) || startsWith(b, "Perz_") || isDifference(b))
+        else if (endsWith(b, "_Eq_logabs") || isGliding(b) || isClockMax(b) || startsWith(b, "Perz_") ||
+                 isDifference(b))
             u32Log = 2;
         EXPECT_EQ(CSlmLevelType::m_eLogTypeTable[i], u32Log);
         EXPECT_EQ(CSlmLevelType::m_eLogAllTypeTable[i], n.u32K != 0 ? 0u : u32Log);
@@ -141,7 +142,10 @@ TEST(CSlmLevelTypeColumns, EveryColumnFollowsTheRuleOfTheLevelsName)
 
         unsigned u32Underload = 0;
         if (n.cWeighting != 0)
-            u32Underload = (has(b, "_PeakSquare") ? 4u : 1u) + static_cast<unsigned>(std::string("ACZ").find(n.cWeighting));
+        {
+            const unsigned u32Weighting = static_cast<unsigned>(std::string("ACZ").find(n.cWeighting));
+            u32Underload = (has(b, "_PeakSquare") ? 4u : 1u) + u32Weighting;
+        }
         else if (startsWith(b, "Perz_"))
             u32Underload = 7;
         EXPECT_EQ(CSlmLevelType::m_eUnderloadSrcTable[i], u32Underload);

@@ -51,7 +51,8 @@ TEST_F(CSPLWidebandTest, CoefficientsAreExpOfMinusOneOverTauTimesBlockRate)
         // recomputes the coefficients.
         CNSamples::SetNSamples(480);
         EXPECT_FLOAT_EQ(spl.getRise(), static_cast<float>(std::exp(-1.0 / (c.dRiseS * 200.0))));
-        EXPECT_FLOAT_EQ(spl.getDecay(), c.dDecayS == 0.0 ? 0.0f : static_cast<float>(std::exp(-1.0 / (c.dDecayS * 200.0))));
+        const double dDecay200 = c.dDecayS == 0.0 ? 0.0 : std::exp(-1.0 / (c.dDecayS * 200.0));
+        EXPECT_FLOAT_EQ(spl.getDecay(), static_cast<float>(dDecay200));
         CNSamples::SetNSamples(960);
     }
 }
