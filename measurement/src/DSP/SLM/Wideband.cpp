@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Qor_Engine
 {
@@ -167,10 +168,26 @@ void CSL_Wideband::Setk2DB(float f32Db)
     m_k2 = std::sqrt(m_k2Square);
 }
 
+namespace
+{
+// The wideband percentile statistics exist while wideband objects do (in the
+// measurement program from its start to its end), so that the level-block
+// registries hold no statistics of levels that are gone.
+std::optional<CLevelStatistics> g_LevelStat;
+unsigned g_u32WidebandObjects = 0;
+
+void resetLevelStat()
+{
+    if (g_LevelStat)
+        g_LevelStat->reset();
+}
+}  // namespace
+
 CLevelStatistics& CSL_Wideband::m_SPL_LevelStat()
 {
-    static CLevelStatistics stat(CLevelStatistics::WIDEBAND_RANGE_DB, CLevelStatistics::WIDEBAND_CLASS_DB, 1);
-    return stat;
+    if (!g_LevelStat)
+        g_LevelStat.emplace(CLevelStatistics::WIDEBAND_RANGE_DB, CLevelStatistics::WIDEBAND_CLASS_DB, 1);
+    return *g_LevelStat;
 }
 
 const CWidebandContext& CSL_Wideband::Context()
@@ -218,6 +235,7 @@ CSL_Wideband::CSL_Wideband(eWeightingFilterType eWeighting)
     CUndefFloat::fill(m_af32LiveCopy, 3);
     CUndefFloat::fill(m_af32PeakSquareOut, 2 * N_PEAK_HOLDS);
     m_k1 = m_k2 = m_k1Square = m_k2Square = 1.0f;
+    ++g_u32WidebandObjects;
     m_SPL_LevelStat();
     setWidebandResultGetAndSetterReference(this, eWeighting);
 }
@@ -231,6 +249,8 @@ CSL_Wideband::~CSL_Wideband()
         m_pSelectedSPLForPercentiles = nullptr;
         m_bPercentileObjChosen = false;
     }
+    if (--g_u32WidebandObjects == 0)
+        g_LevelStat.reset();
 }
 
 void CSL_Wideband::raiseHold(sDispHoldData* pRecords, unsigned u32First, unsigned u32Last, float f32Level)
@@ -469,7 +489,7 @@ uint32_t CSL_Wideband::GetActualSettlingTimeMs() const
 void CSL_Wideband::StatisticsOnThis(CSL_Wideband* pObj)
 {
     if (m_bPercentileObjChosen && pObj != m_pSelectedObjForPercentiles)
-        m_SPL_LevelStat().reset();
+        resetLevelStat();
     m_bPercentileObjChosen = true;
     m_pSelectedObjForPercentiles = pObj;
     if (pObj != nullptr)
@@ -479,7 +499,7 @@ void CSL_Wideband::StatisticsOnThis(CSL_Wideband* pObj)
 void CSL_Wideband::StatisticsOnTwdt(ETimeWeight eWeight)
 {
     if (m_bPercentileWeightChosen && eWeight != m_SelectedTimeWeightForPercentile)
-        m_SPL_LevelStat().reset();
+        resetLevelStat();
     m_bPercentileWeightChosen = true;
     m_SelectedTimeWeightForPercentile = eWeight;
     if (m_pSelectedObjForPercentiles != nullptr)

@@ -258,9 +258,8 @@ public:
     CPreLeq m_PreLeq;
     float m_f32PercentileLeq = CUndefFloat::VALUE;
 
-    // Program-wide. The wideband percentile statistics are built with the
-    // first wideband object: programs and tests without level computation
-    // leave the statistics registry to the spectrum.
+    // Program-wide. The wideband percentile statistics live from the first
+    // wideband object to the last one.
     static CLevelStatistics& m_SPL_LevelStat();
     static CSL_Wideband* m_pSelectedObjForPercentiles;
     static ETimeWeight m_SelectedTimeWeightForPercentile;
