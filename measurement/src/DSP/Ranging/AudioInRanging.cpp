@@ -104,9 +104,11 @@ const float* CAudioInRanging::Run(CMeasAttr::SData* pAttr)
     m_GainAdaptation.Run(m_apDelayed[0], m_apDelayed[1], m_apDelayed[2]);
     m_DCAdaptation.Run(m_apDelayed[0], m_apDelayed[1], m_apDelayed[2], ctrl0.GetGain(), ctrl2.GetGain());
     if (m_bTakeEstimate0)
-        m_aCorrection[0].SetTakenDiffGainAndDC(ctrl0.GetGain(), m_DCAdaptation.GetActDiffDC(CRngGainController::PATH_0));
+        m_aCorrection[0].SetTakenDiffGainAndDC(ctrl0.GetGain(),
+                                               m_DCAdaptation.GetActDiffDC(CRngGainController::PATH_0));
     if (m_bTakeEstimate2)
-        m_aCorrection[2].SetTakenDiffGainAndDC(ctrl2.GetGain(), m_DCAdaptation.GetActDiffDC(CRngGainController::PATH_2));
+        m_aCorrection[2].SetTakenDiffGainAndDC(ctrl2.GetGain(),
+                                               m_DCAdaptation.GetActDiffDC(CRngGainController::PATH_2));
     for (unsigned k = 0; k < PATHS; ++k)
         m_aCorrection[k].DoCorrection(m_apDelayed[k]);
 

@@ -131,7 +131,10 @@ bool CRngGainAdaptation::Run(const float* pf32P0, const float* pf32P1, const flo
 
 CRngDCAdaptation::CRngDCAdaptation() = default;
 
-void CRngDCAdaptation::Enable(CRngGainController::EControllerType eType, bool bEnable) { path(eType).bEnable = bEnable; }
+void CRngDCAdaptation::Enable(CRngGainController::EControllerType eType, bool bEnable)
+{
+    path(eType).bEnable = bEnable;
+}
 
 float CRngDCAdaptation::GetActDiffDC(unsigned eControllerType) const
 {

@@ -162,7 +162,10 @@ private:
         float f32OutputDC = 0.0f;
         bool bEnable = true;
     };
-    SPath& path(CRngGainController::EControllerType eType) { return eType == CRngGainController::PATH_2 ? m_Path2 : m_Path0; }
+    SPath& path(CRngGainController::EControllerType eType)
+    {
+        return eType == CRngGainController::PATH_2 ? m_Path2 : m_Path0;
+    }
     const SPath& path(CRngGainController::EControllerType eType) const
     {
         return eType == CRngGainController::PATH_2 ? m_Path2 : m_Path0;
