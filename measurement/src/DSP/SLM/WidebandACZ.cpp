@@ -5,7 +5,7 @@
 #include "Payloads/RemoteStreaming.h"
 #include "ZelLog.h"
 #include "threads/MsgPayloadHeap.h"
-#include "threads/ThreadCommItfMeasurement.h"
+#include "Core/ThreadAccessors.h"
 
 #include <algorithm>
 #include <cstring>
