@@ -80,6 +80,15 @@ public:
     virtual void enableAudioClockSync(bool bEnable) = 0;
 };
 
+// The DSP set-up handshake: while any of its flags is set, no result goes to
+// the displays, while the levels and the run keep going.
+class CDspSetupGate
+{
+public:
+    virtual ~CDspSetupGate() = default;
+    virtual bool isSetupPending() const = 0;
+};
+
 // Start time, length and overload of the position just closed, for the
 // measurement series.
 struct SPositionParam

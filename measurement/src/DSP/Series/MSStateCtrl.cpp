@@ -382,6 +382,10 @@ void CDSPSlmMSStateCtrl::CopyActPosAndAvgResultsToMS()
 
 void CDSPSlmMSStateCtrl::UpdateUI()
 {
+    // These values go to all displays; during a set-up the series keeps
+    // counting, and the displays hear of it with its next change.
+    if (m_pSetupGate != nullptr && m_pSetupGate->isSetupPending())
+        return;
     const unsigned v = m_Positions.isShowAll() ? CMSPosition::ALL_POSITIONS : m_Positions.getVisiblePosition();
     sendToCore(CParams::SLM_MEAS_SERIES_VISIBLE_POSITION, DSP, v);
     sendToCore(CParams::SLM_ENABLE_DISABLE_POS_VALUES, DSP, m_Positions.IsPositionEnabled(v) ? 1u : 0u);

@@ -182,12 +182,14 @@ public:
     void MSDSPSend(CParams::Enum eId);
     void setLevelEngine(CSLSeriesItf* pEngine) { m_pSLParent = pEngine; }
     void setRunStateView(const CMSRunStateView* pView) { m_pRunState = pView; }
+    void setSetupGate(const CDspSetupGate* pGate) { m_pSetupGate = pGate; }
 
 private:
     bool hasEngine() const;
 
     CSLSeriesItf* m_pSLParent = nullptr;
     const CMSRunStateView* m_pRunState = nullptr;
+    const CDspSetupGate* m_pSetupGate = nullptr;
 };
 
 extern CDSPSlmMSStateCtrl DSPSlmMSStateCtrl;

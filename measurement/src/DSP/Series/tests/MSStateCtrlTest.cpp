@@ -330,3 +330,22 @@ TEST(CMSPosition, ComparePositionByKind)
     }
     EXPECT_STREQ(CMSPosition(CMSState::MS_TYPE_RT60).getDebugName(), "PostProc RT60");
 }
+
+TEST_F(CMSStateCtrlTest, NoDisplayValuesWhileASetUpIsPendingButTheSeriesGoesOn)
+{
+    struct CGate final : CDspSetupGate
+    {
+        bool isSetupPending() const override { return bPending; }
+        bool bPending = true;
+    } gate;
+    m_Series.setSetupGate(&gate);
+    keepPositions(2);
+    EXPECT_EQ(m_Series.getPositions().getNPositions(), 2u);
+    EXPECT_EQ(m_Engine.m_Calls.size(), 3u) << "the kept position went into the series";
+    EXPECT_TRUE(m_Sink.valuesOf(CParams::SLM_MEAS_SERIES_NUM_OF_POSITIONS).empty());
+    EXPECT_TRUE(m_Sink.valuesOf(CParams::SLM_MEAS_SERIES_VISIBLE_POSITION).empty());
+
+    gate.bPending = false;
+    m_Series.UpdateUI();
+    EXPECT_EQ(m_Sink.valuesOf(CParams::SLM_MEAS_SERIES_NUM_OF_POSITIONS), (std::vector<uint32_t>{2}));
+}
