@@ -22,8 +22,14 @@ class CJournalState : public CStateMachineState<SJournal, int>
 {
 public:
     explicit CJournalState(std::string strName) : m_strName(std::move(strName)) {}
-    void OnEnter(CStateMachine<SJournal, int>* pM) override { pM->GetContext().astrEvents.push_back("enter " + m_strName); }
-    void OnExit(CStateMachine<SJournal, int>* pM) override { pM->GetContext().astrEvents.push_back("exit " + m_strName); }
+    void OnEnter(CStateMachine<SJournal, int>* pM) override
+    {
+        pM->GetContext().astrEvents.push_back("enter " + m_strName);
+    }
+    void OnExit(CStateMachine<SJournal, int>* pM) override
+    {
+        pM->GetContext().astrEvents.push_back("exit " + m_strName);
+    }
     void Exec(CStateMachine<SJournal, int>* pM, int iInput) override
     {
         pM->GetContext().astrEvents.push_back("exec " + m_strName + " " + std::to_string(iInput));

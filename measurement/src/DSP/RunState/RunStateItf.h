@@ -55,8 +55,8 @@ public:
     virtual void CopyPreLEQ() = 0;
     virtual void SendRecording(EMeasType eType, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload, bool bPause,
                                ERecLine eLine) = 0;
-    virtual void SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs, bool bOverload,
-                               CSlmResultReportStatus::Enum eStatus) = 0;
+    virtual void SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs,
+                               bool bOverload, CSlmResultReportStatus::Enum eStatus) = 0;
     virtual void SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs) = 0;
     virtual void SendLumexLiveDataNow(unsigned u32MeasMs) = 0;
     virtual void ResetOVRemote() = 0;

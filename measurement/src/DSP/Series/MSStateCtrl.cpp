@@ -348,8 +348,8 @@ void CDSPSlmMSStateCtrl::HandleEvent()
             m_u32NextState = 14;
         break;
     case 13:
-        if (hasEngine() &&
-            m_pSLParent->MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::STATUS_4, CMSPosition::ALL_POSITIONS) == 0)
+        if (hasEngine() && m_pSLParent->MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::STATUS_4,
+                                                                         CMSPosition::ALL_POSITIONS) == 0)
             m_u32NextState = 14;
         break;
     case 14:

@@ -258,7 +258,8 @@ TEST_F(CDspRunStateCtrlTest, StopEndsTheLastIntervalAndTheFinalRecordOnTheNextWh
 TEST_F(CDspRunStateCtrlTest, StopDuringSettlingIsAcknowledgedAtOnceWithoutRecordOrReport)
 {
     m_Engine.m_u32SettlingMs = 5000;
-    for (CDspRunStateCtrl::EState eAt : {CDspRunStateCtrl::WAIT_FOR_1SEC, CDspRunStateCtrl::WAIT_FOR_ENTIRE_LAST_SETTLING_SEC})
+    for (CDspRunStateCtrl::EState eAt :
+         {CDspRunStateCtrl::WAIT_FOR_1SEC, CDspRunStateCtrl::WAIT_FOR_ENTIRE_LAST_SETTLING_SEC})
     {
         m_Sink.m_Sent.clear();
         m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);

@@ -40,7 +40,10 @@ public:
 class CFakeSeriesEngine final : public CSLSeriesItf
 {
 public:
-    void MeasSeriesCopyActPositionResultsToMS(unsigned u32Pos) override { m_Calls.push_back("copy " + std::to_string(u32Pos)); }
+    void MeasSeriesCopyActPositionResultsToMS(unsigned u32Pos) override
+    {
+        m_Calls.push_back("copy " + std::to_string(u32Pos));
+    }
     int MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::Enum eStatus, unsigned u32Pos) override
     {
         m_Calls.push_back("line " + std::to_string(eStatus) + " " + std::to_string(u32Pos));
