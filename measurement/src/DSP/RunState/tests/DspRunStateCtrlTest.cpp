@@ -148,6 +148,8 @@ protected:
         g_u64EpochMs += 10;
         CMeasAttr::SData attr{u8RangeViolation, 0, 0, 0};
         m_Ctrl.UpdateState(attr);
+        if (m_pSeries != nullptr)
+            m_pSeries->UpdateState();  // as the level computation does after the run state
     }
     // Blocks until the control reaches the state; false after the limit.
     bool runUntil(CDspRunStateCtrl::EState eState, unsigned u32MaxBlocks = 3000)
@@ -173,6 +175,36 @@ protected:
     CFakeEngine m_Engine;
     CFakeNeighbours m_Neighbours;
     CDspRunStateCtrl m_Ctrl{m_TimeCtrl, m_Sink, m_Clock, &m_Neighbours};
+    CDSPSlmMSStateCtrl* m_pSeries = nullptr;
+};
+
+// The series takes the closed period's times from the run state while it copies a position.
+class CPositionTaker final : public CSLSeriesItf
+{
+public:
+    explicit CPositionTaker(const CDspRunStateCtrl& ctrl) : m_Ctrl(ctrl) {}
+    void MeasSeriesCopyActPositionResultsToMS(unsigned u32Position) override
+    {
+        SPositionParam pos{};
+        m_Ctrl.GetLastPositionTimeAndOV(&pos);
+        m_Copies.push_back({u32Position, pos});
+    }
+    int MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::Enum, unsigned) override { return 1; }
+    SPositionParam MeasSequenceGetPositionParam(unsigned) override { return {}; }
+    void MeasSeriesAvgAddPosition() override {}
+    void MeasSeriesAvgDelPosition() override {}
+    void MeasSeriesMinMaxAddPosition() override {}
+    void MeasSeriesMinMaxDelPosition() override {}
+
+    struct SCopy
+    {
+        unsigned u32Position;
+        SPositionParam pos;
+    };
+    std::vector<SCopy> m_Copies;
+
+private:
+    const CDspRunStateCtrl& m_Ctrl;
 };
 }  // namespace
 
@@ -324,8 +356,13 @@ TEST_F(CDspRunStateCtrlTest, SplitClosesThePeriodAndStartsTheNextOne)
 {
     m_SysTime.SetSplitInterval(60);  // 12:00:52 to 12:01:00 is the first period
     CDSPSlmMSStateCtrl series;
+    CPositionTaker taker(m_Ctrl);
     series.setSink(m_Sink);
+    series.setLevelEngine(&taker);
+    series.PushEvent(CMeasurementSeriesStateEvent::SWITCHED_ON);
+    series.PushEvent(CMeasurementSeriesStateEvent::ACTIVATE);
     m_Ctrl.setSeriesCtrl(&series);
+    m_pSeries = &series;
     startAndRun();
     const uint64_t u64Start = m_Sink.valuesOf(CParams::MEAS_START_TIME_64BIT).at(0);
     m_Sink.m_Sent.clear();
@@ -339,10 +376,16 @@ TEST_F(CDspRunStateCtrlTest, SplitClosesThePeriodAndStartsTheNextOne)
     EXPECT_EQ(m_Engine.m_Reports[0].u32Length, 8000u);
     EXPECT_EQ(m_Engine.m_Records.back().eLine, CSLRunStateItf::REC_LINE_FINAL);
     EXPECT_EQ(m_Engine.m_Records.back().u32MeasMs, 8000u);
+    // The start opened the first position, the split closed it and opened the second.
+    ASSERT_EQ(taker.m_Copies.size(), 1u);
+    EXPECT_EQ(taker.m_Copies[0].u32Position, 1u);
+    EXPECT_EQ(taker.m_Copies[0].pos.u64StartTime, u64Start);
+    EXPECT_EQ(taker.m_Copies[0].pos.u32Param, 8000u);
     // The next period counts from 0 again.
     for (int i = 0; i < 100; ++i)
         block();
     EXPECT_EQ(m_Engine.m_Records.back().u32MeasMs, 1000u);
+    EXPECT_EQ(series.getPositions().getNPositions(), 2u);
 }
 
 TEST_F(CDspRunStateCtrlTest, EventAudioRecordingHoldsTheAcknowledgementBack)
