@@ -140,11 +140,12 @@ const char* const CDspRunStateCtrl::m_DbgTextTable[STATE_N] = {
 };
 
 CDspRunStateCtrl::CDspRunStateCtrl(CTimeCtrl& timeCtrl, CDspMsgSink& sink, CRunStateClock& clock,
-                                   CRunStateNeighbours* pNeighbours)
+                                   CRunStateNeighbours* pNeighbours, CDSPSlmMSStateCtrl* pSeries)
     : m_TimeCtrl(timeCtrl),
       m_pSink(&sink),
       m_pClock(&clock),
       m_pNeighbours(pNeighbours),
+      m_pMSStateCtrl(pSeries),
       m_EntireSecondSync(m_pClock),
       m_OVRStickyMeas(m_pSink)
 {
@@ -538,5 +539,6 @@ void CDspRunStateCtrl::sendFinalRecord(bool bOverload)
                              CSLRunStateItf::REC_LINE_FINAL);
 }
 
-CDspRunStateCtrl DSPSLMRunState(TimeControl, DspToCore(), SystemRunStateClock(), nullptr);
+// The level engine and the thread's neighbours plug in when the engine is built.
+CDspRunStateCtrl DSPSLMRunState(TimeControl, DspToCore(), SystemRunStateClock(), nullptr, &DSPSlmMSStateCtrl);
 }  // namespace Qor_Engine

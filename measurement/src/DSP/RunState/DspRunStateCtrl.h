@@ -115,7 +115,8 @@ public:
 
     // MEASUREMENT_OVERLOAD 0 goes to the core once, before the first event
     // or step, so the core starts from a known state.
-    CDspRunStateCtrl(CTimeCtrl& timeCtrl, CDspMsgSink& sink, CRunStateClock& clock, CRunStateNeighbours* pNeighbours);
+    CDspRunStateCtrl(CTimeCtrl& timeCtrl, CDspMsgSink& sink, CRunStateClock& clock, CRunStateNeighbours* pNeighbours,
+                     CDSPSlmMSStateCtrl* pSeries = nullptr);
 
     void SetCoreEvent(COnCoreRunstatEvent::Enum eEvent);
     void UpdateState(CMeasAttr::SData attr);

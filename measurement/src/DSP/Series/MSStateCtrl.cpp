@@ -1,5 +1,7 @@
 #include "DSP/Series/MSStateCtrl.h"
 
+#include "DSP/RunState/DspRunStateCtrl.h"
+
 #include "threads/StdMsg.h"
 #include "threads/ThreadIdsMeasurement.h"
 
@@ -401,7 +403,9 @@ void CDSPSlmMSStateCtrl::UpdateUI()
     }
 }
 
-CDSPSlmMSStateCtrl DSPSlmMSStateCtrl;
+// Only the address of the run state is taken here, so the order in which
+// the two globals are built does not matter.
+CDSPSlmMSStateCtrl DSPSlmMSStateCtrl(&DSPSLMRunState);
 
 CDSPSlmMSStateCtrl& GetSLMMSStateCtrlRef()
 {

@@ -172,7 +172,10 @@ public:
 class CDSPSlmMSStateCtrl : public CMSStateCtrl
 {
 public:
-    CDSPSlmMSStateCtrl() : CMSStateCtrl(CMSState::MS_TYPE_SLM) {}
+    explicit CDSPSlmMSStateCtrl(const CMSRunStateView* pRunState = nullptr)
+        : CMSStateCtrl(CMSState::MS_TYPE_SLM), m_pRunState(pRunState)
+    {
+    }
 
     void HandleEvent() override;
     void Reset() override;
