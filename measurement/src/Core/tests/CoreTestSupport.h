@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -37,8 +39,28 @@ struct SSent
     std::vector<uint8_t> au8Payload;
 
     uint32_t low() const { return static_cast<uint32_t>(u64Value); }
+    // The payload read as u32 words.
+    std::vector<uint32_t> words(std::size_t u32Count) const
+    {
+        std::vector<uint32_t> au32(u32Count, 0);
+        std::memcpy(au32.data(), au8Payload.data(), std::min(au8Payload.size(), u32Count * sizeof(uint32_t)));
+        return au32;
+    }
     uint32_t high() const { return static_cast<uint32_t>(u64Value >> 32); }
 };
+
+inline SSent sentOf(EThreadXID eTo, const CStdMsg& msg)
+{
+    SSent sent{eTo, msg.id(), msg.source(), msg.getClient(), msg.ctrl(), msg.getUInt64(), {}};
+    if (msg.hasPayload())
+    {
+        const hheapobj_t h = msg.hheapobj();
+        const auto* pu8 = static_cast<const uint8_t*>(h.dataptr());
+        if (pu8 != nullptr)
+            sent.au8Payload.assign(pu8, pu8 + h.getAllocatedSize());
+    }
+    return sent;
+}
 
 class CLinkCapture
 {
@@ -46,14 +68,7 @@ public:
     CLinkCapture()
     {
         StandIn::setObserver([this](EThreadXID eTo, const CStdMsg& msg) {
-            SSent sent{eTo, msg.id(), msg.source(), msg.getClient(), msg.ctrl(), msg.getUInt64(), {}};
-            if (msg.hasPayload())
-            {
-                const hheapobj_t h = msg.hheapobj();
-                const auto* pu8 = static_cast<const uint8_t*>(h.dataptr());
-                if (pu8 != nullptr)
-                    sent.au8Payload.assign(pu8, pu8 + h.getAllocatedSize());
-            }
+            SSent sent = sentOf(eTo, msg);
             std::lock_guard lock(m_Lock);
             m_aSent.push_back(std::move(sent));
         });
@@ -113,23 +128,20 @@ public:
         msg.loadWords(acBuf);
         return true;
     }
-    // Every waiting message, payloads freed.
-    std::vector<CStdMsg> takeAll()
+    // Every waiting message, with a copy of its payload; the payloads are
+    // returned to the heap.
+    std::vector<SSent> takeAll()
     {
-        std::vector<CStdMsg> result;
+        std::vector<SSent> result;
         CStdMsg msg;
         while (next(msg))
         {
-            result.push_back(CStdMsg());
-            msg.plaincopy(result.back());
+            result.push_back(sentOf(UNKNOWN, msg));
+            msg.freePayload();
         }
         return result;
     }
-    void drain()
-    {
-        for (CStdMsg& msg : takeAll())
-            msg.freePayload();
-    }
+    void drain() { takeAll(); }
 
 private:
     mqd_t m_Mqd = static_cast<mqd_t>(-1);
@@ -155,6 +167,31 @@ protected:
     }
     ~CCoreTest() override { CParamPersistHandler::CloseDbInterface(); }
 
+    void SetUp() override { m_HeapAtStart = heapCounts(); }
+
+    // Every payload that the test's messages took is back in the heap, once
+    // the queues that the test reads are drained.
+    void TearDown() override
+    {
+        for (CQueueReader* pQueue : m_apQueues)
+            pQueue->drain();
+        EXPECT_EQ(heapCounts(), m_HeapAtStart) << "payload buffers (small, standard, large) not returned";
+    }
+
+    CQueueReader& watchQueue(CQueueReader& queue)
+    {
+        queue.drain();
+        m_apQueues.push_back(&queue);
+        return queue;
+    }
+
+    static std::array<uint32_t, 3> heapCounts()
+    {
+        std::array<uint32_t, 3> au32{};
+        hheapobj_t::thePayloadHeap().debugGetBufferCounts(au32[0], au32[1], au32[2]);
+        return au32;
+    }
+
     // A stored value, as a handler would have stored it.
     static void setStored(CParams::Enum eId, uint32_t u32Value)
     {
@@ -169,6 +206,8 @@ protected:
         return msg;
     }
 
+    std::array<uint32_t, 3> m_HeapAtStart{};
+    std::vector<CQueueReader*> m_apQueues;
     SRestoreProcessRoot m_Restore;  // destroyed last
     CTempRoot m_Root;
     CLogCapture m_Log;
