@@ -1,6 +1,7 @@
 #include "PavoCoreController/PavoCoreController.h"
 
 #include "Core/ThreadAccessors.h"
+#include "StandIns/StandInThreads.h"
 #include "ZelLog.h"
 #include "threads/ThreadIdsMeasurement.h"
 
@@ -11,6 +12,14 @@ namespace Qor_Engine
 CPavoCoreCtrlSocketPair::CPavoCoreCtrlSocketPair()
     : CtrlSocketPairBase(PAVOCORE, "/sockets_priv/FromMFCoreToPavoCore", "/sockets_priv/FromPavoCoreToMFCore")
 {
+}
+
+int CPavoCoreCtrlSocketPair::send(CStdMsg& msg)
+{
+    // While most threads of the program are still stand-ins, the core's tests
+    // watch what leaves through the stand-ins' observer. Goes with StandIns/.
+    StandIn::notifyObserver(PAVOCORE, msg);
+    return CtrlSocketPairBase::send(msg);
 }
 
 void CPavoCoreCtrlSocketPair::handleReception()

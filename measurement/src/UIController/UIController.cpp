@@ -1,27 +1,40 @@
 #include "UIController/UIController.h"
 
 #include "Core/ClientIds.h"
+#include "StandIns/StandInThreads.h"
 
 namespace Qor_Engine
 {
+namespace
+{
+// While most threads of the program are still stand-ins, the core's tests
+// watch what leaves through the stand-ins' observer; it sees each message as
+// the pair is given it. Goes with StandIns/.
+int sendVia(UISocketPair& pair, const CStdMsg& msg)
+{
+    StandIn::notifyObserver(static_cast<EThreadXID>(pair.getThreadXID()), msg);
+    return pair.Send(msg);
+}
+}  // namespace
+
 void CUIController::doSendToGUI(CStdMsg& msg)
 {
     const uint32_t u32Client = msg.getClient();
     if (u32Client == CLIENT_ID_LOCAL_UI)
     {
-        m_LocalPair.Send(msg);
+        sendVia(m_LocalPair, msg);
         return;
     }
     if (u32Client != CLIENT_ID_ALL_UIS)
     {
-        m_RemotePair.Send(msg);
+        sendVia(m_RemotePair, msg);
         return;
     }
     if (!msg.hasPayload())
     {
-        m_RemotePair.Send(msg);
+        sendVia(m_RemotePair, msg);
         msg.setClient(CLIENT_ID_LOCAL_UI);
-        m_LocalPair.Send(msg);
+        sendVia(m_LocalPair, msg);
         msg.setClient(u32Client);
         return;
     }
@@ -29,11 +42,11 @@ void CUIController::doSendToGUI(CStdMsg& msg)
     // display must get it as it was.
     CStdMsg original;
     const bool bCopied = original.copy(msg);
-    m_RemotePair.Send(msg);
+    sendVia(m_RemotePair, msg);
     if (bCopied)
     {
         original.setClient(CLIENT_ID_LOCAL_UI);
-        m_LocalPair.Send(original);
+        sendVia(m_LocalPair, original);
         original.freePayload();
     }
 }
@@ -56,7 +69,7 @@ void CUIController::sendToAllExcept(CStdMsg& msg)
     if (u32Client == CLIENT_ID_LOCAL_UI)
     {
         msg.setClient(CLIENT_ID_ALL_UIS);
-        m_RemotePair.Send(msg);
+        sendVia(m_RemotePair, msg);
     }
     else
     {
@@ -66,11 +79,11 @@ void CUIController::sendToAllExcept(CStdMsg& msg)
             msg.plaincopy(original);
         original.setClient(CLIENT_ID_LOCAL_UI);
         if (bCopied)
-            m_LocalPair.Send(original);
+            sendVia(m_LocalPair, original);
         if (msg.hasPayload())
             original.freePayload();
         msg.setClient(static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
-        m_RemotePair.Send(msg);
+        sendVia(m_RemotePair, msg);
     }
     msg.setClient(u32Client);
     msg.freePayload();
