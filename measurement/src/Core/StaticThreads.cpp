@@ -2,6 +2,7 @@
 // receivers of its thread registry (ThreadCommItf).
 
 #include "Core/ThreadAccessors.h"
+#include "threads/msgtrace/MsgTracing.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "PavoCoreController/PavoCoreController.h"
@@ -111,12 +112,6 @@ CSensorItfStandIn* SensorInterface()
     static CSensorItfStandIn sensorItf;
     return &sensorItf;
 }
-CMsgTracingStandIn* MessageTracing()
-{
-    static CMsgTracingStandIn threadMsgTracing;
-    return &threadMsgTracing;
-}
-
 // Receivers by thread id.
 CThreadCommBase* ICommQSCore() { return ParamAndStatusThread(); }
 CThreadCommBase* ICommQSDsp() { return SignalProcessThread(); }
@@ -164,7 +159,7 @@ void buildStaticObjects()
     HeadphonesJackEventThread();
     M8OneWireThreadStandIn();
     DspWorkerThreadStandIn();
-    MessageTracing();
+    MsgTracing();
 }
 
 namespace

@@ -25,7 +25,6 @@ class CStandInEventThread;
 class CThrdSignalProcStandIn;
 class CThrdRecordingStandIn;
 class CThreadSohAdcDataStandIn;
-class CMsgTracingStandIn;
 class CThrdParamAndStatus;
 
 // Controllers.
@@ -49,7 +48,6 @@ CThrdRecordingStandIn* RecordingThread();
 CStandInQueueThread* PeriodicEventThread();
 CThreadSohAdcDataStandIn* SohAdcDataThread();
 CSensorItfStandIn* SensorInterface();
-CMsgTracingStandIn* MessageTracing();
 
 // The object whose send() delivers to each thread id.
 CThreadCommBase* ICommQSCore();               // MFCORE

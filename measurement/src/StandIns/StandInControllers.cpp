@@ -80,10 +80,4 @@ int CThreadSohAdcDataStandIn::terminate()
     return iResult != 0 ? iResult : iGps;
 }
 
-CMsgTracingStandIn::CMsgTracingStandIn()
-    : m_Trace(MTRACE, kEventThreadPriority, CThreadBase::POLICY_RR),
-      m_ConsoleSocket(MTRACESOCK, kEventThreadPriority, CThreadBase::POLICY_RR)
-{
-    setThreads({&m_Trace, &m_ConsoleSocket}, {0, 1}, {0, 1});
-}
 }  // namespace Qor_Engine

@@ -77,13 +77,4 @@ private:
 
 // The message tracer: trace thread and its console socket thread. Its real
 // queue belongs to the tracer, so the stand-in opens none.
-class CMsgTracingStandIn : public CStandInController
-{
-public:
-    CMsgTracingStandIn();
-
-private:
-    CStandInEventThread m_Trace;
-    CStandInEventThread m_ConsoleSocket;
-};
 }  // namespace Qor_Engine
