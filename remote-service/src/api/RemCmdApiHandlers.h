@@ -95,6 +95,11 @@ public:
     static Handler doVmdZekCompRvmdPageReadQueryCmdHndl;
     static Handler doVmdZekCompRvmdPageWriteCmdHndl;
 
+    // STAND-INS: the configuration documentation files, written once after
+    // the mirror's first synchronisation. 0 or an error number.
+    static uint32_t savePrettyConfigDocumentationToFile(EThreadXID eSender);
+    static uint32_t savePrettyConfigDefaultValuesDocumentationToFile(EThreadXID eSender);
+
     // The end record's handler: never reached through the parser.
     static Handler doNothingRemCmdHndl;
 };

@@ -81,6 +81,18 @@ ZEL_HANDLER_STAND_IN(doVmdZekCompRvmdPageWriteCmdHndl)
 
 #undef ZEL_HANDLER_STAND_IN
 
+uint32_t CRemCmdApiHandlers::savePrettyConfigDocumentationToFile(EThreadXID /*eSender*/)
+{
+    ZEL_LOG(NOTICE, "savePrettyConfigDocumentationToFile: not built yet (stand-in)");
+    return REMOTE_ERR_NO_HANDLER;
+}
+
+uint32_t CRemCmdApiHandlers::savePrettyConfigDefaultValuesDocumentationToFile(EThreadXID /*eSender*/)
+{
+    ZEL_LOG(NOTICE, "savePrettyConfigDefaultValuesDocumentationToFile: not built yet (stand-in)");
+    return REMOTE_ERR_NO_HANDLER;
+}
+
 uint32_t CRemCmdPostExecHandlers::doSystemLoadConfigurationFromFilePostExecHndl(
     const CParserCmdTypes::SParsedData& /*parsed*/, EThreadXID /*eSender*/)
 {

@@ -1,12 +1,12 @@
 #include "api/RemoteSocketServer.h"
 
 #include "ZelLog.h"
-#include "api/AnswerWaitStandIn.h"
 #include "api/CmdParserErrNo.h"
 #include "api/OutputBuffer.h"
 #include "api/RemCmdApiHandlers.h"
 #include "api/RemoteCmdGuard.h"
 #include "api/RemoteErrorQueue.h"
+#include "links/AnswerSyncs.h"
 #include "mirror/MirrorData.h"
 
 #include <cerrno>

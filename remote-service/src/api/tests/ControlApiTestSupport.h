@@ -3,6 +3,7 @@
 // its start, a mirror filled as ZelNonTA would fill it, and a plain TCP client.
 
 #include "CParams.h"
+#include "KoltThreadIds.h"
 #include "api/OutputBuffer.h"
 #include "api/RemoteErrorQueue.h"
 #include "mirror/MirrorData.h"
@@ -23,8 +24,7 @@
 
 namespace zeltest
 {
-// The thread id of the control API server in Kolt's table.
-constexpr Qor_Engine::EThreadXID kKoltRemoteThread = static_cast<Qor_Engine::EThreadXID>(1);
+constexpr Qor_Engine::EThreadXID kKoltRemoteThread = Qor_Engine::KOLTREMOTE;
 
 // The error queue, the reply and the mirror as a freshly started Kolt has them.
 inline void resetControlApiState()
@@ -54,7 +54,7 @@ inline void fillMirror(Qor_Engine::CMirrorData& mirror, Qor_Engine::CMeasFunctio
     mirror.setProductVersion(CParams::FW_VERSION, "1.2.3.4", 7);
     mirror.setProductSerialNumber(CParams::SERIAL_NO_STRING, "B7R-12345-67", 12);
     mirror.setMeasFunction(CParams::MEAS_FUNCTION, eFunction);
-    mirror.setProgramLostState(CParams::PROGRAM_LOST, eLost, static_cast<Qor_Engine::EThreadXID>(3));
+    mirror.setProgramLostState(CParams::PROGRAM_LOST, eLost, Qor_Engine::MFCCTLSOCK);
 }
 
 template <typename TPred>

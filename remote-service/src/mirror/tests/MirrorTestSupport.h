@@ -2,6 +2,7 @@
 // A ZelNonTA for the mirror's tests: links whose queries are answered at once
 // through the control socket's handlers, as the real answers would arrive.
 
+#include "KoltThreadIds.h"
 #include "mirror/MirrorData.h"
 #include "mirror/RemCtrlResponseHandlers.h"
 #include "threads/MsgPayloadHeap.h"
@@ -17,8 +18,8 @@
 
 namespace zeltest
 {
-constexpr Qor_Engine::EThreadXID kControlSocketThread = static_cast<Qor_Engine::EThreadXID>(3);
-constexpr Qor_Engine::EThreadXID kControlWorkerThread = static_cast<Qor_Engine::EThreadXID>(4);
+constexpr Qor_Engine::EThreadXID kControlSocketThread = Qor_Engine::MFCCTLSOCK;
+constexpr Qor_Engine::EThreadXID kControlWorkerThread = Qor_Engine::CTRLWORKER;
 
 // A text parameter's message as the control socket delivers it.
 inline Qor_Engine::CStdMsg textMessage(Qor_Engine::CParams::Enum eParam, const std::string& strText,
