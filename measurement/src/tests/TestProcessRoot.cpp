@@ -1,0 +1,103 @@
+// Every test process of the measurement program gets a private root folder
+// and IPC prefix before its first static constructor runs: the program's
+// globals read the settings database and open queues while they are built,
+// and must not touch the machine's own, nor another test process's.
+
+#include "TestProcessRoot.h"
+
+#include "threads/ThreadBaseData.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <fcntl.h>
+#include <mqueue.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+char g_szRoot[256];
+char g_szIpcPrefix[64];
+
+void removeRootAndQueues()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(g_szRoot, ec);
+    // The program's objects remove the queues they created; one that an
+    // earlier process of the same id left behind was taken over instead.
+    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
+        if (thread.pszQueueName != nullptr)
+            mq_unlink((std::string("/") + g_szIpcPrefix + thread.pszQueueName).c_str());
+}
+
+// Queue memory is counted per user across all processes; test processes
+// that run side by side, each with the program's queues, need more than the
+// default allows. Raised where the process may; otherwise left as it is.
+void raiseQueueMemoryLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_MSGQUEUE, &limit) != 0)
+        return;
+    rlimit raised = {RLIM_INFINITY, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_MSGQUEUE, &raised) == 0)
+        return;
+    raised = {limit.rlim_max, limit.rlim_max};
+    setrlimit(RLIMIT_MSGQUEUE, &raised);
+}
+
+// Priority 101: before every static constructor without a priority.
+__attribute__((constructor(101))) void setUpProcessRoot()
+{
+    raiseQueueMemoryLimit();
+    const char* pszTmp = std::getenv("TMPDIR");
+    std::snprintf(g_szRoot, sizeof(g_szRoot), "%s/zelmeas.XXXXXX", pszTmp != nullptr ? pszTmp : "/tmp");
+    if (mkdtemp(g_szRoot) == nullptr)
+        return;
+    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztm%d_", static_cast<int>(getpid()));
+    setenv("ZEL_ROOT", g_szRoot, 1);
+    setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
+    std::atexit(&removeRootAndQueues);  // after the globals are gone
+}
+}  // namespace
+
+namespace zeltest
+{
+const char* processRoot()
+{
+    return g_szRoot;
+}
+
+const char* processIpcPrefix()
+{
+    return g_szIpcPrefix;
+}
+
+void restoreProcessRoot()
+{
+    setenv("ZEL_ROOT", g_szRoot, 1);
+    setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
+    Qor_Engine::RuntimeEnv::reload();
+}
+
+CQueueQuotaLock::CQueueQuotaLock()
+{
+    const std::string strPath = (std::filesystem::temp_directory_path() / "zel-measurement-queues.lock").string();
+    m_iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_iFd < 0)
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (flock(m_iFd, LOCK_EX | LOCK_NB) != 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+CQueueQuotaLock::~CQueueQuotaLock()
+{
+    if (m_iFd >= 0)
+        ::close(m_iFd);  // releases the lock
+}
+}  // namespace zeltest
