@@ -4,7 +4,9 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
+#include "UIController/UIController.h"
 #include "threads/ThreadCommItf.h"
 
 #include <iterator>
@@ -32,9 +34,9 @@ CAsciiRemoteControllerStandIn* ARCCtrl()
     static CAsciiRemoteControllerStandIn arcController;
     return &arcController;
 }
-CStandInLinkController* PavoCoreCtrl()
+CPavoCoreController* PavoCoreCtrl()
 {
-    static CStandInLinkController PavoCoreContoller(PAVOCORE);
+    static CPavoCoreController PavoCoreContoller;
     return &PavoCoreContoller;
 }
 CStandInLinkController* WSCoreCtrl()
@@ -127,7 +129,7 @@ CThreadCommBase* ICommQSPeriodicEvent() { return PeriodicEventThread(); }
 CThreadCommBase* ICommQSSTCCtrl() { return STCCtrl()->link(); }
 CThreadCommBase* ICommQSARCtrl() { return ARCCtrl()->dataPair(); }
 CThreadCommBase* ICommQSARCtlCtrl() { return ARCCtrl()->controlPair(); }
-CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->link(); }
+CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
 CThreadCommBase* ICommQSWeatherSensorCtrl() { return WSCoreCtrl()->link(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return ARCCtrl()->configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return PostProceduresThread(); }

@@ -14,6 +14,7 @@
 namespace Qor_Engine
 {
 class CUIController;
+class CPavoCoreController;
 class CStandInController;
 class CStandInLinkController;
 class CAsciiRemoteControllerStandIn;
@@ -31,7 +32,7 @@ class CThrdParamAndStatus;
 CUIController* UICtrl();
 CStandInLinkController* STCCtrl();
 CAsciiRemoteControllerStandIn* ARCCtrl();
-CStandInLinkController* PavoCoreCtrl();
+CPavoCoreController* PavoCoreCtrl();
 CStandInLinkController* WSCoreCtrl();
 CStandInLinkController* RemoteStreamCtrl();
 CStandInLinkController* RemoteCoreCtrl();

@@ -3,7 +3,7 @@
 #include "CParams.h"
 #include "ValueSets/WeatherAccessoryIo.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadCommItfMeasurement.h"
+#include "Core/ThreadAccessors.h"
 #include "threads/ThreadIdsMeasurement.h"
 #include "time/TimeStamp.h"
 
