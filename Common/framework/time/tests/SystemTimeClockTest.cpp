@@ -1,3 +1,4 @@
+#include "ScopedTz.h"
 #include "time/SystemTime.h"
 #include "time/TimeStamp.h"
 
@@ -12,31 +13,7 @@ using namespace Qor_Engine;
 
 namespace
 {
-// The local time zone of the process for one test, restored afterwards.
-class CScopedTz
-{
-public:
-    explicit CScopedTz(const char* pszTz)
-    {
-        if (const char* pszOld = std::getenv("TZ"); pszOld != nullptr)
-            m_strOld = pszOld;
-        ::setenv("TZ", pszTz, 1);
-        ::tzset();
-    }
-    ~CScopedTz()
-    {
-        if (m_strOld)
-            ::setenv("TZ", m_strOld->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    CScopedTz(const CScopedTz&) = delete;
-    CScopedTz& operator=(const CScopedTz&) = delete;
-
-private:
-    std::optional<std::string> m_strOld;
-};
+using zeltest::CScopedTz;
 
 long long unixNow()
 {

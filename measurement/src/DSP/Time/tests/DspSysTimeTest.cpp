@@ -5,7 +5,7 @@
 // time it stands for.
 
 #include "DSP/Time/DspSysTime.h"
-#include "DSP/Time/tests/ScopedTz.h"
+#include "DSP/Time/tests/FakeWallClock.h"
 #include "testing/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // tick every 10 blocks.
 
 #include "DSP/Time/TimeControl.h"
-#include "DSP/Time/tests/ScopedTz.h"
+#include "DSP/Time/tests/FakeWallClock.h"
 #include "testing/LogCapture.h"
 
 #include <gtest/gtest.h>

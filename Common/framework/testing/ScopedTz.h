@@ -32,16 +32,4 @@ public:
 private:
     std::optional<std::string> m_strOld;
 };
-
-// A wall clock the test sets.
-struct CFakeWallClock
-{
-    static inline timespec m_Now{};
-    static timespec now() { return m_Now; }
-    static void set(long long i64Seconds, long i64Nanoseconds = 0)
-    {
-        m_Now.tv_sec = static_cast<time_t>(i64Seconds);
-        m_Now.tv_nsec = i64Nanoseconds;
-    }
-};
 }  // namespace zeltest
