@@ -11,6 +11,7 @@ packages=(
   libasound2-dev libasound2-plugins alsa-utils
   libpng-dev libsystemd-dev libudev-dev
   python3 python3-yaml socat
+  tzdata
   clang libclang-rt-dev
 )
 

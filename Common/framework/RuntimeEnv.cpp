@@ -50,16 +50,18 @@ SSettings readSettings()
     return s;
 }
 
+// Never destroyed: destructors of global objects that run after this unit's
+// statics are gone still resolve their paths under the same root.
 std::shared_mutex& settingsLock()
 {
-    static std::shared_mutex lock;
-    return lock;
+    static auto* pLock = new std::shared_mutex;
+    return *pLock;
 }
 
 SSettings& settings()
 {
-    static SSettings s = readSettings();
-    return s;
+    static auto* pSettings = new SSettings(readSettings());
+    return *pSettings;
 }
 
 template <typename F>

@@ -1,13 +1,15 @@
 #include "configfile/ConfigFileHeader.h"
 
 #include "DataTypeBase.h"
+#include "ValueSets/Keywords/KeywordLookup.h"
 #include "ZelLog.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
 #include <cstring>
-#include <string_view>
+#include <optional>
+#include <string>
 
 namespace Qor_Engine
 {
@@ -24,32 +26,29 @@ int CCfgHdrElementBase::handleEnumDatatypeElement(const rapidjson::Value& value,
 {
     if (pType == nullptr || !value.IsString())
         return -1;
-    // Compared with the value's length, so a text with an embedded NUL never
-    // matches a keyword that is its prefix.
-    const std::string_view text(value.GetString(), value.GetStringLength());
-    for (unsigned int member = 0; member < pType->getNumOfMembers(); ++member)
-    {
-        if (text == pType->getConfigText(member))
-            return static_cast<int>(member);
-    }
-    return -1;
+    // A text with an embedded NUL never matches the keyword that is its
+    // prefix: the lookup sees the text only up to its first NUL.
+    if (std::strlen(value.GetString()) != value.GetStringLength())
+        return -1;
+    const std::optional<unsigned int> member = findMemberByConfigText(*pType, value.GetString(), EKeywordCase::EXACT);
+    return member ? static_cast<int>(*member) : -1;
 }
 
 void CCfgHdrMeasIdObj::getData(elemdata_t& data) const
 {
     data.u32DataType = getDataType();
-    // The keyword table has no range check of its own.
-    const bool bMember = m_eMeasFunction < CCfgHdrMeasFunction::ENUM_N;
-    ZEL_ASSERT(bMember);
-    setupTextBuff(data, bMember ? CfgHdrMeasFunction.getConfigText(m_eMeasFunction) : "");
+    // A value outside the set is a caller's fault; it is written as an empty
+    // keyword, which no reader accepts.
+    ZEL_ASSERT(m_eMeasFunction < CMeasFunction::ENUM_N);
+    setupTextBuff(data, MeasFunction.getConfigText(m_eMeasFunction));
 }
 
 uint32_t CCfgHdrMeasIdObj::putData(const rapidjson::Value& value)
 {
-    const int iMember = handleEnumDatatypeElement(value, &CfgHdrMeasFunction);
+    const int iMember = handleEnumDatatypeElement(value, &MeasFunction);
     if (iMember < 0)
         return CFG_HEADER_INVALID;
-    m_eMeasFunction = static_cast<MeasFunctionEnum>(iMember);
+    m_eMeasFunction = static_cast<CMeasFunction::Enum>(iMember);
     return CFG_OK;
 }
 
@@ -61,12 +60,12 @@ void CCfgHdrUuidObj::getData(elemdata_t& data) const
 
 uint32_t CCfgHdrUuidObj::putData(const rapidjson::Value& value)
 {
-    if (!value.IsString() || m_Uuid.parse(value.GetString(), value.GetStringLength()) != 0)
+    if (!value.IsString() || m_Uuid.parse(std::string(value.GetString(), value.GetStringLength())) != 0)
         return CFG_HEADER_INVALID;
     return CFG_OK;
 }
 
-ConfigFileHeader::ConfigFileHeader(MeasFunctionEnum eFunction)
+ConfigFileHeader::ConfigFileHeader(CMeasFunction::Enum eFunction)
     : m_Document(nullptr, PARSE_STACK_CAPACITY), m_MeasIdObj(eFunction)
 {
 }
@@ -114,12 +113,12 @@ uint32_t ConfigFileHeader::deserializeObjectElement(CCfgHdrElementBase* pElement
 
 bool ConfigFileHeader::loadUUID(const char* pszText)
 {
-    return pszText != nullptr && m_UuidObj.uuid().parse(pszText, std::strlen(pszText)) == 0;
+    return pszText != nullptr && m_UuidObj.uuid().parse(pszText) == 0;
 }
 
-MeasFunctionEnum ConfigFileHeader::getDefaultMeasurementFunction()
+CMeasFunction::Enum ConfigFileHeader::getDefaultMeasurementFunction()
 {
     // The default of the parameter MEAS_FUNCTION is the set's default member.
-    return static_cast<MeasFunctionEnum>(CfgHdrMeasFunction.getDefaultValue());
+    return static_cast<CMeasFunction::Enum>(MeasFunction.getDefaultValue());
 }
 }  // namespace Qor_Engine

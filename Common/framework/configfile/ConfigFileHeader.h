@@ -4,8 +4,8 @@
 // service (the configuration explorer reads headers) and the remote service
 // (which writes and loads whole configurations).
 
-#include "configfile/CfgMeasFunction.h"
-#include "configfile/CfgUuid.h"
+#include "ValueSets/MeasFunction.h"
+#include "files/Uuid.h"
 
 #include <rapidjson/document.h>
 
@@ -67,17 +67,17 @@ public:
 class CCfgHdrMeasIdObj : public CCfgHdrElementBase
 {
 public:
-    explicit CCfgHdrMeasIdObj(MeasFunctionEnum eFunction) : m_eMeasFunction(eFunction) {}
+    explicit CCfgHdrMeasIdObj(CMeasFunction::Enum eFunction) : m_eMeasFunction(eFunction) {}
 
     const char* getName() const override { return "MeasurementID"; }
     uint32_t getDataType() const override { return DATATYPE_ENUM; }
     void getData(elemdata_t& data) const override;
     uint32_t putData(const rapidjson::Value& value) override;
 
-    MeasFunctionEnum get() const { return m_eMeasFunction; }
+    CMeasFunction::Enum get() const { return m_eMeasFunction; }
 
 private:
-    MeasFunctionEnum m_eMeasFunction;
+    CMeasFunction::Enum m_eMeasFunction;
 };
 
 class CCfgHdrUuidObj : public CCfgHdrElementBase
@@ -90,18 +90,18 @@ public:
     void getData(elemdata_t& data) const override;
     uint32_t putData(const rapidjson::Value& value) override;
 
-    CCfgUuid& uuid() { return m_Uuid; }
-    const CCfgUuid& uuid() const { return m_Uuid; }
+    UUID& uuid() { return m_Uuid; }
+    const UUID& uuid() const { return m_Uuid; }
 
 private:
-    CCfgUuid m_Uuid;
+    UUID m_Uuid;
 };
 
 class ConfigFileHeader
 {
 public:
     ConfigFileHeader() : ConfigFileHeader(getDefaultMeasurementFunction()) {}
-    explicit ConfigFileHeader(MeasFunctionEnum eFunction);
+    explicit ConfigFileHeader(CMeasFunction::Enum eFunction);
     virtual ~ConfigFileHeader() = default;
     ConfigFileHeader(const ConfigFileHeader&) = delete;
     ConfigFileHeader& operator=(const ConfigFileHeader&) = delete;
@@ -125,8 +125,8 @@ public:
     bool loadUUID(const char* pszText);
     void generateNewUUID() { m_UuidObj.uuid().generateNew(); }
 
-    MeasFunctionEnum getMeasurementFunction() const { return m_MeasIdObj.get(); }
-    static MeasFunctionEnum getDefaultMeasurementFunction();
+    CMeasFunction::Enum getMeasurementFunction() const { return m_MeasIdObj.get(); }
+    static CMeasFunction::Enum getDefaultMeasurementFunction();
 
 private:
     static constexpr std::size_t PARSE_STACK_CAPACITY = 1024;

@@ -47,7 +47,7 @@ DirListEntry::STime32 toTime32(const struct timespec& ts)
     return {static_cast<int32_t>(ts.tv_sec), static_cast<uint32_t>(ts.tv_nsec)};
 }
 
-void toLocalTime(time_t t, DirListLocalTime& local)
+void toLocalTime(time_t t, CSystemTime& local)
 {
     struct tm tmLocal;
     if (::localtime_r(&t, &tmLocal) == nullptr)
@@ -60,7 +60,7 @@ void toLocalTime(time_t t, DirListLocalTime& local)
     local.m_u16Minute = static_cast<uint16_t>(tmLocal.tm_min);
     local.m_u16Second = static_cast<uint16_t>(tmLocal.tm_sec);
     local.m_u16Milliseconds = 0;
-    local.m_u16DaylightSaving = tmLocal.tm_isdst > 0 ? 1 : (tmLocal.tm_isdst == 0 ? 0 : 0xFFFF);
+    local.m_u16DaylightSaving = tmLocal.tm_isdst > 0 ? 1 : (tmLocal.tm_isdst == 0 ? 0 : CSystemTime::DST_UNKNOWN);
 }
 
 // pStat is null when the status could not be read: the entry is still
@@ -708,21 +708,21 @@ unsigned CDirectory::getMeasFcnFromFolderName(const char* pszName)
         return MEAS_FCN_NONE;
     const char* pszSegment = pszSecondLast + 1;
     const std::size_t segmentLength = static_cast<std::size_t>(pszLast - pszSegment);
-    for (unsigned u = 0; u < DirMeasFunction::ENUM_N; ++u)
-        if (std::strncmp(DirMeasFunction::m_pi8ReportTextTable[u], pszSegment, segmentLength) == 0)
+    for (unsigned u = 0; u < CMeasFunction::ENUM_N; ++u)
+        if (std::strncmp(CMeasFunction::m_pi8ReportTextTable[u], pszSegment, segmentLength) == 0)
             return u;
     return MEAS_FCN_NONE;
 }
 
-unsigned CDirectory::getMeasFcnFilterFlag(DirMeasFunction::Enum eFunction)
+unsigned CDirectory::getMeasFcnFilterFlag(CMeasFunction::Enum eFunction)
 {
     switch (eFunction)
     {
-    case DirMeasFunction::SLM:
+    case CMeasFunction::SLM:
         return SCAN_SLM_FOLDERS;
-    case DirMeasFunction::SOUND_INSULATION:
+    case CMeasFunction::SOUND_INSULATION:
         return SCAN_SI_FOLDERS;
-    case DirMeasFunction::REVERBERATION_TIME:
+    case CMeasFunction::REVERBERATION_TIME:
         return SCAN_RT_FOLDERS;
     default:
         return 0;
@@ -732,8 +732,8 @@ unsigned CDirectory::getMeasFcnFilterFlag(DirMeasFunction::Enum eFunction)
 bool CDirectory::isAcceptedMeasurementFolder(const char* pszName, unsigned flags)
 {
     const unsigned uFunction = getMeasFcnFromFolderName(pszName);
-    return uFunction <= DirMeasFunction::REVERBERATION_TIME &&
-           (getMeasFcnFilterFlag(static_cast<DirMeasFunction::Enum>(uFunction)) & flags) != 0;
+    return uFunction <= CMeasFunction::REVERBERATION_TIME &&
+           (getMeasFcnFilterFlag(static_cast<CMeasFunction::Enum>(uFunction)) & flags) != 0;
 }
 
 bool CDirectory::stringEndsWidth(const char* pszText, const char* pszSuffix)

@@ -10,7 +10,8 @@
 // stop flag that another thread may set, and an optional progress callback
 // that runs on the walking thread.
 
-#include "files/FilesStandIns.h"
+#include "ValueSets/MeasFunction.h"
+#include "time/SystemTime.h"
 
 #include <atomic>
 #include <cstddef>
@@ -32,7 +33,7 @@ struct DirListEntry
         uint32_t u32Nanoseconds;
     };
 
-    DirListLocalTime m_LocalModTime;   // milliseconds 0; weekday and DST from the local-time conversion
+    CSystemTime m_LocalModTime;        // milliseconds 0; weekday and DST from the local-time conversion
     uint32_t m_u32Mode;                // type and permission bits (type mask 0xF000, 0x4000 a folder)
     uint64_t m_u64Size;
     uint32_t m_u32Links;
@@ -231,7 +232,7 @@ public:
     // The function of a folder named "<date>_<function>_<index>": 0 to 4, or
     // MEAS_FCN_NONE.
     static unsigned getMeasFcnFromFolderName(const char* pszName);
-    static unsigned getMeasFcnFilterFlag(DirMeasFunction::Enum eFunction);
+    static unsigned getMeasFcnFilterFlag(CMeasFunction::Enum eFunction);
     static bool isAcceptedMeasurementFolder(const char* pszName, unsigned flags);
 
     // A suffix list is a run of zero-terminated texts ended by an empty one.

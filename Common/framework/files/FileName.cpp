@@ -17,7 +17,7 @@ bool isForbidden(char c)
 
 // The record's bytes after the terminator are undefined, so a text that
 // fills the record has no terminator of its own until it is cut.
-void cut(FileNameText::SData* pText)
+void cut(CString::SData* pText)
 {
     pText->String[CFileName::MAX_LENGTH] = '\0';
 }
@@ -28,7 +28,7 @@ bool CFileName::isOuterCharForbidden(char c)
     return c == ' ' || c == '\t' || isForbidden(c);
 }
 
-void CFileName::removeLeadingForbiddenChars(FileNameText::SData* pText)
+void CFileName::removeLeadingForbiddenChars(CString::SData* pText)
 {
     if (pText == nullptr)
         return;
@@ -40,7 +40,7 @@ void CFileName::removeLeadingForbiddenChars(FileNameText::SData* pText)
         std::memmove(pText->String, pText->String + skip, std::strlen(pText->String + skip) + 1);
 }
 
-void CFileName::removeTailingForbiddenChars(FileNameText::SData* pText)
+void CFileName::removeTailingForbiddenChars(CString::SData* pText)
 {
     if (pText == nullptr)
         return;
@@ -50,7 +50,7 @@ void CFileName::removeTailingForbiddenChars(FileNameText::SData* pText)
         pText->String[--length] = '\0';
 }
 
-bool CFileName::stripForbiddenChars(FileNameText::SData* pText)
+bool CFileName::stripForbiddenChars(CString::SData* pText)
 {
     if (pText == nullptr)
         return false;
@@ -60,7 +60,7 @@ bool CFileName::stripForbiddenChars(FileNameText::SData* pText)
     return true;
 }
 
-void CFileName::replaceForbiddenChars(FileNameText::SData* pText)
+void CFileName::replaceForbiddenChars(CString::SData* pText)
 {
     if (pText == nullptr)
         return;
@@ -70,13 +70,13 @@ void CFileName::replaceForbiddenChars(FileNameText::SData* pText)
             *p = '#';
 }
 
-void CFileName::cleanup(FileNameText::SData* pText)
+void CFileName::cleanup(CString::SData* pText)
 {
     if (stripForbiddenChars(pText))
         replaceForbiddenChars(pText);
 }
 
-bool CFileName::removeExt(FileNameText::SData* pText, const std::vector<std::string>& extensions)
+bool CFileName::removeExt(CString::SData* pText, const std::vector<std::string>& extensions)
 {
     if (pText == nullptr)
         return false;

@@ -1,4 +1,5 @@
 #include "BasicDataTypes.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,7 @@
 #include <vector>
 
 using namespace Qor_Engine;
-
-namespace
-{
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-}  // namespace
+using zeltest::errorOf;
 
 TEST(Float32Undefined, OnlyMinusZeroBecomesNanOnTheWayOut)
 {

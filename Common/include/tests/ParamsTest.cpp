@@ -1,5 +1,6 @@
 #include "CParams.h"
 #include "MeasFcnOfParams.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,10 @@
 #include <vector>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 const std::set<uint32_t> kReserved = {70, 71, 356, 463, 634, 635, 636, 637, 638, 639};
 
 bool isReserved(uint32_t u32Member)

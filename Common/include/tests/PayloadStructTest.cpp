@@ -1,13 +1,16 @@
 #include "PayloadStruct.h"
 #include "ValueSets/SpectrumSelections.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <string>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
@@ -39,19 +42,6 @@ public:
     }
 };
 const CProbe Probe;
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
 TEST(PayloadStructFamily, SizeCheckNamesClassAndOperationAndTouchesNothing)
@@ -125,13 +115,6 @@ public:
     }
 };
 const CEmptyFloatProbe EmptyFloatProbe;
-
-uint32_t bitsOf(float f)
-{
-    uint32_t u32;
-    std::memcpy(&u32, &f, 4);
-    return u32;
-}
 }  // namespace
 
 TEST(PayloadStructFamily, FieldListConvertsInOffsetOrderAndStopsAtTheBadField)
@@ -140,14 +123,14 @@ TEST(PayloadStructFamily, FieldListConvertsInOffsetOrderAndStopsAtTheBadField)
     FieldProbe.getIdFromEnum(&d, sizeof(d));
     EXPECT_EQ(d.u32Res, 2u);
     EXPECT_EQ(d.u32Tail, 4u);
-    EXPECT_EQ(bitsOf(d.aInner[0].f32Value), 0x80000000u);  // the float pass is a call of its own
-    EXPECT_EQ(bitsOf(d.af32Values[0]), 0x80000000u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.aInner[0].f32Value), 0x80000000u);  // the float pass is a call of its own
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.af32Values[0]), 0x80000000u);
 
     FieldProbe.convertFloatUndefToNan(&d, sizeof(d));
-    EXPECT_EQ(bitsOf(d.aInner[0].f32Value), 0x7FFFFFFFu);  // through the nested class
-    EXPECT_EQ(bitsOf(d.aInner[1].f32Value), bitsOf(2.0f));
-    EXPECT_EQ(bitsOf(d.af32Values[0]), 0x7FFFFFFFu);
-    EXPECT_EQ(bitsOf(d.af32Values[1]), 0u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.aInner[0].f32Value), 0x7FFFFFFFu);  // through the nested class
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.aInner[1].f32Value), std::bit_cast<uint32_t>(2.0f));
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.af32Values[0]), 0x7FFFFFFFu);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.af32Values[1]), 0u);
     EXPECT_EQ(d.u32Tail, 4u);
 
     FieldProbe.getEnumFromId(&d, sizeof(d));
@@ -168,7 +151,7 @@ TEST(PayloadStructFamily, EmptyConvertersCheckNothing)
     CEmptyFloatProbe::SData d{-0.0f};
     EXPECT_EQ(errorOf([&] { EmptyFloatProbe.convertFloatUndefToNan(&d, 3); }), "");
     EmptyFloatProbe.convertFloatUndefToNan(&d, 4);
-    EXPECT_EQ(bitsOf(d.f32Value), 0x80000000u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.f32Value), 0x80000000u);
     EXPECT_EQ(errorOf([&] { EmptyFloatProbe.getIdFromEnum(&d, 3); }),
               "CEmptyFloatProbe::getIdFromEnum: DataSize is incorrect");
 }

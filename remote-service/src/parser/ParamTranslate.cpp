@@ -470,7 +470,7 @@ uint32_t parseDate(const char* p, std::size_t n, Types::SDate& out) noexcept
     return Types::ERR_NONE;
 }
 
-uint32_t parseDateTime(const char* p, std::size_t n, uint32_t u32Flags, Types::SDateTime& out) noexcept
+uint32_t parseDateTime(const char* p, std::size_t n, uint32_t u32Flags, CSystemTime& out) noexcept
 {
     enum EField
     {
@@ -544,19 +544,19 @@ uint32_t parseDateTime(const char* p, std::size_t n, uint32_t u32Flags, Types::S
         u32Millis /= 10;
     }
 
-    Types::SDateTime time;
-    time.u16Year = static_cast<uint16_t>(au32Field[YEAR]);
-    time.u16Month = static_cast<uint16_t>(au32Field[MONTH]);
-    time.u16Day = static_cast<uint16_t>(au32Field[DAY]);
-    time.u16Hour = static_cast<uint16_t>(au32Field[HOUR]);
-    time.u16Minute = static_cast<uint16_t>(au32Field[MINUTE]);
-    time.u16Second = static_cast<uint16_t>(au32Field[SECOND]);
-    time.u16Millisecond = static_cast<uint16_t>(u32Millis);
+    CSystemTime time;
+    time.m_u16Year = static_cast<uint16_t>(au32Field[YEAR]);
+    time.m_u16Month = static_cast<uint16_t>(au32Field[MONTH]);
+    time.m_u16Day = static_cast<uint16_t>(au32Field[DAY]);
+    time.m_u16Hour = static_cast<uint16_t>(au32Field[HOUR]);
+    time.m_u16Minute = static_cast<uint16_t>(au32Field[MINUTE]);
+    time.m_u16Second = static_cast<uint16_t>(au32Field[SECOND]);
+    time.m_u16Milliseconds = static_cast<uint16_t>(u32Millis);
     // The range of a valid system time: from 1970, a real calendar day, a
     // leap second allowed.
-    const Types::SDate date{time.u16Year, time.u16Month, time.u16Day};
-    if (time.u16Year < 1970 || !Types::validateDate(date) || time.u16Hour > 23 || time.u16Minute > 59 ||
-        time.u16Second > 60) {
+    const Types::SDate date{time.m_u16Year, time.m_u16Month, time.m_u16Day};
+    if (time.m_u16Year < 1970 || !Types::validateDate(date) || time.m_u16Hour > 23 || time.m_u16Minute > 59 ||
+        time.m_u16Second > 60) {
         return Types::ERR_DATETIME_CONTENT;
     }
     out = time;

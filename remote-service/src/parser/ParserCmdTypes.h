@@ -236,25 +236,12 @@ public:
         CParams::Enum eParam;
     };
 
-    // A calendar date, and a date with time of day in the field order of the
-    // service programs' system time, as the date translators deliver them.
+    // A calendar date as the date translator delivers it.
     struct SDate
     {
         uint16_t u16Year = 0;
         uint16_t u16Month = 0;
         uint16_t u16Day = 0;
-    };
-    struct SDateTime
-    {
-        uint16_t u16Year = 0;
-        uint16_t u16Month = 0;
-        uint16_t u16DayOfWeek = 0;  // not filled by the parser
-        uint16_t u16Day = 0;
-        uint16_t u16Hour = 0;
-        uint16_t u16Minute = 0;
-        uint16_t u16Second = 0;
-        uint16_t u16Millisecond = 0;
-        uint16_t u16DaylightSaving = 0;
     };
 
     // The index-th item of a "|"-separated list; empty when the index is not

@@ -5,6 +5,7 @@
 // trusted nor necessarily terminated.
 
 #include "parser/ParserCmdTypes.h"
+#include "time/SystemTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -88,6 +89,6 @@ uint32_t translateCharData(const Types::SCharDataAttr* pAttr, const char* p, std
 // mantissa * 10^exponent with the sign, one factor of ten per step.
 double numericToDouble(const Types::strParam& param) noexcept;
 
-uint32_t parseDateTime(const char* p, std::size_t n, uint32_t u32Flags, Types::SDateTime& out) noexcept;
+uint32_t parseDateTime(const char* p, std::size_t n, uint32_t u32Flags, CSystemTime& out) noexcept;
 uint32_t parseDate(const char* p, std::size_t n, Types::SDate& out) noexcept;
 }  // namespace Qor_Engine::parser_detail

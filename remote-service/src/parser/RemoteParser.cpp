@@ -494,7 +494,7 @@ uint32_t CRemoteParser::doTranslateDateFromUnquotedString(uint32_t u32Index, con
     return parseDate(pParam->pText, pParam->u32TextLength, date);
 }
 
-uint32_t CRemoteParser::doTranslateDateTimeString(uint32_t u32Index, const SParsedData& parsed, SDateTime& time,
+uint32_t CRemoteParser::doTranslateDateTimeString(uint32_t u32Index, const SParsedData& parsed, CSystemTime& time,
                                                   uint32_t u32Flags) noexcept
 {
     const strParam* pParam = paramAt(u32Index, parsed);
@@ -504,7 +504,7 @@ uint32_t CRemoteParser::doTranslateDateTimeString(uint32_t u32Index, const SPars
     if (pParam->u32Type != PT_QUOTED_STRING && pParam->u32Type != PT_UNQUOTED_STRING) {
         return ERR_WRONG_TYPE;
     }
-    time = SDateTime{};
+    time = CSystemTime{};
     return parseDateTime(pParam->pText, pParam->u32TextLength, u32Flags, time);
 }
 

@@ -10,6 +10,7 @@
 // command of the same line is resolved.
 
 #include "parser/ParserCmdTypes.h"
+#include "time/SystemTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +70,7 @@ public:
                                                       SDate& date) noexcept;
     // "YYYY-MM-DD hh:mm[:ss[.fff]]" in a string; bit 0 of u32Flags refuses the
     // fraction. 150 for the form, 151 for a date or time that does not exist.
-    static uint32_t doTranslateDateTimeString(uint32_t u32Index, const SParsedData& parsed, SDateTime& time,
+    static uint32_t doTranslateDateTimeString(uint32_t u32Index, const SParsedData& parsed, CSystemTime& time,
                                               uint32_t u32Flags) noexcept;
     // A string of blank-separated items of one list (at most 512 words, else
     // 115); the first u32Max of them are translated into aItems.

@@ -3,40 +3,15 @@
 // line tool reads and changes the file from outside the program, and Python
 // computes digests and byte forms.
 
+#include "PythonOracle.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
 namespace zeltest
 {
-// One argument for /bin/sh, whatever it holds.
-inline std::string shellQuoted(const std::string& str)
-{
-    std::string strQuoted = "'";
-    for (const char c : str)
-        strQuoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return strQuoted + "'";
-}
-
-// Standard output of a command; fails the test when it does not end well.
-inline std::string runCommand(const std::string& strCommand)
-{
-    std::string strOut;
-    FILE* pPipe = ::popen(strCommand.c_str(), "r");
-    if (pPipe == nullptr) {
-        ADD_FAILURE() << "cannot start: " << strCommand;
-        return strOut;
-    }
-    char szChunk[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(szChunk, 1, sizeof szChunk, pPipe)) > 0)
-        strOut.append(szChunk, n);
-    EXPECT_EQ(::pclose(pPipe), 0) << strCommand;
-    return strOut;
-}
-
 // The sqlite3 tool's output for one command or statement, without the last
 // line break.
 inline std::string sqliteCli(const std::string& strFile, const std::string& strSql)
@@ -49,7 +24,7 @@ inline std::string sqliteCli(const std::string& strFile, const std::string& strS
 
 inline std::string python(const std::string& strProgram)
 {
-    std::string strOut = runCommand("python3 -c " + shellQuoted(strProgram));
+    std::string strOut = runPython(strProgram);
     if (!strOut.empty() && strOut.back() == '\n')
         strOut.pop_back();
     return strOut;

@@ -4,7 +4,8 @@
 #include "codec/Base64.h"
 #include "codec/CRC32.h"
 #include "codec/SHA256.h"
-#include "codec/tests/PythonOracle.h"
+#include "HexBytes.h"
+#include "PythonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ std::vector<SOracleRow> oracleRows()
             ADD_FAILURE() << "bad oracle line: " << strLine;
             continue;
         }
-        rows.push_back({zeltest::fromHex(fields[0]), fields[1], fields[2], fields[3], fields[4]});
+        rows.push_back({zeltest::hexBytes(fields[0]), fields[1], fields[2], fields[3], fields[4]});
     }
     return rows;
 }

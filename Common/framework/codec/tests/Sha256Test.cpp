@@ -1,5 +1,6 @@
 #include "codec/SHA256.h"
-#include "codec/tests/PythonOracle.h"
+#include "HexBytes.h"
+#include "PythonOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "configfile/CfgFileTools.h"
 #include "configfile/ConfigFileHeader.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "LogCapture.h"
 #include "TempRoot.h"
 
@@ -109,7 +109,7 @@ TEST_F(CfgFileToolsTest, NamesFilesInTheConfigurationFolder)
 
 TEST_F(CfgFileToolsTest, WrittenFileReadsBackAndParsesWithPython)
 {
-    const ConfigFileHeader written(static_cast<MeasFunctionEnum>(2));
+    const ConfigFileHeader written(static_cast<CMeasFunction::Enum>(2));
     const std::string strHeader = written.serializeHeader();
     ASSERT_EQ(CfgFileTools::doWriteConfigToFile(kstrDocument, strHeader, "room.zelcfg"), 0u);
 
@@ -117,7 +117,7 @@ TEST_F(CfgFileToolsTest, WrittenFileReadsBackAndParsesWithPython)
     EXPECT_EQ(fileBytes(file), strHeader + "\n##CONFIG:\n" + kstrDocument + "\n");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 
-    const zeltest::SPythonResult python = zeltest::runPython(root.path(), kpszFileOracle, {file.string()});
+    const zeltest::SPythonResult python = zeltest::runPythonScript(kpszFileOracle, {file.string()});
     ASSERT_EQ(python.iExitCode, 0) << python.strOutput;
     EXPECT_EQ(python.strOutput, "RT Gr\xC3\xBC\xC3\x9F" "e 4\n");
 
@@ -141,7 +141,7 @@ TEST_F(CfgFileToolsTest, ReadsAFileThatPythonWrote)
 {
     // Compact JSON, the members in the other order, CRLF line ends.
     fs::create_directories(folder());
-    const zeltest::SPythonResult python = zeltest::runPython(root.path(), R"PY(
+    const zeltest::SPythonResult python = zeltest::runPythonScript(R"PY(
 import json, sys
 header = json.dumps({'UUID': '0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0', 'MeasurementID': 'STIPA'})
 document = json.dumps({'Stipa': {'Repeats': 3}}, indent=2).replace('\n', '\r\n')
@@ -221,7 +221,7 @@ TEST_F(CfgFileToolsTest, RefusesAFileLongerThanTheReadBuffer)
 
 TEST_F(CfgFileToolsTest, FailedWriteKeepsThePreviousFile)
 {
-    const std::string strHeader = ConfigFileHeader(static_cast<MeasFunctionEnum>(0)).serializeHeader();
+    const std::string strHeader = ConfigFileHeader(static_cast<CMeasFunction::Enum>(0)).serializeHeader();
     ASSERT_EQ(CfgFileTools::doWriteConfigToFile("{\"v\": 1}", strHeader, "keep.zelcfg"), 0u);
     ASSERT_EQ(CfgFileTools::doWriteConfigDocuToFile("first documentation", "documentation.txt"), 0u);
     const std::string strOld = fileBytes(folder() / "keep.zelcfg");

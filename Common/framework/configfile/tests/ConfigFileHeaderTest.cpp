@@ -1,6 +1,6 @@
 #include "configfile/ConfigFileHeader.h"
 #include "configfile/CfgFileTools.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +48,11 @@ TEST(ConfigFileHeader, SerializesEveryFunctionAsPrettyJsonWithItsKeywordAndAFres
     std::vector<std::string> files;
     for (uint32_t u32Function = 0; u32Function < 5; ++u32Function)
     {
-        const ConfigFileHeader header(static_cast<MeasFunctionEnum>(u32Function));
+        const ConfigFileHeader header(static_cast<CMeasFunction::Enum>(u32Function));
         files.push_back((root.path() / ("header" + std::to_string(u32Function))).string());
         std::ofstream(files.back(), std::ios::binary) << header.serializeHeader();
     }
-    const zeltest::SPythonResult result = zeltest::runPython(root.path(), kpszHeaderOracle, files);
+    const zeltest::SPythonResult result = zeltest::runPythonScript(kpszHeaderOracle, files);
     ASSERT_EQ(result.iExitCode, 0) << result.strOutput;
 
     std::istringstream lines(result.strOutput);
@@ -120,7 +120,7 @@ TEST(ConfigFileHeader, ParsesValidHeadersAndRefusesInvalidOnes)
 
 TEST(ConfigFileHeader, ParsedUuidIsTheOneWrittenAgain)
 {
-    ConfigFileHeader written(static_cast<MeasFunctionEnum>(3));
+    ConfigFileHeader written(static_cast<CMeasFunction::Enum>(3));
     written.generateNewUUID();
     const std::string strText = written.serializeHeader();
 

@@ -1,6 +1,6 @@
 #include "files/Directory.h"
 #include "files/tests/FilesTestTools.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ entries = list(os.scandir(folder))
 for streaming in (False, True):
     print('..', *[e.name for e in sorted(entries, key=lambda e: key(e, streaming))])
 )PY";
-    const zeltest::SPythonResult result = zeltest::runPython(m_Root.path(), pszOracle, {m_Folder.string()});
+    const zeltest::SPythonResult result = zeltest::runPythonScript(pszOracle, {m_Folder.string()});
     ASSERT_EQ(result.iExitCode, 0) << result.strOutput;
     std::istringstream lines(result.strOutput);
     for (unsigned flags : {0u, unsigned(CDirectory::SCAN_SORT_STREAMING)})
@@ -202,7 +202,7 @@ for path in sys.argv[1:]:
           t.tm_year, t.tm_mon, (t.tm_wday + 1) % 7 + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_isdst)
 )PY";
     const zeltest::SPythonResult result =
-        zeltest::runPython(m_Root.path(), pszOracle, {(m_Folder / "data.bin").string(), (m_Folder / "sub").string()});
+        zeltest::runPythonScript(pszOracle, {(m_Folder / "data.bin").string(), (m_Folder / "sub").string()});
     CDirectory dir;
     const bool bScanned = dir.scandir(m_Folder.string(), CDirectory::SCAN_SKIP_PARENT, nullptr);
     if (pszOldTz != nullptr)
@@ -482,11 +482,11 @@ TEST(DirectoryNames, MeasurementFunctionOfAFolderName)
     for (const SCase& c : aCases)
         EXPECT_EQ(CDirectory::getMeasFcnFromFolderName(c.pszName), c.uFunction) << (c.pszName ? c.pszName : "null");
 
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::SLM), 0x1000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::SOUND_INSULATION), 0x2000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::REVERBERATION_TIME), 0x4000u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::STIPA), 0u);
-    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(DirMeasFunction::NOISE_CURVES), 0u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::SLM), 0x1000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::SOUND_INSULATION), 0x2000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::REVERBERATION_TIME), 0x4000u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::STIPA), 0u);
+    EXPECT_EQ(CDirectory::getMeasFcnFilterFlag(CMeasFunction::NOISE_CURVES), 0u);
 
     EXPECT_TRUE(CDirectory::isAcceptedMeasurementFolder("d_RT_1", 0x4000));
     EXPECT_FALSE(CDirectory::isAcceptedMeasurementFolder("d_RT_1", 0x3000));

@@ -1,6 +1,6 @@
 #include "files/Directory.h"
 #include "files/tests/FilesTestTools.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST_F(CTree, ScantreeCountsFilesAndBytesAsPythonDoes)
         SCOPED_TRACE(testing::Message() << "flags " << c.flags);
         std::vector<std::string> args = {m_Tree.string(), std::to_string(c.flags)};
         args.insert(args.end(), c.pythonSuffixes.begin(), c.pythonSuffixes.end());
-        const zeltest::SPythonResult oracle = zeltest::runPython(m_Root.path(), kpszCountOracle, args);
+        const zeltest::SPythonResult oracle = zeltest::runPythonScript(kpszCountOracle, args);
         ASSERT_EQ(oracle.iExitCode, 0) << oracle.strOutput;
         std::istringstream words(oracle.strOutput);
         uint64_t u64Count = 0, u64Size = 0;

@@ -10,9 +10,9 @@ using namespace Qor_Engine;
 
 namespace
 {
-FileNameText::SData record(const std::string& strText)
+CString::SData record(const std::string& strText)
 {
-    FileNameText::SData text;
+    CString::SData text;
     std::memset(text.String, 'Z', sizeof(text.String));  // bytes after the terminator are undefined
     std::memcpy(text.String, strText.c_str(), std::min(strText.size() + 1, sizeof(text.String)));
     return text;
@@ -43,7 +43,7 @@ TEST(FileName, CleanupStripsOuterCharactersThenReplacesInnerForbiddenOnes)
     for (const STextCase& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        FileNameText::SData text = record(c.strIn);
+        CString::SData text = record(c.strIn);
         CFileName::cleanup(&text);
         EXPECT_EQ(std::string(text.String), c.strOut);
     }
@@ -52,7 +52,7 @@ TEST(FileName, CleanupStripsOuterCharactersThenReplacesInnerForbiddenOnes)
 
 TEST(FileName, ARecordFilledToTheLastByteIsCutTo115Characters)
 {
-    FileNameText::SData text;
+    CString::SData text;
     std::memset(text.String, 'x', sizeof(text.String));
     CFileName::cleanup(&text);
     EXPECT_EQ(std::string(text.String), std::string(115, 'x'));
@@ -60,7 +60,7 @@ TEST(FileName, ARecordFilledToTheLastByteIsCutTo115Characters)
 
 TEST(FileName, TheStepsOfCleanupWorkAlone)
 {
-    FileNameText::SData text = record(" \ta:b| ");
+    CString::SData text = record(" \ta:b| ");
     EXPECT_TRUE(CFileName::stripForbiddenChars(&text));
     EXPECT_STREQ(text.String, "a:b");
     EXPECT_FALSE(CFileName::stripForbiddenChars(nullptr));
@@ -103,7 +103,7 @@ TEST(FileName, RemoveExtCutsOnlyAnExactListedExtension)
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.strIn);
-        FileNameText::SData text = record(c.strIn);
+        CString::SData text = record(c.strIn);
         EXPECT_EQ(CFileName::removeExt(&text, {"wav", "txt"}), c.bCut);
         EXPECT_EQ(std::string(text.String), c.strOut);
     }

@@ -1,6 +1,6 @@
 #include "files/Uuid.h"
 #include "files/tests/FilesTestTools.h"
-#include "configfile/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(Uuid, NewIdentifiersAreValidVersion4TextsWithoutTheHardwareSource)
         texts.push_back(uuid.getText());
         EXPECT_EQ(texts.back().size(), 36u);
     }
-    const zeltest::SPythonResult result = zeltest::runPython(root.path(), kpszUuidOracle, texts);
+    const zeltest::SPythonResult result = zeltest::runPythonScript(kpszUuidOracle, texts);
     EXPECT_EQ(result.iExitCode, 0) << result.strOutput;
     EXPECT_EQ(result.strOutput, "OK\n");
 }

@@ -1,7 +1,7 @@
 // The calendar arithmetic against Python's datetime on every day from 1900
 // to 2099, each at a random time of day.
 
-#include "codec/tests/PythonOracle.h"
+#include "PythonOracle.h"
 #include "time/SystemTime.h"
 
 #include <gtest/gtest.h>

@@ -3,38 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 
 using namespace Qor_Engine;
 using zelgolden::EKind;
+using zelgolden::countWords;
 using zelgolden::errorOf;
 
 namespace
 {
 constexpr uint32_t NAN_BITS = 0x7FFFFFFFu;
 constexpr uint32_t UNDEF_BITS = 0x80000000u;
-
-uint32_t bitsOf(float f)
-{
-    uint32_t u32;
-    std::memcpy(&u32, &f, 4);
-    return u32;
-}
-
-// Counts the 32-bit words of a record that hold a given pattern.
-template <class TData>
-unsigned countWords(const TData& d, uint32_t u32Pattern)
-{
-    static_assert(sizeof(TData) % 4 == 0);
-    unsigned n = 0;
-    for (std::size_t off = 0; off < sizeof(TData); off += 4)
-    {
-        uint32_t u32;
-        std::memcpy(&u32, reinterpret_cast<const char*>(&d) + off, 4);
-        n += u32 == u32Pattern;
-    }
-    return n;
-}
 }  // namespace
 
 TEST(LevelSpectrumRecords, SizesAreTheWireSizes)
@@ -149,15 +129,15 @@ TEST(LevelSpectrumRecords, MeasValUndefinedBecomesNanOnlyInTheFloatPass)
 {
     CMeasVal::SData d{-0.0f, {0, 0, CResultErrorState::UNDEFINED, CUnitScale::X1}};
     MeasVal.getIdFromEnum(&d, sizeof(d));
-    EXPECT_EQ(bitsOf(d.Value), UNDEF_BITS) << "a channel without the float pass sends -0.0";
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.Value), UNDEF_BITS) << "a channel without the float pass sends -0.0";
     MeasVal.convertFloatUndefToNan(&d, sizeof(d));
-    EXPECT_EQ(bitsOf(d.Value), NAN_BITS);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.Value), NAN_BITS);
     MeasVal.getEnumFromId(&d, sizeof(d));
-    EXPECT_EQ(bitsOf(d.Value), NAN_BITS) << "a received NaN stays NaN";
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.Value), NAN_BITS) << "a received NaN stays NaN";
 
     CMeasVal::SData zero{0.0f, {0, 0, CResultErrorState::OK, CUnitScale::X1}};
     MeasVal.convertFloatUndefToNan(&zero, sizeof(zero));
-    EXPECT_EQ(bitsOf(zero.Value), 0u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(zero.Value), 0u);
 }
 
 TEST(LevelSpectrumRecords, SpectrumResultsConvertsAllBandsWhateverTheValidCount)

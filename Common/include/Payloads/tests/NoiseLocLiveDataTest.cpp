@@ -7,26 +7,13 @@
 
 using namespace Qor_Engine;
 using zelgolden::EKind;
+using zelgolden::countWords;
 using zelgolden::errorOf;
 using zelgolden::textHex;
 
 namespace
 {
 using Defaults = NoiseLocatorDefaultMsgPayload;
-
-template <class TData>
-unsigned countWords(const TData& d, uint32_t u32Pattern)
-{
-    static_assert(sizeof(TData) % 4 == 0);
-    unsigned n = 0;
-    for (std::size_t off = 0; off < sizeof(TData); off += 4)
-    {
-        uint32_t u32;
-        std::memcpy(&u32, reinterpret_cast<const char*>(&d) + off, 4);
-        n += u32 == u32Pattern;
-    }
-    return n;
-}
 }  // namespace
 
 TEST(NoiseLocLiveDataRecords, SizesAreTheWireSizes)

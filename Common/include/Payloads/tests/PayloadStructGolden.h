@@ -8,6 +8,8 @@
 // display programs' own copies of the records must produce the same bytes.
 
 #include "DataTypeBase.h"
+#include "DataTypeChecks.h"
+#include "HexBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace zelgolden
 {
+using zeltest::hexBytes;
+
 struct SRun
 {
     unsigned u32Offset;
@@ -34,30 +37,10 @@ struct SImage
     std::vector<SRun> runs;
 };
 
-inline std::vector<uint8_t> hexBytes(const char* pszHex)
-{
-    std::vector<uint8_t> bytes;
-    unsigned u32Byte = 0;
-    int n = 0;
-    while (std::sscanf(pszHex, " %2x%n", &u32Byte, &n) == 1)
-    {
-        bytes.push_back(static_cast<uint8_t>(u32Byte));
-        pszHex += n;
-    }
-    return bytes;
-}
-
 // The hex of a text, for runs written from a string.
 inline std::string textHex(const char* pszText)
 {
-    std::string strHex;
-    char ai8Byte[4];
-    for (const char* p = pszText; *p; ++p)
-    {
-        std::snprintf(ai8Byte, sizeof(ai8Byte), "%02x ", static_cast<unsigned char>(*p));
-        strHex += ai8Byte;
-    }
-    return strHex;
+    return zeltest::toHex(pszText, std::strlen(pszText), true);
 }
 
 inline std::vector<uint8_t> expand(const SImage& image)
@@ -65,7 +48,7 @@ inline std::vector<uint8_t> expand(const SImage& image)
     std::vector<uint8_t> bytes(image.u32Size, 0);
     for (const SRun& run : image.runs)
     {
-        const std::vector<uint8_t> pattern = hexBytes(run.strHex.c_str());
+        const std::vector<uint8_t> pattern = hexBytes(run.strHex);
         std::size_t pos = run.u32Offset;
         for (unsigned r = 0; r < run.u32Repeat; ++r)
             for (uint8_t u8 : pattern)
@@ -95,6 +78,21 @@ inline ::testing::AssertionResult sameBytes(const void* pData, std::size_t size,
     return ::testing::AssertionSuccess();
 }
 
+// The 32-bit words of a record that hold a given pattern.
+template <class TData>
+unsigned countWords(const TData& d, uint32_t u32Pattern)
+{
+    static_assert(sizeof(TData) % 4 == 0);
+    unsigned n = 0;
+    for (std::size_t off = 0; off < sizeof(TData); off += 4)
+    {
+        uint32_t u32;
+        std::memcpy(&u32, reinterpret_cast<const char*>(&d) + off, 4);
+        n += u32 == u32Pattern;
+    }
+    return n;
+}
+
 // The record in internal form goes out the way the display channel sends it
 // (enumerated fields, then the float pass) and must give the golden image;
 // the image coming back in must give the internal record again, with its
@@ -121,69 +119,8 @@ void expectGolden(const TStruct& type, const typename TStruct::SData& internal, 
         << "incoming";
 }
 
-inline std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
-// What the family says of each converter: a checked one refuses a record one
-// byte short or long with "<Class>::<operation>: DataSize is incorrect" and
-// touches nothing; an empty one accepts any size and touches nothing either.
-enum class EKind
-{
-    EMPTY,
-    CHECKED,
-};
-
-struct SConverterKinds
-{
-    const char* pszClass;
-    const Qor_Engine::CDataTypeBase& type;
-    EKind eEnums;  // getIdFromEnum and getEnumFromId
-    EKind eFloats; // convertFloatUndefToNan
-};
-
-inline void expectConverterKinds(const SConverterKinds& row)
-{
-    SCOPED_TRACE(row.pszClass);
-    const unsigned size = row.type.getSizeOfBasicType();
-    using FConv = void (Qor_Engine::CDataTypeBase::*)(void*, unsigned int) const;
-    const struct
-    {
-        const char* pszOperation;
-        FConv pConv;
-        EKind eKind;
-    } aOps[] = {
-        {"getIdFromEnum", &Qor_Engine::CDataTypeBase::getIdFromEnum, row.eEnums},
-        {"getEnumFromId", &Qor_Engine::CDataTypeBase::getEnumFromId, row.eEnums},
-        {"convertFloatUndefToNan", &Qor_Engine::CDataTypeBase::convertFloatUndefToNan, row.eFloats},
-    };
-    for (const auto& op : aOps)
-    {
-        for (unsigned wrongSize : {size - 1, size + 1})
-        {
-            // Garbage that no enumerated set accepts: an empty converter that
-            // touched it would throw or change it.
-            std::vector<uint8_t> buffer(size + 1, 0xA5);
-            const std::vector<uint8_t> before = buffer;
-            const std::string strError = errorOf([&] { (row.type.*op.pConv)(buffer.data(), wrongSize); });
-            if (op.eKind == EKind::CHECKED)
-                EXPECT_EQ(strError, std::string(row.pszClass) + "::" + op.pszOperation + ": DataSize is incorrect");
-            else
-                EXPECT_EQ(strError, "") << op.pszOperation;
-            EXPECT_EQ(buffer, before) << op.pszOperation << " with " << wrongSize << " bytes";
-        }
-        // A zero-filled record holds valid members only and converts whatever the kind.
-        std::vector<uint8_t> zeros(size, 0);
-        EXPECT_EQ(errorOf([&] { (row.type.*op.pConv)(zeros.data(), size); }), "") << op.pszOperation;
-    }
-}
+using zeltest::errorOf;
+using zeltest::expectConverterKinds;
+using zeltest::SConverterKinds;
+using EKind = zeltest::EConverterKind;
 }  // namespace zelgolden

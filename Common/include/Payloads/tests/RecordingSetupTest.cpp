@@ -114,14 +114,6 @@ constexpr uint32_t PATH_DRIVE = 28, PATH_MEAS_FUNCTION = 376, PATH_MAPPED = 380,
 constexpr uint32_t HW_RANGE = 4, HW_STATUS = 16, HW_SOUND_FIELD = 32, HW_ACCESSORY = 36, HW_NOISE_LOC = 60;
 constexpr uint32_t SLM_HW = 424, SLM_GENERAL = 728, SLM_MARKERS = 896;
 constexpr uint32_t AUDIO_HW = 16, AUDIO_GENERAL = 320, AUDIO_PATH = 488;
-
-std::vector<SPatch> text(uint32_t u32Offset, const std::string& str)
-{
-    std::vector<SPatch> v;
-    for (std::size_t i = 0; i < str.size(); ++i)
-        v.push_back({static_cast<uint32_t>(u32Offset + i), 1, static_cast<uint8_t>(str[i])});
-    return v;
-}
 }  // namespace
 
 TEST(RecordingSetupRecords, GoldenWireImages)

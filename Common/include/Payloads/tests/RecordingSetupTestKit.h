@@ -41,6 +41,15 @@ inline std::vector<SPatch> words(uint32_t u32Offset, unsigned uCount, uint64_t u
     return v;
 }
 
+// The bytes of a text from u32Offset on, without a terminator.
+inline std::vector<SPatch> text(uint32_t u32Offset, const std::string& str)
+{
+    std::vector<SPatch> v;
+    for (std::size_t i = 0; i < str.size(); ++i)
+        v.push_back({static_cast<uint32_t>(u32Offset + i), 1, static_cast<uint8_t>(str[i])});
+    return v;
+}
+
 inline std::vector<SPatch> operator+(std::vector<SPatch> a, const std::vector<SPatch>& b)
 {
     a.insert(a.end(), b.begin(), b.end());

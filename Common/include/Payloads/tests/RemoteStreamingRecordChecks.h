@@ -4,6 +4,8 @@
 // each converter reaches.
 
 #include "DataTypeBase.h"
+#include "DataTypeChecks.h"
+#include "HexBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +21,10 @@ namespace zeltest
 {
 using Bytes = std::vector<uint8_t>;
 
-inline std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Qor_Engine::CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 // "01 0a ff" -> {0x01, 0x0a, 0xff}
 inline Bytes hex(const char* psz)
 {
-    Bytes v;
-    std::string str(psz);
-    for (std::size_t i = 0; i < str.size();)
-    {
-        if (str[i] == ' ')
-        {
-            ++i;
-            continue;
-        }
-        v.push_back(static_cast<uint8_t>(std::stoul(str.substr(i, 2), nullptr, 16)));
-        i += 2;
-    }
-    return v;
+    return hexBytes(psz);
 }
 
 struct SRun
@@ -79,16 +56,7 @@ Bytes bytesOf(const T& rec)
 
 inline std::string dump(const Bytes& v)
 {
-    static const char* const kHex = "0123456789abcdef";
-    std::string s;
-    for (std::size_t i = 0; i < v.size(); ++i)
-    {
-        if (i != 0)
-            s += (i % 16 == 0) ? '\n' : ' ';
-        s += kHex[v[i] >> 4];
-        s += kHex[v[i] & 15];
-    }
-    return s;
+    return toHex(v, true);
 }
 
 // The record leaves the program as exactly the expected bytes, and the
@@ -107,55 +75,22 @@ void expectWireForm(const Qor_Engine::CDataTypeBase& type, const T& rec, const B
     EXPECT_EQ(dump(bytesOf(back)), dump(bytesOf(rec)));
 }
 
-// How a converter treats a record of the wrong size.
-enum EKind
-{
-    EMPTY,   // accepts any size and changes nothing
-    CHECKS,  // refuses a wrong size with "<Class>::<op>: DataSize is incorrect"
-};
+// Converter kinds with the record size, as the tables of this folder give them.
+inline constexpr EConverterKind EMPTY = EConverterKind::EMPTY;
+inline constexpr EConverterKind CHECKS = EConverterKind::CHECKED;
 
 struct SKindRow
 {
     const Qor_Engine::CDataTypeBase* pType;
     const char* pszClass;
     unsigned int u32Size;
-    EKind eEnumKind;   // both getIdFromEnum and getEnumFromId
-    EKind eFloatKind;  // convertFloatUndefToNan
+    EConverterKind eEnumKind;   // both getIdFromEnum and getEnumFromId
+    EConverterKind eFloatKind;  // convertFloatUndefToNan
 };
 
 inline void expectConverterKinds(const SKindRow& row)
 {
-    SCOPED_TRACE(row.pszClass);
-    EXPECT_EQ(row.pType->getSizeOfBasicType(), row.u32Size);
-    struct SOp
-    {
-        const char* pszName;
-        EKind eKind;
-        std::function<void(void*, unsigned int)> call;
-    };
-    const SOp aOps[] = {
-        {"getIdFromEnum", row.eEnumKind, [&](void* p, unsigned int n) { row.pType->getIdFromEnum(p, n); }},
-        {"getEnumFromId", row.eEnumKind, [&](void* p, unsigned int n) { row.pType->getEnumFromId(p, n); }},
-        {"convertFloatUndefToNan", row.eFloatKind,
-         [&](void* p, unsigned int n) { row.pType->convertFloatUndefToNan(p, n); }},
-    };
-    for (const SOp& op : aOps)
-    {
-        for (unsigned int u32Size : {row.u32Size - 1, row.u32Size + 1})
-        {
-            SCOPED_TRACE(std::string(op.pszName) + " with " + std::to_string(u32Size) + " bytes");
-            // Garbage a converter would trip over if it went past the check.
-            Bytes buf(row.u32Size + 8, 0xEE);
-            const Bytes before = buf;
-            const std::string strExpected =
-                op.eKind == CHECKS ? std::string(row.pszClass) + "::" + op.pszName + ": DataSize is incorrect" : "";
-            EXPECT_EQ(errorOf([&] { op.call(buf.data(), u32Size); }), strExpected);
-            EXPECT_EQ(buf, before);
-        }
-        // A zero-filled record of the right size is valid for every converter.
-        Bytes zero(row.u32Size, 0);
-        EXPECT_EQ(errorOf([&] { op.call(zero.data(), row.u32Size); }), "") << op.pszName;
-    }
+    expectConverterKinds(SConverterKinds{row.pszClass, *row.pType, row.eEnumKind, row.eFloatKind, row.u32Size});
 }
 
 // Word offsets that convertFloatUndefToNan turns from -0.0 into NaN when

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,21 +20,6 @@ using zelgolden::SConverterKinds;
 
 namespace
 {
-std::vector<SPatch> text(uint32_t u32Offset, const std::string& str)
-{
-    std::vector<SPatch> v;
-    for (std::size_t i = 0; i < str.size(); ++i)
-        v.push_back({static_cast<uint32_t>(u32Offset + i), 1, static_cast<uint8_t>(str[i])});
-    return v;
-}
-
-uint32_t bitsOf(float f)
-{
-    uint32_t u32;
-    std::memcpy(&u32, &f, 4);
-    return u32;
-}
-
 // Offsets: a spectrum of 144 bands and two wideband values; the report data
 // behind it; the averages' nine spectra and T2.
 constexpr uint32_t SPECTRUM_WB1 = 576, REPORT_SINGLE = 584, REPORT_TERMS = 588, REPORT_RATING = 620,
@@ -77,18 +63,18 @@ TEST(SiRecords, AFinalResultTakesTheServersBandsFromTheFirstBandAndReadsNanAsUnd
                 if (bFilled)
                     EXPECT_EQ(line.Spectrum.Band[b], 40.0f + static_cast<float>(r * 100 + (b - c.u32FirstBand)));
                 else
-                    EXPECT_EQ(bitsOf(line.Spectrum.Band[b]), 0x80000000u) << "band " << b;
+                    EXPECT_EQ(std::bit_cast<uint32_t>(line.Spectrum.Band[b]), 0x80000000u) << "band " << b;
             }
-            EXPECT_EQ(bitsOf(line.Spectrum.Wb1), 0x80000000u);
-            EXPECT_EQ(bitsOf(line.Spectrum.Wb2), 0x80000000u);
+            EXPECT_EQ(std::bit_cast<uint32_t>(line.Spectrum.Wb1), 0x80000000u);
+            EXPECT_EQ(std::bit_cast<uint32_t>(line.Spectrum.Wb2), 0x80000000u);
             for (unsigned t = 0; t < 8; ++t)
                 EXPECT_EQ(line.TermValues[t], -static_cast<int32_t>(t) - 1);
             EXPECT_EQ(line.Rating, 13 + r);
         }
-        EXPECT_EQ(bitsOf(pFinal->Results[0].SingleNumber), 0x80000000u);
+        EXPECT_EQ(std::bit_cast<uint32_t>(pFinal->Results[0].SingleNumber), 0x80000000u);
         EXPECT_EQ(pFinal->Results[1].SingleNumber, 52.6f);
-        EXPECT_EQ(bitsOf(pFinal->Results[2].SingleNumber), 0x80000000u);
-        EXPECT_EQ(bitsOf(pFinal->Results[3].SingleNumber), 0u);
+        EXPECT_EQ(std::bit_cast<uint32_t>(pFinal->Results[2].SingleNumber), 0x80000000u);
+        EXPECT_EQ(std::bit_cast<uint32_t>(pFinal->Results[3].SingleNumber), 0u);
     }
 }
 

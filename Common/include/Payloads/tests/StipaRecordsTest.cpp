@@ -14,14 +14,6 @@ using zelgolden::SConverterKinds;
 
 namespace
 {
-std::vector<SPatch> text(uint32_t u32Offset, const std::string& str)
-{
-    std::vector<SPatch> v;
-    for (std::size_t i = 0; i < str.size(); ++i)
-        v.push_back({static_cast<uint32_t>(u32Offset + i), 1, static_cast<uint8_t>(str[i])});
-    return v;
-}
-
 // Offsets inside CStipaMeasResult and CMeasVal.
 constexpr uint32_t RESULT_STATE = 12, RESULT_LAEQ = 16, RESULT_TABLE = 24, TABLE_STATUS = 84, MEASVAL_RANGE = 4;
 }  // namespace

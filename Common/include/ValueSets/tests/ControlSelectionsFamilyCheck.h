@@ -4,6 +4,7 @@
 // tests of this folder.
 
 #include "DataTypeBase.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@
 
 namespace zeltest
 {
-inline std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Qor_Engine::CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 struct SSetRow
 {
     const Qor_Engine::CDataTypeBase* pSet;

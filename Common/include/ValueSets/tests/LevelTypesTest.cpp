@@ -1,4 +1,5 @@
 #include "ValueSets/LevelTypes.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,10 @@
 #include <vector>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 constexpr unsigned kN = CSlmLevelType::ENUM_N;
 
 // The name of a level as a file header prints it: the placeholder byte

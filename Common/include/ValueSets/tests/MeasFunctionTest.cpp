@@ -1,5 +1,6 @@
 #include "ValueSets/MeasFunction.h"
 #include "ValueSets/MeasFunctionStandIns.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,10 @@
 #include <string>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 // A set in the family's shape with both masks and global-state tables, as the
 // microphone corrections and the audio formats have them.
 class CMaskedSet : public TValueSet<CMaskedSet>

@@ -1,4 +1,5 @@
 #include "ValueSets/MidBandFrequencies.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +8,10 @@
 #include <string>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 // IEC 61260-1 nominal mid-band frequencies, one-third octave, 6.3 Hz to 20 kHz.
 const float kafThirdOctaveNominal[] = {
     6.3f,    8.0f,    10.0f,   12.5f,   16.0f,   20.0f,   25.0f,   31.5f,   40.0f,    50.0f,    63.0f,    80.0f,

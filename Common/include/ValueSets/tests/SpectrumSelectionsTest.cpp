@@ -1,5 +1,6 @@
 #include "ValueSets/SpectrumSelections.h"
 #include "ValueSets/MidBandFrequencies.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,10 @@
 #include <string>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 struct SSet
 {
     const CDataTypeBase& set;

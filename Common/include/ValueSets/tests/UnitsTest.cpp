@@ -1,4 +1,5 @@
 #include "ValueSets/Units.h"
+#include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,10 @@
 #include <vector>
 
 using namespace Qor_Engine;
+using zeltest::errorOf;
 
 namespace
 {
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const CDataTypeException& e)
-    {
-        return e.what();
-    }
-    return "";
-}
-
 using U = CUnits;
 }  // namespace
 

@@ -157,7 +157,7 @@ inline std::string checkTranslators(const Types::SParsedData& parsed, const char
         const char* pText = nullptr;
         const uint8_t* pData = nullptr;
         Types::SDate date;
-        Types::SDateTime time;
+        Qor_Engine::CSystemTime time;
         Types::SChardatItem aItems[4];
         const uint32_t au32Results[] = {
             CRemoteParser::doTranslateCmdEnum(i, parsed, u32),

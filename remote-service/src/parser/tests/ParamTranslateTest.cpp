@@ -37,6 +37,17 @@ protected:
         m_strLine = strLine;
         return parseOne(m_Parser, m_strLine).u32Err;
     }
+    // A table row: the line gives the row's error, and only a line that must
+    // parse fills `parsed` and gives true.
+    bool parseRow(const std::string& strLine, uint32_t u32Err, Types::SParsedData& parsed)
+    {
+        if (u32Err != 0) {
+            EXPECT_EQ(parseError(strLine), u32Err);
+            return false;
+        }
+        parsed = parseGood(strLine);
+        return true;
+    }
 
     CRemoteParser m_Parser{kaParserTestTable};
     std::string m_strLine;  // the parsed parameters point into it
@@ -108,11 +119,11 @@ TEST_F(CParamTranslate, NumbersKeepMantissaAndDecimalExponent)
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszParam);
         const std::string strLine = std::string("TEST:FREQ ") + c.pszParam;
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(strLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(strLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::strParam p = parseGood(strLine).aParams[0];
+        const Types::strParam p = parsed.aParams[0];
         EXPECT_EQ(p.u32Type, Types::PT_NUMERIC);
         EXPECT_EQ(p.u64Mantissa, c.u64Mantissa);
         EXPECT_EQ(signedExponent(p), c.i64Exponent);
@@ -143,10 +154,9 @@ TEST_F(CParamTranslate, UnitSuffixesMustBeTheDefaultOrAListedUnit)
     };
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszLine);
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(c.pszLine), c.u32Err);
-        } else {
-            EXPECT_EQ(parseGood(c.pszLine).aParams[0].eUnit, c.eUnit);
+        Types::SParsedData parsed;
+        if (parseRow(c.pszLine, c.u32Err, parsed)) {
+            EXPECT_EQ(parsed.aParams[0].eUnit, c.eUnit);
         }
     }
 }
@@ -283,7 +293,7 @@ TEST_F(CParamTranslate, TranslatorsRefuseOtherTypesAndIndices)
     const uint8_t* pb = nullptr;
     bool b = false;
     Types::SDate date;
-    Types::SDateTime time;
+    CSystemTime time;
     EXPECT_EQ(CRemoteParser::doTranslateCmdUInt32(0, chardat, u32), 40u);
     EXPECT_EQ(CRemoteParser::doTranslateCmdDouble(0, chardat, d), 40u);
     EXPECT_EQ(CRemoteParser::doTranslateCmdEnum(0, number, u32), 40u);
@@ -340,11 +350,10 @@ TEST_F(CParamTranslate, QuotedStringsKeepDoubledQuotes)
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszParam);
         const std::string strLine = std::string("SYST:CONF:FILE:LOAD ") + c.pszParam;
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(strLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(strLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(strLine);
         const char* p = nullptr;
         uint32_t u32Length = 0;
         ASSERT_EQ(CRemoteParser::doTranslateString(0, parsed, p, u32Length), 0u);
@@ -392,11 +401,10 @@ TEST_F(CParamTranslate, CharacterDataMatchesItemsInShortOrLongForm)
     };
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszLine);
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(c.pszLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(c.pszLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(c.pszLine);
         uint32_t u32Item = 0xFFFF;
         EXPECT_EQ(CRemoteParser::doTranslateCmdEnum(0, parsed, u32Item), 0u);
         EXPECT_EQ(u32Item, c.u32Item);
@@ -499,11 +507,10 @@ TEST_F(CParamTranslate, ParameterCountsAndAbsentOptionalParameters)
     };
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszLine);
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(c.pszLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(c.pszLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(c.pszLine);
         uint32_t u32Present = 0;
         for (uint32_t i = 0; i < Types::MAX_PARAMS; ++i) {
             u32Present += CRemoteParser::parameterExists(i, parsed) ? 1 : 0;
@@ -535,11 +542,10 @@ TEST_F(CParamTranslate, BooleansAreOnOffOrRoundedNumbers)
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszParams);
         const std::string strLine = std::string("TEST:BOOL ") + c.pszParams;
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(strLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(strLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(strLine);
         EXPECT_EQ(parsed.aParams[0].u32Type, Types::PT_BOOLEAN);
         EXPECT_EQ(parsed.aParams[0].u8Bool, c.u8First);
         if (c.u8Second == 2) {
@@ -583,11 +589,10 @@ TEST_F(CParamTranslate, NumericListsAreCheckedAgainstTheirAttributes)
     };
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszLine);
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(c.pszLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(c.pszLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(c.pszLine);
         const char* p = nullptr;
         uint32_t u32Length = 0;
         ASSERT_EQ(CRemoteParser::doTranslateString(0, parsed, p, u32Length), 0u);
@@ -619,11 +624,10 @@ TEST_F(CParamTranslate, DefiniteLengthBlocksCarryAnyBytes)
     };
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.strLine);
-        if (c.u32Err != 0) {
-            EXPECT_EQ(parseError(c.strLine), c.u32Err);
+        Types::SParsedData parsed;
+        if (!parseRow(c.strLine, c.u32Err, parsed)) {
             continue;
         }
-        const Types::SParsedData parsed = parseGood(c.strLine);
         const uint8_t* pData = nullptr;
         uint32_t u32Length = 0;
         ASSERT_EQ(CRemoteParser::doTranslateIeeeBinary(0, parsed, pData, u32Length), 0u);
@@ -684,19 +688,19 @@ TEST_F(CParamTranslate, DateTimeStringsGiveTheirFields)
     for (const SCase& c : aCases) {
         SCOPED_TRACE(c.pszText);
         const Types::SParsedData parsed = parseGood(std::string("SYST:DATE \"") + c.pszText + "\"");
-        Types::SDateTime time;
-        time.u16DayOfWeek = 9;  // must come back cleared
+        CSystemTime time;
+        time.m_u16DayOfWeek = 9;  // must come back cleared
         ASSERT_EQ(CRemoteParser::doTranslateDateTimeString(0, parsed, time, c.u32Flags), c.u32Err);
         if (c.u32Err != 0) {
             continue;
         }
-        const uint16_t au16Got[7] = {time.u16Year, time.u16Month,  time.u16Day,        time.u16Hour,
-                                     time.u16Minute, time.u16Second, time.u16Millisecond};
+        const uint16_t au16Got[7] = {time.m_u16Year,   time.m_u16Month,  time.m_u16Day,         time.m_u16Hour,
+                                     time.m_u16Minute, time.m_u16Second, time.m_u16Milliseconds};
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(au16Got[i], c.au16Fields[i]) << "field " << i;
         }
-        EXPECT_EQ(time.u16DayOfWeek, 0u);
-        EXPECT_EQ(time.u16DaylightSaving, 0u);
+        EXPECT_EQ(time.m_u16DayOfWeek, 0u);
+        EXPECT_EQ(time.m_u16DaylightSaving, 0u);
     }
 }
 

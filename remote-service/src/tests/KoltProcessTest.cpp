@@ -1,0 +1,307 @@
+// Kolt as a process under a temporary root, with a fake ZelNonTA that binds
+// the measurement program's paths: start-up, the start-up handshake, the
+// socket files, and the ends by SIGTERM and SIGSEGV.
+
+#include "ProgramProfile.h"
+#include "RuntimeEnv.h"
+#include "TempRoot.h"
+#include "tests/KoltTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <mqueue.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace Qor_Engine;
+using namespace zeltest;
+using namespace std::chrono_literals;
+
+namespace
+{
+constexpr const char* kRemCoreToMf = "/sockets_unpriv/FromRemCoreToMfCore";
+constexpr const char* kRemCoreToKolt = "/sockets_unpriv/FromMfCoreToRemCore";
+constexpr const char* kaKoltBinds[] = {
+    "/sockets_unpriv/FromMFCoreToKolt",
+    "/sockets_unpriv/FromMFCoreToKoltCtl",
+    "/sockets_unpriv/FromMfCoreToRemCore",
+};
+constexpr uid_t kNobody = 65534;
+
+// One run of Kolt. However a test ends, the process ends with it: SIGTERM,
+// then SIGKILL when it has not gone within the deadline.
+class CKoltProcess
+{
+public:
+    static constexpr std::chrono::milliseconds END_DEADLINE{5000};
+
+    // bUnprivileged: a test run by root starts Kolt as user and group 65534.
+    CKoltProcess(const std::filesystem::path& logFile, bool bUnprivileged = false) : m_LogFile(logFile)
+    {
+        std::vector<std::string> astrEnv;
+        for (char** pp = environ; *pp != nullptr; ++pp)
+            astrEnv.emplace_back(*pp);
+        astrEnv.emplace_back("ZEL_LOG_STDERR=1");
+        std::vector<char*> apszEnv;
+        for (std::string& str : astrEnv)
+            apszEnv.push_back(str.data());
+        apszEnv.push_back(nullptr);
+        char szProgram[] = ZEL_KOLT_PATH;
+        char* apszArgs[] = {szProgram, nullptr};
+
+        const int fdLog = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+        if (fdLog < 0)
+            return;
+        const bool bDrop = bUnprivileged && ::geteuid() == 0;
+        m_Pid = ::fork();
+        if (m_Pid == 0)
+        {
+            // Only async-signal-safe calls until exec.
+            ::dup2(fdLog, STDOUT_FILENO);
+            ::dup2(fdLog, STDERR_FILENO);
+            if (bDrop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(126);
+            ::execve(szProgram, apszArgs, apszEnv.data());
+            ::_exit(127);
+        }
+        ::close(fdLog);
+    }
+    ~CKoltProcess()
+    {
+        end();
+        // Queues of a run that did not end by itself stay in the system.
+        for (uint32_t i = 0; i < g_RemoteServiceProfile.u32ThreadCount; ++i)
+            if (g_RemoteServiceProfile.pThreadInfo[i].pszQueueName != nullptr)
+                ::mq_unlink(RuntimeEnv::ipcName(g_RemoteServiceProfile.pThreadInfo[i].pszQueueName).c_str());
+    }
+    CKoltProcess(const CKoltProcess&) = delete;
+    CKoltProcess& operator=(const CKoltProcess&) = delete;
+
+    bool started() const { return m_Pid > 0; }
+
+    std::string log() const
+    {
+        std::ifstream in(m_LogFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::size_t countInLog(const std::string& strFragment) const
+    {
+        const std::string strLog = log();
+        std::size_t n = 0;
+        for (std::size_t pos = strLog.find(strFragment); pos != std::string::npos;
+             pos = strLog.find(strFragment, pos + 1))
+            ++n;
+        return n;
+    }
+    bool waitForLog(const std::string& strFragment, std::chrono::milliseconds timeout = 10s) const
+    {
+        return pollUntil([&] { return countInLog(strFragment) > 0; }, timeout);
+    }
+    // The log lines of the file (base name) that contain the fragment.
+    std::vector<std::string> linesOf(const std::string& strFile, const std::string& strFragment) const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(log());
+        for (std::string strLine; std::getline(in, strLine);)
+            if (strLine.find(strFile + ":") != std::string::npos && strLine.find(strFragment) != std::string::npos)
+                lines.push_back(strLine.substr(strLine.find(strFragment) + strFragment.size()));
+        return lines;
+    }
+
+    void signal(int iSignal) const
+    {
+        if (m_Pid > 0 && !m_bReaped)
+            ::kill(m_Pid, iSignal);
+    }
+    // The wait status once the process has ended within the time.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout)
+    {
+        if (m_Pid <= 0)
+            return std::nullopt;
+        if (!m_bReaped)
+        {
+            pollUntil(
+                [&] {
+                    m_bReaped = ::waitpid(m_Pid, &m_iStatus, WNOHANG) == m_Pid;
+                    return m_bReaped;
+                },
+                timeout);
+        }
+        return m_bReaped ? std::optional<int>(m_iStatus) : std::nullopt;
+    }
+    void end()
+    {
+        if (m_Pid <= 0 || m_bReaped)
+            return;
+        signal(SIGTERM);
+        if (waitForExit(END_DEADLINE))
+            return;
+        ADD_FAILURE() << "Kolt did not end within " << END_DEADLINE.count() << " ms of SIGTERM: killed";
+        signal(SIGKILL);
+        ::waitpid(m_Pid, &m_iStatus, 0);
+        m_bReaped = true;
+    }
+
+private:
+    std::filesystem::path m_LogFile;
+    pid_t m_Pid = -1;
+    bool m_bReaped = false;
+    int m_iStatus = 0;
+};
+
+class CKoltProcessTest : public ::testing::Test
+{
+protected:
+    std::string real(const char* pszPath) const { return RuntimeEnv::path(pszPath); }
+    std::filesystem::path logFile() const { return m_Root.path() / "kolt.log"; }
+
+    static bool isSocket(const std::string& strPath, uid_t* pOwner = nullptr, gid_t* pGroup = nullptr)
+    {
+        struct stat st{};
+        if (::stat(strPath.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode))
+            return false;
+        if (pOwner != nullptr)
+            *pOwner = st.st_uid;
+        if (pGroup != nullptr)
+            *pGroup = st.st_gid;
+        return true;
+    }
+
+    // The datagram of REMOTE_HAS_STARTED, when one comes.
+    static bool receivesRemoteHasStarted(CRawPeer& peer)
+    {
+        const std::optional<Bytes> data = peer.receive(10s);
+        return data.has_value() && data->size() == 16 && readLe32(*data, 8) == WIRE_REMOTE_HAS_STARTED;
+    }
+
+    CTempRoot m_Root;
+};
+
+TEST_F(CKoltProcessTest, AnnouncesItsStartAndAnswersEveryCoreIsStarted)
+{
+    CRawPeer mf(real(kRemCoreToMf));
+    ASSERT_TRUE(mf.isBound());
+    CKoltProcess kolt(logFile());
+    ASSERT_TRUE(kolt.started());
+    ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
+    EXPECT_TRUE(receivesRemoteHasStarted(mf)) << "no announcement at start";
+
+    for (const char* pszPath : kaKoltBinds)
+    {
+        SCOPED_TRACE(pszPath);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        ASSERT_TRUE(isSocket(real(pszPath), &uid, &gid));
+        if (::geteuid() == 0)
+        {
+            EXPECT_EQ(uid, 165536u);
+            EXPECT_EQ(gid, 165536u);
+        }
+    }
+    if (::geteuid() == 0)
+    {
+        EXPECT_EQ(kolt.countInLog("165536"), 0u);
+    }
+
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(mf.sendTo(real(kRemCoreToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
+        EXPECT_TRUE(receivesRemoteHasStarted(mf)) << "CORE_IS_STARTED not answered";
+    }
+    EXPECT_EQ(kolt.countInLog("CORE_IS_STARTED received from MF core (REMCORSOCK)"), 2u);
+}
+
+TEST_F(CKoltProcessTest, StartedBeforeTheMeasurementProgramItAnswersItsCoreIsStarted)
+{
+    CKoltProcess kolt(logFile());
+    ASSERT_TRUE(kolt.started());
+    ASSERT_TRUE(kolt.waitForLog("Failed to send REMOTE_HAS_STARTED to MF core")) << kolt.log();
+    EXPECT_EQ(kolt.countInLog("Silently failed to send datagram in REMCORSOCK"), 1u);
+    // An absent ZelNonTA is no error at start.
+    EXPECT_EQ(kolt.linesOf("CtrlSocketPairBase.cpp", "[ CRIT]").size(), 0u);
+    EXPECT_EQ(kolt.linesOf("CtrlSocketPairBase.cpp", "[ERROR]").size(), 0u);
+
+    CRawPeer mf(real(kRemCoreToMf));
+    ASSERT_TRUE(mf.sendTo(real(kRemCoreToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
+    EXPECT_TRUE(receivesRemoteHasStarted(mf));
+}
+
+TEST_F(CKoltProcessTest, WhereTheSocketOwnerCannotBeSetOneWarningSaysSo)
+{
+    // Kolt as a user that may not give files away.
+    std::filesystem::permissions(m_Root.path(), std::filesystem::perms::all);
+    const uid_t expectedOwner = ::geteuid() == 0 ? kNobody : ::geteuid();
+    CKoltProcess kolt(logFile(), true);
+    ASSERT_TRUE(kolt.started());
+    ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
+    for (const char* pszPath : kaKoltBinds)
+    {
+        SCOPED_TRACE(pszPath);
+        uid_t uid = 0;
+        ASSERT_TRUE(isSocket(real(pszPath), &uid));
+        EXPECT_EQ(uid, expectedOwner);
+    }
+    const std::vector<std::string> warnings = kolt.linesOf("SocketFileOwner.cpp", "[WARNING]");
+    ASSERT_EQ(warnings.size(), 1u) << kolt.log();
+    EXPECT_NE(warnings[0].find("165536"), std::string::npos);
+}
+
+TEST_F(CKoltProcessTest, SigtermStopsTheThreadsInOrderAndExitsWithZero)
+{
+    CKoltProcess kolt(logFile());
+    ASSERT_TRUE(kolt.started());
+    ASSERT_TRUE(kolt.waitForLog("Starting thread_weather")) << kolt.log();
+    kolt.signal(SIGTERM);
+    const std::optional<int> status = kolt.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "no exit within 10 s";
+    ASSERT_TRUE(WIFEXITED(*status)) << kolt.log();
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(kolt.linesOf("KoltMain.cpp", "Creating "),
+              (Names{"message tracing", "appclisockctrl", "remotesocksvr", "streamsvrctrl", "configuration sockets",
+                     "remcoresockctrl", "recstreamsockctrl", "thread_streamcore", "thread_weather",
+                     "thread_remoteCore"}));
+    EXPECT_EQ(kolt.linesOf("KoltMain.cpp", "Starting "),
+              (Names{"message tracing", "remotesocksvr", "recstreamsockctrl", "remcoresockctrl", "thread_streamcore",
+                     "thread_remoteCore", "appclisockctrl", "configuration sockets", "streamsvrctrl",
+                     "thread_weather"}));
+    EXPECT_EQ(kolt.linesOf("KoltMain.cpp", "Stopping "),
+              (Names{"thread_weather", "streamsvrctrl", "remcoresockctrl", "configuration sockets", "remotesocksvr",
+                     "thread_remoteCore", "recstreamsockctrl", "thread_streamcore", "appclisockctrl",
+                     "message tracing"}));
+    EXPECT_EQ(kolt.countInLog("All threads stopped"), 1u);
+}
+
+TEST_F(CKoltProcessTest, SigsegvLogsTheSignalAndABacktraceAndExitsWithOne)
+{
+    CKoltProcess kolt(logFile());
+    ASSERT_TRUE(kolt.started());
+    ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
+    kolt.signal(SIGSEGV);
+    const std::optional<int> status = kolt.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "no exit within 10 s";
+    ASSERT_TRUE(WIFEXITED(*status)) << kolt.log();
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_EQ(kolt.countInLog("Received signal 11 (Segmentation fault) from address"), 1u) << kolt.log();
+    EXPECT_EQ(kolt.countInLog("crit_err_hdlr backtrace returned"), 1u);
+    EXPECT_GE(kolt.countInLog("[bt01]: "), 1u);
+    EXPECT_EQ(kolt.countInLog("Backtrace ends"), 1u);
+}
+}  // namespace
