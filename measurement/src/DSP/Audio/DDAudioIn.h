@@ -14,7 +14,8 @@
 // Everything is allocated at construction; a read allocates nothing and
 // blocks for one period on the device, which paces its caller.
 
-#include "DSP/LevelBlocks/NSamples.h"
+#include "DSP/LevelBlocks/NVoiceMicSamples.h"
+#include "DSP/SLM/LevelBlocks.h"
 #include "Payloads/LevelSpectrum.h"
 #include "threads/ThreadXID.h"
 

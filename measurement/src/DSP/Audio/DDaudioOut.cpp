@@ -118,9 +118,9 @@ int CDDaudioOut::SyncWrite()
 {
     if (!m_bOpened || m_pHandle == nullptr)
         return ERR_NOT_OPEN;
-    if (gNSamples() > MAX_NSAMPLES)
+    if (m_gNSamples > MAX_NSAMPLES)
         __dbg_ZelAssert("MAX_NSAMPLES>=gNSamples()", ZEL_CODE_FILE, ZEL_CODE_LINE);
-    const unsigned u32Frames = gNSamples() <= FRAMES_PER_WRITE ? gNSamples() : FRAMES_PER_WRITE;
+    const unsigned u32Frames = m_gNSamples <= FRAMES_PER_WRITE ? m_gNSamples : FRAMES_PER_WRITE;
     for (unsigned i = 0; i < u32Frames; ++i)
         toFrame(m_pf32Source[i], m_eInterfaceType, &m_ai32WriteBuffer[std::size_t(i) * 2]);
 

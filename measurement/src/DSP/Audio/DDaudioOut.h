@@ -8,7 +8,7 @@
 // construction; a write allocates nothing. A freshly opened device is primed
 // by its caller, who writes silent blocks until IsOutputBufferFull().
 
-#include "DSP/LevelBlocks/NSamples.h"
+#include "DSP/SLM/LevelBlocks.h"
 #include "ValueSets/WeatherAccessoryIo.h"
 
 #include <chrono>

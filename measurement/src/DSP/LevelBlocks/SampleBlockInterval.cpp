@@ -1,17 +1,27 @@
 #include "DSP/LevelBlocks/SampleBlockInterval.h"
 
-#include "DSP/LevelBlocks/BlockRegistry.h"
-
 namespace Qor_Engine
 {
 namespace
 {
 constinit TBlockRegistry<CSampleBlockIntervalReset, CSampleBlockIntervalReset::MAXOBJECTS> g_Intervals;
+
+void resetFlaggedIntervals()
+{
+    CSampleBlockIntervalReset::ResetOnMeasStartAndMeasFctChange(CBandAndReset::m_StartType);
+}
+
+// Negative or NaN milliseconds are no interval: 0 blocks.
+uint32_t intervalBlocks(float f32Ms)
+{
+    return f32Ms > 0.0f ? blocksOfMs(f32Ms) : 0u;
+}
 }  // namespace
 
 CSampleBlockIntervalReset::CSampleBlockIntervalReset()
 {
     g_Intervals.add(this, "nObjects<MAXOBJECTS");
+    CBandAndReset::setIntervalResetOnMeasStart(&resetFlaggedIntervals);
 }
 
 CSampleBlockIntervalReset::~CSampleBlockIntervalReset()
@@ -22,10 +32,12 @@ CSampleBlockIntervalReset::~CSampleBlockIntervalReset()
 void CSampleBlockIntervalReset::ResetOnMeasStartAndMeasFctChange(CBandAndReset::eResetEnableType eStart)
 {
     (void)eStart;
-    g_Intervals.forEach([](CSampleBlockIntervalReset& o) {
-        if (o.m_bResetAtMeasStart)
-            o.Reset();
-    });
+    for (unsigned i = 0; i < g_Intervals.count(); ++i)
+    {
+        CSampleBlockIntervalReset* p = g_Intervals.at(i);
+        if (p->m_bResetAtMeasStart)
+            p->Reset();
+    }
 }
 
 unsigned CSampleBlockIntervalReset::GetNumOfObjects()
@@ -42,7 +54,7 @@ CSampleBlockInterval::CSampleBlockInterval(const char* pszName, float f32Interva
 void CSampleBlockInterval::SetInterval(float f32IntervalMs)
 {
     m_f32IntervalMs = f32IntervalMs;
-    m_u32IntervalBlocks = blocksOfMs(f32IntervalMs);
+    m_u32IntervalBlocks = intervalBlocks(f32IntervalMs);
 }
 
 bool CSampleBlockInterval::Count()
@@ -56,6 +68,6 @@ bool CSampleBlockInterval::Count()
 void CSampleBlockInterval::UpdateIntervalOnNSamplesChange()
 {
     m_u32BlockCounter = 0;
-    m_u32IntervalBlocks = blocksOfMs(m_f32IntervalMs);
+    m_u32IntervalBlocks = intervalBlocks(m_f32IntervalMs);
 }
 }  // namespace Qor_Engine

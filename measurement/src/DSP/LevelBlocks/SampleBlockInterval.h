@@ -6,8 +6,7 @@
 //
 // Signal-processing thread only; nothing here locks.
 
-#include "DSP/LevelBlocks/BandAndReset.h"
-#include "DSP/LevelBlocks/NSamples.h"
+#include "DSP/SLM/LevelBlocks.h"
 
 #include <cstdint>
 
@@ -19,6 +18,8 @@ class CSampleBlockIntervalReset
 public:
     static constexpr unsigned MAXOBJECTS = 37;
 
+    // Registers the object; the first one also hands the restart of the
+    // flagged intervals to the reset groups' measurement start.
     CSampleBlockIntervalReset();
     virtual ~CSampleBlockIntervalReset();
     CSampleBlockIntervalReset(const CSampleBlockIntervalReset&) = delete;
@@ -55,6 +56,8 @@ public:
     bool Count();
 
     void Reset() override { m_u32BlockCounter = 0; }
+    // The block count from the interval and the new block period; the count
+    // restarts.
     void UpdateIntervalOnNSamplesChange() override;
 
     float GetIntervalMs() const { return m_f32IntervalMs; }

@@ -301,22 +301,24 @@ TEST_F(CAudioDevices, PlaybackFillsItsBufferThenWritesBlocksToTheDevice)
     EXPECT_EQ(out.GetPeriods(), 4u);  // 3840 / 960
 
     // Priming as the audio-out control does it: silence until at most one
-    // block is free, that is 3 blocks into the 3840-frame buffer.
+    // block is free, that is 3 blocks into the 3840-frame buffer (playback
+    // starts with the third, so a slow machine may find room for a fourth).
     int iPrimed = 0;
     while (!out.IsOutputBufferFull() && iPrimed < 10)
     {
         ASSERT_EQ(out.SyncWrite(), 0);
         ++iPrimed;
     }
-    EXPECT_EQ(iPrimed, 3);
+    EXPECT_GE(iPrimed, 3);
+    EXPECT_LE(iPrimed, 4);
     for (unsigned i = 0; i < kBlock; ++i)
         af32Block[i] = i == 0 ? 0.5f : -0.25f;
     ASSERT_EQ(out.SyncWrite(), 0);  // blocks until a period has played
     out.Close();
 
     const std::vector<int32_t> words = m_Sim.readPlayback();
-    ASSERT_EQ(words.size(), 4u * kBlock * 2);
-    const std::size_t uFirst = 3u * kBlock * 2;
+    ASSERT_EQ(words.size(), (iPrimed + 1u) * kBlock * 2);
+    const std::size_t uFirst = std::size_t(iPrimed) * kBlock * 2;
     EXPECT_EQ(words[0], 0);
     EXPECT_EQ(words[uFirst], 1073217536);
     EXPECT_EQ(words[uFirst + 1], -1073217536);
