@@ -5,4 +5,9 @@ namespace Qor_Engine
 CParamHandlerBase ParamHandlerBaseObj;
 
 void CParamHandlerBase::handleParam(CStdMsg&) {}
+
+bool CParamHandlerBase::registerObjectToDispatcher()
+{
+    return false;
+}
 }  // namespace Qor_Engine

@@ -19,6 +19,11 @@ public:
     // A message of a parameter the handler is registered for; the base
     // version does nothing.
     virtual void handleParam(CStdMsg& msg);
+    // Claims the dispatch-table slots of the handler's parameters when its
+    // thread starts; true when every claim succeeded. Each family makes it
+    // pure again; the base version claims nothing and answers false, so that
+    // the object of the empty slots can be built.
+    virtual bool registerObjectToDispatcher();
 };
 
 // A plain base handler that never handles anything: it marks the empty slots

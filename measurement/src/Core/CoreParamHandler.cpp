@@ -1,0 +1,700 @@
+#include "Core/CoreParamHandler.h"
+
+#include "Core/GlobalState/GlobalState.h"
+#include "Core/ParamMemory/ParamData.h"
+#include "Core/ThreadAccessors.h"
+#include "DefaultValue.h"
+#include "MeasFcnOfParams.h"
+#include "ParamDataTypes.h"
+#include "ParamDispatchTable.h"
+#include "StandIns/CoreCollaboratorStandIns.h"
+#include "StandIns/StandInControllers.h"
+#include "ZelLog.h"
+
+#include <cstring>
+#include <vector>
+
+namespace Qor_Engine
+{
+CRemoteResponseError::Enum CCoreParamHandler::m_RemoteResponseError = CRemoteResponseError::OK;
+uint32_t CCoreParamHandler::m_CurrentClient = 0;
+CCoreParamHandler* CCoreParamHandler::m_pFirstObj = nullptr;
+CCoreParamHandler* CCoreParamHandler::m_pLastObj = nullptr;
+
+namespace
+{
+using C = CCoreParamHandler;
+
+// Sender thread id -> operation. Constant-initialised: handler objects copy
+// it while the program's globals are being built.
+constexpr std::array<C::PfnSourceHandler, C::SOURCE_TABLE_SIZE> kaSourceHandlerTable = {
+    &C::doNotHandleThis,               // 0 MAIN
+    &C::doNotHandleThis,               // 1 MFCORE
+    &C::handleDspParam,                // 2 DSP
+    &C::handleVoiceNoteRecParam,       // 3 VOICNOTREC
+    &C::handleRecordingParam,          // 4 REC
+    &C::doNotHandleThis,               // 5 MTRACE
+    &C::doNotHandleThis,               // 6 MTRACESOCK
+    &C::handleUiParam,                 // 7 LOCALUI
+    &C::handleUiParam,                 // 8 REMOTEUI
+    &C::doNotHandleThis,               // 9 XLRPLUGDET
+    &C::doNotHandleThis,               // 10 XLRPHANDET
+    &C::handleHardwareParam,           // 11 SENSORDATA
+    &C::handlePeriodicParam,           // 12 PEVENT
+    &C::handleSwTestParam,             // 13 SWTEST
+    &C::handleAsciiRemoteParam,        // 14 KOLT
+    &C::handleAsciiRemoteCtrlParam,    // 15 KOLTCTL
+    &C::handlePavoCoreParam,           // 16 PAVOCORE
+    &C::handleWeatherSensorParam,      // 17 WEATHER
+    &C::handleAsciiRemoteConfigParam,  // 18 KOLTCONFIG
+    &C::doNotHandleThis,               // 19 HPJEVENT
+    &C::handlePostProcParam,           // 20 POSTPROC
+    &C::doNotHandleThis,               // 21 REMSTREAM
+    &C::handleKoltRemoteCoreParam,     // 22 REMCORSOCK
+    &C::handleSohAdcDataParam,         // 23 SOHADC
+    &C::doNotHandleThis,               // 24 TANDPDATA
+    &C::handleLumexLivaDataParam,      // 25 LIVEDATA
+    &C::handleNoiseLocParam,           // 26 NOISELOC
+    &C::handleM8OneWireParam,          // 27 M8ONEWIRE
+    &C::handleAccessoryExplParam,      // 28 ACCESSEXPL
+    &C::doNotHandleThis,               // 29 DSPWORKER
+    &C::doNotHandleThis,               // 30 UNKNOWN
+};
+
+constexpr uint32_t kEnumeratedTypesFirst = 4;  // data-type indices of the enumerated sets
+constexpr uint32_t kEnumeratedTypesLast = 266;
+
+const char* nameOf(uint32_t u32Id)
+{
+    return u32Id < CParams::ENUM_N ? CParams::m_pi8ParamNameTable[u32Id] : "---";
+}
+
+uint32_t measFunctionOf(CParams::Enum eId)
+{
+    return eId < CParams::ENUM_N ? CMeasFcnOfParams::m_MeasFunctionTable[eId] : CMeasFcnOfParams::ALL_MEAS_FUNCTIONS;
+}
+
+uint32_t valueSizeOf(uint32_t u32Id)
+{
+    return CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[u32Id])->getSizeOfBasicType();
+}
+
+// The bytes that a message carries for its parameter: the payload's data,
+// or the two value words.
+const void* valueOf(const CStdMsg& msg, uint32_t& u32Available)
+{
+    if (msg.hasPayload())
+    {
+        const hheapobj_t h = msg.hheapobj();
+        u32Available = h.dataptr() != nullptr ? h.getAllocatedSize() : 0;
+        return h.dataptr();
+    }
+    u32Available = sizeof(uint64_t);
+    return msg.getpValue();
+}
+}  // namespace
+
+CCoreParamHandler::CCoreParamHandler() : m_SourceHandlerTable(kaSourceHandlerTable)
+{
+    if (m_pLastObj != nullptr)
+        m_pLastObj->m_pNextObj = this;
+    else
+        m_pFirstObj = this;
+    m_pLastObj = this;
+}
+
+CCoreParamHandler::~CCoreParamHandler()
+{
+    // Handler objects live until exit; a shorter-lived one (a test's) must
+    // not leave a dangling link.
+    CCoreParamHandler* pPrev = nullptr;
+    for (CCoreParamHandler* p = m_pFirstObj; p != nullptr; pPrev = p, p = p->m_pNextObj)
+    {
+        if (p != this)
+            continue;
+        (pPrev != nullptr ? pPrev->m_pNextObj : m_pFirstObj) = m_pNextObj;
+        if (m_pLastObj == this)
+            m_pLastObj = pPrev;
+        break;
+    }
+}
+
+void CCoreParamHandler::dispatchBySource(CStdMsg& msg)
+{
+    m_RemoteResponseError = CRemoteResponseError::OK;
+    const uint32_t u32Source = msg.source();
+    m_CurrentClient = isSourceUi(u32Source) ? msg.getClient() : 0;
+    const PfnSourceHandler pfn =
+        u32Source < SOURCE_TABLE_SIZE ? m_SourceHandlerTable[u32Source] : &CCoreParamHandler::doNotHandleThis;
+    (this->*pfn)(msg);
+}
+
+void CCoreParamHandler::handleParam(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    const uint32_t u32Source = msg.source();
+    dispatchBySource(msg);
+    if (m_bMirrored && u32Source != KOLTCONFIG)
+        updateAsciiRemoteMirror(eId);
+}
+
+bool CCoreParamHandler::registerMyParam(CParams::Enum eId)
+{
+    return ParamDispatchTabObj.registerParam(eId, this);
+}
+
+bool CCoreParamHandler::registerMyParams(const CParams::Enum* peIds, uint32_t u32Count)
+{
+    bool bAll = true;
+    for (uint32_t i = 0; i < u32Count; ++i)
+        bAll = registerMyParam(peIds[i]) && bAll;
+    return bAll;
+}
+
+void CCoreParamHandler::writeNotImplementedError(CParams::Enum eId, const char* pszOperation)
+{
+    ZEL_LOG(WARNING, "%s id not implemented for parameter %s", pszOperation, nameOf(eId));
+}
+
+// Default operations.
+void CCoreParamHandler::doNotHandleThis(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "doNotHandleThis");
+}
+void CCoreParamHandler::handleDspParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleDspParam");
+}
+void CCoreParamHandler::handleRecordingParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleRecordingParam");
+}
+void CCoreParamHandler::handleHardwareParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleHardwareParam");
+}
+void CCoreParamHandler::handleSwTestParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleSwTestParam");
+}
+void CCoreParamHandler::handleUiParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleUiParam");
+    m_RemoteResponseError = CRemoteResponseError::NOT_IMPLEMENTED;
+}
+void CCoreParamHandler::handleNwmParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleNwmParam");
+}
+void CCoreParamHandler::handlePeriodicParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handlePeriodicParam");
+}
+void CCoreParamHandler::handleAsciiRemoteCtrlParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleAsciiRemoteControlParam");
+}
+void CCoreParamHandler::handlePavoCoreParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handlePavoCoreParam");
+}
+void CCoreParamHandler::handleWeatherSensorParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleWeatherSensorParam");
+}
+void CCoreParamHandler::handleVoiceNoteRecParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleVoiceNoteRecParam");
+}
+void CCoreParamHandler::handlePostProcParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handlePostProcParam");
+}
+void CCoreParamHandler::handleKoltRemoteCoreParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleKoltRemoteCoreParam");
+}
+void CCoreParamHandler::handleSohAdcDataParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleSohAdcDataParam");
+}
+void CCoreParamHandler::handleLumexLivaDataParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleLumexLivaDataParam");
+}
+void CCoreParamHandler::handleNoiseLocParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleNoiseLocParam");
+}
+void CCoreParamHandler::handleM8OneWireParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleM8OneWireParam");
+}
+void CCoreParamHandler::handleAccessoryExplParam(CStdMsg& msg)
+{
+    writeNotImplementedError(msg.getParam(), "handleAccessoryExplParam");
+}
+void CCoreParamHandler::handleLegacyLoad(CParams::Enum eId)
+{
+    writeNotImplementedError(eId, "handleLegacyLoad");
+}
+void CCoreParamHandler::initGlobalState() {}
+
+void CCoreParamHandler::handleAsciiRemoteParam(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    // A payload's handle is no value: the handler hands the payload on, which
+    // clears the handle without any change of the value.
+    const bool bComparable = !msg.hasPayload();
+    const uint32_t u32Before = msg.getUInt();
+    handleUiParam(msg);
+    if (bComparable && msg.getUInt() != u32Before && m_RemoteResponseError == CRemoteResponseError::OK)
+        m_RemoteResponseError = CRemoteResponseError::OUT_OF_RANGE;
+    sendAsciiRemoteSetResponse(eId, convertToRemoteResponse(eId, m_RemoteResponseError));
+}
+
+void CCoreParamHandler::handleAsciiRemoteConfigParam(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    const CRemoteResponseError::Enum eCode = getAsciiRemoteConfigError(eId);
+    if (eCode == CRemoteResponseError::OK)
+        handleShadowParam(msg);
+    sendAsciiRemoteConfigSetResponse(eId, eCode);
+}
+
+CRemoteResponseError::Enum CCoreParamHandler::getAsciiRemoteConfigError(CParams::Enum eId)
+{
+    if (ConfigurationLoadStatus.m_iLoading == 0)
+        return CRemoteResponseError::CFG_NOT_IN_LOADING_STATE;
+    if (!ConfigLimitDataManager.checkNextParam(eId))
+        return CRemoteResponseError::CFG_SLM_LIMIT_SETUP_INCOMPLETE;
+    return CRemoteResponseError::OK;
+}
+
+void CCoreParamHandler::handleShadowParam(CStdMsg& msg)
+{
+    const uint32_t u32Id = msg.id();
+    if (!CParamData::hasValue(u32Id))
+        return;
+    CEnumParamShadowData& shadow = ShadowParamData.at(u32Id);
+    uint32_t u32Available = 0;
+    const void* pValue = valueOf(msg, u32Available);
+    std::vector<uint8_t> au8Value(shadow.getSize(), 0);
+    if (pValue != nullptr)
+        std::memcpy(au8Value.data(), pValue, std::min<uint32_t>(u32Available, shadow.getSize()));
+    shadow.setValue(au8Value.data(), false);
+}
+
+// Values.
+uint32_t CCoreParamHandler::getValue(CParams::Enum eId)
+{
+    return ParamData.getValue(eId);
+}
+
+void CCoreParamHandler::getDataBaseValue(CParams::Enum eId, void* pDst, uint32_t u32Len)
+{
+    if (!CParamData::hasValue(eId))
+        return;
+    // Asked first on every read: it also spends the export's one-shot mark.
+    const bool bExport = CBackupExportHandler::isBackupExportActive();
+    if (bExport && eId < CParams::RMBR_N && CParams::m_eExportDefaultTable[eId] != 0)
+        CDefaultValue::get(eId, pDst, u32Len);
+    else
+        ParamData.get(eId, pDst, u32Len);
+}
+
+bool CCoreParamHandler::fillValueToMsg(CStdMsg& msg)
+{
+    const uint32_t u32Id = msg.id();
+    if (!CParamData::hasValue(u32Id))
+        return false;
+    const auto eId = static_cast<CParams::Enum>(u32Id);
+    const uint32_t u32Size = valueSizeOf(u32Id);
+    if (u32Size == 4 || u32Size == 8)
+    {
+        uint8_t au8Value[8] = {};
+        getDataBaseValue(eId, au8Value, u32Size);
+        msg.setValue64ByRef(au8Value);
+        return true;
+    }
+    const hheapobj_t h = hheapobj_t::alloc(u32Size);
+    void* pData = h.dataptr();
+    if (pData == nullptr)
+    {
+        msg.setSInt(0);
+        return false;
+    }
+    std::memset(pData, 0, u32Size);
+    getDataBaseValue(eId, pData, u32Size);
+    msg.setHHeapobj(h);
+    return true;
+}
+
+bool CCoreParamHandler::hasValueChanged(const CStdMsg& msg)
+{
+    return msg.getUInt() != ParamData.getValue(msg.id());
+}
+
+// Checks.
+bool CCoreParamHandler::isParamValidForAllUis(CParams::Enum eId)
+{
+    const uint32_t u32Function = measFunctionOf(eId);
+    return u32Function == CMeasFcnOfParams::ALL_MEAS_FUNCTIONS || u32Function == getCurrentMeasFunction() ||
+           u32Function == getMappedMeasFunction();
+}
+
+bool CCoreParamHandler::isParamValidForDsp(CParams::Enum eId)
+{
+    const uint32_t u32Function = measFunctionOf(eId);
+    return u32Function == CMeasFcnOfParams::ALL_MEAS_FUNCTIONS || u32Function == getCurrentMeasFunction();
+}
+
+bool CCoreParamHandler::isParamChangeForbidden(CStdMsg& msg)
+{
+    const uint32_t u32Function = measFunctionOf(msg.getParam());
+    if (u32Function != CMeasFcnOfParams::ALL_MEAS_FUNCTIONS && u32Function != getCurrentMeasFunction())
+        return false;
+    if (CRunStatusManager::isMeasurementRunning())
+        return true;
+    const uint32_t u32WordA = GlobalStateA.getCurrentWord();
+    if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION))
+        return (u32WordA & CGlobalStateSetA::SI_PARTITION_ACTIVE) != 0;
+    return (u32WordA & CGlobalStateSetA::MEAS_SERIES_ACTIVE) != 0;
+}
+
+void CCoreParamHandler::overwriteWithCurrentValueIfRunning(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    if (isParamChangeForbidden(msg))
+    {
+        if (msg.hasPayload() || ParamData.getSize(eId) > sizeof(uint32_t))
+        {
+            // The stored value in full; a payload of the refused value is
+            // returned to the heap, not dropped with its handle.
+            msg.freePayload();
+            if (!fillValueToMsg(msg))
+                msg.setUInt(getValue(eId));
+        }
+        else
+        {
+            msg.setUInt(getValue(eId));
+        }
+        m_RemoteResponseError = CRemoteResponseError::MEASUREMENT_IS_RUNNING;
+    }
+    else if (measFunctionOf(eId) == getCurrentMeasFunction())
+    {
+        StartTime.setInvalid();
+    }
+}
+
+bool CCoreParamHandler::isGlobalStateDisable(const CStdMsg& msg, uint32_t u32Mask)
+{
+    return (getGlobalStateADisableMask(msg, u32Mask) & GlobalStateA.getCurrentWord()) != 0;
+}
+
+uint32_t CCoreParamHandler::getGlobalStateADisableMask(const CStdMsg& msg, uint32_t u32Mask)
+{
+    if (msg.id() >= CParams::ENUM_N)
+        return 0;
+    const uint32_t u32Type = CParams::m_eDataTypeTable[msg.id()];
+    if (u32Type < kEnumeratedTypesFirst || u32Type > kEnumeratedTypesLast)
+        return 0;
+    return u32Mask & CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[msg.id()])->getDisableMaskA(msg.getUInt());
+}
+
+// Request answers.
+void CCoreParamHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
+{
+    if (!CParamData::hasValue(eId))
+        return;
+    CStdMsg msg;
+    msg.setup(eId, MFCORE, u32Client);
+    fillValueToMsg(msg);
+    sendToUi(msg);
+}
+
+void CCoreParamHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
+{
+    if (!CParamData::hasValue(eId))
+        return;
+    CStdMsg msg;
+    msg.setup(eId, MFCORE, u32Client);
+    msg.setUInt(getValue(eId));
+    sendToPavoCore(msg);
+}
+
+bool CCoreParamHandler::sendRequestToThread(CParams::Enum eId, CThreadCommBase* pTarget)
+{
+    CStdMsg msg;
+    msg.setup(eId, MFCORE, CLIENT_ALL);
+    if (!fillValueToMsg(msg))
+        return false;
+    sendTo(pTarget, msg);
+    return true;
+}
+
+void CCoreParamHandler::handleDspRequest(CParams::Enum eId)
+{
+    sendRequestToThread(eId, ICommQSDsp());
+}
+
+void CCoreParamHandler::handleRecordingRequest(CParams::Enum eId)
+{
+    sendRequestToThread(eId, ICommQSRecording());
+}
+
+void CCoreParamHandler::handleSwTestRequest(CParams::Enum eId)
+{
+    sendRequestToThread(eId, ICommQSSTCCtrl());
+}
+
+void CCoreParamHandler::handleAsciiRemoteCtrlRequest(CParams::Enum eId)
+{
+    sendRequestToThread(eId, ICommQSARCtlCtrl());
+}
+
+void CCoreParamHandler::handleAsciiRemoteRequest(CParams::Enum eId)
+{
+    if (!sendRequestToThread(eId, ICommQSARCtrl()))
+        sendAsciiRemoteSetResponse(CParams::PARAM_REQUEST, CRemoteResponseError::REQUEST_FORBIDDEN);
+}
+
+void CCoreParamHandler::handleAsciiRemoteConfigRequest(CParams::Enum eId)
+{
+    CBackupExportHandler::setBackupExportPending();
+    if (!sendRequestToThread(eId, ICommQSKoltConfigCtrl()))
+        sendAsciiRemoteConfigSetResponse(CParams::PARAM_REQUEST, CRemoteResponseError::REQUEST_FORBIDDEN);
+}
+
+void CCoreParamHandler::updateAsciiRemoteMirror(CParams::Enum eId)
+{
+    CStdMsg msg;
+    msg.setup(eId, MFCORE, CLIENT_ALL);
+    if (fillValueToMsg(msg))
+        sendTo(ICommQSARCtlCtrl(), msg);
+}
+
+// Sends.
+int CCoreParamHandler::sendTo(CThreadCommBase* pTarget, CStdMsg& msg)
+{
+    msg.setSource(MFCORE);
+    if (pTarget == nullptr)
+    {
+        msg.freePayload();
+        return -1;
+    }
+    return pTarget->send(msg);
+}
+
+CThreadCommBase* CCoreParamHandler::recordingQueue()
+{
+    return ICommQSRecording();
+}
+
+void CCoreParamHandler::sendToUi(CStdMsg& msg)
+{
+    msg.setSource(MFCORE);
+    UICtrl()->sendToClient(msg);
+}
+
+void CCoreParamHandler::sendToAllUis(CStdMsg& msg)
+{
+    msg.setSource(MFCORE);
+    UICtrl()->sendToAllClients(msg);
+}
+
+void CCoreParamHandler::sendToAllUisSilently(CStdMsg& msg)
+{
+    msg.setSilentSendFailure();
+    sendToAllUis(msg);
+}
+
+void CCoreParamHandler::sendToAllUisExceptClient(CStdMsg& msg)
+{
+    msg.setSource(MFCORE);
+    UICtrl()->sendToAllExcept(msg);
+}
+
+void CCoreParamHandler::storeAndSendToAllUis(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    if (CParamData::hasValue(eId))
+    {
+        uint32_t u32Available = 0;
+        const void* pValue = valueOf(msg, u32Available);
+        ParamData.setValue(eId, pValue, u32Available);
+    }
+    msg.setClient(isParamValidForAllUis(eId) ? CLIENT_ALL : m_CurrentClient);
+    sendToUi(msg);
+}
+
+void CCoreParamHandler::storeAndSendToAllUis(CParams::Enum eId, uint32_t u32Value)
+{
+    CStdMsg msg = makeMsg(eId, u32Value, CLIENT_ALL);
+    storeAndSendToAllUis(msg);
+}
+
+void CCoreParamHandler::storeAndSendToAllUis(CParams::Enum eId, float f32Value)
+{
+    CStdMsg msg = makeMsg(eId, f32Value, CLIENT_ALL);
+    storeAndSendToAllUis(msg);
+}
+
+void CCoreParamHandler::sendToUi(CParams::Enum eId, const CMeasVal::SData* pValue, uint32_t u32Client)
+{
+    static_assert(sizeof(CMeasVal::SData) == 8);
+    if (pValue == nullptr)
+        return;
+    CMeasVal::SData value = *pValue;
+    // An undefined value has no result state to show.
+    if (std::bit_cast<uint32_t>(value.Value) == FLOAT_UNDEF_BITS)
+        value.Attr.State = 0;
+    CStdMsg msg;
+    msg.setup(eId, MFCORE, u32Client);
+    msg.setValue64ByRef(&value);
+    sendToUi(msg);
+}
+
+void CCoreParamHandler::sendToAllUis(CParams::Enum eId, const CMeasVal::SData* pValue)
+{
+    sendToUi(eId, pValue, CLIENT_ALL);
+}
+
+void CCoreParamHandler::sendToDsp(CStdMsg& msg)
+{
+    // Nothing goes on for a set that the handler refused.
+    if (m_RemoteResponseError != CRemoteResponseError::OK || !isParamValidForDsp(msg.getParam()))
+    {
+        msg.freePayload();
+        return;
+    }
+    sendTo(ICommQSDsp(), msg);
+}
+
+void CCoreParamHandler::sendToDspBypassChecks(CStdMsg& msg)
+{
+    sendTo(ICommQSDsp(), msg);
+}
+
+void CCoreParamHandler::sendToPostProc(CStdMsg& msg)
+{
+    if (!isParamValidForDsp(msg.getParam()))
+    {
+        msg.freePayload();
+        return;
+    }
+    sendTo(ICommQSPostProcedures(), msg);
+}
+
+void CCoreParamHandler::sendToPostProcBypassChecks(CStdMsg& msg)
+{
+    sendTo(ICommQSPostProcedures(), msg);
+}
+
+bool CCoreParamHandler::isRecordingQueueFull()
+{
+    return recordingQueue()->getNumOfMsgQueueEntries() > RECORDING_QUEUE_STOP_FILL;
+}
+
+void CCoreParamHandler::stopRecording()
+{
+    CRunStatusManager::stopFromInsufficientDiskPerformance();
+}
+
+void CCoreParamHandler::sendToRecording(CStdMsg& msg)
+{
+    if (isRecordingQueueFull())
+        stopRecording();
+    sendTo(recordingQueue(), msg);
+}
+
+void CCoreParamHandler::sendToVmd(CStdMsg& msg)
+{
+    sendTo(ICommQSSensorData(), msg);
+}
+
+void CCoreParamHandler::sendToM8OneWire(CStdMsg& msg)
+{
+    sendTo(ICommQSM8OneWire(), msg);
+}
+
+void CCoreParamHandler::sendToVoiceNoteRec(CStdMsg& msg)
+{
+    sendTo(ICommQSVoiceNoteRec(), msg);
+}
+
+void CCoreParamHandler::sendToAccessoryExplorer(CStdMsg& msg)
+{
+    sendTo(ICommQSAccessoryExpl(), msg);
+}
+
+void CCoreParamHandler::sendToAsciiRemote(CStdMsg& msg)
+{
+    sendTo(ICommQSARCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToAsciiRemoteControl(CStdMsg& msg)
+{
+    sendTo(ICommQSARCtlCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToAsciiRemoteConfig(CStdMsg& msg)
+{
+    sendTo(ICommQSKoltConfigCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToKoltCore(CStdMsg& msg)
+{
+    sendTo(ICommKoltCoreCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToPavoCore(CStdMsg& msg)
+{
+    sendTo(ICommQSPavoCoreCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToRootService(CStdMsg& msg)
+{
+    const CParams::Enum eId = msg.getParam();
+    if (sendTo(ICommQSPavoCoreCtrl(), msg) == -1)
+        ZEL_LOG(INFO, "could not send parameter %s to root service", nameOf(eId));
+}
+
+void CCoreParamHandler::sendToSwTest(CStdMsg& msg)
+{
+    sendTo(ICommQSSTCCtrl(), msg);
+}
+
+void CCoreParamHandler::sendToNoiseLoc(CStdMsg& msg)
+{
+    sendTo(ICommQSNoiseLocCtrl(), msg);
+}
+
+// Remote responses.
+void CCoreParamHandler::sendAsciiRemoteSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode)
+{
+    CStdMsg msg(CParams::REMOTE_SET_RESPONSE, MFCORE, (static_cast<uint64_t>(eCode) << 32) | eId);
+    sendTo(ICommQSARCtrl(), msg);
+}
+
+CRemoteResponseError::Enum CCoreParamHandler::convertToRemoteResponse(CParams::Enum /*eId*/,
+                                                                       CRemoteResponseError::Enum eCode)
+{
+    return eCode;
+}
+
+void CCoreParamHandler::sendAsciiRemoteConfigSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode)
+{
+    // A failed set during a load that replaces every scope ends the load with
+    // the defaults rather than with a half-loaded configuration.
+    constexpr uint32_t kSetupModeAllScopes = 2;
+    if (eCode != CRemoteResponseError::OK && ConfigurationLoadStatus.m_iLoading != 0 &&
+        ConfigurationLoadStatus.m_u32SetupMode == kSetupModeAllScopes)
+    {
+        CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault();
+        CAsciiRemConfigLoadFinishedHandler::doFinishing();
+    }
+    CStdMsg msg(CParams::REMOTE_SET_RESPONSE, MFCORE, (static_cast<uint64_t>(eCode) << 32) | eId);
+    sendTo(ICommQSKoltConfigCtrl(), msg);
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,288 @@
+#pragma once
+// The base of every parameter handler of the core thread.
+//
+// One global object per parameter group, registered in the core thread's
+// dispatch table (ParamDispatchTabObj) for its parameters when the core
+// thread starts. A message is routed to one operation by its sender thread
+// through m_SourceHandlerTable, the same for every object: a handler changes
+// behaviour by overriding operations, never the table. The defaults log that
+// the handler does not serve the sender; a set from the remote service is
+// always answered with REMOTE_SET_RESPONSE.
+//
+// The send operations set the sender to MFCORE and consume the payload of the
+// message they are given (it goes on with the message or is freed).
+//
+// Everything here runs on the core thread only.
+
+#include "CParams.h"
+#include "ParamHandlerBase.h"
+#include "ValueSets/PowerSensorNetwork.h"
+#include "Payloads/LevelSpectrum.h"
+#include "threads/StdMsg.h"
+#include "threads/ThreadBase.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+namespace Qor_Engine
+{
+class CCoreParamHandler : public CParamHandlerBase
+{
+public:
+    using PfnSourceHandler = void (CCoreParamHandler::*)(CStdMsg&);
+    static constexpr uint32_t SOURCE_TABLE_SIZE = UNKNOWN + 1;  // one entry per thread id
+    // The recording queue holds 1536 messages; above this fill a record that
+    // is sent stops the running measurement: the disk does not keep up.
+    static constexpr long RECORDING_QUEUE_STOP_FILL = 1386;
+
+    CCoreParamHandler();
+    ~CCoreParamHandler() override;
+
+    // Routes by sender, then mirrors to the remote control channel when it
+    // asked for this object's parameters (not for the configuration channel).
+    void handleParam(CStdMsg& msg) override;
+    bool registerObjectToDispatcher() override = 0;
+
+    // Operations by sender (defaults: WARNING "... id not implemented ...").
+    virtual void doNotHandleThis(CStdMsg& msg);
+    virtual void handleDspParam(CStdMsg& msg);
+    virtual void handleRecordingParam(CStdMsg& msg);
+    virtual void handleHardwareParam(CStdMsg& msg);
+    virtual void handleSwTestParam(CStdMsg& msg);
+    // A set from a display; the default also answers code 3 to a remote set.
+    virtual void handleUiParam(CStdMsg& msg);
+    virtual void handleNwmParam(CStdMsg& msg);
+    virtual void handlePeriodicParam(CStdMsg& msg);
+    // A set from the remote data channel: handled as a display set, then
+    // answered with REMOTE_SET_RESPONSE.
+    virtual void handleAsciiRemoteParam(CStdMsg& msg);
+    virtual void handleAsciiRemoteCtrlParam(CStdMsg& msg);
+    // A set from the configuration channel: into the shadow memory while a
+    // configuration load is open, answered with REMOTE_SET_RESPONSE.
+    virtual void handleAsciiRemoteConfigParam(CStdMsg& msg);
+    virtual void handlePavoCoreParam(CStdMsg& msg);
+    virtual void handleWeatherSensorParam(CStdMsg& msg);
+    virtual void handleVoiceNoteRecParam(CStdMsg& msg);
+    virtual void handlePostProcParam(CStdMsg& msg);
+    virtual void handleKoltRemoteCoreParam(CStdMsg& msg);
+    virtual void handleSohAdcDataParam(CStdMsg& msg);
+    virtual void handleLumexLivaDataParam(CStdMsg& msg);
+    virtual void handleNoiseLocParam(CStdMsg& msg);
+    virtual void handleM8OneWireParam(CStdMsg& msg);
+    virtual void handleAccessoryExplParam(CStdMsg& msg);
+
+    // The stored value read as 32 bits; 0x7FFFFFFF above 414.
+    virtual uint32_t getValue(CParams::Enum eId);
+    virtual void handleLegacyLoad(CParams::Enum eId);
+
+    // Answers to PARAM_REQUEST (the request handler calls them).
+    virtual void handleUiRequest(CParams::Enum eId, uint32_t u32Client);
+    virtual void handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client);
+    virtual void handleDspRequest(CParams::Enum eId);
+    virtual void handleAsciiRemoteRequest(CParams::Enum eId);
+    virtual void handleAsciiRemoteCtrlRequest(CParams::Enum eId);
+    virtual void handleAsciiRemoteConfigRequest(CParams::Enum eId);
+    virtual void handleSwTestRequest(CParams::Enum eId);
+    virtual void handleRecordingRequest(CParams::Enum eId);
+
+    // Sets the global-state bits that the stored setting implies (at start).
+    virtual void initGlobalState();
+    // The stored value to the remote control pair.
+    virtual void updateAsciiRemoteMirror(CParams::Enum eId);
+    // True when a change of the message's parameter must be refused now.
+    virtual bool isParamChangeForbidden(CStdMsg& msg);
+
+    // The list of all core handler objects, in construction order.
+    static CCoreParamHandler* firstObj() { return m_pFirstObj; }
+    CCoreParamHandler* nextObj() const { return m_pNextObj; }
+    // Set once the remote control channel asked for one of the object's
+    // parameters; never cleared.
+    void setMirrored() { m_bMirrored = true; }
+    bool isMirrored() const { return m_bMirrored; }
+
+    static bool isSourceUi(uint32_t u32Xid) { return u32Xid == LOCALUI || u32Xid == REMOTEUI; }
+    static bool isParamValidForAllUis(CParams::Enum eId);
+    static bool isParamValidForDsp(CParams::Enum eId);
+
+    // The state of the message in progress.
+    static CRemoteResponseError::Enum m_RemoteResponseError;
+    static uint32_t m_CurrentClient;
+
+protected:
+    // The first two steps of handleParam: reset the state of the message in
+    // progress and call the sender's operation.
+    void dispatchBySource(CStdMsg& msg);
+
+    bool registerMyParam(CParams::Enum eId);
+    // The AND of all registrations; true for none.
+    bool registerMyParams(const CParams::Enum* peIds, uint32_t u32Count);
+    template <std::size_t N>
+    bool registerMyParams(const CParams::Enum (&aeIds)[N])
+    {
+        return registerMyParams(aeIds, static_cast<uint32_t>(N));
+    }
+
+    // Values of the parameter memory.
+    // len bytes of the value; the default instead during a backup export of
+    // an export-default setting; nothing above 414.
+    void getDataBaseValue(CParams::Enum eId, void* pDst, uint32_t u32Len);
+    // The message's id's value: 4 or 8 bytes as its 64-bit value, larger
+    // values in a new payload. False above 414 or without a buffer (then the
+    // value is 0).
+    bool fillValueToMsg(CStdMsg& msg);
+    bool hasValueChanged(const CStdMsg& msg);
+
+    // Replaces a forbidden change by the stored value (code 2).
+    void overwriteWithCurrentValueIfRunning(CStdMsg& msg);
+    bool isGlobalStateDisable(const CStdMsg& msg, uint32_t u32Mask);
+    uint32_t getGlobalStateADisableMask(const CStdMsg& msg, uint32_t u32Mask);
+
+    bool sendRequestToThread(CParams::Enum eId, CThreadCommBase* pTarget);
+
+    // To the displays.
+    void sendToUi(CStdMsg& msg);
+    void sendToAllUis(CStdMsg& msg);
+    void sendToAllUisSilently(CStdMsg& msg);
+    void sendToAllUisExceptClient(CStdMsg& msg);
+    void storeAndSendToAllUis(CStdMsg& msg);
+    void storeAndSendToAllUis(CParams::Enum eId, uint32_t u32Value);
+    void storeAndSendToAllUis(CParams::Enum eId, float f32Value);
+    void sendToUi(CParams::Enum eId, const CMeasVal::SData* pValue, uint32_t u32Client);
+    void sendToAllUis(CParams::Enum eId, const CMeasVal::SData* pValue);
+
+    // To the threads.
+    void sendToDsp(CStdMsg& msg);
+    void sendToDspBypassChecks(CStdMsg& msg);
+    void sendToPostProc(CStdMsg& msg);
+    void sendToPostProcBypassChecks(CStdMsg& msg);
+    void sendToRecording(CStdMsg& msg);
+    void stopRecording();
+    bool isRecordingQueueFull();
+    void sendToVmd(CStdMsg& msg);
+    void sendToM8OneWire(CStdMsg& msg);
+    void sendToVoiceNoteRec(CStdMsg& msg);
+    void sendToAccessoryExplorer(CStdMsg& msg);
+
+    // To the other programs.
+    void sendToAsciiRemote(CStdMsg& msg);
+    void sendToAsciiRemoteControl(CStdMsg& msg);
+    void sendToAsciiRemoteConfig(CStdMsg& msg);
+    void sendToKoltCore(CStdMsg& msg);
+    void sendToPavoCore(CStdMsg& msg);
+    void sendToRootService(CStdMsg& msg);
+    void sendToSwTest(CStdMsg& msg);
+    void sendToNoiseLoc(CStdMsg& msg);
+
+    // Value forms: a message of the id from MFCORE with the value, then the
+    // message form of the same name (whose checks apply).
+    template <class T>
+    void sendToDsp(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToDsp(msg);
+    }
+    template <class T>
+    void sendToDspBypassChecks(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToDspBypassChecks(msg);
+    }
+    template <class T>
+    void sendToPostProc(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToPostProc(msg);
+    }
+    template <class T>
+    void sendToPostProcBypassChecks(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToPostProcBypassChecks(msg);
+    }
+    template <class T>
+    void sendToAllUis(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToAllUis(msg);
+    }
+    template <class T>
+    void sendToUi(CParams::Enum eId, T value, uint32_t u32Client)
+    {
+        CStdMsg msg = makeMsg(eId, value, u32Client);
+        sendToUi(msg);
+    }
+    template <class T>
+    void sendToAsciiRemote(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToAsciiRemote(msg);
+    }
+    template <class T>
+    void sendToSwTest(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToSwTest(msg);
+    }
+    template <class T>
+    void sendToPavoCore(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendToPavoCore(msg);
+    }
+    // Straight to the recording queue: never looks at its fill.
+    template <class T>
+    void sendToRecording(CParams::Enum eId, T value)
+    {
+        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
+        sendTo(recordingQueue(), msg);
+    }
+
+    // Remote responses.
+    void sendAsciiRemoteSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
+    virtual CRemoteResponseError::Enum convertToRemoteResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
+    void sendAsciiRemoteConfigSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
+    CRemoteResponseError::Enum getAsciiRemoteConfigError(CParams::Enum eId);
+    // A configuration set into the shadow memory (ids 0..414).
+    void handleShadowParam(CStdMsg& msg);
+
+    void writeNotImplementedError(CParams::Enum eId, const char* pszOperation);
+
+    // A message of the id from MFCORE to the client carrying the value:
+    // 32-bit words for integers and enumerated values, the float's bits, a
+    // 64-bit value, or a payload handle.
+    template <class T>
+    static CStdMsg makeMsg(CParams::Enum eId, T value, uint32_t u32Client)
+    {
+        CStdMsg msg;
+        msg.setup(eId, MFCORE, u32Client);
+        if constexpr (std::is_same_v<T, hheapobj_t>)
+            msg.setHHeapobj(value);
+        else if constexpr (std::is_same_v<T, float>)
+            msg.setUInt(std::bit_cast<uint32_t>(value));
+        else if constexpr (std::is_integral_v<T> && sizeof(T) == 8)
+            msg.setUInt64(static_cast<uint64_t>(value));
+        else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && sizeof(T) <= 4))
+            msg.setUInt(static_cast<uint32_t>(value));
+        else
+            static_assert(sizeof(T) == 0, "no message form for this value type");
+        return msg;
+    }
+
+    static constexpr uint32_t CLIENT_ALL = 0;
+
+private:
+    static CThreadCommBase* recordingQueue();
+    // Sender MFCORE, then the target's send (which consumes the payload).
+    static int sendTo(CThreadCommBase* pTarget, CStdMsg& msg);
+
+    std::array<PfnSourceHandler, SOURCE_TABLE_SIZE> m_SourceHandlerTable;
+    CCoreParamHandler* m_pNextObj = nullptr;
+    bool m_bMirrored = false;
+
+    static CCoreParamHandler* m_pFirstObj;
+    static CCoreParamHandler* m_pLastObj;
+};
+}  // namespace Qor_Engine

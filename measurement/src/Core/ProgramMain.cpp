@@ -1,0 +1,186 @@
+#include "Core/ProgramMain.h"
+
+#include "Core/ParamMemory/ParamData.h"
+#include "Core/SignalHandling.h"
+#include "Core/ThrdParamAndStatus.h"
+#include "Core/ThreadAccessors.h"
+#include "DSP/StandIns/SignalProcStandIn.h"
+#include "StandIns/StandInControllers.h"
+#include "ZelLog.h"
+#include "threads/NoExceptObj.h"
+#include "units/ParamUnit.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <sys/mman.h>
+
+namespace Qor_Engine
+{
+namespace
+{
+constexpr const char* kHello = "!!!Hello World from ZelNonTA!!!";
+
+void startSignalProcessingIfNotRunning()
+{
+    // A DSP thread that still waits at its start gate would never read its
+    // TERMINATE_THREAD; started now, it can be stopped like the others.
+    if (SignalProcessThread()->isRunning())
+        return;
+    ZEL_LOG(DEBUG, "signal processing not running yet: started so that it can be stopped");
+    SignalProcessThread()->start();
+}
+
+// clang-format off
+constexpr SLifecycleStep kaStartSteps[] = {
+    {"message tracing",           [] { MessageTracing()->start(); }},
+    {"sensor interface",          [] { SensorInterface()->start(); }},
+    {"headphone-jack events",     [] { HeadphonesJackEventThread()->start(); }},
+    {"UI controller",             [] { UICtrl()->start(); }},
+    {"periodic event",            [] { PeriodicEventThread()->start(); }},
+    {"core",                      [] { ParamAndStatusThread()->start(); }},
+    {"recording",                 [] { RecordingThread()->start(); }},
+    {"ASCII-remote controller",   [] { ARCCtrl()->start(); }},
+    {"system-service controller", [] { PavoCoreCtrl()->start(); }},
+    {"weather-sensor controller", [] { WSCoreCtrl()->start(); }},
+    {"remote-stream controller",  [] { RemoteStreamCtrl()->start(); }},
+    {"remote-core controller",    [] { RemoteCoreCtrl()->start(); }},
+    {"state-of-health ADC",       [] { SohAdcDataThread()->start(); }},
+    {"live-data controller",      [] { LumexLiveDataCtrl()->start(); }},
+    {"noise-locator controller",  [] { NoiseLocCtrl()->start(); }},
+    {"post-processing",           [] { PostProceduresThread()->start(); }},
+    {"voice-note recorder",       [] { VoiceNoteRecorderThread()->start(); }},
+    {"signal processing",         [] { SignalProcessThread()->start(); }},
+    {"software-test controller",  [] { STCCtrl()->start(); }},
+};
+
+constexpr SLifecycleStep kaStopSteps[] = {
+    {"sensor interface",          [] { SensorInterface()->terminate(); }},
+    {nullptr,                     &startSignalProcessingIfNotRunning},
+    {"headphone-jack events",     [] { HeadphonesJackEventThread()->terminate(); }},
+    {"remote-stream controller",  [] { RemoteStreamCtrl()->terminate(); }},
+    {"noise-locator controller",  [] { NoiseLocCtrl()->terminate(); }},
+    {"live-data controller",      [] { LumexLiveDataCtrl()->terminate(); }},
+    {"state-of-health ADC",       [] { SohAdcDataThread()->terminate(); }},
+    {"remote-core controller",    [] { RemoteCoreCtrl()->terminate(); }},
+    {"weather-sensor controller", [] { WSCoreCtrl()->terminate(); }},
+    {"system-service controller", [] { PavoCoreCtrl()->terminate(); }},
+    {"software-test controller",  [] { STCCtrl()->terminate(); }},
+    {"ASCII-remote controller",   [] { ARCCtrl()->terminate(); }},
+    {"signal processing",         [] { SignalProcessThread()->terminate(); }},
+    {"post-processing",           [] { PostProceduresThread()->terminate(); }},
+    {"voice-note recorder",       [] { VoiceNoteRecorderThread()->terminate(); }},
+    {"core",                      [] { ParamAndStatusThread()->terminate(); }},
+    {"recording",                 [] { RecordingThread()->terminate(); }},
+    {"message tracing",           [] { MessageTracing()->terminate(); }},
+    {"UI controller",             [] { UICtrl()->terminate(); }},
+    // Its tick loop has no queue of its own to stop it: the thread is cancelled.
+    {"periodic event",            [] { PeriodicEventThread()->cancel(true); }},
+};
+// clang-format on
+
+unsigned paramMemoryWord(CParams::Enum eParam)
+{
+    return ParamData.getValue(eParam);
+}
+}  // namespace
+
+void createStaticThreads()
+{
+    UICtrl()->createThread();
+    MessageTracing()->createThread();
+    ParamAndStatusThread()->createThread();
+    RecordingThread()->createThread();
+    PeriodicEventThread()->createThread();
+    SignalProcessThread()->createThread();
+    PostProceduresThread()->createThread();
+    VoiceNoteRecorderThread()->createThread();
+    ARCCtrl()->createThread();
+    SensorInterface()->createThread();
+    STCCtrl()->createThread();
+    PavoCoreCtrl()->createThread();
+    WSCoreCtrl()->createThread();
+    HeadphonesJackEventThread()->createThread();
+    RemoteStreamCtrl()->createThread();
+    RemoteCoreCtrl()->createThread();
+    SohAdcDataThread()->createThread();
+    LumexLiveDataCtrl()->createThread();
+    NoiseLocCtrl()->createThread();
+}
+
+std::span<const SLifecycleStep> startSteps()
+{
+    return kaStartSteps;
+}
+
+std::span<const SLifecycleStep> stopSteps()
+{
+    return kaStopSteps;
+}
+
+void startStaticThreads()
+{
+    for (const SLifecycleStep& step : kaStartSteps)
+    {
+        ZEL_LOG(DEBUG, "Starting %s", step.pszName);
+        step.pfnAction();
+    }
+}
+
+void stopStaticThreads()
+{
+    for (const SLifecycleStep& step : kaStopSteps)
+    {
+        if (step.pszName != nullptr)
+            ZEL_LOG(DEBUG, "Terminating %s", step.pszName);
+        step.pfnAction();
+    }
+}
+
+void reportConstructionResult()
+{
+    if (CNoExceptObj::getErrMsgsCount() > 0)
+    {
+        ZEL_LOG(ERROR, "CNoExceptObj: Something went wrong");
+        CNoExceptObj::logErrorMessages();
+    }
+    else
+    {
+        ZEL_LOG(INFO, "All tracked initializations successful");
+    }
+}
+
+void lockMemory()
+{
+    if (mlockall(MCL_CURRENT | MCL_FUTURE) != 0)
+    {
+        const int iErr = errno;
+        ZEL_LOG(WARNING, "Locking the program's memory (mlockall) refused: %s; runs with pageable memory",
+                std::strerror(iErr));
+    }
+}
+
+int runZelNonTA()
+{
+    std::cout << kHello << std::endl;
+    ZEL_LOG(DEBUG, "%s", kHello);
+
+    CStopSignals::blockStopSignals();
+    CStopSignals::installFaultHandler();
+    CStopSignals stopSignals;
+    stopSignals.launchWaitTask();
+
+    lockMemory();
+    // Unit conversions read the user's unit choices from the parameter memory.
+    ParamUnit.setParamValueReader(&paramMemoryWord);
+    createStaticThreads();
+    reportConstructionResult();
+    startStaticThreads();
+
+    stopSignals.waitForStop();
+    stopStaticThreads();
+    stopSignals.waitTaskResult();
+    return 0;
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,244 @@
+#include "Core/ClientIds.h"
+#include "Core/DspSetup/DspSetupHandlers.h"
+#include "Core/GlobalState/GlobalState.h"
+#include "Core/ParamMemory/ParamRequestHandler.h"
+#include "Core/ThreadAccessors.h"
+#include "Core/tests/CoreTestSupport.h"
+#include "ParamDispatchTable.h"
+#include "StandIns/CoreCollaboratorStandIns.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace Qor_Engine;
+using namespace zeltest;
+
+namespace
+{
+// A list that cycles through three parameters: two from the memory, one
+// answered by its handler (global state B, whose word the memory does not
+// hold).
+template <unsigned N>
+class CCyclingList final : public CDspInitBase
+{
+public:
+    static constexpr CParams::Enum kaCycle[] = {CParams::SENSOR_SERIAL_NUMBER, CParams::SENSOR_MODEL_NUMBER,
+                                                CParams::GLOBAL_STATE_SET_B};
+    CParams::Enum getParam(unsigned i) const override { return i < N ? kaCycle[i % 3] : CParams::UNDEF; }
+    unsigned getNumOfParams() const override { return N; }
+};
+
+class CDspSetupTest : public CCoreTest
+{
+protected:
+    CDspSetupTest()
+    {
+        ParamRequestHandler.registerObjectToDispatcher();
+        GlobalStateB.registerObjectToDispatcher();
+        for (CCoreParamHandler* p : std::initializer_list<CCoreParamHandler*>{
+                 &SlmDspSetupHandler, &RT60DspSetupHandler, &SiDspSetupHandler, &StipaDspSetupHandler,
+                 &SimpleForwardToDspHandler, &BlockRunningForwardToDspHandler})
+            p->registerObjectToDispatcher();
+        setStored(CParams::MEAS_FUNCTION, CMeasFunction::SLM);
+        setStored(CParams::SLM_MEAS_SERIES_ENABLED, COffOn::OFF);
+        setStored(CParams::SENSOR_SERIAL_NUMBER, 11);
+        setStored(CParams::SENSOR_MODEL_NUMBER, 22);
+        GlobalStateB.setWord(0x1021);
+        watchQueue(m_Dsp);
+        watchQueue(m_PostProc);
+    }
+    ~CDspSetupTest() override { CRunStatusManager::m_bStandInMeasurementRunning = false; }
+
+    void dspRequests(CParams::Enum eSetup)
+    {
+        CStdMsg msg = messageFrom(DSP, CParams::PARAM_REQUEST, eSetup);
+        ParamDispatchTabObj.handleParam(msg, "test");
+    }
+
+    // Ids of what a queue received.
+    static std::vector<uint32_t> idsOf(const std::vector<SSent>& msgs)
+    {
+        std::vector<uint32_t> ids;
+        for (const SSent& m : msgs)
+            ids.push_back(m.u32Id);
+        return ids;
+    }
+
+    // The values of a list, as the memory and the handlers hold them.
+    static std::vector<uint32_t> expectedValues(const CDspInitBase& list)
+    {
+        std::vector<uint32_t> au32;
+        for (unsigned i = 0; i < list.getNumOfParams(); ++i)
+        {
+            const CParams::Enum eId = list.getParam(i);
+            au32.push_back(eId == CParams::GLOBAL_STATE_SET_B ? GlobalStateB.getCurrentWord() : ParamData.getValue(eId));
+        }
+        return au32;
+    }
+
+    CQueueReader m_Dsp{(ICommQSDsp(), "qorQueueSignalProc")};
+    CQueueReader m_PostProc{(ICommQSPostProcedures(), "qorQueuePostProc")};
+};
+}  // namespace
+
+TEST_F(CDspSetupTest, AListOf128ParametersFillsTheWholeRecord)
+{
+    const CCyclingList<128> list;
+    const hheapobj_t h = CDspSetupHandlerBase::getSetupValueList(&list);
+    ASSERT_NE(h.dataptr(), nullptr);
+    EXPECT_GE(h.getAllocatedSize(), 512u);
+    std::vector<uint32_t> au32(128);
+    std::memcpy(au32.data(), h.dataptr(), 512);
+    for (unsigned i = 0; i < 128; ++i)
+    {
+        SCOPED_TRACE(i);
+        const uint32_t u32Expected = i % 3 == 0 ? 11u : (i % 3 == 1 ? 22u : 0x1021u);
+        EXPECT_EQ(au32[i], u32Expected);
+    }
+    h.free();
+
+    // Nothing to send, and a list the record cannot hold.
+    const CCyclingList<0> empty;
+    EXPECT_EQ(CDspSetupHandlerBase::getSetupValueList(&empty), hheapobj_t());
+    const CCyclingList<129> tooLong;
+    EXPECT_EQ(CDspSetupHandlerBase::getSetupValueList(&tooLong), hheapobj_t());
+    EXPECT_EQ(m_Log.count(CRIT, "Set-up list of 129 parameters"), 1u);
+}
+
+TEST_F(CDspSetupTest, FinishingTellsBothThreadsAndTheStartUpSynchronisation)
+{
+    SiDspSetupHandler.finishSetup();
+    EXPECT_TRUE(MfCoreSyncedHandler.isDspInitialized());
+    for (CQueueReader* pQueue : {&m_PostProc, &m_Dsp})
+    {
+        const std::vector<SSent> msgs = pQueue->takeAll();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
+        EXPECT_EQ(msgs[0].low(), 1u);
+        EXPECT_EQ(msgs[0].u32Client, 0u);
+        EXPECT_EQ(msgs[0].u32Source, static_cast<uint32_t>(MFCORE));
+    }
+}
+
+TEST_F(CDspSetupTest, TheLevelMeterGetsItsListsAndItsStoredResult)
+{
+    dspRequests(CParams::SLM_DSP_SETUP);
+
+    const std::vector<SSent> toPostProc = m_PostProc.takeAll();
+    ASSERT_EQ(toPostProc.size(), 2u);
+    EXPECT_EQ(toPostProc[0].u32Id, static_cast<uint32_t>(CParams::SLM_POST_PROC_SETUP));
+    EXPECT_EQ(toPostProc[0].words(SlmPostProcInit.getNumOfParams()), expectedValues(SlmPostProcInit));
+    EXPECT_EQ(toPostProc[1].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
+
+    const std::vector<SSent> toDsp = m_Dsp.takeAll();
+    ASSERT_EQ(toDsp.size(), 2u);
+    EXPECT_EQ(toDsp[0].u32Id, static_cast<uint32_t>(CParams::SLM_DSP_SETUP));
+    EXPECT_EQ(toDsp[0].words(SlmDspInit.getNumOfParams()), expectedValues(SlmDspInit));
+    EXPECT_EQ(toDsp[1].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
+    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadResult stand-in"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 0u);
+}
+
+TEST_F(CDspSetupTest, AnEnabledSeriesIsSwitchedOnAndLoaded)
+{
+    setStored(CParams::SLM_MEAS_SERIES_ENABLED, COffOn::ON);
+    dspRequests(CParams::SLM_DSP_SETUP);
+    EXPECT_EQ(idsOf(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SLM_MEAS_SERIES_ENABLED,
+                                                              CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadResult stand-in"), 0u);
+}
+
+TEST_F(CDspSetupTest, TheLevelMeterUnderSoundInsulationGetsTheSoundInsulationListsToo)
+{
+    setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
+    dspRequests(CParams::SLM_DSP_SETUP);
+    EXPECT_EQ(idsOf(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::SLM_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP,
+                                                                   CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(idsOf(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SI_DSP_SETUP,
+                                                              CParams::SLM_MEAS_SERIES_ENABLED,
+                                                              CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(m_Log.count(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in"), 1u);
+}
+
+TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
+{
+    struct SCase
+    {
+        CParams::Enum eSetup;
+        CMeasFunction::Enum eActive;
+        std::vector<uint32_t> aPostProc;
+        std::vector<uint32_t> aDsp;
+    };
+    const SCase kaCases[] = {
+        {CParams::RT60_DSP_SETUP, CMeasFunction::REVERBERATION_TIME,
+         {CParams::RT60_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
+         {CParams::RT60_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
+        {CParams::RT60_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
+         {CParams::RT60_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP, CParams::RT60_MEAS_SERIES_ENABLED,
+          CParams::SYNC_SETUP_FINISHED},
+         {CParams::RT60_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
+        {CParams::SI_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
+         {CParams::SI_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
+         {CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
+        {CParams::STIPA_DSP_SETUP, CMeasFunction::STIPA,
+         {CParams::STIPA_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
+         {CParams::STIPA_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
+    };
+    setStored(CParams::RT60_MEAS_SERIES_ENABLED, COffOn::OFF);
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(CParams::m_pi8ParamNameTable[c.eSetup]);
+        setStored(CParams::MEAS_FUNCTION, c.eActive);
+        dspRequests(c.eSetup);
+        EXPECT_EQ(idsOf(m_PostProc.takeAll()), c.aPostProc);
+        EXPECT_EQ(idsOf(m_Dsp.takeAll()), c.aDsp);
+    }
+    // STIPA sets up its recording and loads its result after the finish.
+    EXPECT_EQ(m_Log.count(DEBUG, "CStipaRecordingManager::setupDsp stand-in"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "CStipaResultDataManager::loadResult stand-in"), 1u);
+}
+
+TEST_F(CDspSetupTest, AUnitChangeWhileMeasuringIsRefusedAndNotForwarded)
+{
+    setStored(CParams::UNITS_LEVEL, 0);
+    for (const bool bMeasuring : {true, false})
+    {
+        SCOPED_TRACE(bMeasuring ? "measuring" : "stopped");
+        CRunStatusManager::m_bStandInMeasurementRunning = bMeasuring;
+        m_Links.clear();
+        CStdMsg set = messageFrom(LOCALUI, CParams::UNITS_LEVEL, 1, CLIENT_ID_LOCAL_UI);
+        ParamDispatchTabObj.handleParam(set, "test");
+
+        const uint32_t u32Expected = bMeasuring ? 0u : 1u;
+        EXPECT_EQ(ParamData.getValue(CParams::UNITS_LEVEL), u32Expected);
+        const std::vector<SSent> shown = m_Links.to(REMOTEUI);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].low(), u32Expected);
+        const std::vector<SSent> toDsp = m_Dsp.takeAll();
+        ASSERT_EQ(toDsp.size(), bMeasuring ? 0u : 1u);
+        if (!bMeasuring)
+        {
+            EXPECT_EQ(toDsp[0].low(), 1u);
+        }
+    }
+}
+
+TEST_F(CDspSetupTest, ASimpleSettingReachesTheSignalProcessingOnlyForTheActiveFunction)
+{
+    for (const CMeasFunction::Enum eActive : {CMeasFunction::SLM, CMeasFunction::STIPA})
+    {
+        SCOPED_TRACE(eActive);
+        setStored(CParams::MEAS_FUNCTION, eActive);
+        m_Links.clear();
+        CStdMsg set = messageFrom(LOCALUI, CParams::SLM_K_SET_MEAS_TIME, 2, CLIENT_ID_LOCAL_UI);
+        ParamDispatchTabObj.handleParam(set, "test");
+        EXPECT_EQ(ParamData.getValue(CParams::SLM_K_SET_MEAS_TIME), 2u);
+        EXPECT_FALSE(m_Links.all().empty());
+        EXPECT_EQ(idsOf(m_Dsp.takeAll()),
+                  eActive == CMeasFunction::SLM ? std::vector<uint32_t>{CParams::SLM_K_SET_MEAS_TIME}
+                                                : std::vector<uint32_t>{});
+    }
+}

@@ -1,0 +1,92 @@
+#include "StandIns/CoreCollaboratorStandIns.h"
+
+#include "Core/ParamMemory/ParamData.h"
+#include "ValueSets/AcousticsSets.h"
+#include "ZelLog.h"
+
+#include <algorithm>
+
+namespace Qor_Engine
+{
+std::atomic<bool> CRunStatusManager::m_bStandInMeasurementRunning{false};
+CStartTime StartTime;
+CConfigurationLoadStatus ConfigurationLoadStatus;
+CConfigLimitDataManager ConfigLimitDataManager;
+CMfCoreSyncedHandler MfCoreSyncedHandler;
+constinit CLegacyParamManager LegacyParamManager;
+
+bool CRunStatusManager::isMeasurementRunning()
+{
+    return m_bStandInMeasurementRunning.load();
+}
+
+void CRunStatusManager::stopFromInsufficientDiskPerformance()
+{
+    if (isMeasurementRunning())
+        ZEL_LOG(WARNING, "Stopping measurement because of disk performance problem");
+}
+
+void CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault()
+{
+    ZEL_LOG(DEBUG, "configuration load stand-in: reset all scopes to default");
+}
+
+void CAsciiRemConfigLoadFinishedHandler::doFinishing()
+{
+    ZEL_LOG(DEBUG, "configuration load stand-in: finishing");
+    ConfigurationLoadStatus.m_iLoading = 0;
+}
+
+void CMfCoreSyncedHandler::setDspInitialized()
+{
+    if (!m_bDspInitialized.exchange(true))
+        ZEL_LOG(DEBUG, "start-up synchronisation stand-in: signal processing initialised");
+}
+
+void CLegacyParamManager::addPending(CParams::Enum eId)
+{
+    if (isPending(eId) || m_u32PendingCount >= m_aePending.size())
+        return;
+    m_aePending[m_u32PendingCount++] = eId;
+}
+
+bool CLegacyParamManager::isPending(CParams::Enum eId) const
+{
+    return std::find(m_aePending.begin(), m_aePending.begin() + m_u32PendingCount, eId) !=
+           m_aePending.begin() + m_u32PendingCount;
+}
+
+CMeasFunction::Enum getCurrentMeasFunction()
+{
+    const uint32_t u32Stored = ParamData.getValue(CParams::MEAS_FUNCTION);
+    return u32Stored <= CMeasFunction::NOISE_CURVES ? static_cast<CMeasFunction::Enum>(u32Stored) : CMeasFunction::SLM;
+}
+
+bool isMeasFunctionActive(CMeasFunction::Enum eFunction)
+{
+    return getCurrentMeasFunction() == eFunction;
+}
+
+CMeasFunction::Enum getMappedMeasFunction()
+{
+    const CMeasFunction::Enum eFunction = getCurrentMeasFunction();
+    if (eFunction != CMeasFunction::SOUND_INSULATION)
+        return eFunction;
+    const uint32_t u32Select = ParamData.getValue(CParams::SI_TOP_MENU_SELECT);
+    return u32Select < CSiTopMenuSelect::ENUM_N ? CSiTopMenuSelect::m_eBaseMeasFunctionTable[u32Select]
+                                                : CMeasFunction::SOUND_INSULATION;
+}
+
+bool isMappedMeasFunctionActive(CMeasFunction::Enum eFunction)
+{
+    return getMappedMeasFunction() == eFunction;
+}
+}  // namespace Qor_Engine
+
+namespace Qor_Engine::FileSwitchStandIn
+{
+bool isOn(uint32_t u32Bit)
+{
+    return u32Bit < 32 && (ParamData.getValue(CParams::FILE_SWITCH) & (1u << u32Bit)) != 0;
+}
+}  // namespace Qor_Engine::FileSwitchStandIn

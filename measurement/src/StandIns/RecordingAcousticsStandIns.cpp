@@ -1,0 +1,64 @@
+#include "StandIns/RecordingAcousticsStandIns.h"
+
+#include "ZelLog.h"
+
+namespace Qor_Engine
+{
+CResultDataManager ResultDataManager;
+CSavePath SavePath;
+
+void CResultDataManager::init()
+{
+    ZEL_LOG(DEBUG, "ResultDataManager.init stand-in");
+}
+
+void CSlmResultDataManager::loadSeries()
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadSeries stand-in");
+}
+
+void CSlmResultDataManager::loadResult()
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadResult stand-in");
+}
+
+void CRt60ResultDataManager::loadSeries()
+{
+    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadSeries stand-in");
+}
+
+void CRt60ResultDataManager::loadResult()
+{
+    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadResult stand-in");
+}
+
+void CStipaResultDataManager::loadResult()
+{
+    ZEL_LOG(DEBUG, "CStipaResultDataManager::loadResult stand-in");
+}
+
+void CStipaRecordingManager::setupDsp()
+{
+    ZEL_LOG(DEBUG, "CStipaRecordingManager::setupDsp stand-in");
+}
+
+void CMeasSeriesButtonEventHandler::resumeSlmSeries()
+{
+    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::resumeSlmSeries stand-in");
+}
+
+void CMeasSeriesButtonEventHandler::resumeRt60Series()
+{
+    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::resumeRt60Series stand-in");
+}
+
+void CSaveButtonStatus::setText(CSaveButtonState::Enum eState)
+{
+    ZEL_LOG(DEBUG, "CSaveButtonStatus::setText stand-in (%u)", static_cast<unsigned>(eState));
+}
+
+void CTopMenuSelectHandler::updateDsp()
+{
+    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,73 @@
+#pragma once
+// STAND-INS for what the measurement core calls of the recording and
+// measurement files and of room and building acoustics before those land:
+// result data managers, save path and save button, measurement-series
+// buttons, the STIPA recording manager and the sound-insulation top menu.
+// Each operation only logs at DEBUG that it was called ("<operation>
+// stand-in"); replace each by the real class and delete it here.
+
+#include "ValueSets/RecordingSelections.h"
+
+namespace Qor_Engine
+{
+class CResultDataManager
+{
+public:
+    void init();
+};
+extern CResultDataManager ResultDataManager;
+
+class CSlmResultDataManager
+{
+public:
+    static void loadSeries();
+    static void loadResult();
+};
+
+class CRt60ResultDataManager
+{
+public:
+    static void loadSeries();
+    static void loadResult();
+};
+
+class CStipaResultDataManager
+{
+public:
+    static void loadResult();
+};
+
+class CStipaRecordingManager
+{
+public:
+    static void setupDsp();
+};
+
+class CMeasSeriesButtonEventHandler
+{
+public:
+    static void resumeSlmSeries();
+    static void resumeRt60Series();
+};
+
+class CSaveButtonStatus
+{
+public:
+    static void setText(CSaveButtonState::Enum eState);
+};
+
+// The save path of the current measurement: no series is ever marked to be
+// resumed until the save path exists.
+class CSavePath
+{
+public:
+    bool isSeriesResumeMarked() const { return false; }
+};
+extern CSavePath SavePath;
+
+class CTopMenuSelectHandler
+{
+public:
+    static void updateDsp();
+};
+}  // namespace Qor_Engine

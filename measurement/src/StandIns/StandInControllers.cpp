@@ -1,0 +1,147 @@
+#include "StandIns/StandInControllers.h"
+
+#include "Core/ClientIds.h"
+#include "threads/ThreadBaseData.h"
+
+namespace Qor_Engine
+{
+namespace
+{
+constexpr int32_t kEventThreadPriority = 3;  // RR 3 like every event thread of the program
+constexpr int32_t kGpsNiceLevel = 3;
+}  // namespace
+
+CUIController::CUIController()
+{
+    setThreads({&m_LocalPair, &m_RemotePair}, {0, 1}, {0, 1});
+}
+
+void CUIController::sendToClient(CStdMsg& msg)
+{
+    const uint32_t u32Client = msg.getClient();
+    if (u32Client == CLIENT_ID_LOCAL_UI)
+    {
+        m_LocalPair.send(msg);
+    }
+    else if (u32Client == CLIENT_ID_ALL_UIS)
+    {
+        // Each pair consumes its own copy of the payload.
+        CStdMsg remote;
+        if (remote.copy(msg))
+            m_RemotePair.send(remote);
+        msg.setClient(CLIENT_ID_LOCAL_UI);
+        m_LocalPair.send(msg);
+        msg.setClient(u32Client);
+    }
+    else
+    {
+        m_RemotePair.send(msg);
+    }
+    msg.freePayload();
+}
+
+void CUIController::sendToAllClients(CStdMsg& msg)
+{
+    msg.setClient(CLIENT_ID_ALL_UIS);
+    sendToClient(msg);
+}
+
+void CUIController::sendToAllExcept(CStdMsg& msg)
+{
+    const uint32_t u32Client = msg.getClient();
+    if (u32Client == CLIENT_ID_LOCAL_UI)
+    {
+        msg.setClient(CLIENT_ID_ALL_UIS);
+        m_RemotePair.send(msg);
+    }
+    else
+    {
+        CStdMsg local;
+        if (local.copy(msg))
+        {
+            local.setClient(CLIENT_ID_LOCAL_UI);
+            m_LocalPair.send(local);
+        }
+        msg.setClient(static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
+        m_RemotePair.send(msg);
+    }
+    msg.setClient(u32Client);
+    msg.freePayload();
+}
+
+CAsciiRemoteControllerStandIn::CAsciiRemoteControllerStandIn()
+{
+    // Created data, control, configuration; the control pair starts first.
+    setThreads({&m_DataPair, &m_ControlPair, &m_ConfigPair}, {1, 0, 2}, {0, 1, 2});
+}
+
+CNoiseLocControllerStandIn::CNoiseLocControllerStandIn()
+    : CStandInLinkController(NOISELOC),
+      m_HandOverQueue(CThreadBaseData::getQueueName(NOISELOC), CThreadBaseData::m_MfQueueSetupTable[NOISELOC].i32Depth)
+{
+}
+
+CSensorItfStandIn::CSensorItfStandIn()
+    : m_XlrPlugDet(XLRPLUGDET, kEventThreadPriority, CThreadBase::POLICY_RR),
+      m_XlrPhanDet(XLRPHANDET, kEventThreadPriority, CThreadBase::POLICY_RR)
+{
+    // Stopping cancels both detectors before the sensor-data thread takes
+    // its TERMINATE_THREAD.
+    setThreads({&m_SensorData, &m_XlrPlugDet, &m_XlrPhanDet}, {0, 1, 2}, {1, 2, 0});
+}
+
+CThrdRecordingStandIn::CThrdRecordingStandIn() : CStandInQueueThread(REC) {}
+
+int CThrdRecordingStandIn::createThread()
+{
+    const int iResult = CStandInQueueThread::createThread();
+    const int iExplorer = m_AccessoryExplorer.createThread();
+    return iResult != 0 ? iResult : iExplorer;
+}
+
+void CThrdRecordingStandIn::start()
+{
+    CStandInQueueThread::start();
+    m_AccessoryExplorer.start();
+}
+
+int CThrdRecordingStandIn::terminate()
+{
+    const int iExplorer = m_AccessoryExplorer.terminate();
+    const int iResult = CStandInQueueThread::terminate();
+    return iExplorer != 0 ? iExplorer : iResult;
+}
+
+CThreadSohAdcDataStandIn::CThreadSohAdcDataStandIn()
+    : CStandInQueueThread(SOHADC),
+      m_GpsReader(CThreadBase::NO_THREAD_XID, kGpsNiceLevel, CThreadBase::POLICY_OTHER, "GPS")
+{
+}
+
+int CThreadSohAdcDataStandIn::createThread()
+{
+    const int iGps = m_GpsReader.createThread();
+    const int iResult = CStandInQueueThread::createThread();
+    return iGps != 0 ? iGps : iResult;
+}
+
+void CThreadSohAdcDataStandIn::start()
+{
+    CStandInQueueThread::start();
+    m_GpsReader.start();
+}
+
+int CThreadSohAdcDataStandIn::terminate()
+{
+    const int iResult = CStandInQueueThread::terminate();
+    const int iGps = m_GpsReader.terminate();
+    return iResult != 0 ? iResult : iGps;
+}
+
+CMsgTracingStandIn::CMsgTracingStandIn()
+    : m_Trace(MTRACE, kEventThreadPriority, CThreadBase::POLICY_RR),
+      m_ConsoleSocket(MTRACESOCK, kEventThreadPriority, CThreadBase::POLICY_RR)
+{
+    setThreads({&m_Trace, &m_ConsoleSocket}, {0, 1}, {0, 1});
+}
+}  // namespace Qor_Engine
