@@ -4,7 +4,7 @@
 #include "Core/SignalHandling.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/SignalProcThread.h"
 #include "StandIns/StandInControllers.h"
 #include "ZelLog.h"
 #include "threads/NoExceptObj.h"

@@ -4,6 +4,7 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/SignalProcThread.h"
 #include "StandIns/StandInControllers.h"
 #include "threads/ThreadCommItf.h"
 
@@ -64,9 +65,9 @@ CNoiseLocControllerStandIn* NoiseLocCtrl()
 }
 
 // Threads.
-CThrdSignalProcStandIn* SignalProcessThread()
+CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProcStandIn threadSigProc;
+    static CThrdSignalProc threadSigProc;
     return &threadSigProc;
 }
 CStandInQueueThread* PostProceduresThread()

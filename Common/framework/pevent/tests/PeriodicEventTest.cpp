@@ -2,7 +2,6 @@
 #include "TempRoot.h"
 #include "pevent/PeriodicEvent.h"
 #include "threads/ThreadCommItf.h"
-#include "threads/ThreadCommItfMeasurement.h"
 #include "threads/ThreadIdsMeasurement.h"
 #include "threads/tests/PollUntil.h"
 

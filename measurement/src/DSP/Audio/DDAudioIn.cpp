@@ -6,7 +6,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadCommItfMeasurement.h"
+#include "Core/ThreadAccessors.h"
 #include "threads/ThreadIdsMeasurement.h"
 
 #include <alsa/asoundlib.h>

@@ -3,7 +3,7 @@
 #include "CParams.h"
 #include "DefaultValueObjects.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadCommItfMeasurement.h"
+#include "Core/ThreadAccessors.h"
 #include "threads/ThreadIdsMeasurement.h"
 
 #include <algorithm>
