@@ -5,11 +5,18 @@
 
 #include "TestProcessRoot.h"
 
+#include "threads/ThreadBaseData.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <mqueue.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -17,10 +24,15 @@ namespace
 char g_szRoot[256];
 char g_szIpcPrefix[64];
 
-void removeRoot()
+void removeRootAndQueues()
 {
     std::error_code ec;
     std::filesystem::remove_all(g_szRoot, ec);
+    // The program's objects remove the queues they created; one that an
+    // earlier process of the same id left behind was taken over instead.
+    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
+        if (thread.pszQueueName != nullptr)
+            mq_unlink((std::string("/") + g_szIpcPrefix + thread.pszQueueName).c_str());
 }
 
 // Queue memory is counted per user across all processes; test processes
@@ -49,7 +61,7 @@ __attribute__((constructor(101))) void setUpProcessRoot()
     std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztm%d_", static_cast<int>(getpid()));
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
-    std::atexit(&removeRoot);  // after the globals are gone
+    std::atexit(&removeRootAndQueues);  // after the globals are gone
 }
 }  // namespace
 
@@ -70,5 +82,22 @@ void restoreProcessRoot()
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
     Qor_Engine::RuntimeEnv::reload();
+}
+
+CQueueQuotaLock::CQueueQuotaLock()
+{
+    const std::string strPath = (std::filesystem::temp_directory_path() / "zel-measurement-queues.lock").string();
+    m_iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_iFd < 0)
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (flock(m_iFd, LOCK_EX | LOCK_NB) != 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+CQueueQuotaLock::~CQueueQuotaLock()
+{
+    if (m_iFd >= 0)
+        ::close(m_iFd);  // releases the lock
 }
 }  // namespace zeltest

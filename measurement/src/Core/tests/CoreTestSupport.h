@@ -206,6 +206,7 @@ protected:
         return msg;
     }
 
+    CQueueQuotaLock m_QueueQuota;  // before any queue is opened
     std::array<uint32_t, 3> m_HeapAtStart{};
     std::vector<CQueueReader*> m_apQueues;
     SRestoreProcessRoot m_Restore;  // destroyed last
