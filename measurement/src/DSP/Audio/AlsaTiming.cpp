@@ -5,7 +5,7 @@
 namespace Qor_Engine::AlsaTiming
 {
 int openWithRetry(snd_pcm_t** ppHandle, const char* pszDevice, snd_pcm_stream_t eStream,
-                  std::chrono::milliseconds timeout)
+                  std::chrono::milliseconds timeout, const std::atomic<bool>* pbAbort)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;)
@@ -14,7 +14,7 @@ int openWithRetry(snd_pcm_t** ppHandle, const char* pszDevice, snd_pcm_stream_t 
         if (iErr >= 0)
             return 0;
         *ppHandle = nullptr;
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (std::chrono::steady_clock::now() >= deadline || (pbAbort != nullptr && pbAbort->load()))
             return iErr;
         // sleep_for resumes after a signal by itself.
         std::this_thread::sleep_for(OPEN_RETRY_INTERVAL);

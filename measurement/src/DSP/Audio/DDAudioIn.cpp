@@ -93,7 +93,8 @@ int CDDAudioIn::Open(int32_t* const* ppChannelBuffers)
         m_apChannel[i] = (ppChannelBuffers != nullptr && i < m_u32Channels) ? ppChannelBuffers[i] : nullptr;
 
     snd_pcm_t* pHandle = nullptr;
-    int iErr = AlsaTiming::openWithRetry(&pHandle, m_strDeviceName.c_str(), SND_PCM_STREAM_CAPTURE, m_OpenTimeout);
+    int iErr = AlsaTiming::openWithRetry(&pHandle, m_strDeviceName.c_str(), SND_PCM_STREAM_CAPTURE, m_OpenTimeout,
+                                            m_pbOpenAbort);
     if (iErr < 0)
     {
         ErrorLog("Unable to Open Device Driver within Timeout", iErr);

@@ -91,6 +91,9 @@ public:
 
     // How long Open keeps retrying a device that does not open (10 s).
     void SetOpenTimeout(std::chrono::milliseconds timeout) { m_OpenTimeout = timeout; }
+    // A flag that ends Open's retries early when it becomes true (the
+    // program is stopping); nullptr for none.
+    void SetOpenAbort(const std::atomic<bool>* pbAbort) { m_pbOpenAbort = pbAbort; }
     // The program-wide count of read errors that decides which are logged.
     static unsigned GetReadErrorLogCounter() { return m_u32ReadErrorLogCounter.load(); }
     static void ResetReadErrorLogCounter() { m_u32ReadErrorLogCounter.store(0); }
@@ -126,6 +129,7 @@ private:
     unsigned m_u32ErrorCount = 0;       // consecutive failed reads
     unsigned m_u32TraceCountdown = 0;   // blocks until the trace dump; 0 none
     std::chrono::milliseconds m_OpenTimeout{10000};
+    const std::atomic<bool>* m_pbOpenAbort = nullptr;
 
     // Shared by both capture objects and not locked: a lost update only
     // changes which errors are logged.

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 
@@ -97,6 +98,7 @@ void CThrdSignalProc::start()
 
 int CThrdSignalProc::terminate()
 {
+    m_bStopRequested = true;
     if (!m_bWithCompanions)
         return CThreadQueueBase::terminate();
     const int iM8 = M8OneWireThreadStandIn()->terminate();
@@ -165,7 +167,7 @@ void CThrdSignalProc::WaitForAudioStack()
         bool bAll = true;
         for (const char* pszNode : AUDIO_STACK_NODES)
             bAll = bAll && nodeExists(pszNode);
-        if (bAll)
+        if (bAll || IsStopRequested())
             return;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
@@ -181,7 +183,7 @@ void CThrdSignalProc::WaitForFileSwitches()
     const auto deadline = std::chrono::steady_clock::now() + m_Waits.fileSwitches;
     int iRounds = 0;
     bool bReceived = FileSwitchHandler.switchesReceived();
-    while (!bReceived && std::chrono::steady_clock::now() < deadline)
+    while (!bReceived && std::chrono::steady_clock::now() < deadline && !IsStopRequested())
     {
         bReceived = FileSwitchHandler.waitForFileSwitches();
         ++iRounds;
@@ -191,7 +193,8 @@ void CThrdSignalProc::WaitForFileSwitches()
                 static_cast<unsigned>(coreUiLink().getParamValue(CParams::FILE_SWITCH)));
     else
         ZEL_LOG(CRIT, "FILE SWITCH READING ERROR: File switch settings not received");
-    std::this_thread::sleep_for(m_Waits.settle);
+    if (!IsStopRequested())
+        std::this_thread::sleep_for(m_Waits.settle);
 }
 
 void CThrdSignalProc::dispatch(CStdMsg& msg)
@@ -221,8 +224,12 @@ void CThrdSignalProc::RunZelDSP()
     MTX_WaitForAlsa.open();
     WaitForFileSwitches();
 
-    CAudioInRanging ranging;
-    CDDAudioIn audioIn(CAudioIn::MAIN_ADC, DSP);
+    // On the heap, once: the ranging's blocks and delay lines would not fit
+    // the thread's stack.
+    const auto pRanging = std::make_unique<CAudioInRanging>();
+    const auto pAudioIn = std::make_unique<CDDAudioIn>(CAudioIn::MAIN_ADC, DSP);
+    CAudioInRanging& ranging = *pRanging;
+    CDDAudioIn& audioIn = *pAudioIn;
     CStdMsg msg;
     const bool bTrace = xrunLoggingOn();
     if (bTrace)
@@ -237,13 +244,21 @@ void CThrdSignalProc::RunZelDSP()
         apChannels[ch] = ranging.GetChannelBuffer(ch);
         m_apInputWords[ch] = apChannels[ch];
     }
-    if (audioIn.Open(apChannels) < 0)
-        return;  // the program goes on without level computation
-
-    for (const SMixerSetting& s : kaStartMixer)
-        AlsaControl.set_ctl_value(s.pszId, s.pszValue, false);
-    if (FileSwitchManager.isOn(CFileSwitchManager::FS_SERVICE_TEST))
-        TriggerDebugFunction(1);
+    // Stopped during the waits: straight to the loop, which takes the
+    // stop from the queue; no device is opened only to be closed again.
+    if (!IsStopRequested())
+    {
+        audioIn.SetOpenAbort(&m_bStopRequested);
+        if (audioIn.Open(apChannels) == 0)
+        {
+            for (const SMixerSetting& s : kaStartMixer)
+                AlsaControl.set_ctl_value(s.pszId, s.pszValue, false);
+            if (FileSwitchManager.isOn(CFileSwitchManager::FS_SERVICE_TEST))
+                TriggerDebugFunction(1);
+        }
+        else if (!IsStopRequested())
+            return;  // the program goes on without level computation
+    }
     CZelLog::safe_printf("DSP SYNC DATA COLLECTION\n");
 
     for (;;)
@@ -256,7 +271,10 @@ void CThrdSignalProc::RunZelDSP()
         if (iReceived > 0)
         {
             if (msg.id() == TERMINATE_THREAD)
+            {
+                ZEL_LOG(DEBUG, "%s: leaves on TERMINATE_THREAD", threadName());
                 break;
+            }
             dispatch(msg);
         }
 

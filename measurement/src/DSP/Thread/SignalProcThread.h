@@ -74,7 +74,9 @@ public:
     int createThread() override;
     // M8 one-wire, DSP worker, signal processing.
     void start() override;
-    // M8 one-wire, DSP worker, then TERMINATE_THREAD to the own queue.
+    // M8 one-wire, DSP worker, then TERMINATE_THREAD to the own queue. A
+    // stop during the start-up waits cuts them short, so the thread ends at
+    // the start of its loop without waiting them out.
     int terminate() override;
 
     bool IsMe() const { return true; }
@@ -86,6 +88,7 @@ public:
     void WaitForAudioStack();
     // Up to 15 s for FILE_SWITCH from the system service.
     void WaitForFileSwitches();
+    bool IsStopRequested() const { return m_bStopRequested.load(); }
     // From the waits to the end of the block loop.
     void RunZelDSP();
 
@@ -116,6 +119,7 @@ private:
     SStartWaits m_Waits;
     bool m_bWithCompanions;
     std::atomic<uint32_t> m_u32BlockCount{0};
+    std::atomic<bool> m_bStopRequested{false};
     std::array<const int32_t*, CAPTURE_CHANNELS> m_apInputWords{};
 };
 }  // namespace Qor_Engine
