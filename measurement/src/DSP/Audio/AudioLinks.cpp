@@ -1,6 +1,7 @@
 #include "DSP/Audio/AudioLinks.h"
 
-#include "ScreenFocus/CoreUiLink.h"
+#include "Core/ThreadAccessors.h"
+#include "StandIns/StandInControllers.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 
@@ -41,8 +42,7 @@ CAudioClockSyncLink* AudioClockSyncLink()
 
 void SendToAllDisplays(CStdMsg& msg)
 {
-    msg.setClient(0);
-    coreUiLink().sendToClient(msg);
+    UICtrl()->sendToAllClients(msg);
 }
 
 void InstallAlsaErrorHandler()

@@ -179,6 +179,8 @@ void CThrdSignalProc::WaitForAudioStack()
 
 void CThrdSignalProc::WaitForFileSwitches()
 {
+    if (IsStopRequested())
+        return;
     ZEL_LOG(INFO, "Waiting for file switches");
     const auto deadline = std::chrono::steady_clock::now() + m_Waits.fileSwitches;
     int iRounds = 0;
@@ -244,11 +246,12 @@ void CThrdSignalProc::RunZelDSP()
         apChannels[ch] = ranging.GetChannelBuffer(ch);
         m_apInputWords[ch] = apChannels[ch];
     }
-    // Stopped during the waits: straight to the loop, which takes the
-    // stop from the queue; no device is opened only to be closed again.
+    // Stopped during the waits: no device is opened only to be closed
+    // again; the loop below just takes the stop from the queue.
     if (!IsStopRequested())
     {
         audioIn.SetOpenAbort(&m_bStopRequested);
+        audioIn.SetOpenTimeout(m_Waits.captureOpen);
         if (audioIn.Open(apChannels) == 0)
         {
             for (const SMixerSetting& s : kaStartMixer)
@@ -278,13 +281,16 @@ void CThrdSignalProc::RunZelDSP()
             dispatch(msg);
         }
 
-        CMeasAttr::SData attr{};
-        if (audioIn.SyncRead(&attr) == CDDAudioIn::ERR_NOT_OPEN)
+        if (!audioIn.IsOpen())
         {
-            // The device is gone (closed for the reboot after read errors):
-            // keep the block pace instead of spinning on the real-time core.
+            // No device (stopped before it was opened, or closed for the
+            // reboot after read errors): no block to process; keep the block
+            // pace instead of spinning on the real-time core.
             std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(m_gPeriodPerBlockMs));
+            continue;
         }
+        CMeasAttr::SData attr{};
+        audioIn.SyncRead(&attr);
         m_u32BlockCount.fetch_add(1);
         const float* pf32Block = ranging.Run(&attr);
         const float* pf32Out = m_pProcessing->RunSL(pf32Block, attr);

@@ -62,6 +62,7 @@ public:
         std::chrono::milliseconds audioStack{60000};
         std::chrono::milliseconds fileSwitches{15000};
         std::chrono::milliseconds settle{500};  // after the file switches, whatever came
+        std::chrono::milliseconds captureOpen{10000};  // retries of a capture device that does not open
     };
 
     // The program's thread also creates, starts and stops the M8 one-wire

@@ -3,6 +3,7 @@
 // mixer layer, which must behave as the card's controls do through
 // alsa-lib: same types, same value syntax, same error codes.
 
+#include "Core/tests/CoreTestSupport.h"
 #include "DSP/Audio/AlsaControl.h"
 #include "DSP/Audio/tests/AlsaSim.h"
 #include "LogCapture.h"
@@ -20,6 +21,7 @@ namespace
 class CMixer : public testing::Test
 {
 protected:
+    zeltest::SRestoreProcessRoot m_Restore;  // destroyed last
     zeltest::CTempRoot m_Root;
     zeltest::CAlsaSim m_Sim{m_Root.path() / "alsa"};
 };

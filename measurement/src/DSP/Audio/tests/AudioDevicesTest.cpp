@@ -2,6 +2,7 @@
 // card: the measurement input reads a prepared file, playback writes one,
 // and both run on a real-time converter clock (so overruns are real ones).
 
+#include "Core/tests/CoreTestSupport.h"
 #include "DSP/Audio/DDAudioIn.h"
 #include "DSP/Audio/DDaudioOut.h"
 #include "DSP/Audio/tests/AlsaSim.h"
@@ -53,6 +54,7 @@ class CAudioDevices : public testing::Test
 {
 protected:
     void SetUp() override { CDDAudioIn::ResetReadErrorLogCounter(); }
+    zeltest::SRestoreProcessRoot m_Restore;  // destroyed last
     zeltest::CTempRoot m_Root;
     CAlsaSim m_Sim{m_Root.path() / "alsa"};
 };
@@ -138,6 +140,7 @@ TEST_F(CAudioDevices, AnOverrunIsReportedToTheDisplaysAndRecovered)
 {
     m_Sim.writeCapture(zeltest::toneCapture(10 * kBlock));
     zeltest::CLogCapture logs;
+    zeltest::CLinkCapture links;
     CDDAudioIn in(CAudioIn::MAIN_ADC, DSP);
     SChannels ch;
     ASSERT_EQ(in.Open(ch.pointers()), 0);
@@ -148,8 +151,15 @@ TEST_F(CAudioDevices, AnOverrunIsReportedToTheDisplaysAndRecovered)
     EXPECT_EQ(in.GetOverrunCount(), 1u);
     EXPECT_EQ(in.GetConsecutiveErrors(), 0u);  // overruns never count towards the reboot
     EXPECT_EQ(logs.count(CRIT, "PCM MAIN ADC Device Driver: INPUT Buffer Overrun Occured"), 1u);
-    // Until the display controller exists its stand-in logs what it drops.
-    EXPECT_EQ(logs.count("NOTIFY_ALSA_OVERRUN (0) for client 0"), 1u);
+    // To every display: the display controller hands it to both pairs.
+    const std::vector<zeltest::SSent> toDisplays = links.all();
+    ASSERT_EQ(toDisplays.size(), 2u);
+    for (const zeltest::SSent& s : toDisplays)
+    {
+        EXPECT_EQ(s.u32Id, static_cast<uint32_t>(CParams::NOTIFY_ALSA_OVERRUN));
+        EXPECT_EQ(s.u32Source, static_cast<uint32_t>(DSP));
+        EXPECT_EQ(s.low(), 0u);
+    }
     // Recovered: the next read runs again and goes on in the file.
     EXPECT_EQ(in.SyncRead(nullptr), static_cast<int>(kBlock));
     EXPECT_EQ(ch.buffers[2][0], zeltest::toneWord(kBlock, 2));
@@ -180,6 +190,7 @@ TEST_F(CAudioDevices, TheThirdConsecutiveReadErrorRebootsTheInstrument)
     std::ofstream(trigger).flush();
     m_Sim.writeCapture(zeltest::toneCapture(2 * kBlock));
     zeltest::CLogCapture logs;
+    zeltest::CLinkCapture links;
     CTestAudioIn in(CAudioIn::MAIN_ADC, DSP);
     SChannels ch;
     ASSERT_EQ(in.Open(ch.pointers()), 0);
@@ -201,9 +212,12 @@ TEST_F(CAudioDevices, TheThirdConsecutiveReadErrorRebootsTheInstrument)
     EXPECT_FALSE(in.IsOpen());
     EXPECT_EQ(triggerText(), "b");
     EXPECT_EQ(logs.count(EMERG, "REBOOT CPU DUE TO ALSA READ ERRORS in PCM MAIN ADC Device Driver"), 1u);
-    // The system service is told the reason (3, "ALSA Error Reboot"); until
-    // its controller exists the send is reported as lost.
-    EXPECT_EQ(logs.count("SYSTEM_SHUT_DOWN"), 1u);
+    // The system service is told the reason: 3, "ALSA Error Reboot".
+    const std::vector<zeltest::SSent> toPavoCore = links.to(PAVOCORE);
+    ASSERT_EQ(toPavoCore.size(), 1u);
+    EXPECT_EQ(toPavoCore[0].u32Id, static_cast<uint32_t>(CParams::SYSTEM_SHUT_DOWN));
+    EXPECT_EQ(toPavoCore[0].u32Source, static_cast<uint32_t>(DSP));
+    EXPECT_EQ(toPavoCore[0].low(), 3u);
 }
 
 TEST_F(CAudioDevices, TheVoiceMicrophoneNeverReboots)
