@@ -179,7 +179,7 @@ void CSoftMixer::announce(const std::string& strCard, const char* pszReason)
     if (m_bAnnounced)
         return;
     m_bAnnounced = true;
-    ZEL_LOG(WARNING, "sound card %s has not the mixer controls of the instrument (%s): mixer settings are only recorded",
+    ZEL_LOG(WARNING, "sound card %s lacks the mixer controls of the instrument (%s): mixer settings are only recorded",
             strCard.c_str(), pszReason);
 }
 }  // namespace Qor_Engine

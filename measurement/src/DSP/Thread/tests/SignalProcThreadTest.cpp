@@ -173,6 +173,57 @@ TEST_F(CDspThreadTest, WithoutACaptureDeviceTheThreadEndsAndTheProgramGoesOn)
     EXPECT_EQ(m_Recorder.blocks(), 0u);
 }
 
+// The kernel's trace marker, as the runtime root places it: the thread
+// writes into it only while "LogAlsaXRuns.txt" is on.
+TEST_F(CDspThreadTest, TraceMarkersAreWrittenOnlyWithTheOverrunLoggingSwitch)
+{
+    for (const uint32_t u32Switches : {0x0u, 0x1000u})
+    {
+        SCOPED_TRACE(u32Switches);
+        const std::filesystem::path marker = RuntimeEnv::pathForCreate("/sys/kernel/debug/tracing/trace_marker");
+        std::ofstream(marker, std::ios::trunc).flush();
+        CStdMsg msg(CParams::FILE_SWITCH, PAVOCORE, u32Switches);
+        FileSwitchHandler.handleParam(msg);
+        m_CoreQueue.drain();
+        if (u32Switches == 0)
+        {
+            m_Sim.writeCapture(countingCapture(40 * kN));
+            makeAudioStack();
+            start();
+            ASSERT_TRUE(waitForBlocks(5));
+            stop();
+            std::ifstream file(marker);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "");
+            EXPECT_EQ(m_Log.count(INFO, "ALSA input overrun logging is active"), 0u);
+            continue;
+        }
+        // A second thread of this test for the run with the switch on.
+        setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
+        RuntimeEnv::reload();
+        CThrdSignalProc thread(false);
+        setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
+        RuntimeEnv::reload();
+        CThrdSignalProc::SStartWaits waits;
+        waits.fileSwitches = 0ms;
+        waits.settle = 0ms;
+        thread.SetStartWaits(waits);
+        ASSERT_EQ(thread.createThread(), 0);
+        thread.start();
+        ASSERT_TRUE(pollUntil([&] { return thread.GetBlockCount() >= 5; }));
+        thread.terminate();
+        std::ifstream file(marker);
+        const std::string strTrace(std::istreambuf_iterator<char>(file), {});
+        EXPECT_NE(strTrace.find("Before reading DSP queue"), std::string::npos);
+        EXPECT_NE(strTrace.find("After reading DSP queue, -1 messages received"), std::string::npos);
+        EXPECT_NE(strTrace.find("Before Audio Out State Control"), std::string::npos);
+        EXPECT_NE(strTrace.find("After Audio Out State Control"), std::string::npos);
+        EXPECT_EQ(m_Log.count(INFO, "ALSA input overrun logging is active"), 1u);
+    }
+    CStdMsg off(CParams::FILE_SWITCH, PAVOCORE, 0u);
+    FileSwitchHandler.handleParam(off);
+    m_CoreQueue.drain();
+}
+
 // ---------------------------------------------------------------------------
 // Start-up waits, called on a thread that is not started.
 
