@@ -40,6 +40,8 @@ CAudioClockSyncLink* AudioClockSyncLink()
     return g_pClockSync.load();
 }
 
+// Through the display controller (a stand-in, StandIns/, until the display
+// pairs exist).
 void SendToAllDisplays(CStdMsg& msg)
 {
     UICtrl()->sendToAllClients(msg);

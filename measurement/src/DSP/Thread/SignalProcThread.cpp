@@ -246,6 +246,12 @@ void CThrdSignalProc::RunZelDSP()
         apChannels[ch] = ranging.GetChannelBuffer(ch);
         m_apInputWords[ch] = apChannels[ch];
     }
+    // The buffers go with the ranging, however the loop ends.
+    struct SForgetInputWords
+    {
+        std::array<const int32_t*, CAPTURE_CHANNELS>& apWords;
+        ~SForgetInputWords() { apWords.fill(nullptr); }
+    } forgetInputWords{m_apInputWords};
     // Stopped during the waits: no device is opened only to be closed
     // again; the loop below just takes the stop from the queue.
     if (!IsStopRequested())
@@ -301,6 +307,5 @@ void CThrdSignalProc::RunZelDSP()
         if (bTrace)
             AudioTrace::Marker("After Audio Out State Control");
     }
-    m_apInputWords.fill(nullptr);
 }
 }  // namespace Qor_Engine

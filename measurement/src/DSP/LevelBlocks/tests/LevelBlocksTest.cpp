@@ -100,11 +100,18 @@ TEST(SampleBlockInterval, MeasurementStartRestartsOnlyFlaggedIntervals)
         flagged.Count();
         kept.Count();
     }
-    // Through the reset groups, as the run-state control starts a measurement.
-    CBandAndReset::ResetObjectsOnMeasurementStart(CBandAndReset::RESET_AT_TIMER_CYCLE, CBandAndReset::RST_ALL);
-    EXPECT_EQ(flagged.GetBlockCounter(), 0u);
+    // Through the reset groups, as the run-state control starts a
+    // measurement, whatever kind of start it is.
+    for (CBandAndReset::eResetEnableType eStart :
+         {CBandAndReset::RESET_AT_TIMER_CYCLE, CBandAndReset::RESET_AT_SPLIT, CBandAndReset::RESET_AT_START})
+    {
+        SCOPED_TRACE(eStart);
+        flagged.Count();
+        CBandAndReset::ResetObjectsOnMeasurementStart(eStart, CBandAndReset::RST_WIDEBAND);
+        EXPECT_EQ(CBandAndReset::m_StartType, eStart);
+        EXPECT_EQ(flagged.GetBlockCounter(), 0u);
+    }
     EXPECT_EQ(kept.GetBlockCounter(), 10u);
-    CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
 }
 
 TEST(SampleBlockInterval, TheResetListHolds37AndRefusesTheNext)
