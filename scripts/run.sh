@@ -32,7 +32,9 @@ fi
 pids=()
 for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
   if [ -x "$build/$prog" ]; then
-    "$build/$prog" &
+    # A session of its own: Ctrl-C reaches only this script, which stops the
+    # programs with SIGTERM so they end in their specified order.
+    setsid "$build/$prog" &
     pids+=($!)
   fi
 done

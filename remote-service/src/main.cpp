@@ -5,10 +5,13 @@
 #include "KoltThreadIds.h"
 #include "KoltThreads.h"
 #include "StandIns/KoltStandIns.h"
+#include "api/RemoteSocketServer.h"
 #include "core/KoltMain.h"
 #include "core/RemCoreSocket.h"
 #include "core/ThreadRemoteCore.h"
 #include "links/AppClientSocket.h"
+#include "mirror/KoltMirrorLinks.h"
+#include "mirror/MirrorData.h"
 #include "threads/ThreadCommItf.h"
 
 #include <iterator>
@@ -18,7 +21,7 @@ namespace Qor_Engine
 namespace
 {
 // Built before main in this order, never destroyed before exit.
-CControllerStandIn remotesocksvr("control API server (KOLTREMOTE, TCP 51300)");
+CRemoteSocketServer remotesocksvr(KOLTREMOTE, CRemoteSocketServer::CONTROL_API_PORT);
 CAppClientSocketCtrl appclisockctrl;
 CControllerStandIn streamsvrctrl("stream servers (BSTREAM1, BSTREAM2, TSTREAM1, TSTREAM2)");
 CControllerStandIn recstreamsockctrl("recording-stream socket (RECSTRSOCK)");
@@ -33,6 +36,9 @@ CReceiverStandIn dataStreamServer(BSTREAM1);
 CReceiverStandIn audioStreamServer(BSTREAM2);
 CReceiverStandIn textStreamServer(TSTREAM1);
 CReceiverStandIn secondTextStreamServer(TSTREAM2);
+
+// How the mirror reaches ZelNonTA, the control worker and the stream core.
+CKoltMirrorLinks koltMirrorLinks;
 
 CKoltMain::SStep create(const char* pszName, CThreadCtrlBase& ctrl)
 {
@@ -139,5 +145,7 @@ const ThreadCommItf::SReceiverList& programThreadReceivers()
 
 int main()
 {
+    // Before any thread runs: the control worker and the control socket use them.
+    Qor_Engine::remoteMirrorData.setLinks(&Qor_Engine::koltMirrorLinks);
     return Qor_Engine::CKoltMain::run(Qor_Engine::koltPlan());
 }

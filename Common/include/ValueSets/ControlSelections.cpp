@@ -214,6 +214,9 @@ const CTimerMode::Enum CTimerMode::m_eEnumTable[ID_N] = {
 const char* const CTimerMode::m_pi8ReportTextTable[ENUM_N] = {
     "Continuous", "Single", "Repeated no sync", "Repeated"
 };
+const uint32_t CTimerMode::m_u32DisableMaskATable[ENUM_N] = {
+    0, 0, 0x400000, 0
+};
 const uint8_t CTimerMode::m_u8TimerValDefinedTable[ENUM_N] = {
     0, 1, 1, 1
 };

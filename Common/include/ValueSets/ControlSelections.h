@@ -338,6 +338,8 @@ public:
     static const uint32_t m_u32IdTable[ENUM_N];
     static const Enum m_eEnumTable[ID_N];
     static const char* const m_pi8ReportTextTable[ENUM_N];
+    // Bit 0x400000 keeps "Repeated no sync" out of the control API's choices.
+    static const uint32_t m_u32DisableMaskATable[ENUM_N];
     static const uint8_t m_u8TimerValDefinedTable[ENUM_N];  // whether the mode has a timer value
     static const CParams::Enum m_eSlmTimerSetParamTable[ENUM_N];    // the parameter holding the timer value
     static const CParams::Enum m_eSlmUiTimerSetParamTable[ENUM_N];  // the display's choice of it

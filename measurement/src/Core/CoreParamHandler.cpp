@@ -9,6 +9,7 @@
 #include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/StandInControllers.h"
+#include "UIController/UIController.h"
 #include "ZelLog.h"
 
 #include <cstring>

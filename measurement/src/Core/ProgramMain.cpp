@@ -5,9 +5,12 @@
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
+#include "UIController/UIController.h"
 #include "ZelLog.h"
 #include "threads/NoExceptObj.h"
+#include "threads/msgtrace/MsgTracing.h"
 #include "units/ParamUnit.h"
 
 #include <cerrno>
@@ -34,7 +37,7 @@ void startSignalProcessingIfNotRunning()
 
 // clang-format off
 constexpr SLifecycleStep kaStartSteps[] = {
-    {"message tracing",           [] { MessageTracing()->start(); }},
+    {"message tracing",           [] { startMessageTracing(); }},
     {"sensor interface",          [] { SensorInterface()->start(); }},
     {"headphone-jack events",     [] { HeadphonesJackEventThread()->start(); }},
     {"UI controller",             [] { UICtrl()->start(); }},
@@ -73,7 +76,7 @@ constexpr SLifecycleStep kaStopSteps[] = {
     {"voice-note recorder",       [] { VoiceNoteRecorderThread()->terminate(); }},
     {"core",                      [] { ParamAndStatusThread()->terminate(); }},
     {"recording",                 [] { RecordingThread()->terminate(); }},
-    {"message tracing",           [] { MessageTracing()->terminate(); }},
+    {"message tracing",           [] { terminateMessageTracing(); }},
     {"UI controller",             [] { UICtrl()->terminate(); }},
     // Its tick loop has no queue of its own to stop it: the thread is cancelled.
     {"periodic event",            [] { PeriodicEventThread()->cancel(true); }},
@@ -89,7 +92,7 @@ unsigned paramMemoryWord(CParams::Enum eParam)
 void createStaticThreads()
 {
     UICtrl()->createThread();
-    MessageTracing()->createThread();
+    createMessageTracing();
     ParamAndStatusThread()->createThread();
     RecordingThread()->createThread();
     PeriodicEventThread()->createThread();

@@ -2,10 +2,13 @@
 // receivers of its thread registry (ThreadCommItf).
 
 #include "Core/ThreadAccessors.h"
+#include "threads/msgtrace/MsgTracing.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
+#include "UIController/UIController.h"
 #include "threads/ThreadCommItf.h"
 
 #include <iterator>
@@ -33,9 +36,9 @@ CAsciiRemoteControllerStandIn* ARCCtrl()
     static CAsciiRemoteControllerStandIn arcController;
     return &arcController;
 }
-CStandInLinkController* PavoCoreCtrl()
+CPavoCoreController* PavoCoreCtrl()
 {
-    static CStandInLinkController PavoCoreContoller(PAVOCORE);
+    static CPavoCoreController PavoCoreContoller;
     return &PavoCoreContoller;
 }
 CStandInLinkController* WSCoreCtrl()
@@ -110,12 +113,6 @@ CSensorItfStandIn* SensorInterface()
     static CSensorItfStandIn sensorItf;
     return &sensorItf;
 }
-CMsgTracingStandIn* MessageTracing()
-{
-    static CMsgTracingStandIn threadMsgTracing;
-    return &threadMsgTracing;
-}
-
 // Receivers by thread id.
 CThreadCommBase* ICommQSCore() { return ParamAndStatusThread(); }
 CThreadCommBase* ICommQSDsp() { return SignalProcessThread(); }
@@ -128,7 +125,7 @@ CThreadCommBase* ICommQSPeriodicEvent() { return PeriodicEventThread(); }
 CThreadCommBase* ICommQSSTCCtrl() { return STCCtrl()->link(); }
 CThreadCommBase* ICommQSARCtrl() { return ARCCtrl()->dataPair(); }
 CThreadCommBase* ICommQSARCtlCtrl() { return ARCCtrl()->controlPair(); }
-CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->link(); }
+CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
 CThreadCommBase* ICommQSWeatherSensorCtrl() { return WSCoreCtrl()->link(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return ARCCtrl()->configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return PostProceduresThread(); }
@@ -163,7 +160,7 @@ void buildStaticObjects()
     HeadphonesJackEventThread();
     M8OneWireThreadStandIn();
     DspWorkerThreadStandIn();
-    MessageTracing();
+    MsgTracing();
 }
 
 namespace

@@ -14,6 +14,7 @@
 namespace Qor_Engine
 {
 class CUIController;
+class CPavoCoreController;
 class CStandInController;
 class CStandInLinkController;
 class CAsciiRemoteControllerStandIn;
@@ -24,14 +25,13 @@ class CStandInEventThread;
 class CThrdSignalProc;
 class CThrdRecordingStandIn;
 class CThreadSohAdcDataStandIn;
-class CMsgTracingStandIn;
 class CThrdParamAndStatus;
 
 // Controllers.
 CUIController* UICtrl();
 CStandInLinkController* STCCtrl();
 CAsciiRemoteControllerStandIn* ARCCtrl();
-CStandInLinkController* PavoCoreCtrl();
+CPavoCoreController* PavoCoreCtrl();
 CStandInLinkController* WSCoreCtrl();
 CStandInLinkController* RemoteStreamCtrl();
 CStandInLinkController* RemoteCoreCtrl();
@@ -48,7 +48,6 @@ CThrdRecordingStandIn* RecordingThread();
 CStandInQueueThread* PeriodicEventThread();
 CThreadSohAdcDataStandIn* SohAdcDataThread();
 CSensorItfStandIn* SensorInterface();
-CMsgTracingStandIn* MessageTracing();
 
 // The object whose send() delivers to each thread id.
 CThreadCommBase* ICommQSCore();               // MFCORE

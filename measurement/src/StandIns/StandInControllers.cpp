@@ -11,64 +11,6 @@ constexpr int32_t kEventThreadPriority = 3;  // RR 3 like every event thread of 
 constexpr int32_t kGpsNiceLevel = 3;
 }  // namespace
 
-CUIController::CUIController()
-{
-    setThreads({&m_LocalPair, &m_RemotePair}, {0, 1}, {0, 1});
-}
-
-void CUIController::sendToClient(CStdMsg& msg)
-{
-    const uint32_t u32Client = msg.getClient();
-    if (u32Client == CLIENT_ID_LOCAL_UI)
-    {
-        m_LocalPair.send(msg);
-    }
-    else if (u32Client == CLIENT_ID_ALL_UIS)
-    {
-        // Each pair consumes its own copy of the payload.
-        CStdMsg remote;
-        if (remote.copy(msg))
-            m_RemotePair.send(remote);
-        msg.setClient(CLIENT_ID_LOCAL_UI);
-        m_LocalPair.send(msg);
-        msg.setClient(u32Client);
-    }
-    else
-    {
-        m_RemotePair.send(msg);
-    }
-    msg.freePayload();
-}
-
-void CUIController::sendToAllClients(CStdMsg& msg)
-{
-    msg.setClient(CLIENT_ID_ALL_UIS);
-    sendToClient(msg);
-}
-
-void CUIController::sendToAllExcept(CStdMsg& msg)
-{
-    const uint32_t u32Client = msg.getClient();
-    if (u32Client == CLIENT_ID_LOCAL_UI)
-    {
-        msg.setClient(CLIENT_ID_ALL_UIS);
-        m_RemotePair.send(msg);
-    }
-    else
-    {
-        CStdMsg local;
-        if (local.copy(msg))
-        {
-            local.setClient(CLIENT_ID_LOCAL_UI);
-            m_LocalPair.send(local);
-        }
-        msg.setClient(static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
-        m_RemotePair.send(msg);
-    }
-    msg.setClient(u32Client);
-    msg.freePayload();
-}
-
 CAsciiRemoteControllerStandIn::CAsciiRemoteControllerStandIn()
 {
     // Created data, control, configuration; the control pair starts first.
@@ -138,10 +80,4 @@ int CThreadSohAdcDataStandIn::terminate()
     return iResult != 0 ? iResult : iGps;
 }
 
-CMsgTracingStandIn::CMsgTracingStandIn()
-    : m_Trace(MTRACE, kEventThreadPriority, CThreadBase::POLICY_RR),
-      m_ConsoleSocket(MTRACESOCK, kEventThreadPriority, CThreadBase::POLICY_RR)
-{
-    setThreads({&m_Trace, &m_ConsoleSocket}, {0, 1}, {0, 1});
-}
 }  // namespace Qor_Engine

@@ -8,29 +8,6 @@
 
 namespace Qor_Engine
 {
-// The display controller. Until the display socket pairs exist, a message
-// for the displays is handed to the pair stand-ins by client id as the real
-// controller will hand it to its pairs: the local display (0x10000) through
-// the local pair, every display (0) through the remote pair and then, as
-// client 0x10000, the local pair, any other client through the remote pair.
-class CUIController : public CStandInController
-{
-public:
-    CUIController();
-
-    // Every operation consumes the message's payload.
-    void sendToClient(CStdMsg& msg);
-    void sendToAllClients(CStdMsg& msg);
-    void sendToAllExcept(CStdMsg& msg);
-
-    CStandInLink* localPair() { return &m_LocalPair; }
-    CStandInLink* remotePair() { return &m_RemotePair; }
-
-private:
-    CStandInLink m_LocalPair{LOCALUI};
-    CStandInLink m_RemotePair{REMOTEUI};
-};
-
 // The remote service's data, control and configuration pairs.
 class CAsciiRemoteControllerStandIn : public CStandInController
 {
@@ -100,13 +77,4 @@ private:
 
 // The message tracer: trace thread and its console socket thread. Its real
 // queue belongs to the tracer, so the stand-in opens none.
-class CMsgTracingStandIn : public CStandInController
-{
-public:
-    CMsgTracingStandIn();
-
-private:
-    CStandInEventThread m_Trace;
-    CStandInEventThread m_ConsoleSocket;
-};
 }  // namespace Qor_Engine

@@ -14,6 +14,7 @@
 #include <string>
 #include <fcntl.h>
 #include <mqueue.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
@@ -58,7 +59,18 @@ __attribute__((constructor(101))) void setUpProcessRoot()
     std::snprintf(g_szRoot, sizeof(g_szRoot), "%s/zelmeas.XXXXXX", pszTmp != nullptr ? pszTmp : "/tmp");
     if (mkdtemp(g_szRoot) == nullptr)
         return;
-    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztm%d_", static_cast<int>(getpid()));
+    // A death test re-runs this executable as a child that may die without
+    // running atexit: it takes its parent's queue names, so the parent, which
+    // ends normally, removes whatever the child created.
+    int iOwner = static_cast<int>(getpid());
+    if (const char* pszOwner = std::getenv("ZEL_TEST_QUEUE_OWNER"); pszOwner != nullptr)
+    {
+        const int iInherited = std::atoi(pszOwner);
+        if (iInherited > 0 && iInherited != iOwner && kill(iInherited, 0) == 0)
+            iOwner = iInherited;
+    }
+    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztm%d_", iOwner);
+    setenv("ZEL_TEST_QUEUE_OWNER", std::to_string(iOwner).c_str(), 1);
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
     std::atexit(&removeRootAndQueues);  // after the globals are gone

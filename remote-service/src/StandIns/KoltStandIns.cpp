@@ -104,27 +104,6 @@ unsigned CRemoteResponseHandlersStandIn::dispatchMessage(const CStdMsg& msg, ETh
     return 0;
 }
 
-unsigned CRemCtrlResponseHandlersStandIn::dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete)
-{
-    bComplete = false;
-    switch (msg.getParam())
-    {
-    case CParams::CORE_IS_STARTED:
-    {
-        CStdMsg sync(CParams::KOLT_MIRROR_DATA_SYNC, eReceiver);
-        appclisock()->sendMsgToWorker(sync);
-        return 0;
-    }
-    case CParams::REMOTE_SET_RESPONSE:
-        bComplete = true;
-        return 0;
-    default:
-        ZEL_LOG(ERROR, "%s: Failed to dispatch message from CORE - no handler registered for %u (stand-in)",
-                CThreadBaseData::getThreadName(eReceiver), msg.id());
-        return 0;
-    }
-}
-
 namespace StandIn
 {
 int createMessageTracing()

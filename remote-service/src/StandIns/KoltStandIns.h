@@ -1,8 +1,7 @@
 #pragma once
-// STAND-INS for the parts of Kolt that are not built yet: the control API
-// server, the stream servers and stream core, the recording-stream socket,
-// the configuration sockets, the weather thread, the control worker with the
-// mirror, the answer handlers of the data and control sockets, and message
+// STAND-INS for the parts of Kolt that are not built yet: the stream servers
+// and stream core, the recording-stream socket, the configuration sockets,
+// the weather thread, the answer handlers of the data socket, and message
 // tracing. Each does the least that start-up, shutdown and the links to
 // ZelNonTA need, and its log lines say that it is a stand-in. When a real part
 // lands, its stand-in goes.
@@ -74,14 +73,6 @@ public:
     static bool answersNoCommand(const CStdMsg& msg);
     // 0 for OK, else 1000 plus the code's wire id; 751 when it has none.
     static unsigned translateRemSetRespErrorToAsciiRemoteErrorCode(uint32_t u32Code);
-};
-
-// The answer handlers of the control socket: a set's answer completes,
-// CORE_IS_STARTED asks the control worker for a mirror synchronisation.
-class CRemCtrlResponseHandlersStandIn
-{
-public:
-    unsigned dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
 };
 
 namespace StandIn

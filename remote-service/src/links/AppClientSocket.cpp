@@ -108,7 +108,7 @@ void CAppClientCtrlSocketPair::handleReception()
 
 CAppClientCtlSocket::CAppClientCtlSocket() : CAppClientCtrlSocketPair(MFCCTLSOCK, kCtlTxPath, kCtlRxPath) {}
 
-CAppClientSocketCtrl::CAppClientSocketCtrl() : m_Worker(CTRLWORKER, 24) {}
+CAppClientSocketCtrl::CAppClientSocketCtrl() : m_Worker(CTRLWORKER, remoteMirrorData) {}
 
 int CAppClientSocketCtrl::createThread()
 {

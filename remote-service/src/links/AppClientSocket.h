@@ -9,6 +9,9 @@
 // does the same for the mirror queries with koltctrlsync.
 
 #include "StandIns/KoltStandIns.h"
+#include "mirror/MirrorData.h"
+#include "mirror/RemCtrlResponseHandlers.h"
+#include "mirror/ThrdCtrlWorker.h"
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 namespace Qor_Engine
@@ -46,7 +49,7 @@ protected:
     void handleReception() override;
 
 private:
-    CRemCtrlResponseHandlersStandIn m_ResponseHandlers;
+    CRemCtrlResponseHandlers m_ResponseHandlers{remoteMirrorData};
 };
 
 class CAppClientCtlSocket final : public CAppClientCtrlSocketPair
@@ -85,6 +88,6 @@ private:
 
     CAppClientSocket m_DataSocket;
     CAppClientCtlSocket m_CtlSocket;
-    CQueueThreadStandIn m_Worker;
+    CThrdCtrlWorker m_Worker;
 };
 }  // namespace Qor_Engine

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -53,8 +54,11 @@ public:
     {
         std::vector<std::string> astrEnv;
         for (char** pp = environ; *pp != nullptr; ++pp)
-            astrEnv.emplace_back(*pp);
+            if (std::strncmp(*pp, "ZEL_PORT_OFFSET=", 16) != 0)
+                astrEnv.emplace_back(*pp);
         astrEnv.emplace_back("ZEL_LOG_STDERR=1");
+        // The control API port of each run its own: runs side by side.
+        astrEnv.emplace_back("ZEL_PORT_OFFSET=" + std::to_string(freePortOffset(51300)));
         std::vector<char*> apszEnv;
         for (std::string& str : astrEnv)
             apszEnv.push_back(str.data());

@@ -102,8 +102,8 @@ TEST(ThreadBase, ACreatedThreadWaitsAtTheGateUntilStarted)
     };
     thread.start();
     EXPECT_TRUE(thread.isStarted());
-    ASSERT_TRUE(zeltest::pollUntil([&] { return thread.isRunning(); }));
-    EXPECT_TRUE(thread.bRan);
+    // The body marks itself a moment after the thread reports running.
+    ASSERT_TRUE(zeltest::pollUntil([&] { return thread.isRunning() && thread.bRan; }));
     bRelease = true;
     EXPECT_EQ(thread.join(), 0);
     EXPECT_FALSE(thread.isRunning());

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -68,6 +69,8 @@ public:
         env.push_back("ZEL_ROOT=" + root.path().string());
         env.push_back("ZEL_IPC_PREFIX=" + root.ipcPrefix());
         env.push_back("ZEL_LOG_STDERR=1");
+        if (const char* pszOffset = std::getenv("ZEL_PORT_OFFSET"); pszOffset != nullptr)
+            env.push_back(std::string("ZEL_PORT_OFFSET=") + pszOffset);
         std::vector<char*> envp;
         for (std::string& s : env)
             envp.push_back(s.data());

@@ -1,7 +1,7 @@
 #include "DSP/Audio/AudioLinks.h"
 
 #include "Core/ThreadAccessors.h"
-#include "StandIns/StandInControllers.h"
+#include "UIController/UIController.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 
@@ -40,8 +40,6 @@ CAudioClockSyncLink* AudioClockSyncLink()
     return g_pClockSync.load();
 }
 
-// Through the display controller (a stand-in, StandIns/, until the display
-// pairs exist).
 void SendToAllDisplays(CStdMsg& msg)
 {
     UICtrl()->sendToAllClients(msg);

@@ -152,6 +152,9 @@ public:
     float getMax(unsigned i) const { return m_af32Max[i]; }
     const float* getResults() const { return m_af32Result; }
     const float* getMaxima() const { return m_af32Max; }
+    // Results loaded back from a stored measurement, shown until the next update.
+    void setResult(unsigned i, float f32Value) { m_af32Result[i] = f32Value; }
+    void setMax(unsigned i, float f32Value) { m_af32Max[i] = f32Value; }
     uint32_t getUpdateCount() const { return m_u32Updates; }
 
     void reset() override;

@@ -11,6 +11,8 @@
 #include "links/AnswerSyncs.h"
 #include "links/AppClientSocket.h"
 #include "links/RemCmdHandlers.h"
+#include "mirror/KoltMirrorLinks.h"
+#include "mirror/MirrorData.h"
 
 #include <gtest/gtest.h>
 
@@ -244,9 +246,17 @@ TEST_F(CAppClientLink, TheControlSocketCompletesMirrorQueriesAndPassesTheCoreSta
     EXPECT_TRUE(koltctrlsync.wait(5000));
     EXPECT_EQ(koltctrlsync.returnedError(), 0u);
 
-    // One mirror synchronisation at start, one for ZelNonTA's start.
+    // ZelNonTA's start makes the control worker synchronise the mirror
+    // again: its first query comes out on the control socket. The links
+    // outlive the test, as the worker may still wait for that answer.
+    static CKoltMirrorLinks links;
+    remoteMirrorData.setLinks(&links);
     ASSERT_TRUE(m_pCtlPeer->sendTo(real(kCtlToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
-    EXPECT_TRUE(pollUntil([&] { return m_Log.count("KOLT_MIRROR_DATA_SYNC dropped") == 2; }));
+    const std::optional<Bytes> sync = m_pCtlPeer->receive();
+    remoteMirrorData.setLinks(nullptr);
+    ASSERT_TRUE(sync.has_value());
+    EXPECT_EQ(readLe32(*sync, 8), WIRE_PARAM_REQUEST);
+    EXPECT_EQ(readLe32(*sync, 12), 24u);  // SLM_GLIDLEQ_1, the first item of the mirror
 }
 
 TEST_F(CAppClientLink, BoundSocketFilesAreGivenToTheServiceUser)

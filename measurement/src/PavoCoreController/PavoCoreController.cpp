@@ -1,0 +1,51 @@
+#include "PavoCoreController/PavoCoreController.h"
+
+#include "Core/ThreadAccessors.h"
+#include "StandIns/StandInThreads.h"
+#include "ZelLog.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+#include <cstdio>
+
+namespace Qor_Engine
+{
+CPavoCoreCtrlSocketPair::CPavoCoreCtrlSocketPair()
+    : CtrlSocketPairBase(PAVOCORE, "/sockets_priv/FromMFCoreToPavoCore", "/sockets_priv/FromPavoCoreToMFCore")
+{
+}
+
+int CPavoCoreCtrlSocketPair::send(CStdMsg& msg)
+{
+    // While most threads of the program are still stand-ins, the core's tests
+    // watch what leaves through the stand-ins' observer. Goes with StandIns/.
+    StandIn::notifyObserver(PAVOCORE, msg);
+    return CtrlSocketPairBase::send(msg);
+}
+
+void CPavoCoreCtrlSocketPair::handleReception()
+{
+    CStdMsg msg;
+    try
+    {
+        if (!receiveBase(msg))
+            return;
+    }
+    catch (const udpsocket_exception& ex)
+    {
+        ZEL_LOG(ERROR, "PavoCoreCtrl socket (%s) receive error: %s %s", threadName(), ex.what(),
+                hheapobj_t::excodeErrorText(ex.errorcode()));
+        return;
+    }
+    catch (const CDataTypeException& ex)
+    {
+        ZEL_LOG(ERROR, "PavoCoreCtrlSocketPair (%s): DatatypeEx in receive() : %s", threadName(), ex.what());
+        return;
+    }
+    if (ICommQSCore()->send(msg) != 0)
+    {
+        msg.freePayload();
+        ZEL_LOG(ERROR, "PavoCoreCtrlSocketPair: Failed to send message to Core");
+        std::fprintf(stderr, "PavoCoreCtrlSocketPair: send to core: Failed to send message to Core\n");
+    }
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,210 @@
+#include "UIController/UISocketPair.h"
+
+#include "Core/ClientIds.h"
+#include "Core/ThreadAccessors.h"
+#include "ZelLog.h"
+#include "threads/ThreadBaseData.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace Qor_Engine
+{
+namespace
+{
+constexpr unsigned UNPRIVILEGED_OWNER = 165536;
+
+const char* paramName(const CStdMsg& msg)
+{
+    return CtrlSocketPairBase::getMsgParamName(msg.id());
+}
+const char* senderName(const CStdMsg& msg)
+{
+    return CThreadBaseData::getThreadName(static_cast<EThreadXID>(msg.source()));
+}
+void logUndefinedClient(const CStdMsg& msg)
+{
+    if (msg.getClient() == CLIENT_ID_NONE)
+        ZEL_LOG(ERROR, "Send a message to UI with undefined client ID: %s by %s", paramName(msg), senderName(msg));
+}
+}  // namespace
+
+UISocketPair::UISocketPair()
+    : UISocketPair(LOCALUI, "/sockets_priv/FromMFCoreToLocalUi", "/sockets_priv/FromLocalUiToMFCore")
+{
+}
+
+UISocketPair::UISocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
+    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath)
+{
+    // A display that stops reading must not stall the core thread: a full
+    // socket costs the message (code 4, not logged).
+    m_bNonBlockingSend = true;
+}
+
+unsigned UISocketPair::externalToLocalClientId(unsigned /*u32ClientId*/)
+{
+    return CLIENT_ID_LOCAL_UI;
+}
+
+void UISocketPair::convertPayloadFloatUndefToNan(const CDataTypeBase* pType, void* pData, unsigned u32Size)
+{
+    pType->convertFloatUndefToNan(pData, u32Size);
+}
+
+int UISocketPair::Send(const CStdMsg& msg)
+{
+    if (getState() != PAIR_READY)
+        return -1;
+    logUndefinedClient(msg);
+    if (!isSendingEnabled() && !msg.hasSilentSendFailure())
+        return -2;
+    try
+    {
+        sendBase(msg);
+        m_bSendingEnabled.store(true);
+        return 0;
+    }
+    catch (const udpsocket_exception& ex)
+    {
+        // A full socket is the peer's business; it is not worth a line per message.
+        if (ex.cause() != udpsocket_exception::RESOURCE_UNAVAILABLE)
+            ZEL_LOG(ERROR, "Send to UI socket (%s) error: %s", threadName(), ex.what());
+    }
+    catch (const CDataTypeException& ex)
+    {
+        ZEL_LOG(ERROR, "DatatypeException in send to UI socket (%s) : %s", threadName(), ex.what());
+    }
+    catch (...)
+    {
+        ZEL_LOG(ERROR, "Unknown exception in send to UI socket (%s)", threadName());
+    }
+    return -1;
+}
+
+int UISocketPair::send(CStdMsg& msg)
+{
+    logUndefinedClient(msg);
+    if (!isSendingEnabled() && !msg.hasSilentSendFailure())
+    {
+        ZEL_LOG(DEBUG, "blocked a message to UI: %s by %s", paramName(msg), senderName(msg));
+        msg.freePayload();
+        return -1;
+    }
+    const int iResult = CtrlSocketPairBase::send(msg);
+    if (iResult == 0)
+        m_bSendingEnabled.store(true);
+    return iResult;
+}
+
+void UISocketPair::receiveToCore()
+{
+    CStdMsg msg;
+    try
+    {
+        if (!receiveBase(msg))
+            return;
+    }
+    catch (const udpsocket_exception& ex)
+    {
+        ZEL_LOG(ERROR, "UI socket (%s) receive error: %s %s", threadName(), ex.what(),
+                hheapobj_t::excodeErrorText(ex.errorcode()));
+        return;
+    }
+    catch (const CDataTypeException& ex)
+    {
+        ZEL_LOG(ERROR, "UDPUnixSocketPair (%s): DatatypeException in receive() : %s", threadName(), ex.what());
+        return;
+    }
+    if (!isReceptionEnabled())
+    {
+        // Before the start-up synchronisation the core cannot answer yet.
+        msg.freePayload();
+        return;
+    }
+    if (ICommQSCore()->send(msg) != 0)
+    {
+        msg.freePayload();
+        ZEL_LOG(ERROR, "UISocketPair::sendToCore : Failed to send message");
+    }
+}
+
+void UISocketPair::handleReception()
+{
+    receiveToCore();
+}
+
+UISocketPairRemote::UISocketPairRemote()
+    : UISocketPair(REMOTEUI, "/sockets_unpriv/FromMFCoreToRemoteUi", "/sockets_unpriv/FromRemoteUiToMFCore")
+{
+    // The remote display's web server runs as the unprivileged user.
+    if (::chown(rxPath().c_str(), UNPRIVILEGED_OWNER, UNPRIVILEGED_OWNER) != 0)
+        ZEL_LOG(WARNING, "cannot hand %s to user %u: %s", rxPath().c_str(), UNPRIVILEGED_OWNER, std::strerror(errno));
+}
+
+bool UISocketPairRemote::isSkipped(const CStdMsg& msg) const
+{
+    const bool bForced = msg.isForced() || (msg.id() < CParams::ENUM_N && CParams::m_eForceToUiTable[msg.id()] != 0);
+    return !bForced && m_i32OnAir.load() > MAX_ON_AIR;
+}
+
+int UISocketPairRemote::Send(const CStdMsg& msg)
+{
+    if (isSkipped(msg))
+    {
+        ZEL_LOG(DEBUG, "UISocketPairRemote::Send : skipped to send not forced message %s, on Air: %d",
+                paramName(msg), m_i32OnAir.load());
+        return -1;
+    }
+    const int iResult = UISocketPair::Send(msg);
+    if (iResult == 0)
+        m_i32OnAir.fetch_add(1);
+    else if (iResult == -1)
+        ZEL_LOG(DEBUG, "UISocketPairRemote::Send : failed to send message %s, on Air: %d", paramName(msg),
+                m_i32OnAir.load());
+    return iResult;
+}
+
+int UISocketPairRemote::send(CStdMsg& msg)
+{
+    if (isSkipped(msg))
+    {
+        ZEL_LOG(DEBUG, "UISocketPairRemote::send : skipped to send not forced message %s, on Air: %d",
+                paramName(msg), m_i32OnAir.load());
+        msg.freePayload();
+        return -1;
+    }
+    const int iResult = UISocketPair::send(msg);
+    if (iResult == 0)
+        m_i32OnAir.fetch_add(1);
+    else
+        ZEL_LOG(DEBUG, "UISocketPairRemote::send : failed to send message %s, on Air: %d", paramName(msg),
+                m_i32OnAir.load());
+    return iResult;
+}
+
+void UISocketPairRemote::handleReception()
+{
+    if (m_iRxLength >= 4)
+    {
+        // Little-endian on the wire, like every datagram word.
+        const uint32_t u32First = static_cast<uint32_t>(m_au8RxBuffer[0]) |
+                                  static_cast<uint32_t>(m_au8RxBuffer[1]) << 8 |
+                                  static_cast<uint32_t>(m_au8RxBuffer[2]) << 16 |
+                                  static_cast<uint32_t>(m_au8RxBuffer[3]) << 24;
+        if (u32First == ACK_WORD)
+        {
+            m_i32OnAir.fetch_sub(1);
+            return;
+        }
+        if (u32First == RESET_WORD)
+        {
+            m_i32OnAir.store(0);
+            return;
+        }
+    }
+    receiveToCore();
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,6 @@
+#include "api/RemoteCmdGuard.h"
+
+namespace Qor_Engine
+{
+std::mutex RemoteCmdGuard::m_CfgLoadLock;
+}  // namespace Qor_Engine

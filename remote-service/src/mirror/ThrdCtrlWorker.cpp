@@ -1,0 +1,38 @@
+#include "mirror/ThrdCtrlWorker.h"
+
+#include "ZelLog.h"
+#include "mirror/MirrorData.h"
+
+namespace Qor_Engine
+{
+CThrdCtrlWorker::CThrdCtrlWorker(EThreadXID eId, CMirrorData& mirror)
+    : CThreadQueueDispatch(eId, QUEUE_DEPTH, PRIORITY), m_Mirror(mirror)
+{
+    registerMessageHandlers();
+}
+
+void CThrdCtrlWorker::registerMessageHandlers()
+{
+    registerFn(CParams::KOLT_MIRROR_DATA_SYNC, &CThrdCtrlWorker::onMirrorDataSync);
+    registerFn(CParams::KOLT_SYNCHRONOUS_MIRROR_DATA_SYNC, &CThrdCtrlWorker::onSynchronousMirrorDataSync);
+}
+
+void CThrdCtrlWorker::_run()
+{
+    dispatchUntilTerminated();
+}
+
+unsigned CThrdCtrlWorker::onMirrorDataSync()
+{
+    m_Mirror.syncMirror(getThreadXID(), CMirrorData::SYNC_ALL);
+    return 0;
+}
+
+unsigned CThrdCtrlWorker::onSynchronousMirrorDataSync()
+{
+    CZelLog::safe_printf("Remote Control Worker: synchronous mirror sync\n");
+    const int iResult = m_Mirror.syncMirror(getThreadXID(), CMirrorData::SYNC_SYNCHRONOUS);
+    m_Mirror.links().synchronousSyncDone(static_cast<uint32_t>(iResult));
+    return 0;
+}
+}  // namespace Qor_Engine
