@@ -12,6 +12,7 @@
 #include "links/AppClientSocket.h"
 #include "mirror/KoltMirrorLinks.h"
 #include "mirror/MirrorData.h"
+#include "threads/msgtrace/MsgTracing.h"
 #include "threads/ThreadCommItf.h"
 
 #include <iterator>
@@ -57,7 +58,7 @@ CKoltMain::SPlan koltPlan()
 {
     CKoltMain::SPlan plan;
     plan.aCreate = {
-        {"message tracing", [] { StandIn::createMessageTracing(); }},
+        {"message tracing", [] { createMessageTracing(); }},
         create("appclisockctrl", appclisockctrl),
         create("remotesocksvr", remotesocksvr),
         create("streamsvrctrl", streamsvrctrl),
@@ -69,7 +70,7 @@ CKoltMain::SPlan koltPlan()
         create("thread_remoteCore", thread_remoteCore),
     };
     plan.aStart = {
-        {"message tracing", [] { StandIn::startMessageTracing(); }},
+        {"message tracing", [] { startMessageTracing(); }},
         start("remotesocksvr", remotesocksvr),
         start("recstreamsockctrl", recstreamsockctrl),
         start("remcoresockctrl", remcoresockctrl),
@@ -90,7 +91,7 @@ CKoltMain::SPlan koltPlan()
         stop("recstreamsockctrl", recstreamsockctrl),
         stop("thread_streamcore", thread_streamcore),
         stop("appclisockctrl", appclisockctrl),
-        {"message tracing", [] { StandIn::terminateMessageTracing(); }},
+        {"message tracing", [] { terminateMessageTracing(); }},
     };
     return plan;
 }

@@ -104,18 +104,4 @@ unsigned CRemoteResponseHandlersStandIn::dispatchMessage(const CStdMsg& msg, ETh
     return 0;
 }
 
-namespace StandIn
-{
-int createMessageTracing()
-{
-    ZEL_LOG(NOTICE, "Message tracing not built yet (stand-in): no trace console on UDP port %u, no trace log %s",
-            static_cast<unsigned>(RuntimeEnv::port(programProfile().u16TraceConsolePort)),
-            programProfile().pszTraceLogFile);
-    return 0;
-}
-
-void startMessageTracing() {}
-
-void terminateMessageTracing() {}
-}  // namespace StandIn
 }  // namespace Qor_Engine

@@ -75,11 +75,4 @@ public:
     static unsigned translateRemSetRespErrorToAsciiRemoteErrorCode(uint32_t u32Code);
 };
 
-namespace StandIn
-{
-// Message tracing (threads MTRACE and MTRACESOCK).
-int createMessageTracing();
-void startMessageTracing();
-void terminateMessageTracing();
-}  // namespace StandIn
 }  // namespace Qor_Engine
