@@ -4,8 +4,8 @@
 // scheduling and locking around the overrun can be read afterwards.
 //
 // It is used only while the switch file "LogAlsaXRuns.txt" is on; the
-// signal-processing thread then enables it when it starts and calls Gotcha
-// on every overrun (see SignalProcXRunStandIn.h).
+// signal-processing thread then opts in to kernel tracing and enables it when
+// its loop starts, and calls Gotcha on every overrun of the capture.
 
 #include "ftrace/FTraceLogger.h"
 

@@ -71,10 +71,4 @@ int ThreadCommItf::findThreadByXId(EThreadXID xid)
     ZEL_ASSERT(m_ThreadInfoTable[index].entryXid == xid);
     return static_cast<int>(index);
 }
-
-namespace
-{
-// The registry is complete before main, whoever asks first.
-[[maybe_unused]] const bool g_bRegistryBuilt = (ThreadCommItf::threadInfoTable(), true);
-}  // namespace
 }  // namespace Qor_Engine

@@ -5,7 +5,8 @@
 //
 // Each program supplies its list of receivers, programThreadReceivers(),
 // defined once per program as programProfile() is; the registry is built from
-// it before main and never changes. The accessors of the list return objects
+// it on its first lookup and never changes. A test process thus opens only the
+// queues of the threads it uses. The accessors of the list return objects
 // whose addresses never change, so building the registry early is safe even
 // while those objects are still being constructed.
 

@@ -4,7 +4,7 @@
 #include "Core/SignalHandling.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/SignalProcThread.h"
 #include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
 #include "UIController/UIController.h"

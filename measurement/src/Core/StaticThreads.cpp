@@ -5,6 +5,7 @@
 #include "threads/msgtrace/MsgTracing.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/SignalProcThread.h"
 #include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
 #include "UIController/UIController.h"
@@ -67,9 +68,9 @@ CNoiseLocControllerStandIn* NoiseLocCtrl()
 }
 
 // Threads.
-CThrdSignalProcStandIn* SignalProcessThread()
+CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProcStandIn threadSigProc;
+    static CThrdSignalProc threadSigProc;
     return &threadSigProc;
 }
 CStandInQueueThread* PostProceduresThread()

@@ -22,7 +22,7 @@ class CNoiseLocControllerStandIn;
 class CSensorItfStandIn;
 class CStandInQueueThread;
 class CStandInEventThread;
-class CThrdSignalProcStandIn;
+class CThrdSignalProc;
 class CThrdRecordingStandIn;
 class CThreadSohAdcDataStandIn;
 class CThrdParamAndStatus;
@@ -39,7 +39,7 @@ CStandInLinkController* LumexLiveDataCtrl();
 CNoiseLocControllerStandIn* NoiseLocCtrl();
 
 // Threads.
-CThrdSignalProcStandIn* SignalProcessThread();
+CThrdSignalProc* SignalProcessThread();
 CStandInQueueThread* PostProceduresThread();
 CStandInQueueThread* VoiceNoteRecorderThread();
 CStandInEventThread* HeadphonesJackEventThread();

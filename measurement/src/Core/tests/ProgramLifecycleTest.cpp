@@ -4,6 +4,7 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/SignalProcThread.h"
 #include "StandIns/StandInControllers.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/ThreadCommItf.h"
@@ -103,7 +104,8 @@ TEST(ProgramLifecycle, AStopBeforeTheSignalProcessingStartedStillEndsEveryThread
     EXPECT_EQ(stopStepsLogged(log), kStopOrder);
     EXPECT_EQ(log.count(DEBUG, "signal processing not running yet: started so that it can be stopped"), 1u);
     // Started and stopped through its queue, with the two threads that go with it.
-    for (const char* pszThread : {"DSP", "M8ONEWIRE", "DSPWORKER"})
+    EXPECT_EQ(log.count(DEBUG, "DSP: leaves on TERMINATE_THREAD"), 1u);
+    for (const char* pszThread : {"M8ONEWIRE", "DSPWORKER"})
     {
         SCOPED_TRACE(pszThread);
         EXPECT_EQ(log.count(DEBUG, std::string(pszThread) + " stand-in: leaves on TERMINATE_THREAD"), 1u);

@@ -303,7 +303,12 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
             steps.push_back(line.substr(pos + 12));
     }
     EXPECT_EQ(steps, kStopOrder);
+    // The signal processing, stopped while it waits for the sound card, ends
+    // at the start of its loop; it stops before the core.
     EXPECT_EQ(program.out(), "!!!Hello World from ZelNonTA!!!\nthread ParamAndStatus is running\n"
+                             "----------------- Thread SignalProcessing is running ---------------\n"
+                             "DSP SYNC DATA COLLECTION\n"
+                             "thread SignalProcessing is terminating\n"
                              "thread ParamAndStatus is terminating\n");
 
     // The queues went with it.

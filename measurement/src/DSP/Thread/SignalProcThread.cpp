@@ -1,0 +1,311 @@
+#include "DSP/Thread/SignalProcThread.h"
+
+#include "Core/ThreadAccessors.h"
+#include "DSP/Audio/AlsaControl.h"
+#include "DSP/Audio/AudioLinks.h"
+#include "DSP/Audio/DDAudioIn.h"
+#include "DSP/Ranging/AudioInRanging.h"
+#include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/AlsaGate.h"
+#include "DSP/Thread/DspParamHandler.h"
+#include "DSP/Thread/FileSwitchHandler.h"
+#include "FileSwitch/FileSwitchManager.h"
+#include "RuntimeEnv.h"
+#include "ZelLog.h"
+#include "threads/ThreadBaseData.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
+namespace Qor_Engine
+{
+namespace
+{
+// The thread whose loop runs (or whose table is being filled) now.
+std::atomic<CThrdSignalProc*> g_pActive{nullptr};
+
+// Until the level computation, the audio output and the service tests exist,
+// a block ends after the ranging.
+class CNoBlockProcessing final : public CDspBlockProcessing
+{
+public:
+    const float* RunSL(const float* pf32Block, CMeasAttr::SData& attr) override
+    {
+        (void)attr;
+        return pf32Block;
+    }
+    void RunAudioOut(const float* pf32Block) override { (void)pf32Block; }
+    void UpdateServiceTests() override {}
+};
+CNoBlockProcessing g_NoBlockProcessing;
+
+bool nodeExists(const char* pszPath)
+{
+    struct stat st{};
+    return ::stat(RuntimeEnv::path(pszPath).c_str(), &st) == 0;
+}
+
+// The mixer settings the measurement input needs, in this order.
+struct SMixerSetting
+{
+    const char* pszId;
+    const char* pszValue;
+};
+constexpr SMixerSetting kaStartMixer[] = {
+    {"name='Pump Freq'", "96kHz"},
+    {"name='Ref->BufAIn'", "Off"},
+    {"name='Ref->Gnd'", "Pin2+3"},
+};
+}  // namespace
+
+CThrdSignalProc::CThrdSignalProc(bool bWithCompanions)
+    : CThreadQueueBase(DSP, QUEUE_DEPTH, PRIORITY, CPU_ASSIGN_CORE1),
+      m_pProcessing(&g_NoBlockProcessing),
+      m_bWithCompanions(bWithCompanions)
+{
+    MTX_WaitForAlsa.close();
+}
+
+CThrdSignalProc::~CThrdSignalProc()
+{
+    CThrdSignalProc* pSelf = this;
+    g_pActive.compare_exchange_strong(pSelf, nullptr);
+}
+
+int CThrdSignalProc::createThread()
+{
+    if (!m_bWithCompanions)
+        return CThreadQueueBase::createThread();
+    const int iM8 = M8OneWireThreadStandIn()->createThread();
+    const int iDsp = CThreadQueueBase::createThread();
+    const int iWorker = DspWorkerThreadStandIn()->createThread();
+    return iM8 != 0 ? iM8 : (iDsp != 0 ? iDsp : iWorker);
+}
+
+void CThrdSignalProc::start()
+{
+    if (m_bWithCompanions)
+    {
+        M8OneWireThreadStandIn()->start();
+        DspWorkerThreadStandIn()->start();
+    }
+    CThreadQueueBase::start();
+}
+
+int CThrdSignalProc::terminate()
+{
+    m_bStopRequested = true;
+    if (!m_bWithCompanions)
+        return CThreadQueueBase::terminate();
+    const int iM8 = M8OneWireThreadStandIn()->terminate();
+    const int iWorker = DspWorkerThreadStandIn()->terminate();
+    const int iDsp = CThreadQueueBase::terminate();
+    return iM8 != 0 ? iM8 : (iWorker != 0 ? iWorker : iDsp);
+}
+
+void CThrdSignalProc::TriggerDebugFunction(unsigned u32Function)
+{
+    m_pProcessing->TriggerDebugFunction(u32Function);
+}
+
+void CThrdSignalProc::SetBlockProcessing(CDspBlockProcessing* pProcessing)
+{
+    m_pProcessing = pProcessing != nullptr ? pProcessing : &g_NoBlockProcessing;
+}
+
+const int32_t* CThrdSignalProc::GetInputWords(unsigned u32Channel) const
+{
+    return u32Channel < CAPTURE_CHANNELS ? m_apInputWords[u32Channel] : nullptr;
+}
+
+CParamDispatchTable& CThrdSignalProc::DispatchTable()
+{
+    CThrdSignalProc* pActive = g_pActive.load();
+    return pActive != nullptr ? pActive->m_DispatchTable : SignalProcessThread()->m_DispatchTable;
+}
+
+bool CThrdSignalProc::xrunLoggingOn() const
+{
+    return FileSwitchManager.isOn(CFileSwitchManager::FS_LOG_ALSA_XRUNS);
+}
+
+void CThrdSignalProc::initDispatchTable()
+{
+    g_pActive.store(this);
+    for (CDspParamHandler* p = CDspParamHandler::firstObj(); p != nullptr; p = p->nextObj())
+    {
+        if (p->registerObjectToDispatcher())
+            continue;
+        CZelLog::safe_printf("PID not Registered in dispatch Table - Filename: %s, Line:%d, Function: %s \n", __FILE__,
+                             __LINE__, __func__);
+        ZEL_LOG(CRIT, "PID not Registered in dispatch Table");
+    }
+}
+
+void CThrdSignalProc::_run()
+{
+    CZelLog::safe_printf("----------------- Thread SignalProcessing is running ---------------\n");
+    initDispatchTable();
+    // The level computation is built here once it exists; the back-erase
+    // archive is sized by the blocks it built.
+    CBackErase::Init();
+    RunZelDSP();
+    CZelLog::safe_printf("thread SignalProcessing is terminating\n");
+    CThrdSignalProc* pSelf = this;
+    g_pActive.compare_exchange_strong(pSelf, nullptr);
+}
+
+void CThrdSignalProc::WaitForAudioStack()
+{
+    const auto deadline = std::chrono::steady_clock::now() + m_Waits.audioStack;
+    for (;;)
+    {
+        bool bAll = true;
+        for (const char* pszNode : AUDIO_STACK_NODES)
+            bAll = bAll && nodeExists(pszNode);
+        if (bAll || IsStopRequested())
+            return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(AUDIO_STACK_POLL);  // resumes after a signal by itself
+    }
+    ZEL_LOG(CRIT, "ALSA DRIVER ERROR : Audio stack not loaded");
+    __dbg_ZelAssert("false", ZEL_CODE_FILE, ZEL_CODE_LINE);
+}
+
+void CThrdSignalProc::WaitForFileSwitches()
+{
+    if (IsStopRequested())
+        return;
+    ZEL_LOG(INFO, "Waiting for file switches");
+    const auto deadline = std::chrono::steady_clock::now() + m_Waits.fileSwitches;
+    int iRounds = 0;
+    bool bReceived = FileSwitchHandler.switchesReceived();
+    while (!bReceived && std::chrono::steady_clock::now() < deadline && !IsStopRequested())
+    {
+        bReceived = FileSwitchHandler.waitForFileSwitches();
+        ++iRounds;
+    }
+    if (bReceived)
+        ZEL_LOG(INFO, "File switches received after %d iterations. All File Switches : %08X", iRounds,
+                static_cast<unsigned>(coreUiLink().getParamValue(CParams::FILE_SWITCH)));
+    else
+        ZEL_LOG(CRIT, "FILE SWITCH READING ERROR: File switch settings not received");
+    if (!IsStopRequested())
+        std::this_thread::sleep_for(m_Waits.settle);
+}
+
+void CThrdSignalProc::dispatch(CStdMsg& msg)
+{
+    try
+    {
+        m_DispatchTable.handleParam(msg, "DSP");
+    }
+    catch (const std::exception& ex)
+    {
+        CZelLog::safe_printf("%s caught an exception: %s\n", "RunZelDSP", ex.what());
+        ZEL_LOG(ERROR, "unhandled exception in ThrdSignalProc::RunZelDSP: %s", ex.what());
+        if (xrunLoggingOn())
+            AudioTrace::Marker("%s caught an exception: %s", "RunZelDSP", ex.what());
+    }
+    catch (...)
+    {
+        CZelLog::safe_printf("%s caught an exception: %s\n", "RunZelDSP", "unknown");
+        ZEL_LOG(ERROR, "unhandled exception in ThrdSignalProc::RunZelDSP: %s", "unknown");
+    }
+    msg.freePayload();
+}
+
+void CThrdSignalProc::RunZelDSP()
+{
+    WaitForAudioStack();
+    MTX_WaitForAlsa.open();
+    WaitForFileSwitches();
+
+    // On the heap, once: the ranging's blocks and delay lines would not fit
+    // the thread's stack.
+    const auto pRanging = std::make_unique<CAudioInRanging>();
+    const auto pAudioIn = std::make_unique<CDDAudioIn>(CAudioIn::MAIN_ADC, DSP);
+    CAudioInRanging& ranging = *pRanging;
+    CDDAudioIn& audioIn = *pAudioIn;
+    CStdMsg msg;
+    const bool bTrace = xrunLoggingOn();
+    if (bTrace)
+    {
+        AudioTrace::EnableXRun();
+        ZEL_LOG(INFO, "ALSA input overrun logging is active");
+    }
+
+    int32_t* apChannels[CAPTURE_CHANNELS];
+    for (unsigned ch = 0; ch < CAPTURE_CHANNELS; ++ch)
+    {
+        apChannels[ch] = ranging.GetChannelBuffer(ch);
+        m_apInputWords[ch] = apChannels[ch];
+    }
+    // The buffers go with the ranging, however the loop ends.
+    struct SForgetInputWords
+    {
+        std::array<const int32_t*, CAPTURE_CHANNELS>& apWords;
+        ~SForgetInputWords() { apWords.fill(nullptr); }
+    } forgetInputWords{m_apInputWords};
+    // Stopped during the waits: no device is opened only to be closed
+    // again; the loop below just takes the stop from the queue.
+    if (!IsStopRequested())
+    {
+        audioIn.SetOpenAbort(&m_bStopRequested);
+        audioIn.SetOpenTimeout(m_Waits.captureOpen);
+        if (audioIn.Open(apChannels) == 0)
+        {
+            for (const SMixerSetting& s : kaStartMixer)
+                AlsaControl.set_ctl_value(s.pszId, s.pszValue, false);
+            if (FileSwitchManager.isOn(CFileSwitchManager::FS_SERVICE_TEST))
+                TriggerDebugFunction(1);
+        }
+        else if (!IsStopRequested())
+            return;  // the program goes on without level computation
+    }
+    CZelLog::safe_printf("DSP SYNC DATA COLLECTION\n");
+
+    for (;;)
+    {
+        if (bTrace)
+            AudioTrace::Marker("Before reading DSP queue");
+        const int iReceived = m_MsgQueue.receiveNB(msg);
+        if (bTrace)
+            AudioTrace::Marker("After reading DSP queue, %d messages received", iReceived);
+        if (iReceived > 0)
+        {
+            if (msg.id() == TERMINATE_THREAD)
+            {
+                ZEL_LOG(DEBUG, "%s: leaves on TERMINATE_THREAD", threadName());
+                break;
+            }
+            dispatch(msg);
+        }
+
+        if (!audioIn.IsOpen())
+        {
+            // No device (stopped before it was opened, or closed for the
+            // reboot after read errors): no block to process; keep the block
+            // pace instead of spinning on the real-time core.
+            std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(m_gPeriodPerBlockMs));
+            continue;
+        }
+        CMeasAttr::SData attr{};
+        audioIn.SyncRead(&attr);
+        m_u32BlockCount.fetch_add(1);
+        const float* pf32Block = ranging.Run(&attr);
+        const float* pf32Out = m_pProcessing->RunSL(pf32Block, attr);
+        if (bTrace)
+            AudioTrace::Marker("Before Audio Out State Control");
+        m_pProcessing->RunAudioOut(pf32Out);
+        m_pProcessing->UpdateServiceTests();
+        if (bTrace)
+            AudioTrace::Marker("After Audio Out State Control");
+    }
+}
+}  // namespace Qor_Engine
