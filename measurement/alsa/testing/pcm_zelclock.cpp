@@ -11,8 +11,6 @@
  * Loaded by alsa-lib as the PCM type "zelclock" (see zel-sim.conf).
  */
 
-#define _GNU_SOURCE /* clock_gettime and struct timespec before alsa's fallbacks */
-
 #include <alsa/asoundlib.h>
 #include <alsa/pcm_external.h>
 
@@ -69,7 +67,7 @@ static int armTimer(zelclock_t* z, int on)
 
 static int zelclockStart(snd_pcm_ioplug_t* io)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     z->startNs = nowNs();
     z->running = 1;
     return armTimer(z, 1);
@@ -77,7 +75,7 @@ static int zelclockStart(snd_pcm_ioplug_t* io)
 
 static int zelclockStop(snd_pcm_ioplug_t* io)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     z->running = 0;
     return armTimer(z, 0);
 }
@@ -101,7 +99,7 @@ static int isXrun(const zelclock_t* z, uint64_t total)
 
 static snd_pcm_sframes_t zelclockPointer(snd_pcm_ioplug_t* io)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     const uint64_t total = framesSinceStart(z);
     if (isXrun(z, total))
         return -EPIPE;
@@ -119,14 +117,14 @@ static snd_pcm_sframes_t zelclockTransfer(snd_pcm_ioplug_t* io, const snd_pcm_ch
 
 static int zelclockSwParams(snd_pcm_ioplug_t* io, snd_pcm_sw_params_t* params)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     return snd_pcm_sw_params_get_boundary(params, &z->boundary);
 }
 
 static int zelclockPollRevents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigned int nfds,
                                unsigned short* revents)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     uint64_t expirations;
     (void)pfd;
     (void)nfds;
@@ -149,7 +147,7 @@ static int zelclockPollRevents(snd_pcm_ioplug_t* io, struct pollfd* pfd, unsigne
 
 static int zelclockClose(snd_pcm_ioplug_t* io)
 {
-    zelclock_t* z = io->private_data;
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     if (z->timerFd >= 0)
         close(z->timerFd);
     free(z);
@@ -188,7 +186,7 @@ static int setConstraints(snd_pcm_ioplug_t* io)
     return err;
 }
 
-SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
+extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
 {
     snd_config_iterator_t i, next;
     (void)root;
@@ -204,7 +202,7 @@ SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
         return -EINVAL;
     }
 
-    zelclock_t* z = calloc(1, sizeof(*z));
+    zelclock_t* z = static_cast<zelclock_t*>(calloc(1, sizeof(zelclock_t)));
     if (z == NULL)
         return -ENOMEM;
     z->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -240,4 +238,6 @@ SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
     return 0;
 }
 
+extern "C" {
 SND_PCM_PLUGIN_SYMBOL(zelclock)
+}
