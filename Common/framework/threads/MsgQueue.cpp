@@ -68,47 +68,57 @@ CMsgQueue::CMsgQueue(const char* pName, int iDepth) : m_iDepth(iDepth)
     openOrCreate();
 }
 
-void CMsgQueue::openOrCreate()
+mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreated)
 {
-    mqd_t mqd = mq_open(m_strName.c_str(), O_RDWR | O_CLOEXEC);
+    bCreated = false;
+    mqd_t mqd = mq_open(strName.c_str(), O_RDWR | O_CLOEXEC);
     if (mqd != static_cast<mqd_t>(-1))
     {
-        mq_attr attr{};
-        if (mq_getattr(mqd, &attr) == 0 && attr.mq_msgsize == static_cast<long>(CStdMsg::SIZE) &&
-            attr.mq_maxmsg == m_iDepth)
+        mq_attr existing{};
+        if (mq_getattr(mqd, &existing) == 0 && existing.mq_msgsize == attr.mq_msgsize &&
+            existing.mq_maxmsg == attr.mq_maxmsg)
         {
-            m_Mqd = mqd;
-            m_Attr = attr;
-            m_bOpen = true;
-            flush();
-            return;
+            attr = existing;
+            return mqd;
         }
         mq_close(mqd);
     }
-    mq_unlink(m_strName.c_str());
+    mq_unlink(strName.c_str());
 
-    mq_attr attr = m_Attr;
-    mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
-    int iErr = errno;
-    if (mqd == static_cast<mqd_t>(-1) && iErr == EINVAL)
+    mq_attr wanted = attr;
+    wanted.mq_flags = 0;
+    wanted.mq_curmsgs = 0;
+    mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
+    if (mqd == static_cast<mqd_t>(-1) && errno == EINVAL)
     {
         const long lMax = systemMaxQueueDepth();
-        if (m_iDepth > lMax)
+        errno = EINVAL;  // reading the limit may have changed it
+        if (attr.mq_maxmsg > lMax)
         {
-            attr.mq_maxmsg = lMax;
-            mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
-            iErr = errno;
+            wanted.mq_maxmsg = lMax;
+            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
             if (mqd != static_cast<mqd_t>(-1))
-            {
                 ZEL_LOG(WARNING,
-                        "Queue %s: depth %d is above the system's limit, created with depth %ld "
+                        "Queue %s: depth %ld is above the system's limit, created with depth %ld "
                         "(see /proc/sys/fs/mqueue/msg_max)",
-                        m_strName.c_str(), m_iDepth, lMax);
-            }
+                        strName.c_str(), static_cast<long>(attr.mq_maxmsg), lMax);
         }
     }
     if (mqd == static_cast<mqd_t>(-1))
+        return mqd;
+    attr = wanted;
+    bCreated = true;
+    return mqd;
+}
+
+void CMsgQueue::openOrCreate()
+{
+    mq_attr attr = m_Attr;
+    bool bCreated = false;
+    const mqd_t mqd = openOrCreateQueue(m_strName, attr, bCreated);
+    if (mqd == static_cast<mqd_t>(-1))
     {
+        const int iErr = errno;
         ZEL_LOG(CRIT, "Failed to create queue %s: err = %d - %s", m_strName.c_str(), iErr, std::strerror(iErr));
         setErrMsg(std::strerror(iErr));
         return;
@@ -116,7 +126,9 @@ void CMsgQueue::openOrCreate()
     m_Mqd = mqd;
     m_Attr = attr;
     m_bOpen = true;
-    m_bCreated = true;
+    m_bCreated = bCreated;
+    if (!bCreated)
+        flush();
 }
 
 CMsgQueue::~CMsgQueue()

@@ -12,6 +12,13 @@
 
 namespace Qor_Engine
 {
+// Takes over the queue of that name when it exists with exactly the attributes
+// asked for (attr: depth and record size); else removes it and creates it,
+// with the system's largest depth and one WARNING when the depth asked for is
+// above the kernel's limit. On success attr holds the queue's attributes and
+// bCreated tells whether this call created it; -1 with errno on failure.
+mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreated);
+
 // Every service program touches the same file when it loses a message; the
 // measurement core counts and removes it.
 class CLostMessagesMarker

@@ -2,6 +2,7 @@
 
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "threads/MsgQueue.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,23 +11,6 @@
 
 namespace Qor_Engine
 {
-namespace
-{
-// The host kernel's limit for the depth of a queue opened without
-// CAP_SYS_RESOURCE (the real /proc: a private root cannot change it).
-long systemMaxQueueDepth()
-{
-    long lMax = 10;
-    if (FILE* pFile = std::fopen("/proc/sys/fs/mqueue/msg_max", "r"))
-    {
-        if (std::fscanf(pFile, "%ld", &lMax) != 1 || lMax <= 0)
-            lMax = 10;
-        std::fclose(pFile);
-    }
-    return lMax;
-}
-}  // namespace
-
 std::string CTraceQueue::createQueueName(const char* pszName)
 {
     if (pszName == nullptr)
@@ -45,41 +29,14 @@ CTraceQueue::CTraceQueue(const char* pszName, int iDepth) : m_strName(createQueu
 
 void CTraceQueue::openOrCreate()
 {
-    mqd_t mqd = mq_open(m_strName.c_str(), O_RDWR | O_CLOEXEC);
-    if (mqd != static_cast<mqd_t>(-1))
-    {
-        mq_attr attr{};
-        if (mq_getattr(mqd, &attr) == 0 && attr.mq_msgsize == static_cast<long>(CTraceMsg::SIZE) &&
-            attr.mq_maxmsg == m_iDepth)
-        {
-            m_Mqd = mqd;
-            m_bOpen = true;
-            flush();
-            return;
-        }
-        mq_close(mqd);
-        mq_unlink(m_strName.c_str());
-    }
-
     mq_attr attr{};
     attr.mq_maxmsg = m_iDepth;
     attr.mq_msgsize = static_cast<long>(CTraceMsg::SIZE);
-    mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
-    int iErr = errno;
-    if (mqd == static_cast<mqd_t>(-1) && iErr == EINVAL && m_iDepth > systemMaxQueueDepth())
-    {
-        attr.mq_maxmsg = systemMaxQueueDepth();
-        mqd = mq_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &attr);
-        iErr = errno;
-        if (mqd != static_cast<mqd_t>(-1))
-        {
-            ZEL_LOG(WARNING, "Queue %s: depth %d is above the system's limit, created with depth %ld "
-                             "(see /proc/sys/fs/mqueue/msg_max)",
-                    m_strName.c_str(), m_iDepth, static_cast<long>(attr.mq_maxmsg));
-        }
-    }
+    bool bCreated = false;
+    const mqd_t mqd = openOrCreateQueue(m_strName, attr, bCreated);
     if (mqd == static_cast<mqd_t>(-1))
     {
+        const int iErr = errno;
         ZEL_LOG(ERROR, "Failed to create message tracing input queue %s: err = %d - %s", m_strName.c_str(), iErr,
                 std::strerror(iErr));
         setErrMsg(std::strerror(iErr));
@@ -87,7 +44,9 @@ void CTraceQueue::openOrCreate()
     }
     m_Mqd = mqd;
     m_bOpen = true;
-    m_bCreated = true;
+    m_bCreated = bCreated;
+    if (!bCreated)
+        flush();
 }
 
 CTraceQueue::~CTraceQueue()
