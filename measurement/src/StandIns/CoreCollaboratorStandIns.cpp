@@ -12,7 +12,6 @@ std::atomic<bool> CRunStatusManager::m_bStandInMeasurementRunning{false};
 CStartTime StartTime;
 CConfigurationLoadStatus ConfigurationLoadStatus;
 CConfigLimitDataManager ConfigLimitDataManager;
-CMfCoreSyncedHandler MfCoreSyncedHandler;
 constinit CLegacyParamManager LegacyParamManager;
 
 bool CRunStatusManager::isMeasurementRunning()
@@ -35,12 +34,6 @@ void CAsciiRemConfigLoadFinishedHandler::doFinishing()
 {
     ZEL_LOG(DEBUG, "configuration load stand-in: finishing");
     ConfigurationLoadStatus.m_iLoading = 0;
-}
-
-void CMfCoreSyncedHandler::setDspInitialized()
-{
-    if (!m_bDspInitialized.exchange(true))
-        ZEL_LOG(DEBUG, "start-up synchronisation stand-in: signal processing initialised");
 }
 
 void CLegacyParamManager::addPending(CParams::Enum eId)

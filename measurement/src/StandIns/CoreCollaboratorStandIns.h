@@ -8,6 +8,7 @@
 // here.
 
 #include "CParams.h"
+#include "Core/StartupSync/StartupSync.h"  // MfCoreSyncedHandler, formerly stood in here
 #include "ValueSets/MeasFunction.h"
 #include "ValueSets/RecordingSelections.h"
 
@@ -77,18 +78,6 @@ public:
 };
 extern CConfigLimitDataManager ConfigLimitDataManager;
 
-// Start-up synchronisation: remembers that the signal processing has its
-// set-up; opening the displays is the real handler's.
-class CMfCoreSyncedHandler
-{
-public:
-    void setDspInitialized();
-    bool isDspInitialized() const { return m_bDspInitialized.load(); }
-
-private:
-    std::atomic<bool> m_bDspInitialized{false};
-};
-extern CMfCoreSyncedHandler MfCoreSyncedHandler;
 
 // Legacy settings: the list of persisted legacy parameters that received a
 // value is kept; converting them is the real manager's.

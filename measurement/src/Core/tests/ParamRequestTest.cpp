@@ -52,7 +52,8 @@ CAnsweringHandler AnsweringHandler;
 constexpr CParams::Enum kUnhandled = CParams::SENSOR_SERIAL_NUMBER;  // no handler
 constexpr uint32_t kUnhandledValue = 1234;
 constexpr uint32_t kHandledValue = 77;
-constexpr CParams::Enum kBeyondMemory = CParams::CORE_IS_STARTED;  // above 414
+// Above 414, and its handler takes only the system service's trigger.
+constexpr CParams::Enum kBeyondMemory = CParams::TRIGGER_MF_SCREEN_SHOT;
 
 class CParamRequestTest : public CCoreTest
 {
