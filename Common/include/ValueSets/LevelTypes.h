@@ -450,9 +450,11 @@ public:
     static const uint32_t m_u32DisableMaskATable[ENUM_N];
 
     static const ESlmLevelAccessor m_eGetterFcnTable[ENUM_N];
-    static const ESlmLevelAccessor m_eSetterFcnTable[ENUM_N];
     static const ESlmLevelMSAvgAccessor m_eMSAvgGetterFcnTable[ENUM_N];
-    static const ESlmLevelMSAvgAccessor m_eMSAvgSetterFcnTable[ENUM_N];
+    // An accessor id names a get_/set_ pair, so a level is written through the
+    // same id it is read through: the setter columns are the getter columns.
+    static constexpr const ESlmLevelAccessor (&m_eSetterFcnTable)[ENUM_N] = m_eGetterFcnTable;
+    static constexpr const ESlmLevelMSAvgAccessor (&m_eMSAvgSetterFcnTable)[ENUM_N] = m_eMSAvgGetterFcnTable;
     static const CLogTypes::Enum m_eLogTypeTable[ENUM_N];
     static const CLogTypes::Enum m_eLogAllTypeTable[ENUM_N];
     static const CKValueAdd::Enum m_eKValueAddTable[ENUM_N];
