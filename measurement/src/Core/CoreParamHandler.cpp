@@ -355,7 +355,7 @@ bool CCoreParamHandler::isParamChangeForbidden(CStdMsg& msg)
     const uint32_t u32Function = measFunctionOf(msg.getParam());
     if (u32Function != CMeasFcnOfParams::ALL_MEAS_FUNCTIONS && u32Function != getCurrentMeasFunction())
         return false;
-    if (CRunStatusManager::isMeasurementRunning())
+    if (RunStatusManager.isMeasurementRunning())
         return true;
     const uint32_t u32WordA = GlobalStateA.getCurrentWord();
     if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION))
@@ -599,7 +599,7 @@ bool CCoreParamHandler::isRecordingQueueFull()
 
 void CCoreParamHandler::stopRecording()
 {
-    CRunStatusManager::stopFromInsufficientDiskPerformance();
+    RunStatusManager.stopFromInsufficientDiskPerformance();
 }
 
 void CCoreParamHandler::sendToRecording(CStdMsg& msg)

@@ -8,22 +8,9 @@
 
 namespace Qor_Engine
 {
-std::atomic<bool> CRunStatusManager::m_bStandInMeasurementRunning{false};
-CStartTime StartTime;
 CConfigurationLoadStatus ConfigurationLoadStatus;
 CConfigLimitDataManager ConfigLimitDataManager;
 constinit CLegacyParamManager LegacyParamManager;
-
-bool CRunStatusManager::isMeasurementRunning()
-{
-    return m_bStandInMeasurementRunning.load();
-}
-
-void CRunStatusManager::stopFromInsufficientDiskPerformance()
-{
-    if (isMeasurementRunning())
-        ZEL_LOG(WARNING, "Stopping measurement because of disk performance problem");
-}
 
 void CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault()
 {

@@ -8,6 +8,8 @@
 // here.
 
 #include "CParams.h"
+#include "Core/RunStatus/RunStatusManager.h"
+#include "Core/RunStatus/StartTime.h"
 #include "Core/StartupSync/StartupSync.h"  // MfCoreSyncedHandler, formerly stood in here
 #include "ValueSets/MeasFunction.h"
 #include "ValueSets/RecordingSelections.h"
@@ -18,27 +20,8 @@
 
 namespace Qor_Engine
 {
-// Run status.
-class CRunStatusManager
-{
-public:
-    // Until the run-status manager exists no measurement runs, except when a
-    // test says so.
-    static bool isMeasurementRunning();
-    // Logs the stop as the real manager does; there is nothing to stop.
-    static void stopFromInsufficientDiskPerformance();
-
-    static std::atomic<bool> m_bStandInMeasurementRunning;
-};
-
-// Measurement start time.
-class CStartTime
-{
-public:
-    void setInvalid() {}
-};
-extern CStartTime StartTime;
-
+// The run-status manager, the silent stop and the start time have their own
+// headers; until they land, PendingCoreStandIns.h holds their bodies.
 // Backup export of the remote service: never active yet.
 class CBackupExportHandler
 {

@@ -1,3 +1,4 @@
+#include "StandIns/PendingCoreStandIns.h"
 #include "Core/ClientIds.h"
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
@@ -107,7 +108,7 @@ protected:
     }
     ~CCoreParamHandlerTest() override
     {
-        CRunStatusManager::m_bStandInMeasurementRunning = false;
+        g_bPendingStandInMeasurementRunning = false;
         ConfigurationLoadStatus.m_iLoading = 0;
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
     }
@@ -126,7 +127,7 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
         ShadowParamData.setValueToDefault(kParam);
         uint32_t u32ShadowBefore = 0;
         ShadowParamData.at(kParam).element().get(&u32ShadowBefore, sizeof(u32ShadowBefore));
-        CRunStatusManager::m_bStandInMeasurementRunning = c.bMeasuring;
+        g_bPendingStandInMeasurementRunning = c.bMeasuring;
         GlobalStateA.setWord(c.u32GlobalStateA);
         ConfigurationLoadStatus.m_iLoading = c.iConfigLoading;
         m_Links.clear();
@@ -172,7 +173,7 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
 TEST_F(CCoreParamHandlerTest, ARefusedChangeShowsTheStoredValueAndGoesNoFurther)
 {
     CRefusingHandler refusing;
-    CRunStatusManager::m_bStandInMeasurementRunning = true;
+    g_bPendingStandInMeasurementRunning = true;
     CStdMsg msg = messageFrom(LOCALUI, kParam, 3, CLIENT_ID_LOCAL_UI);
     refusing.handleParam(msg);
 
@@ -244,7 +245,7 @@ TEST_F(CCoreParamHandlerTest, ARecordStopsTheMeasurementOnlyWhenTheRecordingQueu
         }
         void recordDirect(uint32_t u32Value) { sendToRecording(CParams::SLM_RECORDING_WB_DATA, u32Value); }
     } recorder;
-    CRunStatusManager::m_bStandInMeasurementRunning = true;
+    g_bPendingStandInMeasurementRunning = true;
     const char* pszStop = "Stopping measurement because of disk performance problem";
 
     for (uint32_t i = 0; i < CCoreParamHandler::RECORDING_QUEUE_STOP_FILL; ++i)

@@ -1,3 +1,4 @@
+#include "StandIns/PendingCoreStandIns.h"
 #include "Core/ClientIds.h"
 #include "Core/DspSetup/DspSetupHandlers.h"
 #include "Core/GlobalState/GlobalState.h"
@@ -49,7 +50,7 @@ protected:
         watchQueue(m_Dsp);
         watchQueue(m_PostProc);
     }
-    ~CDspSetupTest() override { CRunStatusManager::m_bStandInMeasurementRunning = false; }
+    ~CDspSetupTest() override { g_bPendingStandInMeasurementRunning = false; }
 
     void dspRequests(CParams::Enum eSetup)
     {
@@ -207,7 +208,7 @@ TEST_F(CDspSetupTest, AUnitChangeWhileMeasuringIsRefusedAndNotForwarded)
     for (const bool bMeasuring : {true, false})
     {
         SCOPED_TRACE(bMeasuring ? "measuring" : "stopped");
-        CRunStatusManager::m_bStandInMeasurementRunning = bMeasuring;
+        g_bPendingStandInMeasurementRunning = bMeasuring;
         m_Links.clear();
         CStdMsg set = messageFrom(LOCALUI, CParams::UNITS_LEVEL, 1, CLIENT_ID_LOCAL_UI);
         ParamDispatchTabObj.handleParam(set, "test");
