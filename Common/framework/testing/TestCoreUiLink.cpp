@@ -1,9 +1,8 @@
-// STAND-IN for the measurement core's side of CCoreUiLink, which does not
-// exist yet: the display controller (UICtrl()), the core handlers' sends and
-// the parameter memory (ParamData). The values live in a plain table loaded
-// with the defaults and are neither persisted nor published; a message for the
-// displays is dropped with a DEBUG line. Delete this file when the core lands
-// with its own coreUiLink().
+// The core link of the framework's and data model's test executables, which
+// run without a core: parameter values live in a plain table loaded with the
+// defaults and are neither persisted nor published; a message for the
+// displays is dropped with a DEBUG line. Tests that look at what the
+// managers send hand them a link of their own.
 
 #include "DefaultValue.h"
 #include "ScreenFocus/CoreUiLink.h"
@@ -19,10 +18,10 @@ namespace Qor_Engine
 {
 namespace
 {
-class CCoreUiLinkStandIn final : public CCoreUiLink
+class CTestCoreUiLink final : public CCoreUiLink
 {
 public:
-    CCoreUiLinkStandIn()
+    CTestCoreUiLink()
     {
         for (uint32_t u32Id = 0; u32Id < CParams::DFLT_N; ++u32Id)
             m_au32Values[u32Id] = CDefaultValue::get(static_cast<CParams::Enum>(u32Id));
@@ -30,8 +29,8 @@ public:
 
     void sendToClient(CStdMsg& msg) override
     {
-        ZEL_LOG(DEBUG, "no display link yet: %s (%u) for client %u dropped", CThreadBaseData::getParamName(msg.id()),
-                msg.getUInt(), msg.getClient());
+        ZEL_LOG(DEBUG, "no displays in this test: %s (%u) for client %u dropped",
+                CThreadBaseData::getParamName(msg.id()), msg.getUInt(), msg.getClient());
         msg.freePayload();
     }
     void sendToAllUis(CParams::Enum eId, unsigned u32Value) override { sendToUi(eId, u32Value, 0); }
@@ -58,13 +57,15 @@ public:
     }
 
 private:
+    // Atomic: the file-switch manager reads from other threads than the
+    // tests' own.
     std::array<std::atomic<uint32_t>, CParams::DFLT_N> m_au32Values{};
 };
 }  // namespace
 
 CCoreUiLink& coreUiLink()
 {
-    static CCoreUiLinkStandIn link;
+    static CTestCoreUiLink link;
     return link;
 }
 }  // namespace Qor_Engine
