@@ -1,8 +1,8 @@
 #include "Core/Popups/PopupManager.h"
 
+#include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Payloads/ScreenFocus.h"
 #include "ScreenFocus/CoreUiLink.h"
-#include "ScreenFocus/ScreenFocusSelectManager.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadIdsMeasurement.h"
@@ -32,7 +32,7 @@ void CUiPopup::sendScreenFocusSelect(CUiPopupCommand::Enum eCommand)
     CScreenFocusSelectManager::SData data = m_pManager->getTopLayer();
     data.Popup.ID = POPUP_ID_MF;
     data.Popup.Command = static_cast<uint8_t>(eCommand);
-    m_pManager->set(&data);
+    m_pManager->distribute(data);
 }
 
 void CUiPopup::resetFocus()

@@ -16,7 +16,7 @@
 namespace Qor_Engine
 {
 class CCoreUiLink;
-class CScreenFocusSelectManager;
+class CScreenFocusSelectManagerMf;
 
 class CEmit
 {
@@ -68,9 +68,10 @@ public:
     // The service program's message window in the screen-focus record.
     static constexpr uint16_t POPUP_ID_MF = 1;
 
-    // The program's screen-focus manager; without one (a test that overrides
-    // the sends) nothing reaches the displays.
-    explicit CUiPopup(CScreenFocusSelectManager* pManager = nullptr) : m_pManager(pManager) {}
+    // The program's screen-focus manager, which publishes the stack to the
+    // displays; without one (a test that overrides the sends) nothing
+    // reaches them.
+    explicit CUiPopup(CScreenFocusSelectManagerMf* pManager = nullptr) : m_pManager(pManager) {}
     virtual ~CUiPopup() = default;
 
     void open();
@@ -83,7 +84,7 @@ protected:
     virtual void resetFocus();
 
 private:
-    CScreenFocusSelectManager* m_pManager;
+    CScreenFocusSelectManagerMf* m_pManager;
     bool m_bOpen = false;
 };
 
@@ -147,4 +148,9 @@ private:
     // queue behind the older ones instead of opening at once.
     bool m_bRunningCallable = false;
 };
+
+// The measurement program's popup queue, shown on top of the measurement
+// screens' stack (ScreenFocusSelectManagerMf).
+extern CUiPopup UiPopup;
+extern CPopupManager PopupManager;
 }  // namespace Qor_Engine
