@@ -89,7 +89,7 @@ protected:
     static void reset()
     {
         PopupManager.cleanAllPopups();
-        ScreenFocusSelectManagerMf.removeAllLayers();
+        ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_ALL_BACK);  // also stops the blinking count
         ScreenFocusSelectManagerMf.initScreen();  // as at the core's start
         ScreenFocusSelectManagerMf.clearLedRequest();
     }

@@ -2,10 +2,15 @@
 // handlers, with the program's own manager and popup queue.
 
 #include "Core/ClientIds.h"
+#include "Core/Popups/PopupHandlers.h"
 #include "Core/Popups/PopupManager.h"
+#include "Core/Popups/ProgramLostHandler.h"
+#include "Core/Popups/RoundTripTimingHandler.h"
 #include "Core/ScreenFocus/ScreenFocusHandlers.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
+#include "Core/ScreenFocus/ShutdownHandler.h"
 #include "Core/tests/CoreTestSupport.h"
+#include "ParamDispatchTable.h"
 #include "ScreenFocus/BlockingPopup.h"
 #include "ValueSets/MeasFunction.h"
 
@@ -47,6 +52,7 @@ protected:
     {
         CCoreTest::SetUp();
         setStored(CParams::MEAS_FUNCTION, CMeasFunction::SLM);
+        setStored(CParams::SLM_SCREEN, CScreens::SLM_NUMERICAL);
         reset();
         m_Links.clear();
     }
@@ -58,7 +64,7 @@ protected:
     static void reset()
     {
         PopupManager.cleanAllPopups();
-        ScreenFocusSelectManagerMf.removeAllLayers();
+        ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_ALL_BACK);  // also stops the blinking count
         ScreenFocusSelectManagerMf.initScreen();
         ScreenFocusSelectManagerMf.clearLedRequest();
     }
@@ -97,6 +103,34 @@ protected:
     }
     static SRecord top() { return ScreenFocusSelectManagerMf.getTopLayer(); }
 };
+
+TEST(ScreenAndPopupHandlers, EachIsRegisteredForItsParameterWhenTheCoreStarts)
+{
+    const std::pair<CParams::Enum, CCoreParamHandler*> kaHandlers[] = {
+        {CParams::SCREEN_FOCUS_SELECT, &ScreenFocusSelectHandler},
+        {CParams::SCREEN_HANDLING, &ScreenStackBackHandler},
+        {CParams::CORE_SYSTEM_SHUTDOWN_REQUEST, &ShutdownHandler},
+        {CParams::POPUP_OPEN, &PopupOpenHandler},
+        {CParams::CONFIRM_POPUP, &PopupConfirmHandler},
+        {CParams::POPUP_CLOSE, &PopupCloseHandler},
+        {CParams::PROGRAM_LOST, &ProgramLostHandler},
+        {CParams::ROUNDTRIP_TIMING, &RoundTripTimingHandler},
+    };
+    for (const auto& [eId, pHandler] : kaHandlers)
+    {
+        SCOPED_TRACE(CParams::m_pi8ParamNameTable[eId]);
+        // The core thread registers every object of the handler list.
+        bool bListed = false;
+        for (CCoreParamHandler* p = CCoreParamHandler::firstObj(); p != nullptr; p = p->nextObj())
+            bListed = bListed || p == pHandler;
+        EXPECT_TRUE(bListed);
+        if (ParamDispatchTabObj.getObj(eId) != pHandler)
+        {
+            EXPECT_TRUE(pHandler->registerObjectToDispatcher());
+        }
+        EXPECT_EQ(ParamDispatchTabObj.getObj(eId), pHandler);
+    }
+}
 
 TEST_F(CScreenFocusHandlersTest, AScreenOfAnotherFunctionBecomesTheCurrentFunctionsDefaultScreen)
 {
