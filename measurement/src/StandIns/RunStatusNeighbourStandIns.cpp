@@ -30,7 +30,10 @@ CCicScheduler CicScheduler;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
+bool CSaveDialog::m_bStayOpen = false;
 bool CStorageSelector::m_bPopupOpen = false;
+CStorageSelector::FreeMiBReader CStorageSelector::m_pfnFreeMiB = &CStorageSelector::freeMiBOf;
+bool CDailyMeasManager::m_bEnabled = false;
 
 CPeriodicEvent* coreTimers() { return g_pCoreTimers; }
 void setCoreTimers(CPeriodicEvent* pTimers) { g_pCoreTimers = pTimers; }
@@ -38,6 +41,8 @@ void setCoreTimers(CPeriodicEvent* pTimers) { g_pCoreTimers = pTimers; }
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
 {
     ZEL_LOG(DEBUG, "CSaveDialog::openAtMeasStop stand-in (disk status %u)", static_cast<unsigned>(eDiskStatus));
+    if (m_bStayOpen)
+        return true;
     RunStatusManager.handleSavingFinished();
     return false;
 }
@@ -71,7 +76,9 @@ void CRecordingManager::openFiles()
 bool CRecordingManager::closeFiles()
 {
     ZEL_LOG(DEBUG, "RecordingManager.closeFiles stand-in");
-    return false;
+    const bool bWereOpen = m_bFilesOpen;
+    m_bFilesOpen = false;
+    return bWereOpen;
 }
 
 void CRecordingManager::abortRecording()
@@ -102,20 +109,27 @@ bool CStorageSelector::isMeasStartPossible()
         openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_MISSING);
         return false;
     }
-    struct statvfs fs{};
+    const double dFreeMiB = m_pfnFreeMiB(sPath.c_str());
     // A medium whose free space cannot be read is no medium to record on.
-    if (::statvfs(sPath.c_str(), &fs) != 0)
+    if (dFreeMiB < 0.0)
     {
         openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_MISSING);
         return false;
     }
-    const double dFreeMiB = static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize) / kBytesPerMiB;
     if (dFreeMiB < MIN_FREE_MIB)
     {
         openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_FULL);
         return false;
     }
     return true;
+}
+
+double CStorageSelector::freeMiBOf(const char* pszPath)
+{
+    struct statvfs fs{};
+    if (::statvfs(pszPath, &fs) != 0)
+        return -1.0;
+    return static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize) / kBytesPerMiB;
 }
 
 void CStorageSelector::openPopup(CPopupWindow::Enum eWindow)

@@ -35,10 +35,13 @@ CPeriodicEvent* coreTimers();
 void setCoreTimers(CPeriodicEvent* pTimers);
 
 // Save dialog: never opens; a stop reports its saving finished at once, so a
-// stop returns to "STOPPED".
+// stop returns to "STOPPED". Tests may keep it open (m_bStayOpen) and finish
+// the saving themselves.
 class CSaveDialog
 {
 public:
+    static bool m_bStayOpen;
+
     static bool openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus);
     static void setFileClosed();
     // True when it closed a dialog; none is ever open.
@@ -50,7 +53,8 @@ public:
     static bool m_bRemote;
 };
 
-// Recording manager: records nothing, so no files are ever open.
+// Recording manager: records nothing, so no files are ever open unless a
+// test says so (m_bFilesOpen).
 class CRecordingManager
 {
 public:
@@ -58,6 +62,7 @@ public:
     void openFiles();
     // True when files were open and their closing was requested.
     bool closeFiles();
+    bool m_bFilesOpen = false;
     void abortRecording();
     void setFileError(CFileError::Enum eError, bool bStopped);
     // 1 while the measurement records ("Recording" instead of "Running").
@@ -66,11 +71,15 @@ public:
 extern CRecordingManager RecordingManager;
 
 // Storage selector: the SD card's first partition is the selected medium
-// when its folder exists; free space from statvfs.
+// when its folder exists; free space from statvfs (or from a test's reader).
 class CStorageSelector
 {
 public:
     static constexpr double MIN_FREE_MIB = 50.0;
+    // Free MiB of the folder, negative when it cannot be read.
+    using FreeMiBReader = double (*)(const char* pszPath);
+    static double freeMiBOf(const char* pszPath);
+    static FreeMiBReader m_pfnFreeMiB;
     // The selected medium's folder, empty when there is none.
     static std::string getSelectedPath();
     // True with a medium and at least 50 MiB free; otherwise popup window 17
@@ -83,11 +92,12 @@ private:
     static bool m_bPopupOpen;
 };
 
-// Daily-measurement scheduler: never enabled.
+// Daily-measurement scheduler: never enabled, unless a test says so.
 class CDailyMeasManager
 {
 public:
-    static bool isEnabled() { return false; }
+    static bool m_bEnabled;
+    static bool isEnabled() { return m_bEnabled; }
     static bool isMeasurementStartForbidden() { return false; }
     static void showStartForbiddenPopup();
     static void startRestartTimer();

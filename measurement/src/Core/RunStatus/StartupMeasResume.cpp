@@ -3,7 +3,6 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
-#include "FileSwitch/FileSwitchManager.h"
 #include "ScreenFocus/BlockingPopup.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
@@ -11,6 +10,11 @@
 
 namespace Qor_Engine
 {
+namespace
+{
+constexpr uint32_t kAutoMeasStartSwitch = 4;  // "AutoMeasStart.txt"
+}  // namespace
+
 CStartupMeasResumeManager StartupMeasResumeManager;
 
 void CStartupMeasResumeManager::setDspIsInitialzed()
@@ -66,7 +70,7 @@ bool CStartupMeasResumeManager::isMeasurementToResume(ELogMode eLogMode) const
         bResume = true;
         pszReason = "start measurement to resume after power loss";
     }
-    else if (FileSwitchManager.isOn(CFileSwitchManager::FS_AUTO_MEAS_START))
+    else if (FileSwitchStandIn::isOn(kAutoMeasStartSwitch))
     {
         bResume = true;
         pszReason = "start measurement triggered by file switch";
