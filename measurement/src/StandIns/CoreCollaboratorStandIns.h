@@ -20,8 +20,6 @@
 
 namespace Qor_Engine
 {
-// The run-status manager, the silent stop and the start time have their own
-// headers; until they land, PendingCoreStandIns.h holds their bodies.
 // Backup export of the remote service: never active yet.
 class CBackupExportHandler
 {

@@ -12,6 +12,31 @@ void CResultDataManager::init()
     ZEL_LOG(DEBUG, "ResultDataManager.init stand-in");
 }
 
+void CResultDataManager::resetResult()
+{
+    ZEL_LOG(DEBUG, "ResultDataManager.resetResult stand-in");
+}
+
+void CSavePath::resetNoiseMonitoringSetup()
+{
+    ZEL_LOG(DEBUG, "SavePath.resetNoiseMonitoringSetup stand-in");
+}
+
+void CSavePath::setSetupInvalid()
+{
+    ZEL_LOG(DEBUG, "SavePath.setSetupInvalid stand-in");
+}
+
+void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
+{
+    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::openStartSeriesPopup stand-in");
+}
+
+void CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish()
+{
+    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in");
+}
+
 void CSlmResultDataManager::loadSeries()
 {
     ZEL_LOG(DEBUG, "CSlmResultDataManager::loadSeries stand-in");

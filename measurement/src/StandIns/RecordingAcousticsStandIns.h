@@ -14,6 +14,9 @@ class CResultDataManager
 {
 public:
     void init();
+    void resetResult();
+    // Whether the measurement records data; nothing is recorded yet.
+    bool isRecordingData() const { return false; }
 };
 extern CResultDataManager ResultDataManager;
 
@@ -48,6 +51,8 @@ class CMeasSeriesButtonEventHandler
 public:
     static void resumeSlmSeries();
     static void resumeRt60Series();
+    static void openStartSeriesPopup();
+    static void triggerMeasSeriesFinish();
 };
 
 class CSaveButtonStatus
@@ -62,6 +67,8 @@ class CSavePath
 {
 public:
     bool isSeriesResumeMarked() const { return false; }
+    void resetNoiseMonitoringSetup();
+    void setSetupInvalid();
 };
 extern CSavePath SavePath;
 
@@ -69,5 +76,7 @@ class CTopMenuSelectHandler
 {
 public:
     static void updateDsp();
+    // A change of the measurement function in progress: never yet.
+    static bool isMeasFunctionChangeInProgress() { return false; }
 };
 }  // namespace Qor_Engine

@@ -11,6 +11,7 @@
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/PowerSensorNetwork.h"
 #include "ValueSets/RunRecordingStreaming.h"
+#include "ValueSets/ScreenSelections.h"
 
 #include <cstdint>
 
@@ -87,7 +88,42 @@ public:
     CRunStatus::Enum getUiRunStatus() const { return m_eUiRunStatus; }
     EDiskStatus getDiskStatus() const { return m_eDiskStatus; }
 
+    // CLOSE_DRIVE_ERROR_POPUP, the close timer of the restart popup.
+    void closeDriveErrorPopup();
+
 private:
+    static constexpr uint32_t NO_POPUP = 0xFFFFFFFF;
+
+    void setStatus(EStatus eStatus);
+    // Publishes only a value that differs from the last published one.
+    void setUiStatus(CRunStatus::Enum eUiStatus);
+    CRunStatus::Enum runningOrRecording() const;
+    void sendToDsp(COnCoreRunstatEvent::Enum eEvent);
+
+    bool isStartButtonBlocked();
+    bool isStartRefusedByRule();
+    bool isAutoSaveNeeded(EUiEventSrc eSrc);
+    // True for a new start (not a continue).
+    bool handleUiStart();
+    // True when a stop was issued.
+    bool handleUiStop();
+    void handleUiPause();
+    void handleDiskStop(EDiskStatus eDiskStatus);
+    void skipSeriesPosition();
+
+    void handleFileIoError(CFileError::Enum eError);
+    void handleFilesClosed();
+    void startSaving();
+    void triggerSaving();
+    void setStatusStop();
+    void restartAfterDiskPerformanceStop();
+
+    static void onAutoCicDone();
+    void onRt60AbortConfirm(CPopupButton::Enum eButton);
+    void onDiskPerformancePopupEmit();
+    void onDiskPerformancePopupConfirm(CPopupButton::Enum eButton);
+    void removeDriveErrorPopupTimer();
+
     EStatus m_eStatus = STOPPED;
     CRunStatus::Enum m_eUiRunStatus = CRunStatus::STOP;
     bool m_bRemoteResponsePending = false;
@@ -96,6 +132,7 @@ private:
     bool m_bDiskPerformanceStop = false;
     bool m_bNoRestartTimers = false;
     bool m_bBlockFileCloseEvent = false;
+    uint32_t m_u32DiskPerformancePopup = NO_POPUP;
 };
 extern CRunStatusManager RunStatusManager;
 }  // namespace Qor_Engine

@@ -5,6 +5,8 @@
 //
 // Core thread only.
 
+#include "Core/CoreParamHandler.h"
+
 #include <cstdint>
 
 namespace Qor_Engine
@@ -24,4 +26,14 @@ private:
     bool m_bValid = false;
 };
 extern CStartTime StartTime;
+
+// MEAS_START_TIME_64BIT from the signal processing: the start of the running
+// measurement in milliseconds, kept as a whole second.
+class CMeasStartTimeHandler final : public CCoreParamHandler
+{
+public:
+    bool registerObjectToDispatcher() override { return registerMyParam(CParams::MEAS_START_TIME_64BIT); }
+    void handleDspParam(CStdMsg& msg) override;
+};
+extern CMeasStartTimeHandler MeasStartTimeHandler;
 }  // namespace Qor_Engine

@@ -2,6 +2,7 @@
 
 #include "Core/ClientIds.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/RunStatus/StartupMeasResume.h"
 #include "Core/ThreadAccessors.h"
 #include "UIController/UIController.h"
 #include "ZelLog.h"
@@ -84,5 +85,6 @@ void CMfCoreSyncedHandler::sendCoreIsStartedToUi()
     sendToAllUisSilently(started);
     CStdMsg inputControl(CParams::INPUT_CONTROL_STATUS, MFCORE, ParamData.getValue(CParams::INPUT_CONTROL_STATUS));
     sendToAllUisSilently(inputControl);
+    StartupMeasResumeManager.setDspIsInitialzed();
 }
 }  // namespace Qor_Engine

@@ -1,9 +1,9 @@
-#include "StandIns/PendingCoreStandIns.h"
 #include "Core/ClientIds.h"
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
+#include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
@@ -108,7 +108,7 @@ protected:
     }
     ~CCoreParamHandlerTest() override
     {
-        g_bPendingStandInMeasurementRunning = false;
+        setMeasurementRunning(false);
         ConfigurationLoadStatus.m_iLoading = 0;
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
     }
@@ -127,7 +127,7 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
         ShadowParamData.setValueToDefault(kParam);
         uint32_t u32ShadowBefore = 0;
         ShadowParamData.at(kParam).element().get(&u32ShadowBefore, sizeof(u32ShadowBefore));
-        g_bPendingStandInMeasurementRunning = c.bMeasuring;
+        setMeasurementRunning(c.bMeasuring);
         GlobalStateA.setWord(c.u32GlobalStateA);
         ConfigurationLoadStatus.m_iLoading = c.iConfigLoading;
         m_Links.clear();
@@ -173,7 +173,8 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
 TEST_F(CCoreParamHandlerTest, ARefusedChangeShowsTheStoredValueAndGoesNoFurther)
 {
     CRefusingHandler refusing;
-    g_bPendingStandInMeasurementRunning = true;
+    setMeasurementRunning(true);
+    m_Links.clear();
     CStdMsg msg = messageFrom(LOCALUI, kParam, 3, CLIENT_ID_LOCAL_UI);
     refusing.handleParam(msg);
 
@@ -245,7 +246,7 @@ TEST_F(CCoreParamHandlerTest, ARecordStopsTheMeasurementOnlyWhenTheRecordingQueu
         }
         void recordDirect(uint32_t u32Value) { sendToRecording(CParams::SLM_RECORDING_WB_DATA, u32Value); }
     } recorder;
-    g_bPendingStandInMeasurementRunning = true;
+    setMeasurementRunning(true);
     const char* pszStop = "Stopping measurement because of disk performance problem";
 
     for (uint32_t i = 0; i < CCoreParamHandler::RECORDING_QUEUE_STOP_FILL; ++i)

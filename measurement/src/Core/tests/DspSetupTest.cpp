@@ -1,9 +1,9 @@
-#include "StandIns/PendingCoreStandIns.h"
 #include "Core/ClientIds.h"
 #include "Core/DspSetup/DspSetupHandlers.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/ThreadAccessors.h"
+#include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
@@ -50,7 +50,7 @@ protected:
         watchQueue(m_Dsp);
         watchQueue(m_PostProc);
     }
-    ~CDspSetupTest() override { g_bPendingStandInMeasurementRunning = false; }
+    ~CDspSetupTest() override { setMeasurementRunning(false); }
 
     void dspRequests(CParams::Enum eSetup)
     {
@@ -208,7 +208,8 @@ TEST_F(CDspSetupTest, AUnitChangeWhileMeasuringIsRefusedAndNotForwarded)
     for (const bool bMeasuring : {true, false})
     {
         SCOPED_TRACE(bMeasuring ? "measuring" : "stopped");
-        g_bPendingStandInMeasurementRunning = bMeasuring;
+        setMeasurementRunning(bMeasuring);
+        m_Dsp.drain();
         m_Links.clear();
         CStdMsg set = messageFrom(LOCALUI, CParams::UNITS_LEVEL, 1, CLIENT_ID_LOCAL_UI);
         ParamDispatchTabObj.handleParam(set, "test");
