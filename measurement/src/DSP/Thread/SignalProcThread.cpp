@@ -5,6 +5,7 @@
 #include "DSP/Audio/AudioLinks.h"
 #include "DSP/Audio/DDAudioIn.h"
 #include "DSP/Ranging/AudioInRanging.h"
+#include "DSP/SLM/SL.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/AlsaGate.h"
 #include "DSP/Thread/DspParamHandler.h"
@@ -150,11 +151,22 @@ void CThrdSignalProc::_run()
 {
     CZelLog::safe_printf("----------------- Thread SignalProcessing is running ---------------\n");
     initDispatchTable();
-    // The level computation is built here once it exists; the back-erase
-    // archive is sized by the blocks it built.
+    // Built here, in this thread, which alone uses it; the back-erase
+    // archive is then sized by the level blocks it built.
+    const bool bOwnEngine = (m_pProcessing == &g_NoBlockProcessing);
+    if (bOwnEngine)
+    {
+        m_pSL = std::make_unique<CSL>(DSP);
+        m_pProcessing = m_pSL.get();
+    }
     CBackErase::Init();
     RunZelDSP();
     CZelLog::safe_printf("thread SignalProcessing is terminating\n");
+    if (bOwnEngine)
+    {
+        m_pProcessing = &g_NoBlockProcessing;
+        m_pSL.reset();
+    }
     CThrdSignalProc* pSelf = this;
     g_pActive.compare_exchange_strong(pSelf, nullptr);
 }

@@ -19,9 +19,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace Qor_Engine
 {
+class CSL;
+
 class CThrdSignalProcBaseDebug
 {
 public:
@@ -94,8 +97,12 @@ public:
     void RunZelDSP();
 
     CParamDispatchTable& GetDispatchTable() { return m_DispatchTable; }
-    // Before start: where the blocks go after the ranging.
+    // Before start: where the blocks go after the ranging. Without one the
+    // thread builds its level engine when it starts and uses that.
     void SetBlockProcessing(CDspBlockProcessing* pProcessing);
+    // The level engine while the thread runs with its own; else null. For
+    // this thread and its handlers.
+    CSL* GetLevelEngine() const { return m_pSL.get(); }
     // Before start: shorter waits for tests and desktop runs.
     void SetStartWaits(const SStartWaits& waits) { m_Waits = waits; }
     // Blocks read since the loop began.
@@ -117,6 +124,7 @@ private:
 
     CParamDispatchTable m_DispatchTable;
     CDspBlockProcessing* m_pProcessing;
+    std::unique_ptr<CSL> m_pSL;
     SStartWaits m_Waits;
     bool m_bWithCompanions;
     std::atomic<uint32_t> m_u32BlockCount{0};

@@ -120,11 +120,12 @@ TEST_F(CDspSetupHandshakeTest, TheSetUpIsAskedOfTheCore)
     EXPECT_EQ(toCore[0].low(), static_cast<uint32_t>(CParams::STIPA_DSP_SETUP));
 }
 
-// A DSP handler that answers requests for its parameter.
+// A DSP handler that answers requests for its parameter (one that no DSP
+// handler of the program claims).
 class CAnsweringHandler final : public CDspParamHandler
 {
 public:
-    bool registerObjectToDispatcher() override { return registerMyParam(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE); }
+    bool registerObjectToDispatcher() override { return registerMyParam(CParams::GLOBAL_STATE_SET_A); }
     void requestParam(unsigned u32ClientId) override { m_u32Client = u32ClientId; }
     std::atomic<unsigned> m_u32Client{0};
 };
@@ -133,7 +134,7 @@ TEST_F(CDspSetupHandshakeTest, ARequestReachesTheHandlerOfItsParameterOrIsLogged
 {
     CAnsweringHandler answering;  // claims its parameter when the thread starts
     ASSERT_NO_FATAL_FAILURE(startRunning());
-    CStdMsg request(CParams::PARAM_REQUEST, MFCORE, static_cast<unsigned>(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE));
+    CStdMsg request(CParams::PARAM_REQUEST, MFCORE, static_cast<unsigned>(CParams::GLOBAL_STATE_SET_A));
     request.setClient(0x10000);
     send(request);
     ASSERT_TRUE(pollUntil([&] { return answering.m_u32Client.load() == 0x10000u; }));

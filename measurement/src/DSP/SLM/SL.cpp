@@ -1,0 +1,494 @@
+#include "DSP/SLM/SL.h"
+
+#include "DSP/SLM/Wideband.h"
+#include "DSP/Time/TimeControl.h"
+#include "Core/ThreadAccessors.h"
+#include "DSP/SLM/DSPUnit.h"
+#include "UIController/UIController.h"
+#include "ZelLog.h"
+#include "threads/MsgPayloadHeap.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Qor_Engine
+{
+namespace
+{
+CSL_Base* g_pSLRef = nullptr;
+
+constexpr uint8_t RANGE_OVERLOAD = 2;
+// The level chains of this thread.
+constexpr uint32_t FN_SLM = CMeasFunction::SLM;
+constexpr uint32_t FN_RT = CMeasFunction::REVERBERATION_TIME;
+constexpr uint32_t FN_STIPA = CMeasFunction::STIPA;
+}  // namespace
+
+void SetSLRef2SLMParamHandler(CSL_Base* pEngine)
+{
+    g_pSLRef = pEngine;
+}
+
+CSL_Base* GetSLRef()
+{
+    return g_pSLRef;
+}
+
+bool IsSLParentValid()
+{
+    if (g_pSLRef != nullptr)
+        return true;
+    ZEL_LOG(CRIT, "Fatal - CSL Obj Not assigned");
+    __dbg_ZelAssert("0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Neighbours
+
+uint32_t CSL::CContext::GetRunState() const
+{
+    return DSPSLMRunState.getState();
+}
+
+bool CSL::CContext::IsLoggingOn() const
+{
+    return SLMParam.m_u32LoggingOn == 1;
+}
+
+float CSL::CContext::GetLoggingIntervalMs() const
+{
+    return TimeControl.getRecording().getIntervalMs();
+}
+
+uint64_t CSL::CContext::NowMs() const
+{
+    return m_rpClock->monotonicMs();
+}
+
+void CSL::CProgramOutput::sendToAllClients(CStdMsg& msg)
+{
+    UICtrl()->sendToAllClients(msg);
+}
+
+bool CSL::CProgramSetupGate::isSetupPending() const
+{
+    return DSPSetupCtrl.IsAnySetupInProgress();
+}
+
+// ---------------------------------------------------------------------------
+// Live data
+
+CSL_LumexLiveData::CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput*& rpOutput)
+    : m_eSender(eSender), m_rpOutput(rpOutput), m_Interval("live data", INTERVAL_MS)
+{
+}
+
+bool CSL_LumexLiveData::due()
+{
+    if (m_u32Counter < m_Interval.GetIntervalBlocks())
+    {
+        ++m_u32Counter;
+        return false;
+    }
+    m_u32Counter = 1;
+    return true;
+}
+
+void CSL_LumexLiveData::SendResultsWithUpdateTimer(CSL_WbACZ& wideband, CSL_Spectrum& spectrum, unsigned u32TimeMs)
+{
+    if (due() && IsEnabled())
+        send(&wideband, &spectrum, u32TimeMs);
+}
+
+void CSL_LumexLiveData::SendNotInSLMError()
+{
+    if (due() && IsEnabled())
+        send(nullptr, nullptr, 0);
+}
+
+void CSL_LumexLiveData::SendNow(CSL_WbACZ& wideband, CSL_Spectrum& spectrum, unsigned u32TimeMs)
+{
+    if (IsEnabled())
+        send(&wideband, &spectrum, u32TimeMs);
+}
+
+void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsigned u32TimeMs)
+{
+    const hheapobj_t h = hheapobj_t::alloc(sizeof(CLumexLiveData::SData));
+    auto* pData = static_cast<CLumexLiveData::SData*>(h.dataptr());
+    if (pData == nullptr)
+        return;  // the next due block tries again
+    std::memset(pData, 0, sizeof(*pData));
+    if (pWideband == nullptr)
+    {
+        pData->Error = CLumexLiveDataError::NOTINSOUNDLEVELMETER;
+    }
+    else
+    {
+        pData->Error = CLumexLiveDataError::SUCCESS;
+        pData->TimeValue = u32TimeMs;
+        pSpectrum->GetLiveDataSpectrumResults(pData->Spectrum, false);
+        pWideband->GetLiveDataWidebandResults(pData->WbPanels);
+    }
+    CStdMsg msg(CParams::SLM_LUMEX_LIVE_DATA_RESULT, m_eSender, h);
+    // The output owns the payload from here on, also when the send fails.
+    m_rpOutput->sendToCore(msg);
+}
+
+// ---------------------------------------------------------------------------
+// The engine
+
+CSL::CSL(EThreadXID eSender, const SSLLinks& links)
+    : m_pOutput(links.pOutput != nullptr ? links.pOutput : &m_ProgramOutput),
+      m_pSetupGate(links.pSetupGate != nullptr ? links.pSetupGate : &m_ProgramSetupGate),
+      m_pClock(links.pClock != nullptr ? links.pClock : &SystemRunStateClock()),
+      m_Context(m_pClock),
+      m_ComSpectrum(eSender),
+      m_SLSpectrum(m_ComSpectrum),
+      m_RT60Spectrum(m_ComSpectrum),
+      m_WbACZ(eSender, {}, SLMParam.m_eWBPercentileSource),
+      m_Logging(eSender),
+      m_Stipa(m_ComSpectrum),
+      m_LumexLiveData(eSender, m_pOutput),
+      m_BackEraseInterval("back-erase", BACK_ERASE_INTERVAL_MS),
+      m_eRecordingSpectrum(CRecordingSpectrum::LEQ),
+      m_eSender(eSender)
+{
+    SWidebandLinks wb;
+    wb.pPanels = SLMParam.m_aPanels;
+    wb.pUnits = &DSPUnit;
+    wb.pOutput = m_pOutput;
+    m_WbACZ.SetLinks(wb);
+    CSL_Wideband::SetContext(&m_Context);
+
+    DSPSLMRunState.setLevelEngine(this);
+    DSPSlmMSStateCtrl.setLevelEngine(this);
+    DSPSlmMSStateCtrl.setSetupGate(m_pSetupGate);
+    SetSLRef2SLMParamHandler(this);
+    SetCOMSpectrumRef2DSPSetupHandlers(&m_ComSpectrum);
+    m_ComSpectrum.SetSpectrumResolution(SLMParam.m_eSpectrumOctRes, true);
+    m_ComSpectrum.SetSpectrumType(SLMParam.m_eSpectrumFwtw, true);
+    m_WeightingFilters.SetMeasFunction(SLMParam.m_eMeasFunction);
+    m_bRemoteSnapshot = false;
+    m_Stipa.InitSpectrum();
+}
+
+CSL::~CSL()
+{
+    SetCOMSpectrumRef2DSPSetupHandlers(nullptr);
+    if (GetSLRef() == this)
+        SetSLRef2SLMParamHandler(nullptr);
+    DSPSlmMSStateCtrl.setLevelEngine(nullptr);
+    DSPSlmMSStateCtrl.setSetupGate(nullptr);
+    DSPSLMRunState.setLevelEngine(nullptr);
+    CSL_Wideband::SetContext(nullptr);
+}
+
+void CSL::applyCorrections(float* pf32Block)
+{
+    const unsigned n = m_gNSamples;
+    // Members outside the sets (the accessory's "not set yet") apply nothing.
+    m_SoundFieldFilters.Apply(SLMParam.m_eSoundFieldCorrection, pf32Block, n);
+    m_AccessoryFilters.Apply(SLMParam.m_eAccessoryCorrection, pf32Block, n);
+}
+
+const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
+{
+    const unsigned n = m_gNSamples;
+    float* pf32Samples = m_af32Block.data();
+    std::memcpy(pf32Samples, pf32Block, n * sizeof(float));
+
+    m_MicCalibration.AudioDataFilterAndStore(pf32Samples, attr);
+    applyCorrections(pf32Samples);
+
+    m_WeightingFilters.Filter(pf32Samples, n);
+    const float* pf32A = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::A_FAST, false);
+    const float* pf32C = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::C_FAST, false);
+    const float* pf32Z = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, true);
+
+    const uint32_t u32Function = SLMParam.m_eMeasFunction;
+    switch (u32Function)
+    {
+    case FN_SLM:
+        m_SLSpectrum.run(m_WeightingFilters.GetWeightedSamples(SLMParam.m_eSpectrumFwtw, false), attr);
+        m_WbACZ.Run(pf32A, pf32C, pf32Z, attr);
+        m_KSet.Run(pf32A, pf32C, attr);
+        DSPSLMRunState.UpdateState(attr);
+        DSPSlmMSStateCtrl.UpdateState();
+        break;
+    case FN_RT:
+        m_RT60Spectrum.run(m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, false), pf32A, pf32Z, attr);
+        DspRT60RunState.UpdateState(attr);
+        break;
+    case FN_STIPA:
+        m_Stipa.run(pf32A, pf32Z, attr);
+        DSPSLMRunState.UpdateState(attr);
+        break;
+    default:
+        // Sound insulation runs on the level-meter chain; noise curves has
+        // no level chain in this thread.
+        break;
+    }
+
+    m_MicCalibration.Run();
+    RecordingAudioCtrl.Update(pf32Samples, n);
+
+    if (!m_pSetupGate->isSetupPending())
+        sendResultsToDisplays(attr);
+
+    m_NoiseLocator.RunNL();
+
+    if (attr.RangeViolation == RANGE_OVERLOAD)
+        m_OVSticky.Set();
+    if (m_bRemoteSnapshot)
+    {
+        const bool bOverload = m_OVSticky.ReadAndClear();
+        m_SLSpectrum.RemoteDoMeasurementSnapshot(bOverload);
+        m_WbACZ.RemoteDoWidebandMeasurementSnapshot(bOverload);
+        m_bRemoteSnapshot = false;
+    }
+
+    ManageBackErase();
+    return pf32Samples;
+}
+
+void CSL::sendResultsToDisplays(CMeasAttr::SData attr)
+{
+    switch (SLMParam.m_eMeasFunction)
+    {
+    case FN_RT:
+        m_RT60Spectrum.SendResultsToUI(attr);
+        m_LumexLiveData.SendNotInSLMError();
+        break;
+    case FN_STIPA:
+        m_Stipa.SendStipaResults(attr);
+        m_LumexLiveData.SendNotInSLMError();
+        break;
+    case FN_SLM:
+    {
+        m_SLSpectrum.SendResultsToUI(attr);
+        m_WbACZ.SendWidebandResultsToUI(attr);
+        m_Logging.SendXTChartToUIOnUpdateRequest();
+        const CDspRunStateCtrl::EState eState = DSPSLMRunState.getState();
+        if (eState != CDspRunStateCtrl::RUNNING && eState != CDspRunStateCtrl::PAUSED)
+            m_LumexLiveData.SendResultsWithUpdateTimer(
+                m_WbACZ, m_SLSpectrum,
+                TimeControl.getMeasTimer().getValue() * CMeasTimer::MEAS_TIMER_UPDATE_RATE_MS);
+        if (m_bNoiseLocatorEnabled)
+            m_NoiseLocator.SendResultsToUI();
+        break;
+    }
+    default:
+        break;
+    }
+    CZoomX& zoom = m_ComSpectrum.GetZoom();
+    if (zoom.HasPendingChange())
+    {
+        zoom.ClearPendingChange();
+        zoom.SendZoomToUI();
+    }
+}
+
+void CSL::ManageBackErase()
+{
+    const uint32_t u32State = DSPSLMRunState.getState();
+    if (m_u32PrevRunState == CDspRunStateCtrl::SETTLED && u32State == CDspRunStateCtrl::RUNNING)
+    {
+        CBackErase::m_BackEraseArchive.ResetAccess();
+        m_i32BackEraseCounter = BACK_ERASE_START_COUNT;
+    }
+    m_u32PrevRunState = u32State;
+
+    if (m_i32BackEraseCounter < static_cast<int32_t>(m_BackEraseInterval.GetIntervalBlocks()))
+    {
+        ++m_i32BackEraseCounter;
+        return;
+    }
+    if (u32State == CDspRunStateCtrl::RUNNING)
+        CBackErase::WriteNextSlice();
+    m_i32BackEraseCounter = 1;
+}
+
+void CSL::ReadSLBackErase(float f32Seconds)
+{
+    float f32Time = f32Seconds;
+    if (DSPSLMRunState.getState() == CDspRunStateCtrl::PAUSED)
+    {
+        const float f32SliceS =
+            static_cast<float>(m_BackEraseInterval.GetIntervalBlocks()) * m_gPeriodPerBlockMs / 1000.0f;
+        if (f32SliceS > 0.0f)
+        {
+            const float f32Slices = std::round(f32Seconds / f32SliceS);
+            unsigned u32Slices = f32Slices > 0.0f ? static_cast<unsigned>(f32Slices) : 0u;
+            CBackErase::ReadSlice(u32Slices);
+            f32Time = std::round(static_cast<float>(u32Slices) * f32SliceS * 10.0f) / 10.0f;
+        }
+    }
+    CStdMsg msg(CParams::SLM_BACK_ERASE, m_eSender, f32Time);
+    m_pOutput->sendToAllClients(msg);
+}
+
+// ---------------------------------------------------------------------------
+// Run state and series
+
+unsigned CSL::GetActualSettlingTimeMsOnStart()
+{
+    const uint32_t u32Bank = m_ComSpectrum.GetRemainingSettlingTimeMs();
+    const uint32_t u32Wideband = m_WbACZ.GetMaxSettlingTimeMs();
+    return u32Bank > u32Wideband ? u32Bank : u32Wideband;
+}
+
+void CSL::DoFastSettlingOnStart()
+{
+    m_WbACZ.DoFastSettling();
+    const unsigned u32Res = SLMParam.m_eSpectrumOctRes;
+    m_ComSpectrum.InvalidateLiveBands(u32Res < CTwelfthSpectrumOctRes::ENUM_N
+                                          ? CTwelfthSpectrumOctRes::m_u32NumBandsTable[u32Res]
+                                          : 0u);
+}
+
+void CSL::CopyPreLEQ()
+{
+    m_WbACZ.CopyPreLEQ();
+}
+
+void CSL::SendRecording(EMeasType eType, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload, bool bPause,
+                        ERecLine eLine)
+{
+    m_Logging.SendRecording(eType, u32TimerMs, u32MeasMs, bOverload, bPause, eLine == REC_LINE_FINAL);
+}
+
+void CSL::SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs, bool bOverload,
+                        CSlmResultReportStatus::Enum eStatus)
+{
+    m_Logging.SendReporting(i64CycleStartMs, u32TimerMs, u32CycleLengthMs, bOverload, eStatus);
+}
+
+void CSL::SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs)
+{
+    m_Logging.SendWeatherRecording(u32TimerMs, u32MeasMs, u32IntervalMs);
+}
+
+void CSL::SendLumexLiveDataNow(unsigned u32TimeMs)
+{
+    m_LumexLiveData.SendNow(m_WbACZ, m_SLSpectrum, u32TimeMs);
+}
+
+void CSL::ResetOVRemote()
+{
+    m_OVSticky.Reset();
+}
+
+void CSL::ResetLoggingAndXTChart()
+{
+    m_Logging.ResetLoggingAndXTChart();
+}
+
+void CSL::MeasSeriesCopyActPositionResultsToMS(unsigned u32Position)
+{
+    ZEL_LOG(DEBUG, "series position %u: results are not stored yet", u32Position);
+}
+
+int CSL::MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::Enum eStatus, unsigned u32Position)
+{
+    return m_Logging.SendFinalReportingLine(eStatus, u32Position);
+}
+
+SPositionParam CSL::MeasSequenceGetPositionParam(unsigned u32Position)
+{
+    (void)u32Position;
+    SPositionParam param{};
+    DSPSLMRunState.GetLastPositionTimeAndOV(&param);
+    return param;
+}
+
+void CSL::MeasSeriesAvgAddPosition()
+{
+    m_WbACZ.MSAvgAddPositionToCumulated();
+}
+
+void CSL::MeasSeriesAvgDelPosition()
+{
+    m_WbACZ.MSAvgDelPosition();
+}
+
+void CSL::MeasSeriesMinMaxAddPosition()
+{
+    ZEL_LOG(DEBUG, "series minima and maxima are not kept yet");
+}
+
+void CSL::MeasSeriesMinMaxDelPosition()
+{
+    ZEL_LOG(DEBUG, "series minima and maxima are not kept yet");
+}
+
+void CSL::MSCalcAvgOnMSPositionEnableDisableEvent(bool bEnable)
+{
+    ZEL_LOG(DEBUG, "series average over enabled positions (%d) is not kept yet", bEnable ? 1 : 0);
+}
+
+void CSL::LoadMSSLMPosition(CSlmResult::SData* pResult)
+{
+    (void)pResult;
+    ZEL_LOG(DEBUG, "series positions are not loaded yet");
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void CSL::ResetXTChart(CSLMParam::eXTChartIdx eGraph)
+{
+    m_Logging.ResetXTChart(eGraph);
+}
+
+void CSL::SetRecordingSpectrumSelection(CRecordingSpectrum::Enum eSelection)
+{
+    m_eRecordingSpectrum = eSelection;
+}
+
+void CSL::SetRecordingWBSignalSelection(unsigned n, CSlmLevelType::Enum* peTypes)
+{
+    m_Logging.SetRecordingWBSignalSelection(n, peTypes);
+}
+
+void CSL::SendXTChartToUI(unsigned u32ClientId)
+{
+    m_Logging.SendXTChartToUI(u32ClientId);
+}
+
+void CSL::SetXTChartUIUpdateRate()
+{
+    const float f32Ms = TimeControl.getRecording().getIntervalMs() < CSL_Wideband::SHORT_LOG_INTERVAL_MS ? 100.0f : 500.0f;
+    CSampleBlockInterval& interval = m_Logging.GetXTChartInterval();
+    interval.SetInterval(f32Ms);
+    interval.Reset();
+}
+
+void CSL::UpdateNoiseLocatorPollingInterval()
+{
+    CSampleBlockInterval& interval = m_NoiseLocator.GetPollingInterval();
+    interval.SetInterval(0.8f * TimeControl.getRecording().getIntervalMs());
+    interval.Reset();
+}
+
+void CSL::SetNoiseLocatorEnabled(COffOn::Enum eOn)
+{
+    m_bNoiseLocatorEnabled = (eOn == COffOn::ON);
+}
+
+void CSL::SetAmbientNoiseInterval(float f32Ms)
+{
+    m_Stipa.GetAmbientNoiseProgress().Setup(static_cast<float>(GetActualSettlingTimeMsOnStart()) + f32Ms);
+}
+
+void CSL::Setk1DB(float f32Db)
+{
+    CSL_Wideband::Setk1DB(f32Db);
+}
+
+void CSL::Setk2DB(float f32Db)
+{
+    CSL_Wideband::Setk2DB(f32Db);
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,429 @@
+// The level engine block by block: a fake clock that advances one block
+// period per block, and fakes for the displays, the core and the set-up gate.
+
+#include "DSP/SLM/SL.h"
+#include "DSP/SLM/SlmLevelResults.h"
+#include "DSP/Time/TimeControl.h"
+#include "Payloads/RemoteStreaming.h"
+#include "threads/MsgPayloadHeap.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace
+{
+using namespace Qor_Engine;
+
+constexpr double L0_DB = 93.97940008672037;  // 1 Pa re 20 uPa
+constexpr double SENSITIVITY_V_PER_PA = 0.02;  // the unit holder's until a sensor tells its own
+
+double dbSpl(float f32MeanSquareVolts)
+{
+    return 10.0 * std::log10(static_cast<double>(f32MeanSquareVolts) / (SENSITIVITY_V_PER_PA * SENSITIVITY_V_PER_PA)) +
+           L0_DB;
+}
+
+class CFakeClock final : public CRunStateClock
+{
+public:
+    uint64_t monotonicMs() override { return m_u64Mono; }
+    uint64_t epochMs() override { return m_u64Epoch; }
+    void step(uint64_t u64Ms)
+    {
+        m_u64Mono += u64Ms;
+        m_u64Epoch += u64Ms;
+    }
+
+    uint64_t m_u64Mono = 5000000;
+    uint64_t m_u64Epoch = 1700000000250;
+};
+
+class CFakeSink final : public CDspMsgSink
+{
+public:
+    void send(CStdMsg& msg) override { msg.freePayload(); }
+};
+
+class CFakeGate final : public CDspSetupGate
+{
+public:
+    bool isSetupPending() const override { return m_bPending; }
+    bool m_bPending = false;
+};
+
+struct SSent
+{
+    CParams::Enum eId;
+    float f32Value;
+    uint64_t u64Block;
+    uint32_t u32LiveDataError;
+    uint8_t u8RangeViolation;
+};
+
+class CFakeOutput final : public CWidebandOutput
+{
+public:
+    void sendToAllClients(CStdMsg& msg) override
+    {
+        m_aDisplay.push_back({static_cast<CParams::Enum>(msg.id()), msg.getFloat(), *m_pu64Block, 0, 0});
+    }
+    void sendToCore(CStdMsg& msg) override
+    {
+        SSent s{static_cast<CParams::Enum>(msg.id()), 0.0f, *m_pu64Block, 0, 0};
+        if (msg.hasPayload() && msg.id() == CParams::SLM_LUMEX_LIVE_DATA_RESULT)
+            s.u32LiveDataError = static_cast<const CLumexLiveData::SData*>(msg.hheapobj().dataptr())->Error;
+        if (msg.hasPayload() && msg.id() == CParams::SLM_REM_WB_RESULT)
+            s.u8RangeViolation = static_cast<const CRemSlmWbResult::SData*>(msg.hheapobj().dataptr())->Attr.RangeViolation;
+        msg.freePayload();
+        m_aCore.push_back(s);
+    }
+    unsigned countDisplay(CParams::Enum eFrom, CParams::Enum eTo) const
+    {
+        unsigned n = 0;
+        for (const SSent& s : m_aDisplay)
+            n += (s.eId >= eFrom && s.eId <= eTo) ? 1u : 0u;
+        return n;
+    }
+    std::vector<SSent> core(CParams::Enum eId) const
+    {
+        std::vector<SSent> v;
+        for (const SSent& s : m_aCore)
+            if (s.eId == eId)
+                v.push_back(s);
+        return v;
+    }
+
+    const uint64_t* m_pu64Block = nullptr;
+    std::vector<SSent> m_aDisplay;
+    std::vector<SSent> m_aCore;
+};
+
+bool isPanelValue(CParams::Enum eId)
+{
+    for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
+        if (CSlmPanel::m_eValueParamTable[i] == eId)
+            return true;
+    return false;
+}
+
+class CSLEngine : public testing::Test
+{
+protected:
+    CSLEngine()
+    {
+        CNSamples::SetNSamples(CNSamples::MAX_NSAMPLES);
+        m_Out.m_pu64Block = &m_u64Block;
+        m_eSavedFunction = SLMParam.m_eMeasFunction;
+        m_eSavedAccessory = SLMParam.m_eAccessoryCorrection;
+        m_eSavedSoundField = SLMParam.m_eSoundFieldCorrection;
+        SLMParam.SetMeasFunction(CMeasFunction::SLM);
+        DSPSLMRunState.setSink(m_Sink);
+        DSPSLMRunState.setClock(m_Clock);
+        DSPSLMRunState.Reset();
+        build();
+    }
+    ~CSLEngine() override
+    {
+        m_pEngine.reset();
+        DSPSLMRunState.Reset();
+        DSPSLMRunState.setSink(DspToCore());
+        DSPSLMRunState.setClock(SystemRunStateClock());
+        SLMParam.SetMeasFunction(m_eSavedFunction);
+        SLMParam.m_eAccessoryCorrection = m_eSavedAccessory;
+        SLMParam.m_eSoundFieldCorrection = m_eSavedSoundField;
+        CSL_Wideband::Setk1DB(0.0f);
+    }
+
+    void build()
+    {
+        m_pEngine.reset();
+        m_pEngine = std::make_unique<CSL>(DSP, SSLLinks{&m_Out, &m_Gate, &m_Clock});
+        CBackErase::Init();
+    }
+
+    const float* run(const float* pf32Block, uint8_t u8Range = 0)
+    {
+        CMeasAttr::SData attr{u8Range, 0, 1, 4};
+        const float* pOut = m_pEngine->RunSL(pf32Block, attr);
+        m_Clock.step(10);
+        ++m_u64Block;
+        return pOut;
+    }
+    void runN(const float* pf32Block, unsigned n)
+    {
+        for (unsigned i = 0; i < n; ++i)
+            run(pf32Block);
+    }
+
+    // The block of a 1 kHz sine: ten whole periods, so every block is the same.
+    static const float* sineBlock(double f64Peak)
+    {
+        static std::vector<float> block(CNSamples::MAX_NSAMPLES);
+        for (unsigned i = 0; i < block.size(); ++i)
+            block[i] = static_cast<float>(f64Peak * std::sin(2.0 * std::numbers::pi * 1000.0 * i / 96000.0));
+        return block.data();
+    }
+    static std::vector<float> noiseBlock(unsigned u32Seed)
+    {
+        std::mt19937 gen(u32Seed);
+        std::normal_distribution<float> dist(0.0f, 0.02f);
+        std::vector<float> v(CNSamples::MAX_NSAMPLES);
+        for (float& f : v)
+            f = dist(gen);
+        return v;
+    }
+
+    // Start and run until the first running block has been processed.
+    void startMeasurement(const float* pf32Block)
+    {
+        DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
+        for (unsigned i = 0; i < 3000 && DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING; ++i)
+            run(pf32Block);
+        ASSERT_EQ(DSPSLMRunState.getState(), CDspRunStateCtrl::RUNNING);
+    }
+
+    float level(CSlmLevelType::Enum eType) { return *GetLevelGetter(eType)(MEAS_TYPE_MEASUREMENT, MAXHOLD_LIVE); }
+
+    CFakeClock m_Clock;
+    CFakeSink m_Sink;
+    CFakeGate m_Gate;
+    CFakeOutput m_Out;
+    uint64_t m_u64Block = 0;
+    std::unique_ptr<CSL> m_pEngine;
+    CMeasFunction::Enum m_eSavedFunction;
+    CSensorAccessoryCorrections::Enum m_eSavedAccessory;
+    CSensorSoundFieldCorrections::Enum m_eSavedSoundField;
+};
+
+TEST_F(CSLEngine, SetupPendingKeepsResultsOffTheDisplaysButLevelsComputed)
+{
+    const std::vector<float> noise = noiseBlock(7);
+    struct SRun
+    {
+        bool bPending;
+        float f32Laf;
+        std::size_t nDisplay;
+    } aRuns[] = {{true, 0.0f, 0}, {false, 0.0f, 0}};
+    for (SRun& r : aRuns)
+    {
+        build();
+        m_Out.m_aDisplay.clear();
+        m_pEngine->SetLumexLiveDataEnabled(1);
+        m_Gate.m_bPending = r.bPending;
+        runN(noise.data(), 120);
+        r.f32Laf = level(CSlmLevelType::LAF);
+        r.nDisplay = m_Out.m_aDisplay.size();
+    }
+    EXPECT_EQ(aRuns[0].nDisplay, 0u);
+    EXPECT_GT(aRuns[1].nDisplay, 0u);
+    EXPECT_GT(aRuns[0].f32Laf, 0.0f);
+    EXPECT_FLOAT_EQ(aRuns[0].f32Laf, aRuns[1].f32Laf);
+}
+
+TEST_F(CSLEngine, RemoteSnapshotCarriesOverloadOnceOnly)
+{
+    const float* pBlock = sineBlock(0.02);
+    runN(pBlock, 5);
+    run(pBlock, 2);  // overloaded
+    runN(pBlock, 5);
+    struct SStep
+    {
+        const char* pszWhat;
+        uint8_t u8Expected;
+    } aSteps[] = {{"first snapshot after the overload", 2}, {"next snapshot", 0}};
+    for (const SStep& s : aSteps)
+    {
+        SCOPED_TRACE(s.pszWhat);
+        m_pEngine->SetRemoteSnapshotEvent();
+        run(pBlock);
+        m_Out.m_aCore.clear();
+        m_pEngine->GetWideband().SendWidebandResultsToRemote(MEAS_TYPE_MEASUREMENT, CSlmLevelType::LAF);
+        const auto results = m_Out.core(CParams::SLM_REM_WB_RESULT);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].u8RangeViolation, s.u8Expected);
+        EXPECT_EQ(m_pEngine->GetSpectrum().GetLastSnapshotOverload(), s.u8Expected == 2);
+    }
+}
+
+TEST_F(CSLEngine, BackEraseWhilePausedGoesBackOnlyAsFarAsSlicesWereWritten)
+{
+    const float* pBlock = sineBlock(0.02);
+    runN(pBlock, 100);
+    startMeasurement(pBlock);
+    // Slices at 1.11 s and 2.11 s of running time; the third would come at 3.11 s.
+    runN(pBlock, 250);
+    ASSERT_EQ(CBackErase::m_BackEraseArchive.GetSlicesWritten(), 2u);
+
+    m_Out.m_aDisplay.clear();
+    m_pEngine->ReadSLBackErase(3.0f);  // running: passed on unchanged
+    DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::PAUSE_START);
+    runN(pBlock, 2);
+    ASSERT_EQ(DSPSLMRunState.getState(), CDspRunStateCtrl::PAUSED);
+    m_pEngine->ReadSLBackErase(3.0f);
+
+    std::vector<float> aAnswers;
+    for (const SSent& s : m_Out.m_aDisplay)
+        if (s.eId == CParams::SLM_BACK_ERASE)
+            aAnswers.push_back(s.f32Value);
+    ASSERT_EQ(aAnswers.size(), 2u);
+    EXPECT_FLOAT_EQ(aAnswers[0], 3.0f);
+    EXPECT_FLOAT_EQ(aAnswers[1], 2.0f);
+}
+
+TEST_F(CSLEngine, CorrectionsTouchTheBlockOnlyForMembersWithAFilter)
+{
+    struct SCase
+    {
+        uint32_t u32SoundField;
+        uint32_t u32Accessory;
+        bool bChanged;
+    };
+    const SCase aCases[] = {
+        {0, 0, false},  {0, 4, false}, {0, 9, false}, {3, 12, false},
+        {1, 19, true},  {2, 19, true},  {0, 1, true},  {0, 3, true},  {0, 8, true}, {0, 10, true},
+    };
+    const std::vector<float> noise = noiseBlock(11);
+    // Two blocks through a fresh engine; the weighting's DC high-pass works
+    // on the block in place after the corrections, so the returned block is
+    // compared with that of an engine without any correction.
+    auto through = [&](uint32_t u32SoundField, uint32_t u32Accessory) {
+        SLMParam.m_eSoundFieldCorrection = static_cast<CSensorSoundFieldCorrections::Enum>(u32SoundField);
+        SLMParam.m_eAccessoryCorrection = static_cast<CSensorAccessoryCorrections::Enum>(u32Accessory);
+        build();
+        run(noise.data());
+        const float* pOut = run(noise.data());
+        return std::vector<float>(pOut, pOut + noise.size());
+    };
+    const std::vector<float> reference = through(0, 19);
+    ASSERT_NE(reference, noise);  // the high-pass ran
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "sound field " << c.u32SoundField << ", accessory " << c.u32Accessory);
+        EXPECT_EQ(through(c.u32SoundField, c.u32Accessory) != reference, c.bChanged);
+    }
+}
+
+TEST_F(CSLEngine, ReverberationTimeStopsPanelsAndReportsNotInLevelMeterToTheViewer)
+{
+    const float* pBlock = sineBlock(0.02);
+    struct SCase
+    {
+        CMeasFunction::Enum eFunction;
+        uint32_t u32LiveData;
+        bool bPanels;
+        uint32_t u32Records;  // live-data records in 200 blocks
+        uint32_t u32Error;
+    };
+    const SCase aCases[] = {
+        {CMeasFunction::REVERBERATION_TIME, 1, false, 3, CLumexLiveDataError::NOTINSOUNDLEVELMETER},
+        {CMeasFunction::REVERBERATION_TIME, 0, false, 0, 0},
+        {CMeasFunction::SLM, 1, true, 3, CLumexLiveDataError::SUCCESS},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "function " << c.eFunction << ", live data " << c.u32LiveData);
+        SLMParam.SetMeasFunction(c.eFunction);
+        build();
+        m_pEngine->SetLumexLiveDataEnabled(c.u32LiveData);
+        m_Out.m_aDisplay.clear();
+        m_Out.m_aCore.clear();
+        const uint64_t u64First = m_u64Block;
+        runN(pBlock, 200);
+        unsigned nPanels = 0;
+        for (const SSent& s : m_Out.m_aDisplay)
+            nPanels += isPanelValue(s.eId) ? 1u : 0u;
+        EXPECT_EQ(nPanels > 0, c.bPanels);
+        const auto records = m_Out.core(CParams::SLM_LUMEX_LIVE_DATA_RESULT);
+        ASSERT_EQ(records.size(), c.u32Records);
+        for (std::size_t i = 0; i < records.size(); ++i)
+        {
+            EXPECT_EQ(records[i].u32LiveDataError, c.u32Error);
+            // 500 ms apart: 50 blocks of 10 ms, the first after a whole interval.
+            EXPECT_EQ(records[i].u64Block - u64First, 50u * (i + 1));
+        }
+    }
+}
+
+TEST_F(CSLEngine, K1ScalesTheMeanSquareOfK1Levels)
+{
+    const float* pBlock = sineBlock(0.02);
+    runN(pBlock, 20);
+    struct SCase
+    {
+        float f32Db;
+        double f64Factor;
+    } const aCases[] = {{0.0f, 1.0}, {-3.0f, std::pow(10.0, -0.3)}, {6.0f, std::pow(10.0, 0.6)}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.f32Db);
+        m_pEngine->Setk1DB(c.f32Db);
+        EXPECT_NEAR(CSL_Wideband::m_k1Square, c.f64Factor, 1e-6 * c.f64Factor);
+        EXPECT_NEAR(CSL_Wideband::m_k1, std::sqrt(c.f64Factor), 1e-6);
+        const float f32Laf = level(CSlmLevelType::LAF);
+        const float f32LafK1 = level(CSlmLevelType::LAF_K1);
+        EXPECT_NEAR(f32LafK1 / f32Laf, c.f64Factor, 1e-5 * c.f64Factor);
+    }
+}
+
+TEST_F(CSLEngine, OneKilohertzAt94dBGivesLAeq94AndExposureOverTheRunningTime)
+{
+    // 1 Pa RMS: peak sqrt(2) Pa, in volts at the default sensitivity.
+    const float* pBlock = sineBlock(std::sqrt(2.0) * SENSITIVITY_V_PER_PA);
+    runN(pBlock, 100);
+    startMeasurement(pBlock);
+    // The block that turned the state to running was not yet counted; count
+    // exactly the blocks processed while running.
+    unsigned u32Running = 0;
+    while (u32Running < 500)
+    {
+        ASSERT_EQ(DSPSLMRunState.getState(), CDspRunStateCtrl::RUNNING);
+        run(pBlock);
+        ++u32Running;
+    }
+    const double f64T = 5.0;
+    const double f64Laeq = dbSpl(level(CSlmLevelType::LAEQ));
+    const double f64Lae = dbSpl(level(CSlmLevelType::LAE));
+    EXPECT_NEAR(f64Laeq, 94.0, 0.1);
+    EXPECT_NEAR(f64Lae, f64Laeq + 10.0 * std::log10(f64T), 0.05);
+}
+
+TEST(CSLMParamTest, RunStateEventNamesAndSoundInsulationLimits)
+{
+    const char* const apszNames[] = {"MEAS_START", "MEAS_STOP", "PAUSE_START", "PAUSE_STOP", "FREEZE_START",
+                                     "FREEZE_STOP", "???"};
+    for (unsigned i = 0; i < 7; ++i)
+        EXPECT_STREQ(CSLMParam::GetOnCoreRunstatEventStr(static_cast<COnCoreRunstatEvent::Enum>(i)), apszNames[i]);
+
+    struct SCase
+    {
+        CSiStandard::Enum eStandard;
+        CSiPartitionType::Enum ePartition;
+        float f32Adj, f32A, f32B;
+    } const aCases[] = {
+        {CSiStandard::ISO_16283, CSiPartitionType::AIRBORNE, 8.0f, 6.0f, 10.0f},
+        {CSiStandard::ISO_140, CSiPartitionType::IMPACT, 8.0f, 6.0f, 10.0f},
+        {CSiStandard::DOC_E, CSiPartitionType::AIRBORNE, 6.0f, 6.0f, 10.0f},
+        {CSiStandard::ASTM, CSiPartitionType::AIRBORNE, 200.0f, 6.0f, 10.0f},
+        {CSiStandard::ASTM, CSiPartitionType::IMPACT, 200.0f, 5.0f, 15.0f},
+        {CSiStandard::ISO_10140, CSiPartitionType::AIRBORNE, 200.0f, 6.0f, 15.0f},
+    };
+    CSIIndication si;
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "standard " << c.eStandard << ", partition " << c.ePartition);
+        si.m_eStandard = c.eStandard;
+        si.m_ePartitionType = c.ePartition;
+        float a = 0.0f, b = 0.0f;
+        si.GetSIL2BackgroundNoiseIndicationValue(a, b);
+        EXPECT_EQ(si.GetSIL1AdjBandValue(), c.f32Adj);
+        EXPECT_EQ(a, c.f32A);
+        EXPECT_EQ(b, c.f32B);
+    }
+}
+}  // namespace

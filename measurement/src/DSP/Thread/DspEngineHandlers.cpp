@@ -1,0 +1,93 @@
+#include "DSP/Thread/DspEngineHandlers.h"
+
+#include "Core/ThreadAccessors.h"
+#include "DSP/LevelBlocks/SampleBlockInterval.h"
+#include "DSP/RunState/DspRunStateCtrl.h"
+#include "DSP/SLM/SL.h"
+#include "DSP/SLM/SLMParam.h"
+#include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/Thread/DspSetupCtrl.h"
+#include "ValueSets/MeasFunction.h"
+#include "ZelLog.h"
+#include "threads/ThreadIdsMeasurement.h"
+
+namespace Qor_Engine
+{
+CDspMeasFunction DspMeasFunction;
+CPhDspRunStatus PhDspRunStatus;
+CLumexLiveDataActiveHandler LumexLiveDataActiveHandler;
+
+namespace
+{
+CSL* engine()
+{
+    return dynamic_cast<CSL*>(GetSLRef());
+}
+
+void setAllSetups(bool bInProgress)
+{
+    for (unsigned i = 0; i < CDSPSetupCtrl::SETUP_N; ++i)
+        DSPSetupCtrl.SetSetupInProgress(static_cast<CDSPSetupCtrl::ESetup>(i), bInProgress);
+}
+}  // namespace
+
+bool CDspMeasFunction::registerObjectToDispatcher()
+{
+    return registerMyParam(CParams::MEAS_FUNCTION);
+}
+
+void CDspMeasFunction::handleParam(CStdMsg& msg)
+{
+    const uint32_t u32Function = msg.getUInt();
+    if (DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED)
+        DSPSLMRunState.Reset();
+    if (!DspRT60RunState.IsIdle())
+        DspRT60RunState.Reset();
+    setAllSetups(true);
+    if (u32Function > CMeasFunction::STIPA)
+    {
+        setAllSetups(false);
+        return;
+    }
+    const auto eFunction = static_cast<CMeasFunction::Enum>(u32Function);
+    DSPSetupCtrl.requestSetup(CMeasFunction::m_eDspSetupParamTable[eFunction]);
+    if (eFunction == CMeasFunction::SOUND_INSULATION)
+        return;  // the level meter's chain stays in place
+    SLMParam.SetMeasFunction(eFunction);
+    CSampleBlockIntervalReset::ResetOnMeasStartAndMeasFctChange(CBandAndReset::RESET_AT_START);
+    if (CSL* pEngine = engine())
+        pEngine->SetMeasFunction(eFunction);
+}
+
+bool CPhDspRunStatus::registerObjectToDispatcher()
+{
+    return registerMyParam(CParams::CORE_RUNSTAT_EVENT);
+}
+
+void CPhDspRunStatus::handleParam(CStdMsg& msg)
+{
+    const auto eEvent = static_cast<COnCoreRunstatEvent::Enum>(msg.getUInt());
+    if (SLMParam.GetMeasFunction() != CMeasFunction::REVERBERATION_TIME)
+    {
+        DSPSLMRunState.SetCoreEvent(eEvent);
+        return;
+    }
+    DspRT60RunState.SetCoreEvent(eEvent);
+    msg.setSource(DSP);
+    // The message goes on as it is; nothing here touches it afterwards.
+    ICommQSPostProcedures()->send(msg);
+}
+
+bool CLumexLiveDataActiveHandler::registerObjectToDispatcher()
+{
+    return registerMyParam(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE);
+}
+
+void CLumexLiveDataActiveHandler::handleParam(CStdMsg& msg)
+{
+    if (!IsSLParentValid())
+        return;
+    if (CSL* pEngine = engine())
+        pEngine->SetLumexLiveDataEnabled(msg.getUInt());
+}
+}  // namespace Qor_Engine
