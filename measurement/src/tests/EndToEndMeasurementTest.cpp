@@ -200,6 +200,11 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     // Start-up: the system service's fetch, then the displays open once the
     // signal processing has its set-up.
     const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    // The user's queue memory is shared by every process on the machine;
+    // without its queues the program cannot be measured at all.
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
     ASSERT_TRUE(m_SystemService.isSynced()) << "the program never finished its settings fetch\n" << log();
     if (!bOpen && log().find("File switches received") != std::string::npos &&
         log().find("start-up synchronisation complete") == std::string::npos)
