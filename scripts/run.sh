@@ -12,14 +12,29 @@ export ZEL_IPC_PREFIX="${ZEL_IPC_PREFIX:-zelrun$$_}"
 export ZEL_LOG_STDERR=1
 echo "root folder: $ZEL_ROOT"
 
-# The simulated sound card (measurement/alsa): the capture devices read
-# silence, or $ZEL_SIM_CAPTURE_FILE (raw S32_LE, 4 channels at 96 kHz), the
-# playback goes to $ZEL_SIM_PLAYBACK_FILE or nowhere, in real time; the driver's
-# device nodes that the signal processing waits for exist under the root.
+# The simulated sound card (measurement/alsa): by default the measurement
+# input is a steady 1 kHz sine of 94 dB SPL at the default 0.02 V/Pa, fed
+# without end through a named pipe by ZelSimTone; $ZEL_SIM_CAPTURE_FILE (raw
+# S32_LE, 4 channels at 96 kHz, read once, then silence) replaces it. The
+# playback goes to $ZEL_SIM_PLAYBACK_FILE or nowhere, in real time; the
+# driver's device nodes that the signal processing waits for exist under the
+# root.
 sim_conf="$build/measurement/alsa/zel-sim.conf"
+tone="$build/measurement/tools/ZelSimTone"
+helpers=()
 if [ -f "$sim_conf" ]; then
   export ALSA_CONFIG_PATH="${ALSA_CONFIG_PATH:-$sim_conf}"
-  capture="zelsim_capture:FILE=\"${ZEL_SIM_CAPTURE_FILE:-/dev/zero}\""
+  input="${ZEL_SIM_CAPTURE_FILE:-}"
+  if [ -z "$input" ] && [ -x "$tone" ]; then
+    input="$ZEL_ROOT/sim/capture.fifo"
+    mkdir -p "$ZEL_ROOT/sim"
+    rm -f "$input"
+    mkfifo "$input"
+    setsid "$tone" --loop "$input" &
+    helpers+=($!)
+    echo "measurement input: 1 kHz, 94 dB SPL at 0.02 V/Pa"
+  fi
+  capture="zelsim_capture:FILE=\"${input:-/dev/zero}\""
   export ZEL_ALSA_CAPTURE="${ZEL_ALSA_CAPTURE:-$capture}"
   export ZEL_ALSA_VOICE="${ZEL_ALSA_VOICE:-zelsim_capture}"
   export ZEL_ALSA_PLAYBACK="${ZEL_ALSA_PLAYBACK:-zelsim_playback:FILE=\"${ZEL_SIM_PLAYBACK_FILE:-/dev/null}\"}"
@@ -27,6 +42,9 @@ if [ -f "$sim_conf" ]; then
   for node in controlC0 pcmC0D0c pcmC0D2p pcmC0D3c; do
     touch "$ZEL_ROOT/dev/snd/$node"
   done
+fi
+if [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
+  echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT $build/measurement/tools/ZelSimDisplay --system-service"
 fi
 
 pids=()
@@ -40,7 +58,10 @@ for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
 done
 if ((${#pids[@]} == 0)); then
   echo "no program is built yet"
+  ((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
   exit 0
 fi
 trap 'kill -TERM "${pids[@]}" 2>/dev/null || true' INT TERM
 wait "${pids[@]}" || true
+# The tone generator ends after the programs, which read from it.
+((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true

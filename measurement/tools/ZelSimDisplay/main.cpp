@@ -1,0 +1,127 @@
+// Watches a running ZelNonTA from the local display's socket pair: waits
+// until the program opens its displays, starts a measurement and prints the
+// run status and the five level panels as they arrive, until Ctrl-C.
+//
+//   ZelSimDisplay [--system-service] [--no-start] [--panel N LEVEL]...
+//
+// --system-service also plays the system service (on a desktop without it
+// the program never opens its displays). --panel sets panel N (1..5) to the
+// level type with wire id LEVEL first (e.g. 42 LAE, 18 LAeq). The program's
+// root and IPC prefix come from ZEL_ROOT and ZEL_IPC_PREFIX, as for the
+// program itself.
+
+#include "SimPeers.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using namespace Qor_Engine::SimPeers;
+using namespace std::chrono_literals;
+
+volatile std::sig_atomic_t g_bStop = 0;
+
+void onStop(int)
+{
+    g_bStop = 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: ZelSimDisplay [--system-service] [--no-start] [--panel N LEVEL]...\n");
+    return 2;
+}
+
+bool parseUnsigned(const char* psz, unsigned long ulMax, uint32_t& u32Value)
+{
+    char* pszEnd = nullptr;
+    const unsigned long ul = std::strtoul(psz, &pszEnd, 10);
+    if (pszEnd == psz || *pszEnd != '\0' || ul > ulMax)
+        return false;
+    u32Value = static_cast<uint32_t>(ul);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool bSystemService = false;
+    bool bStart = true;
+    std::vector<std::pair<uint32_t, uint32_t>> panels;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string strArg = argv[i];
+        if (strArg == "--system-service")
+            bSystemService = true;
+        else if (strArg == "--no-start")
+            bStart = false;
+        else if (strArg == "--panel" && i + 2 < argc)
+        {
+            uint32_t u32Panel = 0;
+            uint32_t u32Level = 0;
+            if (!parseUnsigned(argv[i + 1], 5, u32Panel) || u32Panel == 0 || !parseUnsigned(argv[i + 2], 141, u32Level))
+                return usage();
+            panels.emplace_back(u32Panel - 1, u32Level);
+            i += 2;
+        }
+        else
+            return usage();
+    }
+
+    struct sigaction stop{};
+    stop.sa_handler = &onStop;
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
+
+    std::unique_ptr<CSystemServicePeer> pSystemService;
+    if (bSystemService)
+    {
+        pSystemService = std::make_unique<CSystemServicePeer>(Qor_Engine::RuntimeEnv::pathForCreate("/media/SdCard1/"));
+        if (!pSystemService->isBound())
+        {
+            std::fprintf(stderr, "ZelSimDisplay: cannot bind the system service's socket (is PavoCore running?)\n");
+            return 1;
+        }
+    }
+    CLocalDisplayPeer display;
+    if (!display.isBound())
+    {
+        std::fprintf(stderr, "ZelSimDisplay: cannot bind the local display's socket\n");
+        return 1;
+    }
+    display.onRunStatus = [](uint32_t u32Wire) {
+        std::printf("RUN_STATUS %u %s\n", u32Wire, runStatusText(u32Wire).c_str());
+        std::fflush(stdout);
+    };
+    display.onPanel = [](unsigned u32Panel, const SPanelValue& v) {
+        std::printf("SLM_PANEL_%u_VALUE %.2f (range %u, limit %u)\n", u32Panel + 1, static_cast<double>(v.f32Value),
+                    v.au8Attr[0], v.au8Attr[1]);
+        std::fflush(stdout);
+    };
+
+    std::printf("waiting for ZelNonTA to open its displays...\n");
+    std::fflush(stdout);
+    bool bStarted = false;
+    while (!g_bStop)
+    {
+        if (pSystemService)
+            pSystemService->pump(5ms);
+        display.pump(50ms);
+        if (display.isOpen() && !bStarted)
+        {
+            std::printf("displays open\n");
+            for (const auto& [u32Panel, u32Level] : panels)
+                display.set(WIRE_SLM_PANEL_SIGNAL[u32Panel], u32Level);
+            if (bStart)
+                display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START);
+            bStarted = true;
+        }
+    }
+    return 0;
+}
