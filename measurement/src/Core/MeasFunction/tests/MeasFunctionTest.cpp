@@ -3,6 +3,7 @@
 #include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/RunStatus/StartTime.h"
+#include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
@@ -25,8 +26,8 @@ namespace
 constexpr uint32_t kSlm = 0, kSi = 1, kRt = 2, kStipa = 3, kNc = 4;
 
 // Answers a display's request with the stored value, as the handlers of the
-// overload and run-status words do; stands for them while they are not in
-// this test program.
+// overload and run-status words do; stands for whichever of them the program
+// does not have yet.
 class CStoredValueAnswer final : public CCoreParamHandler
 {
 public:
@@ -39,7 +40,6 @@ public:
         return bAll;
     }
 };
-CStoredValueAnswer StoredValueAnswer;
 
 // Messages waiting in one of the program's queues.
 long queueDepth(const char* pszQueue)
@@ -58,10 +58,11 @@ class CMeasFunctionTest : public CCoreTest
 protected:
     CMeasFunctionTest()
     {
-        ParamRequestHandler.registerObjectToDispatcher();
-        GlobalStateA.registerObjectToDispatcher();
-        MeasFunctionHandler.registerObjectToDispatcher();
-        StoredValueAnswer.registerObjectToDispatcher();
+        // Every handler of the program, as the core thread registers them.
+        CThrdParamAndStatus::initDispatchTable();
+        // Built only in this test's process, after the program's own handlers.
+        static CStoredValueAnswer s_StoredValueAnswer;
+        s_StoredValueAnswer.registerObjectToDispatcher();
         setStored(CParams::MEAS_FUNCTION, kSlm);
         setStored(CParams::SI_TOP_MENU_SELECT, 0);
         setStored(CParams::SLM_MEAS_SERIES_ENABLED, 0);
