@@ -177,6 +177,13 @@ TEST_F(CTimeStampParamTest, NowIsWholeSecondsInUtcAndTheWallClockWithoutAZone)
     EXPECT_GE(i64Zoneless, i64Before + kOffsetMs - 1);
     EXPECT_LE(i64Zoneless, i64After + kOffsetMs + 1);
 
+    // A mode that is neither is a caller's fault: asserted, then read as zoneless.
+    CTimeStampParam unknown(kLower, kUpper, static_cast<CTimeStampParam::ETzMode>(2));
+    const int64_t i64Unknown = unknown.getNow();
+    EXPECT_EQ(m_Log.count(CRIT, "Assertion Failed Expression : m_tz_mode == modeTzLess"), 1u);
+    EXPECT_GE(i64Unknown, i64Before + kOffsetMs - 1);
+    EXPECT_LE(i64Unknown, systemNowMs() + kOffsetMs + 1);
+
     zoneless.setToNow();
     const int64_t i64Stored = CTimeStampParamReadOnly(kLower, kUpper).get();
     EXPECT_GE(i64Stored, i64Before + kOffsetMs - 1);
