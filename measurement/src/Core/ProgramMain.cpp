@@ -9,6 +9,7 @@
 #include "StandIns/StandInControllers.h"
 #include "UIController/UIController.h"
 #include "ZelLog.h"
+#include "pevent/PeriodicEvent.h"
 #include "threads/NoExceptObj.h"
 #include "threads/msgtrace/MsgTracing.h"
 #include "units/ParamUnit.h"

@@ -9,6 +9,7 @@
 #include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/StandInControllers.h"
 #include "UIController/UIController.h"
+#include "pevent/PeriodicEvent.h"
 #include "threads/ThreadCommItf.h"
 
 #include <iterator>
@@ -93,9 +94,9 @@ CThrdRecordingStandIn* RecordingThread()
     static CThrdRecordingStandIn threadRecording;
     return &threadRecording;
 }
-CStandInQueueThread* PeriodicEventThread()
+CPeriodicEvent* PeriodicEventThread()
 {
-    static CStandInQueueThread threadPeriodicEvent(PEVENT);
+    static CPeriodicEvent threadPeriodicEvent;
     return &threadPeriodicEvent;
 }
 CThreadSohAdcDataStandIn* SohAdcDataThread()

@@ -60,7 +60,7 @@ void CThrdParamAndStatus::_run()
     LegacyParamManager.removeParamsFromDatabase();
     CGlobalStateInit::exec();
     CPhantomPower::initAtStartup();
-    CMeasFunctionHandler::initAtStartup();
+    MeasFunctionHandler.initAtStartup();
 
     bool bReceiveFailing = false;
     for (;;)

@@ -21,6 +21,7 @@ class CAsciiRemoteControllerStandIn;
 class CNoiseLocControllerStandIn;
 class CSensorItfStandIn;
 class CStandInQueueThread;
+class CPeriodicEvent;
 class CStandInEventThread;
 class CThrdSignalProc;
 class CThrdRecordingStandIn;
@@ -45,7 +46,7 @@ CStandInQueueThread* VoiceNoteRecorderThread();
 CStandInEventThread* HeadphonesJackEventThread();
 CThrdParamAndStatus* ParamAndStatusThread();
 CThrdRecordingStandIn* RecordingThread();
-CStandInQueueThread* PeriodicEventThread();
+CPeriodicEvent* PeriodicEventThread();
 CThreadSohAdcDataStandIn* SohAdcDataThread();
 CSensorItfStandIn* SensorInterface();
 

@@ -1,7 +1,6 @@
 #include "StandIns/CoreCollaboratorStandIns.h"
 
 #include "Core/ParamMemory/ParamData.h"
-#include "ValueSets/AcousticsSets.h"
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -36,30 +35,14 @@ bool CLegacyParamManager::isPending(CParams::Enum eId) const
            m_aePending.begin() + m_u32PendingCount;
 }
 
-CMeasFunction::Enum getCurrentMeasFunction()
+void CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished()
 {
-    const uint32_t u32Stored = ParamData.getValue(CParams::MEAS_FUNCTION);
-    return u32Stored <= CMeasFunction::NOISE_CURVES ? static_cast<CMeasFunction::Enum>(u32Stored) : CMeasFunction::SLM;
+    ZEL_LOG(DEBUG, "CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished stand-in");
 }
 
-bool isMeasFunctionActive(CMeasFunction::Enum eFunction)
+void CTaManager::setLed()
 {
-    return getCurrentMeasFunction() == eFunction;
-}
-
-CMeasFunction::Enum getMappedMeasFunction()
-{
-    const CMeasFunction::Enum eFunction = getCurrentMeasFunction();
-    if (eFunction != CMeasFunction::SOUND_INSULATION)
-        return eFunction;
-    const uint32_t u32Select = ParamData.getValue(CParams::SI_TOP_MENU_SELECT);
-    return u32Select < CSiTopMenuSelect::ENUM_N ? CSiTopMenuSelect::m_eBaseMeasFunctionTable[u32Select]
-                                                : CMeasFunction::SOUND_INSULATION;
-}
-
-bool isMappedMeasFunctionActive(CMeasFunction::Enum eFunction)
-{
-    return getMappedMeasFunction() == eFunction;
+    ZEL_LOG(DEBUG, "CTaManager::setLed stand-in");
 }
 }  // namespace Qor_Engine
 

@@ -8,6 +8,7 @@
 // here.
 
 #include "CParams.h"
+#include "Core/MeasFunction/MeasFunction.h"  // the active function, formerly stood in here
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/StartupSync/StartupSync.h"  // MfCoreSyncedHandler, formerly stood in here
@@ -49,6 +50,9 @@ class CAsciiRemConfigLoadFinishedHandler
 {
 public:
     static void doFinishing();
+    // Starts an autorun or daily measurement that a load left pending until
+    // the measurement function had changed.
+    static void onMeasFcnChangeFinished();
 };
 
 // Limit configuration during a load: every parameter is accepted.
@@ -84,25 +88,13 @@ class CTaManager
 {
 public:
     static void checkContainer() {}
+    static void setLed();
 };
 class CPhantomPower
 {
 public:
     static void initAtStartup() {}
 };
-class CMeasFunctionHandler
-{
-public:
-    static void initAtStartup() {}
-};
-
-// The active measurement function, read from the parameter memory: the
-// stored MEAS_FUNCTION (a value above NOISE_CURVES counts as SLM) and, for
-// sound insulation, the function that measures the selected sub-measurement.
-bool isMeasFunctionActive(CMeasFunction::Enum eFunction);
-CMeasFunction::Enum getCurrentMeasFunction();
-CMeasFunction::Enum getMappedMeasFunction();
-bool isMappedMeasFunctionActive(CMeasFunction::Enum eFunction);
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::FileSwitchStandIn

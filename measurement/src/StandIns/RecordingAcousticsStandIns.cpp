@@ -86,4 +86,9 @@ void CTopMenuSelectHandler::updateDsp()
 {
     ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
 }
+
+void CTopMenuSelectHandler::sendMeasurementSeriesEnable(bool bEnable)
+{
+    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::sendMeasurementSeriesEnable stand-in (%d)", bEnable ? 1 : 0);
+}
 }  // namespace Qor_Engine

@@ -8,6 +8,8 @@
 
 #include "ValueSets/RecordingSelections.h"
 
+#include <cstdint>
+
 namespace Qor_Engine
 {
 class CResultDataManager
@@ -69,6 +71,17 @@ public:
     bool isSeriesResumeMarked() const { return false; }
     void resetNoiseMonitoringSetup();
     void setSetupInvalid();
+    // Set while a stored measurement is being resumed or loaded; cleared by
+    // the core when that ends.
+    bool isPartitionFlagSet() const { return m_bPartition; }
+    void setPartitionFlag(bool bSet) { m_bPartition = bSet; }
+    // The recording folder structure that the next measurement uses.
+    void setFolderStructure(uint32_t u32Structure) { m_u32FolderStructure = u32Structure; }
+    uint32_t getFolderStructure() const { return m_u32FolderStructure; }
+
+private:
+    bool m_bPartition = false;
+    uint32_t m_u32FolderStructure = 0;
 };
 extern CSavePath SavePath;
 
@@ -78,5 +91,6 @@ public:
     static void updateDsp();
     // A change of the measurement function in progress: never yet.
     static bool isMeasFunctionChangeInProgress() { return false; }
+    static void sendMeasurementSeriesEnable(bool bEnable);
 };
 }  // namespace Qor_Engine

@@ -25,6 +25,7 @@ CRecordingManager RecordingManager;
 CAutorunRestartTimer AutorunRestartTimer;
 CCicMeasControl CicMeasControl;
 CCicScheduler CicScheduler;
+CDailyMeasManager DailyMeasManager;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
@@ -161,9 +162,9 @@ void CDailyMeasManager::deactivateRestartTimer()
     ZEL_LOG(DEBUG, "CDailyMeasManager::deactivateRestartTimer stand-in");
 }
 
-void CDailyMeasManager::initMeasurementStart()
+void CDailyMeasManager::initMeasurementStart(uint32_t u32StartSource)
 {
-    ZEL_LOG(DEBUG, "CDailyMeasManager::initMeasurementStart stand-in");
+    ZEL_LOG(DEBUG, "CDailyMeasManager::initMeasurementStart stand-in (%u)", static_cast<unsigned>(u32StartSource));
 }
 
 void CAutorunRestartTimer::start()
@@ -251,5 +252,14 @@ void CPartitionBtnPressedHandler::markPartitionToEnd()
 void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus()
 {
     ZEL_LOG(DEBUG, "CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus stand-in");
+}
+void CRecordingManager::changeRecordingFcn(CMeasFunction::Enum eFunction)
+{
+    ZEL_LOG(DEBUG, "CRecordingManager::changeRecordingFcn stand-in (%u)", static_cast<unsigned>(eFunction));
+}
+
+void CCicScheduler::reschedule()
+{
+    ZEL_LOG(DEBUG, "CCicScheduler::reschedule stand-in");
 }
 }  // namespace Qor_Engine

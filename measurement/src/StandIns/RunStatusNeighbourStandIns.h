@@ -15,6 +15,7 @@
 #include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "ValueSets/RunRecordingStreaming.h"
+#include "ValueSets/MeasFunction.h"
 
 #include <cstdint>
 #include <string>
@@ -61,6 +62,7 @@ public:
     bool m_bFilesOpen = false;
     void abortRecording();
     void setFileError(CFileError::Enum eError, bool bStopped);
+    void changeRecordingFcn(CMeasFunction::Enum eFunction);
     // 1 while the measurement records ("Recording" instead of "Running").
     uint32_t getMode() const { return 0; }
 };
@@ -98,8 +100,11 @@ public:
     static void showStartForbiddenPopup();
     static void startRestartTimer();
     static void deactivateRestartTimer();
-    static void initMeasurementStart();
+    // Start source 4: the system clock jumped.
+    static constexpr uint32_t START_SRC_TIME_JUMP = 4;
+    static void initMeasurementStart(uint32_t u32StartSource = 0);
 };
+extern CDailyMeasManager DailyMeasManager;
 
 // Automatic restart of an autorun measurement.
 class CAutorunRestartTimer
@@ -146,6 +151,7 @@ public:
     void stop();
     // Runs the verification, then the given step.
     void startVerification(void (*pfnDone)());
+    void reschedule();
 };
 extern CCicScheduler CicScheduler;
 
