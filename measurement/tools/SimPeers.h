@@ -41,7 +41,7 @@ constexpr uint32_t WIRE_MF_CORE_IS_SYNCED = 243;
 constexpr uint32_t WIRE_FILE_SWITCH = 277;
 constexpr uint32_t WIRE_STORAGE_DEVICE_CURRENT = 284;
 constexpr uint32_t WIRE_STORAGE_DEVICE_SD_CARD = 285;
-constexpr uint32_t WIRE_RUN_STATUS = 346;
+constexpr uint32_t WIRE_RUN_STATUS = 66;
 
 // UI_RUNSTAT_EVENT values.
 constexpr uint32_t RUNSTAT_STOP = 0;

@@ -74,9 +74,9 @@ CThrdSignalProc* SignalProcessThread()
     static CThrdSignalProc threadSigProc;
     return &threadSigProc;
 }
-CStandInQueueThread* PostProceduresThread()
+CPostProcStandInThread* PostProceduresThread()
 {
-    static CStandInQueueThread threadPostProcedures(POSTPROC);
+    static CPostProcStandInThread threadPostProcedures;
     return &threadPostProcedures;
 }
 CStandInQueueThread* VoiceNoteRecorderThread()

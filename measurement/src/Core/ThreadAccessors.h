@@ -21,6 +21,7 @@ class CAsciiRemoteControllerStandIn;
 class CNoiseLocControllerStandIn;
 class CSensorItfStandIn;
 class CStandInQueueThread;
+class CPostProcStandInThread;
 class CPeriodicEvent;
 class CStandInEventThread;
 class CThrdSignalProc;
@@ -41,7 +42,7 @@ CNoiseLocControllerStandIn* NoiseLocCtrl();
 
 // Threads.
 CThrdSignalProc* SignalProcessThread();
-CStandInQueueThread* PostProceduresThread();
+CPostProcStandInThread* PostProceduresThread();
 CStandInQueueThread* VoiceNoteRecorderThread();
 CStandInEventThread* HeadphonesJackEventThread();
 CThrdParamAndStatus* ParamAndStatusThread();

@@ -1,5 +1,6 @@
 #include "StandIns/StandInThreads.h"
 
+#include "Core/ThreadAccessors.h"
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
 
@@ -87,10 +88,15 @@ void CStandInQueueThread::_run()
             ZEL_LOG(DEBUG, "%s stand-in: leaves on TERMINATE_THREAD", threadName());
             return;
         }
-        ZEL_LOG(DEBUG, "%s stand-in: dropped %s from %s", threadName(), paramNameOf(msg.id()),
-                threadNameOf(msg.source()));
-        msg.freePayload();
+        handle(msg);
     }
+}
+
+void CStandInQueueThread::handle(CStdMsg& msg)
+{
+    ZEL_LOG(DEBUG, "%s stand-in: dropped %s from %s", threadName(), paramNameOf(msg.id()),
+            threadNameOf(msg.source()));
+    msg.freePayload();
 }
 
 CStandInLink::CStandInLink(EThreadXID eId) : CThreadCommBase(eId, kLinkPriority, POLICY_RR) {}
@@ -177,5 +183,18 @@ int CStandInController::terminate()
 CStandInLinkController::CStandInLinkController(EThreadXID eId) : m_Link(eId)
 {
     setThreads({&m_Link}, {0}, {0});
+}
+
+void CPostProcStandInThread::handle(CStdMsg& msg)
+{
+    if (msg.id() != CParams::SYNC_SETUP_FINISHED || msg.source() != DSP)
+    {
+        CStandInQueueThread::handle(msg);
+        return;
+    }
+    msg.freePayload();
+    CStdMsg answer(CParams::SYNC_SETUP_FINISHED, POSTPROC, 1u);
+    if (ICommQSDsp()->send(answer) < 0)
+        ZEL_LOG(ERROR, "%s stand-in: SYNC_SETUP_FINISHED to DSP not sent", threadName());
 }
 }  // namespace Qor_Engine

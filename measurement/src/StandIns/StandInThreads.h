@@ -42,6 +42,22 @@ public:
 
 protected:
     void _run() override;
+    // Drops the message (payload freed) with a DEBUG line.
+    virtual void handle(CStdMsg& msg);
+};
+
+// The post-processing thread until it lands: it has no set-up of its own, so
+// it ends its set-up as soon as the signal processing has applied its own
+// (SYNC_SETUP_FINISHED 1 back to the signal processing), which lets the
+// signal processing send its results to the displays. Everything else is
+// dropped.
+class CPostProcStandInThread final : public CStandInQueueThread
+{
+public:
+    CPostProcStandInThread() : CStandInQueueThread(POSTPROC) {}
+
+protected:
+    void handle(CStdMsg& msg) override;
 };
 
 // A socket-pair thread without its socket.

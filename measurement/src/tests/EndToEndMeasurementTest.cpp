@@ -13,6 +13,7 @@
 // reads 94.0 dB, and the exposure over T seconds is LAeq + 10·lg(T / 1 s):
 // +10.0 dB after 10 s.
 
+#include "CParams.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
@@ -191,6 +192,23 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     // Long enough for the start-up, the settling and ten seconds of running
     // time; after its end the card delivers silence.
     writeTone(m_CaptureFile, 45.0, 94.0, 0.02);
+    // Panel 1 shows LAE, as left by an earlier session: the setting stored
+    // in the core database in wire form reaches the signal processing with
+    // its set-up.
+    const std::filesystem::path database = m_Root / "/root/ZelCore.sqlite3";
+    std::filesystem::create_directories(database.parent_path());
+    const std::string strSeed =
+        "import sqlite3, struct, sys\n"
+        "db = sqlite3.connect(sys.argv[1])\n"
+        "db.execute('CREATE TABLE IF NOT EXISTS core_settings (memid INTEGER NOT NULL PRIMARY KEY, "
+        "data BLOB NOT NULL, updated TEXT NULL)')\n"
+        "db.execute('INSERT OR REPLACE INTO core_settings (memid, data) VALUES (?, ?)', "
+        "(int(sys.argv[2]), struct.pack('<I', int(sys.argv[3]))))\n"
+        "db.commit()\n";
+    const std::string strCommand =
+        "python3 -c " + zeltest::shellQuoted(strSeed) + " " + zeltest::shellQuoted(database.string()) + " " +
+        std::to_string(Qor_Engine::CParams::getMemIdFromEnum(Qor_Engine::CParams::SLM_PANEL_1_SIGNAL)) + " " + std::to_string(LEVEL_LAE);
+    ASSERT_EQ(zeltest::runShell(strCommand).iExitCode, 0) << strCommand;
     ASSERT_TRUE(m_SystemService.isBound());
     ASSERT_TRUE(m_Display.isBound());
 
@@ -206,20 +224,13 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
                         "processes); run again alone";
     ASSERT_TRUE(m_SystemService.isSynced()) << "the program never finished its settings fetch\n" << log();
-    if (!bOpen && log().find("File switches received") != std::string::npos &&
-        log().find("start-up synchronisation complete") == std::string::npos)
-        GTEST_SKIP() << "the signal processing has not asked for its set-up yet (no measurement function reaches "
-                        "it), so the displays never open";
     ASSERT_TRUE(bOpen) << log();
 
-    // Panel 2 shows LAeq by default; panel 1 is set to LAE.
-    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[0], LEVEL_LAE));
+    // Panel 2 shows LAeq by default; panel 1 shows LAE from the stored
+    // settings (seeded before the start).
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
     const bool bRunning = pumpUntil(
         [&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline);
-    if (!bRunning && m_Display.runStatusHistory().empty() &&
-        log().find("started measurement") == std::string::npos)
-        GTEST_SKIP() << "the run-status manager does not start measurements yet";
     ASSERT_TRUE(bRunning) << historyText(m_Display.runStatusHistory()) << "\n" << log();
     const auto runningSince = Clock::now();
 
