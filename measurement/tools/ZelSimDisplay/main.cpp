@@ -2,11 +2,11 @@
 // until the program opens its displays, starts a measurement and prints the
 // run status and the five level panels as they arrive, until Ctrl-C.
 //
-//   ZelSimDisplay [--system-service] [--no-start] [--panel N LEVEL]...
+//   ZelSimDisplay [--system-service] [--no-start]
 //
 // --system-service also plays the system service (on a desktop without it
-// the program never opens its displays). --panel sets panel N (1..5) to the
-// level type with wire id LEVEL first (e.g. 42 LAE, 18 LAeq). The program's
+// the program never opens its displays). The panels show the program's
+// stored selection (by default LAF, LAeq, LCpeak, LAFmin, LAFmax). The program's
 // root and IPC prefix come from ZEL_ROOT and ZEL_IPC_PREFIX, as for the
 // program itself.
 
@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -34,26 +33,16 @@ void onStop(int)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: ZelSimDisplay [--system-service] [--no-start] [--panel N LEVEL]...\n");
+    std::fprintf(stderr, "usage: ZelSimDisplay [--system-service] [--no-start]\n");
     return 2;
 }
 
-bool parseUnsigned(const char* psz, unsigned long ulMax, uint32_t& u32Value)
-{
-    char* pszEnd = nullptr;
-    const unsigned long ul = std::strtoul(psz, &pszEnd, 10);
-    if (pszEnd == psz || *pszEnd != '\0' || ul > ulMax)
-        return false;
-    u32Value = static_cast<uint32_t>(ul);
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
     bool bSystemService = false;
     bool bStart = true;
-    std::vector<std::pair<uint32_t, uint32_t>> panels;
     for (int i = 1; i < argc; ++i)
     {
         const std::string strArg = argv[i];
@@ -61,15 +50,6 @@ int main(int argc, char** argv)
             bSystemService = true;
         else if (strArg == "--no-start")
             bStart = false;
-        else if (strArg == "--panel" && i + 2 < argc)
-        {
-            uint32_t u32Panel = 0;
-            uint32_t u32Level = 0;
-            if (!parseUnsigned(argv[i + 1], 5, u32Panel) || u32Panel == 0 || !parseUnsigned(argv[i + 2], 141, u32Level))
-                return usage();
-            panels.emplace_back(u32Panel - 1, u32Level);
-            i += 2;
-        }
         else
             return usage();
     }
@@ -116,8 +96,6 @@ int main(int argc, char** argv)
         if (display.isOpen() && !bStarted)
         {
             std::printf("displays open\n");
-            for (const auto& [u32Panel, u32Level] : panels)
-                display.set(WIRE_SLM_PANEL_SIGNAL[u32Panel], u32Level);
             if (bStart)
                 display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START);
             bStarted = true;
