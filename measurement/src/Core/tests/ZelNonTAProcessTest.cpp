@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "TempRoot.h"
+#include "tests/ProgramProcess.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <mqueue.h>
-#include <mutex>
-#include <poll.h>
-#include <spawn.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -26,8 +24,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -35,7 +31,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartDeadline = 20s;
 constexpr auto kStopDeadline = 20s;
-constexpr auto kKillDeadline = 5s;
 
 struct SQueue
 {
@@ -62,85 +57,27 @@ public:
         const rlimit noCore = {0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
 
-        std::vector<std::string> env;
-        for (char** p = environ; *p != nullptr; ++p)
-            if (std::strncmp(*p, "ZEL_", 4) != 0)
-                env.emplace_back(*p);
-        env.push_back("ZEL_ROOT=" + root.path().string());
-        env.push_back("ZEL_IPC_PREFIX=" + root.ipcPrefix());
-        env.push_back("ZEL_LOG_STDERR=1");
+        std::vector<std::string> env = {"ZEL_ROOT=" + root.path().string(), "ZEL_IPC_PREFIX=" + root.ipcPrefix(),
+                                        "ZEL_LOG_STDERR=1"};
         if (const char* pszOffset = std::getenv("ZEL_PORT_OFFSET"); pszOffset != nullptr)
             env.push_back(std::string("ZEL_PORT_OFFSET=") + pszOffset);
-        std::vector<char*> envp;
-        for (std::string& s : env)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-
-        int aiOut[2] = {-1, -1};
-        int aiErr[2] = {-1, -1};
-        if (pipe2(aiOut, O_CLOEXEC) != 0 || pipe2(aiErr, O_CLOEXEC) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, aiOut[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, aiErr[1], STDERR_FILENO);
-        char szPath[] = ZEL_NONTA_PATH;
-        char* apArgv[] = {szPath, nullptr};
-        if (posix_spawn(&m_Pid, szPath, &actions, nullptr, apArgv, envp.data()) != 0)
-            m_Pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(aiOut[1]);
-        close(aiErr[1]);
-        m_Reader = std::thread([this, iOut = aiOut[0], iErr = aiErr[0]] { readUntilClosed(iOut, iErr); });
+        m_Process.emplace(ZEL_NONTA_PATH, env);
     }
 
     ~CZelNonTA()
     {
-        if (m_Pid > 0 && !m_bExited)
-        {
-            ::kill(m_Pid, SIGTERM);
-            if (!waitForExit(kKillDeadline))
-            {
-                ::kill(m_Pid, SIGKILL);
-                int iStatus = 0;
-                waitpid(m_Pid, &iStatus, 0);
-            }
-        }
-        if (m_Reader.joinable())
-            m_Reader.join();
+        m_Process.reset();
         for (const SQueue& q : kaQueues)
             mq_unlink(("/" + m_strIpcPrefix + q.pszName).c_str());
     }
     CZelNonTA(const CZelNonTA&) = delete;
     CZelNonTA& operator=(const CZelNonTA&) = delete;
 
-    pid_t pid() const { return m_Pid; }
-    bool isSpawned() const { return m_Pid > 0; }
-    void signal(int iSignal) const { ::kill(m_Pid, iSignal); }
-
-    // Polls until the process has ended or the deadline passed; once it has
-    // ended, everything it wrote has been read.
-    bool waitForExit(Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!m_bExited)
-        {
-            const pid_t r = waitpid(m_Pid, &m_iStatus, WNOHANG);
-            if (r == m_Pid || (r < 0 && errno == ECHILD))
-            {
-                m_bExited = true;
-                break;
-            }
-            if (Clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(10ms);
-        }
-        // The pipes reach their end with the process.
-        if (m_Reader.joinable())
-            m_Reader.join();
-        return true;
-    }
-    int status() const { return m_iStatus; }
+    pid_t pid() const { return m_Process->pid(); }
+    bool isSpawned() const { return m_Process->isSpawned(); }
+    void signal(int iSignal) const { m_Process->signal(iSignal); }
+    bool waitForExit(Clock::duration deadline) { return m_Process->waitForExit(deadline); }
+    int status() const { return m_Process->status(); }
 
     bool waitForOutput(const std::string& strText, bool bStderr, Clock::duration deadline)
     {
@@ -149,26 +86,15 @@ public:
         {
             if ((bStderr ? err() : out()).find(strText) != std::string::npos)
                 return true;
-            if (m_bExited || waitpid(m_Pid, &m_iStatus, WNOHANG) == m_Pid)
-            {
-                m_bExited = true;
+            if (m_Process->hasExited())
                 break;
-            }
             std::this_thread::sleep_for(10ms);
         }
         return (bStderr ? err() : out()).find(strText) != std::string::npos;
     }
 
-    std::string out() const
-    {
-        std::lock_guard lock(m_Lock);
-        return m_strOut;
-    }
-    std::string err() const
-    {
-        std::lock_guard lock(m_Lock);
-        return m_strErr;
-    }
+    std::string out() const { return m_Process->out(); }
+    std::string err() const { return m_Process->err(); }
     std::vector<std::string> errLines() const
     {
         std::vector<std::string> lines;
@@ -179,44 +105,8 @@ public:
     }
 
 private:
-    void readUntilClosed(int iOut, int iErr)
-    {
-        pollfd aFds[2] = {{iOut, POLLIN, 0}, {iErr, POLLIN, 0}};
-        int iOpen = 2;
-        while (iOpen > 0)
-        {
-            if (poll(aFds, 2, 1000) < 0 && errno != EINTR)
-                break;
-            for (pollfd& fd : aFds)
-            {
-                if (fd.fd < 0 || fd.revents == 0)
-                    continue;
-                char acBuf[4096];
-                const ssize_t n = read(fd.fd, acBuf, sizeof(acBuf));
-                if (n <= 0)
-                {
-                    close(fd.fd);
-                    fd.fd = -1;
-                    --iOpen;
-                    continue;
-                }
-                std::lock_guard lock(m_Lock);
-                (fd.fd == iOut ? m_strOut : m_strErr).append(acBuf, static_cast<std::size_t>(n));
-            }
-        }
-        for (const pollfd& fd : aFds)
-            if (fd.fd >= 0)
-                close(fd.fd);
-    }
-
     std::string m_strIpcPrefix;
-    pid_t m_Pid = -1;
-    bool m_bExited = false;
-    int m_iStatus = 0;
-    std::thread m_Reader;
-    mutable std::mutex m_Lock;
-    std::string m_strOut;
-    std::string m_strErr;
+    std::optional<zeltest::CProgramProcess> m_Process;
 };
 
 long systemMaxQueueDepth()
