@@ -15,6 +15,8 @@
 #include "UIController/UIController.h"
 #include "UIController/tests/FakePeer.h"
 
+#include "Core/ScreenFocus/tests/ScreenStackReset.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -85,14 +87,7 @@ protected:
         reset();
         CCoreTest::TearDown();
     }
-    // The program's popup queue and screen stack are globals that outlive a test.
-    static void reset()
-    {
-        PopupManager.cleanAllPopups();
-        ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_ALL_BACK);  // also stops the blinking count
-        ScreenFocusSelectManagerMf.initScreen();  // as at the core's start
-        ScreenFocusSelectManagerMf.clearLedRequest();
-    }
+    static void reset() { zeltest::resetPopupsAndScreens(); }
 
     static void fromDisplay(CParams::Enum eId, uint64_t u64Value, uint32_t u32Client = CLIENT_ID_LOCAL_UI)
     {

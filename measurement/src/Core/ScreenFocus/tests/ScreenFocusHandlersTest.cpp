@@ -14,6 +14,8 @@
 #include "ScreenFocus/BlockingPopup.h"
 #include "ValueSets/MeasFunction.h"
 
+#include "Core/ScreenFocus/tests/ScreenStackReset.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -61,13 +63,7 @@ protected:
         reset();
         CCoreTest::TearDown();
     }
-    static void reset()
-    {
-        PopupManager.cleanAllPopups();
-        ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_ALL_BACK);  // also stops the blinking count
-        ScreenFocusSelectManagerMf.initScreen();
-        ScreenFocusSelectManagerMf.clearLedRequest();
-    }
+    static void reset() { zeltest::resetPopupsAndScreens(); }
 
     static void fromDisplay(CParams::Enum eId, SRecord r, uint32_t u32Client = CLIENT_ID_LOCAL_UI)
     {
