@@ -99,6 +99,18 @@ CPeriodicEvent* PeriodicEventThread()
     static CPeriodicEvent threadPeriodicEvent;
     return &threadPeriodicEvent;
 }
+namespace
+{
+CPeriodicEvent* g_pCoreTimers = nullptr;
+}  // namespace
+CPeriodicEvent* coreTimers()
+{
+    return g_pCoreTimers != nullptr ? g_pCoreTimers : PeriodicEventThread();
+}
+void setCoreTimers(CPeriodicEvent* pTimers)
+{
+    g_pCoreTimers = pTimers;
+}
 CThreadSohAdcDataStandIn* SohAdcDataThread()
 {
     static CThreadSohAdcDataStandIn threadSohAdcData;

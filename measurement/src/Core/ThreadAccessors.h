@@ -48,6 +48,11 @@ CStandInEventThread* HeadphonesJackEventThread();
 CThrdParamAndStatus* ParamAndStatusThread();
 CThrdRecordingStandIn* RecordingThread();
 CPeriodicEvent* PeriodicEventThread();
+// The timers of the core's one-shot popup timeouts: the periodic-event
+// thread, unless a test hands in a CPeriodicEvent whose tick() it drives
+// (nullptr gives the thread back).
+CPeriodicEvent* coreTimers();
+void setCoreTimers(CPeriodicEvent* pTimers);
 CThreadSohAdcDataStandIn* SohAdcDataThread();
 CSensorItfStandIn* SensorInterface();
 

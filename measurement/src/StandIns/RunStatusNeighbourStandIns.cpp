@@ -14,7 +14,6 @@ namespace Qor_Engine
 {
 namespace
 {
-CPeriodicEvent* g_pCoreTimers = nullptr;
 
 // The SD card's first partition, where the system service mounts it.
 constexpr const char* kpszSelectedMedium = "/media/SdCard1";
@@ -34,8 +33,6 @@ bool CStorageSelector::m_bPopupOpen = false;
 CStorageSelector::FreeMiBReader CStorageSelector::m_pfnFreeMiB = &CStorageSelector::freeMiBOf;
 bool CDailyMeasManager::m_bEnabled = false;
 
-CPeriodicEvent* coreTimers() { return g_pCoreTimers; }
-void setCoreTimers(CPeriodicEvent* pTimers) { g_pCoreTimers = pTimers; }
 
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
 {

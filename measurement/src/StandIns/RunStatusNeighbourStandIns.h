@@ -24,13 +24,6 @@ namespace Qor_Engine
 {
 class CPeriodicEvent;
 
-// The periodic-event timers of the core. The program's periodic-event thread
-// is still a stand-in that drops every message, so without a timer thread
-// (nullptr, the program's case) a registration only logs; tests hand in a
-// CPeriodicEvent whose tick() they drive.
-CPeriodicEvent* coreTimers();
-void setCoreTimers(CPeriodicEvent* pTimers);
-
 // Save dialog: never opens; a stop reports its saving finished at once, so a
 // stop returns to "STOPPED". Tests may keep it open (m_bStayOpen) and finish
 // the saving themselves.

@@ -804,13 +804,7 @@ void CRunStatusManager::restartAfterDiskPerformanceStop()
 
 void CRunStatusManager::onDiskPerformancePopupEmit()
 {
-    CPeriodicEvent* pTimers = coreTimers();
-    if (pTimers == nullptr)
-    {
-        ZEL_LOG(DEBUG, "no periodic-event timers: the disk-performance popup stays until confirmed");
-        return;
-    }
-    pTimers->registerTimer(CParams::CLOSE_DRIVE_ERROR_POPUP, kDriveErrorPopupCloseMs, ICommQSCore(),
+    coreTimers()->registerTimer(CParams::CLOSE_DRIVE_ERROR_POPUP, kDriveErrorPopupCloseMs, ICommQSCore(),
                            CPeriodicEvent::TIMER_ONE_SHOT);
 }
 
@@ -830,7 +824,6 @@ void CRunStatusManager::closeDriveErrorPopup()
 
 void CRunStatusManager::removeDriveErrorPopupTimer()
 {
-    if (CPeriodicEvent* pTimers = coreTimers())
-        pTimers->removeTimer(CParams::CLOSE_DRIVE_ERROR_POPUP);
+    coreTimers()->removeTimer(CParams::CLOSE_DRIVE_ERROR_POPUP);
 }
 }  // namespace Qor_Engine
