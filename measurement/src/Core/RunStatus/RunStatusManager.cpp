@@ -409,21 +409,22 @@ void CRunStatusManager::handleUiPause()
     {
         EStatus eNext;
         COnCoreRunstatEvent::Enum eEvent;
+        CRunStatus::Enum eShown;
     };
     SToggle toggle{};
     switch (m_eStatus)
     {
     case STOPPED:
-        toggle = {FREEZE, COnCoreRunstatEvent::FREEZE_START};
+        toggle = {FREEZE, COnCoreRunstatEvent::FREEZE_START, CRunStatus::FREEZE};
         break;
     case RUNNING:
-        toggle = {PAUSED, COnCoreRunstatEvent::PAUSE_START};
+        toggle = {PAUSED, COnCoreRunstatEvent::PAUSE_START, CRunStatus::PAUSE};
         break;
     case PAUSED:
-        toggle = {RUNNING, COnCoreRunstatEvent::PAUSE_STOP};
+        toggle = {RUNNING, COnCoreRunstatEvent::PAUSE_STOP, runningOrRecording()};
         break;
     case FREEZE:
-        toggle = {STOPPED, COnCoreRunstatEvent::FREEZE_STOP};
+        toggle = {STOPPED, COnCoreRunstatEvent::FREEZE_STOP, CRunStatus::STOP};
         break;
     case START_ABORTING:
     case FILE_ERR_ABORTING:
@@ -439,21 +440,7 @@ void CRunStatusManager::handleUiPause()
     ZEL_LOG(DEBUG, "handle pause: state was %s, new state is %s", m_DbgTxtTable[m_eStatus], m_DbgTxtTable[toggle.eNext]);
     setStatus(toggle.eNext);
     sendToDsp(toggle.eEvent);
-    switch (toggle.eNext)
-    {
-    case FREEZE:
-        setUiStatus(CRunStatus::FREEZE);
-        break;
-    case PAUSED:
-        setUiStatus(CRunStatus::PAUSE);
-        break;
-    case RUNNING:
-        setUiStatus(runningOrRecording());
-        break;
-    default:
-        setUiStatus(CRunStatus::STOP);
-        break;
-    }
+    setUiStatus(toggle.eShown);
 }
 
 // Acknowledgements of the signal processing.
