@@ -779,8 +779,7 @@ void CRunStatusManager::stopFromInsufficientDiskPerformance()
 void CRunStatusManager::restartAfterDiskPerformanceStop()
 {
     m_bDiskPerformanceStop = false;
-    if (m_bStartFromRemote)
-        m_bRemoteResponsePending = true;
+    // A remote source makes the start owe the remote service its answer again.
     handleUiEvent(COnUiRunstatEvent::START, m_bStartFromRemote ? SRC_REMOTE : SRC_LOCAL);
     ZEL_LOG(WARNING, "automatic measurement restart after disk performance problem");
     m_u32DiskPerformancePopup = PopupManager.storePopup(
