@@ -99,7 +99,7 @@ void CStartupMeasResumeManager::openStartingPopup()
 
 void CStartupMeasResumeManager::doResumeTrigger()
 {
-    if (!isEverythingInitialized() || !m_bStorageChecked || m_bResumeDone)
+    if (!isEverythingInitialized() || m_bResumeDone)
         return;
     if (m_bStorageValid)
     {
@@ -111,11 +111,7 @@ void CStartupMeasResumeManager::doResumeTrigger()
         CAutorunFailIndicator::create("Storage is invalid");
     }
     if (m_u32StartingPopupId != NO_POPUP)
-    {
-        unsigned u32Id = m_u32StartingPopupId;
-        BlockingPopup.close(u32Id);
-        m_u32StartingPopupId = NO_POPUP;
-    }
+        BlockingPopup.close(m_u32StartingPopupId);
 }
 
 void CStartupMeasResumeManager::triggerMeasurementResume()

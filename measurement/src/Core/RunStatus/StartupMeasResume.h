@@ -8,6 +8,7 @@
 // Core thread only.
 
 #include "BasicDataTypes.h"
+#include "ScreenFocus/BlockingPopup.h"
 
 #include <cstdint>
 
@@ -48,7 +49,8 @@ public:
     bool isStartingPopupOpen() const { return m_u32StartingPopupId != NO_POPUP; }
 
 private:
-    static constexpr uint32_t NO_POPUP = 0xFFFFFFFF;
+    // Its close() leaves this behind.
+    static constexpr unsigned NO_POPUP = CBlockingPopup::NO_POPUP_ID;
 
     bool m_bDspInitialized = false;
     bool m_bStorageChecked = false;
@@ -56,7 +58,7 @@ private:
     bool m_bNoiseLocatorInitialized = false;
     bool m_bStorageValid = false;
     bool m_bResumeDone = false;
-    uint32_t m_u32StartingPopupId = NO_POPUP;
+    unsigned m_u32StartingPopupId = NO_POPUP;
 };
 extern CStartupMeasResumeManager StartupMeasResumeManager;
 }  // namespace Qor_Engine
