@@ -1,11 +1,7 @@
 #include "StandIns/RunStatusNeighbourStandIns.h"
 
-#include "Core/ParamMemory/ParamData.h"
-#include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "RuntimeEnv.h"
-#include "ValueSets/SensorSystemSets.h"
 #include "ZelLog.h"
-#include "pevent/PeriodicEvent.h"
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -14,7 +10,6 @@ namespace Qor_Engine
 {
 namespace
 {
-
 // The SD card's first partition, where the system service mounts it.
 constexpr const char* kpszSelectedMedium = "/media/SdCard1";
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
@@ -32,7 +27,6 @@ bool CSaveDialog::m_bStayOpen = false;
 bool CStorageSelector::m_bPopupOpen = false;
 CStorageSelector::FreeMiBReader CStorageSelector::m_pfnFreeMiB = &CStorageSelector::freeMiBOf;
 bool CDailyMeasManager::m_bEnabled = false;
-
 
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
 {

@@ -3,12 +3,11 @@
 // measurement resume call of neighbours whose own issues have not landed yet:
 // save dialog, recording manager, storage selector, daily-measurement
 // scheduler, CIC, autorun, push lock, series folder index, split-time view,
-// audio file index, M8 digital I/O, program-lost state, the sound-insulation
-// partition and STIPA averaging, the program's popup queue and its
-// periodic-event timers. Each keeps the interface its callers use and the
-// least behaviour that keeps a measurement's run sound without it; an
-// operation without behaviour of its own logs at DEBUG that it was called
-// ("<operation> stand-in"). Replace each by its real class and delete it here.
+// audio file index, M8 digital I/O, the sound-insulation partition and STIPA
+// averaging. Each keeps the interface its callers use and the least behaviour
+// that keeps a measurement's run sound without it; an operation without
+// behaviour of its own logs at DEBUG that it was called ("<operation>
+// stand-in"). Replace each by its real class and delete it here.
 //
 // Core thread only.
 
@@ -22,8 +21,6 @@
 
 namespace Qor_Engine
 {
-class CPeriodicEvent;
-
 // Save dialog: never opens; a stop reports its saving finished at once, so a
 // stop returns to "STOPPED". Tests may keep it open (m_bStayOpen) and finish
 // the saving themselves.
