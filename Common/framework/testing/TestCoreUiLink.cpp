@@ -42,8 +42,7 @@ public:
     }
     void storeAndSendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {
-        if (eId < CParams::DFLT_N)
-            m_au32Values[eId] = u32Value;
+        setParamValue(eId, u32Value);
         sendToAllUis(eId, u32Value);
     }
     uint32_t getParamValue(CParams::Enum eId) const override

@@ -516,15 +516,17 @@ void CCoreParamHandler::sendToAllUisExceptClient(CStdMsg& msg)
     UICtrl()->sendToAllExcept(msg);
 }
 
+void CCoreParamHandler::storeMsgValue(const CStdMsg& msg)
+{
+    uint32_t u32Available = 0;
+    const void* pValue = valueOf(msg, u32Available);
+    ParamData.setValue(msg.getParam(), pValue, u32Available);
+}
+
 void CCoreParamHandler::storeAndSendToAllUis(CStdMsg& msg)
 {
     const CParams::Enum eId = msg.getParam();
-    if (CParamData::hasValue(eId))
-    {
-        uint32_t u32Available = 0;
-        const void* pValue = valueOf(msg, u32Available);
-        ParamData.setValue(eId, pValue, u32Available);
-    }
+    storeMsgValue(msg);
     msg.setClient(isParamValidForAllUis(eId) ? CLIENT_ALL : m_CurrentClient);
     sendToUi(msg);
 }

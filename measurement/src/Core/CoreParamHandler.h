@@ -134,6 +134,9 @@ protected:
     // value is 0).
     bool fillValueToMsg(CStdMsg& msg);
     bool hasValueChanged(const CStdMsg& msg);
+    // The message's value (its payload, or its two value words) into the
+    // parameter memory; nothing for an id without an element there.
+    void storeMsgValue(const CStdMsg& msg);
 
     // Replaces a forbidden change by the stored value (code 2).
     void overwriteWithCurrentValueIfRunning(CStdMsg& msg);

@@ -34,18 +34,17 @@ public:
     }
     void storeAndSendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {
-        if (CParamData::hasValue(eId))
-            ParamData.setValue(eId, &u32Value, sizeof(u32Value));
+        setParamValue(eId, u32Value);
         // A parameter of another measurement function goes back only to the
         // display whose request is being handled.
         sendToUi(eId, u32Value,
                  CCoreParamHandler::isParamValidForAllUis(eId) ? CLIENT_ID_ALL_UIS : CCoreParamHandler::m_CurrentClient);
     }
     uint32_t getParamValue(CParams::Enum eId) const override { return ParamData.getValue(eId); }
+    // The parameter memory ignores an id without an element of its own.
     void setParamValue(CParams::Enum eId, uint32_t u32Value) override
     {
-        if (CParamData::hasValue(eId))
-            ParamData.setValue(eId, &u32Value, sizeof(u32Value));
+        ParamData.setValue(eId, &u32Value, sizeof(u32Value));
     }
 };
 }  // namespace

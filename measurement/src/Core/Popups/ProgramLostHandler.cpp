@@ -1,6 +1,5 @@
 #include "Core/Popups/ProgramLostHandler.h"
 
-#include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "ZelLog.h"
@@ -11,16 +10,7 @@ CProgramLostHandler ProgramLostHandler;
 
 void CProgramLostHandler::handlePavoCoreParam(CStdMsg& msg)
 {
-    if (msg.hasPayload())
-    {
-        const hheapobj_t h = msg.hheapobj();
-        if (h.dataptr() != nullptr)
-            ParamData.setValue(CParams::PROGRAM_LOST, h.dataptr(), h.getAllocatedSize());
-    }
-    else
-    {
-        ParamData.setValue(CParams::PROGRAM_LOST, msg.getpValue(), sizeof(uint64_t));
-    }
+    storeMsgValue(msg);
     if (isLost() || isOverlayAltered())
         SilentStop.start(&CProgramLostHandler::showPopup, CSilentStop::CIC_NORMAL);
 }

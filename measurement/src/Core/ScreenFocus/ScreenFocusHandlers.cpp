@@ -39,11 +39,7 @@ void CScreenFocusSelectHandler::handleUiParam(CStdMsg& msg)
     {
         data.Popup.Command = M::POPUP_CLOSE;
     }
-    ScreenFocusSelectManagerMf.setAndTrigger(data);
-
-    CStdMsg toAll(CParams::SCREEN_FOCUS_SELECT, MFCORE);
-    toAll.setValue64ByRef(&data);
-    sendToAllUis(toAll);
+    ScreenFocusSelectManagerMf.distribute(data);
     if (data.Popup.Command == M::POPUP_CLOSE)
         ScreenFocusSelectManagerMf.initializeClient(0);
 }

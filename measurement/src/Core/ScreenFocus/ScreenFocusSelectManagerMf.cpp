@@ -1,9 +1,8 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 
-#include "Core/ParamMemory/ParamData.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ThreadAccessors.h"
 #include "DefaultValue.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/Rt60LevelDiffStandIn.h"
 #include "ValueSets/MeasFunction.h"
 #include "threads/StdMsg.h"
@@ -15,7 +14,6 @@ CScreenFocusSelectManagerMf ScreenFocusSelectManagerMf;
 
 namespace
 {
-constexpr uint32_t NO_SCREEN = 0x7FFFFFFF;
 // CScreens::m_eMeasFunctionTable's entry of a screen that belongs to no function.
 constexpr auto ANY_FUNCTION = static_cast<CMeasFunction::Enum>(CMeasFunction::ENUM_N);
 // Closing the file-history popup may have removed files behind the system
@@ -56,12 +54,10 @@ void triggerPopupOpenMessage(CScreenFocusSelectManager& manager)
 
 CScreens::Enum CScreenFocusSelectManagerMf::getBottomLayerScreen()
 {
-    const CMeasFunction::Enum eFunction = getCurrentMeasFunction();
-    const CParams::Enum eParam =
-        eFunction < CMeasFunction::ENUM_N ? CMeasFunction::m_eScreenParamTable[eFunction] : CParams::UNDEF;
-    if (eParam == CParams::UNDEF || !CParamData::hasValue(eParam))
-        return static_cast<CScreens::Enum>(NO_SCREEN);
-    return static_cast<CScreens::Enum>(link().getParamValue(eParam));
+    // The current function is always one of the table's (an unknown stored
+    // one reads as the level meter), and every screen parameter is stored.
+    return static_cast<CScreens::Enum>(
+        link().getParamValue(CMeasFunction::m_eScreenParamTable[getCurrentMeasFunction()]));
 }
 
 uint32_t CScreenFocusSelectManagerMf::getCurrentInputControlState()

@@ -65,13 +65,13 @@ protected:
     }
     static void reset() { zeltest::resetPopupsAndScreens(); }
 
-    static void fromDisplay(CParams::Enum eId, SRecord r, uint32_t u32Client = CLIENT_ID_LOCAL_UI)
+    // SCREEN_FOCUS_SELECT from the local display.
+    static void fromDisplay(SRecord r)
     {
-        CStdMsg msg(eId, LOCALUI);
+        CStdMsg msg(CParams::SCREEN_FOCUS_SELECT, LOCALUI);
         msg.setValue64ByRef(&r);
-        msg.setClient(u32Client);
-        if (eId == CParams::SCREEN_FOCUS_SELECT)
-            ScreenFocusSelectHandler.handleParam(msg);
+        msg.setClient(CLIENT_ID_LOCAL_UI);
+        ScreenFocusSelectHandler.handleParam(msg);
         msg.freePayload();
     }
     static void goBack(uint32_t u32How)
@@ -157,7 +157,7 @@ TEST_F(CScreenFocusHandlersTest, AScreenOfAnotherFunctionBecomesTheCurrentFuncti
         setStored(CParams::MEAS_FUNCTION, c.eFunction);
         reset();
         m_Links.clear();
-        fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(c.u8Requested, 0, 0, 4));
+        fromDisplay(record(c.u8Requested, 0, 0, 4));
         EXPECT_EQ(top().Screen, c.u8Shown);
         EXPECT_EQ(top().Focus, 4u);
         const std::vector<SRecord> sent = recordsToDisplay();
@@ -179,7 +179,7 @@ TEST_F(CScreenFocusHandlersTest, TheStackStartsWithTheFunctionsScreenAndTakesThe
     setStored(CParams::INPUT_CONTROL_STATUS, 3);
     reset();
     EXPECT_EQ(top().Screen, CScreens::RT_TABLE_RESULTS);
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::RT_TABLE_RESULTS, 2, 1));
+    fromDisplay(record(CScreens::RT_TABLE_RESULTS, 2, 1));
     ASSERT_EQ(ScreenFocusSelectManagerMf.getNumOfLayers(), 2u);
     EXPECT_EQ(ScreenFocusSelectManagerMf.layers().back().u32InputControlState, 3u);
 
@@ -237,7 +237,7 @@ TEST_F(CScreenFocusHandlersTest, TheServicePopupFollowsThePopupQueue)
         if (c.bPopupQueued)
             PopupManager.storePopup(static_cast<CPopupWindow::Enum>(4), nullptr, nullptr);
         m_Links.clear();
-        fromDisplay(CParams::SCREEN_FOCUS_SELECT, c.request);
+        fromDisplay(c.request);
         const std::vector<SRecord> sent = recordsToDisplay();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent[0].Popup.ID, c.u16SentPopup);
@@ -273,17 +273,17 @@ TEST_F(CScreenFocusHandlersTest, TheSystemServiceHearsOfBlinkingPopupsAndTheClos
     {
         SCOPED_TRACE(i);
         m_Links.clear();
-        fromDisplay(CParams::SCREEN_FOCUS_SELECT, kaSteps[i].request);
+        fromDisplay(kaSteps[i].request);
         EXPECT_EQ(toSystemService(), kaSteps[i].expected);
     }
 }
 
 TEST_F(CScreenFocusHandlersTest, GoingBackPopsOneLayerOrAllButTheBottom)
 {
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::SLM_NUMERICAL));
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::SLM_SETTINGS));  // stacked
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::SLM_SETTINGS_K_SET));
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::SLM_SETTINGS_K_SET, 2, 1));
+    fromDisplay(record(CScreens::SLM_NUMERICAL));
+    fromDisplay(record(CScreens::SLM_SETTINGS));  // stacked
+    fromDisplay(record(CScreens::SLM_SETTINGS_K_SET));
+    fromDisplay(record(CScreens::SLM_SETTINGS_K_SET, 2, 1));
     ASSERT_EQ(ScreenFocusSelectManagerMf.getNumOfLayers(), 4u);
 
     m_Links.clear();
@@ -307,9 +307,9 @@ TEST_F(CScreenFocusHandlersTest, LeavingTheReverberationSettingsClearsTheResultS
     setStored(CParams::RT60_SCREEN, CScreens::RT_SETTINGS_SCREEN);
     reset();
     const char* pszCleared = "updateDashAndBarSelection(0)";
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::RT_TIME));
+    fromDisplay(record(CScreens::RT_TIME));
     EXPECT_EQ(m_Log.count(pszCleared), 1u);
-    fromDisplay(CParams::SCREEN_FOCUS_SELECT, record(CScreens::RT_MAIN_SCREEN));
+    fromDisplay(record(CScreens::RT_MAIN_SCREEN));
     EXPECT_EQ(m_Log.count(pszCleared), 1u);
 }
 }  // namespace
