@@ -2,10 +2,10 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
-#include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
@@ -135,7 +135,7 @@ void CMeasFunctionHandler::resetParams()
 {
     for (const CParams::Enum eId : {CParams::MEASUREMENT_OVERLOAD, CParams::RUN_STATUS})
     {
-        auto* pHandler = dynamic_cast<CCoreParamHandler*>(ParamDispatchTabObj.getObj(eId));
+        CCoreParamHandler* pHandler = CParamRequestHandler::getDispatcherObj(eId);
         if (pHandler == nullptr)
             continue;
         ParamData.setValueToDefault(eId);
