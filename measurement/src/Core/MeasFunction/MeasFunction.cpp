@@ -190,10 +190,8 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
 void CMeasFunctionHandler::applyChange(uint32_t u32Value)
 {
     ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_BACK);
-    CStdMsg toPostProc = makeMsg(CParams::MEAS_FUNCTION, u32Value, CLIENT_ALL);
-    sendToPostProc(toPostProc);
-    CStdMsg toDsp = makeMsg(CParams::MEAS_FUNCTION, u32Value, CLIENT_ALL);
-    sendToDsp(toDsp);
+    sendToPostProc(CParams::MEAS_FUNCTION, u32Value);
+    sendToDsp(CParams::MEAS_FUNCTION, u32Value);
     CGlobalStateInit::exec();
     RecordingManager.changeRecordingFcn(asFunction(u32Value));
     RunStatusManager.resetPauseAtMeasFunctionChange();
