@@ -98,12 +98,8 @@ bool CMeasFunctionHandler::hasMeasFunctionChanged(uint32_t u32Function) const
 
 void CMeasFunctionHandler::disableDspMeasurementSeries()
 {
-    if (!m_bMeasSeriesDisabled)
-        switchOffMeasurementSeries();
-}
-
-void CMeasFunctionHandler::switchOffMeasurementSeries()
-{
+    if (m_bMeasSeriesDisabled)
+        return;
     switch (getCurrentMeasFunction())
     {
     case CMeasFunction::SOUND_INSULATION:
@@ -159,8 +155,8 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
     uint32_t u32Value = takeValue(msg);
 
     const bool bChange = hasMeasFunctionChanged(u32Value);
-    if (bChange && !m_bMeasSeriesDisabled)
-        switchOffMeasurementSeries();
+    if (bChange)
+        disableDspMeasurementSeries();
     // Cleared whatever the message was: a switch-off done for a change that
     // did not come must not stand in for the next real change.
     m_bMeasSeriesDisabled = false;

@@ -48,7 +48,6 @@ public:
     bool isMeasurementSeriesDisabled() const { return m_bMeasSeriesDisabled; }
 
 private:
-    void switchOffMeasurementSeries();
     void applyChange(uint32_t u32Value);
 
     bool m_bMeasSeriesDisabled = false;
