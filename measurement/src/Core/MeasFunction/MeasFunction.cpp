@@ -72,12 +72,6 @@ uint32_t CMeasFunctionHandler::getValue(CParams::Enum)
     return getCurrentMeasFunction();
 }
 
-void CMeasFunctionHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
-{
-    CStdMsg msg = makeMsg(eId, getValue(eId), u32Client);
-    sendToPavoCore(msg);
-}
-
 void CMeasFunctionHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
     sendToUi(eId, getValue(eId), u32Client);
