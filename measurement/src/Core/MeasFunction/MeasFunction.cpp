@@ -2,10 +2,10 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
-#include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
@@ -72,12 +72,6 @@ uint32_t CMeasFunctionHandler::getValue(CParams::Enum)
     return getCurrentMeasFunction();
 }
 
-void CMeasFunctionHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
-{
-    CStdMsg msg = makeMsg(eId, getValue(eId), u32Client);
-    sendToPavoCore(msg);
-}
-
 void CMeasFunctionHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
     sendToUi(eId, getValue(eId), u32Client);
@@ -98,12 +92,8 @@ bool CMeasFunctionHandler::hasMeasFunctionChanged(uint32_t u32Function) const
 
 void CMeasFunctionHandler::disableDspMeasurementSeries()
 {
-    if (!m_bMeasSeriesDisabled)
-        switchOffMeasurementSeries();
-}
-
-void CMeasFunctionHandler::switchOffMeasurementSeries()
-{
+    if (m_bMeasSeriesDisabled)
+        return;
     switch (getCurrentMeasFunction())
     {
     case CMeasFunction::SOUND_INSULATION:
@@ -135,7 +125,7 @@ void CMeasFunctionHandler::resetParams()
 {
     for (const CParams::Enum eId : {CParams::MEASUREMENT_OVERLOAD, CParams::RUN_STATUS})
     {
-        auto* pHandler = dynamic_cast<CCoreParamHandler*>(ParamDispatchTabObj.getObj(eId));
+        CCoreParamHandler* pHandler = CParamRequestHandler::getDispatcherObj(eId);
         if (pHandler == nullptr)
             continue;
         ParamData.setValueToDefault(eId);
@@ -159,8 +149,8 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
     uint32_t u32Value = takeValue(msg);
 
     const bool bChange = hasMeasFunctionChanged(u32Value);
-    if (bChange && !m_bMeasSeriesDisabled)
-        switchOffMeasurementSeries();
+    if (bChange)
+        disableDspMeasurementSeries();
     // Cleared whatever the message was: a switch-off done for a change that
     // did not come must not stand in for the next real change.
     m_bMeasSeriesDisabled = false;
@@ -190,10 +180,8 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
 void CMeasFunctionHandler::applyChange(uint32_t u32Value)
 {
     ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_BACK);
-    CStdMsg toPostProc = makeMsg(CParams::MEAS_FUNCTION, u32Value, CLIENT_ALL);
-    sendToPostProc(toPostProc);
-    CStdMsg toDsp = makeMsg(CParams::MEAS_FUNCTION, u32Value, CLIENT_ALL);
-    sendToDsp(toDsp);
+    sendToPostProc(CParams::MEAS_FUNCTION, u32Value);
+    sendToDsp(CParams::MEAS_FUNCTION, u32Value);
     CGlobalStateInit::exec();
     RecordingManager.changeRecordingFcn(asFunction(u32Value));
     RunStatusManager.resetPauseAtMeasFunctionChange();

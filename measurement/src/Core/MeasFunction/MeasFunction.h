@@ -29,8 +29,9 @@ public:
     void handlePavoCoreParam(CStdMsg& msg) override;
     // The remote service cannot choose the function: answered with code 3.
     void handleAsciiRemoteParam(CStdMsg& msg) override;
+    // Read as every query reads it; the system service's request is answered
+    // with it by the base.
     uint32_t getValue(CParams::Enum eId) override;
-    void handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client) override;
     void handleUiRequest(CParams::Enum eId, uint32_t u32Client) override;
 
     // Once, when the core thread starts: the threads and the recording
@@ -48,7 +49,6 @@ public:
     bool isMeasurementSeriesDisabled() const { return m_bMeasSeriesDisabled; }
 
 private:
-    void switchOffMeasurementSeries();
     void applyChange(uint32_t u32Value);
 
     bool m_bMeasSeriesDisabled = false;

@@ -35,7 +35,8 @@ extern CTimeContinuumCheck TimeContinuumCheck;
 class CUiTimeHandler final : public CCoreParamHandler
 {
 public:
-    static constexpr unsigned TICK_MS = 500;
+    // The period that the jump watch judges the wall clock against.
+    static constexpr unsigned TICK_MS = CTimeContinuumCheck::TICK_PERIOD_MS;
 
     // Also starts the tick: the repeating timer at the periodic-event thread.
     bool registerObjectToDispatcher() override;

@@ -34,11 +34,8 @@ int64_t CTimeStampParam::getNow() const
 {
     if (m_tz_mode == modeUtc)
         return static_cast<int64_t>(CSystemTime::nowSinceEpochInSeconds()) * 1000;
-    if (m_tz_mode != modeTzLess)
-        __dbg_ZelAssert("m_tz_mode == modeTzLess", ZEL_CODE_FILE, ZEL_CODE_LINE);
-    CSystemTime local;
-    local.now(CSystemTime::TSF_LOCAL);
-    return (local.secondsSinceInternalEpoch() - CSystemTime::SECONDS_1900_TO_1970) * 1000 + local.m_u16Milliseconds;
+    ZEL_ASSERT(m_tz_mode == modeTzLess);
+    return CSystemTime::nowSinceEpochLocalTime();
 }
 
 const std::tm* CTimeStampParam::getLocalTime()

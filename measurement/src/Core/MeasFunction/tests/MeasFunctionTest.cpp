@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <mqueue.h>
 #include <string>
 #include <vector>
 
@@ -40,18 +38,6 @@ public:
         return bAll;
     }
 };
-
-// Messages waiting in one of the program's queues.
-long queueDepth(const char* pszQueue)
-{
-    const mqd_t mqd = mq_open(RuntimeEnv::ipcName(pszQueue).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (mqd == static_cast<mqd_t>(-1))
-        return -1;
-    mq_attr attr{};
-    mq_getattr(mqd, &attr);
-    mq_close(mqd);
-    return attr.mq_curmsgs;
-}
 
 class CMeasFunctionTest : public CCoreTest
 {
@@ -338,7 +324,8 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
 {
     StandIn::setObserver([](EThreadXID eTo, const CStdMsg& msg) {
         ZEL_LOG(DEBUG, "observed %s to %u (dsp %ld, postproc %ld)", CParams::m_pi8ParamNameTable[msg.id()],
-                static_cast<unsigned>(eTo), queueDepth("qorQueueSignalProc"), queueDepth("qorQueuePostProc"));
+                static_cast<unsigned>(eTo), ICommQSDsp()->getNumOfMsgQueueEntries(),
+                ICommQSPostProcedures()->getNumOfMsgQueueEntries());
     });
     setStored(CParams::MEAS_FUNCTION, kSlm);
     setStored(CParams::SLM_MEAS_SERIES_ENABLED, 1);
