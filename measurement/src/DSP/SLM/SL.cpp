@@ -16,12 +16,6 @@ namespace Qor_Engine
 namespace
 {
 CSL_Base* g_pSLRef = nullptr;
-
-constexpr uint8_t RANGE_OVERLOAD = 2;
-// The level chains of this thread.
-constexpr uint32_t FN_SLM = CMeasFunction::SLM;
-constexpr uint32_t FN_RT = CMeasFunction::REVERBERATION_TIME;
-constexpr uint32_t FN_STIPA = CMeasFunction::STIPA;
 }  // namespace
 
 void SetSLRef2SLMParamHandler(CSL_Base* pEngine)
@@ -207,21 +201,20 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
     const float* pf32C = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::C_FAST, false);
     const float* pf32Z = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, true);
 
-    const uint32_t u32Function = SLMParam.m_eMeasFunction;
-    switch (u32Function)
+    switch (SLMParam.m_eMeasFunction)
     {
-    case FN_SLM:
+    case CMeasFunction::SLM:
         m_SLSpectrum.run(m_WeightingFilters.GetWeightedSamples(SLMParam.m_eSpectrumFwtw, false), attr);
         m_WbACZ.Run(pf32A, pf32C, pf32Z, attr);
         m_KSet.Run(pf32A, pf32C, attr);
         DSPSLMRunState.UpdateState(attr);
         DSPSlmMSStateCtrl.UpdateState();
         break;
-    case FN_RT:
+    case CMeasFunction::REVERBERATION_TIME:
         m_RT60Spectrum.run(m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, false), pf32A, pf32Z, attr);
         DspRT60RunState.UpdateState(attr);
         break;
-    case FN_STIPA:
+    case CMeasFunction::STIPA:
         m_Stipa.run(pf32A, pf32Z, attr);
         DSPSLMRunState.UpdateState(attr);
         break;
@@ -239,7 +232,7 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
 
     m_NoiseLocator.RunNL();
 
-    if (attr.RangeViolation == RANGE_OVERLOAD)
+    if (attr.RangeViolation == CRangeViolation::SIGNAL_OVERLOAD)
         m_OVSticky.Set();
     if (m_bRemoteSnapshot)
     {
@@ -257,15 +250,15 @@ void CSL::sendResultsToDisplays(CMeasAttr::SData attr)
 {
     switch (SLMParam.m_eMeasFunction)
     {
-    case FN_RT:
+    case CMeasFunction::REVERBERATION_TIME:
         m_RT60Spectrum.SendResultsToUI(attr);
         m_LumexLiveData.SendNotInSLMError();
         break;
-    case FN_STIPA:
+    case CMeasFunction::STIPA:
         m_Stipa.SendStipaResults(attr);
         m_LumexLiveData.SendNotInSLMError();
         break;
-    case FN_SLM:
+    case CMeasFunction::SLM:
     {
         m_SLSpectrum.SendResultsToUI(attr);
         m_WbACZ.SendWidebandResultsToUI(attr);
