@@ -57,7 +57,7 @@ float CSL::CContext::GetLoggingIntervalMs() const
 
 uint64_t CSL::CContext::NowMs() const
 {
-    return m_rpClock->monotonicMs();
+    return m_Clock.monotonicMs();
 }
 
 void CSL::CProgramOutput::sendToAllClients(CStdMsg& msg)
@@ -73,8 +73,8 @@ bool CSL::CProgramSetupGate::isSetupPending() const
 // ---------------------------------------------------------------------------
 // Live data
 
-CSL_LumexLiveData::CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput*& rpOutput)
-    : m_eSender(eSender), m_rpOutput(rpOutput), m_Interval("live data", INTERVAL_MS)
+CSL_LumexLiveData::CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput& output)
+    : m_eSender(eSender), m_Output(output), m_Interval("live data", INTERVAL_MS)
 {
 }
 
@@ -127,7 +127,7 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
     }
     CStdMsg msg(CParams::SLM_LUMEX_LIVE_DATA_RESULT, m_eSender, h);
     // The output owns the payload from here on, also when the send fails.
-    m_rpOutput->sendToCore(msg);
+    m_Output.sendToCore(msg);
 }
 
 // ---------------------------------------------------------------------------
@@ -136,15 +136,14 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
 CSL::CSL(EThreadXID eSender, const SSLLinks& links)
     : m_pOutput(links.pOutput != nullptr ? links.pOutput : &m_ProgramOutput),
       m_pSetupGate(links.pSetupGate != nullptr ? links.pSetupGate : &m_ProgramSetupGate),
-      m_pClock(links.pClock != nullptr ? links.pClock : &SystemRunStateClock()),
-      m_Context(m_pClock),
+      m_Context(links.pClock != nullptr ? *links.pClock : SystemRunStateClock()),
       m_ComSpectrum(eSender),
       m_SLSpectrum(m_ComSpectrum),
       m_RT60Spectrum(m_ComSpectrum),
       m_WbACZ(eSender, {}, SLMParam.m_eWBPercentileSource),
       m_Logging(eSender),
       m_Stipa(m_ComSpectrum),
-      m_LumexLiveData(eSender, m_pOutput),
+      m_LumexLiveData(eSender, *m_pOutput),
       m_BackEraseInterval("back-erase", BACK_ERASE_INTERVAL_MS),
       m_eRecordingSpectrum(CRecordingSpectrum::LEQ),
       m_eSender(eSender)
