@@ -11,6 +11,7 @@
 // program's own tables.
 
 #include "RuntimeEnv.h"
+#include "testing/RawPeer.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,11 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace Qor_Engine::SimPeers
@@ -129,67 +126,43 @@ class CPairEnd
 {
 public:
     CPairEnd(const std::string& strBindPath, const std::string& strPeerPath)
-        : m_strBindPath(RuntimeEnv::pathForCreate(strBindPath)), m_strPeerPath(RuntimeEnv::path(strPeerPath))
+        : m_Peer(RuntimeEnv::pathForCreate(strBindPath)), m_strPeerPath(RuntimeEnv::path(strPeerPath))
     {
-        m_iSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_un addr = address(m_strBindPath);
-        // A socket file left by an earlier run would make bind() fail.
-        ::unlink(m_strBindPath.c_str());
-        m_bBound = m_iSocket >= 0 && ::bind(m_iSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0;
     }
-    ~CPairEnd()
-    {
-        if (m_iSocket >= 0)
-            ::close(m_iSocket);
-        if (m_bBound)
-            ::unlink(m_strBindPath.c_str());
-    }
-    CPairEnd(const CPairEnd&) = delete;
-    CPairEnd& operator=(const CPairEnd&) = delete;
 
-    bool isBound() const { return m_bBound; }
+    bool isBound() const { return m_Peer.isBound(); }
 
     // False while the program has not bound its end yet, or on any error.
     bool send(uint32_t u32Wire, const std::vector<uint8_t>& payload, uint32_t u32Client = 0)
     {
-        const std::vector<uint8_t> bytes = encode(u32Wire, payload, u32Client);
-        const sockaddr_un addr = address(m_strPeerPath);
-        return ::sendto(m_iSocket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&addr),
-                        sizeof(addr)) == static_cast<ssize_t>(bytes.size());
+        return m_Peer.sendTo(m_strPeerPath, encode(u32Wire, payload, u32Client));
     }
     bool sendU32(uint32_t u32Wire, uint32_t u32Value) { return send(u32Wire, u32Payload(u32Value)); }
 
     std::optional<SDatagram> receive(std::chrono::milliseconds timeout)
     {
-        pollfd pfd = {m_iSocket, POLLIN, 0};
-        if (::poll(&pfd, 1, static_cast<int>(timeout.count())) != 1)
-            return std::nullopt;
-        std::vector<uint8_t> bytes(65536);
-        const ssize_t n = ::recv(m_iSocket, bytes.data(), bytes.size(), 0);
-        if (n < 12)
+        const std::optional<zeltest::Bytes> bytes = m_Peer.receive(timeout);
+        if (!bytes || bytes->size() < 12)
             return std::nullopt;
         SDatagram d;
-        std::memcpy(&d.u32Client, bytes.data(), 4);
-        std::memcpy(&d.u32Force, bytes.data() + 4, 4);
-        std::memcpy(&d.u32Wire, bytes.data() + 8, 4);
-        d.payload.assign(bytes.begin() + 12, bytes.begin() + n);
+        std::memcpy(&d.u32Client, bytes->data(), 4);
+        std::memcpy(&d.u32Force, bytes->data() + 4, 4);
+        std::memcpy(&d.u32Wire, bytes->data() + 8, 4);
+        d.payload.assign(bytes->begin() + 12, bytes->end());
         return d;
     }
 
 private:
-    static sockaddr_un address(const std::string& strPath)
-    {
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strncpy(addr.sun_path, strPath.c_str(), sizeof(addr.sun_path) - 1);
-        return addr;
-    }
-
-    std::string m_strBindPath;
+    zeltest::CRawPeer m_Peer;
     std::string m_strPeerPath;
-    int m_iSocket = -1;
-    bool m_bBound = false;
 };
+
+// What is left of the time until end, never negative.
+inline std::chrono::milliseconds remaining(Clock::time_point end)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    return left.count() > 0 ? left : std::chrono::milliseconds(0);
+}
 
 // The system service, far enough for the measurement program's start-up:
 // it announces itself, answers the settings the program fetches (the file
@@ -225,12 +198,6 @@ public:
     bool isSynced() const { return m_bSynced; }
 
 private:
-    static std::chrono::milliseconds remaining(Clock::time_point end)
-    {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        return left.count() > 0 ? left : std::chrono::milliseconds(0);
-    }
-
     void handle(const SDatagram& d)
     {
         if (d.u32Wire == WIRE_CORE_IS_STARTED && d.u32() == 0)
@@ -302,14 +269,8 @@ public:
             m_NextRequest = Clock::now() + std::chrono::milliseconds(200);
         }
         const auto end = Clock::now() + timeout;
-        for (;;)
-        {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            auto d = m_Pair.receive(left.count() > 0 ? left : std::chrono::milliseconds(0));
-            if (!d)
-                break;
+        while (auto d = m_Pair.receive(remaining(end)))
             handle(*d);
-        }
     }
     bool isOpen() const { return m_bOpen; }
 

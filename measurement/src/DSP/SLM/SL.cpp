@@ -16,12 +16,6 @@ namespace Qor_Engine
 namespace
 {
 CSL_Base* g_pSLRef = nullptr;
-
-constexpr uint8_t RANGE_OVERLOAD = 2;
-// The level chains of this thread.
-constexpr uint32_t FN_SLM = CMeasFunction::SLM;
-constexpr uint32_t FN_RT = CMeasFunction::REVERBERATION_TIME;
-constexpr uint32_t FN_STIPA = CMeasFunction::STIPA;
 }  // namespace
 
 void SetSLRef2SLMParamHandler(CSL_Base* pEngine)
@@ -63,7 +57,7 @@ float CSL::CContext::GetLoggingIntervalMs() const
 
 uint64_t CSL::CContext::NowMs() const
 {
-    return m_rpClock->monotonicMs();
+    return m_Clock.monotonicMs();
 }
 
 void CSL::CProgramOutput::sendToAllClients(CStdMsg& msg)
@@ -79,8 +73,8 @@ bool CSL::CProgramSetupGate::isSetupPending() const
 // ---------------------------------------------------------------------------
 // Live data
 
-CSL_LumexLiveData::CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput*& rpOutput)
-    : m_eSender(eSender), m_rpOutput(rpOutput), m_Interval("live data", INTERVAL_MS)
+CSL_LumexLiveData::CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput& output)
+    : m_eSender(eSender), m_Output(output), m_Interval("live data", INTERVAL_MS)
 {
 }
 
@@ -133,7 +127,7 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
     }
     CStdMsg msg(CParams::SLM_LUMEX_LIVE_DATA_RESULT, m_eSender, h);
     // The output owns the payload from here on, also when the send fails.
-    m_rpOutput->sendToCore(msg);
+    m_Output.sendToCore(msg);
 }
 
 // ---------------------------------------------------------------------------
@@ -142,15 +136,14 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
 CSL::CSL(EThreadXID eSender, const SSLLinks& links)
     : m_pOutput(links.pOutput != nullptr ? links.pOutput : &m_ProgramOutput),
       m_pSetupGate(links.pSetupGate != nullptr ? links.pSetupGate : &m_ProgramSetupGate),
-      m_pClock(links.pClock != nullptr ? links.pClock : &SystemRunStateClock()),
-      m_Context(m_pClock),
+      m_Context(links.pClock != nullptr ? *links.pClock : SystemRunStateClock()),
       m_ComSpectrum(eSender),
       m_SLSpectrum(m_ComSpectrum),
       m_RT60Spectrum(m_ComSpectrum),
       m_WbACZ(eSender, {}, SLMParam.m_eWBPercentileSource),
       m_Logging(eSender),
       m_Stipa(m_ComSpectrum),
-      m_LumexLiveData(eSender, m_pOutput),
+      m_LumexLiveData(eSender, *m_pOutput),
       m_BackEraseInterval("back-erase", BACK_ERASE_INTERVAL_MS),
       m_eRecordingSpectrum(CRecordingSpectrum::LEQ),
       m_eSender(eSender)
@@ -207,21 +200,20 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
     const float* pf32C = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::C_FAST, false);
     const float* pf32Z = m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, true);
 
-    const uint32_t u32Function = SLMParam.m_eMeasFunction;
-    switch (u32Function)
+    switch (SLMParam.m_eMeasFunction)
     {
-    case FN_SLM:
+    case CMeasFunction::SLM:
         m_SLSpectrum.run(m_WeightingFilters.GetWeightedSamples(SLMParam.m_eSpectrumFwtw, false), attr);
         m_WbACZ.Run(pf32A, pf32C, pf32Z, attr);
         m_KSet.Run(pf32A, pf32C, attr);
         DSPSLMRunState.UpdateState(attr);
         DSPSlmMSStateCtrl.UpdateState();
         break;
-    case FN_RT:
+    case CMeasFunction::REVERBERATION_TIME:
         m_RT60Spectrum.run(m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, false), pf32A, pf32Z, attr);
         DspRT60RunState.UpdateState(attr);
         break;
-    case FN_STIPA:
+    case CMeasFunction::STIPA:
         m_Stipa.run(pf32A, pf32Z, attr);
         DSPSLMRunState.UpdateState(attr);
         break;
@@ -239,7 +231,7 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
 
     m_NoiseLocator.RunNL();
 
-    if (attr.RangeViolation == RANGE_OVERLOAD)
+    if (attr.RangeViolation == CRangeViolation::SIGNAL_OVERLOAD)
         m_OVSticky.Set();
     if (m_bRemoteSnapshot)
     {
@@ -257,15 +249,15 @@ void CSL::sendResultsToDisplays(CMeasAttr::SData attr)
 {
     switch (SLMParam.m_eMeasFunction)
     {
-    case FN_RT:
+    case CMeasFunction::REVERBERATION_TIME:
         m_RT60Spectrum.SendResultsToUI(attr);
         m_LumexLiveData.SendNotInSLMError();
         break;
-    case FN_STIPA:
+    case CMeasFunction::STIPA:
         m_Stipa.SendStipaResults(attr);
         m_LumexLiveData.SendNotInSLMError();
         break;
-    case FN_SLM:
+    case CMeasFunction::SLM:
     {
         m_SLSpectrum.SendResultsToUI(attr);
         m_WbACZ.SendWidebandResultsToUI(attr);

@@ -41,7 +41,7 @@ class CSL_LumexLiveData
 public:
     static constexpr float INTERVAL_MS = 500.0f;
 
-    CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput*& rpOutput);
+    CSL_LumexLiveData(EThreadXID eSender, CWidebandOutput& output);
 
     // SLM_LUMEX_LIVE_DATA_ACTIVE: 1 on.
     void SetEnabled(uint32_t u32Enabled) { m_u32Enabled = u32Enabled; }
@@ -60,7 +60,7 @@ private:
     void send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsigned u32TimeMs);
 
     EThreadXID m_eSender;
-    CWidebandOutput*& m_rpOutput;
+    CWidebandOutput& m_Output;
     uint32_t m_u32Enabled = 0;
     CSampleBlockInterval m_Interval;
     uint32_t m_u32Counter = 0;
@@ -142,14 +142,14 @@ private:
     class CContext final : public CWidebandContext
     {
     public:
-        explicit CContext(CRunStateClock*& rpClock) : m_rpClock(rpClock) {}
+        explicit CContext(CRunStateClock& clock) : m_Clock(clock) {}
         uint32_t GetRunState() const override;
         bool IsLoggingOn() const override;
         float GetLoggingIntervalMs() const override;
         uint64_t NowMs() const override;
 
     private:
-        CRunStateClock*& m_rpClock;
+        CRunStateClock& m_Clock;
     };
 
     // Panel values to the display controller, records to the core queue.
@@ -174,7 +174,6 @@ private:
     CProgramSetupGate m_ProgramSetupGate;
     CWidebandOutput* m_pOutput;
     const CDspSetupGate* m_pSetupGate;
-    CRunStateClock* m_pClock;
     CContext m_Context;
 
     COVSticky m_OVSticky;
