@@ -80,9 +80,9 @@ uint32_t valueSizeOf(uint32_t u32Id)
     return CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[u32Id])->getSizeOfBasicType();
 }
 
-// The bytes that a message carries for its parameter: the payload's data,
-// or the two value words.
-const void* valueOf(const CStdMsg& msg, uint32_t& u32Available)
+}  // namespace
+
+const void* CCoreParamHandler::valueOf(const CStdMsg& msg, uint32_t& u32Available)
 {
     if (msg.hasPayload())
     {
@@ -93,7 +93,6 @@ const void* valueOf(const CStdMsg& msg, uint32_t& u32Available)
     u32Available = sizeof(uint64_t);
     return msg.getpValue();
 }
-}  // namespace
 
 CCoreParamHandler::CCoreParamHandler() : m_SourceHandlerTable(kaSourceHandlerTable)
 {

@@ -106,6 +106,9 @@ public:
     static bool isSourceUi(uint32_t u32Xid) { return u32Xid == LOCALUI || u32Xid == REMOTEUI; }
     static bool isParamValidForAllUis(CParams::Enum eId);
     static bool isParamValidForDsp(CParams::Enum eId);
+    // The bytes that a message carries for its parameter: the payload's data
+    // (nullptr for a payload without a buffer), or the two value words.
+    static const void* valueOf(const CStdMsg& msg, uint32_t& u32Available);
 
     // The state of the message in progress.
     static CRemoteResponseError::Enum m_RemoteResponseError;

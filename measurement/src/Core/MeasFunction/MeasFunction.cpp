@@ -31,11 +31,10 @@ CMeasFunction::Enum asFunction(uint32_t u32Value)
 uint32_t takeValue(CStdMsg& msg)
 {
     uint32_t u32Value = 0;
-    if (!msg.hasPayload())
-        return msg.getUInt();
-    const hheapobj_t h = msg.hheapobj();
-    if (h.dataptr() != nullptr && h.getAllocatedSize() >= sizeof(u32Value))
-        std::memcpy(&u32Value, h.dataptr(), sizeof(u32Value));
+    uint32_t u32Available = 0;
+    const void* pValue = CCoreParamHandler::valueOf(msg, u32Available);
+    if (pValue != nullptr && u32Available >= sizeof(u32Value))
+        std::memcpy(&u32Value, pValue, sizeof(u32Value));
     msg.freePayload();
     return u32Value;
 }

@@ -71,21 +71,16 @@ void CDspRunstatEventHandler::handlePostProcParam(CStdMsg& msg)
 void CFileRunstatEventHandler::handleRecordingParam(CStdMsg& msg)
 {
     static_assert(sizeof(CFileRunstatEvent::SData) == 8 && offsetof(CFileRunstatEvent::SData, Error) == 4);
+    // The record travels in the two value words or in a payload.
+    uint32_t u32Available = 0;
+    const void* pValue = valueOf(msg, u32Available);
     CFileRunstatEvent::SData event{};
-    if (msg.hasPayload())
+    if (pValue == nullptr || u32Available < sizeof(event))
     {
-        const hheapobj_t h = msg.hheapobj();
-        if (h.dataptr() == nullptr || h.getAllocatedSize() < sizeof(event))
-        {
-            ZEL_LOG(ERROR, "FILE_RUNSTAT_EVENT without its record");
-            return;
-        }
-        std::memcpy(&event, h.dataptr(), sizeof(event));
+        ZEL_LOG(ERROR, "FILE_RUNSTAT_EVENT without its record");
+        return;
     }
-    else
-    {
-        std::memcpy(&event, msg.getpValue(), sizeof(event));
-    }
+    std::memcpy(&event, pValue, sizeof(event));
     RunStatusManager.handleFileEvent(event);
 }
 

@@ -16,25 +16,6 @@ CPavoForwardHandler PavoForwardHandler;
 CCurrentConfigHandler CurrentConfigHandler;
 CPavoStoreHandler PavoStoreHandler;
 
-namespace
-{
-// The message's value into the parameter memory, with the database-changed
-// flag; the message itself is not touched.
-void storeValue(const CStdMsg& msg)
-{
-    if (!CParamData::hasValue(msg.id()))
-        return;
-    if (msg.hasPayload())
-    {
-        const hheapobj_t h = msg.hheapobj();
-        if (h.dataptr() != nullptr)
-            ParamData.setValue(msg.id(), h.dataptr(), h.getAllocatedSize());
-        return;
-    }
-    ParamData.setValue(msg.id(), msg.getpValue(), sizeof(uint64_t));
-}
-}  // namespace
-
 bool CPavoStoreHandler::registerObjectToDispatcher()
 {
     static constexpr CParams::Enum kaeIds[] = {CParams::DECIMAL_SEPARATOR, CParams::SLM_EXTENDED_PRECISION};
@@ -78,7 +59,7 @@ bool CPavoForwardHandler::registerObjectToDispatcher()
 
 void CPavoForwardHandler::handlePavoCoreParam(CStdMsg& msg)
 {
-    storeValue(msg);
+    storeMsgValue(msg);
     if (msg.id() == CParams::APPERANCE_LANGUAGE)
     {
         CStdMsg toPostProc;
@@ -96,7 +77,7 @@ void CPavoForwardHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 
 void CCurrentConfigHandler::handlePavoCoreParam(CStdMsg& msg)
 {
-    storeValue(msg);
+    storeMsgValue(msg);
     logConfigName(msg);
     sendToUi(msg);
 }
