@@ -73,6 +73,8 @@ public:
     bool registerObjectToDispatcher() override { return registerMyParam(eParam); }
 
     uint32_t getCurrentWord() const { return m_u32Current; }
+    // Whether any of the bits is set in the current word.
+    bool isSet(uint32_t u32Bits) const { return (m_u32Current & u32Bits) != 0; }
     void setBits(uint32_t u32Bits) { m_u32Current |= u32Bits; }
     void clearBits(uint32_t u32Bits) { m_u32Current &= ~u32Bits; }
     void setWord(uint32_t u32Word) { m_u32Current = u32Word; }

@@ -65,11 +65,6 @@ constexpr uint32_t kDriveErrorPopupCloseMs = 5000;
 // Tells the series to skip its current position.
 constexpr uint32_t kSeriesSkipPosition = 1;
 
-bool isWordASet(uint32_t u32Bit)
-{
-    return (GlobalStateA.getCurrentWord() & u32Bit) != 0;
-}
-
 const char* journalTextOf(CFileError::Enum eError)
 {
     return eError < CFileError::ENUM_N ? CFileError::m_pi8JournalTextTable[eError] : "unknown file error";
@@ -84,7 +79,7 @@ void CRunStatusManager::setStatus(EStatus eStatus)
     m_eStatus = eStatus;
     // At a system shutdown the trigger keeps what the running measurement
     // set, so that the measurement is resumed after the next power-up.
-    if ((GlobalStateB.getCurrentWord() & CGlobalStateSetB::SYSTEM_SHUTDOWN) == 0)
+    if (!GlobalStateB.isSet(CGlobalStateSetB::SYSTEM_SHUTDOWN))
         StartupMeasResumeManager.setPowerLossResumeTrigger(m_PwrLossResumeTable[eStatus] ? CBoolean::TRUE_
                                                                                           : CBoolean::FALSE_);
     const bool bRunning = m_IsRunningTable[eStatus];
@@ -175,7 +170,7 @@ bool CRunStatusManager::isAutoSaveManual() const
 
 bool CRunStatusManager::isStorageNeeded() const
 {
-    return !(isAutoSaveManual() && !isWordASet(CGlobalStateSetA::MEAS_SERIES_ENABLED));
+    return !(isAutoSaveManual() && !GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED));
 }
 
 // Requests.
@@ -262,7 +257,7 @@ bool CRunStatusManager::isStartRefusedByRule()
                        "after CIC verification");
         return true;
     }
-    const bool bPartitionActive = isWordASet(CGlobalStateSetA::SI_PARTITION_ACTIVE);
+    const bool bPartitionActive = GlobalStateA.isSet(CGlobalStateSetA::SI_PARTITION_ACTIVE);
     if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION))
     {
         const char* pszChanging = "refused to start measurement: Sound Insulation measurement function change is in "
@@ -299,7 +294,7 @@ bool CRunStatusManager::isStartRefusedByRule()
         RunStatusSender.toAllUis(CParams::SI_TOGGLE_LIVE_VALUES_VISIBILITY, 0);
         return false;
     }
-    if (isWordASet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
+    if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
     {
         if (m_bRemoteResponsePending)
         {
@@ -308,7 +303,7 @@ bool CRunStatusManager::isStartRefusedByRule()
                            "supported");
             return true;
         }
-        if (!isWordASet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
+        if (!GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
         {
             CMeasSeriesButtonEventHandler::openStartSeriesPopup();
             ZEL_LOG(DEBUG, "refused to start measurement: measurement series is not started");
@@ -373,7 +368,7 @@ bool CRunStatusManager::handleUiStart()
 bool CRunStatusManager::handleUiStop()
 {
     const bool bStoppable = m_eStatus == STARTING || m_eStatus == RUNNING || m_eStatus == PAUSED;
-    if (m_bRemoteResponsePending && bStoppable && isWordASet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
+    if (m_bRemoteResponsePending && bStoppable && GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
     {
         sendRemoteResponse(CRemoteResponseError::MEASUREMENT_SERIES_IS_ACTIVE);
         ZEL_LOG(DEBUG, "refused to stop measurement: stop in measurement series via control API is not supported");
@@ -737,7 +732,7 @@ void CRunStatusManager::resetPauseAtMeasFunctionChange()
 // Storage.
 void CRunStatusManager::skipSeriesPosition()
 {
-    if (isWordASet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
+    if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
         CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(kSeriesSkipPosition);
 }
 

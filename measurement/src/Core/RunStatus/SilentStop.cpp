@@ -60,7 +60,7 @@ void CSilentStop::exec()
         logDebug("Silent Stop: stop STIPA averaging");
         return;
     }
-    if ((GlobalStateA.getCurrentWord() & CGlobalStateSetA::MEAS_SERIES_ACTIVE) != 0)
+    if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
     {
         if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION) && CPartitionBtnPressedHandler::isPartitionRunning())
         {

@@ -126,7 +126,7 @@ void CStartupMeasResumeManager::triggerMeasurementResume()
 
 void CStartupMeasResumeManager::setPowerLossResumeTrigger(CBoolean::Enum eTrigger)
 {
-    if ((GlobalStateA.getCurrentWord() & CGlobalStateSetA::MEAS_SERIES_ENABLED) != 0)
+    if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
         eTrigger = CBoolean::FALSE_;
     updatePowerLossResumeTrigger(eTrigger);
 }
