@@ -3,6 +3,7 @@
 #include "DSP/Ranging/UnderAndOverload.h"
 #include "DSP/SLM/SlmLevelResults.h"
 #include "Payloads/RemoteStreaming.h"
+#include "ValueSets/RunRecordingStreaming.h"
 #include "ZelLog.h"
 #include "threads/MsgPayloadHeap.h"
 #include "Core/ThreadAccessors.h"
@@ -36,14 +37,15 @@ void COVHold::update(bool bOverload, uint64_t u64NowMs)
 
 namespace
 {
-constexpr uint8_t RANGE_OK = 0;
-constexpr uint8_t RANGE_UNDERLOAD = 1;
-constexpr uint8_t RANGE_OVERLOAD = 2;
-constexpr uint8_t LIMIT_NONE = 0;
-constexpr uint8_t LIMIT_AMBER = 1;
-constexpr uint8_t LIMIT_RED = 2;
-constexpr uint8_t STATE_UNDEFINED = 0;
-constexpr uint8_t STATE_DEFINED = 1;
+// The attribute bytes of a displayed value, from their value sets.
+constexpr uint8_t RANGE_OK = CRangeViolation::SIGNAL_IN_RANGE;
+constexpr uint8_t RANGE_UNDERLOAD = CRangeViolation::SIGNAL_UNDERLOAD;
+constexpr uint8_t RANGE_OVERLOAD = CRangeViolation::SIGNAL_OVERLOAD;
+constexpr uint8_t LIMIT_NONE = CLimitViolation::NO_VIOLATION;
+constexpr uint8_t LIMIT_AMBER = CLimitViolation::AMBER;
+constexpr uint8_t LIMIT_RED = CLimitViolation::RED;
+constexpr uint8_t STATE_UNDEFINED = CResultErrorState::UNDEFINED;
+constexpr uint8_t STATE_DEFINED = CResultErrorState::OK;
 
 bool isLive(CSlmLevelType::Enum eType)
 {
