@@ -104,9 +104,7 @@ protected:
     {
         m_pProgram.reset();
         // A program that had to be killed leaves its queues behind.
-        for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
-            if (thread.pszQueueName != nullptr)
-                mq_unlink(("/" + m_Root.ipcPrefix() + thread.pszQueueName).c_str());
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
     }
 
     void startProgram()

@@ -31,9 +31,7 @@ void removeRootAndQueues()
     std::filesystem::remove_all(g_szRoot, ec);
     // The program's objects remove the queues they created; one that an
     // earlier process of the same id left behind was taken over instead.
-    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
-        if (thread.pszQueueName != nullptr)
-            mq_unlink((std::string("/") + g_szIpcPrefix + thread.pszQueueName).c_str());
+    zeltest::removeProgramQueues(g_szIpcPrefix);
 }
 
 // Queue memory is counted per user across all processes; test processes
@@ -87,6 +85,13 @@ const char* processRoot()
 const char* processIpcPrefix()
 {
     return g_szIpcPrefix;
+}
+
+void removeProgramQueues(const char* pszIpcPrefix)
+{
+    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
+        if (thread.pszQueueName != nullptr)
+            mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
 }
 
 void restoreProcessRoot()

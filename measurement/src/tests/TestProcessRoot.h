@@ -4,12 +4,17 @@
 
 #include "RuntimeEnv.h"
 
+#include <string>
+
 namespace zeltest
 {
 const char* processRoot();
 const char* processIpcPrefix();
 // Sets both again, after a test's own root (CTempRoot) has removed them.
 void restoreProcessRoot();
+// Removes the queues of the program's thread table under the prefix: a
+// program that was killed, or a child that died, leaves them behind.
+void removeProgramQueues(const char* pszIpcPrefix);
 
 // POSIX queue memory is counted per user across every process, and one set
 // of the program's queues takes a good part of the usual allowance. Tests

@@ -67,10 +67,7 @@ public:
     ~CZelNonTA()
     {
         m_Process.reset();
-        for (const SQueue& q : kaQueues)
-            mq_unlink(("/" + m_strIpcPrefix + q.pszName).c_str());
-        // The message tracer's queue, which the program opens as well.
-        mq_unlink(("/" + m_strIpcPrefix + "qorZelQMsgTraceMfCore").c_str());
+        zeltest::removeProgramQueues(m_strIpcPrefix.c_str());
     }
     CZelNonTA(const CZelNonTA&) = delete;
     CZelNonTA& operator=(const CZelNonTA&) = delete;
