@@ -1,7 +1,10 @@
 #include "Core/CoreParamHandler.h"
 
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/RunStatus/RunStatusManager.h"
+#include "Core/RunStatus/StartTime.h"
 #include "Core/ThreadAccessors.h"
 #include "DefaultValue.h"
 #include "MeasFcnOfParams.h"

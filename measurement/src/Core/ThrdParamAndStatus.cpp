@@ -3,6 +3,7 @@
 #include "Core/ClientIds.h"
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ThreadAccessors.h"
 #include "ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"

@@ -8,10 +8,6 @@
 // here.
 
 #include "CParams.h"
-#include "Core/MeasFunction/MeasFunction.h"  // the active function, formerly stood in here
-#include "Core/RunStatus/RunStatusManager.h"
-#include "Core/RunStatus/StartTime.h"
-#include "Core/StartupSync/StartupSync.h"  // MfCoreSyncedHandler, formerly stood in here
 #include "ValueSets/MeasFunction.h"
 #include "ValueSets/RecordingSelections.h"
 

@@ -1,7 +1,9 @@
 #include "Core/DspSetup/DspSetupHandlers.h"
 
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
+#include "Core/StartupSync/StartupSync.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "ValueSets/ControlSelections.h"

@@ -1,10 +1,10 @@
 #include "Core/RunStatus/RunStatusManager.h"
 
-#include "Core/Popups/ProgramLostHandler.h"
-
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Popups/ProgramLostHandler.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/RunStatus/StartupMeasResume.h"
 #include "Core/ThreadAccessors.h"

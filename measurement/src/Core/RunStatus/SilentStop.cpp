@@ -2,6 +2,7 @@
 
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"

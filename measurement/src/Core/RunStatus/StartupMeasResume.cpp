@@ -1,6 +1,7 @@
 #include "Core/RunStatus/StartupMeasResume.h"
 
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "ScreenFocus/BlockingPopup.h"

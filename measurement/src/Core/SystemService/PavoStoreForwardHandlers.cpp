@@ -1,5 +1,6 @@
 #include "Core/SystemService/PavoStoreForwardHandlers.h"
 
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "StandIns/CoreCollaboratorStandIns.h"

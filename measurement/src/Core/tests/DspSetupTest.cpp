@@ -2,6 +2,7 @@
 #include "Core/DspSetup/DspSetupHandlers.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
+#include "Core/StartupSync/StartupSync.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
