@@ -33,7 +33,12 @@ CProgramProcess::CProgramProcess(const std::string& strPath, const std::vector<s
     int aiOut[2] = {-1, -1};
     int aiErr[2] = {-1, -1};
     if (pipe2(aiOut, O_CLOEXEC) != 0 || pipe2(aiErr, O_CLOEXEC) != 0)
+    {
+        for (const int iFd : {aiOut[0], aiOut[1], aiErr[0], aiErr[1]})
+            if (iFd >= 0)
+                ::close(iFd);
         return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, aiOut[1], STDOUT_FILENO);
