@@ -23,13 +23,8 @@ function(zel_subsystem_tests target dir)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${target} PRIVATE ZEL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                ZEL_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # Tests that start whole programs share the user's POSIX message-queue
-  # quota (RLIMIT_MSGQUEUE, 800 KiB and not raisable without privileges): a
-  # subsystem that sets ZEL_TESTS_SHARE_QUEUE_QUOTA runs its tests one at a
-  # time against each other, beside everything else.
-  if(ZEL_TESTS_SHARE_QUEUE_QUOTA)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RESOURCE_LOCK posix_mqueue_quota)
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-  endif()
+  # Every queue a test opens goes through the queue-quota slots first.
+  target_link_libraries(${target} PRIVATE zel_queue_gate)
+  target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

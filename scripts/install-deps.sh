@@ -7,10 +7,13 @@ packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsoci-dev sqlite3 libsqlite3-dev
-  libyaml-cpp-dev rapidjson-dev libssl-dev
+  libyaml-cpp-dev rapidjson-dev libssl-dev openssl
   libasound2-dev libasound2-plugins alsa-utils
   libpng-dev libsystemd-dev libudev-dev
+  zlib1g-dev console-setup-linux
+  libcairo2-dev libfreetype-dev fonts-dejavu-core
   python3 python3-yaml socat
+  python3-numpy
   tzdata
   clang libclang-rt-dev
 )

@@ -43,19 +43,43 @@ if [ -f "$sim_conf" ]; then
     touch "$ZEL_ROOT/dev/snd/$node"
   done
 fi
-if [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
-  echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT $build/measurement/tools/ZelSimDisplay --system-service"
+# Frontis, the measurement display, draws on a file frame under the root and
+# holds the local display's socket. Where PavoCore is not built,
+# ZelSimSystemService plays the system service so that ZelNonTA opens its
+# displays.
+frontis="$build/display/Frontis"
+if [ -x "$frontis" ]; then
+  "$build/display/FrontisFileFrame" "$ZEL_ROOT/dev/fb0"
+  echo "snapshot of the display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot /tmp/frontis.png"
+  if [ ! -x "$build/system-service/PavoCore" ] && [ -x "$build/measurement/tools/ZelSimSystemService" ]; then
+    setsid "$build/measurement/tools/ZelSimSystemService" &
+    helpers+=($!)
+  fi
+elif [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
+  echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT $build/measurement/tools/ZelSimDisplay"
 fi
+
+# PavoCore's block devices under the root: one SD card at start (more with
+# scripts/sim-storage.sh).
+mkdir -p "$ZEL_ROOT/sim/storage"
+[ -f "$ZEL_ROOT/sim/storage/devices" ] || echo "/dev/mmcblk0p1 vfat" >"$ZEL_ROOT/sim/storage/devices"
 
 pids=()
 for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
   if [ -x "$build/$prog" ]; then
     # A session of its own: Ctrl-C reaches only this script, which stops the
-    # programs with SIGTERM so they end in their specified order.
+    # programs with SIGTERM, so that each stops its threads in its own
+    # shutdown order.
     setsid "$build/$prog" &
     pids+=($!)
   fi
 done
+if [ -x "$frontis" ]; then
+  # Standard input off the terminal: its console switch would leave the
+  # terminal without echo.
+  setsid "$frontis" </dev/null &
+  pids+=($!)
+fi
 if ((${#pids[@]} == 0)); then
   echo "no program is built yet"
   ((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
@@ -65,3 +89,5 @@ trap 'kill -TERM "${pids[@]}" 2>/dev/null || true' INT TERM
 wait "${pids[@]}" || true
 # The tone generator ends after the programs, which read from it.
 ((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
+# Frontis's shared frame and semaphores outlive it by design.
+rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEM" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEMFB"

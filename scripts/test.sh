@@ -6,3 +6,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/build.sh"
 cd "${ZEL_BUILD_DIR:-$here/build}"
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+
+# Tests of code that two threads share (suites named *ThreadSafety) once more
+# under ThreadSanitizer, in a build of their own; a data race fails them.
+tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"
+cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON >/dev/null
+cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests
+ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600

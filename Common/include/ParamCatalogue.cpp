@@ -1123,7 +1123,7 @@ constexpr SParamRow kaRows[] = {
     ROW(SI_DELETE_MEAS_SERIES,                        626, SiDelMeasAction,             NONE, SI,    UNITS_NONE,               NOT_STORED, NONE, 0),
     ROW(SI_STORE_T2_CYCLES_TO_REPORT,                NONE, SiT2CyclesOfPosReportTrigger, NONE, SI,    UNITS_NONE,               NOT_STORED, NONE, 0),
     ROW(SI_TOGGLE_LIVE_VALUES_VISIBILITY,             637, OffOn,                       NONE, SI,    UNITS_NONE,               NOT_STORED, NONE, 0),
-    ROW(SI_SEND_B2_MEAS_IN_L2,                       NONE, SpectrumData,                NONE, SI,    UNITS_NONE,               NOT_STORED, NONE, 0),
+    ROW(SI_SEND_B2_MEAS_IN_L2,                       NONE, SiSpectrumData,              NONE, SI,    UNITS_NONE,               NOT_STORED, NONE, 0),
     ROW(SI_B2_SPECTRUM_RESULTS,                       640, SpectrumTolerance,           NONE, SI,    UNITS_LEVEL_SLM_SPECTRUM, NOT_STORED, NONE, 0),
 
     // Speech intelligibility.

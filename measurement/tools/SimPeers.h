@@ -11,7 +11,8 @@
 // program's own tables.
 
 #include "RuntimeEnv.h"
-#include "testing/RawPeer.h"
+#include "testing/DatagramPeer.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +28,17 @@
 namespace Qor_Engine::SimPeers
 {
 using Clock = std::chrono::steady_clock;
+using zeltest::CPairEnd;
+using zeltest::SDatagram;
+using zeltest::encode;
+using zeltest::u32Payload;
 
 // Wire ids of the parameters used here.
 constexpr uint32_t WIRE_PARAM_REQUEST = 7;
 constexpr uint32_t WIRE_SLM_PANEL_SIGNAL[5] = {38, 43, 105, 108, 111};
 constexpr uint32_t WIRE_SLM_PANEL_VALUE[5] = {39, 44, 106, 109, 112};
+// The numeric screen is shown: the first panel's setting shows all five.
+constexpr uint32_t WIRE_SLM_PANEL_1_VISIBLE = 42;
 constexpr uint32_t WIRE_UI_RUNSTAT_EVENT = 67;
 constexpr uint32_t WIRE_SLM_TIMER_VAL = 177;
 constexpr uint32_t WIRE_CORE_IS_STARTED = 228;
@@ -39,6 +47,12 @@ constexpr uint32_t WIRE_FILE_SWITCH = 277;
 constexpr uint32_t WIRE_STORAGE_DEVICE_CURRENT = 284;
 constexpr uint32_t WIRE_STORAGE_DEVICE_SD_CARD = 285;
 constexpr uint32_t WIRE_RUN_STATUS = 66;
+constexpr uint32_t WIRE_SLM_SPECTRUM_RESULT = 4;
+constexpr uint32_t WIRE_SLM_SPECTRUM_VISIBLE = 331;
+constexpr uint32_t WIRE_SLM_XT_CHART_DATA = 40;
+constexpr uint32_t WIRE_SLM_XT_CHART_VISIBLE = 41;
+constexpr uint32_t WIRE_POPUP_OPEN = 159;
+constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
 
 // UI_RUNSTAT_EVENT values.
 constexpr uint32_t RUNSTAT_STOP = 0;
@@ -80,83 +94,6 @@ constexpr uint32_t FILE_SWITCHES_NONE_ACTIVE = 1u << 0;  // bit 0: the switch wi
 constexpr uint32_t CLIENT_ALL = 0;
 constexpr uint32_t CLIENT_LOCAL_UI = 0x10000;
 
-struct SDatagram
-{
-    uint32_t u32Client = 0;
-    uint32_t u32Force = 0;
-    uint32_t u32Wire = 0;
-    std::vector<uint8_t> payload;
-
-    uint32_t u32(std::size_t u32Offset = 0) const
-    {
-        uint32_t u32Value = 0;
-        if (payload.size() >= u32Offset + 4)
-            std::memcpy(&u32Value, payload.data() + u32Offset, 4);
-        return u32Value;
-    }
-    float f32(std::size_t u32Offset = 0) const
-    {
-        float f32Value = NAN;
-        if (payload.size() >= u32Offset + 4)
-            std::memcpy(&f32Value, payload.data() + u32Offset, 4);
-        return f32Value;
-    }
-};
-
-inline std::vector<uint8_t> encode(uint32_t u32Wire, const std::vector<uint8_t>& payload, uint32_t u32Client = 0)
-{
-    std::vector<uint8_t> bytes(12 + payload.size());
-    const uint32_t au32Header[3] = {u32Client, 0, u32Wire};
-    std::memcpy(bytes.data(), au32Header, sizeof(au32Header));
-    if (!payload.empty())
-        std::memcpy(bytes.data() + 12, payload.data(), payload.size());
-    return bytes;
-}
-
-inline std::vector<uint8_t> u32Payload(uint32_t u32Value)
-{
-    std::vector<uint8_t> payload(4);
-    std::memcpy(payload.data(), &u32Value, 4);
-    return payload;
-}
-
-// One side of a socket pair: binds the path the program sends to and sends
-// to the path the program binds.
-class CPairEnd
-{
-public:
-    CPairEnd(const std::string& strBindPath, const std::string& strPeerPath)
-        : m_Peer(RuntimeEnv::pathForCreate(strBindPath)), m_strPeerPath(RuntimeEnv::path(strPeerPath))
-    {
-    }
-
-    bool isBound() const { return m_Peer.isBound(); }
-
-    // False while the program has not bound its end yet, or on any error.
-    bool send(uint32_t u32Wire, const std::vector<uint8_t>& payload, uint32_t u32Client = 0)
-    {
-        return m_Peer.sendTo(m_strPeerPath, encode(u32Wire, payload, u32Client));
-    }
-    bool sendU32(uint32_t u32Wire, uint32_t u32Value) { return send(u32Wire, u32Payload(u32Value)); }
-
-    std::optional<SDatagram> receive(std::chrono::milliseconds timeout)
-    {
-        const std::optional<zeltest::Bytes> bytes = m_Peer.receive(timeout);
-        if (!bytes || bytes->size() < 12)
-            return std::nullopt;
-        SDatagram d;
-        std::memcpy(&d.u32Client, bytes->data(), 4);
-        std::memcpy(&d.u32Force, bytes->data() + 4, 4);
-        std::memcpy(&d.u32Wire, bytes->data() + 8, 4);
-        d.payload.assign(bytes->begin() + 12, bytes->end());
-        return d;
-    }
-
-private:
-    zeltest::CRawPeer m_Peer;
-    std::string m_strPeerPath;
-};
-
 // What is left of the time until end, never negative.
 inline std::chrono::milliseconds remaining(Clock::time_point end)
 {
@@ -174,7 +111,7 @@ class CSystemServicePeer
 public:
     // strCardFolder: the real folder of "/media/SdCard1", empty for no card.
     explicit CSystemServicePeer(std::string strCardFolder = "")
-        : m_Pair("/sockets_priv/FromMFCoreToPavoCore", "/sockets_priv/FromPavoCoreToMFCore"),
+        : m_Pair(SocketPath::FromMFCoreToPavoCore, SocketPath::FromPavoCoreToMFCore),
           m_strCardFolder(std::move(strCardFolder))
     {
     }
@@ -196,11 +133,23 @@ public:
         return m_bSynced;
     }
     bool isSynced() const { return m_bSynced; }
+    // A setting of the system service's own, as it sends a change.
+    bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+
+    // The program's reports of the medium's size and free space, in bytes.
+    struct SStorageInfo
+    {
+        float f32Capacity;
+        float f32Free;
+    };
+    const std::vector<SStorageInfo>& storageInfos() const { return m_StorageInfo; }
 
 private:
     void handle(const SDatagram& d)
     {
-        if (d.u32Wire == WIRE_CORE_IS_STARTED && d.u32() == 0)
+        if (d.u32Wire == WIRE_CURRENT_STORAGE_INFO && d.payload.size() == 8)
+            m_StorageInfo.push_back({d.f32(0), d.f32(4)});
+        else if (d.u32Wire == WIRE_CORE_IS_STARTED && d.u32() == 0)
             m_Pair.sendU32(WIRE_CORE_IS_STARTED, 1);  // the program's own announcement
         else if (d.u32Wire == WIRE_PARAM_REQUEST)
             answer(d.u32());
@@ -237,6 +186,7 @@ private:
     std::string m_strCardFolder;
     bool m_bAnnounced = false;
     bool m_bSynced = false;
+    std::vector<SStorageInfo> m_StorageInfo;
 };
 
 // One level panel value as the display receives it.
@@ -252,7 +202,7 @@ struct SPanelValue
 class CLocalDisplayPeer
 {
 public:
-    CLocalDisplayPeer() : m_Pair("/sockets_priv/FromMFCoreToLocalUi", "/sockets_priv/FromLocalUiToMFCore") {}
+    CLocalDisplayPeer() : m_Pair(SocketPath::FromMFCoreToLocalUi, SocketPath::FromLocalUiToMFCore) {}
     bool isBound() const { return m_Pair.isBound(); }
 
     // Called for every RUN_STATUS and every panel value as it arrives.
@@ -275,6 +225,8 @@ public:
     bool isOpen() const { return m_bOpen; }
 
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+    // Asks for a parameter's value (PARAM_REQUEST).
+    bool request(uint32_t u32Wire) { return m_Pair.sendU32(WIRE_PARAM_REQUEST, u32Wire); }
 
     const std::vector<uint32_t>& runStatusHistory() const { return m_RunStatus; }
     std::optional<uint32_t> runStatus() const
@@ -283,10 +235,58 @@ public:
     }
     std::optional<SPanelValue> panel(unsigned u32Panel) const { return m_aPanel[u32Panel]; }
     std::optional<uint32_t> timerMs() const { return m_TimerMs; }
+    // The last spectrum record (SLM_SPECTRUM_RESULT) and when it came.
+    const std::optional<SDatagram>& spectrum() const { return m_Spectrum; }
+    Clock::time_point spectrumAt() const { return m_SpectrumAt; }
+    // Every chart record (SLM_XT_CHART_DATA) with the time it came.
+    struct STimedDatagram
+    {
+        Clock::time_point at;
+        SDatagram d;
+    };
+    const std::vector<STimedDatagram>& charts() const { return m_Charts; }
+    // The popup the display was last told to show (POPUP_OPEN): the window's
+    // wire id and the instance to answer.
+    struct SPopup
+    {
+        uint32_t u32Window;
+        uint32_t u32Instance;
+    };
+    std::optional<SPopup> popup() const
+    {
+        const auto it = m_Last.find(WIRE_POPUP_OPEN);
+        if (it == m_Last.end() || it->second.size() != 8)
+            return std::nullopt;
+        SPopup popup{};
+        std::memcpy(&popup.u32Window, it->second.data(), 4);
+        std::memcpy(&popup.u32Instance, it->second.data() + 4, 4);
+        return popup;
+    }
+
+    // The last payload of a parameter, whatever it is.
+    std::optional<std::vector<uint8_t>> last(uint32_t u32Wire) const
+    {
+        const auto it = m_Last.find(u32Wire);
+        return it == m_Last.end() ? std::nullopt : std::optional<std::vector<uint8_t>>(it->second);
+    }
+    // How many datagrams of a parameter came, and the client id of the last.
+    unsigned count(uint32_t u32Wire) const
+    {
+        const auto it = m_Count.find(u32Wire);
+        return it == m_Count.end() ? 0u : it->second;
+    }
+    std::optional<uint32_t> lastClient(uint32_t u32Wire) const
+    {
+        const auto it = m_LastClient.find(u32Wire);
+        return it == m_LastClient.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+    }
 
 private:
     void handle(const SDatagram& d)
     {
+        m_Last[d.u32Wire] = std::vector<uint8_t>(d.payload.begin(), d.payload.end());
+        ++m_Count[d.u32Wire];
+        m_LastClient[d.u32Wire] = d.u32Client;
         if (d.u32Wire == WIRE_CORE_IS_STARTED)
             m_bOpen = true;
         else if (d.u32Wire == WIRE_RUN_STATUS && d.payload.size() == 4)
@@ -297,6 +297,13 @@ private:
         }
         else if (d.u32Wire == WIRE_SLM_TIMER_VAL && d.payload.size() == 4)
             m_TimerMs = d.u32();
+        else if (d.u32Wire == WIRE_SLM_SPECTRUM_RESULT)
+        {
+            m_Spectrum = d;
+            m_SpectrumAt = Clock::now();
+        }
+        else if (d.u32Wire == WIRE_SLM_XT_CHART_DATA)
+            m_Charts.push_back({Clock::now(), d});
         else
             for (unsigned i = 0; i < 5; ++i)
                 if (d.u32Wire == WIRE_SLM_PANEL_VALUE[i] && d.payload.size() == 8)
@@ -317,5 +324,11 @@ private:
     std::vector<uint32_t> m_RunStatus;
     std::optional<SPanelValue> m_aPanel[5];
     std::optional<uint32_t> m_TimerMs;
+    std::optional<SDatagram> m_Spectrum;
+    Clock::time_point m_SpectrumAt{};
+    std::vector<STimedDatagram> m_Charts;
+    std::map<uint32_t, std::vector<uint8_t>> m_Last;
+    std::map<uint32_t, unsigned> m_Count;
+    std::map<uint32_t, uint32_t> m_LastClient;
 };
 }  // namespace Qor_Engine::SimPeers

@@ -1,6 +1,6 @@
 #pragma once
 // Thread ids of the remote control and streaming service Kolt. The names and
-// queue names of the rows are the program profile's (g_RemoteServiceProfile).
+// queue names of the rows are its profile's (profiles/RemoteServiceProfile.cpp).
 
 #include "threads/ThreadXID.h"
 

@@ -1,19 +1,28 @@
 // Kolt, the remote control and streaming service: its global objects, the
 // accessors by which its units find them, and the order in which main
-// creates, starts and stops their threads.
+// creates, starts and stops their threads. This is the one place that
+// chooses a real object or its stand-in; the units see interfaces.
 
 #include "KoltThreadIds.h"
 #include "KoltThreads.h"
-#include "StandIns/KoltStandIns.h"
 #include "api/RemoteSocketServer.h"
 #include "core/KoltMain.h"
 #include "core/RemCoreSocket.h"
 #include "core/ThreadRemoteCore.h"
+#include "api/KoltMirrorLinks.h"
+#include "api/PavoCommandHandlers.h"
+#include "api/RemoteResponseHandlers.h"
+#include "configuration/ConfigSockets.h"
 #include "links/AppClientSocket.h"
-#include "mirror/KoltMirrorLinks.h"
 #include "mirror/MirrorData.h"
+#include "mirror/RemCtrlResponseHandlers.h"
+#include "mirror/ThrdCtrlWorker.h"
+#include "stream/AppStreamSocket.h"
+#include "stream/StreamSocketServer.h"
+#include "stream/ThrdStreamCore.h"
 #include "threads/msgtrace/MsgTracing.h"
 #include "threads/ThreadCommItf.h"
+#include "weather/ThreadWeather.h"
 
 #include <iterator>
 
@@ -23,20 +32,22 @@ namespace
 {
 // Built before main in this order, never destroyed before exit.
 CRemoteSocketServer remotesocksvr(KOLTREMOTE, CRemoteSocketServer::CONTROL_API_PORT);
-CAppClientSocketCtrl appclisockctrl;
-CControllerStandIn streamsvrctrl("stream servers (BSTREAM1, BSTREAM2, TSTREAM1, TSTREAM2)");
-CControllerStandIn recstreamsockctrl("recording-stream socket (RECSTRSOCK)");
-CQueueThreadStandIn thread_streamcore(STREAMCORE, 256);
-CQueueThreadStandIn thread_weather(WEATHER, 256);
+// The answer handlers and the control worker outlive the sockets that use
+// them: built before, destroyed after.
+CRemoteResponseHandlers remoteResponseHandlers(remoteMirrorData);
+CRemCtrlResponseHandlers remCtrlResponseHandlers(remoteMirrorData);
+CThrdCtrlWorker thread_ctrlWorker(CTRLWORKER, remoteMirrorData);
+CAppClientSocketCtrl appclisockctrl(remoteResponseHandlers, remCtrlResponseHandlers, thread_ctrlWorker);
+StreamSvrCtrl streamsvrctrl;
+CAppRecStreamSocketCtrl recstreamsockctrl;
+CThrdStreamCore thread_streamcore;
+CThreadWeather thread_weather;
 CThreadRemoteCore thread_remoteCore;
 CRemCoreSocketCtrl remcoresockctrl;
 
-CConfigSocketsStandIn configsocketsctrl;
-CReceiverStandIn recordingStreamSocket(RECSTRSOCK);
-CReceiverStandIn dataStreamServer(BSTREAM1);
-CReceiverStandIn audioStreamServer(BSTREAM2);
-CReceiverStandIn textStreamServer(TSTREAM1);
-CReceiverStandIn secondTextStreamServer(TSTREAM2);
+// PavoCore's configuration-setup requests; outlive the socket that uses them.
+PavoCommandHandlers pavoCommandHandlers;
+CConfigurationSocketsCtrl configsocketsctrl(pavoCommandHandlers);
 
 // How the mirror reaches ZelNonTA, the control worker and the stream core.
 CKoltMirrorLinks koltMirrorLinks;
@@ -62,7 +73,7 @@ CKoltMain::SPlan koltPlan()
         create("appclisockctrl", appclisockctrl),
         create("remotesocksvr", remotesocksvr),
         create("streamsvrctrl", streamsvrctrl),
-        create("configuration sockets", *configSockets()),
+        create("configuration sockets", configsocketsctrl),
         create("remcoresockctrl", remcoresockctrl),
         create("recstreamsockctrl", recstreamsockctrl),
         create("thread_streamcore", thread_streamcore),
@@ -77,7 +88,7 @@ CKoltMain::SPlan koltPlan()
         start("thread_streamcore", thread_streamcore),
         start("thread_remoteCore", thread_remoteCore),
         start("appclisockctrl", appclisockctrl),
-        start("configuration sockets", *configSockets()),
+        start("configuration sockets", configsocketsctrl),
         start("streamsvrctrl", streamsvrctrl),
         start("thread_weather", thread_weather),
     };
@@ -85,7 +96,7 @@ CKoltMain::SPlan koltPlan()
         stop("thread_weather", thread_weather),
         stop("streamsvrctrl", streamsvrctrl),
         stop("remcoresockctrl", remcoresockctrl),
-        stop("configuration sockets", *configSockets()),
+        stop("configuration sockets", configsocketsctrl),
         stop("remotesocksvr", remotesocksvr),
         stop("thread_remoteCore", thread_remoteCore),
         stop("recstreamsockctrl", recstreamsockctrl),
@@ -114,10 +125,6 @@ constexpr ThreadCommItf::SReceiver kaKoltReceivers[] = {
     {MFCCTLSOCK, &controlSocket},
     {CTRLWORKER, &controlWorker},
     {RECSTRSOCK, &ICommQSRecording},
-    {BSTREAM1, &ICommQSRemDataStream},
-    {BSTREAM2, &ICommQSRemAudioStream},
-    {TSTREAM1, &ICommQSRemTextStream},
-    {TSTREAM2, &ICommQSRem2ndTextStream},
     {STREAMCORE, &ICommQSStreamCore},
     {WEATHER, &ICommQSWeather},
     {REMOTECORE, &ICommQSRemCore},
@@ -131,12 +138,12 @@ CThreadCommBase* ICommQSMfCore() { return &remcoresockctrl.socket(); }
 CThreadCommBase* ICommQSRemCore() { return &thread_remoteCore; }
 CThreadCommBase* ICommQSWeather() { return &thread_weather; }
 CThreadCommBase* ICommQSStreamCore() { return &thread_streamcore; }
-CThreadCommBase* ICommQSRecording() { return &recordingStreamSocket; }
-CThreadCommBase* ICommQSRemDataStream() { return &dataStreamServer; }
-CThreadCommBase* ICommQSRemAudioStream() { return &audioStreamServer; }
-CThreadCommBase* ICommQSRemTextStream() { return &textStreamServer; }
-CThreadCommBase* ICommQSRem2ndTextStream() { return &secondTextStreamServer; }
-CConfigSocketsStandIn* configSockets() { return &configsocketsctrl; }
+CThreadCommBase* ICommQSRecording() { return &recstreamsockctrl.socket(); }
+CStreamClientItf* ICommQSRemDataStream() { return &streamsvrctrl.dataServer(); }
+CStreamClientItf* ICommQSRemAudioStream() { return &streamsvrctrl.audioServer(); }
+CStreamClientItf* ICommQSRemTextStream() { return &streamsvrctrl.textServer(); }
+CStreamClientItf* ICommQSRem2ndTextStream() { return &streamsvrctrl.secondTextServer(); }
+CConfigSocketsItf* configSockets() { return &configsocketsctrl; }
 
 const ThreadCommItf::SReceiverList& programThreadReceivers()
 {

@@ -180,7 +180,7 @@ bool HexDumpSysfs::validateStatusBuffer()
     if (uLength != 96 && uLength != 128 && uLength != 160)
         uLength = 192;
     m_XchgStatus.u32StatusLength = uLength;
-    const bool bValid = __compute_crc(m_XchgStatus.au8Status, uLength) == 0;
+    const bool bValid = compute_crc(m_XchgStatus.au8Status, uLength) == 0;
     m_XchgStatus.u32StatusValid = bValid ? 1 : 0;
     return bValid;
 }

@@ -43,17 +43,17 @@ const char* textOf(unsigned uValue, const char* const* ppszTexts, unsigned uCoun
 }
 }  // namespace
 
-constinit const std::array<uint16_t, 256> __crc_tabccitt = makeCrcTable();
+constinit const std::array<uint16_t, 256> crc_tabccitt = makeCrcTable();
 
-uint16_t __compute_crc(const uint8_t* pData, std::size_t uLength)
+uint16_t compute_crc(const uint8_t* pData, std::size_t uLength)
 {
     uint16_t crc = 0xFFFF;
     for (std::size_t i = 0; i < uLength; ++i)
-        crc = static_cast<uint16_t>((crc << 8) ^ __crc_tabccitt[((crc >> 8) ^ pData[i]) & 0xFF]);
+        crc = static_cast<uint16_t>((crc << 8) ^ crc_tabccitt[((crc >> 8) ^ pData[i]) & 0xFF]);
     return crc;
 }
 
-int __str4hex16(const uint16_t* pu16Words, int iCount, char* pszOut, unsigned uSize, const char* pszPrefix,
+int str4hex16(const uint16_t* pu16Words, int iCount, char* pszOut, unsigned uSize, const char* pszPrefix,
                 unsigned uPrefixLength)
 {
     if (uSize == 0 || pszOut == nullptr)
@@ -284,6 +284,10 @@ bool MspBatteryStatus::bIsSomPwrDownDataAvailable() const { return reaches(192, 
 bool MspBatteryStatus::isDeadBattActivationDataAvailable() const { return reaches(192, 3, 132); }
 bool MspBatteryStatus::isStandardStatusConfigIndexAvailable() const { return reaches(192, 3, 133); }
 bool MspBatteryStatus::isWeakPowerSupplyCtrlStatusAvailable() const { return reaches(192, 3, 147); }
+bool MspBatteryStatus::isWeakPowerSupplyLowChargeEnabled() const
+{
+    return isWeakPowerSupplyCtrlStatusAvailable() && (m_Fields.u8ExtendedValue96 & 0x01u) != 0;
+}
 bool MspBatteryStatus::isSomPowerSupplyInhibitPulseAvailable() const { return reaches(192, 3, 159); }
 bool MspBatteryStatus::isLastDetectedPackCodeValueExisting() const { return !isMspVersionGreaterOrEqual(3, 103); }
 
@@ -476,7 +480,7 @@ const char* MspBatteryStatus::CBltStatusData::getProgressText() const
 int MspBatteryStatus::CBltStatusData::getTestDataDump(char* pszOut, unsigned uSize, const char* pszPrefix,
                                                       unsigned uPrefixLength) const
 {
-    return __str4hex16(m_au16TestData, 32, pszOut, uSize, pszPrefix, uPrefixLength);
+    return str4hex16(m_au16TestData, 32, pszOut, uSize, pszPrefix, uPrefixLength);
 }
 
 uint32_t MspBatteryStatus::qoraudio_msp_time_to_mseconds(uint16_t u16Raw)

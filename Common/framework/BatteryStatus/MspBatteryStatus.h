@@ -48,14 +48,14 @@ namespace Qor_Engine
 // CRC-16/CCITT-FALSE: polynomial 0x1021, initial 0xFFFF, not reflected, no
 // final XOR. A status record carries its CRC in its last two bytes (high
 // byte first), so the CRC over the whole record is 0 when it is intact.
-extern const std::array<uint16_t, 256> __crc_tabccitt;
-uint16_t __compute_crc(const uint8_t* pData, std::size_t uLength);
+extern const std::array<uint16_t, 256> crc_tabccitt;
+uint16_t compute_crc(const uint8_t* pData, std::size_t uLength);
 
 // Words as four upper-case hexadecimal digits and a blank, four per line,
 // each line begun by the prefix and ended by a line feed; cut where the
 // output ends. Returns the characters written including the NUL (0 for
 // size 0).
-int __str4hex16(const uint16_t* pu16Words, int iCount, char* pszOut, unsigned uSize, const char* pszPrefix,
+int str4hex16(const uint16_t* pu16Words, int iCount, char* pszOut, unsigned uSize, const char* pszPrefix,
                 unsigned uPrefixLength);
 
 class MspBatteryStatus
@@ -228,6 +228,9 @@ public:
     bool isDeadBattActivationDataAvailable() const;
     bool isStandardStatusConfigIndexAvailable() const;
     bool isWeakPowerSupplyCtrlStatusAvailable() const;
+    // The weak-power-supply control byte's low-charge bit (bit 0); false
+    // when the record carries no such byte.
+    bool isWeakPowerSupplyLowChargeEnabled() const;
     bool isSomPowerSupplyInhibitPulseAvailable() const;
     bool isLastDetectedPackCodeValueExisting() const;
 

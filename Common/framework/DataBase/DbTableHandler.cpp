@@ -1,5 +1,6 @@
 #include "DataBase/DbTableHandler.h"
 
+#include "CompilerQuirks.h"
 #include "DataBase/DbSoci.h"
 #include "ZelLog.h"
 #include "time/SystemTime.h"
@@ -84,6 +85,7 @@ CDbTableHandler::CDbTableHandler(const char* pszDbFile, const char* pszTable)
 {
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 CDbTableHandler::CDbTableHandler(const char* pszDbFile, const char* pszTable, const char* pszColumns)
     : m_strQuotedDbFile("\"" + textOf(pszDbFile) + "\""),
       m_pSession(std::make_unique<soci::session>()),
@@ -97,6 +99,7 @@ CDbTableHandler::CDbTableHandler(const char* pszDbFile, const char* pszTable, co
     m_pSession->open(soci::sqlite3,
                      "db=" + m_strQuotedDbFile + " timeout=2 shared_cache=true synchronous=NORMAL");
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 CDbTableHandler::~CDbTableHandler()
 {

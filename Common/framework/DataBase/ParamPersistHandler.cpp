@@ -15,21 +15,6 @@ namespace Qor_Engine
 {
 CParamDbInterface* CParamPersistHandler::m_pDbInterface = nullptr;
 
-namespace
-{
-// The settings database of the program this code runs in; the remote
-// service keeps none.
-const char* settingsDatabase()
-{
-    const SProgramProfile& profile = programProfile();
-    if (&profile == &g_MeasurementProfile)
-        return "/root/ZelCore.sqlite3";
-    if (&profile == &g_SystemServiceProfile)
-        return "/root/ZelPavo.sqlite3";
-    return nullptr;
-}
-}  // namespace
-
 CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
     : m_eId(eId),
       m_u32MemId(CParams::getMemIdFromEnum(eId)),
@@ -37,7 +22,7 @@ CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
 {
     if (m_pDbInterface != nullptr)
         return;
-    const char* pszDatabase = settingsDatabase();
+    const char* pszDatabase = programProfile().pszSettingsDatabase;
     if (pszDatabase == nullptr) {
         ZEL_LOG(ERROR, "%s keeps no settings database", programProfile().pszProgramName);
         return;

@@ -5,9 +5,8 @@
 // after an update that reorders an enumeration, as long as the parameter
 // keeps its memory id and data type.
 //
-// All handlers share one settings interface on the program's database
-// ("/root/ZelCore.sqlite3" in the measurement program, "/root/ZelPavo.sqlite3"
-// in the system service), created by the first handler and closed by
+// All handlers share one settings interface on the program's database (its
+// profile's pszSettingsDatabase), created by the first handler and closed by
 // CloseDbInterface. It is used by whichever thread changes a remembered
 // value, one at a time.
 

@@ -9,26 +9,6 @@
 
 namespace Qor_Engine
 {
-const char* const CFileSwitchManager::m_i8FileNameTable[FS_N] = {
-    "FutureUse.txt",
-    "AudioFileSplitSetup.txt",
-    "BattPackProduction.txt",
-    "ExtendedPrecision.txt",
-    "AutoMeasStart.txt",
-    "RtAllowOvld.txt",
-    "Debug.txt",
-    "RtDumpBuf.txt",
-    "ChronyRefClockLog.txt",
-    "production.txt",
-    "ChronyOffline.txt",
-    "AllowUBootConsole.txt",
-    "LogAlsaXRuns.txt",
-    "LogAudioSyncTimestamps.txt",
-    "SuppressTimeShiftRestart.txt",
-    "ExportDecays.txt",
-    "ServiceTest.txt",
-};
-
 CFileSwitchManager::CFileSwitchManager(const char* pszFolder, CCoreUiLink* pLink)
     : m_strFolder(pszFolder != nullptr ? pszFolder : ""), m_pLink(pLink)
 {
@@ -79,16 +59,6 @@ void CFileSwitchManager::remove(EFileSwitch eSwitch)
     const std::string strPath = filePath(eSwitch);
     if (!strPath.empty())
         ::unlink(strPath.c_str());
-}
-
-CFileSwitchManager::EFileSwitch CFileSwitchManager::getFileNameEnum(const char* pszName)
-{
-    if (pszName == nullptr)
-        return FS_N;
-    for (uint32_t u32Switch = 0; u32Switch < FS_N; ++u32Switch)
-        if (::strcasecmp(pszName, m_i8FileNameTable[u32Switch]) == 0)
-            return static_cast<EFileSwitch>(u32Switch);
-    return FS_N;
 }
 
 void CFileSwitchManager::findAndSetFileSwitches(const char* /*pszFolder*/) {}

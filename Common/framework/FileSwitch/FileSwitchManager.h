@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Qor_Engine
 {
@@ -46,6 +47,10 @@ public:
     // removes nothing. Without a link, the program's (coreUiLink()).
     explicit CFileSwitchManager(const char* pszFolder, CCoreUiLink* pLink = nullptr);
     virtual ~CFileSwitchManager() = default;
+
+    // Another folder (a system path; empty: none), when the storage card is
+    // mounted elsewhere.
+    void setFolder(std::string strFolder) { m_strFolder = std::move(strFolder); }
 
     // Bit n of FILE_SWITCH in the parameter memory; 32 and above are off.
     bool isOn(EFileSwitch eSwitch) const;

@@ -21,16 +21,16 @@ class CCoreUiLink
 public:
     virtual ~CCoreUiLink() = default;
 
-    // CUIController::sendToClient through UICtrl(): to the displays named by
-    // the message's client id (0 every display); frees the message's payload.
+    // To the displays named by the message's client id (0 every display),
+    // with the core thread as the sender; frees the message's payload.
     virtual void sendToClient(CStdMsg& msg) = 0;
-    // CCoreParamHandler::sendToAllUis: CStdMsg(id, MFCORE, value) to every
-    // display; the parameter memory is not changed.
+    // CStdMsg(id, core thread, value) to every display; the parameter memory
+    // is not changed.
     virtual void sendToAllUis(CParams::Enum eId, unsigned u32Value) = 0;
-    // CCoreParamHandler::sendToUi: the same to one client.
+    // The same to one client.
     virtual void sendToUi(CParams::Enum eId, unsigned u32Value, unsigned u32Client) = 0;
-    // CCoreParamHandler::storeAndSendToAllUis: stores the value (ids with a
-    // parameter-memory element), then sends it to every display.
+    // Stores the value (ids with a parameter-memory element), then sends it
+    // to every display.
     virtual void storeAndSendToAllUis(CParams::Enum eId, unsigned u32Value) = 0;
 
     // The first 32-bit word of the parameter's value in the parameter memory

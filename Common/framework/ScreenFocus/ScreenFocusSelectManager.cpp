@@ -3,7 +3,6 @@
 #include "ValueSets/MeasFunction.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
 
 namespace Qor_Engine
 {
@@ -200,7 +199,7 @@ void CScreenFocusSelectManager::sendLayerToUi(const SLayer& layer, unsigned u32C
     data.Select = static_cast<uint8_t>(layer.u32Select);
     data.Popup.ID = static_cast<uint16_t>(layer.ePopup);
     data.Popup.Command = layer.ePopup != 0 ? POPUP_OPEN : POPUP_NONE;
-    CStdMsg msg(CParams::SCREEN_FOCUS_SELECT, MFCORE);
+    CStdMsg msg(CParams::SCREEN_FOCUS_SELECT);  // the link sends it as the core
     msg.setValue64ByRef(&data);
     msg.setClient(u32Client);
     link().sendToClient(msg);

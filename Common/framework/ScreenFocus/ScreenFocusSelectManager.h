@@ -87,7 +87,7 @@ public:
     // popup (1) on top the record's popup becomes 1.
     bool isAddPopupAllowed(SData& data) const;
 
-    // SCREEN_FOCUS_SELECT from MFCORE with the layer as its 64-bit value.
+    // SCREEN_FOCUS_SELECT with the layer as its 64-bit value, through the link.
     void sendLayerToUi(const SLayer& layer, unsigned u32Client);
 
     uint32_t getBlinkingPopupCount() const { return m_u32BlinkingPopups; }

@@ -34,7 +34,7 @@ void CBase64::encodeBytes(const char* pszAlphabet, const unsigned char* pData, c
     pText[3] = n > 2 ? pszAlphabet[b2 & 0x3Fu] : m_cPad;
 }
 
-unsigned CBase64::__encodeData(const char* pszAlphabet, const unsigned char* pData, unsigned length, char* pText,
+unsigned CBase64::encodeData(const char* pszAlphabet, const unsigned char* pData, unsigned length, char* pText,
                                unsigned room)
 {
     if (pszAlphabet == nullptr || pText == nullptr || (pData == nullptr && length != 0))

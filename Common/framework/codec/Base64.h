@@ -19,7 +19,7 @@ public:
     // room counts characters without the terminator, so text must hold
     // room + 1 bytes. Returns the characters written, or 0 when the next group
     // of 4 would not fit (what was written stays, unterminated).
-    static unsigned __encodeData(const char* pszAlphabet, const unsigned char* pData, unsigned length, char* pText,
+    static unsigned encodeData(const char* pszAlphabet, const unsigned char* pData, unsigned length, char* pText,
                                  unsigned room);
 
     // One group: n = 1, 2 or 3 bytes to 4 characters, padded with "=";

@@ -2,6 +2,7 @@
 
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "files/FileReplace.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +23,7 @@ constexpr mode_t kFolderMode = 0750;
 constexpr mode_t kFileMode = 0644;
 // Hidden and without the configuration extension, so that no explorer lists
 // a file that is still being written.
-constexpr const char* kpszTempFileTemplate = "/.zelcfg-write.XXXXXX";
+constexpr const char* kpszTempFileStem = ".zelcfg-write.";
 
 // Closes the descriptor on every way out, exceptions included.
 class CFd
@@ -92,24 +93,6 @@ std::string createAndMakeConfigurationPath()
     return makeFolderWithParents(strFolder) ? strFolder : std::string();
 }
 
-bool writeAll(int fd, std::string_view data)
-{
-    while (!data.empty())
-    {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // Reads until `size` bytes or the end of the file; -1 on a read error.
 ssize_t readUpTo(int fd, char* pBuffer, std::size_t size)
 {
@@ -147,48 +130,32 @@ EReplaceStep replaceFile(const std::string& strPath, std::initializer_list<std::
         *piErr = errno != 0 ? errno : ENOENT;
         return EReplaceStep::Open;
     }
-    const std::string strFolder = strPath.substr(0, strPath.rfind('/'));
-    std::string strTemp = strFolder + kpszTempFileTemplate;
-    CFd file(::mkostemp(strTemp.data(), O_CLOEXEC));
-    if (file.get() < 0 || ::fchmod(file.get(), kFileMode) != 0)
+    const std::size_t slash = strPath.rfind('/');
+    CFd folder(::open(strPath.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
     {
         *piErr = errno;
-        if (file.get() >= 0)
-            ::unlink(strTemp.c_str());
         return EReplaceStep::Open;
     }
-    bool bOk = true;
+    CFileReplace file(folder.get(), strPath.substr(slash + 1), kpszTempFileStem);
+    if (!file.open(kFileMode))
+    {
+        *piErr = file.error();
+        return EReplaceStep::Open;
+    }
     for (std::string_view part : parts)
     {
-        if (!writeAll(file.get(), part))
+        if (!file.write(part.data(), part.size()))
         {
-            bOk = false;
-            break;
+            *piErr = file.error();
+            return EReplaceStep::Write;
         }
     }
-    if (bOk && ::fsync(file.get()) != 0)
-        bOk = false;
-    if (!bOk)
-        *piErr = errno;
-    if (file.close() != 0 && bOk)
+    if (!file.commit())
     {
-        *piErr = errno;
-        bOk = false;
-    }
-    if (bOk && ::rename(strTemp.c_str(), strPath.c_str()) != 0)
-    {
-        *piErr = errno;
-        bOk = false;
-    }
-    if (!bOk)
-    {
-        ::unlink(strTemp.c_str());
+        *piErr = file.error();
         return EReplaceStep::Write;
     }
-    // The rename itself lives in the folder.
-    CFd folder(::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
     return EReplaceStep::Done;
 }
 }  // namespace

@@ -184,7 +184,7 @@ int DirList::compare_streaming(const DirListEntry& a, const DirListEntry& b)
 
 void DirList::sort(ESortMode eMode)
 {
-    __sort(eMode == SORT_STREAMING ? compare_streaming : compare_std);
+    sort(eMode == SORT_STREAMING ? compare_streaming : compare_std);
 }
 
 void DirList::shortSort(long lo, long hi, CompareFn compare)
@@ -202,7 +202,7 @@ void DirList::shortSort(long lo, long hi, CompareFn compare)
     }
 }
 
-void DirList::__sort(CompareFn compare)
+void DirList::sort(CompareFn compare)
 {
     if (m_Entries.size() < 2)
         return;
@@ -301,7 +301,7 @@ void DirList::__sort(CompareFn compare)
                 }
                 else
                 {
-                    __dbg_ZelAssert("stkptr < STKSIZ", "CODE_FILE=zelfilesystem", ZEL_CODE_LINE);
+                    ZEL_ASSERT(false, "stkptr < STKSIZ", "CODE_FILE=zelfilesystem");
                     shortSort(pushLo, pushHi, compare);  // slow, but never past the stack
                 }
             }

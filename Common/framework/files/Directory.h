@@ -93,7 +93,7 @@ private:
     // entries by selection.
     static constexpr unsigned STKSIZ = 30;
     static constexpr long CUTOFF = 8;
-    void __sort(CompareFn compare);
+    void sort(CompareFn compare);
     void shortSort(long lo, long hi, CompareFn compare);
 
     std::vector<std::unique_ptr<DirListEntry>> m_Entries;

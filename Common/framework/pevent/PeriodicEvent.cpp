@@ -3,7 +3,6 @@
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/ThreadCommItf.h"
-#include "threads/ThreadIdsMeasurement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +14,6 @@ namespace
 {
 constexpr long NS_PER_TICK = static_cast<long>(CPeriodicEvent::TICK_MS) * 1000000L;
 constexpr long NS_PER_SECOND = 1000000000L;
-
-const CThreadBaseData::SQueueSetup& queueSetup()
-{
-    return CThreadBaseData::m_MfQueueSetupTable[PEVENT];
-}
 
 const char* nameOf(uint32_t u32Id)
 {
@@ -53,10 +47,15 @@ bool isBefore(uint32_t u32Tick, uint32_t u32Now)
 }
 }  // namespace
 
-CPeriodicEvent::CPeriodicEvent() : CPeriodicEvent(&ThreadCommItf::getThreadCommBaseByXId) {}
+CPeriodicEvent::CPeriodicEvent(EThreadXID eId, EThreadXID eControlSender)
+    : CPeriodicEvent(eId, eControlSender, &ThreadCommItf::getThreadCommBaseByXId)
+{
+}
 
-CPeriodicEvent::CPeriodicEvent(ResolveTarget resolveTarget)
-    : CThreadQueueBase(PEVENT, queueSetup().i32Depth, queueSetup().i32Priority, queueSetup().eCpu),
+CPeriodicEvent::CPeriodicEvent(EThreadXID eId, EThreadXID eControlSender, ResolveTarget resolveTarget)
+    : CThreadQueueBase(eId, CThreadBaseData::queueSetup(eId).i32Depth, CThreadBaseData::queueSetup(eId).i32Priority,
+                       CThreadBaseData::queueSetup(eId).eCpu),
+      m_eControlSender(eControlSender),
       m_ResolveTarget(std::move(resolveTarget))
 {
 }
@@ -88,7 +87,20 @@ bool CPeriodicEvent::isEventAllowed(CParams::Enum eId)
 
 void CPeriodicEvent::post(CStdMsg& msg)
 {
-    send(msg);  // a loss is counted and logged by send()
+    std::lock_guard lock(m_OverflowLock);
+    long lDepth = 0;
+    long lCount = 0;
+    // Posters go through here one at a time and the thread only takes
+    // messages out, so room seen here is still there for the send.
+    const bool bFull = m_MsgQueue.getMsgsInfo(lDepth, lCount) == 0 && lCount >= lDepth;
+    if (m_aOverflow.empty() && !bFull)
+    {
+        send(msg);  // a failure other than a full queue is counted and logged by send()
+        return;
+    }
+    if (m_aOverflow.empty())
+        ZEL_LOG(DEBUG, "%s: queue full, %s waits for the next pass", threadName(), nameOf(msg.id()));
+    m_aOverflow.push_back(msg);  // timer commands carry no payload
 }
 
 void CPeriodicEvent::registerTimer(CParams::Enum eId, unsigned u32Milliseconds, CThreadCommBase* pTarget,
@@ -112,20 +124,20 @@ void CPeriodicEvent::registerTimer(CParams::Enum eId, unsigned u32Milliseconds, 
 
 void CPeriodicEvent::retriggerTimer(CParams::Enum eId)
 {
-    CStdMsg msg(CParams::RETRIGGER_TIMER, MFCORE, static_cast<unsigned>(eId));
+    CStdMsg msg(CParams::RETRIGGER_TIMER, m_eControlSender, static_cast<unsigned>(eId));
     post(msg);
 }
 
 void CPeriodicEvent::removeTimer(CParams::Enum eId)
 {
     ZEL_LOG(INFO, "%s: sending message to remove event %s", "removeTimer", nameOf(eId));
-    CStdMsg msg(CParams::REMOVE_TIMER, MFCORE, static_cast<unsigned>(eId));
+    CStdMsg msg(CParams::REMOVE_TIMER, m_eControlSender, static_cast<unsigned>(eId));
     post(msg);
 }
 
 void CPeriodicEvent::changeTimerDelay(CParams::Enum eId, unsigned u32Milliseconds)
 {
-    CStdMsg msg(CParams::CHANGE_TIMER_DELAY, MFCORE);
+    CStdMsg msg(CParams::CHANGE_TIMER_DELAY, m_eControlSender);
     setWords(msg, eId, getTicksFromMilliseconds(u32Milliseconds));
     post(msg);
 }
@@ -134,7 +146,7 @@ void CPeriodicEvent::setRunning(bool bRunning)
 {
     if (bRunning)
         return;
-    CStdMsg msg(TERMINATE_THREAD, MFCORE);
+    CStdMsg msg(TERMINATE_THREAD, m_eControlSender);
     post(msg);
 }
 
@@ -166,15 +178,24 @@ bool CPeriodicEvent::tick()
 bool CPeriodicEvent::handleCommands()
 {
     bool bTerminate = false;
-    CStdMsg msg;
-    while (m_MsgQueue.receiveNB(msg) > 0)
-    {
+    const auto handle = [&](CStdMsg& msg) {
         if (msg.id() == TERMINATE_THREAD)
-            bTerminate = true;  // the rest of the queue is still handled
+            bTerminate = true;  // the rest of the commands are still handled
         else
             handleCommand(msg);
         msg.freePayload();
+    };
+    CStdMsg msg;
+    while (m_MsgQueue.receiveNB(msg) > 0)
+        handle(msg);
+    // Posted after everything that was in the queue.
+    std::vector<CStdMsg> aOverflow;
+    {
+        std::lock_guard lock(m_OverflowLock);
+        aOverflow.swap(m_aOverflow);
     }
+    for (CStdMsg& overflow : aOverflow)
+        handle(overflow);
     return !bTerminate;
 }
 
@@ -272,7 +293,7 @@ void CPeriodicEvent::fireDueTimers()
             timer.u32NextTick += timer.u32Delay;
         else
             timer.bExpired = true;
-        CStdMsg msg(timer.eId, PEVENT, getNowMonotonicMillisecs());
+        CStdMsg msg(timer.eId, getThreadXID(), getNowMonotonicMillisecs());
         timer.pTarget->send(msg);  // a loss is logged by the receiver's send()
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The measurement program's periodic-event thread (PEVENT): named timers, one
-// per parameter id, on a fixed tick of 100 ms. A due timer sends its
+// A program's periodic-event thread: named timers, one per parameter id, on
+// a fixed tick of 100 ms. A due timer sends its
 // parameter's message to the thread that registered it, where it is
 // dispatched like any other message, so no thread has to sleep for a delay.
 //
 // Every operation that changes a timer is a message to the thread's own
 // queue; the timer list belongs to the thread alone and needs no lock.
+// Commands come in bursts larger than the queue (a screen of settings, a
+// popup with its timers, a start-up before the thread runs): one that does
+// not fit waits, in order, in a short list that the next pass takes after
+// the queue. No command is lost and no caller waits.
 //
 // A registration names its target by thread id, never by address: the
 // message word has 32 bits, an address on this 64-bit build machine has 64.
@@ -19,6 +23,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Qor_Engine
@@ -50,13 +55,15 @@ public:
     // registry, tests their own receivers.
     using ResolveTarget = std::function<CThreadCommBase*(EThreadXID)>;
 
-    // Queue "qorQueuePeriodicEvent", depth 10, SCHED_RR priority 10.
-    CPeriodicEvent();
-    explicit CPeriodicEvent(ResolveTarget resolveTarget);
+    // The program names the thread's id, whose queue and queue set-up come
+    // from its thread table, and the id that its control messages carry as
+    // sender (its core thread's).
+    CPeriodicEvent(EThreadXID eId, EThreadXID eControlSender);
+    CPeriodicEvent(EThreadXID eId, EThreadXID eControlSender, ResolveTarget resolveTarget);
     ~CPeriodicEvent() override;
 
-    // Any thread. Each posts one message to this thread's queue; a message
-    // that does not fit is lost and logged like every queue message.
+    // Any thread. Each posts one message to this thread's queue, or, while
+    // the queue is full, to the overflow list behind it.
     //
     // The target must be the registry's receiver of its own thread id; any
     // other target is refused with an ERROR line. The three control ids
@@ -108,6 +115,12 @@ private:
     STimer* findTimer(CParams::Enum eId);
     void post(CStdMsg& msg);
 
+    // Commands that found the queue full, in posting order. While it holds
+    // any, every new command joins it, so that the order stays.
+    std::mutex m_OverflowLock;
+    std::vector<CStdMsg> m_aOverflow;
+
+    EThreadXID m_eControlSender;
     ResolveTarget m_ResolveTarget;
     // Counts passes of the run loop; the first pass is tick 1.
     uint32_t m_u32TickCounter = 1;

@@ -3,6 +3,8 @@
 // run through /bin/sh. Python's json, datetime, hashlib and os modules share
 // no code with what the tests check.
 
+#include "CompilerQuirks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -65,6 +67,7 @@ using SPythonResult = SCommandResult;
 // A Python program given arguments (sys.argv[1:]), for oracles whose exit
 // code is part of the verdict. The output holds standard error too, so that
 // a failing check shows Python's own message.
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 inline SPythonResult runPythonScript(const std::string& strProgram, const std::vector<std::string>& args = {})
 {
     std::string strCommand = "python3 -c " + shellQuoted(strProgram);
@@ -72,6 +75,7 @@ inline SPythonResult runPythonScript(const std::string& strProgram, const std::v
         strCommand += " " + shellQuoted(strArg);
     return runShell(strCommand + " 2>&1");
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 inline std::vector<std::string> splitLines(const std::string& str)
 {

@@ -1,15 +1,14 @@
-// The core link of the framework's and data model's test executables, which
-// run without a core: parameter values live in a plain table loaded with the
+// The core link of the framework's test program, which runs without a core: parameter values live in a plain table loaded with the
 // defaults and are neither persisted nor published; a message for the
 // displays is dropped with a DEBUG line. Tests that look at what the
 // managers send hand them a link of their own.
 
 #include "DefaultValue.h"
 #include "ScreenFocus/CoreUiLink.h"
+#include "TestProgramIds.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadBaseData.h"
-#include "threads/ThreadIdsMeasurement.h"
 
 #include <array>
 #include <atomic>
@@ -36,7 +35,7 @@ public:
     void sendToAllUis(CParams::Enum eId, unsigned u32Value) override { sendToUi(eId, u32Value, 0); }
     void sendToUi(CParams::Enum eId, unsigned u32Value, unsigned u32Client) override
     {
-        CStdMsg msg(eId, MFCORE, u32Value);
+        CStdMsg msg(eId, CORE, u32Value);
         msg.setClient(u32Client);
         sendToClient(msg);
     }

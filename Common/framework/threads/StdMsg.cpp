@@ -1,5 +1,7 @@
 #include "threads/StdMsg.h"
 
+#include "CompilerQuirks.h"
+
 #include <new>
 
 namespace Qor_Engine
@@ -74,6 +76,7 @@ void CStdMsg::payloadForwarded()
         clearPayloadWords();
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string CStdMsg::getTraceCtrlFlags(uint32_t u32Flags)
 {
     std::string str;
@@ -95,6 +98,7 @@ std::string CStdMsg::getTraceCtrlFlags(uint32_t u32Flags)
     }
     return str;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 void CStdMsg::storeWords(void* pDst) const
 {

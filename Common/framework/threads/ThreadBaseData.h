@@ -1,16 +1,13 @@
 #pragma once
-// The thread table of the running program as the threads see it: the name
-// and the queue name of every thread id. The rows themselves are the
-// program profile's (ProgramProfile.h), so each program keeps its one table.
-//
-// The measurement program's queue threads also take their queue depth,
-// priority and processor core from here (m_MfQueueSetupTable).
+// The thread table of the running program as the threads see it: the name,
+// the queue name and the queue set-up of every thread id. The rows themselves
+// are the program profile's (ProgramProfile.h), so each program keeps its one
+// table.
 
 #include "ProgramProfile.h"
 #include "threads/ThreadBase.h"
 #include "threads/ThreadXID.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -33,16 +30,15 @@ public:
     // The parameter's name; "---" from 1094 on.
     static const char* getParamName(unsigned u32Id);
 
-    // What a queue thread of the measurement program passes to its
-    // queue-thread constructor (always SCHED_RR). Depth 0: the id has no
-    // queue thread of its own.
+    // What the program's queue thread of the id passes to its queue-thread
+    // constructor (always SCHED_RR). Depth 0: the id has no queue thread of
+    // its own, as has an id beyond the table.
     struct SQueueSetup
     {
         int32_t i32Depth;
         int32_t i32Priority;
         CThreadBase::EThreadCpuAssignment eCpu;
     };
-    static constexpr uint32_t MF_THREAD_COUNT = 31;
-    static const std::array<SQueueSetup, MF_THREAD_COUNT> m_MfQueueSetupTable;
+    static SQueueSetup queueSetup(EThreadXID eId);
 };
 }  // namespace Qor_Engine

@@ -27,7 +27,7 @@ public:
         uint32_t entryXid;
         CThreadCommBase* pThreadComm;  // nullptr: nobody receives for the id
     };
-    // Room for the largest thread table (the measurement program's).
+    // Room for the largest thread table of the programs.
     static constexpr uint32_t TABLE_CAPACITY = 31;
     using Table = std::array<SThreadCommEntry, TABLE_CAPACITY>;
 

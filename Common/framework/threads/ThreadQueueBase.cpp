@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace Qor_Engine
 {
@@ -98,6 +99,27 @@ int CThreadQueueBase::terminate()
         abandonThread();
     }
     return iJoin;
+}
+
+void CThreadQueueBase::receiveNext(CStdMsg& msg, const char* pszReceiveError)
+{
+    bool bFailing = false;
+    for (;;)
+    {
+        if (m_MsgQueue.receive(msg) > 0)
+            return;
+        const int iErr = errno;
+        if (iErr == EINTR)
+            continue;
+        const zellog_level level = bFailing ? DEBUG : ERROR;
+        if (pszReceiveError != nullptr)
+            ZEL_LOG(level, "%s", pszReceiveError);
+        else
+            ZEL_LOG(level, "(%s): receive from queue failed: %s", threadName(), std::strerror(iErr));
+        bFailing = true;
+        const timespec retry = {0, 100 * 1000 * 1000};
+        nanosleep(&retry, nullptr);
+    }
 }
 
 int CThreadQueueBase::getQueueInfo(QUEUE_INFO* pInfo)

@@ -41,7 +41,18 @@ public:
     static constexpr std::chrono::milliseconds TERMINATE_CANCEL_WAIT{2000};
 
 protected:
-    // Read by the thread's own run loop (receive, receiveNB).
+    // The run loop's wait: blocks for the next message of the thread's own
+    // queue and returns only with one. A message is a receive of at least
+    // one byte (CMsgQueue::receive answers the 24 bytes or -1); anything else
+    // is a failure: an interrupted receive is repeated at once, a failing
+    // queue (one that never opened fails at once, every time) is logged at
+    // ERROR, then at DEBUG while it keeps failing, and tried again every
+    // 100 ms. That sleep is a cancellation point, so terminate() can still
+    // end the thread. pszReceiveError: the thread's own ERROR text; without
+    // one the line names the thread and the error.
+    void receiveNext(CStdMsg& msg, const char* pszReceiveError = nullptr);
+
+    // Read by the thread's own run loop (receiveNext, receiveNB).
     CMsgQueue m_MsgQueue;
 
 private:

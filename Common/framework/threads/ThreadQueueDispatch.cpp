@@ -50,28 +50,12 @@ unsigned CThreadQueueDispatch::dispatchMessage(const CStdMsg& msg)
     return DISPATCH_NO_HANDLER;
 }
 
-void CThreadQueueDispatch::dispatchUntilTerminated()
+void CThreadQueueDispatch::dispatchUntilTerminated(const char* pszReceiveError)
 {
     CStdMsg msg;
-    bool bReceiveFailing = false;
     for (;;)
     {
-        if (m_MsgQueue.receive(msg) < 0)
-        {
-            const int iErr = errno;
-            if (iErr == EINTR)
-                continue;
-            // A queue that never opened fails at once, every time: say so once
-            // and keep the retries slow. The sleep is a cancellation point, so
-            // terminate() can still end the thread.
-            if (!bReceiveFailing)
-                ZEL_LOG(ERROR, "(%s): receive from queue failed: %s", threadName(), std::strerror(iErr));
-            bReceiveFailing = true;
-            const timespec retry = {0, 100 * 1000 * 1000};
-            nanosleep(&retry, nullptr);
-            continue;
-        }
-        bReceiveFailing = false;
+        receiveNext(msg, pszReceiveError);
         if (msg.id() == TERMINATE_THREAD)
             break;
         dispatchMessage(msg);

@@ -61,10 +61,11 @@ protected:
     // Hidden, not overridden, by each derived thread's own.
     void registerMessageHandlers() {}
 
-    // Receives from the thread's queue (blocking) and dispatches until
-    // TERMINATE_THREAD arrives, which is not dispatched. The payload of every
-    // message is freed after its dispatch, whether a handler took it or not.
-    void dispatchUntilTerminated();
+    // Receives from the thread's queue (receiveNext, blocking) and dispatches
+    // until TERMINATE_THREAD arrives, which is not dispatched. The payload of
+    // every message is freed after its dispatch, whether a handler took it or
+    // not. pszReceiveError: as receiveNext's.
+    void dispatchUntilTerminated(const char* pszReceiveError = nullptr);
 
 private:
     enum EHandlerKind : uint32_t

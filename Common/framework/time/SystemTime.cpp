@@ -126,7 +126,7 @@ public:
         unsigned char au8Tag[6];
         std::memcpy(au8Tag, pu64Tag, sizeof(au8Tag));
         char szTag[9];
-        if (CBase64::__encodeData(CBase64::m_lpszBase64UrlTable, au8Tag, sizeof(au8Tag), szTag, 8) == 0)
+        if (CBase64::encodeData(CBase64::m_lpszBase64UrlTable, au8Tag, sizeof(au8Tag), szTag, 8) == 0)
             return;
         add("_");
         add(szTag);
@@ -157,7 +157,7 @@ const CSystemTime::SDateTimeFmt* dateTimeRow(CSystemTime::EDateTimeFmt eFmt)
 {
     if (eFmt < CSystemTime::DTF_COUNT && CSystemTime::m_pszFmtDateTime[eFmt].idx == eFmt)
         return &CSystemTime::m_pszFmtDateTime[eFmt];
-    __dbg_ZelAssert("eFmt == m_pszFmtDateTime[eFmt].idx", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(false, "eFmt == m_pszFmtDateTime[eFmt].idx");
     return nullptr;
 }
 
@@ -165,7 +165,7 @@ const CSystemTime::SDurationFmt* durationRow(CSystemTime::EDurationFmt eFmt)
 {
     if (eFmt < CSystemTime::DUR_COUNT && CSystemTime::m_pszFmtDurations[eFmt].idx == eFmt)
         return &CSystemTime::m_pszFmtDurations[eFmt];
-    __dbg_ZelAssert("eFmt == m_pszFmtDurations[eFmt].idx", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(false, "eFmt == m_pszFmtDurations[eFmt].idx");
     return nullptr;
 }
 

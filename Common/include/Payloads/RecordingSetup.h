@@ -241,8 +241,9 @@ public:
         int32_t AudioClockShift;
         uint8_t IsSplit;                         // 1 when it continues a measurement after a split
         uint8_t HasClockShift;
+        uint8_t MarkersOn;                       // the logs carry a Markers column and row
         uint8_t Valid;                           // set last when filling the set-up
-        uint8_t Padding[5];
+        uint8_t Padding[4];
     };
     template <class TVisit>
     static void fields(SData& d, const TVisit& v)
@@ -422,7 +423,8 @@ static_assert(offsetof(CRecordingSlmSetup::SData, AudioFileSplit) == 2544);
 static_assert(offsetof(CRecordingSlmSetup::SData, AudioClockShift) == 2548);
 static_assert(offsetof(CRecordingSlmSetup::SData, IsSplit) == 2552);
 static_assert(offsetof(CRecordingSlmSetup::SData, HasClockShift) == 2553);
-static_assert(offsetof(CRecordingSlmSetup::SData, Valid) == 2554);
+static_assert(offsetof(CRecordingSlmSetup::SData, MarkersOn) == 2554);
+static_assert(offsetof(CRecordingSlmSetup::SData, Valid) == 2555);
 
 static_assert(sizeof(CRecordingAudioSetup::SData) == 928);
 static_assert(offsetof(CRecordingAudioSetup::SData, Reserved) == 4);

@@ -18,7 +18,7 @@ namespace Qor_Engine
 // per band) by measurement cycle, cycle 0 being the current result; and the same
 // for the multi-position average. Getters answer null while no result object
 // exists; setters write only while one exists, and the Off variants do nothing.
-// The store defines them; AcousticsSetsRt60StoreStandIn.cpp stands in until it does.
+// They go to the store the program installs (Rt60ResultStore.h).
 float* getRt60ResultOff(unsigned cycle);
 float* getRt60ResultEdt(unsigned cycle);
 float* getRt60ResultT15(unsigned cycle);

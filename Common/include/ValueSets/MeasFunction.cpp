@@ -1,7 +1,6 @@
 #include "ValueSets/MeasFunction.h"
 
 #include "DspInit.h"
-#include "ValueSets/MeasFunctionStandIns.h"
 
 namespace Qor_Engine
 {
@@ -25,12 +24,26 @@ const char* const CMeasFunction::m_pi8DbHeaderTableNameTable[ENUM_N] = {
 const char* const CMeasFunction::m_pi8DbDataTableNameTable[ENUM_N] = {
     "SlmSeriesData", "Off", "Rt60SeriesData", "StipaSeriesData", "NcSeriesData",
 };
-const std::vector<const char*>* const CMeasFunction::m_eSeriesResumeTableNamesTable[ENUM_N] = {
-    &TbnZelmsFileSlm, &TbnZelSiFile, &TbnZelmsFileRt60, &TbnZelmsFileStipa, &TbnZelmsFileNoiseCurves,
+namespace
+{
+// Constant-initialised, so that it exists however early a list is set.
+constinit const std::vector<const char*> kNoTables;
+}  // namespace
+const std::vector<const char*>* CMeasFunction::m_eSeriesResumeTableNamesTable[ENUM_N] = {
+    &kNoTables, &kNoTables, &kNoTables, &kNoTables, &kNoTables,
 };
-const std::vector<const char*>* const CMeasFunction::m_eMeasLoadTableNamesTable[ENUM_N] = {
-    &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
+const std::vector<const char*>* CMeasFunction::m_eMeasLoadTableNamesTable[ENUM_N] = {
+    &kNoTables, &kNoTables, &kNoTables, &kNoTables, &kNoTables,
 };
+
+void CMeasFunction::setResultTableNames(const TableNameLists& apSeries, const TableNameLists& apLoad)
+{
+    for (unsigned m = 0; m < ENUM_N; ++m)
+    {
+        m_eSeriesResumeTableNamesTable[m] = apSeries[m] != nullptr ? apSeries[m] : &kNoTables;
+        m_eMeasLoadTableNamesTable[m] = apLoad[m] != nullptr ? apLoad[m] : &kNoTables;
+    }
+}
 const CParams::Enum CMeasFunction::m_eScreenParamTable[ENUM_N] = {
     CParams::SLM_SCREEN, CParams::SI_SCREEN, CParams::RT60_SCREEN, CParams::STIPA_SCREEN, CParams::NC_SCREEN,
 };

@@ -42,11 +42,17 @@ public:
     static const char* const m_pi8DbHeaderTableNameTable[ENUM_N];
     static const char* const m_pi8DbDataTableNameTable[ENUM_N];
     // The result tables that resuming a series file, or loading a single
-    // measurement, copies. The lists are read only after main; pointing at
-    // them, rather than copying them before main, keeps the result independent
-    // of the order in which units are initialised.
-    static const std::vector<const char*>* const m_eSeriesResumeTableNamesTable[ENUM_N];
-    static const std::vector<const char*>* const m_eMeasLoadTableNamesTable[ENUM_N];
+    // measurement, copies: the result-file store's lists, which the program
+    // that keeps result files hands in once, before its threads start
+    // (setResultTableNames); an empty list in a program without them. The
+    // lists are read only after main; pointing at them, rather than copying
+    // them before main, keeps the result independent of the order in which
+    // units are initialised.
+    static const std::vector<const char*>* m_eSeriesResumeTableNamesTable[ENUM_N];
+    static const std::vector<const char*>* m_eMeasLoadTableNamesTable[ENUM_N];
+    using TableNameLists = const std::vector<const char*>* const[ENUM_N];
+    // A null entry leaves its member's list empty.
+    static void setResultTableNames(const TableNameLists& apSeries, const TableNameLists& apLoad);
 
     // The parameter that holds the function's current screen.
     static const CParams::Enum m_eScreenParamTable[ENUM_N];

@@ -1,6 +1,6 @@
 #include "ParamMemoryElement.h"
 
-#include "testing/LogCapture.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

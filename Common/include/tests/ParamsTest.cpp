@@ -298,7 +298,10 @@ TEST(ParamsCatalogue, UnitsFunctionsAndDataTypesMatchTheCatalogueStatistics)
     std::set<uint32_t> types;
     for (CParamDataTypes::Enum e : CParams::m_eDataTypeTable)
         types.insert(e);
-    EXPECT_EQ(types.size(), 308u);
+    EXPECT_EQ(types.size(), 309u);
+    // The background noise of a sound insulation travels as the 592-byte
+    // record the signal processing takes, not as a bare spectrum.
+    EXPECT_EQ(CParams::m_eDataTypeTable[CParams::SI_SEND_B2_MEAS_IN_L2], CParamDataTypes::DT_SiSpectrumData);
 }
 
 TEST(ParamsCatalogue, ReservedMembersHoldNeutralEntries)

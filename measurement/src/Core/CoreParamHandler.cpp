@@ -1,7 +1,9 @@
 #include "Core/CoreParamHandler.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/CoreCollaborators.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/StartTime.h"
@@ -9,21 +11,18 @@
 #include "DefaultValue.h"
 #include "MeasFcnOfParams.h"
 #include "ParamDataTypes.h"
-#include "ParamDispatchTable.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/StandInControllers.h"
-#include "UIController/UIController.h"
 #include "ZelLog.h"
+#include "threads/ParamDispatchTable.h"
 
 #include <cstring>
 #include <vector>
 
 namespace Qor_Engine
 {
+constinit CParamDispatchTable ParamDispatchTabObj;
+
 CRemoteResponseError::Enum CCoreParamHandler::m_RemoteResponseError = CRemoteResponseError::OK;
 uint32_t CCoreParamHandler::m_CurrentClient = 0;
-CCoreParamHandler* CCoreParamHandler::m_pFirstObj = nullptr;
-CCoreParamHandler* CCoreParamHandler::m_pLastObj = nullptr;
 
 namespace
 {
@@ -97,30 +96,9 @@ const void* CCoreParamHandler::valueOf(const CStdMsg& msg, uint32_t& u32Availabl
     return msg.getpValue();
 }
 
-CCoreParamHandler::CCoreParamHandler() : m_SourceHandlerTable(kaSourceHandlerTable)
-{
-    if (m_pLastObj != nullptr)
-        m_pLastObj->m_pNextObj = this;
-    else
-        m_pFirstObj = this;
-    m_pLastObj = this;
-}
+CCoreParamHandler::CCoreParamHandler() : m_SourceHandlerTable(kaSourceHandlerTable) {}
 
-CCoreParamHandler::~CCoreParamHandler()
-{
-    // Handler objects live until exit; a shorter-lived one (a test's) must
-    // not leave a dangling link.
-    CCoreParamHandler* pPrev = nullptr;
-    for (CCoreParamHandler* p = m_pFirstObj; p != nullptr; pPrev = p, p = p->m_pNextObj)
-    {
-        if (p != this)
-            continue;
-        (pPrev != nullptr ? pPrev->m_pNextObj : m_pFirstObj) = m_pNextObj;
-        if (m_pLastObj == this)
-            m_pLastObj = pPrev;
-        break;
-    }
-}
+CCoreParamHandler::~CCoreParamHandler() = default;
 
 void CCoreParamHandler::dispatchBySource(CStdMsg& msg)
 {
@@ -253,7 +231,7 @@ void CCoreParamHandler::handleAsciiRemoteParam(CStdMsg& msg)
     handleUiParam(msg);
     if (bComparable && msg.getUInt() != u32Before && m_RemoteResponseError == CRemoteResponseError::OK)
         m_RemoteResponseError = CRemoteResponseError::OUT_OF_RANGE;
-    sendAsciiRemoteSetResponse(eId, convertToRemoteResponse(eId, m_RemoteResponseError));
+    CoreOutbox.sendAsciiRemoteSetResponse(eId, convertToRemoteResponse(eId, m_RemoteResponseError));
 }
 
 void CCoreParamHandler::handleAsciiRemoteConfigParam(CStdMsg& msg)
@@ -267,9 +245,9 @@ void CCoreParamHandler::handleAsciiRemoteConfigParam(CStdMsg& msg)
 
 CRemoteResponseError::Enum CCoreParamHandler::getAsciiRemoteConfigError(CParams::Enum eId)
 {
-    if (ConfigurationLoadStatus.m_iLoading == 0)
+    if (!ConfigurationLoadStatus().isLoading())
         return CRemoteResponseError::CFG_NOT_IN_LOADING_STATE;
-    if (!ConfigLimitDataManager.checkNextParam(eId))
+    if (!ConfigLimitDataManager().checkNextParam(eId))
         return CRemoteResponseError::CFG_SLM_LIMIT_SETUP_INCOMPLETE;
     return CRemoteResponseError::OK;
 }
@@ -299,7 +277,7 @@ void CCoreParamHandler::getDataBaseValue(CParams::Enum eId, void* pDst, uint32_t
     if (!CParamData::hasValue(eId))
         return;
     // Asked first on every read: it also spends the export's one-shot mark.
-    const bool bExport = CBackupExportHandler::isBackupExportActive();
+    const bool bExport = BackupExportHandler().isBackupExportActive();
     if (bExport && eId < CParams::RMBR_N && CParams::m_eExportDefaultTable[eId] != 0)
         CDefaultValue::get(eId, pDst, u32Len);
     else
@@ -402,7 +380,8 @@ uint32_t CCoreParamHandler::getGlobalStateADisableMask(const CStdMsg& msg, uint3
     const uint32_t u32Type = CParams::m_eDataTypeTable[msg.id()];
     if (u32Type < kEnumeratedTypesFirst || u32Type > kEnumeratedTypesLast)
         return 0;
-    return u32Mask & CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[msg.id()])->getDisableMaskA(msg.getUInt());
+    return u32Mask &
+           CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[msg.id()])->getDisableMaskA(msg.getUInt());
 }
 
 // Request answers.
@@ -413,7 +392,7 @@ void CCoreParamHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
     CStdMsg msg;
     msg.setup(eId, MFCORE, u32Client);
     fillValueToMsg(msg);
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
 }
 
 void CCoreParamHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
@@ -423,49 +402,49 @@ void CCoreParamHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Cli
     CStdMsg msg;
     msg.setup(eId, MFCORE, u32Client);
     msg.setUInt(getValue(eId));
-    sendToPavoCore(msg);
+    CoreOutbox.sendToPavoCore(msg);
 }
 
-bool CCoreParamHandler::sendRequestToThread(CParams::Enum eId, CThreadCommBase* pTarget)
+bool CCoreParamHandler::sendRequestToThread(CParams::Enum eId, CCoreOutbox::ETarget eTarget)
 {
     CStdMsg msg;
     msg.setup(eId, MFCORE, CLIENT_ALL);
     if (!fillValueToMsg(msg))
         return false;
-    sendTo(pTarget, msg);
+    CoreOutbox.send(eTarget, msg);
     return true;
 }
 
 void CCoreParamHandler::handleDspRequest(CParams::Enum eId)
 {
-    sendRequestToThread(eId, ICommQSDsp());
+    sendRequestToThread(eId, CCoreOutbox::DSP_BYPASS_CHECKS);
 }
 
 void CCoreParamHandler::handleRecordingRequest(CParams::Enum eId)
 {
-    sendRequestToThread(eId, ICommQSRecording());
+    sendRequestToThread(eId, CCoreOutbox::RECORDING_QUEUE);
 }
 
 void CCoreParamHandler::handleSwTestRequest(CParams::Enum eId)
 {
-    sendRequestToThread(eId, ICommQSSTCCtrl());
+    sendRequestToThread(eId, CCoreOutbox::SW_TEST);
 }
 
 void CCoreParamHandler::handleAsciiRemoteCtrlRequest(CParams::Enum eId)
 {
-    sendRequestToThread(eId, ICommQSARCtlCtrl());
+    sendRequestToThread(eId, CCoreOutbox::ASCII_REMOTE_CONTROL);
 }
 
 void CCoreParamHandler::handleAsciiRemoteRequest(CParams::Enum eId)
 {
-    if (!sendRequestToThread(eId, ICommQSARCtrl()))
-        sendAsciiRemoteSetResponse(CParams::PARAM_REQUEST, CRemoteResponseError::REQUEST_FORBIDDEN);
+    if (!sendRequestToThread(eId, CCoreOutbox::ASCII_REMOTE))
+        CoreOutbox.sendAsciiRemoteSetResponse(CParams::PARAM_REQUEST, CRemoteResponseError::REQUEST_FORBIDDEN);
 }
 
 void CCoreParamHandler::handleAsciiRemoteConfigRequest(CParams::Enum eId)
 {
-    CBackupExportHandler::setBackupExportPending();
-    if (!sendRequestToThread(eId, ICommQSKoltConfigCtrl()))
+    BackupExportHandler().setBackupExportPending();
+    if (!sendRequestToThread(eId, CCoreOutbox::ASCII_REMOTE_CONFIG))
         sendAsciiRemoteConfigSetResponse(CParams::PARAM_REQUEST, CRemoteResponseError::REQUEST_FORBIDDEN);
 }
 
@@ -474,48 +453,7 @@ void CCoreParamHandler::updateAsciiRemoteMirror(CParams::Enum eId)
     CStdMsg msg;
     msg.setup(eId, MFCORE, CLIENT_ALL);
     if (fillValueToMsg(msg))
-        sendTo(ICommQSARCtlCtrl(), msg);
-}
-
-// Sends.
-int CCoreParamHandler::sendTo(CThreadCommBase* pTarget, CStdMsg& msg)
-{
-    msg.setSource(MFCORE);
-    if (pTarget == nullptr)
-    {
-        msg.freePayload();
-        return -1;
-    }
-    return pTarget->send(msg);
-}
-
-CThreadCommBase* CCoreParamHandler::recordingQueue()
-{
-    return ICommQSRecording();
-}
-
-void CCoreParamHandler::sendToUi(CStdMsg& msg)
-{
-    msg.setSource(MFCORE);
-    UICtrl()->sendToClient(msg);
-}
-
-void CCoreParamHandler::sendToAllUis(CStdMsg& msg)
-{
-    msg.setSource(MFCORE);
-    UICtrl()->sendToAllClients(msg);
-}
-
-void CCoreParamHandler::sendToAllUisSilently(CStdMsg& msg)
-{
-    msg.setSilentSendFailure();
-    sendToAllUis(msg);
-}
-
-void CCoreParamHandler::sendToAllUisExceptClient(CStdMsg& msg)
-{
-    msg.setSource(MFCORE);
-    UICtrl()->sendToAllExcept(msg);
+        CoreOutbox.sendToAsciiRemoteControl(msg);
 }
 
 void CCoreParamHandler::storeMsgValue(const CStdMsg& msg)
@@ -530,160 +468,24 @@ void CCoreParamHandler::storeAndSendToAllUis(CStdMsg& msg)
     const CParams::Enum eId = msg.getParam();
     storeMsgValue(msg);
     msg.setClient(isParamValidForAllUis(eId) ? CLIENT_ALL : m_CurrentClient);
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
 }
 
 void CCoreParamHandler::storeAndSendToAllUis(CParams::Enum eId, uint32_t u32Value)
 {
-    CStdMsg msg = makeMsg(eId, u32Value, CLIENT_ALL);
+    CStdMsg msg = CCoreOutbox::makeMsg(eId, u32Value, CLIENT_ALL);
     storeAndSendToAllUis(msg);
 }
 
 void CCoreParamHandler::storeAndSendToAllUis(CParams::Enum eId, float f32Value)
 {
-    CStdMsg msg = makeMsg(eId, f32Value, CLIENT_ALL);
+    CStdMsg msg = CCoreOutbox::makeMsg(eId, f32Value, CLIENT_ALL);
     storeAndSendToAllUis(msg);
 }
 
-void CCoreParamHandler::sendToUi(CParams::Enum eId, const CMeasVal::SData* pValue, uint32_t u32Client)
-{
-    static_assert(sizeof(CMeasVal::SData) == 8);
-    if (pValue == nullptr)
-        return;
-    CMeasVal::SData value = *pValue;
-    // An undefined value has no result state to show.
-    if (std::bit_cast<uint32_t>(value.Value) == FLOAT_UNDEF_BITS)
-        value.Attr.State = 0;
-    CStdMsg msg;
-    msg.setup(eId, MFCORE, u32Client);
-    msg.setValue64ByRef(&value);
-    sendToUi(msg);
-}
-
-void CCoreParamHandler::sendToAllUis(CParams::Enum eId, const CMeasVal::SData* pValue)
-{
-    sendToUi(eId, pValue, CLIENT_ALL);
-}
-
-void CCoreParamHandler::sendToDsp(CStdMsg& msg)
-{
-    // Nothing goes on for a set that the handler refused.
-    if (m_RemoteResponseError != CRemoteResponseError::OK || !isParamValidForDsp(msg.getParam()))
-    {
-        msg.freePayload();
-        return;
-    }
-    sendTo(ICommQSDsp(), msg);
-}
-
-void CCoreParamHandler::sendToDspBypassChecks(CStdMsg& msg)
-{
-    sendTo(ICommQSDsp(), msg);
-}
-
-void CCoreParamHandler::sendToPostProc(CStdMsg& msg)
-{
-    if (!isParamValidForDsp(msg.getParam()))
-    {
-        msg.freePayload();
-        return;
-    }
-    sendTo(ICommQSPostProcedures(), msg);
-}
-
-void CCoreParamHandler::sendToPostProcBypassChecks(CStdMsg& msg)
-{
-    sendTo(ICommQSPostProcedures(), msg);
-}
-
-bool CCoreParamHandler::isRecordingQueueFull()
-{
-    return recordingQueue()->getNumOfMsgQueueEntries() > RECORDING_QUEUE_STOP_FILL;
-}
-
-void CCoreParamHandler::stopRecording()
-{
-    RunStatusManager.stopFromInsufficientDiskPerformance();
-}
-
-void CCoreParamHandler::sendToRecording(CStdMsg& msg)
-{
-    if (isRecordingQueueFull())
-        stopRecording();
-    sendTo(recordingQueue(), msg);
-}
-
-void CCoreParamHandler::sendToVmd(CStdMsg& msg)
-{
-    sendTo(ICommQSSensorData(), msg);
-}
-
-void CCoreParamHandler::sendToM8OneWire(CStdMsg& msg)
-{
-    sendTo(ICommQSM8OneWire(), msg);
-}
-
-void CCoreParamHandler::sendToVoiceNoteRec(CStdMsg& msg)
-{
-    sendTo(ICommQSVoiceNoteRec(), msg);
-}
-
-void CCoreParamHandler::sendToAccessoryExplorer(CStdMsg& msg)
-{
-    sendTo(ICommQSAccessoryExpl(), msg);
-}
-
-void CCoreParamHandler::sendToAsciiRemote(CStdMsg& msg)
-{
-    sendTo(ICommQSARCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToAsciiRemoteControl(CStdMsg& msg)
-{
-    sendTo(ICommQSARCtlCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToAsciiRemoteConfig(CStdMsg& msg)
-{
-    sendTo(ICommQSKoltConfigCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToKoltCore(CStdMsg& msg)
-{
-    sendTo(ICommKoltCoreCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToPavoCore(CStdMsg& msg)
-{
-    sendTo(ICommQSPavoCoreCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToRootService(CStdMsg& msg)
-{
-    const CParams::Enum eId = msg.getParam();
-    if (sendTo(ICommQSPavoCoreCtrl(), msg) == -1)
-        ZEL_LOG(INFO, "could not send parameter %s to root service", nameOf(eId));
-}
-
-void CCoreParamHandler::sendToSwTest(CStdMsg& msg)
-{
-    sendTo(ICommQSSTCCtrl(), msg);
-}
-
-void CCoreParamHandler::sendToNoiseLoc(CStdMsg& msg)
-{
-    sendTo(ICommQSNoiseLocCtrl(), msg);
-}
-
 // Remote responses.
-void CCoreParamHandler::sendAsciiRemoteSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode)
-{
-    CStdMsg msg(CParams::REMOTE_SET_RESPONSE, MFCORE, (static_cast<uint64_t>(eCode) << 32) | eId);
-    sendTo(ICommQSARCtrl(), msg);
-}
-
 CRemoteResponseError::Enum CCoreParamHandler::convertToRemoteResponse(CParams::Enum /*eId*/,
-                                                                       CRemoteResponseError::Enum eCode)
+                                                                      CRemoteResponseError::Enum eCode)
 {
     return eCode;
 }
@@ -692,14 +494,13 @@ void CCoreParamHandler::sendAsciiRemoteConfigSetResponse(CParams::Enum eId, CRem
 {
     // A failed set during a load that replaces every scope ends the load with
     // the defaults rather than with a half-loaded configuration.
-    constexpr uint32_t kSetupModeAllScopes = 2;
-    if (eCode != CRemoteResponseError::OK && ConfigurationLoadStatus.m_iLoading != 0 &&
-        ConfigurationLoadStatus.m_u32SetupMode == kSetupModeAllScopes)
+    if (eCode != CRemoteResponseError::OK && ConfigurationLoadStatus().isLoading() &&
+        ConfigurationLoadStatus().getSetupMode() == CConfigurationLoadStatusItf::SETUP_MODE_ALL_SCOPES)
     {
-        CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault();
-        CAsciiRemConfigLoadFinishedHandler::doFinishing();
+        AsciiRemConfigLoadStartHandler().resetAllScopesToDefault();
+        AsciiRemConfigLoadFinishedHandler().doFinishing();
     }
     CStdMsg msg(CParams::REMOTE_SET_RESPONSE, MFCORE, (static_cast<uint64_t>(eCode) << 32) | eId);
-    sendTo(ICommQSKoltConfigCtrl(), msg);
+    CoreOutbox.sendToAsciiRemoteConfig(msg);
 }
 }  // namespace Qor_Engine

@@ -9,18 +9,20 @@
 // the handler does not serve the sender; a set from the remote service is
 // always answered with REMOTE_SET_RESPONSE.
 //
-// The send operations set the sender to MFCORE and consume the payload of the
-// message they are given (it goes on with the message or is freed).
+// It routes and stores; what it sends leaves through the core's outbox
+// (CoreOutbox), which handlers use as well.
 //
 // Everything here runs on the core thread only.
 
 #include "CParams.h"
-#include "ParamHandlerBase.h"
-#include "ValueSets/PowerSensorNetwork.h"
+#include "Core/CoreOutbox.h"
 #include "Payloads/LevelSpectrum.h"
+#include "ThreadIdsMeasurement.h"
+#include "ValueSets/PowerSensorNetwork.h"
+#include "threads/ParamDispatchTable.h"
+#include "threads/SelfRegistering.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadBase.h"
-#include "threads/ThreadIdsMeasurement.h"
 
 #include <array>
 #include <bit>
@@ -29,14 +31,11 @@
 
 namespace Qor_Engine
 {
-class CCoreParamHandler : public CParamHandlerBase
+class CCoreParamHandler : public CParamHandlerBase, public TSelfRegistering<CCoreParamHandler>
 {
 public:
     using PfnSourceHandler = void (CCoreParamHandler::*)(CStdMsg&);
     static constexpr uint32_t SOURCE_TABLE_SIZE = UNKNOWN + 1;  // one entry per thread id
-    // The recording queue holds 1536 messages; above this fill a record that
-    // is sent stops the running measurement: the disk does not keep up.
-    static constexpr long RECORDING_QUEUE_STOP_FILL = 1386;
 
     CCoreParamHandler();
     ~CCoreParamHandler() override;
@@ -95,9 +94,8 @@ public:
     // True when a change of the message's parameter must be refused now.
     virtual bool isParamChangeForbidden(CStdMsg& msg);
 
-    // The list of all core handler objects, in construction order.
-    static CCoreParamHandler* firstObj() { return m_pFirstObj; }
-    CCoreParamHandler* nextObj() const { return m_pNextObj; }
+    // The list of all core handler objects (firstObj, nextObj) is in
+    // construction order.
     // Set once the remote control channel asked for one of the object's
     // parameters; never cleared.
     void setMirrored() { m_bMirrored = true; }
@@ -146,109 +144,20 @@ protected:
     bool isGlobalStateDisable(const CStdMsg& msg, uint32_t u32Mask);
     uint32_t getGlobalStateADisableMask(const CStdMsg& msg, uint32_t u32Mask);
 
-    bool sendRequestToThread(CParams::Enum eId, CThreadCommBase* pTarget);
+    // The stored value of the id to the target; false when there is none.
+    bool sendRequestToThread(CParams::Enum eId, CCoreOutbox::ETarget eTarget);
 
-    // To the displays.
-    void sendToUi(CStdMsg& msg);
-    void sendToAllUis(CStdMsg& msg);
-    void sendToAllUisSilently(CStdMsg& msg);
-    void sendToAllUisExceptClient(CStdMsg& msg);
+    // The value stored, then shown on the displays: every display for a
+    // parameter valid for all of them, else the client of the message in
+    // progress.
     void storeAndSendToAllUis(CStdMsg& msg);
     void storeAndSendToAllUis(CParams::Enum eId, uint32_t u32Value);
     void storeAndSendToAllUis(CParams::Enum eId, float f32Value);
-    void sendToUi(CParams::Enum eId, const CMeasVal::SData* pValue, uint32_t u32Client);
-    void sendToAllUis(CParams::Enum eId, const CMeasVal::SData* pValue);
-
-    // To the threads.
-    void sendToDsp(CStdMsg& msg);
-    void sendToDspBypassChecks(CStdMsg& msg);
-    void sendToPostProc(CStdMsg& msg);
-    void sendToPostProcBypassChecks(CStdMsg& msg);
-    void sendToRecording(CStdMsg& msg);
-    void stopRecording();
-    bool isRecordingQueueFull();
-    void sendToVmd(CStdMsg& msg);
-    void sendToM8OneWire(CStdMsg& msg);
-    void sendToVoiceNoteRec(CStdMsg& msg);
-    void sendToAccessoryExplorer(CStdMsg& msg);
-
-    // To the other programs.
-    void sendToAsciiRemote(CStdMsg& msg);
-    void sendToAsciiRemoteControl(CStdMsg& msg);
-    void sendToAsciiRemoteConfig(CStdMsg& msg);
-    void sendToKoltCore(CStdMsg& msg);
-    void sendToPavoCore(CStdMsg& msg);
-    void sendToRootService(CStdMsg& msg);
-    void sendToSwTest(CStdMsg& msg);
-    void sendToNoiseLoc(CStdMsg& msg);
-
-    // Value forms: a message of the id from MFCORE with the value, then the
-    // message form of the same name (whose checks apply).
-    template <class T>
-    void sendToDsp(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToDsp(msg);
-    }
-    template <class T>
-    void sendToDspBypassChecks(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToDspBypassChecks(msg);
-    }
-    template <class T>
-    void sendToPostProc(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToPostProc(msg);
-    }
-    template <class T>
-    void sendToPostProcBypassChecks(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToPostProcBypassChecks(msg);
-    }
-    template <class T>
-    void sendToAllUis(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToAllUis(msg);
-    }
-    template <class T>
-    void sendToUi(CParams::Enum eId, T value, uint32_t u32Client)
-    {
-        CStdMsg msg = makeMsg(eId, value, u32Client);
-        sendToUi(msg);
-    }
-    template <class T>
-    void sendToAsciiRemote(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToAsciiRemote(msg);
-    }
-    template <class T>
-    void sendToSwTest(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToSwTest(msg);
-    }
-    template <class T>
-    void sendToPavoCore(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendToPavoCore(msg);
-    }
-    // Straight to the recording queue: never looks at its fill.
-    template <class T>
-    void sendToRecording(CParams::Enum eId, T value)
-    {
-        CStdMsg msg = makeMsg(eId, value, CLIENT_ALL);
-        sendTo(recordingQueue(), msg);
-    }
 
     // Remote responses.
-    void sendAsciiRemoteSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
     virtual CRemoteResponseError::Enum convertToRemoteResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
+    // REMOTE_SET_RESPONSE to the configuration channel; a failed set during a
+    // load of every scope ends the load first.
     void sendAsciiRemoteConfigSetResponse(CParams::Enum eId, CRemoteResponseError::Enum eCode);
     CRemoteResponseError::Enum getAsciiRemoteConfigError(CParams::Enum eId);
     // A configuration set into the shadow memory (ids 0..414).
@@ -256,39 +165,13 @@ protected:
 
     void writeNotImplementedError(CParams::Enum eId, const char* pszOperation);
 
-    // A message of the id from MFCORE to the client carrying the value:
-    // 32-bit words for integers and enumerated values, the float's bits, a
-    // 64-bit value, or a payload handle.
-    template <class T>
-    static CStdMsg makeMsg(CParams::Enum eId, T value, uint32_t u32Client)
-    {
-        CStdMsg msg;
-        msg.setup(eId, MFCORE, u32Client);
-        if constexpr (std::is_same_v<T, hheapobj_t>)
-            msg.setHHeapobj(value);
-        else if constexpr (std::is_same_v<T, float>)
-            msg.setUInt(std::bit_cast<uint32_t>(value));
-        else if constexpr (std::is_integral_v<T> && sizeof(T) == 8)
-            msg.setUInt64(static_cast<uint64_t>(value));
-        else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && sizeof(T) <= 4))
-            msg.setUInt(static_cast<uint32_t>(value));
-        else
-            static_assert(sizeof(T) == 0, "no message form for this value type");
-        return msg;
-    }
-
     static constexpr uint32_t CLIENT_ALL = 0;
 
 private:
-    static CThreadCommBase* recordingQueue();
-    // Sender MFCORE, then the target's send (which consumes the payload).
-    static int sendTo(CThreadCommBase* pTarget, CStdMsg& msg);
-
     std::array<PfnSourceHandler, SOURCE_TABLE_SIZE> m_SourceHandlerTable;
-    CCoreParamHandler* m_pNextObj = nullptr;
     bool m_bMirrored = false;
-
-    static CCoreParamHandler* m_pFirstObj;
-    static CCoreParamHandler* m_pLastObj;
 };
+
+// The core thread's dispatch table.
+extern CParamDispatchTable ParamDispatchTabObj;
 }  // namespace Qor_Engine

@@ -6,9 +6,9 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/ThreadAccessors.h"
 #include "ScreenFocus/CoreUiLink.h"
-#include "UIController/UIController.h"
+#include "UIController/Displays.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 namespace Qor_Engine
 {
@@ -20,7 +20,7 @@ public:
     void sendToClient(CStdMsg& msg) override
     {
         msg.setSource(MFCORE);
-        UICtrl()->sendToClient(msg);
+        Displays().sendToClient(msg);
     }
     void sendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {
@@ -30,7 +30,7 @@ public:
     {
         CStdMsg msg(eId, MFCORE, u32Value);
         msg.setClient(u32Client);
-        UICtrl()->sendToClient(msg);
+        Displays().sendToClient(msg);
     }
     void storeAndSendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {

@@ -6,7 +6,6 @@
 #include "Core/ThreadAccessors.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "PavoCoreController/PavoCoreController.h"
-#include "StandIns/StandInControllers.h"
 #include "UIController/UIController.h"
 #include "ZelLog.h"
 #include "pevent/PeriodicEvent.h"

@@ -1,24 +1,213 @@
-// The measurement program's thread and controller objects, and the list of
-// receivers of its thread registry (ThreadCommItf).
+// Where the measurement program is wired together: its thread and controller
+// objects, the list of receivers of its thread registry (ThreadCommItf), the
+// outputs of its signal processing, the stages of its level computation, and
+// the object behind each neighbour of the core -- the real one, or its
+// stand-in while it is not built. This is the one file of the program that
+// names a stand-in.
 
-#include "Core/ThreadAccessors.h"
-#include "threads/msgtrace/MsgTracing.h"
+#include "Core/Recording/ResultFileTableNames.h"
+#include "Core/Recording/RecordingManager.h"
+#include "Core/Recording/ResultDataManager.h"
+#include "Core/Recording/SavePath.h"
+#include "Core/Recording/StorageSelector.h"
+#include "Core/SlmSettings/LimitSettings.h"
+#include "Core/SystemService/FileSwitchHandler.h"
 #include "Core/ThrdParamAndStatus.h"
+#include "Core/ThreadAccessors.h"
+#include "DSP/SLM/LevelChainStages.h"
+#include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/PostProc/PostProcOutputs.h"
+#include "DSP/PostProc/PostProcThread.h"
+#include "DSP/RT60/DspRT60RunStateCtrl.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "Identity/TaManager.h"
+#include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
+#include "StandIns/CalcServerLinkStandIn.h"
+#include "StandIns/CoreCollaboratorStandIns.h"
+#include "StandIns/FirmwareVersionStandIn.h"
+#include "StandIns/RecordingNeighbourStandIns.h"
+#include "recording/ThrdRecording.h"
+#include "StandIns/MeasFunctionTimeStandIns.h"
+#include "StandIns/ProjectsFolderNameStandIn.h"
+#include "StandIns/RecordingAcousticsStandIns.h"
+#include "StandIns/RunStatusNeighbourStandIns.h"
+#include "StandIns/SensorNeighbourStandIns.h"
+#include "StandIns/SiVisibleSeriesPositionStandIn.h"
 #include "StandIns/StandInControllers.h"
+#include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
+#include "ValueSets/MeasFunction.h"
 #include "pevent/PeriodicEvent.h"
+#include "sensor/SensorAdjustmentLock.h"
+#include "sensor/SensorHistoryFiles.h"
+#include "sensor/SensorItf.h"
+#include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
+#include "threads/msgtrace/MsgTracing.h"
 
+#include <atomic>
 #include <iterator>
+#include <memory>
 
 namespace Qor_Engine
 {
 namespace
 {
 constexpr int32_t kEventThreadPriority = 3;
+
+// Where the signal processing's messages go in this program.
+class CProgramDspOutputs final : public CDspOutputs
+{
+public:
+    // Its displays' sockets drop what they cannot take: the block loop never
+    // waits for a display.
+    void sendToAllClients(CStdMsg& msg) override { Displays().sendToAllClientsOrDrop(msg); }
+    void sendToCore(CStdMsg& msg) override { ICommQSCore()->send(msg); }
+    void sendToPostProc(CStdMsg& msg) override { ICommQSPostProcedures()->send(msg); }
+    void sendToSystemService(CStdMsg& msg) override { ICommQSPavoCoreCtrl()->send(msg); }
+    void handOverRT60(CRT60* pRT60) override;
+};
+CThreadPostProcedures& threadPostProcedures();
+CNoiseLocController& noiseLocatorController();
+}  // namespace
+
+void CProgramDspOutputs::handOverRT60(CRT60* pRT60)
+{
+    threadPostProcedures().SetRT60(pRT60);
+}
+
+CDspOutputs& DspOutputs()
+{
+    static CProgramDspOutputs s_Outputs;
+    return s_Outputs;
+}
+
+// The stages of the level computation, all stand-ins so far.
+std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, EThreadXID eSender)
+{
+    return std::make_unique<CLevelChainStandIns>(bank, eSender);
+}
+
+CRT60RunStateItf& RT60RunState()
+{
+    return DspRT60RunState;
+}
+
+CRecordingAudioItf& RecordingAudio()
+{
+    return RecordingAudioCtrl;
+}
+
+CMsgQueue* NoiseLocatorHandOverQueue()
+{
+    return &noiseLocatorController().handOverQueue();
+}
+
+namespace
+{
+// Where the post-processing's messages go in this program.
+class CProgramPostProcOutputs final : public CPostProcOutputs
+{
+public:
+    void sendToCore(CStdMsg& msg) override { ICommQSCore()->send(msg); }
+    void sendToDsp(CStdMsg& msg) override { ICommQSDsp()->send(msg); }
+    void sendToAllClients(CStdMsg& msg) override { Displays().sendToAllClients(msg); }
+};
+std::atomic<CPostProcOutputs*> g_pPostProcOutputs{nullptr};
+}  // namespace
+
+CPostProcOutputs& PostProcOutputs()
+{
+    static CProgramPostProcOutputs s_Outputs;
+    CPostProcOutputs* pOutputs = g_pPostProcOutputs.load(std::memory_order_acquire);
+    return pOutputs != nullptr ? *pOutputs : s_Outputs;
+}
+void setPostProcOutputs(CPostProcOutputs* pOutputs)
+{
+    g_pPostProcOutputs.store(pOutputs, std::memory_order_release);
+}
+
+namespace
+{
+// The objects that stand in for threads and controllers not built yet.
+CSwTestComController& stcController()
+{
+    static CSwTestComController s;
+    return s;
+}
+CAsciiRemoteControllerStandIn& arcController()
+{
+    static CAsciiRemoteControllerStandIn s;
+    return s;
+}
+CStandInLinkController& weatherSensorController()
+{
+    static CStandInLinkController s(WEATHER);
+    return s;
+}
+CStandInLinkController& remoteStreamController()
+{
+    static CStandInLinkController s(REMSTREAM);
+    return s;
+}
+CStandInLinkController& remoteCoreController()
+{
+    static CStandInLinkController s(REMCORSOCK);
+    return s;
+}
+CStandInLinkController& lumexLiveDataController()
+{
+    static CStandInLinkController s(LIVEDATA);
+    return s;
+}
+CNoiseLocController& noiseLocatorController()
+{
+    static CNoiseLocController s;
+    return s;
+}
+CCalcServerLinkStandIn& calcServerController()
+{
+    static CCalcServerLinkStandIn s;
+    return s;
+}
+CThreadPostProcedures& threadPostProcedures()
+{
+    static CThreadPostProcedures s(calcServerController());
+    return s;
+}
+CStandInQueueThread& threadVoiceNoteRecorder()
+{
+    static CStandInQueueThread s(VOICNOTREC);
+    return s;
+}
+CStandInQueueThread& threadAccessoryExplorer()
+{
+    static CStandInQueueThread s(ACCESSEXPL);
+    return s;
+}
+CThrdRecording& threadRecording()
+{
+    static CThrdRecording s(RecordingNeighbours());
+    return s;
+}
+CThreadSohAdcDataStandIn& threadSohAdcData()
+{
+    static CThreadSohAdcDataStandIn s;
+    return s;
+}
+CStandInEventThread& threadHeadphonesJackEvent()
+{
+    static CStandInEventThread s(HPJEVENT, kEventThreadPriority, CThreadBase::POLICY_RR);
+    return s;
+}
+SensorItf& sensorItf()
+{
+    static SensorItf s({PeriodicEventThread(), &SensorHistoryFiles});
+    return s;
+}
 }  // namespace
 
 // Controllers.
@@ -27,76 +216,79 @@ CUIController* UICtrl()
     static CUIController uiController;
     return &uiController;
 }
-CStandInLinkController* STCCtrl()
+namespace
 {
-    static CStandInLinkController stcController(SWTEST);
-    return &stcController;
+std::atomic<CDisplays*> g_pDisplays{nullptr};
+}  // namespace
+CDisplays& Displays()
+{
+    CDisplays* pDisplays = g_pDisplays.load(std::memory_order_acquire);
+    return pDisplays != nullptr ? *pDisplays : *UICtrl();
 }
-CAsciiRemoteControllerStandIn* ARCCtrl()
+void setDisplays(CDisplays* pDisplays)
 {
-    static CAsciiRemoteControllerStandIn arcController;
-    return &arcController;
+    g_pDisplays.store(pDisplays, std::memory_order_release);
+}
+CThreadCtrlBase* STCCtrl()
+{
+    return &stcController();
+}
+CThreadCtrlBase* ARCCtrl()
+{
+    return &arcController();
 }
 CPavoCoreController* PavoCoreCtrl()
 {
     static CPavoCoreController PavoCoreContoller;
     return &PavoCoreContoller;
 }
-CStandInLinkController* WSCoreCtrl()
+CThreadCtrlBase* WSCoreCtrl()
 {
-    static CStandInLinkController weatherSensorController(WEATHER);
-    return &weatherSensorController;
+    return &weatherSensorController();
 }
-CStandInLinkController* RemoteStreamCtrl()
+CThreadCtrlBase* RemoteStreamCtrl()
 {
-    static CStandInLinkController remoteStreamController(REMSTREAM);
-    return &remoteStreamController;
+    return &remoteStreamController();
 }
-CStandInLinkController* RemoteCoreCtrl()
+CThreadCtrlBase* RemoteCoreCtrl()
 {
-    static CStandInLinkController remoteCoreController(REMCORSOCK);
-    return &remoteCoreController;
+    return &remoteCoreController();
 }
-CStandInLinkController* LumexLiveDataCtrl()
+CThreadCtrlBase* LumexLiveDataCtrl()
 {
-    static CStandInLinkController lumexLivaDataController(LIVEDATA);
-    return &lumexLivaDataController;
+    return &lumexLiveDataController();
 }
-CNoiseLocControllerStandIn* NoiseLocCtrl()
+CThreadCtrlBase* NoiseLocCtrl()
 {
-    static CNoiseLocControllerStandIn noiseLocatorController;
-    return &noiseLocatorController;
+    return &noiseLocatorController();
 }
 
 // Threads.
 CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProc threadSigProc;
+    static CThrdSignalProc threadSigProc({&FileSwitchHandler, M8OneWireThreadStandIn(), DspWorkerThreadStandIn()});
     return &threadSigProc;
 }
-CPostProcStandInThread* PostProceduresThread()
+CThreadBase* PostProceduresThread()
 {
-    static CPostProcStandInThread threadPostProcedures;
-    return &threadPostProcedures;
+    return &threadPostProcedures();
 }
-CStandInQueueThread* VoiceNoteRecorderThread()
+CThreadBase* VoiceNoteRecorderThread()
 {
-    static CStandInQueueThread threadVoiceNoteRecorder(VOICNOTREC);
-    return &threadVoiceNoteRecorder;
+    return &threadVoiceNoteRecorder();
 }
 CThrdParamAndStatus* ParamAndStatusThread()
 {
     static CThrdParamAndStatus threadParamStat;
     return &threadParamStat;
 }
-CThrdRecordingStandIn* RecordingThread()
+CThreadBase* RecordingThread()
 {
-    static CThrdRecordingStandIn threadRecording;
-    return &threadRecording;
+    return &threadRecording();
 }
 CPeriodicEvent* PeriodicEventThread()
 {
-    static CPeriodicEvent threadPeriodicEvent;
+    static CPeriodicEvent threadPeriodicEvent(PEVENT, MFCORE);
     return &threadPeriodicEvent;
 }
 namespace
@@ -111,48 +303,111 @@ void setCoreTimers(CPeriodicEvent* pTimers)
 {
     g_pCoreTimers = pTimers;
 }
-CThreadSohAdcDataStandIn* SohAdcDataThread()
+CThreadBase* SohAdcDataThread()
 {
-    static CThreadSohAdcDataStandIn threadSohAdcData;
-    return &threadSohAdcData;
+    return &threadSohAdcData();
 }
-CStandInEventThread* HeadphonesJackEventThread()
+CThreadBase* HeadphonesJackEventThread()
 {
-    static CStandInEventThread threadHeadphonesJackEvent(HPJEVENT, kEventThreadPriority, CThreadBase::POLICY_RR);
-    return &threadHeadphonesJackEvent;
+    return &threadHeadphonesJackEvent();
 }
-CSensorItfStandIn* SensorInterface()
+CThreadCtrlBase* SensorInterface()
 {
-    static CSensorItfStandIn sensorItf;
-    return &sensorItf;
+    return &sensorItf();
 }
 // Receivers by thread id.
 CThreadCommBase* ICommQSCore() { return ParamAndStatusThread(); }
 CThreadCommBase* ICommQSDsp() { return SignalProcessThread(); }
-CThreadCommBase* ICommQSVoiceNoteRec() { return VoiceNoteRecorderThread(); }
-CThreadCommBase* ICommQSRecording() { return RecordingThread(); }
+CThreadCommBase* ICommQSVoiceNoteRec() { return &threadVoiceNoteRecorder(); }
+CThreadCommBase* ICommQSRecording() { return &threadRecording(); }
 CThreadCommBase* ICommQSLocalUICtrl() { return UICtrl()->localPair(); }
 CThreadCommBase* ICommQSRemoteUICtrl() { return UICtrl()->remotePair(); }
-CThreadCommBase* ICommQSSensorData() { return SensorInterface()->sensorDataThread(); }
+CThreadCommBase* ICommQSSensorData() { return sensorItf().sensorDataThread(); }
 CThreadCommBase* ICommQSPeriodicEvent() { return PeriodicEventThread(); }
-CThreadCommBase* ICommQSSTCCtrl() { return STCCtrl()->link(); }
-CThreadCommBase* ICommQSARCtrl() { return ARCCtrl()->dataPair(); }
-CThreadCommBase* ICommQSARCtlCtrl() { return ARCCtrl()->controlPair(); }
+CThreadCommBase* ICommQSSTCCtrl() { return stcController().pair(); }
+CThreadCommBase* ICommQSARCtrl() { return arcController().dataPair(); }
+CThreadCommBase* ICommQSARCtlCtrl() { return arcController().controlPair(); }
 CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
-CThreadCommBase* ICommQSWeatherSensorCtrl() { return WSCoreCtrl()->link(); }
-CThreadCommBase* ICommQSKoltConfigCtrl() { return ARCCtrl()->configPair(); }
-CThreadCommBase* ICommQSPostProcedures() { return PostProceduresThread(); }
-CThreadCommBase* ICommRemStreamCtrl() { return RemoteStreamCtrl()->link(); }
-CThreadCommBase* ICommKoltCoreCtrl() { return RemoteCoreCtrl()->link(); }
-CThreadCommBase* ICommQSSohAdcData() { return SohAdcDataThread(); }
-CThreadCommBase* ICommQSLiveDataCtrl() { return LumexLiveDataCtrl()->link(); }
-CThreadCommBase* ICommQSNoiseLocCtrl() { return NoiseLocCtrl()->link(); }
+CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().link(); }
+CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
+CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
+CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().link(); }
+CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
+CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
+CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
+CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
 CThreadCommBase* ICommQSM8OneWire() { return M8OneWireThreadStandIn(); }
-CThreadCommBase* ICommQSAccessoryExpl() { return RecordingThread()->accessoryExplorer(); }
+CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return DspWorkerThreadStandIn(); }
+
+// The neighbours of the core that are not built yet: their stand-ins.
+CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
+CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
+{
+    return StandIn::AsciiRemRecordingFolderStructureHandler;
+}
+CSohStreamDataTickItf& SohStreamDataTickHandler() { return StandIn::SohStreamDataTickHandler; }
+CBackupExportItf& BackupExportHandler() { return StandIn::BackupExportHandler; }
+CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
+CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
+CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return StandIn::AsciiRemConfigLoadFinishedHandler; }
+CConfigLimitDataManagerItf& ConfigLimitDataManager() { return ConfigLimitDataManagerObject; }
+// Reached while the parameter memory is built: the object is constant-initialised.
+CLegacyParamManagerItf& LegacyParamManager() { return StandIn::LegacyParamManager; }
+CTaManagerItf& TaManager() { return TaManagerObj; }
+CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
+CSensorCicItf& SensorCic() { return StandIn::SensorCic; }
+CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
+CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
+CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
+CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
+CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
+CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
+CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
+CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
+CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
+CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
+CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
+CSavePathItf& SavePath() { return SavePathObj; }
+CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler; }
+CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
+CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
+CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
+CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
+CAutorunRestartTimerItf& AutorunRestartTimer() { return StandIn::AutorunRestartTimer; }
+CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
+CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
+CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
+CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
+CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }
+CPushLockStateItf& PushLockState() { return PushLockStateObj; }
+CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
+CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
+CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
+CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
+CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
+CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
+CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return StandIn::PartitionBtnPressedHandler; }
+CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
+{
+    return StandIn::SiToggleLiveValuesVisibilityHandler;
+}
+CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
+// The result managers of the level meter, reverberation time and STIPA are
+// not built yet: their slots keep the default manager.
+CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }
 
 void buildStaticObjects()
 {
+    // Before any thread starts: the data model's views of the result stores.
+    static constexpr CMeasFunction::TableNameLists kapSeries = {
+        &TbnZelmsFileSlm, &TbnZelSiFile, &TbnZelmsFileRt60, &TbnZelmsFileStipa, &TbnZelmsFileNoiseCurves,
+    };
+    static constexpr CMeasFunction::TableNameLists kapLoad = {
+        &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
+    };
+    CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+
     UICtrl();
     STCCtrl();
     ARCCtrl();
@@ -214,5 +469,37 @@ const ThreadCommItf::SReceiverList& programThreadReceivers()
     // they are built in the program's order either way.
     buildStaticObjects();
     return kMeasurementReceiverList;
+}
+}  // namespace Qor_Engine
+
+// What the recording files call the top projects folder of the medium.
+namespace Qor_Engine
+{
+IProjectsFolderName& ProjectsFolderName()
+{
+    static CProjectsFolderNameStandIn s_Name;
+    return s_Name;
+}
+
+// What the recording thread drives of the writers not built yet.
+SRecordingNeighbours& RecordingNeighbours()
+{
+    static CSpectrumLogStandIn s_Spectrum;
+    static CNoiseLocLogStandIn s_NoiseLoc;
+    static CLogStreamFileStandIn s_LogStream;
+    static CWeatherFilesStandIn s_Weather;
+    static CWaveFileStandIn s_Wave;
+    static CSohRecordingStandIn s_Soh;
+    static CRecordingServicesStandIn s_Services;
+    static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
+                                             s_Soh,      s_Services, threadAccessoryExplorer()};
+    return s_Neighbours;
+}
+
+// What the text files print as the firmware version.
+IFirmwareVersionText& FirmwareVersionText()
+{
+    static CFirmwareVersionStandIn s_Version;
+    return s_Version;
 }
 }  // namespace Qor_Engine

@@ -4,11 +4,11 @@
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/CoreCollaborators.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/ThreadAccessors.h"
-#include "ParamDispatchTable.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 #include "ZelLog.h"
+#include "threads/ParamDispatchTable.h"
 #include "threads/ThreadBaseData.h"
 
 #include <cerrno>
@@ -17,8 +17,8 @@
 namespace Qor_Engine
 {
 CThrdParamAndStatus::CThrdParamAndStatus()
-    : CThreadQueueBase(MFCORE, CThreadBaseData::m_MfQueueSetupTable[MFCORE].i32Depth,
-                       CThreadBaseData::m_MfQueueSetupTable[MFCORE].i32Priority, CPU_ASSIGN_NONE)
+    : CThreadQueueBase(MFCORE, CThreadBaseData::queueSetup(MFCORE).i32Depth,
+                       CThreadBaseData::queueSetup(MFCORE).i32Priority, CPU_ASSIGN_NONE)
 {
 }
 
@@ -54,32 +54,19 @@ void CThrdParamAndStatus::_run()
 {
     CZelLog::safe_printf("thread ParamAndStatus is running\n");
     sendCoreIsStarted();
-    CTaManager::checkContainer();
-    ResultDataManager.init();
+    TaManager().checkContainer();
+    ResultDataManager().init();
     initDispatchTable();
-    LegacyParamManager.processLoad();
-    LegacyParamManager.removeParamsFromDatabase();
+    LegacyParamManager().processLoad();
+    LegacyParamManager().removeParamsFromDatabase();
     CGlobalStateInit::exec();
-    CPhantomPower::initAtStartup();
+    PhantomPower().initAtStartup();
     MeasFunctionHandler.initAtStartup();
 
-    bool bReceiveFailing = false;
     for (;;)
     {
         CStdMsg msg;
-        if (m_MsgQueue.receive(msg) <= 0)
-        {
-            if (errno == EINTR)
-                continue;
-            // A queue that failed to open fails at once, every time: a thread
-            // of this priority must not spin on it, nor flood the journal.
-            ZEL_LOG(bReceiveFailing ? DEBUG : ERROR, "Core thread message queue receive error");
-            bReceiveFailing = true;
-            const timespec retry = {0, 100 * 1000 * 1000};
-            nanosleep(&retry, nullptr);
-            continue;
-        }
-        bReceiveFailing = false;
+        receiveNext(msg, "Core thread message queue receive error");
         if (msg.id() == TERMINATE_THREAD)
         {
             msg.freePayload();

@@ -5,56 +5,53 @@
 // Every object is a single global of this program, built before main in a
 // fixed order (buildStaticObjects, which main's unit runs during static
 // initialisation) and never destroyed before exit. Each accessor builds its
-// object on first use, so that a test builds only the threads it uses. Many
-// of them are still stand-ins (StandIns/, DSP/StandIns/) until their own
-// issues land.
+// object on first use, so that a test builds only the threads it uses. The
+// accessors name what the rest of the program may do with each object; which
+// object stands behind one -- the real thread or its stand-in -- is chosen in
+// StaticThreads.cpp alone.
 
 #include "threads/ThreadBase.h"
 
 namespace Qor_Engine
 {
+class CDisplays;
 class CUIController;
 class CPavoCoreController;
-class CStandInController;
-class CStandInLinkController;
-class CAsciiRemoteControllerStandIn;
-class CNoiseLocControllerStandIn;
-class CSensorItfStandIn;
-class CStandInQueueThread;
-class CPostProcStandInThread;
 class CPeriodicEvent;
-class CStandInEventThread;
 class CThrdSignalProc;
-class CThrdRecordingStandIn;
-class CThreadSohAdcDataStandIn;
 class CThrdParamAndStatus;
 
 // Controllers.
 CUIController* UICtrl();
-CStandInLinkController* STCCtrl();
-CAsciiRemoteControllerStandIn* ARCCtrl();
+// What the core and the signal processing send to the displays: the display
+// controller, unless a test hands in a capture of its own (nullptr gives the
+// controller back).
+CDisplays& Displays();
+void setDisplays(CDisplays* pDisplays);
+CThreadCtrlBase* STCCtrl();
+CThreadCtrlBase* ARCCtrl();
 CPavoCoreController* PavoCoreCtrl();
-CStandInLinkController* WSCoreCtrl();
-CStandInLinkController* RemoteStreamCtrl();
-CStandInLinkController* RemoteCoreCtrl();
-CStandInLinkController* LumexLiveDataCtrl();
-CNoiseLocControllerStandIn* NoiseLocCtrl();
+CThreadCtrlBase* WSCoreCtrl();
+CThreadCtrlBase* RemoteStreamCtrl();
+CThreadCtrlBase* RemoteCoreCtrl();
+CThreadCtrlBase* LumexLiveDataCtrl();
+CThreadCtrlBase* NoiseLocCtrl();
 
 // Threads.
 CThrdSignalProc* SignalProcessThread();
-CPostProcStandInThread* PostProceduresThread();
-CStandInQueueThread* VoiceNoteRecorderThread();
-CStandInEventThread* HeadphonesJackEventThread();
+CThreadBase* PostProceduresThread();
+CThreadBase* VoiceNoteRecorderThread();
+CThreadBase* HeadphonesJackEventThread();
 CThrdParamAndStatus* ParamAndStatusThread();
-CThrdRecordingStandIn* RecordingThread();
+CThreadBase* RecordingThread();
 CPeriodicEvent* PeriodicEventThread();
 // The timers of the core's one-shot popup timeouts: the periodic-event
 // thread, unless a test hands in a CPeriodicEvent whose tick() it drives
 // (nullptr gives the thread back).
 CPeriodicEvent* coreTimers();
 void setCoreTimers(CPeriodicEvent* pTimers);
-CThreadSohAdcDataStandIn* SohAdcDataThread();
-CSensorItfStandIn* SensorInterface();
+CThreadBase* SohAdcDataThread();
+CThreadCtrlBase* SensorInterface();
 
 // The object whose send() delivers to each thread id.
 CThreadCommBase* ICommQSCore();               // MFCORE

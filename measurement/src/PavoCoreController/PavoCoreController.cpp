@@ -1,25 +1,17 @@
 #include "PavoCoreController/PavoCoreController.h"
 
 #include "Core/ThreadAccessors.h"
-#include "StandIns/StandInThreads.h"
 #include "ZelLog.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <cstdio>
 
 namespace Qor_Engine
 {
 CPavoCoreCtrlSocketPair::CPavoCoreCtrlSocketPair()
-    : CtrlSocketPairBase(PAVOCORE, "/sockets_priv/FromMFCoreToPavoCore", "/sockets_priv/FromPavoCoreToMFCore")
+    : CtrlSocketPairBase(PAVOCORE, SocketPath::FromMFCoreToPavoCore, SocketPath::FromPavoCoreToMFCore)
 {
-}
-
-int CPavoCoreCtrlSocketPair::send(CStdMsg& msg)
-{
-    // While most threads of the program are still stand-ins, the core's tests
-    // watch what leaves through the stand-ins' observer. Goes with StandIns/.
-    StandIn::notifyObserver(PAVOCORE, msg);
-    return CtrlSocketPairBase::send(msg);
 }
 
 void CPavoCoreCtrlSocketPair::handleReception()

@@ -13,7 +13,6 @@ class CPavoCoreCtrlSocketPair final : public CtrlSocketPairBase
 public:
     CPavoCoreCtrlSocketPair();
     ~CPavoCoreCtrlSocketPair() override { cancel(true); }
-    int send(CStdMsg& msg) override;
 
 private:
     void handleReception() override;

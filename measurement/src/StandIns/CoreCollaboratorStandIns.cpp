@@ -7,9 +7,12 @@
 
 namespace Qor_Engine
 {
-CConfigurationLoadStatus ConfigurationLoadStatus;
-CConfigLimitDataManager ConfigLimitDataManager;
-constinit CLegacyParamManager LegacyParamManager;
+CBackupExportHandler StandIn::BackupExportHandler;
+CConfigurationLoadStatus StandIn::ConfigurationLoadStatus;
+CAsciiRemConfigLoadStartHandler StandIn::AsciiRemConfigLoadStartHandler;
+CAsciiRemConfigLoadFinishedHandler StandIn::AsciiRemConfigLoadFinishedHandler;
+constinit CLegacyParamManager StandIn::LegacyParamManager;
+CFileSwitchesFromParamMemory StandIn::FileSwitches;
 
 void CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault()
 {
@@ -19,7 +22,8 @@ void CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault()
 void CAsciiRemConfigLoadFinishedHandler::doFinishing()
 {
     ZEL_LOG(DEBUG, "configuration load stand-in: finishing");
-    ConfigurationLoadStatus.m_iLoading = 0;
+    StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+    ConfigLimitDataManager().updateFromConfig();
 }
 
 void CLegacyParamManager::addPending(CParams::Enum eId)
@@ -40,16 +44,8 @@ void CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished()
     ZEL_LOG(DEBUG, "CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished stand-in");
 }
 
-void CTaManager::setLed()
-{
-    ZEL_LOG(DEBUG, "CTaManager::setLed stand-in");
-}
-}  // namespace Qor_Engine
-
-namespace Qor_Engine::FileSwitchStandIn
-{
-bool isOn(uint32_t u32Bit)
+bool CFileSwitchesFromParamMemory::isOn(uint32_t u32Bit) const
 {
     return u32Bit < 32 && (ParamData.getValue(CParams::FILE_SWITCH) & (1u << u32Bit)) != 0;
 }
-}  // namespace Qor_Engine::FileSwitchStandIn
+}  // namespace Qor_Engine

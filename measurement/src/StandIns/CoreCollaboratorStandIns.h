@@ -1,102 +1,86 @@
 #pragma once
 // STAND-INS for the parts of the measurement core that the core thread, the
-// handler base, the parameter memory and the set-up handlers call but whose
-// own issues have not landed yet. Each keeps the interface those callers use
-// and the least behaviour that keeps the program sound without it (no
-// measurement ever runs, no backup export or configuration load is ever open,
-// start-up steps do nothing). Replace each by its real class and delete it
-// here.
+// handler base, the parameter memory and the set-up handlers call but that
+// are not built yet (Core/Neighbours/CoreCollaborators.h). Each keeps the
+// least behaviour that keeps the program sound without it (no measurement
+// ever runs, no backup export or configuration load is ever open, start-up
+// steps do nothing). Replace each by its real class in the program's wiring
+// and delete it here.
 
-#include "CParams.h"
+#include "Core/Neighbours/CoreCollaborators.h"
 #include "ValueSets/MeasFunction.h"
-#include "ValueSets/RecordingSelections.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 
 namespace Qor_Engine
 {
 // Backup export of the remote service: never active yet.
-class CBackupExportHandler
+class CBackupExportHandler final : public CBackupExportItf
 {
 public:
-    static bool isBackupExportActive() { return false; }
-    static void setBackupExportPending() {}
+    bool isBackupExportActive() override { return false; }
+    void setBackupExportPending() override {}
 };
 
-// Configuration load from the remote service: the state record, and the
-// steps that the handler base calls when a set fails during a load.
-class CConfigurationLoadStatus
+// Configuration load from the remote service: the state record. Tests open
+// a load by setting m_iLoading.
+class CConfigurationLoadStatus final : public CConfigurationLoadStatusItf
 {
 public:
+    bool isLoading() const override { return m_iLoading != 0; }
+    uint32_t getSetupMode() const override { return m_u32SetupMode; }
+
     int m_iLoading = 0;  // 1 while a load is open
     CMeasFunction::Enum m_eMeasFunction = CMeasFunction::SLM;
     uint32_t m_u32SetupMode = 0;  // CConfigLoadSetupMode
     uint32_t m_u32Source = 0;     // CConfigLoadSource
 };
-extern CConfigurationLoadStatus ConfigurationLoadStatus;
 
-class CAsciiRemConfigLoadStartHandler
+class CAsciiRemConfigLoadStartHandler final : public CAsciiRemConfigLoadStartItf
 {
 public:
-    static void resetAllScopesToDefault();
+    void resetAllScopesToDefault() override;
 };
-class CAsciiRemConfigLoadFinishedHandler
+class CAsciiRemConfigLoadFinishedHandler final : public CAsciiRemConfigLoadFinishedItf
 {
 public:
-    static void doFinishing();
-    // Starts an autorun or daily measurement that a load left pending until
-    // the measurement function had changed.
-    static void onMeasFcnChangeFinished();
+    void doFinishing() override;
+    void onMeasFcnChangeFinished() override;
 };
-
-// Limit configuration during a load: every parameter is accepted.
-class CConfigLimitDataManager
-{
-public:
-    bool checkNextParam(CParams::Enum /*eId*/) { return true; }
-};
-extern CConfigLimitDataManager ConfigLimitDataManager;
-
 
 // Legacy settings: the list of persisted legacy parameters that received a
 // value is kept; converting them is the real manager's.
-class CLegacyParamManager
+class CLegacyParamManager final : public CLegacyParamManagerItf
 {
 public:
     constexpr CLegacyParamManager() = default;
-    // Called during static construction of the parameter memory: the object
-    // is constant-initialised, so it exists before any constructor runs.
-    void addPending(CParams::Enum eId);
-    bool isPending(CParams::Enum eId) const;
-    void processLoad() {}
-    void removeParamsFromDatabase() {}
+    void addPending(CParams::Enum eId) override;
+    bool isPending(CParams::Enum eId) const override;
+    void processLoad() override {}
+    void removeParamsFromDatabase() override {}
 
 private:
     std::array<CParams::Enum, CParams::RMBR_N> m_aePending{};
     uint32_t m_u32PendingCount = 0;
 };
-extern CLegacyParamManager LegacyParamManager;
 
-// Core start-up steps of their own Parts.
-class CTaManager
+
+// The measurement program reads the switches from its parameter memory only.
+class CFileSwitchesFromParamMemory final : public CFileSwitchesItf
 {
 public:
-    static void checkContainer() {}
-    static void setLed();
-};
-class CPhantomPower
-{
-public:
-    static void initAtStartup() {}
+    bool isOn(uint32_t u32Bit) const override;
 };
 }  // namespace Qor_Engine
 
-namespace Qor_Engine::FileSwitchStandIn
+namespace Qor_Engine::StandIn
 {
-// Whether bit u32Bit (below 32) of the stored FILE_SWITCH value is set; the
-// measurement program reads the switches from its parameter memory only.
-bool isOn(uint32_t u32Bit);
-constexpr uint32_t PRODUCTION_TXT = 9;  // "production.txt"
-}  // namespace Qor_Engine::FileSwitchStandIn
+extern CBackupExportHandler BackupExportHandler;
+extern CConfigurationLoadStatus ConfigurationLoadStatus;
+extern CAsciiRemConfigLoadStartHandler AsciiRemConfigLoadStartHandler;
+extern CAsciiRemConfigLoadFinishedHandler AsciiRemConfigLoadFinishedHandler;
+// Constant-initialised: the parameter memory reaches it while it is built.
+extern constinit CLegacyParamManager LegacyParamManager;
+extern CFileSwitchesFromParamMemory FileSwitches;
+}  // namespace Qor_Engine::StandIn

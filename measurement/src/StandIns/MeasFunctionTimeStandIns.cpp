@@ -7,7 +7,8 @@
 
 namespace Qor_Engine
 {
-CSohStreamDataTickHandler SohStreamDataTickHandler;
+CAsciiRemRecordingFolderStructureHandler StandIn::AsciiRemRecordingFolderStructureHandler;
+CSohStreamDataTickHandler StandIn::SohStreamDataTickHandler;
 
 uint32_t CAsciiRemRecordingFolderStructureHandler::getValue()
 {

@@ -4,28 +4,14 @@
 
 namespace Qor_Engine
 {
-CResultDataManager ResultDataManager;
-CSavePath SavePath;
-
-void CResultDataManager::init()
-{
-    ZEL_LOG(DEBUG, "ResultDataManager.init stand-in");
-}
-
-void CResultDataManager::resetResult()
-{
-    ZEL_LOG(DEBUG, "ResultDataManager.resetResult stand-in");
-}
-
-void CSavePath::resetNoiseMonitoringSetup()
-{
-    ZEL_LOG(DEBUG, "SavePath.resetNoiseMonitoringSetup stand-in");
-}
-
-void CSavePath::setSetupInvalid()
-{
-    ZEL_LOG(DEBUG, "SavePath.setSetupInvalid stand-in");
-}
+CSlmResultDataManager StandIn::SlmResultDataManager;
+CRt60ResultDataManager StandIn::Rt60ResultDataManager;
+CStipaResultDataManager StandIn::StipaResultDataManager;
+CStipaRecordingManager StandIn::StipaRecordingManager;
+CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
+CSaveButtonStatus StandIn::SaveButtonStatus;
+CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
+CSiAverageManager StandIn::SiAverageManager;
 
 void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 {
@@ -45,6 +31,16 @@ void CSlmResultDataManager::loadSeries()
 void CSlmResultDataManager::loadResult()
 {
     ZEL_LOG(DEBUG, "CSlmResultDataManager::loadResult stand-in");
+}
+
+void CSlmResultDataManager::resetResult()
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::resetResult stand-in");
+}
+
+void CRt60ResultDataManager::resetResult()
+{
+    ZEL_LOG(DEBUG, "CRt60ResultDataManager::resetResult stand-in");
 }
 
 void CRt60ResultDataManager::loadSeries()

@@ -1,96 +1,85 @@
 #pragma once
 // STAND-INS for what the measurement core calls of the recording and
-// measurement files and of room and building acoustics before those land:
-// result data managers, save path and save button, measurement-series
-// buttons, the STIPA recording manager and the sound-insulation top menu.
-// Each operation only logs at DEBUG that it was called ("<operation>
-// stand-in"); replace each by the real class and delete it here.
+// measurement files and of room and building acoustics before those are
+// built (Core/Neighbours/RecordingAcousticsNeighbours.h). Each operation only
+// logs at DEBUG that it was called ("<operation> stand-in"); replace each by
+// the real class in the program's wiring and delete it here.
 
-#include "ValueSets/RecordingSelections.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 
 #include <cstdint>
 
 namespace Qor_Engine
 {
-class CResultDataManager
+class CSlmResultDataManager final : public CSeriesResultDataManagerItf
 {
 public:
-    void init();
-    void resetResult();
-    // Whether the measurement records data; nothing is recorded yet.
-    bool isRecordingData() const { return false; }
-};
-extern CResultDataManager ResultDataManager;
-
-class CSlmResultDataManager
-{
-public:
-    static void loadSeries();
-    static void loadResult();
+    void loadSeries() override;
+    void loadResult() override;
+    void resetResult() override;
 };
 
-class CRt60ResultDataManager
+class CRt60ResultDataManager final : public CSeriesResultDataManagerItf
 {
 public:
-    static void loadSeries();
-    static void loadResult();
+    void loadSeries() override;
+    void loadResult() override;
+    void resetResult() override;
 };
 
-class CStipaResultDataManager
+// The averages are not kept yet: no rubber ball unless a test sets one.
+class CSiAverageManager final : public CSiAverageManagerItf
 {
 public:
-    static void loadResult();
+    bool isRubberBall() const override { return m_bRubberBall; }
+    bool m_bRubberBall = false;
 };
 
-class CStipaRecordingManager
+class CStipaResultDataManager final : public CStipaResultDataManagerItf
 {
 public:
-    static void setupDsp();
+    void loadResult() override;
 };
 
-class CMeasSeriesButtonEventHandler
+class CStipaRecordingManager final : public CStipaRecordingManagerItf
 {
 public:
-    static void resumeSlmSeries();
-    static void resumeRt60Series();
-    static void openStartSeriesPopup();
-    static void triggerMeasSeriesFinish();
+    void setupDsp() override;
 };
 
-class CSaveButtonStatus
+class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
 {
 public:
-    static void setText(CSaveButtonState::Enum eState);
+    void resumeSlmSeries() override;
+    void resumeRt60Series() override;
+    void openStartSeriesPopup() override;
+    void triggerMeasSeriesFinish() override;
 };
 
-// The save path of the current measurement: no series is ever marked to be
-// resumed until the save path exists.
-class CSavePath
+class CSaveButtonStatus final : public CSaveButtonStatusItf
 {
 public:
-    bool isSeriesResumeMarked() const { return false; }
-    void resetNoiseMonitoringSetup();
-    void setSetupInvalid();
-    // Set while a stored measurement is being resumed or loaded; cleared by
-    // the core when that ends.
-    bool isPartitionFlagSet() const { return m_bPartition; }
-    void setPartitionFlag(bool bSet) { m_bPartition = bSet; }
-    // The recording folder structure that the next measurement uses.
-    void setFolderStructure(uint32_t u32Structure) { m_u32FolderStructure = u32Structure; }
-    uint32_t getFolderStructure() const { return m_u32FolderStructure; }
-
-private:
-    bool m_bPartition = false;
-    uint32_t m_u32FolderStructure = 0;
+    void setText(CSaveButtonState::Enum eState) override;
 };
-extern CSavePath SavePath;
 
-class CTopMenuSelectHandler
+class CTopMenuSelectHandler final : public CTopMenuSelectItf
 {
 public:
-    static void updateDsp();
-    // A change of the measurement function in progress: never yet.
-    static bool isMeasFunctionChangeInProgress() { return false; }
-    static void sendMeasurementSeriesEnable(bool bEnable);
+    void updateDsp() override;
+    // Never yet.
+    bool isMeasFunctionChangeInProgress() const override { return false; }
+    void sendMeasurementSeriesEnable(bool bEnable) override;
 };
 }  // namespace Qor_Engine
+
+namespace Qor_Engine::StandIn
+{
+extern CSlmResultDataManager SlmResultDataManager;
+extern CRt60ResultDataManager Rt60ResultDataManager;
+extern CStipaResultDataManager StipaResultDataManager;
+extern CStipaRecordingManager StipaRecordingManager;
+extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
+extern CSaveButtonStatus SaveButtonStatus;
+extern CTopMenuSelectHandler TopMenuSelectHandler;
+extern CSiAverageManager SiAverageManager;
+}  // namespace Qor_Engine::StandIn

@@ -1,31 +1,29 @@
 #include "StandIns/RunStatusNeighbourStandIns.h"
 
-#include "RuntimeEnv.h"
 #include "ZelLog.h"
-
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 
 namespace Qor_Engine
 {
-namespace
-{
-// The SD card's first partition, where the system service mounts it.
-constexpr const char* kpszSelectedMedium = "/media/SdCard1";
-constexpr double kBytesPerMiB = 1024.0 * 1024.0;
-}  // namespace
-
-CRecordingManager RecordingManager;
-CAutorunRestartTimer AutorunRestartTimer;
-CCicMeasControl CicMeasControl;
-CCicScheduler CicScheduler;
-CDailyMeasManager DailyMeasManager;
+CSaveDialog StandIn::SaveDialog;
+CDailyMeasManager StandIn::DailyMeasManager;
+CAutorunRestartTimer StandIn::AutorunRestartTimer;
+CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
+CAutorunFailIndicator StandIn::AutorunFailIndicator;
+CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
+CCicMeasControl StandIn::CicMeasControl;
+CCicScheduler StandIn::CicScheduler;
+CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
+CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
+CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
+CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
+CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
+CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
+CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
+CStipaAveragingHandler StandIn::StipaAveragingHandler;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
 bool CSaveDialog::m_bStayOpen = false;
-bool CStorageSelector::m_bPopupOpen = false;
-CStorageSelector::FreeMiBReader CStorageSelector::m_pfnFreeMiB = &CStorageSelector::freeMiBOf;
 bool CDailyMeasManager::m_bEnabled = false;
 
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
@@ -51,91 +49,6 @@ bool CSaveDialog::handleRemoteReset()
 void CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action)
 {
     ZEL_LOG(DEBUG, "CSaveDialog::notifyMeasSeriesLastCycleActionToDsp stand-in (%u)", u32Action);
-}
-
-void CRecordingManager::setupDsp()
-{
-    ZEL_LOG(DEBUG, "RecordingManager.setupDsp stand-in");
-}
-
-void CRecordingManager::openFiles()
-{
-    ZEL_LOG(DEBUG, "RecordingManager.openFiles stand-in");
-}
-
-bool CRecordingManager::closeFiles()
-{
-    ZEL_LOG(DEBUG, "RecordingManager.closeFiles stand-in");
-    const bool bWereOpen = m_bFilesOpen;
-    m_bFilesOpen = false;
-    return bWereOpen;
-}
-
-void CRecordingManager::abortRecording()
-{
-    ZEL_LOG(DEBUG, "RecordingManager.abortRecording stand-in");
-}
-
-void CRecordingManager::setFileError(CFileError::Enum eError, bool bStopped)
-{
-    ZEL_LOG(DEBUG, "RecordingManager.setFileError stand-in (%u, %d)", static_cast<unsigned>(eError),
-            bStopped ? 1 : 0);
-}
-
-std::string CStorageSelector::getSelectedPath()
-{
-    const std::string sPath = RuntimeEnv::path(kpszSelectedMedium);
-    struct stat st{};
-    if (::stat(sPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return {};
-    return sPath;
-}
-
-bool CStorageSelector::isMeasStartPossible()
-{
-    const std::string sPath = getSelectedPath();
-    if (sPath.empty())
-    {
-        openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_MISSING);
-        return false;
-    }
-    const double dFreeMiB = m_pfnFreeMiB(sPath.c_str());
-    // A medium whose free space cannot be read is no medium to record on.
-    if (dFreeMiB < 0.0)
-    {
-        openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_MISSING);
-        return false;
-    }
-    if (dFreeMiB < MIN_FREE_MIB)
-    {
-        openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_FULL);
-        return false;
-    }
-    return true;
-}
-
-double CStorageSelector::freeMiBOf(const char* pszPath)
-{
-    struct statvfs fs{};
-    if (::statvfs(pszPath, &fs) != 0)
-        return -1.0;
-    return static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize) / kBytesPerMiB;
-}
-
-void CStorageSelector::openPopup(CPopupWindow::Enum eWindow)
-{
-    // Nothing is queued while no popup is current, so without a current one
-    // the selector's popup has been closed, confirmed or not.
-    if (m_bPopupOpen && PopupManager.isPopupCurrent())
-        return;
-    static CStorageSelector selector;
-    m_bPopupOpen = true;
-    PopupManager.storePopup(eWindow, nullptr, new CTypedConfirm<CStorageSelector>(selector, &CStorageSelector::onConfirm));
-}
-
-void CStorageSelector::onConfirm(CPopupButton::Enum)
-{
-    m_bPopupOpen = false;
 }
 
 void CDailyMeasManager::showStartForbiddenPopup()
@@ -195,21 +108,6 @@ void CCicScheduler::startVerification(void (*pfnDone)())
         pfnDone();
 }
 
-void CPushLockState::set(bool bLocked)
-{
-    ZEL_LOG(DEBUG, "CPushLockState::set stand-in (%d)", bLocked ? 1 : 0);
-}
-
-void CMeasSeriesFolderIdx::increment()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesFolderIdx::increment stand-in");
-}
-
-void CMeasSeriesFolderIdx::decrement()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesFolderIdx::decrement stand-in");
-}
-
 void CSplitTimeUiViewHandler::updateAtMeasStart()
 {
     ZEL_LOG(DEBUG, "CSplitTimeUiViewHandler::updateAtMeasStart stand-in");
@@ -243,10 +141,6 @@ void CPartitionBtnPressedHandler::markPartitionToEnd()
 void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus()
 {
     ZEL_LOG(DEBUG, "CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus stand-in");
-}
-void CRecordingManager::changeRecordingFcn(CMeasFunction::Enum eFunction)
-{
-    ZEL_LOG(DEBUG, "CRecordingManager::changeRecordingFcn stand-in (%u)", static_cast<unsigned>(eFunction));
 }
 
 void CCicScheduler::reschedule()

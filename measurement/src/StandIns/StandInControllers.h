@@ -1,6 +1,6 @@
 #pragma once
-// STAND-INS for the controllers and threads of the measurement program whose
-// own issues have not landed yet (see StandInThreads.h). They carry the real
+// STAND-INS for the controllers and threads of the measurement program that
+// are not built yet (see StandInThreads.h). They carry the real
 // thread ids, queues and create/start/terminate orders so that the program
 // starts and stops as it will with the real ones.
 
@@ -21,45 +21,6 @@ private:
     CStandInLink m_DataPair{KOLT};
     CStandInLink m_ControlPair{KOLTCTL};
     CStandInLink m_ConfigPair{KOLTCONFIG};
-};
-
-// The noise-locator pair and the queue through which it hands the daemon's
-// results to the signal processing.
-class CNoiseLocControllerStandIn : public CStandInLinkController
-{
-public:
-    CNoiseLocControllerStandIn();
-
-private:
-    CMsgQueue m_HandOverQueue;
-};
-
-// The sensor interface: sensor-data queue thread, XLR plug and XLR phantom
-// detection.
-class CSensorItfStandIn : public CStandInController
-{
-public:
-    CSensorItfStandIn();
-    CStandInQueueThread* sensorDataThread() { return &m_SensorData; }
-
-private:
-    CStandInQueueThread m_SensorData{SENSORDATA};
-    CStandInEventThread m_XlrPlugDet;
-    CStandInEventThread m_XlrPhanDet;
-};
-
-// The recording thread with its accessory explorer, a member of it.
-class CThrdRecordingStandIn : public CStandInQueueThread
-{
-public:
-    CThrdRecordingStandIn();
-    int createThread() override;
-    void start() override;
-    int terminate() override;
-    CStandInQueueThread* accessoryExplorer() { return &m_AccessoryExplorer; }
-
-private:
-    CStandInQueueThread m_AccessoryExplorer{ACCESSEXPL};
 };
 
 // The state-of-health ADC thread, which creates and starts the GPS reader.

@@ -39,10 +39,9 @@ namespace Qor_Engine
 {
 namespace
 {
-const CThreadBaseData::SQueueSetup& setupOf(EThreadXID eId)
+CThreadBaseData::SQueueSetup setupOf(EThreadXID eId)
 {
-    static constexpr CThreadBaseData::SQueueSetup kNone = {0, 0, CThreadBase::CPU_ASSIGN_NONE};
-    return eId < CThreadBaseData::m_MfQueueSetupTable.size() ? CThreadBaseData::m_MfQueueSetupTable[eId] : kNone;
+    return CThreadBaseData::queueSetup(eId);
 }
 
 constexpr int32_t kLinkPriority = 3;  // every socket-pair thread runs at RR 3
@@ -64,25 +63,10 @@ CStandInQueueThread::CStandInQueueThread(EThreadXID eId)
 
 void CStandInQueueThread::_run()
 {
-    bool bReceiveFailing = false;
     for (;;)
     {
         CStdMsg msg;
-        if (m_MsgQueue.receive(msg) < 0)
-        {
-            const int iErr = errno;
-            if (iErr == EINTR)
-                continue;
-            // A queue that never opened fails at once: say so once, retry
-            // slowly, and stay cancellable.
-            if (!bReceiveFailing)
-                ZEL_LOG(ERROR, "(%s): receive from queue failed: %s", threadName(), std::strerror(iErr));
-            bReceiveFailing = true;
-            const timespec retry = {0, 100 * 1000 * 1000};
-            nanosleep(&retry, nullptr);
-            continue;
-        }
-        bReceiveFailing = false;
+        receiveNext(msg);
         if (msg.id() == TERMINATE_THREAD)
         {
             ZEL_LOG(DEBUG, "%s stand-in: leaves on TERMINATE_THREAD", threadName());
@@ -185,16 +169,4 @@ CStandInLinkController::CStandInLinkController(EThreadXID eId) : m_Link(eId)
     setThreads({&m_Link}, {0}, {0});
 }
 
-void CPostProcStandInThread::handle(CStdMsg& msg)
-{
-    if (msg.id() != CParams::SYNC_SETUP_FINISHED || msg.source() != DSP)
-    {
-        CStandInQueueThread::handle(msg);
-        return;
-    }
-    msg.freePayload();
-    CStdMsg answer(CParams::SYNC_SETUP_FINISHED, POSTPROC, 1u);
-    if (ICommQSDsp()->send(answer) < 0)
-        ZEL_LOG(ERROR, "%s stand-in: SYNC_SETUP_FINISHED to DSP not sent", threadName());
-}
 }  // namespace Qor_Engine

@@ -1,6 +1,6 @@
 #pragma once
-// STAND-INS for the threads and socket pairs of the measurement program whose
-// own issues have not landed yet. Each keeps what main relies on -- the
+// STAND-INS for the threads and socket pairs of the measurement program that
+// are not built yet. Each keeps what main relies on -- the
 // thread id, the queue with its depth, the scheduling, and create, start and
 // terminate -- and nothing else:
 // - a queue thread takes every message from its queue and drops it;
@@ -11,7 +11,7 @@
 
 #include "threads/MsgQueue.h"
 #include "threads/ThreadQueueBase.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <array>
 #include <atomic>
@@ -34,7 +34,7 @@ bool notifyObserver(EThreadXID eTo, const CStdMsg& msg);
 namespace Qor_Engine
 {
 // A queue thread of the thread table: queue depth, SCHED_RR priority and
-// processor core come from CThreadBaseData::m_MfQueueSetupTable.
+// processor core come from the thread table (CThreadBaseData::queueSetup).
 class CStandInQueueThread : public CThreadQueueBase
 {
 public:
@@ -44,20 +44,6 @@ protected:
     void _run() override;
     // Drops the message (payload freed) with a DEBUG line.
     virtual void handle(CStdMsg& msg);
-};
-
-// The post-processing thread until it lands: it has no set-up of its own, so
-// it ends its set-up as soon as the signal processing has applied its own
-// (SYNC_SETUP_FINISHED 1 back to the signal processing), which lets the
-// signal processing send its results to the displays. Everything else is
-// dropped.
-class CPostProcStandInThread final : public CStandInQueueThread
-{
-public:
-    CPostProcStandInThread() : CStandInQueueThread(POSTPROC) {}
-
-protected:
-    void handle(CStdMsg& msg) override;
 };
 
 // A socket-pair thread without its socket.

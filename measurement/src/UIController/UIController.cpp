@@ -1,59 +1,57 @@
 #include "UIController/UIController.h"
 
 #include "Core/ClientIds.h"
-#include "StandIns/StandInThreads.h"
 
 namespace Qor_Engine
 {
-namespace
+int CUIController::sendVia(UISocketPair& pair, const CStdMsg& msg, EWay eWay)
 {
-// While most threads of the program are still stand-ins, the core's tests
-// watch what leaves through the stand-ins' observer; it sees each message as
-// the pair is given it. Goes with StandIns/.
-int sendVia(UISocketPair& pair, const CStdMsg& msg)
-{
-    StandIn::notifyObserver(static_cast<EThreadXID>(pair.getThreadXID()), msg);
-    return pair.Send(msg);
+    // Only a drop counts as not sent: a display whose sending is not open
+    // yet is not missing anything.
+    const int iResult = eWay == EWay::REPORTED ? pair.sendKeepingPayload(msg) : pair.sendOrDrop(msg);
+    return iResult == -1 ? -1 : 0;
 }
-}  // namespace
 
-void CUIController::doSendToGUI(CStdMsg& msg)
+int CUIController::doSendToGUI(CStdMsg& msg, EWay eWay)
 {
     const uint32_t u32Client = msg.getClient();
     if (u32Client == CLIENT_ID_LOCAL_UI)
-    {
-        sendVia(m_LocalPair, msg);
-        return;
-    }
+        return sendVia(m_LocalPair, msg, eWay);
     if (u32Client != CLIENT_ID_ALL_UIS)
-    {
-        sendVia(m_RemotePair, msg);
-        return;
-    }
+        return sendVia(m_RemotePair, msg, eWay);
     if (!msg.hasPayload())
     {
-        sendVia(m_RemotePair, msg);
+        const int iRemote = sendVia(m_RemotePair, msg, eWay);
         msg.setClient(CLIENT_ID_LOCAL_UI);
-        sendVia(m_LocalPair, msg);
+        const int iLocal = sendVia(m_LocalPair, msg, eWay);
         msg.setClient(u32Client);
-        return;
+        return iRemote != 0 ? iRemote : iLocal;
     }
     // The first send converts the payload in place to wire form; the local
     // display must get it as it was.
     CStdMsg original;
     const bool bCopied = original.copy(msg);
-    sendVia(m_RemotePair, msg);
+    const int iRemote = sendVia(m_RemotePair, msg, eWay);
+    int iLocal = -1;
     if (bCopied)
     {
         original.setClient(CLIENT_ID_LOCAL_UI);
-        sendVia(m_LocalPair, original);
+        iLocal = sendVia(m_LocalPair, original, eWay);
         original.freePayload();
     }
+    return iRemote != 0 ? iRemote : iLocal;
+}
+
+void CUIController::reportDrops()
+{
+    m_LocalPair.reportDrops();
+    m_RemotePair.reportDrops();
 }
 
 void CUIController::sendToClient(CStdMsg& msg)
 {
-    doSendToGUI(msg);
+    reportDrops();
+    doSendToGUI(msg, EWay::REPORTED);
     msg.freePayload();
 }
 
@@ -63,13 +61,22 @@ void CUIController::sendToAllClients(CStdMsg& msg)
     sendToClient(msg);
 }
 
+int CUIController::sendToAllClientsOrDrop(CStdMsg& msg) noexcept
+{
+    msg.setClient(CLIENT_ID_ALL_UIS);
+    const int iResult = doSendToGUI(msg, EWay::DROPPED_QUIETLY);
+    msg.freePayload();
+    return iResult;
+}
+
 void CUIController::sendToAllExcept(CStdMsg& msg)
 {
+    reportDrops();
     const uint32_t u32Client = msg.getClient();
     if (u32Client == CLIENT_ID_LOCAL_UI)
     {
         msg.setClient(CLIENT_ID_ALL_UIS);
-        sendVia(m_RemotePair, msg);
+        sendVia(m_RemotePair, msg, EWay::REPORTED);
     }
     else
     {
@@ -79,11 +86,11 @@ void CUIController::sendToAllExcept(CStdMsg& msg)
             msg.plaincopy(original);
         original.setClient(CLIENT_ID_LOCAL_UI);
         if (bCopied)
-            sendVia(m_LocalPair, original);
+            sendVia(m_LocalPair, original, EWay::REPORTED);
         if (msg.hasPayload())
             original.freePayload();
         msg.setClient(static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
-        sendVia(m_RemotePair, msg);
+        sendVia(m_RemotePair, msg, EWay::REPORTED);
     }
     msg.setClient(u32Client);
     msg.freePayload();
@@ -116,6 +123,7 @@ void CUIController::start()
 
 int CUIController::terminate()
 {
+    reportDrops();
     const int iLocal = m_LocalPair.cancel(true);
     const int iRemote = m_RemotePair.cancel(true);
     return iLocal != 0 ? iLocal : iRemote;

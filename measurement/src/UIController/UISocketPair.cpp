@@ -4,7 +4,8 @@
 #include "Core/ThreadAccessors.h"
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,7 +33,7 @@ void logUndefinedClient(const CStdMsg& msg)
 }  // namespace
 
 UISocketPair::UISocketPair()
-    : UISocketPair(LOCALUI, "/sockets_priv/FromMFCoreToLocalUi", "/sockets_priv/FromLocalUiToMFCore")
+    : UISocketPair(LOCALUI, SocketPath::FromMFCoreToLocalUi, SocketPath::FromLocalUiToMFCore)
 {
 }
 
@@ -54,7 +55,7 @@ void UISocketPair::convertPayloadFloatUndefToNan(const CDataTypeBase* pType, voi
     pType->convertFloatUndefToNan(pData, u32Size);
 }
 
-int UISocketPair::Send(const CStdMsg& msg)
+int UISocketPair::sendKeepingPayload(const CStdMsg& msg)
 {
     if (getState() != PAIR_READY)
         return -1;
@@ -82,6 +83,16 @@ int UISocketPair::Send(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unknown exception in send to UI socket (%s)", threadName());
     }
     return -1;
+}
+
+int UISocketPair::sendOrDrop(const CStdMsg& msg) noexcept
+{
+    if (!isSendingEnabled() && !msg.hasSilentSendFailure())
+        return -2;
+    const int iResult = CtrlSocketPairBase::sendOrDrop(msg);
+    if (iResult == 0)
+        m_bSendingEnabled.store(true);
+    return iResult;
 }
 
 int UISocketPair::send(CStdMsg& msg)
@@ -137,7 +148,7 @@ void UISocketPair::handleReception()
 }
 
 UISocketPairRemote::UISocketPairRemote()
-    : UISocketPair(REMOTEUI, "/sockets_unpriv/FromMFCoreToRemoteUi", "/sockets_unpriv/FromRemoteUiToMFCore")
+    : UISocketPair(REMOTEUI, SocketPath::FromMFCoreToRemoteUi, SocketPath::FromRemoteUiToMFCore)
 {
     // The remote display's web server runs as the unprivileged user.
     if (::chown(rxPath().c_str(), UNPRIVILEGED_OWNER, UNPRIVILEGED_OWNER) != 0)
@@ -150,20 +161,32 @@ bool UISocketPairRemote::isSkipped(const CStdMsg& msg) const
     return !bForced && m_i32OnAir.load() > MAX_ON_AIR;
 }
 
-int UISocketPairRemote::Send(const CStdMsg& msg)
+int UISocketPairRemote::sendKeepingPayload(const CStdMsg& msg)
 {
     if (isSkipped(msg))
     {
-        ZEL_LOG(DEBUG, "UISocketPairRemote::Send : skipped to send not forced message %s, on Air: %d",
+        ZEL_LOG(DEBUG, "UISocketPairRemote::sendKeepingPayload : skipped to send not forced message %s, on Air: %d",
                 paramName(msg), m_i32OnAir.load());
         return -1;
     }
-    const int iResult = UISocketPair::Send(msg);
+    const int iResult = UISocketPair::sendKeepingPayload(msg);
     if (iResult == 0)
         m_i32OnAir.fetch_add(1);
     else if (iResult == -1)
-        ZEL_LOG(DEBUG, "UISocketPairRemote::Send : failed to send message %s, on Air: %d", paramName(msg),
+        ZEL_LOG(DEBUG, "UISocketPairRemote::sendKeepingPayload : failed to send message %s, on Air: %d", paramName(msg),
                 m_i32OnAir.load());
+    return iResult;
+}
+
+int UISocketPairRemote::sendOrDrop(const CStdMsg& msg) noexcept
+{
+    // Flow control, not a loss: the remote displays are told about skipped
+    // values by the next ones.
+    if (isSkipped(msg))
+        return -1;
+    const int iResult = UISocketPair::sendOrDrop(msg);
+    if (iResult == 0)
+        m_i32OnAir.fetch_add(1);
     return iResult;
 }
 

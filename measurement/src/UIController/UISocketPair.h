@@ -25,9 +25,15 @@ public:
     // The receiving thread reads this pair's flags: stop it first.
     ~UISocketPair() override { cancel(true); }
 
-    // For the display controller: the caller keeps the payload. 0 sent, -1
-    // pair not ready or send error, -2 sending not enabled yet.
-    virtual int Send(const CStdMsg& msg);
+    // For the display controller on any thread but the signal
+    // processing's: the caller keeps the payload. 0 sent, -1 pair not ready
+    // or send error (logged), -2 sending not enabled yet.
+    virtual int sendKeepingPayload(const CStdMsg& msg);
+    // For the display controller on the signal-processing thread: as
+    // sendKeepingPayload, but a message that cannot leave is dropped, counted
+    // and reported later (reportDrops), without a lock, a log line or an
+    // exception.
+    int sendOrDrop(const CStdMsg& msg) noexcept override;
     // For a thread that addresses the pair by thread id: consumes the payload.
     int send(CStdMsg& msg) override;
 
@@ -66,7 +72,8 @@ public:
     UISocketPairRemote();
     ~UISocketPairRemote() override { cancel(true); }
 
-    int Send(const CStdMsg& msg) override;
+    int sendKeepingPayload(const CStdMsg& msg) override;
+    int sendOrDrop(const CStdMsg& msg) noexcept override;
     int send(CStdMsg& msg) override;
 
     int32_t getOnAir() const { return m_i32OnAir.load(); }

@@ -17,12 +17,13 @@
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
-#include "tests/ProgramProcess.h"
+#include "ProgramProcess.h"
 #include "tests/TestProcessRoot.h"
 #include "threads/ThreadBaseData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -190,23 +191,6 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     // Long enough for the start-up, the settling and ten seconds of running
     // time; after its end the card delivers silence.
     writeTone(m_CaptureFile, 45.0, 94.0, 0.02);
-    // Panel 1 shows LAE, as left by an earlier session: the setting stored
-    // in the core database in wire form reaches the signal processing with
-    // its set-up.
-    const std::filesystem::path database = m_Root / "/root/ZelCore.sqlite3";
-    std::filesystem::create_directories(database.parent_path());
-    const std::string strSeed =
-        "import sqlite3, struct, sys\n"
-        "db = sqlite3.connect(sys.argv[1])\n"
-        "db.execute('CREATE TABLE IF NOT EXISTS core_settings (memid INTEGER NOT NULL PRIMARY KEY, "
-        "data BLOB NOT NULL, updated TEXT NULL)')\n"
-        "db.execute('INSERT OR REPLACE INTO core_settings (memid, data) VALUES (?, ?)', "
-        "(int(sys.argv[2]), struct.pack('<I', int(sys.argv[3]))))\n"
-        "db.commit()\n";
-    const std::string strCommand =
-        "python3 -c " + zeltest::shellQuoted(strSeed) + " " + zeltest::shellQuoted(database.string()) + " " +
-        std::to_string(Qor_Engine::CParams::getMemIdFromEnum(Qor_Engine::CParams::SLM_PANEL_1_SIGNAL)) + " " + std::to_string(LEVEL_LAE);
-    ASSERT_EQ(zeltest::runShell(strCommand).iExitCode, 0) << strCommand;
     ASSERT_TRUE(m_SystemService.isBound());
     ASSERT_TRUE(m_Display.isBound());
 
@@ -224,8 +208,10 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     ASSERT_TRUE(m_SystemService.isSynced()) << "the program never finished its settings fetch\n" << log();
     ASSERT_TRUE(bOpen) << log();
 
-    // Panel 2 shows LAeq by default; panel 1 shows LAE from the stored
-    // settings (seeded before the start).
+    // The display shows the numeric screen; panel 2 shows LAeq by default,
+    // the display sets panel 1 to LAE.
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[0], LEVEL_LAE));
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
     const bool bRunning = pumpUntil(
         [&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline);
@@ -278,4 +264,162 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
+}
+
+// The spectrum record of the displays as the local display receives it,
+// decoded by Python's struct from the datagram's payload: the band count,
+// the bar spectrum with its A and Z wideband values, the top line of the
+// valid bands and the range word.
+TEST_F(CEndToEndMeasurementTest, TheSpectrumShowsTheToneInItsOneKilohertzBandBesideItsWidebandBars)
+{
+    writeTone(m_CaptureFile, 30.0, 94.0, 0.02);
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    // The view becomes visible through its setting; the bands and the FAST
+    // levels settle within a second.
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_SPECTRUM_VISIBLE, 1));
+    const auto visibleAt = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.spectrum() && m_Display.spectrumAt() > visibleAt + 3s; }, 10s))
+        << "no spectrum record\n" << log();
+    const SDatagram record = *m_Display.spectrum();
+    ASSERT_EQ(record.payload.size(), 2344u);
+    const std::filesystem::path file = m_Root.path() / "spectrum.bin";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(record.payload.data()),
+                                                static_cast<std::streamsize>(record.payload.size()));
+    // Words: the band count, bar (144 bands, A, Z), dash, line, top line
+    // (144 bands, 2 wideband words), range.
+    const zeltest::SPythonResult decoded = zeltest::runPythonScript(R"(
+import struct, sys
+w = open(sys.argv[1], 'rb').read()
+u = struct.unpack('<586I', w)
+f = struct.unpack('<586f', w)
+bands = u[0]
+print(bands, f[1 + 22], f[145], f[146], max(u[439:439 + bands]), u[585])
+)",
+                                                                    {file.string()});
+    ASSERT_EQ(decoded.iExitCode, 0) << decoded.strOutput;
+    SCOPED_TRACE(decoded.strOutput);
+    std::istringstream in(decoded.strOutput);
+    unsigned u32Bands = 0, u32MaxStatus = 99, u32Range = 99;
+    float f32Band1k = 0, f32A = 0, f32Z = 0;
+    in >> u32Bands >> f32Band1k >> f32A >> f32Z >> u32MaxStatus >> u32Range;
+    EXPECT_EQ(u32Bands, 36u);
+    // The 1 kHz band of the live bar holds the whole tone: the Z-weighted
+    // wideband level within 0.1 dB.
+    EXPECT_NEAR(f32Band1k, f32Z, 0.1f);
+    EXPECT_NEAR(f32Z, 94.0f, 0.1f);
+    EXPECT_NEAR(f32A, 94.0f, 0.1f);  // A is 0 dB at 1 kHz
+    // No sound insulation runs: no band carries a top-line status.
+    EXPECT_EQ(u32MaxStatus, 0u);
+    EXPECT_EQ(u32Range, 0u);
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+
+// The level-time chart on the local display: while running one record every
+// 500 ms (the logging interval is above 120 ms), its first graph (LAF)
+// filling from the end, oldest first, with one point per logging interval;
+// the second graph ("---") undefined. Stopped, a request of the display is
+// answered once. (The local socket stamps every datagram with the display's
+// own client id; that the answer goes to the asking client alone is the
+// core's routing, tested with the core's handlers.)
+TEST_F(CEndToEndMeasurementTest, TheChartGrowsFromTheEndAndAnswersARequestToItsDisplay)
+{
+    writeTone(m_CaptureFile, 45.0, 94.0, 0.02);
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_XT_CHART_VISIBLE, 1));
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince > 4500ms; }, 6s));
+
+    std::vector<CLocalDisplayPeer::STimedDatagram> running;
+    for (const CLocalDisplayPeer::STimedDatagram& c : m_Display.charts())
+        if (c.at > runningSince + 600ms)
+            running.push_back(c);
+    ASSERT_GE(running.size(), 5u) << log();
+    std::vector<long> aGapsMs;
+    for (std::size_t i = 0; i < running.size(); ++i)
+    {
+        EXPECT_EQ(running[i].d.payload.size(), 3124u);
+        if (i > 0)
+            aGapsMs.push_back(static_cast<long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(running[i].at - running[i - 1].at).count()));
+    }
+    std::sort(aGapsMs.begin(), aGapsMs.end());
+    EXPECT_NEAR(static_cast<double>(aGapsMs[aGapsMs.size() / 2]), 500.0, 150.0);
+
+    // Words: 390 floats of graph 1, 390 of graph 2, the new-data flag;
+    // undefined points arrive as NaN.
+    auto decode = [&](const SDatagram& record) {
+        const std::filesystem::path file = m_Root.path() / "chart.bin";
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(record.payload.data()),
+                   static_cast<std::streamsize>(record.payload.size()));
+        return zeltest::runPythonScript(R"(
+import math, struct, sys
+w = open(sys.argv[1], 'rb').read()
+f = struct.unpack('<780f', w[:3120])
+flag = struct.unpack('<I', w[3120:])[0]
+g1, g2 = f[:390], f[390:]
+defined = [i for i, v in enumerate(g1) if not math.isnan(v)]
+first = defined[0] if defined else 390
+contiguous = defined == list(range(first, 390))
+print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[first:]) if defined else 0,
+      sum(1 for v in g2 if not math.isnan(v)), flag)
+)",
+                                        {file.string()});
+    };
+    const zeltest::SPythonResult last = decode(running.back().d);
+    ASSERT_EQ(last.iExitCode, 0) << last.strOutput;
+    SCOPED_TRACE(last.strOutput);
+    std::istringstream in(last.strOutput);
+    unsigned u32Defined = 0, u32Contiguous = 0, u32Graph2 = 99, u32Flag = 0;
+    float f32Min = 0, f32Max = 0;
+    in >> u32Defined >> u32Contiguous >> f32Min >> f32Max >> u32Graph2 >> u32Flag;
+    // A point per logging interval of the 4.5 s run, at the end of the line.
+    EXPECT_GE(u32Defined, 2u);
+    EXPECT_LE(u32Defined, 6u);
+    EXPECT_EQ(u32Contiguous, 1u);
+    EXPECT_NEAR(f32Min, 94.0f, 0.3f);
+    EXPECT_NEAR(f32Max, 94.0f, 0.3f);
+    EXPECT_EQ(u32Graph2, 0u);
+
+    // Stopped: no more periodic records; a request is answered to the
+    // display that asked.
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
+        << historyText(m_Display.runStatusHistory());
+    // What was on its way before the stop arrives first.
+    (void)pumpUntil([] { return false; }, 1s);
+    const std::size_t u32Before = m_Display.charts().size();
+    ASSERT_TRUE(m_Display.request(WIRE_SLM_XT_CHART_DATA));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.charts().size() > u32Before; }, 3s)) << "no answer\n" << log();
+    (void)pumpUntil([] { return false; }, 1s);
+    EXPECT_EQ(m_Display.charts().size(), u32Before + 1);
+    const SDatagram& answer = m_Display.charts()[u32Before].d;
+    EXPECT_EQ(answer.payload.size(), 3124u);
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }

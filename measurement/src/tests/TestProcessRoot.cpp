@@ -5,15 +5,21 @@
 
 #include "TestProcessRoot.h"
 
+#include "QueueQuotaGate.h"
+
 #include "threads/ThreadBaseData.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <fcntl.h>
 #include <mqueue.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -92,6 +98,8 @@ void removeProgramQueues(const char* pszIpcPrefix)
     for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
         if (thread.pszQueueName != nullptr)
             mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
+    // The board EEPROM's lock outlives the program by design; not a test's.
+    sem_unlink((std::string("/") + pszIpcPrefix + "ZelEEpromLock").c_str());
 }
 
 void restoreProcessRoot()
@@ -101,20 +109,13 @@ void restoreProcessRoot()
     Qor_Engine::RuntimeEnv::reload();
 }
 
-CQueueQuotaLock::CQueueQuotaLock()
+CQueueQuotaLock::CQueueQuotaLock(std::chrono::milliseconds wait)
 {
-    const std::string strPath = (std::filesystem::temp_directory_path() / "zel-measurement-queues.lock").string();
-    m_iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (m_iFd < 0)
-        return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (flock(m_iFd, LOCK_EX | LOCK_NB) != 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
-
-CQueueQuotaLock::~CQueueQuotaLock()
-{
-    if (m_iFd >= 0)
-        ::close(m_iFd);  // releases the lock
+    // Going on without it would run this test beside others that hold
+    // program queues: it would fail for want of queues, not for what it
+    // tests.
+    std::string strWhy;
+    if (!holdQueueQuotaSlot(wait, &strWhy))
+        throw std::runtime_error(strWhy);
 }
 }  // namespace zeltest

@@ -4,6 +4,7 @@
 
 #include "RuntimeEnv.h"
 
+#include <chrono>
 #include <string>
 
 namespace zeltest
@@ -16,20 +17,17 @@ void restoreProcessRoot();
 // program that was killed, or a child that died, leaves them behind.
 void removeProgramQueues(const char* pszIpcPrefix);
 
-// POSIX queue memory is counted per user across every process, and one set
-// of the program's queues takes a good part of the usual allowance. Tests
-// that open the program's queues, in this process or in a started program,
-// hold this lock so that at most one such test runs at a time; it waits up to
-// two minutes for its turn and then goes on regardless.
+// A test that opens the program's queues, in this process or in a started
+// program, says so by holding this: it takes this process's queue-quota slot
+// (QueueQuotaGate.h) before the first queue is opened, waiting up to two
+// minutes for its turn. A test that does not get it fails, saying so
+// (std::runtime_error from the constructor). The slot stays with the
+// process until it ends.
 class CQueueQuotaLock
 {
 public:
-    CQueueQuotaLock();
-    ~CQueueQuotaLock();
-    CQueueQuotaLock(const CQueueQuotaLock&) = delete;
-    CQueueQuotaLock& operator=(const CQueueQuotaLock&) = delete;
+    static constexpr std::chrono::minutes WAIT{2};
 
-private:
-    int m_iFd = -1;
+    explicit CQueueQuotaLock(std::chrono::milliseconds wait = WAIT);
 };
 }  // namespace zeltest

@@ -96,6 +96,8 @@ int main(int argc, char** argv)
         if (display.isOpen() && !bStarted)
         {
             std::printf("displays open\n");
+            // The numeric screen is shown: the level meter sends its panels.
+            display.set(WIRE_SLM_PANEL_1_VISIBLE, 1);
             if (bStart)
                 display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START);
             bStarted = true;

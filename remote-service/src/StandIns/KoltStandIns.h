@@ -1,44 +1,18 @@
 #pragma once
-// STAND-INS for the parts of Kolt that are not built yet: the stream servers
-// and stream core, the recording-stream socket, the configuration sockets,
-// the weather thread, the answer handlers of the data socket, and message
-// tracing. Each does the least that start-up, shutdown and the links to
-// ZelNonTA need, and its log lines say that it is a stand-in. When a real part
-// lands, its stand-in goes.
+// What a program of Kolt's units puts behind a thread id whose receiver it
+// does not build (the test program): a receiver that loses every message,
+// reported like any lost message, and configuration sockets that lose every
+// request.
 
+#include "links/ConfigSocketsItf.h"
 #include "threads/MsgQueue.h"
 #include "threads/ThreadBase.h"
-#include "threads/ThreadQueueBase.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Qor_Engine
 {
-// A controller that owns no thread yet.
-class CControllerStandIn : public CThreadCtrlBase
-{
-public:
-    explicit CControllerStandIn(const char* pszWhat) : m_pszWhat(pszWhat) {}
-    int createThread() override { return 0; }
-    void start() override;
-    int terminate() override { return 0; }
-    const char* what() const { return m_pszWhat; }
-
-private:
-    const char* m_pszWhat;
-};
-
-// The configuration sockets to ZelNonTA and PavoCore.
-class CConfigSocketsStandIn : public CControllerStandIn
-{
-public:
-    CConfigSocketsStandIn() : CControllerStandIn("configuration sockets (MFCONFIG, PAVOCONFIG, PAVOCSETUP)") {}
-    // The message is lost (logged, payload freed): -1.
-    virtual int sendSetupMsgToPavoCore(CStdMsg& msg);
-};
-
-// A thread id whose receiver is not built: every message is lost, reported
-// like any lost message.
 class CReceiverStandIn final : public CThreadCommBase, public CLostMessagesMarker
 {
 public:
@@ -49,30 +23,20 @@ protected:
     void _run() override {}
 };
 
-// A queue thread that takes its messages and drops them, so that senders
-// see a working queue (the stream core, the weather thread, the control
-// worker).
-class CQueueThreadStandIn final : public CThreadQueueBase
+class CConfigSocketsStandIn final : public CConfigSocketsItf
 {
 public:
-    CQueueThreadStandIn(EThreadXID eId, int iQueueDepth) : CThreadQueueBase(eId, iQueueDepth, 3) {}
+    // Every message is lost (logged, payload freed): -1.
+    int sendCtrlMsgToMfCore(CStdMsg& msg) override { return lose(msg, "ZelNonTA"); }
+    int sendCtrlMsgToPavoCore(CStdMsg& msg) override { return lose(msg, "PavoCore"); }
+    int sendSetupMsgToPavoCore(CStdMsg& msg) override { return lose(msg, "PavoCore (setup)"); }
+    std::string getMfCoreCfgCtrlResponse() const override { return {}; }
+    float getMfCoreCfgCtrlFloat32Response() const override { return 0.0f; }
+    uint32_t getMfCoreCfgCtrlUInt32Response() const override { return 0; }
+    int32_t getMfCoreCfgCtrlSInt32Response() const override { return 0; }
+    bool responseIsDefaultValue() const override { return false; }
 
-protected:
-    void _run() override;
+private:
+    static int lose(CStdMsg& msg, const char* pszPeer);
 };
-
-// The answer handlers of the data socket: a set's result code becomes the
-// command's error number; nothing else has a handler yet.
-class CRemoteResponseHandlersStandIn
-{
-public:
-    // The error number; bComplete tells whether the waiting command is done.
-    unsigned dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
-    // An answer that belongs to no command: ZelNonTA's acknowledgement of the
-    // start-up announcement.
-    static bool answersNoCommand(const CStdMsg& msg);
-    // 0 for OK, else 1000 plus the code's wire id; 751 when it has none.
-    static unsigned translateRemSetRespErrorToAsciiRemoteErrorCode(uint32_t u32Code);
-};
-
 }  // namespace Qor_Engine

@@ -183,12 +183,12 @@ const char* CCmdParserErrNo::getErrorText(uint32_t u32Number)
     return it->pszText;
 }
 
-bool CCmdParserErrNo::__validateOrderOfErrorCodes()
+bool CCmdParserErrNo::validateOrderOfErrorCodes()
 {
-    return __validateOrderOfErrorCodes(m_pszErrorTexts);
+    return validateOrderOfErrorCodes(m_pszErrorTexts);
 }
 
-bool CCmdParserErrNo::__validateOrderOfErrorCodes(std::span<const SErrorText> table)
+bool CCmdParserErrNo::validateOrderOfErrorCodes(std::span<const SErrorText> table)
 {
     for (std::size_t i = 1; i < table.size(); ++i) {
         if (table[i - 1].u32Number >= table[i].u32Number) {

@@ -40,7 +40,7 @@ public:
 
     // True when every number of the table is greater than the one before;
     // else logs the first offending pair at ERROR and answers false.
-    static bool __validateOrderOfErrorCodes();
-    static bool __validateOrderOfErrorCodes(std::span<const SErrorText> table);
+    static bool validateOrderOfErrorCodes();
+    static bool validateOrderOfErrorCodes(std::span<const SErrorText> table);
 };
 }  // namespace Qor_Engine

@@ -6,10 +6,13 @@
 // and leaves the wait to the server. 0 or an error number.
 
 #include "CParams.h"
+#include "Payloads/StorageExplorer.h"
 #include "parser/ParserCmdTypes.h"
 #include "threads/ThreadXID.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Qor_Engine
 {
@@ -22,6 +25,8 @@ public:
     {
         PLT_NONE = 1,
         PLT_CHARDATA = 2,
+        PLT_QUOTED_STRING = 5,
+        PLT_QUOTED_AND_UNQUOTED_STRING = 8,
     };
 
     using SParsedData = CParserCmdTypes::SParsedData;
@@ -41,6 +46,10 @@ public:
     static Handler doMeasDecimalsQueryCmdHndl;
     static Handler doSystemTestMirrorUpdateQueryCmdHndl;
     static Handler doSysTestExtraQueryCmdHndl;
+
+    // Files on the media drives (RemCmdFileHandlers.cpp), answered here.
+    static Handler doSystemFileReadQueryCmdHndl;
+    static Handler doSystemFileWriteCmdHndl;
 
     // STAND-INS (RemCmdHandlerStandIns.cpp) for the handlers that are not
     // built yet: each logs that it is a stand-in and fails the command with
@@ -71,16 +80,7 @@ public:
     static Handler doStdUInt32CmdHndl;
     static Handler doStipaANoiseCorrSpectrumCmdHndl;
     static Handler doStipaANoiseCorrSpectrumQueryHndl;
-    static Handler doSystemConfigSetupLastErrorTextQueryCmdHndl;
-    static Handler doSystemConfigurationQueryCmdHndl;
-    static Handler doSystemConfigurationSetupCmdHndl;
     static Handler doSystemDateTimeCmdHndl;
-    static Handler doSystemFileReadQueryCmdHndl;
-    static Handler doSystemFileWriteCmdHndl;
-    static Handler doSystemLoadConfigurationFromFileCmdHndl;
-    static Handler doSystemPrettyConfigurationQueryCmdHndl;
-    static Handler doSystemPrettyConfigurationSetupCmdHndl;
-    static Handler doSystemSavePrettyConfigDocuToFileCmdHndl;
     static Handler doSystemSohItemsQueryCmdHndl;
     static Handler doVmdDS2431PageReadQueryCmdHndl;
     static Handler doVmdDS2431PageWriteCmdHndl;
@@ -95,10 +95,38 @@ public:
     static Handler doVmdZekCompRvmdPageReadQueryCmdHndl;
     static Handler doVmdZekCompRvmdPageWriteCmdHndl;
 
-    // STAND-INS: the configuration documentation files, written once after
-    // the mirror's first synchronisation. 0 or an error number.
+    // Whole configurations as JSON documents (RemCmdConfigHandlers.cpp),
+    // answered here.
+    static Handler doSystemConfigSetupLastErrorTextQueryCmdHndl;
+    static Handler doSystemConfigurationQueryCmdHndl;
+    static Handler doSystemConfigurationSetupCmdHndl;
+    static Handler doSystemLoadConfigurationFromFileCmdHndl;
+    static Handler doSystemPrettyConfigurationQueryCmdHndl;
+    static Handler doSystemPrettyConfigurationSetupCmdHndl;
+    static Handler doSystemSavePrettyConfigDocuToFileCmdHndl;
+    // The configuration documentation files, written once after the
+    // mirror's first synchronisation. 0 or an error number.
     static uint32_t savePrettyConfigDocumentationToFile(EThreadXID eSender);
     static uint32_t savePrettyConfigDefaultValuesDocumentationToFile(EThreadXID eSender);
+    // The whole configuration: type 0 compact JSON, 1 pretty, 2 pretty in
+    // Base64. 0 or 750. bFailed tells that some settings could not be read
+    // and carry their failure marks.
+    static uint32_t getConfigDoc(std::string& strOut, uint32_t u32Type, EThreadXID eSender, bool* pbFailed = nullptr);
+    // Applies a JSON configuration between CONFIG_LOAD_START and
+    // CONFIG_LOAD_FINISH; 0, 700 or an error number, its text in strError.
+    static uint32_t doConfigurationSetup(const std::string& strText, EThreadXID eSender, std::string& strError,
+                                         const CConfigurationLoadStartParam::SData& start);
+    // The same under the configuration-load lock (loads PavoCore hands over).
+    static uint32_t doLoadConfigStream(const std::string& strText, EThreadXID eSender, std::string& strError,
+                                       const CConfigurationLoadStartParam::SData& start);
+    // A backup to the configuration file of that name (extension appended)
+    // under the configuration-load lock. A backup whose settings could not
+    // all be read is not written (18 as for a time-out: 1018).
+    static uint32_t doWriteConfiguration(const char* pszName, uint32_t u32Mode, EThreadXID eSender);
+    // One file name from a client or PavoCore: not empty, not "." or "..",
+    // no "/" or "\\".
+    static bool isPlainConfigName(const char* pszName, std::size_t length);
+    static constexpr uint32_t REMOTE_ERR_INVALID_CONFIG_NAME = 1054;
 
     // The end record's handler: never reached through the parser.
     static Handler doNothingRemCmdHndl;
@@ -116,9 +144,10 @@ public:
     // The step of the code: 0 or an error number; 400 for an unknown code.
     static uint32_t run(uint32_t u32Code, const CParserCmdTypes::SParsedData& parsed, EThreadXID eSender);
 
-    // STAND-INS: not built yet.
+    // Asks PavoCore to load the configuration file the client named.
     static uint32_t doSystemLoadConfigurationFromFilePostExecHndl(const CParserCmdTypes::SParsedData& parsed,
                                                                   EThreadXID eSender);
+    // STAND-IN: not built yet.
     static uint32_t doMeasFunctionPostExecHndl(const CParserCmdTypes::SParsedData& parsed, EThreadXID eSender);
 };
 }  // namespace Qor_Engine

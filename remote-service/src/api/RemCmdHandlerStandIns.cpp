@@ -1,5 +1,5 @@
 // STAND-INS for the handlers of the control API that are not built yet (the
-// relay, configuration, file, sensor and measurement-function handlers):
+// relay, configuration, sensor and measurement-function handlers):
 // each logs that it is a stand-in and fails its command with 400 ("No command
 // handler specified for this command"), answered locally so that the server
 // does not wait for an answer that nothing asked for. When a real handler
@@ -55,16 +55,7 @@ ZEL_HANDLER_STAND_IN(doStdSinglePiddBSPLFloatCmdHndl)
 ZEL_HANDLER_STAND_IN(doStdUInt32CmdHndl)
 ZEL_HANDLER_STAND_IN(doStipaANoiseCorrSpectrumCmdHndl)
 ZEL_HANDLER_STAND_IN(doStipaANoiseCorrSpectrumQueryHndl)
-ZEL_HANDLER_STAND_IN(doSystemConfigSetupLastErrorTextQueryCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemConfigurationQueryCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemConfigurationSetupCmdHndl)
 ZEL_HANDLER_STAND_IN(doSystemDateTimeCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemFileReadQueryCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemFileWriteCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemLoadConfigurationFromFileCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemPrettyConfigurationQueryCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemPrettyConfigurationSetupCmdHndl)
-ZEL_HANDLER_STAND_IN(doSystemSavePrettyConfigDocuToFileCmdHndl)
 ZEL_HANDLER_STAND_IN(doSystemSohItemsQueryCmdHndl)
 ZEL_HANDLER_STAND_IN(doVmdDS2431PageReadQueryCmdHndl)
 ZEL_HANDLER_STAND_IN(doVmdDS2431PageWriteCmdHndl)
@@ -80,25 +71,6 @@ ZEL_HANDLER_STAND_IN(doVmdZekCompRvmdPageReadQueryCmdHndl)
 ZEL_HANDLER_STAND_IN(doVmdZekCompRvmdPageWriteCmdHndl)
 
 #undef ZEL_HANDLER_STAND_IN
-
-uint32_t CRemCmdApiHandlers::savePrettyConfigDocumentationToFile(EThreadXID /*eSender*/)
-{
-    ZEL_LOG(NOTICE, "savePrettyConfigDocumentationToFile: not built yet (stand-in)");
-    return REMOTE_ERR_NO_HANDLER;
-}
-
-uint32_t CRemCmdApiHandlers::savePrettyConfigDefaultValuesDocumentationToFile(EThreadXID /*eSender*/)
-{
-    ZEL_LOG(NOTICE, "savePrettyConfigDefaultValuesDocumentationToFile: not built yet (stand-in)");
-    return REMOTE_ERR_NO_HANDLER;
-}
-
-uint32_t CRemCmdPostExecHandlers::doSystemLoadConfigurationFromFilePostExecHndl(
-    const CParserCmdTypes::SParsedData& /*parsed*/, EThreadXID /*eSender*/)
-{
-    ZEL_LOG(NOTICE, "doSystemLoadConfigurationFromFilePostExecHndl: not built yet (stand-in)");
-    return REMOTE_ERR_NO_HANDLER;
-}
 
 uint32_t CRemCmdPostExecHandlers::doMeasFunctionPostExecHndl(const CParserCmdTypes::SParsedData& /*parsed*/,
                                                             EThreadXID /*eSender*/)

@@ -184,7 +184,7 @@ uint32_t CRemCmdApiHandlers::doSystemTestMirrorUpdateQueryCmdHndl(const SParsedD
     ctl.u8AnsweredLocally = 1;
     uint32_t u32Complete = 0;
     uint32_t u32Actual = 0;
-    remoteMirrorData.__debug_getUpdateMasks(u32Complete, u32Actual);
+    remoteMirrorData.debug_getUpdateMasks(u32Complete, u32Actual);
     remoteOutputBuffer.appendf("complete = %08X, actual = %08X", u32Complete, u32Actual);
     return REMOTE_ERR_NONE;
 }

@@ -10,5 +10,8 @@ namespace Qor_Engine
 struct RemoteCmdGuard
 {
     static std::mutex m_CfgLoadLock;
+    // One writer of each documentation file at a time.
+    static std::mutex m_CfgDocuGen;
+    static std::mutex m_CfgDefaultDocuGen;
 };
 }  // namespace Qor_Engine

@@ -28,8 +28,8 @@ bool isWhiteSpace(char c)
 
 CRemoteSocketServer::CRemoteSocketServer(EThreadXID eId, uint16_t u16Port) : TCPSocket(eId, u16Port, true)
 {
-    if (!CCmdParserErrNo::__validateOrderOfErrorCodes()) {
-        ZEL_LOG(CRIT, "Assertion failed: CCmdParserErrNo::__validateOrderOfErrorCodes()");
+    if (!CCmdParserErrNo::validateOrderOfErrorCodes()) {
+        ZEL_LOG(CRIT, "Assertion failed: CCmdParserErrNo::validateOrderOfErrorCodes()");
         std::abort();
     }
     kolt_errorqueue.enableAddErrorTextsToList(false);

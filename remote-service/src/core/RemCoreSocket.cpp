@@ -3,7 +3,8 @@
 #include "KoltThreadIds.h"
 #include "KoltThreads.h"
 #include "ZelLog.h"
-#include "links/SocketFileOwner.h"
+#include "threads/sockets/SocketFileOwner.h"
+#include "threads/sockets/SocketPaths.h"
 
 namespace Qor_Engine
 {
@@ -60,7 +61,7 @@ void CRemCoreSocketPair::handleReception()
 }
 
 CRemCoreSocket::CRemCoreSocket()
-    : CRemCoreSocketPair(REMCORSOCK, "/sockets_unpriv/FromRemCoreToMfCore", "/sockets_unpriv/FromMfCoreToRemCore")
+    : CRemCoreSocketPair(REMCORSOCK, SocketPath::FromRemCoreToMfCore, SocketPath::FromMfCoreToRemCore)
 {
 }
 

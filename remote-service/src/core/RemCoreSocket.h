@@ -1,7 +1,7 @@
 #pragma once
 // The remote-core pair to ZelNonTA: start-up handshake and weather messages.
-// Sends to "/sockets_unpriv/FromRemCoreToMfCore", binds
-// "/sockets_unpriv/FromMfCoreToRemCore"; what arrives goes to the remote core
+// Sends to SocketPath::FromRemCoreToMfCore, binds
+// SocketPath::FromMfCoreToRemCore; what arrives goes to the remote core
 // thread's queue.
 
 #include "threads/sockets/CtrlSocketPairBase.h"

@@ -3,17 +3,13 @@
 #include "KoltThreadIds.h"
 #include "ZelLog.h"
 #include "links/AnswerSyncs.h"
-#include "links/SocketFileOwner.h"
+#include "threads/sockets/SocketFileOwner.h"
+#include "threads/sockets/SocketPaths.h"
 
 namespace Qor_Engine
 {
 namespace
 {
-constexpr const char* kDataTxPath = "/sockets_unpriv/FromKoltToMFCore";
-constexpr const char* kDataRxPath = "/sockets_unpriv/FromMFCoreToKolt";
-constexpr const char* kCtlTxPath = "/sockets_unpriv/FromKoltCtlToMFCore";
-constexpr const char* kCtlRxPath = "/sockets_unpriv/FromMFCoreToKoltCtl";
-
 // The datagram just received as a message; false (logged with pszFormat:
 // thread name, error text, heap error text) when it cannot be one.
 bool receiveAnswer(CtrlSocketPairBase& pair, CStdMsg& msg, const char* pszFormat)
@@ -43,8 +39,9 @@ void ownBoundSocket(UDPUnixSocketPair& pair)
 }
 }  // namespace
 
-CAppClientSocketPair::CAppClientSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
-    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath)
+CAppClientSocketPair::CAppClientSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath,
+                                           CResponseHandlerBase& handlers)
+    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath), m_ResponseHandlers(handlers)
 {
     ownBoundSocket(*this);
 }
@@ -79,10 +76,14 @@ void CAppClientSocketPair::handleReception()
     msg.freePayload();
 }
 
-CAppClientSocket::CAppClientSocket() : CAppClientSocketPair(MFCORESOCK, kDataTxPath, kDataRxPath) {}
+CAppClientSocket::CAppClientSocket(CResponseHandlerBase& handlers)
+    : CAppClientSocketPair(MFCORESOCK, SocketPath::FromKoltToMFCore, SocketPath::FromMFCoreToKolt, handlers)
+{
+}
 
-CAppClientCtrlSocketPair::CAppClientCtrlSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
-    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath)
+CAppClientCtrlSocketPair::CAppClientCtrlSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath,
+                                                   CResponseHandlerBase& handlers)
+    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath), m_ResponseHandlers(handlers)
 {
     ownBoundSocket(*this);
 }
@@ -106,9 +107,16 @@ void CAppClientCtrlSocketPair::handleReception()
     msg.freePayload();
 }
 
-CAppClientCtlSocket::CAppClientCtlSocket() : CAppClientCtrlSocketPair(MFCCTLSOCK, kCtlTxPath, kCtlRxPath) {}
+CAppClientCtlSocket::CAppClientCtlSocket(CResponseHandlerBase& handlers)
+    : CAppClientCtrlSocketPair(MFCCTLSOCK, SocketPath::FromKoltCtlToMFCore, SocketPath::FromMFCoreToKoltCtl, handlers)
+{
+}
 
-CAppClientSocketCtrl::CAppClientSocketCtrl() : m_Worker(CTRLWORKER, remoteMirrorData) {}
+CAppClientSocketCtrl::CAppClientSocketCtrl(CResponseHandlerBase& dataHandlers, CResponseHandlerBase& ctlHandlers,
+                                           CThreadCommBase& worker)
+    : m_DataSocket(dataHandlers), m_CtlSocket(ctlHandlers), m_Worker(worker)
+{
+}
 
 int CAppClientSocketCtrl::createThread()
 {

@@ -1,17 +1,18 @@
 #pragma once
 // The two socket pairs that carry the control API's traffic to ZelNonTA, and
 // their controller:
-//   data     sends to "/sockets_unpriv/FromKoltToMFCore",    binds "/sockets_unpriv/FromMFCoreToKolt"
-//   control  sends to "/sockets_unpriv/FromKoltCtlToMFCore", binds "/sockets_unpriv/FromMFCoreToKoltCtl"
+//   data     sends to SocketPath::FromKoltToMFCore,    binds SocketPath::FromMFCoreToKolt
+//   control  sends to SocketPath::FromKoltCtlToMFCore, binds SocketPath::FromMFCoreToKoltCtl
 // A command sends on the data pair from the server's thread and waits on
 // koltsync; the data pair's thread hands each answer to the answer handlers
 // and, when they say the command is complete, sets koltsync. The control pair
 // does the same for the mirror queries with koltctrlsync.
+//
+// The answer handlers and the control worker belong to the layers above (the
+// mirror, the control API): the program hands them in when it builds the
+// controller, and they outlive it.
 
-#include "StandIns/KoltStandIns.h"
-#include "mirror/MirrorData.h"
-#include "mirror/RemCtrlResponseHandlers.h"
-#include "mirror/ThrdCtrlWorker.h"
+#include "links/ResponseHandlerBase.h"
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 namespace Qor_Engine
@@ -19,7 +20,8 @@ namespace Qor_Engine
 class CAppClientSocketPair : public CtrlSocketPairBase
 {
 public:
-    CAppClientSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath);
+    CAppClientSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath,
+                         CResponseHandlerBase& handlers);
     // The receiving thread uses the handler table: it stops first.
     ~CAppClientSocketPair() override;
 
@@ -29,19 +31,20 @@ protected:
     void handleReception() override;
 
 private:
-    CRemoteResponseHandlersStandIn m_ResponseHandlers;
+    CResponseHandlerBase& m_ResponseHandlers;
 };
 
 class CAppClientSocket final : public CAppClientSocketPair
 {
 public:
-    CAppClientSocket();
+    explicit CAppClientSocket(CResponseHandlerBase& handlers);
 };
 
 class CAppClientCtrlSocketPair : public CtrlSocketPairBase
 {
 public:
-    CAppClientCtrlSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath);
+    CAppClientCtrlSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath,
+                             CResponseHandlerBase& handlers);
     ~CAppClientCtrlSocketPair() override;
 
 protected:
@@ -49,21 +52,22 @@ protected:
     void handleReception() override;
 
 private:
-    CRemCtrlResponseHandlers m_ResponseHandlers{remoteMirrorData};
+    CResponseHandlerBase& m_ResponseHandlers;
 };
 
 class CAppClientCtlSocket final : public CAppClientCtrlSocketPair
 {
 public:
-    CAppClientCtlSocket();
+    explicit CAppClientCtlSocket(CResponseHandlerBase& handlers);
 };
 
 class CAppClientSocketCtrl : public CThreadCtrlBase
 {
 public:
-    // Builds the data socket, the control socket and the control worker, in
-    // this order.
-    CAppClientSocketCtrl();
+    // Builds the data socket and the control socket, in this order, on the
+    // answer handlers given; the control worker is built by the program.
+    CAppClientSocketCtrl(CResponseHandlerBase& dataHandlers, CResponseHandlerBase& ctlHandlers,
+                         CThreadCommBase& worker);
 
     // The worker, the data socket, the control socket.
     int createThread() override;
@@ -88,6 +92,6 @@ private:
 
     CAppClientSocket m_DataSocket;
     CAppClientCtlSocket m_CtlSocket;
-    CThrdCtrlWorker m_Worker;
+    CThreadCommBase& m_Worker;
 };
 }  // namespace Qor_Engine

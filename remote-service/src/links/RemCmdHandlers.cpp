@@ -2,10 +2,10 @@
 
 #include "KoltThreads.h"
 #include "Payloads/TextTimeNetwork.h"
-#include "StandIns/KoltStandIns.h"
 #include "ZelLog.h"
 #include "links/AnswerSyncs.h"
 #include "links/AppClientSocket.h"
+#include "links/ConfigSocketsItf.h"
 
 #include <cstring>
 
@@ -21,7 +21,16 @@ int64_t osCoreTimeout(int64_t i64TimeoutMs)
 
 int CRemCmdHandlers::sendToZelApp(CStdMsg& msg)
 {
-    return appclisock()->sendMsgToApp(msg);
+    CAppClientSocketCtrl* const pCtrl = appclisock();
+    if (pCtrl == nullptr)
+    {
+        // A program built without the link to ZelNonTA: the message is lost
+        // like one the socket refused, and its payload freed all the same.
+        ZEL_LOG(ERROR, "No data socket to ZelNonTA: %u lost", msg.id());
+        msg.freePayload();
+        return -1;
+    }
+    return pCtrl->sendMsgToApp(msg);
 }
 
 uint32_t CRemCmdHandlers::sendAndWait(CStdMsg& msg, int64_t i64TimeoutMs)

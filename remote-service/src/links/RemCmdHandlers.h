@@ -20,7 +20,8 @@ constexpr uint32_t REMOTE_WARN_CONFIG_ELEMENTS_NOT_HANDLED = 700;
 class CRemCmdHandlers
 {
 public:
-    // On the data socket to ZelNonTA; the send's result.
+    // On the data socket to ZelNonTA; the send's result, -1 (payload freed)
+    // when the program has no data socket.
     static int sendToZelApp(CStdMsg& msg);
 
     // One message of the parameter from the sender, then the wait for its

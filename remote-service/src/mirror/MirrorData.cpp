@@ -370,7 +370,7 @@ int CMirrorData::syncMirror(EThreadXID eSender, uint32_t u32Mode)
     }
     uint32_t u32Complete = 0;
     uint32_t u32Actual = 0;
-    __debug_getUpdateMasks(u32Complete, u32Actual);
+    debug_getUpdateMasks(u32Complete, u32Actual);
     if (!isValid()) {
         ZEL_LOG(ERROR, "Failed to sync mirror completely: complete = %08X, actual = %08X", u32Complete, u32Actual);
     }
@@ -398,7 +398,7 @@ void CMirrorData::setMeasureDecimals(uint32_t u32Decimals)
     m_u32MeasureDecimals = u32Decimals;
 }
 
-void CMirrorData::__debug_getUpdateMasks(uint32_t& u32Complete, uint32_t& u32Actual) const
+void CMirrorData::debug_getUpdateMasks(uint32_t& u32Complete, uint32_t& u32Actual) const
 {
     std::lock_guard lock(m_Mutex);
     u32Complete = MASK_COMPLETE;

@@ -185,7 +185,7 @@ public:
     uint32_t getMeasureDecimals() const;
     void setMeasureDecimals(uint32_t u32Decimals);
 
-    void __debug_getUpdateMasks(uint32_t& u32Complete, uint32_t& u32Actual) const;
+    void debug_getUpdateMasks(uint32_t& u32Complete, uint32_t& u32Actual) const;
 
     // Whether the documentation files have been written in this process.
     static bool m_bRunPostMirrorSyncOnce;

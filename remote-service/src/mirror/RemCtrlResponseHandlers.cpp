@@ -36,9 +36,32 @@ unsigned asResult(int iResult)
 }
 }  // namespace
 
-CRemCtrlResponseHandlers::CRemCtrlResponseHandlers(CMirrorData& mirror) : m_Mirror(mirror) {}
+CRemCtrlResponseHandlers::CRemCtrlResponseHandlers(CMirrorData& mirror) : m_Mirror(mirror)
+{
+    initialSetup();
+}
 
-unsigned CRemCtrlResponseHandlers::remctrlFirmwareVersion(const CStdMsg& msg, bool& bComplete)
+void CRemCtrlResponseHandlers::initialSetup()
+{
+    CResponseHandlerBase::initialSetup();
+    for (uint32_t u = CParams::SLM_GLIDLEQ_1; u <= CParams::SLM_GLIDLEQ_4; ++u) {
+        registerFn(static_cast<CParams::Enum>(u), &CRemCtrlResponseHandlers::remctrlGlidingTime);
+    }
+    for (uint32_t u = CParams::SLM_PERCENTILE_1; u <= CParams::SLM_PERCENTILE_7; ++u) {
+        registerFn(static_cast<CParams::Enum>(u), &CRemCtrlResponseHandlers::remctrlPercentile);
+    }
+    registerFn(CParams::FW_VERSION, &CRemCtrlResponseHandlers::remctrlFirmwareVersion);
+    registerFn(CParams::SERIAL_NO_STRING, &CRemCtrlResponseHandlers::remctrlSerialNumber);
+    registerFn(CParams::PROGRAM_LOST, &CRemCtrlResponseHandlers::remctrlProgramLost);
+    registerFn(CParams::TIME_ZONE_SET_SUCCESS, &CRemCtrlResponseHandlers::remctrlTimeZoneSetSuccess);
+    registerFn(CParams::SLM_SPECTRUM_HOLD_TIME, &CRemCtrlResponseHandlers::remctrlSpectrumHoldTime);
+    registerFn(CParams::MEAS_FUNCTION, &CRemCtrlResponseHandlers::remctrlMeasFunction);
+    registerFn(CParams::CORE_IS_STARTED, &CRemCtrlResponseHandlers::remctrlCoreIsStarted);
+    registerFn(CParams::REMOTE_SET_RESPONSE, &CRemCtrlResponseHandlers::remctrlSetResponse);
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlFirmwareVersion(const CStdMsg& msg, EThreadXID /*eReceiver*/,
+                                                          bool& bComplete)
 {
     bComplete = true;
     const char* pText = nullptr;
@@ -49,7 +72,8 @@ unsigned CRemCtrlResponseHandlers::remctrlFirmwareVersion(const CStdMsg& msg, bo
     return asResult(m_Mirror.setProductVersion(msg.getParam(), pText, length));
 }
 
-unsigned CRemCtrlResponseHandlers::remctrlSerialNumber(const CStdMsg& msg, bool& bComplete)
+unsigned CRemCtrlResponseHandlers::remctrlSerialNumber(const CStdMsg& msg, EThreadXID /*eReceiver*/,
+                                                       bool& bComplete)
 {
     bComplete = true;
     const char* pText = nullptr;
@@ -66,7 +90,8 @@ unsigned CRemCtrlResponseHandlers::remctrlProgramLost(const CStdMsg& msg, EThrea
     return asResult(m_Mirror.setProgramLostState(msg.getParam(), msg.getUInt(), eReceiver));
 }
 
-unsigned CRemCtrlResponseHandlers::remctrlTimeZoneSetSuccess(const CStdMsg& /*msg*/, bool& bComplete)
+unsigned CRemCtrlResponseHandlers::remctrlTimeZoneSetSuccess(const CStdMsg& /*msg*/, EThreadXID /*eReceiver*/,
+                                                             bool& bComplete)
 {
     bComplete = false;
     ZEL_LOG(INFO, "RemoteResponse: Time Zone information received from MF Core");
@@ -75,49 +100,48 @@ unsigned CRemCtrlResponseHandlers::remctrlTimeZoneSetSuccess(const CStdMsg& /*ms
     return 0;
 }
 
-unsigned CRemCtrlResponseHandlers::dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete)
+unsigned CRemCtrlResponseHandlers::remctrlGlidingTime(const CStdMsg& msg, EThreadXID /*eReceiver*/, bool& bComplete)
+{
+    bComplete = true;
+    return asResult(m_Mirror.setGlidingEqTime(msg.getParam(), msg.getUInt()));
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlPercentile(const CStdMsg& msg, EThreadXID /*eReceiver*/, bool& bComplete)
+{
+    bComplete = true;
+    return asResult(m_Mirror.setPercentileValue(msg.getParam(), msg.getFloat()));
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlSpectrumHoldTime(const CStdMsg& msg, EThreadXID /*eReceiver*/,
+                                                           bool& bComplete)
+{
+    bComplete = true;
+    return asResult(m_Mirror.setSpectrumHoldTime(msg.getParam(), msg.getUInt()));
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlMeasFunction(const CStdMsg& msg, EThreadXID /*eReceiver*/,
+                                                       bool& bComplete)
+{
+    bComplete = true;
+    const int iResult = m_Mirror.setMeasFunction(msg.getParam(), msg.getUInt());
+    m_Mirror.links().measFunctionMirrored();
+    return asResult(iResult);
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlCoreIsStarted(const CStdMsg& /*msg*/, EThreadXID eReceiver,
+                                                        bool& bComplete)
 {
     bComplete = false;
-    const CParams::Enum eParam = msg.getParam();
-    if (eParam >= CParams::SLM_GLIDLEQ_1 && eParam <= CParams::SLM_GLIDLEQ_4) {
-        bComplete = true;
-        return asResult(m_Mirror.setGlidingEqTime(eParam, msg.getUInt()));
-    }
-    if (eParam >= CParams::SLM_PERCENTILE_1 && eParam <= CParams::SLM_PERCENTILE_7) {
-        bComplete = true;
-        return asResult(m_Mirror.setPercentileValue(eParam, msg.getFloat()));
-    }
-    switch (eParam) {
-    case CParams::FW_VERSION:
-        return remctrlFirmwareVersion(msg, bComplete);
-    case CParams::SERIAL_NO_STRING:
-        return remctrlSerialNumber(msg, bComplete);
-    case CParams::PROGRAM_LOST:
-        return remctrlProgramLost(msg, eReceiver, bComplete);
-    case CParams::TIME_ZONE_SET_SUCCESS:
-        return remctrlTimeZoneSetSuccess(msg, bComplete);
-    case CParams::SLM_SPECTRUM_HOLD_TIME:
-        bComplete = true;
-        return asResult(m_Mirror.setSpectrumHoldTime(eParam, msg.getUInt()));
-    case CParams::MEAS_FUNCTION: {
-        bComplete = true;
-        const int iResult = m_Mirror.setMeasFunction(eParam, msg.getUInt());
-        m_Mirror.links().measFunctionMirrored();
-        return asResult(iResult);
-    }
-    case CParams::CORE_IS_STARTED: {
-        // ZelNonTA (re)started: everything mirrored may have changed.
-        CStdMsg sync(CParams::KOLT_MIRROR_DATA_SYNC, eReceiver);
-        m_Mirror.links().sendToControlWorker(sync);
-        return 0;
-    }
-    case CParams::REMOTE_SET_RESPONSE:
-        bComplete = true;
-        return 0;
-    default:
-        ZEL_LOG(ERROR, "%s: Failed to dispatch message from CORE - no handler registered for %u",
-                CThreadBaseData::getThreadName(eReceiver), msg.id());
-        return 0;
-    }
+    // ZelNonTA (re)started: everything mirrored may have changed.
+    CStdMsg sync(CParams::KOLT_MIRROR_DATA_SYNC, eReceiver);
+    m_Mirror.links().sendToControlWorker(sync);
+    return 0;
+}
+
+unsigned CRemCtrlResponseHandlers::remctrlSetResponse(const CStdMsg& /*msg*/, EThreadXID /*eReceiver*/,
+                                                      bool& bComplete)
+{
+    bComplete = true;
+    return 0;
 }
 }  // namespace Qor_Engine

@@ -5,6 +5,7 @@
 // synchronisation. A handler's completion flag wakes the waiting query.
 
 #include "CParams.h"
+#include "links/ResponseHandlerBase.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadXID.h"
 
@@ -14,19 +15,24 @@ namespace Qor_Engine
 {
 class CMirrorData;
 
-class CRemCtrlResponseHandlers
+class CRemCtrlResponseHandlers final : public CResponseHandlerBase
 {
 public:
     explicit CRemCtrlResponseHandlers(CMirrorData& mirror);
 
-    // The handler's error number; bComplete tells whether the waiting query
-    // is done. A message without a handler is logged and completes nothing.
-    unsigned dispatchMessage(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    // The table: the mirrored items, ZelNonTA's start, the time zone.
+    void initialSetup();
 
-    unsigned remctrlFirmwareVersion(const CStdMsg& msg, bool& bComplete);
-    unsigned remctrlSerialNumber(const CStdMsg& msg, bool& bComplete);
+    unsigned remctrlFirmwareVersion(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlSerialNumber(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
     unsigned remctrlProgramLost(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
-    unsigned remctrlTimeZoneSetSuccess(const CStdMsg& msg, bool& bComplete);
+    unsigned remctrlTimeZoneSetSuccess(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlGlidingTime(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlPercentile(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlSpectrumHoldTime(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlMeasFunction(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlCoreIsStarted(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
+    unsigned remctrlSetResponse(const CStdMsg& msg, EThreadXID eReceiver, bool& bComplete);
 
 private:
     CMirrorData& m_Mirror;

@@ -11,6 +11,11 @@ CThrdCtrlWorker::CThrdCtrlWorker(EThreadXID eId, CMirrorData& mirror)
     registerMessageHandlers();
 }
 
+CThrdCtrlWorker::~CThrdCtrlWorker()
+{
+    terminate();
+}
+
 void CThrdCtrlWorker::registerMessageHandlers()
 {
     registerFn(CParams::KOLT_MIRROR_DATA_SYNC, &CThrdCtrlWorker::onMirrorDataSync);

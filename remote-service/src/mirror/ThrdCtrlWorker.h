@@ -20,6 +20,8 @@ public:
     static constexpr int32_t PRIORITY = 3;
 
     CThrdCtrlWorker(EThreadXID eId, CMirrorData& mirror);
+    // Stops the thread before the members it uses go.
+    ~CThrdCtrlWorker() override;
 
 protected:
     void _run() override;

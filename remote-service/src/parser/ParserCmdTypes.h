@@ -20,6 +20,7 @@ struct sRemCmdCtlData
     uint8_t u8AnsweredLocally = 0;   // 1: no answer of the measurement program to wait for
     int64_t i64AnswerTimeoutMs = 0;  // 0: the default time-out of the answer wait
     uint32_t u32PostExecCode = 0;    // 0 or the code of a step to run after the lock is released
+    uint32_t u32SocketId = 0;        // the parser's own datum (a stream server's socket id)
 };
 
 class CParserCmdTypes

@@ -235,6 +235,7 @@ uint32_t CRemoteParser::callRemoteCommandHandler(const SParsedData& parsed, EThr
                                                  sRemCmdCtlData& ctl) const
 {
     ctl = sRemCmdCtlData{};
+    ctl.u32SocketId = getObjectControlData();
     if (!isValidIndex(parsed.u32CmdIndex) || parsed.u32CmdIndex >= m_u32NumRecords ||
         m_SpecCommand[parsed.u32CmdIndex].pfnHandler == nullptr) {
         return ERR_NO_HANDLER;

@@ -41,9 +41,12 @@ public:
     uint32_t getCommandParamListType(uint32_t u32Index) const noexcept;
     bool cmd_is_query(uint32_t u32Index) const noexcept;
 
-    // Clears ctl and runs the handler of the parsed command's record: 400
-    // for an invalid index or a record without handler. Whatever the handler
-    // throws reaches the caller.
+    // What the parser hands every handler in sRemCmdCtlData::u32SocketId.
+    virtual uint32_t getObjectControlData() const noexcept { return 0; }
+
+    // Clears ctl, fills its socket-id field and runs the handler of the
+    // parsed command's record: 400 for an invalid index or a record without
+    // handler. Whatever the handler throws reaches the caller.
     uint32_t callRemoteCommandHandler(const SParsedData& parsed, EThreadXID eSender, sRemCmdCtlData& ctl) const;
 
     // Conversions for handlers: the index-th parameter (202 when the index is

@@ -2,10 +2,12 @@
 // the measurement program's paths: start-up, the start-up handshake, the
 // socket files, and the ends by SIGTERM and SIGSEGV.
 
+#include "ProgramProcess.h"
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 #include "tests/KoltTestSupport.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,84 +27,53 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
 
 namespace
 {
-constexpr const char* kRemCoreToMf = "/sockets_unpriv/FromRemCoreToMfCore";
-constexpr const char* kRemCoreToKolt = "/sockets_unpriv/FromMfCoreToRemCore";
+constexpr const char* kRemCoreToMf = SocketPath::FromRemCoreToMfCore;
+constexpr const char* kRemCoreToKolt = SocketPath::FromMfCoreToRemCore;
 constexpr const char* kaKoltBinds[] = {
-    "/sockets_unpriv/FromMFCoreToKolt",
-    "/sockets_unpriv/FromMFCoreToKoltCtl",
-    "/sockets_unpriv/FromMfCoreToRemCore",
+    SocketPath::FromMFCoreToKolt,
+    SocketPath::FromMFCoreToKoltCtl,
+    SocketPath::FromMfCoreToRemCore,
 };
-constexpr uid_t kNobody = 65534;
 
-// One run of Kolt. However a test ends, the process ends with it: SIGTERM,
-// then SIGKILL when it has not gone within the deadline.
+// One run of Kolt, through the shared launcher. However a test ends, the
+// process ends with it: SIGTERM, then SIGKILL when it has not gone within the
+// deadline, which fails the test.
 class CKoltProcess
 {
 public:
-    static constexpr std::chrono::milliseconds END_DEADLINE{5000};
-
     // bUnprivileged: a test run by root starts Kolt as user and group 65534.
-    CKoltProcess(const std::filesystem::path& logFile, bool bUnprivileged = false) : m_LogFile(logFile)
+    explicit CKoltProcess(bool bUnprivileged = false)
+        : m_Process(SProgramStart{
+              ZEL_KOLT_PATH,
+              // The control API port of each run its own: runs side by side.
+              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(freePortOffset(51300))},
+              {"ZEL_PORT_OFFSET="},
+              true,
+              bUnprivileged,
+          })
     {
-        std::vector<std::string> astrEnv;
-        for (char** pp = environ; *pp != nullptr; ++pp)
-            if (std::strncmp(*pp, "ZEL_PORT_OFFSET=", 16) != 0)
-                astrEnv.emplace_back(*pp);
-        astrEnv.emplace_back("ZEL_LOG_STDERR=1");
-        // The control API port of each run its own: runs side by side.
-        astrEnv.emplace_back("ZEL_PORT_OFFSET=" + std::to_string(freePortOffset(51300)));
-        std::vector<char*> apszEnv;
-        for (std::string& str : astrEnv)
-            apszEnv.push_back(str.data());
-        apszEnv.push_back(nullptr);
-        char szProgram[] = ZEL_KOLT_PATH;
-        char* apszArgs[] = {szProgram, nullptr};
-
-        const int fdLog = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
-        if (fdLog < 0)
-            return;
-        const bool bDrop = bUnprivileged && ::geteuid() == 0;
-        m_Pid = ::fork();
-        if (m_Pid == 0)
-        {
-            // Only async-signal-safe calls until exec.
-            ::dup2(fdLog, STDOUT_FILENO);
-            ::dup2(fdLog, STDERR_FILENO);
-            if (bDrop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-                ::_exit(126);
-            ::execve(szProgram, apszArgs, apszEnv.data());
-            ::_exit(127);
-        }
-        ::close(fdLog);
     }
     ~CKoltProcess()
     {
         end();
         // Queues of a run that did not end by itself stay in the system.
-        for (uint32_t i = 0; i < g_RemoteServiceProfile.u32ThreadCount; ++i)
-            if (g_RemoteServiceProfile.pThreadInfo[i].pszQueueName != nullptr)
-                ::mq_unlink(RuntimeEnv::ipcName(g_RemoteServiceProfile.pThreadInfo[i].pszQueueName).c_str());
+        for (uint32_t i = 0; i < programProfile().u32ThreadCount; ++i)
+            if (programProfile().pThreadInfo[i].pszQueueName != nullptr)
+                ::mq_unlink(RuntimeEnv::ipcName(programProfile().pThreadInfo[i].pszQueueName).c_str());
     }
     CKoltProcess(const CKoltProcess&) = delete;
     CKoltProcess& operator=(const CKoltProcess&) = delete;
 
-    bool started() const { return m_Pid > 0; }
+    bool started() const { return m_Process.isSpawned(); }
 
-    std::string log() const
-    {
-        std::ifstream in(m_LogFile);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    // Standard output and error, in the order written.
+    std::string log() const { return m_Process.out(); }
     std::size_t countInLog(const std::string& strFragment) const
     {
         const std::string strLog = log();
@@ -114,7 +85,14 @@ public:
     }
     bool waitForLog(const std::string& strFragment, std::chrono::milliseconds timeout = 10s) const
     {
-        return pollUntil([&] { return countInLog(strFragment) > 0; }, timeout);
+        return waitForLogCount(strFragment, 1, timeout);
+    }
+    // Kolt answers a datagram before the line it logs about it has come through
+    // the pipe: a count is read once it has been reached or the time is up.
+    bool waitForLogCount(const std::string& strFragment, std::size_t uCount,
+                         std::chrono::milliseconds timeout = 10s) const
+    {
+        return pollUntil([&] { return countInLog(strFragment) >= uCount; }, timeout);
     }
     // The log lines of the file (base name) that contain the fragment.
     std::vector<std::string> linesOf(const std::string& strFile, const std::string& strFragment) const
@@ -127,52 +105,29 @@ public:
         return lines;
     }
 
-    void signal(int iSignal) const
-    {
-        if (m_Pid > 0 && !m_bReaped)
-            ::kill(m_Pid, iSignal);
-    }
+    void signal(int iSignal) const { m_Process.signal(iSignal); }
     // The wait status once the process has ended within the time.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout)
     {
-        if (m_Pid <= 0)
+        if (!m_Process.isSpawned() || !m_Process.waitForExit(timeout))
             return std::nullopt;
-        if (!m_bReaped)
-        {
-            pollUntil(
-                [&] {
-                    m_bReaped = ::waitpid(m_Pid, &m_iStatus, WNOHANG) == m_Pid;
-                    return m_bReaped;
-                },
-                timeout);
-        }
-        return m_bReaped ? std::optional<int>(m_iStatus) : std::nullopt;
+        return m_Process.status();
     }
     void end()
     {
-        if (m_Pid <= 0 || m_bReaped)
-            return;
-        signal(SIGTERM);
-        if (waitForExit(END_DEADLINE))
-            return;
-        ADD_FAILURE() << "Kolt did not end within " << END_DEADLINE.count() << " ms of SIGTERM: killed";
-        signal(SIGKILL);
-        ::waitpid(m_Pid, &m_iStatus, 0);
-        m_bReaped = true;
+        if (!m_Process.end())
+            ADD_FAILURE() << "Kolt did not end within " << CProgramProcess::END_DEADLINE.count()
+                          << " s of SIGTERM: killed";
     }
 
 private:
-    std::filesystem::path m_LogFile;
-    pid_t m_Pid = -1;
-    bool m_bReaped = false;
-    int m_iStatus = 0;
+    CProgramProcess m_Process;
 };
 
 class CKoltProcessTest : public ::testing::Test
 {
 protected:
     std::string real(const char* pszPath) const { return RuntimeEnv::path(pszPath); }
-    std::filesystem::path logFile() const { return m_Root.path() / "kolt.log"; }
 
     static bool isSocket(const std::string& strPath, uid_t* pOwner = nullptr, gid_t* pGroup = nullptr)
     {
@@ -200,7 +155,7 @@ TEST_F(CKoltProcessTest, AnnouncesItsStartAndAnswersEveryCoreIsStarted)
 {
     CRawPeer mf(real(kRemCoreToMf));
     ASSERT_TRUE(mf.isBound());
-    CKoltProcess kolt(logFile());
+    CKoltProcess kolt;
     ASSERT_TRUE(kolt.started());
     ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
     EXPECT_TRUE(receivesRemoteHasStarted(mf)) << "no announcement at start";
@@ -228,12 +183,13 @@ TEST_F(CKoltProcessTest, AnnouncesItsStartAndAnswersEveryCoreIsStarted)
         ASSERT_TRUE(mf.sendTo(real(kRemCoreToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
         EXPECT_TRUE(receivesRemoteHasStarted(mf)) << "CORE_IS_STARTED not answered";
     }
+    EXPECT_TRUE(kolt.waitForLogCount("CORE_IS_STARTED received from MF core (REMCORSOCK)", 2));
     EXPECT_EQ(kolt.countInLog("CORE_IS_STARTED received from MF core (REMCORSOCK)"), 2u);
 }
 
 TEST_F(CKoltProcessTest, StartedBeforeTheMeasurementProgramItAnswersItsCoreIsStarted)
 {
-    CKoltProcess kolt(logFile());
+    CKoltProcess kolt;
     ASSERT_TRUE(kolt.started());
     ASSERT_TRUE(kolt.waitForLog("Failed to send REMOTE_HAS_STARTED to MF core")) << kolt.log();
     EXPECT_EQ(kolt.countInLog("Silently failed to send datagram in REMCORSOCK"), 1u);
@@ -250,8 +206,8 @@ TEST_F(CKoltProcessTest, WhereTheSocketOwnerCannotBeSetOneWarningSaysSo)
 {
     // Kolt as a user that may not give files away.
     std::filesystem::permissions(m_Root.path(), std::filesystem::perms::all);
-    const uid_t expectedOwner = ::geteuid() == 0 ? kNobody : ::geteuid();
-    CKoltProcess kolt(logFile(), true);
+    const uid_t expectedOwner = ::geteuid() == 0 ? CProgramProcess::NOBODY : ::geteuid();
+    CKoltProcess kolt(true);
     ASSERT_TRUE(kolt.started());
     ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
     for (const char* pszPath : kaKoltBinds)
@@ -268,12 +224,12 @@ TEST_F(CKoltProcessTest, WhereTheSocketOwnerCannotBeSetOneWarningSaysSo)
 
 TEST_F(CKoltProcessTest, SigtermStopsTheThreadsInOrderAndExitsWithZero)
 {
-    CKoltProcess kolt(logFile());
+    CKoltProcess kolt;
     ASSERT_TRUE(kolt.started());
     ASSERT_TRUE(kolt.waitForLog("Starting thread_weather")) << kolt.log();
     kolt.signal(SIGTERM);
     const std::optional<int> status = kolt.waitForExit(10s);
-    ASSERT_TRUE(status.has_value()) << "no exit within 10 s";
+    ASSERT_TRUE(status.has_value()) << "no exit within 10 s\n" << kolt.log();
     ASSERT_TRUE(WIFEXITED(*status)) << kolt.log();
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 
@@ -295,12 +251,12 @@ TEST_F(CKoltProcessTest, SigtermStopsTheThreadsInOrderAndExitsWithZero)
 
 TEST_F(CKoltProcessTest, SigsegvLogsTheSignalAndABacktraceAndExitsWithOne)
 {
-    CKoltProcess kolt(logFile());
+    CKoltProcess kolt;
     ASSERT_TRUE(kolt.started());
     ASSERT_TRUE(kolt.waitForLog("All tracked initializations successful")) << kolt.log();
     kolt.signal(SIGSEGV);
     const std::optional<int> status = kolt.waitForExit(10s);
-    ASSERT_TRUE(status.has_value()) << "no exit within 10 s";
+    ASSERT_TRUE(status.has_value()) << "no exit within 10 s\n" << kolt.log();
     ASSERT_TRUE(WIFEXITED(*status)) << kolt.log();
     EXPECT_EQ(WEXITSTATUS(*status), 1);
     EXPECT_EQ(kolt.countInLog("Received signal 11 (Segmentation fault) from address"), 1u) << kolt.log();

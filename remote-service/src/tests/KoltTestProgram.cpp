@@ -37,16 +37,16 @@ CAppClientSocketCtrl* appclisock()
 CThreadCommBase* ICommQSMfCore() { return orLost(zeltest::koltTestObjects().pMfCore, lost<REMCORSOCK>()); }
 CThreadCommBase* ICommQSRemCore() { return orLost(zeltest::koltTestObjects().pRemCore, lost<REMOTECORE>()); }
 CThreadCommBase* ICommQSWeather() { return orLost(zeltest::koltTestObjects().pWeather, lost<WEATHER>()); }
-CThreadCommBase* ICommQSStreamCore() { return lost<STREAMCORE>(); }
+CThreadCommBase* ICommQSStreamCore() { return orLost(zeltest::koltTestObjects().pStreamCore, lost<STREAMCORE>()); }
 CThreadCommBase* ICommQSRecording() { return orLost(zeltest::koltTestObjects().pRecording, lost<RECSTRSOCK>()); }
-CThreadCommBase* ICommQSRemDataStream() { return lost<BSTREAM1>(); }
-CThreadCommBase* ICommQSRemAudioStream() { return lost<BSTREAM2>(); }
-CThreadCommBase* ICommQSRemTextStream() { return lost<TSTREAM1>(); }
-CThreadCommBase* ICommQSRem2ndTextStream() { return lost<TSTREAM2>(); }
-CConfigSocketsStandIn* configSockets()
+CStreamClientItf* ICommQSRemDataStream() { return zeltest::koltTestObjects().apStreamServers[0]; }
+CStreamClientItf* ICommQSRemAudioStream() { return zeltest::koltTestObjects().apStreamServers[1]; }
+CStreamClientItf* ICommQSRemTextStream() { return zeltest::koltTestObjects().apStreamServers[2]; }
+CStreamClientItf* ICommQSRem2ndTextStream() { return zeltest::koltTestObjects().apStreamServers[3]; }
+CConfigSocketsItf* configSockets()
 {
     static CConfigSocketsStandIn standIn;
-    CConfigSocketsStandIn* p = zeltest::koltTestObjects().pConfigSockets;
+    CConfigSocketsItf* p = zeltest::koltTestObjects().pConfigSockets;
     return p != nullptr ? p : &standIn;
 }
 

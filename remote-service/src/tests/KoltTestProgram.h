@@ -15,7 +15,10 @@ struct SKoltTestObjects
     Qor_Engine::CThreadCommBase* pRemCore = nullptr;
     Qor_Engine::CThreadCommBase* pWeather = nullptr;
     Qor_Engine::CThreadCommBase* pRecording = nullptr;
-    Qor_Engine::CConfigSocketsStandIn* pConfigSockets = nullptr;
+    Qor_Engine::CConfigSocketsItf* pConfigSockets = nullptr;
+    Qor_Engine::CThreadCommBase* pStreamCore = nullptr;
+    // Socket ids 0 to 3: data, audio, text, second text.
+    Qor_Engine::CStreamClientItf* apStreamServers[4] = {};
 };
 
 // What the accessors return now.

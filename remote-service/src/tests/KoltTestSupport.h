@@ -3,6 +3,7 @@
 // ZelNonTA byte by byte, a receiver that records what a thread of Kolt sends
 // to another, and waiting with a deadline.
 
+#include "PollUntil.h"
 #include "KoltThreadIds.h"
 #include "RawPeer.h"
 #include "threads/MsgPayloadHeap.h"
@@ -30,19 +31,6 @@
 namespace zeltest
 {
 using Bytes = std::vector<uint8_t>;
-
-template <typename TPred>
-bool pollUntil(TPred pred, std::chrono::milliseconds timeout = std::chrono::seconds(10))
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!pred())
-    {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // A ZEL_PORT_OFFSET that moves the system's TCP port u16SystemPort onto a
 // port that is free now, so that programs run side by side do not collide.

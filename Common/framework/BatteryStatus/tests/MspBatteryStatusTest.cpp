@@ -39,7 +39,7 @@ TEST(MspCrc, MatchesTheCatalogueValuesOfCcittFalse)
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.strData.size());
-        EXPECT_EQ(__compute_crc(reinterpret_cast<const uint8_t*>(c.strData.data()), c.strData.size()), c.u16Crc);
+        EXPECT_EQ(compute_crc(reinterpret_cast<const uint8_t*>(c.strData.data()), c.strData.size()), c.u16Crc);
     }
 }
 
@@ -53,13 +53,13 @@ TEST(MspCrc, AgreesWithTheBitwiseDefinitionAndLeavesZeroOverASealedRecord)
         std::vector<uint8_t> data(uLength + 2);
         for (unsigned i = 0; i < uLength; ++i)
             data[i] = static_cast<uint8_t>(byte(random));
-        const uint16_t crc = __compute_crc(data.data(), uLength);
+        const uint16_t crc = compute_crc(data.data(), uLength);
         EXPECT_EQ(crc, zeltest::naiveCrcCcittFalse(data.data(), uLength));
         data[uLength] = static_cast<uint8_t>(crc >> 8);
         data[uLength + 1] = static_cast<uint8_t>(crc);
-        EXPECT_EQ(__compute_crc(data.data(), data.size()), 0);
+        EXPECT_EQ(compute_crc(data.data(), data.size()), 0);
         data[uLength / 2] ^= 0x10;
-        EXPECT_NE(__compute_crc(data.data(), data.size()), 0);
+        EXPECT_NE(compute_crc(data.data(), data.size()), 0);
     }
 }
 
@@ -421,12 +421,12 @@ TEST(MspHexWords, FourWordsPerPrefixedLineCutWhereTheOutputEnds)
         SCOPED_TRACE(c.uSize);
         char sz[128];
         std::memset(sz, '@', sizeof(sz));
-        EXPECT_EQ(__str4hex16(au16Words, 5, sz, c.uSize, "> ", 2), c.iResult);
+        EXPECT_EQ(str4hex16(au16Words, 5, sz, c.uSize, "> ", 2), c.iResult);
         EXPECT_STREQ(sz, c.pszExpected);
         EXPECT_EQ(sz[c.uSize], '@');  // nothing beyond the given size
     }
     char c = '@';
-    EXPECT_EQ(__str4hex16(au16Words, 5, &c, 0, "> ", 2), 0);
+    EXPECT_EQ(str4hex16(au16Words, 5, &c, 0, "> ", 2), 0);
     EXPECT_EQ(c, '@');
 }
 

@@ -1,6 +1,7 @@
 #include "BasicDataTypes.h"
 #include "CParams.h"
 #include "DataBase/ParamPersistHandler.h"
+#include "ProgramProfile.h"
 #include "DataBase/tests/DbTestTools.h"
 #include "LogCapture.h"
 #include "RuntimeEnv.h"
@@ -37,7 +38,7 @@ protected:
 
     zeltest::CTempRoot m_Root;
     zeltest::CLogCapture m_Log;
-    std::string m_strFile = (m_Root.path() / "root/ZelCore.sqlite3").string();
+    std::string m_strFile = RuntimeEnv::path(programProfile().pszSettingsDatabase);
 };
 }  // namespace
 

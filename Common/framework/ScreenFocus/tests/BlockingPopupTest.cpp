@@ -16,15 +16,15 @@ constexpr auto kB = CWorkingMessage::MEASURING_CIC;
 
 SSent showAll()
 {
-    return {CFakeCoreUiLink::VIA_ALL, CParams::SHOW_WORKING_MESSAGE, 0, 0, 0};
+    return {CFakeCoreUiLink::VIA_ALL, CParams::SHOW_WORKING_MESSAGE, 0, 0};
 }
 SSent hideAll()
 {
-    return {CFakeCoreUiLink::VIA_ALL, CParams::HIDE_WORKING_MESSAGE, 0, 0, 0};
+    return {CFakeCoreUiLink::VIA_ALL, CParams::HIDE_WORKING_MESSAGE, 0, 0};
 }
 SSent textAll(CWorkingMessage::Enum e)
 {
-    return {CFakeCoreUiLink::VIA_STORE_ALL, CParams::WORKING_MESSAGE_TEXT, 0, 0, e};
+    return {CFakeCoreUiLink::VIA_STORE_ALL, CParams::WORKING_MESSAGE_TEXT, 0, e};
 }
 
 class CBlockingPopupTest : public ::testing::Test
@@ -112,7 +112,7 @@ TEST_F(CBlockingPopupTest, AStartingDisplayGetsTheOpenWindowOnly)
     m_Link.take();
     m_Popup.updateUiAtStartup(7);
     EXPECT_EQ(m_Link.take(),
-              (std::vector<SSent>{{CFakeCoreUiLink::VIA_ONE, CParams::SHOW_WORKING_MESSAGE, 0, 7, 0},
-                                  {CFakeCoreUiLink::VIA_ONE, CParams::WORKING_MESSAGE_TEXT, 0, 7, kA}}));
+              (std::vector<SSent>{{CFakeCoreUiLink::VIA_ONE, CParams::SHOW_WORKING_MESSAGE, 7, 0},
+                                  {CFakeCoreUiLink::VIA_ONE, CParams::WORKING_MESSAGE_TEXT, 7, kA}}));
     m_Popup.close(u32A);
 }

@@ -30,7 +30,6 @@ public:
     {
         EVia eVia;
         uint32_t u32Id;
-        uint32_t u32Source;  // for VIA_CLIENT
         uint32_t u32Client;
         uint64_t u64Value;
         bool operator==(const SSent&) const = default;
@@ -38,22 +37,22 @@ public:
 
     void sendToClient(CStdMsg& msg) override
     {
-        m_aSent.push_back({VIA_CLIENT, msg.id(), msg.source(), msg.getClient(), msg.getUInt64()});
+        m_aSent.push_back({VIA_CLIENT, msg.id(), msg.getClient(), msg.getUInt64()});
         msg.freePayload();
     }
     void sendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {
-        m_aSent.push_back({VIA_ALL, eId, 0, 0, u32Value});
+        m_aSent.push_back({VIA_ALL, eId, 0, u32Value});
     }
     void sendToUi(CParams::Enum eId, unsigned u32Value, unsigned u32Client) override
     {
-        m_aSent.push_back({VIA_ONE, eId, 0, u32Client, u32Value});
+        m_aSent.push_back({VIA_ONE, eId, u32Client, u32Value});
     }
     void storeAndSendToAllUis(CParams::Enum eId, unsigned u32Value) override
     {
         if (eId < CParams::DFLT_N)
             m_au32Values[eId] = u32Value;
-        m_aSent.push_back({VIA_STORE_ALL, eId, 0, 0, u32Value});
+        m_aSent.push_back({VIA_STORE_ALL, eId, 0, u32Value});
     }
     uint32_t getParamValue(CParams::Enum eId) const override { return eId < CParams::DFLT_N ? m_au32Values[eId] : 0; }
     void setParamValue(CParams::Enum eId, uint32_t u32Value) override
@@ -77,7 +76,7 @@ public:
 
 inline std::ostream& operator<<(std::ostream& os, const CFakeCoreUiLink::SSent& s)
 {
-    return os << "{via " << s.eVia << ", id " << s.u32Id << ", from " << s.u32Source << ", client " << s.u32Client
+    return os << "{via " << s.eVia << ", id " << s.u32Id  << ", client " << s.u32Client
               << ", value 0x" << std::hex << s.u64Value << std::dec << "}";
 }
 }  // namespace zeltest

@@ -2,7 +2,6 @@
 #include "LogCapture.h"
 #include "ScreenFocus/ScreenFocusSelectManager.h"
 #include "ScreenFocus/tests/FakeCoreUiLink.h"
-#include "threads/ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -305,9 +304,9 @@ TEST_F(CScreenFocusSelectManagerTest, GoingBackPopsLayersAndSendsTheNewTopToEver
     EXPECT_EQ(m_Manager.getNumOfLayers(), 1u);
 
     const std::vector<CFakeCoreUiLink::SSent> aExpected = {
-        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, MFCORE, 0, wire(kSettings, 0, 0, kBlinkA, 1)},
-        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, MFCORE, 0, wire(kNumerical, 1, 2, 0, 0)},
-        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, MFCORE, 0, wire(kNumerical, 1, 2, 0, 0)},
+        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, 0, wire(kSettings, 0, 0, kBlinkA, 1)},
+        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, 0, wire(kNumerical, 1, 2, 0, 0)},
+        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, 0, wire(kNumerical, 1, 2, 0, 0)},
     };
     EXPECT_EQ(m_Link.take(), aExpected);
 }
@@ -321,8 +320,8 @@ TEST_F(CScreenFocusSelectManagerTest, AStartingDisplayGetsTheTopLayer)
     apply(rec(kSettings, 0, 0, 0x0102, OPEN));  // a popup id above 255 keeps both bytes
     m_Manager.initializeClient(5);
     const std::vector<CFakeCoreUiLink::SSent> aExpected = {
-        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, MFCORE, 0x10000, wire(kRta, 0, 0, 0, 0)},
-        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, MFCORE, 5, wire(kSettings, 0, 0, 0x0102, 1)},
+        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, 0x10000, wire(kRta, 0, 0, 0, 0)},
+        {CFakeCoreUiLink::VIA_CLIENT, CParams::SCREEN_FOCUS_SELECT, 5, wire(kSettings, 0, 0, 0x0102, 1)},
     };
     EXPECT_EQ(m_Link.take(), aExpected);
     const SData top = m_Manager.getTopLayer();

@@ -13,7 +13,7 @@ namespace
 std::string encode(const char* pszAlphabet, const std::vector<unsigned char>& data)
 {
     std::vector<char> text(4 * ((data.size() + 2) / 3) + 1, 'x');
-    const unsigned n = CBase64::__encodeData(pszAlphabet, data.data(), static_cast<unsigned>(data.size()),
+    const unsigned n = CBase64::encodeData(pszAlphabet, data.data(), static_cast<unsigned>(data.size()),
                                              text.data(), static_cast<unsigned>(text.size() - 1));
     EXPECT_EQ(n, text.size() - 1);
     return std::string(text.data());
@@ -64,16 +64,16 @@ TEST(Base64, EncodingStopsWhenTheNextGroupDoesNotFit)
     char szText[10];
 
     std::memset(szText, 'x', sizeof(szText));
-    EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64Table, au8Data, 3, szText, 3), 0u);
+    EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64Table, au8Data, 3, szText, 3), 0u);
 
     std::memset(szText, 'x', sizeof(szText));
-    EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64Table, au8Data, 3, szText, 4), 4u);
+    EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64Table, au8Data, 3, szText, 4), 4u);
     EXPECT_EQ(std::string(szText, 6), std::string("YWJj\0x", 6));  // terminator is the fifth byte
 
-    EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64Table, au8Data, 6, szText, 7), 0u);
+    EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64Table, au8Data, 6, szText, 7), 0u);
 
     std::memset(szText, 'x', sizeof(szText));
-    EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64Table, au8Data, 0, szText, 0), 0u);
+    EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64Table, au8Data, 0, szText, 0), 0u);
     EXPECT_EQ(szText[0], '\0');
 
     std::memset(szText, 'x', sizeof(szText));

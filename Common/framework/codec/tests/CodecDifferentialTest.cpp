@@ -123,9 +123,9 @@ TEST(CodecDifferential, AgreesWithPythonOnRandomBuffers)
         // Room for exactly the text; the area holds the terminator as well.
         const unsigned room = static_cast<unsigned>(row.strBase64.size());
         std::vector<char> text(room + 1);
-        EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64Table, row.data.data(), length, text.data(), room), room);
+        EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64Table, row.data.data(), length, text.data(), room), room);
         EXPECT_EQ(std::string(text.data()), row.strBase64);
-        EXPECT_EQ(CBase64::__encodeData(CBase64::m_lpszBase64UrlTable, row.data.data(), length, text.data(), room),
+        EXPECT_EQ(CBase64::encodeData(CBase64::m_lpszBase64UrlTable, row.data.data(), length, text.data(), room),
                   room);
         EXPECT_EQ(std::string(text.data()), row.strBase64Url);
 

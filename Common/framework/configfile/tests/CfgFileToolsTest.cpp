@@ -1,5 +1,6 @@
 #include "configfile/CfgFileTools.h"
 #include "configfile/ConfigFileHeader.h"
+#include "FileSizeLimit.h"
 #include "PythonOracle.h"
 #include "LogCapture.h"
 #include "TempRoot.h"
@@ -47,33 +48,7 @@ protected:
     zeltest::CTempRoot root;
 };
 
-// Makes every write beyond `bytes` of a file fail with EFBIG, as a full
-// card would fail it, for as long as the object lives.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_Old);
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignore, &m_OldAction);
-        rlimit limited = m_Old;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~CFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_Old);
-        ::sigaction(SIGXFSZ, &m_OldAction, nullptr);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_Old{};
-    struct sigaction m_OldAction = {};
-};
+using zeltest::CFileSizeLimit;
 
 // Splits the file the way the format describes it, with Python's own
 // string and JSON handling.

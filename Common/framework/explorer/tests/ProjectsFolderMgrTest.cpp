@@ -1,6 +1,6 @@
 #include "explorer/ProjectsFolderMgr.h"
 #include "files/tests/FilesTestTools.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "LogCapture.h"
 #include "TempRoot.h"
@@ -30,7 +30,7 @@ protected:
         EXPECT_NE(uint32_t(h), INVALID_PAYLOAD_HEAPOBJECT);
         std::memset(h.dataptr(), 0, sizeof(CString::SData));
         std::memcpy(h.dataptr(), strText.data(), std::min(strText.size(), sizeof(CString::SData)));
-        CStdMsg msg(eParam, PAVOCORE, h);
+        CStdMsg msg(eParam, PEER, h);
         const int iResult = eParam == CParams::STORAGE_MOUNT_PATH ? mgr.onStorageMountPath(msg)
                                                                    : mgr.onTopProjectsFolder(msg);
         msg.freePayload();
@@ -137,7 +137,7 @@ TEST_F(CProjectsFolder, EmptyFolderNameCountsAsReceived)
 
 TEST_F(CProjectsFolder, MessageWithoutPayloadIsIgnored)
 {
-    CStdMsg msg(CParams::STORAGE_MOUNT_PATH, PAVOCORE, 0x2F6D65u);  // a plain value, no heap object
+    CStdMsg msg(CParams::STORAGE_MOUNT_PATH, PEER, 0x2F6D65u);  // a plain value, no heap object
     EXPECT_EQ(m_Mgr.onStorageMountPath(msg), 0);
     msg.setParam(CParams::PROJECTS_FOLDER);
     EXPECT_EQ(m_Mgr.onTopProjectsFolder(msg), 0);

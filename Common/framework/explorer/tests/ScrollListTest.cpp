@@ -1,6 +1,6 @@
 #include "explorer/ScrollList.h"
 #include "files/tests/FilesTestTools.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ constexpr uint32_t kMax = std::numeric_limits<uint32_t>::max();
 class CTestScrollList : public CScrollList
 {
 public:
-    CTestScrollList() : CScrollList(REC) {}
+    CTestScrollList() : CScrollList(RECORDER) {}
     void scrollTo(uint32_t u32First) { m_u32FirstVisibleIndex = u32First; }
 };
 
@@ -116,7 +116,7 @@ TEST(ScrollList, ResetEmptiesTheListingAndKeepsItsPath)
     zeltest::makeFile(folder / "b.txt");
 
     CTestScrollList list;
-    EXPECT_EQ(list._xid(), REC);
+    EXPECT_EQ(list._xid(), RECORDER);
     EXPECT_EQ(list.firstVisibleIndex(), 0u);
     ASSERT_TRUE(list.directory().scandir(folder.string(), CDirectory::SCAN_SKIP_PARENT, nullptr));
     ASSERT_EQ(list.directory().count(), 2u);

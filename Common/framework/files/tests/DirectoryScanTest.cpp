@@ -1,3 +1,4 @@
+#include "CompilerQuirks.h"
 #include "files/Directory.h"
 #include "files/tests/FilesTestTools.h"
 #include "PythonOracle.h"
@@ -258,6 +259,7 @@ for path in sys.argv[1:]:
     EXPECT_EQ(dir[2].m_szName[255], '\0');
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, ProgressReportsEveryThresholdEntries)
 {
     for (int i = 0; i < 12; ++i)
@@ -274,7 +276,9 @@ TEST_F(CScanFolder, ProgressReportsEveryThresholdEntries)
     dir.setProgressThreshold(7);
     EXPECT_EQ(dir.progressThreshold(), 7u);
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, AStopRequestEndsTheScanDoneStoppedAndEmpty)
 {
     for (int i = 0; i < 12; ++i)
@@ -296,6 +300,7 @@ TEST_F(CScanFolder, AStopRequestEndsTheScanDoneStoppedAndEmpty)
     EXPECT_FALSE(dir.wasStopped());
     EXPECT_EQ(dir.count(), 12u);
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(CScanFolder, AFolderThatCannotBeListedGivesFalse)
 {
@@ -312,6 +317,7 @@ TEST_F(CScanFolder, AFolderThatCannotBeListedGivesFalse)
     }
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, AListingThatBreaksOffPartWayIsAFailureNotAShortList)
 {
     for (int i = 0; i < 12; ++i)
@@ -328,6 +334,7 @@ TEST_F(CScanFolder, AListingThatBreaksOffPartWayIsAFailureNotAShortList)
     EXPECT_FALSE(dir.isScanOk());
     EXPECT_EQ(dir.count(), 0u);
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST(DirListSort, SortsAnyMixOfEqualAndDistinctNamesLikeAStableSort)
 {

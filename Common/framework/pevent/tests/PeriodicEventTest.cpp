@@ -2,11 +2,12 @@
 #include "TempRoot.h"
 #include "pevent/PeriodicEvent.h"
 #include "threads/ThreadCommItf.h"
-#include "threads/ThreadIdsMeasurement.h"
-#include "threads/tests/PollUntil.h"
+#include "TestProgramIds.h"
+#include "PollUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -80,12 +81,12 @@ class CPeriodicEventTest : public ::testing::Test
 {
 protected:
     CPeriodicEventTest()
-        : m_Core(MFCORE),
-          m_Dsp(DSP),
-          m_Event([this](EThreadXID eXid) -> CThreadCommBase* {
-              if (eXid == MFCORE)
+        : m_Core(CORE),
+          m_Dsp(WORKER),
+          m_Event(TIMER, CORE, [this](EThreadXID eXid) -> CThreadCommBase* {
+              if (eXid == CORE)
                   return &m_Core;
-              if (eXid == DSP)
+              if (eXid == WORKER)
                   return &m_Dsp;
               return nullptr;
           })
@@ -200,7 +201,7 @@ TEST_F(CPeriodicEventTest, TheFiredMessageComesFromPeventWithTheMonotonicMillise
     EXPECT_EQ(dsp[0].u32Id, static_cast<uint32_t>(kTimerB));
     for (const auto& r : {core[0], dsp[0]})
     {
-        EXPECT_EQ(r.u32Source, static_cast<uint32_t>(PEVENT));
+        EXPECT_EQ(r.u32Source, static_cast<uint32_t>(TIMER));
         EXPECT_GE(r.u32Value, toMs(before));
         EXPECT_LE(r.u32Value, toMs(after));
     }
@@ -212,8 +213,8 @@ TEST_F(CPeriodicEventTest, TheFiredMessageComesFromPeventWithTheMonotonicMillise
 TEST(PeriodicEventRegistry, ARegistrationNamesItsTargetByThreadId)
 {
     zeltest::CTempRoot root;
-    CRecordingPeriodicEvent event;  // the program's form: targets come from the registry
-    CThreadCommBase* pCore = ThreadCommItf::getThreadCommBaseByXId(MFCORE);
+    CRecordingPeriodicEvent event(TIMER, CORE);  // the program's form: targets come from the registry
+    CThreadCommBase* pCore = ThreadCommItf::getThreadCommBaseByXId(CORE);
     ASSERT_NE(pCore, nullptr);
 
     event.registerTimer(kTimerA, 1000, pCore, CPeriodicEvent::TIMER_PERIODIC);
@@ -222,15 +223,15 @@ TEST(PeriodicEventRegistry, ARegistrationNamesItsTargetByThreadId)
     uint32_t au32[2] = {};
     posted.getValue64(au32);
     EXPECT_EQ(posted.id(), static_cast<uint32_t>(kTimerA));
-    EXPECT_EQ(posted.source(), static_cast<uint32_t>(MFCORE));
-    EXPECT_EQ(au32[0], static_cast<uint32_t>(MFCORE));
+    EXPECT_EQ(posted.source(), static_cast<uint32_t>(CORE));
+    EXPECT_EQ(au32[0], static_cast<uint32_t>(CORE));
     EXPECT_EQ(au32[1], (10u << 1) | 1u);
 
     ASSERT_TRUE(event.tick());
     const CPeriodicEvent::STimer* pTimer = event.getTimer(kTimerA);
     ASSERT_NE(pTimer, nullptr);
     EXPECT_EQ(pTimer->pTarget, pCore);
-    EXPECT_EQ(pTimer->eTargetXid, MFCORE);
+    EXPECT_EQ(pTimer->eTargetXid, CORE);
     EXPECT_EQ(pTimer->u32Delay, 10u);
     EXPECT_EQ(pTimer->u32NextTick, 11u);
     EXPECT_EQ(pTimer->eType, CPeriodicEvent::TIMER_PERIODIC);
@@ -238,9 +239,31 @@ TEST(PeriodicEventRegistry, ARegistrationNamesItsTargetByThreadId)
     EXPECT_FALSE(pTimer->bExpired);
 }
 
+// The thread's id and the sender of its control messages are the program's
+// choice; the framework names neither.
+TEST(PeriodicEventRegistry, ControlMessagesCarryTheSenderTheProgramNamed)
+{
+    zeltest::CTempRoot root;
+    CRecordingPeriodicEvent event(TIMER, WORKER);
+    EXPECT_EQ(event.getThreadXID(), TIMER);
+    event.retriggerTimer(kTimerA);
+    event.removeTimer(kTimerA);
+    event.changeTimerDelay(kTimerA, 500);
+    event.setRunning(false);
+    const uint32_t au32Ids[] = {CParams::RETRIGGER_TIMER, CParams::REMOVE_TIMER, CParams::CHANGE_TIMER_DELAY,
+                                TERMINATE_THREAD};
+    ASSERT_EQ(event.m_aPosted.size(), std::size(au32Ids));
+    for (std::size_t i = 0; i < std::size(au32Ids); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(event.m_aPosted[i].id(), au32Ids[i]);
+        EXPECT_EQ(event.m_aPosted[i].source(), static_cast<uint32_t>(WORKER));
+    }
+}
+
 TEST_F(CPeriodicEventTest, ATargetThatTheRegistryDoesNotReturnForItsIdIsRefused)
 {
-    CProbeTarget stranger(MFCORE);  // claims the core's id, but is not its receiver
+    CProbeTarget stranger(CORE);  // claims the core's id, but is not its receiver
     CProbeTarget outside(CThreadBase::NO_THREAD_XID);
     for (CThreadCommBase* pTarget : {static_cast<CThreadCommBase*>(&stranger), static_cast<CThreadCommBase*>(&outside),
                                      static_cast<CThreadCommBase*>(nullptr)})
@@ -394,5 +417,34 @@ TEST_F(CPeriodicEventTest, TheThreadFiresOnARealTimeSchedule)
     EXPECT_LE(u32Span, 900u);
     EXPECT_GE(received[0].u32Value - u32StartMs, 150u);
     for (const auto& r : received)
-        EXPECT_EQ(r.u32Source, static_cast<uint32_t>(PEVENT));
+        EXPECT_EQ(r.u32Source, static_cast<uint32_t>(TIMER));
 }
+
+namespace
+{
+TEST_F(CPeriodicEventTest, ABurstOfCommandsBeyondTheQueueLosesNoneAndKeepsTheirOrder)
+{
+    // Fifteen commands before the thread's next pass, five more than its
+    // queue holds: the last one removes the first timer again.
+    const CParams::Enum aeIds[] = {
+        CParams::MSG_Q_LOST_COUNTER, CParams::TIME_TO_UI_TRIGGER, CParams::DISPLAY_OFF_TIMER_EVENT,
+        CParams::NM_CLOSE_CONN_WATCHDOG_POPUP, CParams::CLOSE_UPDATE_SUCCESS_NOTIFIER, CParams::SLM_PANEL_1_SIGNAL,
+        CParams::SLM_PANEL_2_SIGNAL, CParams::SLM_PANEL_3_SIGNAL, CParams::SLM_PANEL_4_SIGNAL,
+        CParams::SLM_PANEL_5_SIGNAL, CParams::MEAS_FUNCTION, CParams::AUTO_SAVE_MODE, CParams::RUN_STATUS,
+        CParams::DEVICE_NAME,
+    };
+    for (CParams::Enum eId : aeIds)
+        m_Event.registerTimer(eId, 100, &m_Core, CPeriodicEvent::TIMER_ONE_SHOT);
+    m_Event.removeTimer(aeIds[0]);
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to send msg"), 0u);
+
+    ASSERT_TRUE(m_Event.tick());
+    EXPECT_EQ(m_Event.getNumOfTimers(), std::size(aeIds) - 1);
+    EXPECT_FALSE(m_Event.isEventAlreadyRegistered(aeIds[0]));
+    for (std::size_t i = 1; i < std::size(aeIds); ++i)
+        EXPECT_TRUE(m_Event.isEventAlreadyRegistered(aeIds[i])) << i;
+    // All fire on the next pass.
+    ASSERT_TRUE(m_Event.tick());
+    EXPECT_EQ(m_Core.take().size(), std::size(aeIds) - 1);
+}
+}  // namespace

@@ -4,8 +4,8 @@
 #include "pevent/Event.h"
 #include "pevent/RoundTripTimingInfo.h"
 #include "pevent/TimeOut.h"
-#include "threads/ThreadIdsMeasurement.h"
-#include "threads/tests/PollUntil.h"
+#include "TestProgramIds.h"
+#include "PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ class CDelayTimerTest : public ::testing::Test
 {
 protected:
     zeltest::CLogCapture m_Log;
-    CProbeTarget m_Target{MFCORE};
+    CProbeTarget m_Target{CORE};
 };
 
 TEST_F(CDelayTimerTest, FiresOnceAfterTheDelay)

@@ -23,12 +23,9 @@ int postRecord(CMsgTracing& tracer, const CStdMsg& msg, uint32_t u32Target, hhea
                long lDepth, uint64_t u64Timestamp)
 {
     // The sender MAIN (0) is a valid source; ids from UNKNOWN on are not.
-    if (msg.source() >= CThreadTraceData::anyThread())
-    {
-        __dbg_ZelAssert("tmsg.source() < static_cast<uint32_t>(treadxidLastEntry) && "
-                        "tmsg.source() >= static_cast<uint32_t>(threadxidBaseId)",
-                        ZEL_CODE_FILE, ZEL_CODE_LINE);
-    }
+    ZEL_ASSERT(msg.source() < CThreadTraceData::anyThread(),
+               "tmsg.source() < static_cast<uint32_t>(treadxidLastEntry) && "
+               "tmsg.source() >= static_cast<uint32_t>(threadxidBaseId)");
     CTraceMsg rec(CTraceMsg::CMD_TRACE);
     rec.setMessage(msg);
     rec.m_u64Timestamp = u64Timestamp;

@@ -4,30 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <iterator>
 #include <strings.h>
 
 namespace Qor_Engine
 {
 namespace
 {
-// Trace modes by thread id, one array per program, in the order of its
-// thread table.
-constexpr uint8_t kaMeasurementModes[] = {
-    0, 2, 2, 2, 2, 0, 0, 2, 2, 1, 1, 2, 2, 2, 2, 2,  // MAIN .. KOLTCTL
-    2, 2, 2, 1, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 0,     // PAVOCORE .. UNKNOWN
-};
-constexpr uint8_t kaSystemServiceModes[] = {
-    0, 2, 1, 2, 2, 2, 2, 2, 2, 0, 0, 2, 2, 2, 1, 1, 0, 0,
-};
-constexpr uint8_t kaRemoteServiceModes[] = {
-    0, 0, 2, 2, 2, 0, 0, 2, 2, 2, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 0,
-};
-static_assert(std::size(kaMeasurementModes) == 31);
-static_assert(std::size(kaSystemServiceModes) == 18);
-static_assert(std::size(kaRemoteServiceModes) == 23);
-
 struct STraceTables
 {
     std::vector<SThreadTraceInfo> aInfo;
@@ -37,15 +19,6 @@ struct STraceTables
     uint32_t u32Tracer = 0;
     uint32_t u32Console = 0;
 };
-
-std::span<const uint8_t> modesOf(const SProgramProfile& profile)
-{
-    if (std::strcmp(profile.pszProgramName, "PavoCore") == 0)
-        return kaSystemServiceModes;
-    if (std::strcmp(profile.pszProgramName, "Kolt") == 0)
-        return kaRemoteServiceModes;
-    return kaMeasurementModes;
-}
 
 std::string upper(const char* psz)
 {
@@ -68,14 +41,13 @@ const STraceTables& tables()
     static const STraceTables t = [] {
         STraceTables r;
         const SProgramProfile& profile = programProfile();
-        const std::span<const uint8_t> aModes = modesOf(profile);
         r.u32Any = profile.u32ThreadCount - 1;
         r.u32Tracer = profile.threadByName("MTRACE");
         r.u32Console = profile.threadByName("MTRACESOCK");
         for (uint32_t i = 0; i < profile.u32ThreadCount; ++i)
         {
-            const uint32_t u32Mode = i < aModes.size() ? aModes[i] : 0;
             const SThreadInfo& row = profile.pThreadInfo[i];
+            const uint32_t u32Mode = row.u32TraceMode;
             r.aInfo.push_back({row.u32Id, row.pszName, u32Mode, row.pszQueueName});
             const std::string strName = upper(row.pszName);
             if (u32Mode >= 1)

@@ -54,7 +54,7 @@ class MsgTraceDirections
 public:
     static void setupTracingDirections();
 
-    // "MFCORE|DSP|...|*", upper case.
+    // The names joined by "|", upper case, with "*" (any) last.
     static const std::string& m_strValidSources();
     static const std::string& m_strValidDestinations();
     static std::span<const uint32_t> m_eValidSources();

@@ -15,7 +15,7 @@ std::string CTraceQueue::createQueueName(const char* pszName)
 {
     if (pszName == nullptr)
     {
-        __dbg_ZelAssert("pName != nullptr", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "pName != nullptr");
         return std::string();
     }
     return RuntimeEnv::ipcName(std::string("/") + pszName);

@@ -8,10 +8,11 @@
 #include "threads/sockets/CtrlDatagramHeader.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cxxabi.h>
-#include <stdexcept>
+#include <limits>
 #include <string>
 #include <sys/socket.h>
 
@@ -51,6 +52,14 @@ void requireMember(unsigned u32Id)
     if (u32Id >= CParams::ENUM_N)
         throw CDataTypeException("CParams: EnumMember >= " + std::to_string(CParams::ENUM_N));
 }
+
+constexpr int64_t kNeverReported = std::numeric_limits<int64_t>::min();
+
+int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 }  // namespace
 
 CtrlSocketPairBase::CtrlSocketPairBase(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
@@ -71,6 +80,11 @@ unsigned CtrlSocketPairBase::convertParamToId(CParams::Enum eId)
 CParams::Enum CtrlSocketPairBase::convertIdToParam(unsigned u32WireId)
 {
     return static_cast<CParams::Enum>(Params.getEnumFromId(u32WireId));
+}
+
+bool CtrlSocketPairBase::hasIdOnWire(CParams::Enum eId) const noexcept
+{
+    return CParams::m_u32IdTable[eId] != CParams::NO_ID;
 }
 
 void CtrlSocketPairBase::convertPayloadParamToId(CParams::Enum /*eId*/, const CDataTypeBase* pType, void* pData,
@@ -97,7 +111,7 @@ void CtrlSocketPairBase::onDatagramSendFailed()
 
 void CtrlSocketPairBase::noteSendFailure(const CStdMsg& msg, const char* pszReason)
 {
-    if (m_bSendFailed)
+    if (m_bSendFailed.load())
         return;  // already reported; send() still logs each loss at ERROR
     if (msg.hasSilentSendFailure())
     {
@@ -105,65 +119,68 @@ void CtrlSocketPairBase::noteSendFailure(const CStdMsg& msg, const char* pszReas
                 getMsgParamName(msg.id()), pszReason);
         return;
     }
-    m_bSendFailed = true;
+    m_bSendFailed.store(true);
     onDatagramSendFailed();
     ZEL_LOG(CRIT, "Failed to send datagram in %s (message lost is %s): %s", threadName(), getMsgParamName(msg.id()),
             pszReason);
 }
 
-void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
+int CtrlSocketPairBase::translateAndSend(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept
 {
-    const uint64_t u64Timestamp = traceTimestamp();
-    std::lock_guard lock(m_PairMutex);
-    const hheapobj_t hTraceCopy = msgTraceBeforeSend(msg);
     const uint32_t u32Id = msg.id();
-    const char* pszName = threadName();
-
     // A pair without its sockets loses the message like a failed send; it
     // must not pass for delivered.
-    if (m_eState != PAIR_READY)
+    if (getState() != PAIR_READY)
     {
-        msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, -1, u64Timestamp);
-        noteSendFailure(msg, udpsocket_exception::m_whattextlist[udpsocket_exception::PAIR_NOT_READY]);
-        udpsocket_exception::raise(udpsocket_exception::PAIR_NOT_READY, 0, 0, u32Id, pszName);
+        failure.eCause = udpsocket_exception::PAIR_NOT_READY;
+        return -1;
     }
 
     // A heap payload is sent in place: its buffer's reserve takes the header.
-    uint8_t* pDatagram = m_au8TxBuffer;
-    uint32_t u32BufferSize = sizeof(m_au8TxBuffer);
+    // A value goes through a buffer of this call, so that senders on other
+    // threads share nothing.
+    alignas(8) uint8_t au8ValueDatagram[kHeaderSize + sizeof(uint64_t)];
+    uint8_t* pDatagram = au8ValueDatagram;
+    uint32_t u32BufferSize = sizeof(au8ValueDatagram);
     if (msg.hasPayload())
     {
         const hheapobj_t hPayload = msg.hheapobj();
         pDatagram = static_cast<uint8_t*>(hPayload.datagramptr());
         if (pDatagram == nullptr)
         {
-            CZelLog::safe_printf("CtrlSocketPairBase::sendBase: pTransferBuffer is nullptr, haspayload is %s for "
-                                 "param %u\n",
-                                 "true", u32Id);
-            msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, -1, u64Timestamp);
-            noteSendFailure(msg, udpsocket_exception::m_whattextlist[udpsocket_exception::HEAPOBJ_ERROR]);
-            udpsocket_exception::raise(udpsocket_exception::HEAPOBJ_ERROR, 0, 0, u32Id, pszName);
+            failure.eCause = udpsocket_exception::HEAPOBJ_ERROR;
+            return -1;
         }
         u32BufferSize = hPayload.getTrueBufferSize();
     }
     else
     {
-        msg.getValue64(m_au8TxBuffer + kHeaderSize);
+        msg.getValue64(au8ValueDatagram + kHeaderSize);
     }
 
-    unsigned u32Size = 0;
+    const auto translationFailed = [&failure](SSendFailure::ETranslation eWhy) {
+        failure.eCause = udpsocket_exception::RETHROWN_STD_EXCEPTION;
+        failure.eTranslation = eWhy;
+        return -1;
+    };
+    if (u32Id >= CParams::ENUM_N)
+        return translationFailed(SSendFailure::NO_MEMBER);
+    const auto eId = static_cast<CParams::Enum>(u32Id);
+    const CDataTypeBase* pType = dataTypeOf(eId);
+    const unsigned u32Size = pType->getSizeOfBasicType();
+    failure.u32Size = u32Size;
+    failure.u32Buffer = u32BufferSize - kHeaderSize;
+    // The datagram must not reach past what the message carries.
+    if (!msg.hasPayload() && u32Size > sizeof(uint64_t))
+        return translationFailed(SSendFailure::NEEDS_HEAP_BUFFER);
+    if (kHeaderSize + u32Size > u32BufferSize)
+        return translationFailed(SSendFailure::BUFFER_TOO_SMALL);
+    // Internal parameters have no wire id; checked here, the id conversion
+    // below would throw.
+    if (!hasIdOnWire(eId))
+        return translationFailed(SSendFailure::NOT_FOR_PEERS);
     try
     {
-        requireMember(u32Id);
-        const auto eId = static_cast<CParams::Enum>(u32Id);
-        const CDataTypeBase* pType = dataTypeOf(eId);
-        u32Size = pType->getSizeOfBasicType();
-        // The datagram must not reach past what the message carries.
-        if (!msg.hasPayload() && u32Size > sizeof(uint64_t))
-            throw std::length_error("a payload of " + std::to_string(u32Size) + " bytes needs a heap buffer");
-        if (kHeaderSize + u32Size > u32BufferSize)
-            throw std::length_error("a payload of " + std::to_string(u32Size) + " bytes does not fit its buffer of " +
-                                    std::to_string(u32BufferSize - kHeaderSize));
         const CtrlDatagramHeader header = {
             msg.getClient(),
             msg.isForced() ? 1u : static_cast<uint32_t>(CParams::m_eForceToUiTable[eId]),
@@ -175,34 +192,153 @@ void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
     }
     catch (const std::exception& ex)
     {
-        msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, -1, u64Timestamp);
-        ZEL_LOG(ERROR, "[%lld] Exception in %s during message translation to datagram %s: %s",
-                static_cast<long long>(u64Timestamp), pszName, getMsgParamName(u32Id), ex.what());
-        onDatagramSendFailed();
-        udpsocket_exception::raise(udpsocket_exception::RETHROWN_STD_EXCEPTION, 0, 0, u32Id, pszName);
+        // A data type that refuses its own payload; the text is the type's.
+        std::snprintf(failure.szWhat, sizeof(failure.szWhat), "%s", ex.what());
+        return translationFailed(SSendFailure::CONVERSION_FAILED);
+    }
+    catch (...)
+    {
+        std::snprintf(failure.szWhat, sizeof(failure.szWhat), "unknown exception");
+        return translationFailed(SSendFailure::CONVERSION_FAILED);
     }
 
     const std::size_t length = kHeaderSize + u32Size;
-    const ssize_t iSent = send_socket(pDatagram, length, m_bNonBlockingSend ? MSG_DONTWAIT : 0);
+    const ssize_t iSent = send_socket(pDatagram, length, iFlags);
     if (iSent < 0)
     {
         const int iErr = errno;
-        msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, -1, u64Timestamp);
-        noteSendFailure(msg, std::strerror(iErr));
-        udpsocket_exception::raise(iErr == EAGAIN ? udpsocket_exception::RESOURCE_UNAVAILABLE
-                                                  : udpsocket_exception::SOCKET_ERROR,
-                                   static_cast<int>(iSent), static_cast<int>(length), u32Id, pszName);
-    }
-    msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, 0, u64Timestamp);
-    if (m_bSendFailed)
-    {
-        ZEL_LOG(DEBUG, "First successful attempt to send datagram after failure in %s: %s", pszName,
-                getMsgParamName(u32Id));
-        m_bSendFailed = false;
+        failure.eCause = iErr == EAGAIN ? udpsocket_exception::RESOURCE_UNAVAILABLE : udpsocket_exception::SOCKET_ERROR;
+        failure.iNumber = iErr;
+        failure.iBytes = static_cast<int>(length);
+        return -1;
     }
     if (static_cast<std::size_t>(iSent) != length)
-        udpsocket_exception::raise(udpsocket_exception::TOO_LESS_BYTES_SENT, static_cast<int>(iSent),
-                                   static_cast<int>(length), u32Id, pszName);
+    {
+        failure.eCause = udpsocket_exception::TOO_LESS_BYTES_SENT;
+        failure.iNumber = static_cast<int>(iSent);
+        failure.iBytes = static_cast<int>(length);
+        return -1;
+    }
+    return 0;
+}
+
+int CtrlSocketPairBase::transmit(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept
+{
+    failure.u64Timestamp = traceTimestamp();
+    const hheapobj_t hTraceCopy = msgTraceBeforeSend(msg);
+    const int iResult = translateAndSend(msg, iFlags, failure);
+    msgTraceAfterSend(msg, getThreadXID(), hTraceCopy, iResult, failure.u64Timestamp);
+    return iResult;
+}
+
+void CtrlSocketPairBase::formatTranslationFailure(const CStdMsg& msg, const SSendFailure& failure, char* pszText,
+                                                  std::size_t size) const
+{
+    switch (failure.eTranslation)
+    {
+    case SSendFailure::NO_MEMBER:
+        std::snprintf(pszText, size, "CParams: EnumMember >= %u", static_cast<unsigned>(CParams::ENUM_N));
+        break;
+    case SSendFailure::NOT_FOR_PEERS:
+        std::snprintf(pszText, size, "%s is not allowed to send to UI", getMsgParamName(msg.id()));
+        break;
+    case SSendFailure::NEEDS_HEAP_BUFFER:
+        std::snprintf(pszText, size, "a payload of %u bytes needs a heap buffer", failure.u32Size);
+        break;
+    case SSendFailure::BUFFER_TOO_SMALL:
+        std::snprintf(pszText, size, "a payload of %u bytes does not fit its buffer of %u", failure.u32Size,
+                      failure.u32Buffer);
+        break;
+    case SSendFailure::CONVERSION_FAILED:
+        std::snprintf(pszText, size, "%s", failure.szWhat);
+        break;
+    case SSendFailure::NOT_TRANSLATED:
+        std::snprintf(pszText, size, "%s", "");
+        break;
+    }
+}
+
+void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
+{
+    SSendFailure failure;
+    const int iResult = transmit(msg, m_bNonBlockingSend ? MSG_DONTWAIT : 0, failure);
+    const uint32_t u32Id = msg.id();
+    const char* pszName = threadName();
+    if (iResult == 0)
+    {
+        if (m_bSendFailed.exchange(false))
+            ZEL_LOG(DEBUG, "First successful attempt to send datagram after failure in %s: %s", pszName,
+                    getMsgParamName(u32Id));
+        return;
+    }
+
+    const udpsocket_exception::ECause eCause = failure.eCause;
+    switch (eCause)
+    {
+    case udpsocket_exception::RETHROWN_STD_EXCEPTION:
+    {
+        char szReason[160];
+        formatTranslationFailure(msg, failure, szReason, sizeof(szReason));
+        ZEL_LOG(ERROR, "[%lld] Exception in %s during message translation to datagram %s: %s",
+                static_cast<long long>(failure.u64Timestamp), pszName, getMsgParamName(u32Id), szReason);
+        onDatagramSendFailed();
+        udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);
+    }
+    case udpsocket_exception::HEAPOBJ_ERROR:
+        CZelLog::safe_printf("CtrlSocketPairBase::sendBase: pTransferBuffer is nullptr, haspayload is %s for "
+                             "param %u\n",
+                             "true", u32Id);
+        noteSendFailure(msg, udpsocket_exception::m_whattextlist[eCause]);
+        udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);
+    case udpsocket_exception::PAIR_NOT_READY:
+        noteSendFailure(msg, udpsocket_exception::m_whattextlist[eCause]);
+        udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);
+    case udpsocket_exception::TOO_LESS_BYTES_SENT:
+        udpsocket_exception::raise(eCause, failure.iNumber, failure.iBytes, u32Id, pszName);
+    default:
+        // The result of sendto() is what the exception carries.
+        noteSendFailure(msg, std::strerror(failure.iNumber));
+        udpsocket_exception::raise(eCause, -1, failure.iBytes, u32Id, pszName);
+    }
+}
+
+int CtrlSocketPairBase::sendOrDrop(const CStdMsg& msg) noexcept
+{
+    SSendFailure failure;
+    if (transmit(msg, MSG_DONTWAIT, failure) == 0)
+        return 0;
+    m_iLastDropCause.store(failure.eCause, std::memory_order_relaxed);
+    m_iLastDropErrno.store(failure.iNumber, std::memory_order_relaxed);
+    m_u32Dropped.fetch_add(1, std::memory_order_relaxed);
+    m_u32DropsToReport.fetch_add(1, std::memory_order_release);
+    return -1;
+}
+
+void CtrlSocketPairBase::reportDrops()
+{
+    if (m_u32DropsToReport.load(std::memory_order_acquire) == 0)
+        return;
+    const int64_t i64Now = steadyNs();
+    int64_t i64Last = m_i64LastReportNs.load();
+    const int64_t i64IntervalNs = std::chrono::nanoseconds(DROP_REPORT_INTERVAL).count();
+    if (i64Last != kNeverReported && i64Now - i64Last < i64IntervalNs)
+        return;
+    // Of two threads that report at once, one does.
+    if (!m_i64LastReportNs.compare_exchange_strong(i64Last, i64Now))
+        return;
+    const uint32_t u32Drops = m_u32DropsToReport.exchange(0, std::memory_order_acq_rel);
+    if (u32Drops == 0)
+        return;
+    const int iCause = m_iLastDropCause.load(std::memory_order_relaxed);
+    const int iErr = m_iLastDropErrno.load(std::memory_order_relaxed);
+    const bool bSystemError =
+        iCause == udpsocket_exception::SOCKET_ERROR || iCause == udpsocket_exception::RESOURCE_UNAVAILABLE;
+    const char* pszCause = bSystemError ? std::strerror(iErr)
+                           : iCause >= 0 && iCause < udpsocket_exception::CAUSE_N
+                               ? udpsocket_exception::m_whattextlist[static_cast<std::size_t>(iCause)]
+                               : "";
+    ZEL_LOG(WARNING, "%s: %u messages dropped since the last report (last: %s)", threadName(), u32Drops, pszCause);
+    onDatagramSendFailed();
 }
 
 int CtrlSocketPairBase::send(CStdMsg& msg)

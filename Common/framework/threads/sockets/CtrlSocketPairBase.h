@@ -15,7 +15,10 @@
 #include "threads/sockets/UdpSocketException.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace Qor_Engine
 {
@@ -24,12 +27,23 @@ class CtrlSocketPairBase : public UDPUnixSocketPair, public CLostMessagesMarker
 public:
     CtrlSocketPairBase(EThreadXID xid, const char* pszTxPath, const char* pszRxPath);
 
-    // Any thread. 0 when sent, -1 when lost; a loss is counted and logged
-    // here, and the payload is freed either way.
+    // Any thread but the signal processing's. 0 when sent, -1 when lost; a
+    // loss is counted and logged here, and the payload is freed either way.
     int send(CStdMsg& msg) override;
-    // The send itself; throws udpsocket_exception on every failure. Converts a
-    // heap payload in place.
+    // The send itself; throws udpsocket_exception on every failure, which it
+    // logs. Converts a heap payload in place; the caller keeps it.
     void sendBase(const CStdMsg& msg);
+    // The send of the signal-processing thread: no lock, no exception, no
+    // log line, no allocation (a heap payload is converted in place, a value
+    // travels in a buffer on the stack). 0 when sent; -1 when dropped (full
+    // socket, peer away, a message that cannot take wire form), which is
+    // counted and reported later by reportDrops(). The caller keeps the
+    // payload.
+    virtual int sendOrDrop(const CStdMsg& msg) noexcept;
+    // Logs the drops of sendOrDrop() since the last report in one line and
+    // marks the lost messages, at most once per DROP_REPORT_INTERVAL; does
+    // nothing while there are none. Any thread but the signal processing's.
+    void reportDrops();
     // The datagram in the receive buffer as a message from this pair's thread
     // id; a payload above 8 bytes arrives in a new heap buffer that starts
     // with the received header. Throws udpsocket_exception or
@@ -40,6 +54,10 @@ public:
     static const char* getMsgParamName(unsigned u32Id);
     // Messages that send() could not deliver.
     uint32_t getLostMessagesCount() const { return m_u32LostMsgs.load(std::memory_order_relaxed); }
+    // Messages that sendOrDrop() dropped, reported or not.
+    uint32_t getDroppedCount() const { return m_u32Dropped.load(std::memory_order_relaxed); }
+
+    static constexpr std::chrono::seconds DROP_REPORT_INTERVAL{10};
 
 protected:
     // The peer's client id as this program counts its clients.
@@ -48,6 +66,9 @@ protected:
     virtual void onDatagramSendFailed();
     virtual unsigned convertParamToId(CParams::Enum eId);
     virtual CParams::Enum convertIdToParam(unsigned u32WireId);
+    // Whether the parameter has an id on this pair's wire (convertParamToId
+    // would not throw): a wire id by default. No lock, no exception.
+    virtual bool hasIdOnWire(CParams::Enum eId) const noexcept;
     virtual void convertPayloadParamToId(CParams::Enum eId, const CDataTypeBase* pType, void* pData,
                                          unsigned u32Size);
     virtual void convertPayloadIdToParam(CParams::Enum eId, const CDataTypeBase* pType, void* pData,
@@ -61,12 +82,49 @@ protected:
     bool m_bNonBlockingSend = false;
 
 private:
+    // Why a message did not leave, gathered without allocating; the text is
+    // made only by those who log it.
+    struct SSendFailure
+    {
+        enum ETranslation : uint8_t
+        {
+            NOT_TRANSLATED,      // the failure came before or after the translation
+            NO_MEMBER,           // no parameter of that id
+            NOT_FOR_PEERS,       // an internal parameter
+            NEEDS_HEAP_BUFFER,   // a payload beyond 8 bytes without its buffer
+            BUFFER_TOO_SMALL,    // a payload larger than its buffer
+            CONVERSION_FAILED,   // the data type refused the payload (szWhat)
+        };
+        udpsocket_exception::ECause eCause = udpsocket_exception::NO_EXCEPTION;
+        int iNumber = 0;  // errno, or the bytes that did leave
+        int iBytes = 0;   // the bytes the datagram should have had
+        ETranslation eTranslation = NOT_TRANSLATED;
+        unsigned u32Size = 0;
+        unsigned u32Buffer = 0;
+        uint64_t u64Timestamp = 0;  // the tracer's time of the attempt
+        char szWhat[96] = {};
+    };
+
+    // Translates the message into its datagram and sends it once; 0, or -1
+    // with the failure. Traces the message either way. No lock, no
+    // exception, no allocation.
+    int transmit(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept;
+    int translateAndSend(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept;
+    // The translation failure as the log line's reason.
+    void formatTranslationFailure(const CStdMsg& msg, const SSendFailure& failure, char* pszText,
+                                  std::size_t size) const;
     // Logs the first failure after a success (or a silent failure) and
-    // enters the send-failed state. Under the pair mutex.
+    // enters the send-failed state.
     void noteSendFailure(const CStdMsg& msg, const char* pszReason);
 
-    // Under the pair mutex.
-    bool m_bSendFailed = false;
+    std::atomic<bool> m_bSendFailed{false};
     std::atomic<uint32_t> m_u32LostMsgs{0};
+    // sendOrDrop(): every drop, those not reported yet, the cause of the
+    // last one, and when the last report was logged (steady clock, ns).
+    std::atomic<uint32_t> m_u32Dropped{0};
+    std::atomic<uint32_t> m_u32DropsToReport{0};
+    std::atomic<int> m_iLastDropCause{udpsocket_exception::NO_EXCEPTION};
+    std::atomic<int> m_iLastDropErrno{0};
+    std::atomic<int64_t> m_i64LastReportNs{std::numeric_limits<int64_t>::min()};
 };
 }  // namespace Qor_Engine

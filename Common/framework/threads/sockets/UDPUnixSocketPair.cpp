@@ -3,6 +3,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -48,8 +49,6 @@ UDPUnixSocketPair::UDPUnixSocketPair(EThreadXID xid, const char* pszTxPath, cons
       m_strTxPath(RuntimeEnv::path(pszTxPath != nullptr ? pszTxPath : "")),
       m_strRxPath(RuntimeEnv::pathForCreate(pszRxPath != nullptr ? pszRxPath : ""))
 {
-    std::lock_guard lock(m_PairMutex);
-    m_eState = PAIR_NOT_READY;
     if (!fillAddress(m_TxAddr, m_strTxPath) || !fillAddress(m_RxAddr, m_strRxPath))
     {
         ZEL_LOG(ERROR, "UDPUnixSocketPair: socket path longer than %zu characters: %s / %s", MAX_PATH_CHARS,
@@ -100,21 +99,14 @@ UDPUnixSocketPair::~UDPUnixSocketPair()
 {
     // The thread blocks in recvfrom on the socket closed below.
     cancel(true);
-    std::lock_guard lock(m_PairMutex);
+    m_eState = PAIR_NOT_READY;
     if (m_iTxSocket >= 0)
         ::close(m_iTxSocket);
     if (m_iRxSocket >= 0)
         ::close(m_iRxSocket);
     m_iTxSocket = -1;
     m_iRxSocket = -1;
-    m_eState = PAIR_NOT_READY;
     unlinkIfPresent(m_strRxPath);
-}
-
-UDPUnixSocketPair::EPairState UDPUnixSocketPair::getState()
-{
-    std::lock_guard lock(m_PairMutex);
-    return m_eState;
 }
 
 ssize_t UDPUnixSocketPair::send_socket(const void* pData, std::size_t length, int iFlags)
@@ -128,15 +120,77 @@ void UDPUnixSocketPair::handleReception()
     ZEL_LOG(CRIT, "Need to override UDPUnixSocketPair::handleReception()!");
 }
 
+void UDPUnixSocketPair::acceptSendersOnly(std::vector<uint32_t> au32AllowedUids)
+{
+    m_au32AllowedUids = std::move(au32AllowedUids);
+    const int iOn = 1;
+    if (m_iRxSocket >= 0 && ::setsockopt(m_iRxSocket, SOL_SOCKET, SO_PASSCRED, &iOn, sizeof(iOn)) != 0)
+        ZEL_LOG(ERROR, "Socket %s: cannot ask for the senders' credentials: %s", threadName(), std::strerror(errno));
+    // Without credentials nothing is accepted: the check is on either way.
+    m_bCheckSenders = true;
+}
+
+bool UDPUnixSocketPair::isSenderAccepted(uint32_t u32Uid) const
+{
+    return std::find(m_au32AllowedUids.begin(), m_au32AllowedUids.end(), u32Uid) != m_au32AllowedUids.end();
+}
+
+ssize_t UDPUnixSocketPair::receiveWithCredentials(uint32_t& u32Uid, bool& bHasCredentials)
+{
+    iovec io{m_au8RxBuffer, sizeof(m_au8RxBuffer)};
+    alignas(cmsghdr) char acControl[CMSG_SPACE(sizeof(ucred))];
+    msghdr hdr{};
+    hdr.msg_iov = &io;
+    hdr.msg_iovlen = 1;
+    hdr.msg_control = acControl;
+    hdr.msg_controllen = sizeof(acControl);
+    const ssize_t iLength = ::recvmsg(m_iRxSocket, &hdr, m_iRxFlags);
+    bHasCredentials = false;
+    if (iLength < 0)
+        return iLength;
+    for (cmsghdr* pC = CMSG_FIRSTHDR(&hdr); pC != nullptr; pC = CMSG_NXTHDR(&hdr, pC))
+    {
+        if (pC->cmsg_level == SOL_SOCKET && pC->cmsg_type == SCM_CREDENTIALS)
+        {
+            ucred cred{};
+            std::memcpy(&cred, CMSG_DATA(pC), sizeof(cred));
+            u32Uid = static_cast<uint32_t>(cred.uid);
+            bHasCredentials = true;
+        }
+    }
+    return iLength;
+}
+
 int UDPUnixSocketPair::_exec()
 {
     try
     {
-        alignas(sockaddr_storage) char acFrom[128];
-        static_assert(sizeof(sockaddr_storage) == sizeof(acFrom));
-        socklen_t fromLength = sizeof(acFrom);
-        const ssize_t iLength = ::recvfrom(m_iRxSocket, m_au8RxBuffer, sizeof(m_au8RxBuffer), m_iRxFlags,
-                                           reinterpret_cast<sockaddr*>(acFrom), &fromLength);
+        ssize_t iLength = -1;
+        if (m_bCheckSenders)
+        {
+            uint32_t u32Uid = 0xFFFFFFFFu;
+            bool bHasCredentials = false;
+            iLength = receiveWithCredentials(u32Uid, bHasCredentials);
+            if (iLength > 0 && (!bHasCredentials || !isSenderAccepted(u32Uid)))
+            {
+                // Once per sender at WARNING: a process that keeps trying
+                // must not fill the journal.
+                ZEL_LOG(u32Uid == m_u32LastRefusedUid ? DEBUG : WARNING,
+                        "Socket %s: datagram from uid %u dropped: not an allowed peer", threadName(),
+                        bHasCredentials ? u32Uid : 0xFFFFFFFFu);
+                m_u32LastRefusedUid = u32Uid;
+                m_iRxLength = 0;
+                return 0;
+            }
+        }
+        else
+        {
+            alignas(sockaddr_storage) char acFrom[128];
+            static_assert(sizeof(sockaddr_storage) == sizeof(acFrom));
+            socklen_t fromLength = sizeof(acFrom);
+            iLength = ::recvfrom(m_iRxSocket, m_au8RxBuffer, sizeof(m_au8RxBuffer), m_iRxFlags,
+                                 reinterpret_cast<sockaddr*>(acFrom), &fromLength);
+        }
         m_iRxLength = iLength;
         if (iLength > 0)
         {

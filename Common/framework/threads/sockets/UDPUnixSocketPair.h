@@ -1,16 +1,19 @@
 #pragma once
 // One side of a link between two programs: a local datagram socket bound to
 // this side's receive path and a second one that sends to the peer's path.
-// The pair's own thread only receives; sending runs on the caller's thread.
+// The pair's own thread only receives; sending runs on the caller's thread,
+// and any number of threads may send at once without a lock: each datagram
+// leaves in one sendto() from a buffer of its sender.
 //
 // Path names say who binds them: "FromAToB" is bound by B, and A sends to it.
 
 #include "threads/ThreadBase.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace Qor_Engine
@@ -39,7 +42,8 @@ public:
     // uses its own members must stop it in its own destructor (terminate()).
     ~UDPUnixSocketPair() override;
 
-    // sendto() on the transmit socket to the peer's path; its result.
+    // sendto() on the transmit socket to the peer's path; its result. Any
+    // thread.
     ssize_t send_socket(const void* pData, std::size_t length, int iFlags);
 
     // One receive into the receive buffer; handleReception() for a datagram.
@@ -48,7 +52,8 @@ public:
     // standard exception of handleReception (logged), or negative.
     virtual int _exec();
 
-    EPairState getState();
+    // Any thread; takes no lock.
+    EPairState getState() const { return m_eState.load(std::memory_order_acquire); }
     const std::string& txPath() const { return m_strTxPath; }
     const std::string& rxPath() const { return m_strRxPath; }
 
@@ -59,10 +64,16 @@ protected:
     // At the start of the pair's thread.
     virtual void onRunBegin() {}
 
-    // Serialises every send and guards the state and the transmit buffer.
-    std::mutex m_PairMutex;
-    EPairState m_eState = PAIR_NOT_READY;
-    alignas(8) uint8_t m_au8TxBuffer[BUFFER_SIZE];
+    // From here on only the listed users' datagrams are taken: the kernel
+    // tells the sender's credentials of each (SO_PASSCRED), which no peer
+    // can forge; a datagram from anybody else, or without credentials, is
+    // dropped with a WARNING naming the user id. Before the thread starts.
+    void acceptSendersOnly(std::vector<uint32_t> au32AllowedUids);
+    // Whether the last received datagram came from an accepted sender.
+    bool isSenderAccepted(uint32_t u32Uid) const;
+
+    // Set by the constructor and the destructor; read by every sender.
+    std::atomic<EPairState> m_eState{PAIR_NOT_READY};
     // Used by the receiving thread only.
     alignas(8) uint8_t m_au8RxBuffer[BUFFER_SIZE];
     ssize_t m_iRxLength = 0;
@@ -76,6 +87,8 @@ private:
         char szPath[108];
     };
     static bool fillAddress(SUnixAddress& addr, const std::string& strPath);
+    // recvmsg with the sender's credentials; -1 with errno, or the length.
+    ssize_t receiveWithCredentials(uint32_t& u32Uid, bool& bHasCredentials);
 
     std::string m_strTxPath;
     std::string m_strRxPath;
@@ -83,5 +96,8 @@ private:
     SUnixAddress m_RxAddr{};
     int m_iTxSocket = -1;
     int m_iRxSocket = -1;
+    bool m_bCheckSenders = false;
+    std::vector<uint32_t> m_au32AllowedUids;
+    uint32_t m_u32LastRefusedUid = 0xFFFFFFFFu;  // repeats of one sender log at DEBUG
 };
 }  // namespace Qor_Engine

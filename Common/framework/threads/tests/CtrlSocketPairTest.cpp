@@ -2,16 +2,21 @@
 #include "ProgramHeapFixture.h"
 #include "SocketPairProbes.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using namespace Qor_Engine;
 using zeltest::Bytes;
@@ -25,8 +30,8 @@ namespace
 {
 // The measurement program's side of the local display link and the display's
 // side, both in this process.
-constexpr const char* kToUi = "/sockets_priv/FromMFCoreToLocalUi";
-constexpr const char* kToCore = "/sockets_priv/FromLocalUiToMFCore";
+constexpr const char* kToUi = "/sockets_priv/FromCoreToDisplay";
+constexpr const char* kToCore = "/sockets_priv/FromDisplayToCore";
 constexpr const char* kMarker = "/unpriv_shm/messages_lost";
 
 // Parameters of the catalogue and their wire ids.
@@ -66,7 +71,7 @@ hheapobj_t textPayload(const char* pszText, unsigned u32Size)
 CStdMsg fromWords(uint32_t u32Id, uint32_t u32Ctrl, uint32_t u32Client, uint32_t u32Word4, uint32_t u32Word5 = 0)
 {
     CStdMsg msg;
-    const uint32_t au32[6] = {u32Id, u32Ctrl, MFCORE, u32Client, u32Word4, u32Word5};
+    const uint32_t au32[6] = {u32Id, u32Ctrl, CORE, u32Client, u32Word4, u32Word5};
     msg.loadWords(au32);
     return msg;
 }
@@ -81,21 +86,21 @@ uint32_t floatBits(float f)
 
 TEST_F(CSocketPairTest, TwoPairsExchangeValuesWideValuesAndPayloads)
 {
-    CProbePair core(LOCALUI, kToUi, kToCore);
-    CProbePair display(REMOTEUI, kToCore, kToUi);
+    CProbePair core(DISPLAY, kToUi, kToCore);
+    CProbePair display(REMOTEDISP, kToCore, kToUi);
     ASSERT_EQ(core.getState(), UDPUnixSocketPair::PAIR_READY);
     ASSERT_EQ(display.getState(), UDPUnixSocketPair::PAIR_READY);
     display.run();
 
-    CStdMsg measFunction(CParams::MEAS_FUNCTION, MFCORE, kNcMember);
+    CStdMsg measFunction(CParams::MEAS_FUNCTION, CORE, kNcMember);
     measFunction.setClient(0x10000);
     EXPECT_EQ(core.send(measFunction), 0);
 
-    CStdMsg wide(CParams::PUSH_LOCK_TIME, MFCORE, 0x0102030405060708ULL);
+    CStdMsg wide(CParams::PUSH_LOCK_TIME, CORE, 0x0102030405060708ULL);
     EXPECT_EQ(core.send(wide), 0);
 
     // 116 bytes: more than the message's own eight.
-    CStdMsg text(CParams::FW_VERSION, MFCORE, textPayload("4.2.1-rc3", 116));
+    CStdMsg text(CParams::FW_VERSION, CORE, textPayload("4.2.1-rc3", 116));
     text.setClient(7);
     EXPECT_EQ(core.send(text), 0);
     EXPECT_FALSE(text.hasPayload());  // the sender's buffer is freed after the send
@@ -105,9 +110,9 @@ TEST_F(CSocketPairTest, TwoPairsExchangeValuesWideValuesAndPayloads)
     const auto r2 = display.waitForReception(2);
     ASSERT_TRUE(r0 && r1 && r2);
     // Sender is the receiving pair's own id; the peer's client id is mapped.
-    const uint32_t au32Meas[6] = {22, 0, REMOTEUI, 0x10001, kNcMember, 0};
+    const uint32_t au32Meas[6] = {22, 0, REMOTEDISP, 0x10001, kNcMember, 0};
     EXPECT_EQ(std::memcmp(r0->au32Words, au32Meas, sizeof(au32Meas)), 0);
-    const uint32_t au32Wide[6] = {375, CTRL_FLAG_64BITS_VALUE, REMOTEUI, CLIENT_ID_NONE + 1, 0x05060708, 0x01020304};
+    const uint32_t au32Wide[6] = {375, CTRL_FLAG_64BITS_VALUE, REMOTEDISP, CLIENT_ID_NONE + 1, 0x05060708, 0x01020304};
     EXPECT_EQ(std::memcmp(r1->au32Words, au32Wide, sizeof(au32Wide)), 0);
 
     EXPECT_EQ(r2->strError, "");
@@ -123,7 +128,7 @@ TEST_F(CSocketPairTest, DatagramsLeaveInWireForm)
 {
     CRawPeer display(real(kToUi));
     ASSERT_TRUE(display.isBound());
-    CProbePair plain(LOCALUI, kToUi, kToCore);
+    CProbePair plain(DISPLAY, kToUi, kToCore);
     struct SCase
     {
         const char* pszWhat;
@@ -151,7 +156,7 @@ TEST_F(CSocketPairTest, DatagramsLeaveInWireForm)
 TEST_F(CSocketPairTest, APairWhosePeerReadsNanSendsUndefinedFloatsAsNan)
 {
     CRawPeer display(real(kToUi));
-    CProbePair toDisplay(LOCALUI, kToUi, kToCore, true);
+    CProbePair toDisplay(DISPLAY, kToUi, kToCore, true);
     const std::pair<uint32_t, uint32_t> aCases[] = {
         {floatBits(-0.0f), 0x7FFFFFFF},   // undefined
         {floatBits(0.0f), 0x00000000},    // a real zero stays zero
@@ -167,7 +172,7 @@ TEST_F(CSocketPairTest, APairWhosePeerReadsNanSendsUndefinedFloatsAsNan)
 
 TEST_F(CSocketPairTest, ReceivedDatagramsAreCheckedForLengthAndId)
 {
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
     core.run();
     CRawPeer display;
     struct SCase
@@ -200,13 +205,13 @@ TEST_F(CSocketPairTest, ReceivedDatagramsAreCheckedForLengthAndId)
     const auto r2 = core.receptions()[2];
     EXPECT_EQ(r2.iErrorCode, 20);
     EXPECT_EQ(r2.iBytes, 16);
-    const uint32_t au32Accepted[6] = {857, 0, LOCALUI, 10, 42, 0};
+    const uint32_t au32Accepted[6] = {857, 0, DISPLAY, 10, 42, 0};
     EXPECT_EQ(std::memcmp(core.receptions()[1].au32Words, au32Accepted, sizeof(au32Accepted)), 0);
     EXPECT_EQ(core.receptions()[5].au32Words[0], 22u);
     EXPECT_EQ(core.receptions()[5].au32Words[4], kNcMember);
     EXPECT_EQ(
-        m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 6 - err/sent 0 - bytes 0 - pid UNDEF"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "Throwing a udpsocket_exception (LOCALUI): cause 7 - err/sent 20 - bytes 16 - pid "
+        m_Log.count(DEBUG, "Throwing a udpsocket_exception (DISPLAY): cause 6 - err/sent 0 - bytes 0 - pid UNDEF"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "Throwing a udpsocket_exception (DISPLAY): cause 7 - err/sent 20 - bytes 16 - pid "
                                  "SLM_K_SET_AUDIENCE_PROGRESS_BAR"),
               1u);
 }
@@ -214,7 +219,7 @@ TEST_F(CSocketPairTest, ReceivedDatagramsAreCheckedForLengthAndId)
 TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent)
 {
     CRawPeer display(real(kToUi));
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
 
     struct SCase
     {
@@ -223,17 +228,17 @@ TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent
         const char* pszTranslationLine;
     };
     SCase aCases[] = {
-        {"internal-only parameter", CStdMsg(CParams::SENSOR_CALIB_TIME_LOWER, MFCORE, 5u),
-         "Exception in LOCALUI during message translation to datagram SENSOR_CALIB_TIME_LOWER: SENSOR_CALIB_TIME_LOWER "
+        {"internal-only parameter", CStdMsg(CParams::SENSOR_CALIB_TIME_LOWER, CORE, 5u),
+         "Exception in DISPLAY during message translation to datagram SENSOR_CALIB_TIME_LOWER: SENSOR_CALIB_TIME_LOWER "
          "is not allowed to send to UI"},
-        {"no parameter", CStdMsg(static_cast<CParams::Enum>(1094), MFCORE, 5u),
-         "Exception in LOCALUI during message translation to datagram unknown: CParams: EnumMember >= 1094"},
-        {"a text without its buffer", CStdMsg(CParams::FW_VERSION, MFCORE, 5u),
-         "Exception in LOCALUI during message translation to datagram FW_VERSION: a payload of 116 bytes needs a "
+        {"no parameter", CStdMsg(static_cast<CParams::Enum>(1094), CORE, 5u),
+         "Exception in DISPLAY during message translation to datagram unknown: CParams: EnumMember >= 1094"},
+        {"a text without its buffer", CStdMsg(CParams::FW_VERSION, CORE, 5u),
+         "Exception in DISPLAY during message translation to datagram FW_VERSION: a payload of 116 bytes needs a "
          "heap buffer"},
         // 500 bytes do not fit the 128-byte buffer the message carries.
-        {"a buffer too small", CStdMsg(CParams::DOTNETSVR_NXR_STATUS_STRING, MFCORE, textPayload("ok", 16)),
-         "Exception in LOCALUI during message translation to datagram DOTNETSVR_NXR_STATUS_STRING: a payload of 500 "
+        {"a buffer too small", CStdMsg(CParams::DOTNETSVR_NXR_STATUS_STRING, CORE, textPayload("ok", 16)),
+         "Exception in DISPLAY during message translation to datagram DOTNETSVR_NXR_STATUS_STRING: a payload of 500 "
          "bytes does not fit its buffer of 116"},
     };
     uint32_t u32Lost = 0;
@@ -247,13 +252,13 @@ TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent
         EXPECT_EQ(core.getLostMessagesCount(), ++u32Lost);
         EXPECT_TRUE(markerExists());
         EXPECT_EQ(m_Log.count(ERROR, c.pszTranslationLine), 1u);
-        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: rethrown standard type "
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (DISPLAY) error: rethrown standard type "
                                      "exception"),
                   1u);
         EXPECT_EQ(m_Log.count(CRIT, ""), 0u);
     }
     // Nothing left before this one.
-    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, MFCORE, 1u);
+    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, CORE, 1u);
     EXPECT_EQ(core.send(next), 0);
     EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
 }
@@ -263,16 +268,16 @@ TEST_F(CSocketPairTest, AMessageThatCannotTakeWireFormIsLostBeforeAnythingIsSent
 TEST_F(CSocketPairTest, AMessageWithoutAValidBufferIsLostNotReportedAsSent)
 {
     CRawPeer display(real(kToUi));
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
     CStdMsg msg = fromWords(20, CTRL_FLAG_PAYLOAD, 0, INVALID_PAYLOAD_HEAPOBJECT);
     EXPECT_EQ(core.send(msg), -1);
     EXPECT_EQ(core.getLostMessagesCount(), 1u);
-    EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: hheapobj_t error :"), 1u);
-    EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is FW_VERSION): hheapobj_t error :"),
+    EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (DISPLAY) error: hheapobj_t error :"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY (message lost is FW_VERSION): hheapobj_t error :"),
               1u);
     EXPECT_TRUE(markerExists());
 
-    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, MFCORE, 1u);
+    CStdMsg next(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, CORE, 1u);
     EXPECT_EQ(core.send(next), 0);
     EXPECT_EQ(display.receive(), cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(1)}));
 }
@@ -280,7 +285,7 @@ TEST_F(CSocketPairTest, AMessageWithoutAValidBufferIsLostNotReportedAsSent)
 // The peer is away, then a silent message fails, then the peer comes back.
 TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextSuccess)
 {
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
     std::optional<CRawPeer> display;
     struct SStep
     {
@@ -310,21 +315,21 @@ TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextS
         m_Log.clear();
         removeMarker();
 
-        CStdMsg msg(CParams::MEAS_FUNCTION, MFCORE, 1u);
+        CStdMsg msg(CParams::MEAS_FUNCTION, CORE, 1u);
         if (s.bSilent)
             msg.setSilentSendFailure();
         EXPECT_EQ(core.send(msg), s.iResult);
-        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is MEAS_FUNCTION): " +
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY (message lost is MEAS_FUNCTION): " +
                                         std::string(std::strerror(ENOENT))),
                   s.critLines);
         EXPECT_EQ(m_Log.count(CRIT, ""), s.critLines);
         EXPECT_EQ(
-            m_Log.count(INFO, "Silently failed to send datagram in LOCALUI (message not sent is MEAS_FUNCTION): "),
+            m_Log.count(INFO, "Silently failed to send datagram in DISPLAY (message not sent is MEAS_FUNCTION): "),
             s.infoLines);
         EXPECT_EQ(
-            m_Log.count(DEBUG, "First successful attempt to send datagram after failure in LOCALUI: MEAS_FUNCTION"),
+            m_Log.count(DEBUG, "First successful attempt to send datagram after failure in DISPLAY: MEAS_FUNCTION"),
             s.debugLines);
-        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: socket error"),
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (DISPLAY) error: socket error"),
                   s.iResult < 0 ? 1u : 0u);
         EXPECT_EQ(markerExists(), s.bMarker);
         if (s.iResult == 0)
@@ -335,6 +340,78 @@ TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextS
     EXPECT_EQ(core.getLostMessagesCount(), 5u);
 }
 
+// The signal-processing thread's send: a peer that stops reading fills its
+// socket, after which every message is dropped at once -- no wait, no
+// exception, no log line on the sending thread -- and counted; someone else
+// reports the drops, at most once per interval.
+TEST_F(CSocketPairTest, AFullPeerCostsTheRealTimeSenderCountedDropsReportedLater)
+{
+    CRawPeer display(real(kToUi));  // never reads
+    ASSERT_TRUE(display.isBound());
+    CProbePair core(DISPLAY, kToUi, kToCore);
+    m_Log.clear();
+
+    constexpr int kSends = 40;
+    std::vector<int> aiResults;
+    bool bKept = false;
+    std::promise<void> done;
+    std::thread realTime([&] {
+        for (int i = 0; i < kSends; ++i)
+        {
+            const CStdMsg msg(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, CORE, static_cast<uint32_t>(i));
+            aiResults.push_back(core.sendOrDrop(msg));
+        }
+        // A payload the full socket does not take stays with its sender.
+        CStdMsg text(CParams::FW_VERSION, CORE, textPayload("dropped", 116));
+        aiResults.push_back(core.sendOrDrop(text));
+        bKept = text.hasPayload();
+        text.freePayload();
+        done.set_value();
+    });
+    const bool bFinished = done.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    while (!bFinished && display.receive(std::chrono::milliseconds(100)))
+    {
+        // A sender that waits for room would hang here: let it finish, then fail.
+    }
+    realTime.join();
+    ASSERT_TRUE(bFinished) << "the real-time send waited for the peer";
+
+    const auto firstDrop = std::find(aiResults.begin(), aiResults.end(), -1);
+    ASSERT_NE(firstDrop, aiResults.end());
+    EXPECT_GT(firstDrop - aiResults.begin(), 0);  // the socket took some first
+    EXPECT_TRUE(std::all_of(aiResults.begin(), firstDrop, [](int i) { return i == 0; }));
+    EXPECT_TRUE(std::all_of(firstDrop, aiResults.end(), [](int i) { return i == -1; }));
+    const auto u32Drops = static_cast<uint32_t>(aiResults.end() - firstDrop);
+    EXPECT_EQ(core.getDroppedCount(), u32Drops);
+    EXPECT_EQ(core.getLostMessagesCount(), 0u);
+    EXPECT_TRUE(bKept);
+    EXPECT_TRUE(m_Log.records().empty());
+    EXPECT_FALSE(markerExists());
+    // What did leave is whole and in order.
+    const auto first = display.receive(std::chrono::milliseconds(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, cat({header(CLIENT_ID_NONE, 0, kWireProgressBar), le32(0)}));
+
+    // Another thread reports them: one line, the marker, then quiet for the
+    // interval even though more are dropped.
+    core.reportDrops();
+    EXPECT_EQ(m_Log.count(WARNING, "DISPLAY: " + std::to_string(u32Drops) +
+                                       " messages dropped since the last report (last: " +
+                                       std::strerror(EAGAIN) + ")"),
+              1u);
+    EXPECT_TRUE(markerExists());
+    m_Log.clear();
+    core.reportDrops();  // nothing new
+    while (display.receive(std::chrono::milliseconds(0)))
+    {
+    }
+    CStdMsg internal(CParams::SENSOR_CALIB_TIME_LOWER, CORE, 5u);  // has no wire form
+    EXPECT_EQ(core.sendOrDrop(internal), -1);
+    EXPECT_EQ(core.getDroppedCount(), u32Drops + 1);
+    core.reportDrops();
+    EXPECT_TRUE(m_Log.records().empty());
+}
+
 // A pair that could not bind its receive path never sends; a message given to
 // it is lost, and that must show: -1, counted, logged, marked.
 TEST_F(CSocketPairTest, APairThatIsNotReadyReportsEveryMessageAsLost)
@@ -342,7 +419,7 @@ TEST_F(CSocketPairTest, APairThatIsNotReadyReportsEveryMessageAsLost)
     // A file where the folder of the receive path should be.
     std::ofstream(m_Root.path() / "sockets_priv") << "not a folder";
     CRawPeer display;  // the peer's path would not even be needed
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
     EXPECT_EQ(core.getState(), UDPUnixSocketPair::PAIR_NOT_READY);
     EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 1u);
     CNoExceptObj::logErrorMessages();
@@ -352,14 +429,14 @@ TEST_F(CSocketPairTest, APairThatIsNotReadyReportsEveryMessageAsLost)
     {
         SCOPED_TRACE(i);
         m_Log.clear();
-        CStdMsg msg(CParams::FW_VERSION, MFCORE, textPayload("lost", 116));
+        CStdMsg msg(CParams::FW_VERSION, CORE, textPayload("lost", 116));
         EXPECT_EQ(core.send(msg), -1);
         EXPECT_FALSE(msg.hasPayload());
         EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 0, 0}));
-        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (LOCALUI) error: socket pair is not ready to "
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (DISPLAY) error: socket pair is not ready to "
                                      "send"),
                   1u);
-        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in LOCALUI (message lost is FW_VERSION): socket pair is "
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY (message lost is FW_VERSION): socket pair is "
                                     "not ready to send"),
                   i == 0 ? 1u : 0u);
     }
@@ -373,7 +450,7 @@ TEST_F(CSocketPairTest, TheReceiveSocketFileIsNotWritableByOthersWhateverTheUmas
     {
         SCOPED_TRACE(umaskNow);
         const mode_t old = ::umask(umaskNow);
-        CProbePair core(LOCALUI, kToUi, kToCore);
+        CProbePair core(DISPLAY, kToUi, kToCore);
         ::umask(old);
         struct stat st{};
         ASSERT_EQ(::lstat(real(kToCore).c_str(), &st), 0);
@@ -398,7 +475,7 @@ TEST_F(CSocketPairTest, ASocketFileLeftByAnEarlierRunIsReplaced)
         ASSERT_TRUE(std::filesystem::exists(strPath));
     }
 
-    CProbePair core(LOCALUI, kToUi, kToCore);
+    CProbePair core(DISPLAY, kToUi, kToCore);
     EXPECT_EQ(core.getState(), UDPUnixSocketPair::PAIR_READY);
     EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 0u);
     core.run();

@@ -2,7 +2,7 @@
 #include "ProgramHeapFixture.h"
 #include "SocketPairProbes.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ using zeltest::le32;
 namespace
 {
 // The software-test tool's link to the measurement program.
-constexpr const char* kToTool = "/sockets_unpriv/FromMFCoreToSWTest";
-constexpr const char* kToCore = "/sockets_unpriv/FromSWTestToMFCore";
+constexpr const char* kToTool = "/sockets_unpriv/FromCoreToPeer";
+constexpr const char* kToCore = "/sockets_unpriv/FromPeerToCore";
 
 // The tool's side, as a program of its own: it binds its path, sends two
 // datagrams built by hand from the wire layout (a measurement function and a
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(CDatagramPeerProcessTest, APeerProgramAndAPairExchangeHandBuiltDatagrams)
 {
-    CProbePair swTest(SWTEST, kToTool, kToCore);
+    CProbePair swTest(PEER, kToTool, kToCore);
     ASSERT_EQ(swTest.getState(), UDPUnixSocketPair::PAIR_READY);
     swTest.run();
 
@@ -96,7 +96,7 @@ TEST_F(CDatagramPeerProcessTest, APeerProgramAndAPairExchangeHandBuiltDatagrams)
     ASSERT_TRUE(r0 && r1);
 
     // Wire id 3 is MEAS_FUNCTION (member 22); its wire value 5 is member 4.
-    const uint32_t au32Meas[6] = {22, 0, SWTEST, 0x10001, 4, 0};
+    const uint32_t au32Meas[6] = {22, 0, PEER, 0x10001, 4, 0};
     EXPECT_EQ(std::memcmp(r0->au32Words, au32Meas, sizeof(au32Meas)), 0);
     // Wire id 255 is FW_VERSION (member 20), whose text arrives in a heap
     // buffer that begins with the header as the peer wrote it.
@@ -106,7 +106,7 @@ TEST_F(CDatagramPeerProcessTest, APeerProgramAndAPairExchangeHandBuiltDatagrams)
     std::memcpy(text.data(), "py-1.0", 6);
     EXPECT_EQ(r1->datagram, cat({header(0x10000, 1, 255), text}));
 
-    CStdMsg answer(CParams::MEAS_FUNCTION, MFCORE, 4u);
+    CStdMsg answer(CParams::MEAS_FUNCTION, CORE, 4u);
     answer.setClient(0x20);
     EXPECT_EQ(swTest.send(answer), 0);
     EXPECT_EQ(peer.finish(), 0);

@@ -24,11 +24,11 @@ SCounts countsOf(CMsgPayloadHeap& heap)
     return heapCounts(heap);
 }
 
-// A heap of the measurement program's size, empty for each test.
-class CMeasurementHeap : public ::testing::Test
+// A heap of the largest program's size (1664 blocks), empty for each test.
+class CLargeProgramHeap : public ::testing::Test
 {
 protected:
-    CMeasurementHeap() : m_Heap(programProfile().u32HeapBlocks) {}
+    CLargeProgramHeap() : m_Heap(1664) {}
     uint32_t blocks() const { return m_Heap.blocks(); }
     // Takes every block as a standard buffer; returns the handles by block.
     std::vector<hheapobj_t> takeAllBlocks()
@@ -115,7 +115,7 @@ TEST_F(CProgramHeap, TooLargeRequestFailsWithCode1AndLogsBothLines)
     EXPECT_EQ(log.count(ERROR, "Requested number bytes (16385) for a data block exceeds maximum."), 1u);
 }
 
-TEST_F(CMeasurementHeap, EmptyHeapHandsOutTheDocumentedFirstHandles)
+TEST_F(CLargeProgramHeap, EmptyHeapHandsOutTheDocumentedFirstHandles)
 {
     ASSERT_EQ(blocks(), 1664u);
     EXPECT_EQ(m_Heap.alloc(1000), hheapobj_t(0x0101CFE0));  // block 1663
@@ -128,7 +128,7 @@ TEST_F(CMeasurementHeap, EmptyHeapHandsOutTheDocumentedFirstHandles)
     EXPECT_EQ(fresh.alloc(5000), hheapobj_t(0x0103CF80));  // blocks 1660..1663
 }
 
-TEST_F(CMeasurementHeap, SmallBufferPrefersAPartlyUsedBlockToAnEarlierFreeOne)
+TEST_F(CLargeProgramHeap, SmallBufferPrefersAPartlyUsedBlockToAnEarlierFreeOne)
 {
     std::vector<hheapobj_t> ahBlock0;
     for (int i = 0; i < 32; ++i)
@@ -144,7 +144,7 @@ TEST_F(CMeasurementHeap, SmallBufferPrefersAPartlyUsedBlockToAnEarlierFreeOne)
     EXPECT_EQ(m_Heap.alloc(50), hheapobj_t(0x01020020));
 }
 
-TEST_F(CMeasurementHeap, LargeBufferNeedsFourAdjoiningFreeBlocks)
+TEST_F(CLargeProgramHeap, LargeBufferNeedsFourAdjoiningFreeBlocks)
 {
     std::vector<hheapobj_t> ah = takeAllBlocks();
     int iErr = 0;
@@ -164,7 +164,7 @@ TEST_F(CMeasurementHeap, LargeBufferNeedsFourAdjoiningFreeBlocks)
     EXPECT_EQ(iErr, 0);
 }
 
-TEST_F(CMeasurementHeap, ExhaustedHeapFailsWithCode2AndStaysAsItWas)
+TEST_F(CLargeProgramHeap, ExhaustedHeapFailsWithCode2AndStaysAsItWas)
 {
     takeAllBlocks();
     const SCounts before = countsOf(m_Heap);
@@ -179,7 +179,7 @@ TEST_F(CMeasurementHeap, ExhaustedHeapFailsWithCode2AndStaysAsItWas)
     EXPECT_EQ(m_Heap.heapUsage(), 100);
 }
 
-TEST_F(CMeasurementHeap, FreeingTwiceOrFreeingNoHandleChangesNothing)
+TEST_F(CLargeProgramHeap, FreeingTwiceOrFreeingNoHandleChangesNothing)
 {
     const hheapobj_t hStd = m_Heap.alloc(200);
     const hheapobj_t hLarge = m_Heap.alloc(9000);
@@ -197,7 +197,7 @@ TEST_F(CMeasurementHeap, FreeingTwiceOrFreeingNoHandleChangesNothing)
     EXPECT_EQ(m_Heap.dataptr(hLarge), nullptr);
 }
 
-TEST_F(CMeasurementHeap, MalformedOrUnallocatedHandlesAreInvalid)
+TEST_F(CLargeProgramHeap, MalformedOrUnallocatedHandlesAreInvalid)
 {
     const hheapobj_t hSmall = m_Heap.alloc(10);
     const hheapobj_t hStd = m_Heap.alloc(1000);
@@ -235,7 +235,7 @@ TEST_F(CMeasurementHeap, MalformedOrUnallocatedHandlesAreInvalid)
     EXPECT_EQ(log.count(CRIT, "Assertion Failed Expression : false"), 1u);
 }
 
-TEST_F(CMeasurementHeap, BuffersDoNotOverlap)
+TEST_F(CLargeProgramHeap, BuffersDoNotOverlap)
 {
     // Fill a mixture of kinds with distinct bytes, then check every one.
     std::vector<hheapobj_t> ah;

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "TempRoot.h"
 #include "threads/MsgQueue.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +82,12 @@ TEST_F(CMsgQueueTest, CarriesTheSixWordsInOrderAndNeverWaits)
 
     for (unsigned i = 0; i < 3; ++i)
     {
-        CStdMsg msg(CParams::UNDEF, DSP, 0x1000u + i);
+        CStdMsg msg(CParams::UNDEF, WORKER, 0x1000u + i);
         msg.setClient(i);
         ASSERT_EQ(queue.send(msg), 0);
     }
     const auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, DSP, 99u)), -1);
+    EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, WORKER, 99u)), -1);
     EXPECT_EQ(errno, ETIMEDOUT);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 200ms);
 
@@ -125,7 +125,7 @@ TEST_F(CMsgQueueTest, AStaleQueueWithTheSameAttributesIsTakenOverEmpty)
         EXPECT_EQ(queue.getNumOfMsgs(), 0);
         CStdMsg msg;
         EXPECT_EQ(queue.receiveNB(msg), -1);
-        EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, DSP, 5u)), 0);
+        EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, WORKER, 5u)), 0);
     }
     // Not ours to remove: only closed, and drained.
     const mq_attr attr = systemView("qorTestQueue");
@@ -174,7 +174,7 @@ TEST_F(CMsgQueueTest, ADepthAboveTheSystemsLimitGetsTheLimitAndOneWarning)
     EXPECT_EQ(m_Log.count(WARNING, ""), 1u);
     EXPECT_EQ(m_Log.count(WARNING, "depth 65537"), 1u);
     EXPECT_EQ(m_Log.count(CRIT, ""), 0u);
-    EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, DSP, 1u)), 0);
+    EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, WORKER, 1u)), 0);
 }
 
 TEST_F(CMsgQueueTest, AQueueThatCannotBeCreatedFailsEveryCall)
@@ -185,7 +185,7 @@ TEST_F(CMsgQueueTest, AQueueThatCannotBeCreatedFailsEveryCall)
     EXPECT_EQ(m_Log.count(CRIT, "Failed to create queue " + realName("bad/name") + ": err = "), 1u);
     EXPECT_EQ(CNoExceptObj::getErrMsgsCount(), 1u);
 
-    CStdMsg msg(CParams::UNDEF, DSP, 1u);
+    CStdMsg msg(CParams::UNDEF, WORKER, 1u);
     EXPECT_EQ(queue.send(msg), -1);
     EXPECT_EQ(errno, EBADF);
     EXPECT_EQ(queue.receive(msg), -1);

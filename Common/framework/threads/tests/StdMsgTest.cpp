@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "ProgramHeapFixture.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct SAttr
 TEST(StdMsgLayout, TwentyFourBytesInWordOrder)
 {
     static_assert(sizeof(CStdMsg) == 24);
-    CStdMsg msg(CParams::UNDEF, DSP, 0x11223344u);
+    CStdMsg msg(CParams::UNDEF, WORKER, 0x11223344u);
     msg.setClient(0x10000);
     uint8_t au8[24];
     msg.storeWords(au8);
@@ -56,19 +56,19 @@ TEST(StdMsgConstruction, EachFormSetsItsWordsAndTheDefaults)
     };
     const uint64_t u64 = 0x1122334455667788ULL;
     const SCase aCases[] = {
-        {"()", CStdMsg(), {0, 0, 30, 0x80000000, 0, 0}},
+        {"()", CStdMsg(), {0, 0, UNKNOWN, 0x80000000, 0, 0}},
         {"(command, from)", CStdMsg(TERMINATE_THREAD, MAIN), {0xFF00CDC0, 0, 0, 0x80000000, 0, 0}},
-        {"(id)", CStdMsg(CParams::UNDEF), {19, 0, 30, 0x80000000, 0, 0}},
-        {"(id, from)", CStdMsg(CParams::UNDEF, REC), {19, 0, 4, 0x80000000, 0, 0}},
-        {"(id, from, unsigned)", CStdMsg(CParams::UNDEF, REC, 7u), {19, 0, 4, 0x80000000, 7, 0}},
-        {"(id, from, int)", CStdMsg(CParams::UNDEF, REC, -2), {19, 0, 4, 0x80000000, 0xFFFFFFFE, 0}},
-        {"(id, from, unsigned long long)", CStdMsg(CParams::UNDEF, REC, 0x1122334455667788ULL),
+        {"(id)", CStdMsg(CParams::UNDEF), {19, 0, UNKNOWN, 0x80000000, 0, 0}},
+        {"(id, from)", CStdMsg(CParams::UNDEF, RECORDER), {19, 0, 4, 0x80000000, 0, 0}},
+        {"(id, from, unsigned)", CStdMsg(CParams::UNDEF, RECORDER, 7u), {19, 0, 4, 0x80000000, 7, 0}},
+        {"(id, from, int)", CStdMsg(CParams::UNDEF, RECORDER, -2), {19, 0, 4, 0x80000000, 0xFFFFFFFE, 0}},
+        {"(id, from, unsigned long long)", CStdMsg(CParams::UNDEF, RECORDER, 0x1122334455667788ULL),
          {19, 0x100000, 4, 0x80000000, 0x55667788, 0x11223344}},
-        {"(id, from, uint64_t)", CStdMsg(CParams::UNDEF, REC, u64),
+        {"(id, from, uint64_t)", CStdMsg(CParams::UNDEF, RECORDER, u64),
          {19, 0x100000, 4, 0x80000000, 0x55667788, 0x11223344}},
-        {"(id, from, float)", CStdMsg(CParams::UNDEF, REC, 1.5f), {19, 0, 4, 0x80000000, 0x3FC00000, 0}},
-        {"(id, from, float -0.0)", CStdMsg(CParams::UNDEF, REC, -0.0f), {19, 0, 4, 0x80000000, 0x80000000, 0}},
-        {"(id, from, handle)", CStdMsg(CParams::UNDEF, REC, hheapobj_t(0x01020005)),
+        {"(id, from, float)", CStdMsg(CParams::UNDEF, RECORDER, 1.5f), {19, 0, 4, 0x80000000, 0x3FC00000, 0}},
+        {"(id, from, float -0.0)", CStdMsg(CParams::UNDEF, RECORDER, -0.0f), {19, 0, 4, 0x80000000, 0x80000000, 0}},
+        {"(id, from, handle)", CStdMsg(CParams::UNDEF, RECORDER, hheapobj_t(0x01020005)),
          {19, 0x10000, 4, 0x80000000, 0x01020005, 0}},
     };
     for (const SCase& c : aCases)
@@ -77,7 +77,7 @@ TEST(StdMsgConstruction, EachFormSetsItsWordsAndTheDefaults)
         EXPECT_EQ(wordsOf(c.msg), c.expected);
     }
 
-    const CStdMsg ptrMsg(CParams::UNDEF, REC, static_cast<void*>(&iDummy));
+    const CStdMsg ptrMsg(CParams::UNDEF, RECORDER, static_cast<void*>(&iDummy));
     EXPECT_EQ(ptrMsg.ctrl(), 0x100000u);
     void* pBack = nullptr;
     uint8_t au8Value[8];
@@ -88,18 +88,18 @@ TEST(StdMsgConstruction, EachFormSetsItsWordsAndTheDefaults)
 
 TEST(StdMsgAccessors, ReadTheirWords)
 {
-    CStdMsg msg(CParams::UNDEF, KOLT, -5);
+    CStdMsg msg(CParams::UNDEF, PEER, -5);
     msg.setClient(0x10000);
     EXPECT_EQ(msg.id(), 19u);
     EXPECT_EQ(msg.getParam(), CParams::UNDEF);
-    EXPECT_EQ(msg.source(), 14u);
-    EXPECT_EQ(msg.getSource(), KOLT);
+    EXPECT_EQ(msg.source(), 11u);
+    EXPECT_EQ(msg.getSource(), PEER);
     EXPECT_EQ(msg.getClient(), 0x10000u);
     EXPECT_EQ(msg.getSInt(), -5);
     EXPECT_EQ(msg.getUInt(), 0xFFFFFFFBu);
     EXPECT_FALSE(msg.hasPayload());
     msg.setParam(static_cast<CParams::Enum>(1093));
-    msg.setSource(MFCORE);
+    msg.setSource(CORE);
     EXPECT_EQ(wordsOf(msg), (SWords{1093, 0, 1, 0x10000, 0xFFFFFFFB, 0}));
 
     msg.setUInt(0);
@@ -166,9 +166,9 @@ TEST(StdMsgSetters, ClearThePayloadKindByteAndKeepTheOtherFlags)
 
 TEST(StdMsgSetup, ResetsFlagsValueAndClient)
 {
-    CStdMsg msg(CParams::UNDEF, REC, 0x1234567890ULL);
+    CStdMsg msg(CParams::UNDEF, RECORDER, 0x1234567890ULL);
     msg.setClient(7);
-    msg.setup(CParams::UNITS_NONE, DSP);
+    msg.setup(CParams::UNITS_NONE, WORKER);
     EXPECT_EQ(wordsOf(msg), (SWords{0, 0, 2, 0x80000000, 0, 0}));
     msg.setUInt64(77);
     msg.setup(TERMINATE_THREAD, MAIN, 0x10000u);
@@ -198,7 +198,7 @@ TEST_F(StdMsgPayload, FreePayloadFreesAndForwardingOnlyForgets)
 {
     const hheapobj_t h = hheapobj_t::alloc(500);
     ASSERT_NE(h, INVALID_PAYLOAD_HEAPOBJECT);
-    CStdMsg msg(CParams::UNDEF, DSP, h);
+    CStdMsg msg(CParams::UNDEF, WORKER, h);
     msg.setSilentSendFailure();
     EXPECT_TRUE(msg.hasPayload());
     EXPECT_EQ(msg.getpValue(), h.dataptr());
@@ -207,13 +207,13 @@ TEST_F(StdMsgPayload, FreePayloadFreesAndForwardingOnlyForgets)
     EXPECT_EQ(wordsOf(msg), (SWords{19, 0x200, 2, 0x80000000, 0, 0}));
     msg.freePayload();  // nothing left to free
 
-    CStdMsg value(CParams::UNDEF, DSP, 42u);
+    CStdMsg value(CParams::UNDEF, WORKER, 42u);
     value.freePayload();
     value.payloadForwarded();
     EXPECT_EQ(value.getUInt(), 42u);
 
     const hheapobj_t h2 = take(500);
-    CStdMsg fwd(CParams::UNDEF, DSP, h2);
+    CStdMsg fwd(CParams::UNDEF, WORKER, h2);
     fwd.payloadForwarded();
     EXPECT_FALSE(fwd.hasPayload());
     EXPECT_EQ(fwd.getUInt(), 0u);
@@ -225,7 +225,7 @@ TEST_F(StdMsgPayload, CopiesOwnTheirOwnBuffer)
 {
     const hheapobj_t h = hheapobj_t::alloc(2000);
     std::memset(h.datagramptr(), 0x5A, h.getTrueBufferSize());
-    CStdMsg original(CParams::UNDEF, DSP, h);
+    CStdMsg original(CParams::UNDEF, WORKER, h);
     original.setClient(3);
 
     CStdMsg copy(original);
@@ -259,7 +259,7 @@ TEST_F(StdMsgPayload, CopiesOwnTheirOwnBuffer)
     viaCopy.freePayload();
 
     // A message without a payload copies its words and allocates nothing.
-    CStdMsg plain(CParams::UNDEF, DSP, 0x1234567890ULL);
+    CStdMsg plain(CParams::UNDEF, WORKER, 0x1234567890ULL);
     const CStdMsg plainCopy(plain);
     EXPECT_EQ(wordsOf(plainCopy), wordsOf(plain));
 }
@@ -267,10 +267,10 @@ TEST_F(StdMsgPayload, CopiesOwnTheirOwnBuffer)
 TEST_F(StdMsgPayload, CopyingWithAnExhaustedHeapThrowsAndChangesNothing)
 {
     const hheapobj_t h = take(2000);
-    const CStdMsg original(CParams::UNDEF, DSP, h);
+    const CStdMsg original(CParams::UNDEF, WORKER, h);
     exhaustStandardBlocks();
     const zeltest::SHeapCounts before = zeltest::heapCounts();
-    ASSERT_EQ(before.u32Standard, 1664u);
+    ASSERT_EQ(before.u32Standard, programProfile().u32HeapBlocks);
 
     zeltest::CLogCapture log;
     EXPECT_THROW({ CStdMsg copy(original); }, std::bad_alloc);
@@ -285,7 +285,7 @@ TEST_F(StdMsgPayload, CopyingWithAnExhaustedHeapThrowsAndChangesNothing)
     EXPECT_EQ(zeltest::heapCounts(), before);
 
     // Nor can a message whose handle is not allocated (any more).
-    const CStdMsg stale(CParams::UNDEF, DSP, hheapobj_t(0x01020000));
+    const CStdMsg stale(CParams::UNDEF, WORKER, hheapobj_t(0x01020000));
     EXPECT_THROW({ CStdMsg copy(stale); }, std::bad_alloc);
     EXPECT_EQ(zeltest::heapCounts(), before);
 }

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "PollUntil.h"
 #include "threads/ThreadBase.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ std::size_t countWarnings(const zeltest::CLogCapture& log, const std::string& st
 
 TEST(ThreadBase, ACreatedThreadWaitsAtTheGateUntilStarted)
 {
-    CProbeThread thread(MFCORE, 0, CThreadBase::POLICY_OTHER);
+    CProbeThread thread(CORE, 0, CThreadBase::POLICY_OTHER);
     EXPECT_FALSE(thread.isCreated());
     ASSERT_EQ(thread.createThread(), 0);
     EXPECT_TRUE(thread.isCreated());
@@ -129,15 +129,15 @@ TEST(ThreadBase, NamePolicyPriorityAndCoreAreAppliedWhereTheSystemAllows)
         int iNice;      // as asked
     };
     const SCase aCases[] = {
-        {"round robin, priority 0 runs at 1", MFCORE, 0, CThreadBase::POLICY_RR, 0, 0, CThreadBase::CPU_ASSIGN_NONE,
-         "MFCORE", SCHED_RR, 1, 0},
-        {"round robin 11", DSP, 11, CThreadBase::POLICY_RR, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "DSP", SCHED_RR, 11, 0},
-        {"nice 5", REC, 5, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "REC", SCHED_OTHER, 0, 5},
-        {"nice -3", SENSORDATA, -3, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "SENSORDATA",
+        {"round robin, priority 0 runs at 1", CORE, 0, CThreadBase::POLICY_RR, 0, 0, CThreadBase::CPU_ASSIGN_NONE,
+         "CORE", SCHED_RR, 1, 0},
+        {"round robin 11", WORKER, 11, CThreadBase::POLICY_RR, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "WORKER", SCHED_RR, 11, 0},
+        {"nice 5", RECORDER, 5, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "RECORDER", SCHED_OTHER, 0, 5},
+        {"nice -3", HELPER, -3, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE, "HELPER",
          SCHED_OTHER, 0, -3},
-        {"deadline", DSPWORKER, 0, CThreadBase::POLICY_DEADLINE, 1000000, 20000000, CThreadBase::CPU_ASSIGN_NONE,
-         "DSPWORKER", SCHED_DEADLINE, 0, 0},
-        {"unknown id", static_cast<EThreadXID>(31), 0, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE,
+        {"deadline", HELPER, 0, CThreadBase::POLICY_DEADLINE, 1000000, 20000000, CThreadBase::CPU_ASSIGN_NONE,
+         "HELPER", SCHED_DEADLINE, 0, 0},
+        {"unknown id", static_cast<EThreadXID>(UNKNOWN + 1), 0, CThreadBase::POLICY_OTHER, 0, 0, CThreadBase::CPU_ASSIGN_NONE,
          "UNKNOWN", SCHED_OTHER, 0, 0},
     };
     for (const SCase& c : aCases)
@@ -180,19 +180,19 @@ TEST(ThreadBase, PinnedThreadRunsOnItsCoreOnly)
     {
         SCOPED_TRACE(iCore);
         zeltest::CLogCapture log;
-        CProbeThread thread(POSTPROC, 0, CThreadBase::POLICY_OTHER, 0, 0, eCpu);
+        CProbeThread thread(HELPER, 0, CThreadBase::POLICY_OTHER, 0, 0, eCpu);
         ASSERT_EQ(thread.createThread(), 0);
         thread.start();
         ASSERT_EQ(thread.join(), 0);
         EXPECT_EQ(log.count(ERROR, ""), 0u);
-        if (countWarnings(log, "POSTPROC") == 0)
+        if (countWarnings(log, "HELPER") == 0)
         {
             EXPECT_EQ(CPU_COUNT(&thread.self.cpus), 1);
             EXPECT_TRUE(CPU_ISSET(iCore, &thread.self.cpus));
         }
         else
         {
-            EXPECT_EQ(countWarnings(log, "POSTPROC"), 1u);  // a machine without that core
+            EXPECT_EQ(countWarnings(log, "HELPER"), 1u);  // a machine without that core
         }
     }
 }
@@ -217,9 +217,9 @@ TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
         setrlimit(RLIMIT_NICE, &none);
 
         zeltest::CLogCapture log;
-        CProbeThread rr(MFCORE, 9, CThreadBase::POLICY_RR);
-        CProbeThread deadline(DSPWORKER, 0, CThreadBase::POLICY_DEADLINE, 1000000, 20000000);
-        CProbeThread niceThread(REC, -5, CThreadBase::POLICY_OTHER);
+        CProbeThread rr(CORE, 9, CThreadBase::POLICY_RR);
+        CProbeThread deadline(HELPER, 0, CThreadBase::POLICY_DEADLINE, 1000000, 20000000);
+        CProbeThread niceThread(RECORDER, -5, CThreadBase::POLICY_OTHER);
         int iFailures = 0;
         for (CProbeThread* p : {&rr, &deadline, &niceThread})
         {
@@ -230,7 +230,7 @@ TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
             if (!p->bRan || p->self.iPolicy != SCHED_OTHER || p->self.iNice != 0)
                 iFailures |= 2;
         }
-        for (const char* psz : {"MFCORE", "DSPWORKER", "REC"})
+        for (const char* psz : {"CORE", "HELPER", "RECORDER"})
             if (countWarnings(log, psz) != 1)
                 iFailures |= 4;
         if (log.count(ERROR, "") != 0)
@@ -244,7 +244,7 @@ TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
 TEST(ThreadBase, ThreadNamesComeFromTheTableOrTheThreadItself)
 {
     const std::pair<uint32_t, const char*> aCases[] = {
-        {0, "MAIN"}, {1, "MFCORE"}, {29, "DSPWORKER"}, {30, "UNKNOWN"}, {31, "UNKNOWN"}, {0xFFFFFFFF, "UNKNOWN"},
+        {0, "MAIN"}, {1, "CORE"}, {11, "PEER"}, {12, "UNKNOWN"}, {13, "UNKNOWN"}, {0xFFFFFFFF, "UNKNOWN"},
     };
     for (const auto& [u32Id, pszName] : aCases)
         EXPECT_STREQ(CThreadBase::threadNameOf(u32Id), pszName) << u32Id;
@@ -263,13 +263,13 @@ TEST(ThreadBase, ThreadNamesComeFromTheTableOrTheThreadItself)
 TEST(ThreadBase, AnExceptionLeavingTheBodyIsLoggedAndEndsTheThread)
 {
     zeltest::CLogCapture log;
-    CProbeThread thread(REC, 0, CThreadBase::POLICY_OTHER);
+    CProbeThread thread(RECORDER, 0, CThreadBase::POLICY_OTHER);
     thread.body = [] { throw std::runtime_error("disk gone"); };
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
     EXPECT_EQ(thread.join(), 0);
     EXPECT_FALSE(thread.isRunning());
-    EXPECT_EQ(log.count(ERROR, "Unhandled exception in thread REC: disk gone"), 1u);
+    EXPECT_EQ(log.count(ERROR, "Unhandled exception in thread RECORDER: disk gone"), 1u);
 }
 
 TEST(ThreadBase, CancelEndsAWaitingThread)
@@ -277,7 +277,7 @@ TEST(ThreadBase, CancelEndsAWaitingThread)
     for (bool bStarted : {false, true})
     {
         SCOPED_TRACE(bStarted ? "in its body" : "at the gate");
-        CProbeThread thread(REC, 0, CThreadBase::POLICY_OTHER);
+        CProbeThread thread(RECORDER, 0, CThreadBase::POLICY_OTHER);
         thread.body = [] {
             for (;;)
                 std::this_thread::sleep_for(10ms);  // a cancellation point
@@ -299,7 +299,7 @@ TEST(ThreadCommBase, AThreadWithoutAQueueHasNoStatistics)
     class CSocketLike : public CThreadCommBase
     {
     public:
-        CSocketLike() : CThreadCommBase(LOCALUI, 0, POLICY_OTHER) {}
+        CSocketLike() : CThreadCommBase(DISPLAY, 0, POLICY_OTHER) {}
         int send(CStdMsg&) override { return 0; }
 
     protected:

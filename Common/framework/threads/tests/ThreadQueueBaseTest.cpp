@@ -2,7 +2,7 @@
 #include "PollUntil.h"
 #include "ProgramHeapFixture.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/ThreadQueueBase.h"
 
 #include <gtest/gtest.h>
@@ -109,17 +109,17 @@ hheapobj_t payloadWithText(const char* pszText)
 
 TEST_F(CThreadQueueTest, DeliversInOrderAndTheReceiverOwnsThePayload)
 {
-    CRecordingQueueThread thread(MFCORE, 8);
+    CRecordingQueueThread thread(CORE, 8);
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
 
-    CStdMsg withPayload(CParams::UNDEF, DSP, payloadWithText("spectrum"));
+    CStdMsg withPayload(CParams::UNDEF, WORKER, payloadWithText("spectrum"));
     EXPECT_EQ(thread.send(withPayload), 0);
     EXPECT_FALSE(withPayload.hasPayload());  // handed on, not freed here
-    CStdMsg value(CParams::UNITS_NONE, REC, 77u);
+    CStdMsg value(CParams::UNITS_NONE, RECORDER, 77u);
     EXPECT_EQ(thread.send(value), 0);
     EXPECT_EQ(value.getUInt(), 77u);
-    CStdMsg wide(CParams::UNDEF, KOLT, 0x0102030405060708ULL);
+    CStdMsg wide(CParams::UNDEF, PEER, 0x0102030405060708ULL);
     EXPECT_EQ(thread.send(wide), 0);
 
     ASSERT_TRUE(zeltest::pollUntil([&] { return thread.received().size() == 3; }));
@@ -128,7 +128,7 @@ TEST_F(CThreadQueueTest, DeliversInOrderAndTheReceiverOwnsThePayload)
     EXPECT_EQ(a[0][1], 0x10000u);
     EXPECT_EQ(a[0][2], 2u);
     EXPECT_EQ(a[1], (SWords{0, 0, 4, 0x80000000, 77, 0}));
-    EXPECT_EQ(a[2], (SWords{19, 0x100000, 14, 0x80000000, 0x05060708, 0x01020304}));
+    EXPECT_EQ(a[2], (SWords{19, 0x100000, PEER, 0x80000000, 0x05060708, 0x01020304}));
     EXPECT_EQ(thread.payloads(), std::vector<std::string>{"spectrum"});
 
     EXPECT_EQ(thread.terminate(), 0);
@@ -140,15 +140,15 @@ TEST_F(CThreadQueueTest, DeliversInOrderAndTheReceiverOwnsThePayload)
 TEST_F(CThreadQueueTest, ASendToAFullQueueFailsAtOnceAndTheLossIsCountedMarkedAndLogged)
 {
     // Created, not started: nothing drains the queue.
-    CRecordingQueueThread thread(MFCORE, 4);
+    CRecordingQueueThread thread(CORE, 4);
     ASSERT_EQ(thread.createThread(), 0);
     for (unsigned i = 0; i < 4; ++i)
     {
-        CStdMsg msg(CParams::UNDEF, DSP, i);
+        CStdMsg msg(CParams::UNDEF, WORKER, i);
         ASSERT_EQ(thread.send(msg), 0);
     }
 
-    CStdMsg lost(CParams::UNITS_NONE, DSP, payloadWithText("lost"));
+    CStdMsg lost(CParams::UNITS_NONE, WORKER, payloadWithText("lost"));
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_LT(thread.send(lost), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 200ms);
@@ -169,13 +169,13 @@ TEST_F(CThreadQueueTest, ASendToAFullQueueFailsAtOnceAndTheLossIsCountedMarkedAn
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].level, ERROR);
     EXPECT_EQ(messageOf(records[0].strText),
-              std::string("Failed to send msg 0 (UNITS_NONE) to MFCORE queue from DSP : ") + std::strerror(ETIMEDOUT) +
+              std::string("Failed to send msg 0 (UNITS_NONE) to CORE queue from WORKER : ") + std::strerror(ETIMEDOUT) +
                   " (#msgs: 4)");
 
     // An id beyond the parameter table, from an unknown sender.
     CStdMsg odd(static_cast<CParams::Enum>(5000));
     EXPECT_LT(thread.send(odd), 0);
-    EXPECT_EQ(m_Log.count(ERROR, "Failed to send msg 5000 (---) to MFCORE queue from UNKNOWN : "), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to send msg 5000 (---) to CORE queue from UNKNOWN : "), 1u);
     ASSERT_EQ(thread.getQueueInfo(&info), 0);
     EXPECT_EQ(info.i32LostMsgs, 2);
 
@@ -198,7 +198,7 @@ TEST_F(CThreadQueueTest, MessagesOfAnEarlierRunAreNeverDelivered)
     mq_attr attr{};
     attr.mq_maxmsg = 8;
     attr.mq_msgsize = 24;
-    const std::string strName = realQueueName("qorQueueMfCore");
+    const std::string strName = realQueueName("zelTestQueueCore");
     const mqd_t mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT, 0644, &attr);
     ASSERT_NE(mqd, static_cast<mqd_t>(-1)) << std::strerror(errno);
     for (uint32_t i = 0; i < 3; ++i)
@@ -208,10 +208,10 @@ TEST_F(CThreadQueueTest, MessagesOfAnEarlierRunAreNeverDelivered)
     }
     mq_close(mqd);
 
-    CRecordingQueueThread thread(MFCORE, 8);
+    CRecordingQueueThread thread(CORE, 8);
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
-    CStdMsg fresh(CParams::UNDEF, DSP, 1u);
+    CStdMsg fresh(CParams::UNDEF, WORKER, 1u);
     ASSERT_EQ(thread.send(fresh), 0);
     ASSERT_TRUE(zeltest::pollUntil([&] { return !thread.received().empty(); }));
     EXPECT_EQ(thread.terminate(), 0);
@@ -223,7 +223,7 @@ TEST_F(CThreadQueueTest, MessagesOfAnEarlierRunAreNeverDelivered)
 
 TEST_F(CThreadQueueTest, TerminateOfAThreadWhoseQueueStaysFullIsBounded)
 {
-    CRecordingQueueThread thread(MFCORE, 2);
+    CRecordingQueueThread thread(CORE, 2);
     std::atomic<bool> bInHandler{false};
     // Stuck in its first message, in a wait that cancellation can end.
     thread.onMessage = [&](const CStdMsg&) {
@@ -233,12 +233,12 @@ TEST_F(CThreadQueueTest, TerminateOfAThreadWhoseQueueStaysFullIsBounded)
     };
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
-    CStdMsg first(CParams::UNDEF, DSP, 0u);
+    CStdMsg first(CParams::UNDEF, WORKER, 0u);
     ASSERT_EQ(thread.send(first), 0);
     ASSERT_TRUE(zeltest::pollUntil([&] { return bInHandler.load(); }));
     for (unsigned i = 1; i <= 2; ++i)
     {
-        CStdMsg msg(CParams::UNDEF, DSP, i);
+        CStdMsg msg(CParams::UNDEF, WORKER, i);
         ASSERT_EQ(thread.send(msg), 0);
     }
     m_Log.clear();
@@ -249,14 +249,14 @@ TEST_F(CThreadQueueTest, TerminateOfAThreadWhoseQueueStaysFullIsBounded)
     EXPECT_GE(elapsed, CThreadQueueBase::TERMINATE_ROOM_WAIT);
     EXPECT_LT(elapsed, CThreadQueueBase::TERMINATE_ROOM_WAIT + CThreadQueueBase::TERMINATE_CANCEL_WAIT);
     EXPECT_FALSE(thread.isRunning());
-    EXPECT_EQ(m_Log.count(ERROR, "Failed to send msg 4278242752 (---) to MFCORE queue from MAIN : "), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to send msg 4278242752 (---) to CORE queue from MAIN : "), 1u);
     EXPECT_EQ(m_Log.count(CRIT, ""), 1u);
-    EXPECT_EQ(m_Log.count(CRIT, "Thread MFCORE did not take TERMINATE_THREAD within 2000 ms (#msgs: 2)"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Thread CORE did not take TERMINATE_THREAD within 2000 ms (#msgs: 2)"), 1u);
 }
 
 TEST_F(CThreadQueueTest, TerminateGoesOnWithoutAThreadThatIgnoresCancellation)
 {
-    CRecordingQueueThread thread(MFCORE, 1);
+    CRecordingQueueThread thread(CORE, 1);
     std::atomic<bool> bInHandler{false};
     std::atomic<bool> bRelease{false};
     thread.onMessage = [&](const CStdMsg&) {
@@ -269,10 +269,10 @@ TEST_F(CThreadQueueTest, TerminateGoesOnWithoutAThreadThatIgnoresCancellation)
     };
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
-    CStdMsg first(CParams::UNDEF, DSP, 0u);
+    CStdMsg first(CParams::UNDEF, WORKER, 0u);
     ASSERT_EQ(thread.send(first), 0);
     ASSERT_TRUE(zeltest::pollUntil([&] { return bInHandler.load(); }));
-    CStdMsg filler(CParams::UNDEF, DSP, 1u);
+    CStdMsg filler(CParams::UNDEF, WORKER, 1u);
     ASSERT_EQ(thread.send(filler), 0);
 
     const auto t0 = std::chrono::steady_clock::now();
@@ -280,7 +280,7 @@ TEST_F(CThreadQueueTest, TerminateGoesOnWithoutAThreadThatIgnoresCancellation)
     EXPECT_LT(std::chrono::steady_clock::now() - t0,
               CThreadQueueBase::TERMINATE_ROOM_WAIT + CThreadQueueBase::TERMINATE_CANCEL_WAIT + 1s);
     EXPECT_EQ(m_Log.count(CRIT, ""), 2u);
-    EXPECT_EQ(m_Log.count(CRIT, "Thread MFCORE did not end within 2000 ms of its cancellation"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Thread CORE did not end within 2000 ms of its cancellation"), 1u);
 
     // Let it go: the pending cancellation ends it at its next wait.
     bRelease = true;
@@ -290,17 +290,17 @@ TEST_F(CThreadQueueTest, TerminateGoesOnWithoutAThreadThatIgnoresCancellation)
 TEST_F(CThreadQueueTest, AThreadWhoseQueueWasNeverCreatedLosesEverythingAndStillStops)
 {
     CNoExceptObj::clearErrMsgs();
-    // LOCALUI has no queue in the thread table.
-    CRecordingQueueThread thread(LOCALUI, 4);
+    // DISPLAY has no queue in the thread table.
+    CRecordingQueueThread thread(DISPLAY, 4);
     EXPECT_EQ(m_Log.count(CRIT, "Assertion Failed Expression : pName != nullptr"), 1u);
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
     ASSERT_TRUE(zeltest::pollUntil([&] { return thread.isRunning(); }));
 
-    CStdMsg msg(CParams::UNDEF, DSP, payloadWithText("x"));
+    CStdMsg msg(CParams::UNDEF, WORKER, payloadWithText("x"));
     EXPECT_LT(thread.send(msg), 0);
     EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 0, 0}));
-    EXPECT_EQ(m_Log.count(ERROR, std::string("to LOCALUI queue from DSP : ") + std::strerror(EBADF) + " (#msgs: 0)"),
+    EXPECT_EQ(m_Log.count(ERROR, std::string("to DISPLAY queue from WORKER : ") + std::strerror(EBADF) + " (#msgs: 0)"),
               1u);
     CThreadBase::QUEUE_INFO info{};
     EXPECT_EQ(thread.getQueueInfo(&info), -1);
@@ -309,13 +309,13 @@ TEST_F(CThreadQueueTest, AThreadWhoseQueueWasNeverCreatedLosesEverythingAndStill
     EXPECT_EQ(thread.terminate(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, CThreadQueueBase::TERMINATE_ROOM_WAIT);
     EXPECT_FALSE(thread.isRunning());
-    EXPECT_EQ(m_Log.count(CRIT, "Thread LOCALUI did not take TERMINATE_THREAD"), 1u);
+    EXPECT_EQ(m_Log.count(CRIT, "Thread DISPLAY did not take TERMINATE_THREAD"), 1u);
     CNoExceptObj::clearErrMsgs();
 }
 
 TEST_F(CThreadQueueTest, SendersOnManyThreadsLoseNothingWhileThereIsRoom)
 {
-    CRecordingQueueThread thread(MFCORE, 10);
+    CRecordingQueueThread thread(CORE, 10);
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
     constexpr unsigned kPerSender = 200;
@@ -329,7 +329,7 @@ TEST_F(CThreadQueueTest, SendersOnManyThreadsLoseNothingWhileThereIsRoom)
                 ++u32Lost;
         }
     };
-    std::thread a(sender, DSP), b(sender, REC), c(sender, KOLT);
+    std::thread a(sender, WORKER), b(sender, RECORDER), c(sender, PEER);
     a.join();
     b.join();
     c.join();

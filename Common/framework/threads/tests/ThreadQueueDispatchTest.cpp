@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "ProgramHeapFixture.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/ThreadQueueDispatch.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +94,13 @@ CStdMsg withSmallPayload(CParams::Enum eId, uint32_t u32Value)
 {
     const hheapobj_t h = hheapobj_t::alloc(sizeof(u32Value));
     std::memcpy(h.dataptr(), &u32Value, sizeof(u32Value));
-    return CStdMsg(eId, DSP, h);
+    return CStdMsg(eId, WORKER, h);
 }
 }  // namespace
 
 TEST_F(CThreadQueueDispatchTest, EachIdReachesItsHandlerAndAnIdWithoutOneIsLoggedAndRefused)
 {
-    CProbeDispatchThread thread(MFCORE, 8);
+    CProbeDispatchThread thread(CORE, 8);
     struct SCase
     {
         uint32_t u32Id;
@@ -111,18 +111,18 @@ TEST_F(CThreadQueueDispatchTest, EachIdReachesItsHandlerAndAnIdWithoutOneIsLogge
     const SCase aCases[] = {
         {1093, 5, 1005, nullptr},
         {22, 5, 7, nullptr},
-        {1094, 5, 0xFFFFFFFF, "(MFCORE): Attempt to dispatch a message where no handler was registered: 1094 (---)"},
+        {1094, 5, 0xFFFFFFFF, "(CORE): Attempt to dispatch a message where no handler was registered: 1094 (---)"},
         {23, 5, 0xFFFFFFFF,
-         "(MFCORE): Attempt to dispatch a message where no handler was registered: 23 (PARAM_REQUEST)"},
-        {0, 5, 0xFFFFFFFF, "(MFCORE): Attempt to dispatch a message where no handler was registered: 0 (UNITS_NONE)"},
+         "(CORE): Attempt to dispatch a message where no handler was registered: 23 (PARAM_REQUEST)"},
+        {0, 5, 0xFFFFFFFF, "(CORE): Attempt to dispatch a message where no handler was registered: 0 (UNITS_NONE)"},
         {0xFFFFFFFF, 5, 0xFFFFFFFF,
-         "(MFCORE): Attempt to dispatch a message where no handler was registered: 4294967295 (---)"},
+         "(CORE): Attempt to dispatch a message where no handler was registered: 4294967295 (---)"},
     };
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.u32Id);
         m_Log.clear();
-        CStdMsg msg(c.u32Id, DSP);
+        CStdMsg msg(c.u32Id, WORKER);
         msg.setUInt(c.u32Value);
         EXPECT_EQ(thread.dispatchMessage(msg), c.u32Result);
         const auto records = m_Log.records();
@@ -139,13 +139,13 @@ TEST_F(CThreadQueueDispatchTest, EachIdReachesItsHandlerAndAnIdWithoutOneIsLogge
 
     // A second registration of an id replaces the first.
     thread.useOtherHandlerForLastId();
-    CStdMsg msg(CParams::NC_RESULT_NAME, DSP, 9u);
+    CStdMsg msg(CParams::NC_RESULT_NAME, WORKER, 9u);
     EXPECT_EQ(thread.dispatchMessage(msg), 2009u);
 }
 
 TEST_F(CThreadQueueDispatchTest, TheRunLoopFreesEveryPayloadAfterItsDispatchAndStopsAtTerminate)
 {
-    CProbeDispatchThread thread(MFCORE, 8);
+    CProbeDispatchThread thread(CORE, 8);
     ASSERT_EQ(thread.createThread(), 0);
     // Queued before the thread runs, so that each handler sees which of the
     // earlier payloads are already gone.
@@ -155,7 +155,7 @@ TEST_F(CThreadQueueDispatchTest, TheRunLoopFreesEveryPayloadAfterItsDispatchAndS
         withSmallPayload(CParams::NC_RESULT_NAME, 3),
         withSmallPayload(CParams::NC_RESULT_NAME, 4),
         CStdMsg(TERMINATE_THREAD, MAIN),
-        CStdMsg(CParams::NC_RESULT_NAME, DSP, 99u),  // behind the terminate: never dispatched
+        CStdMsg(CParams::NC_RESULT_NAME, WORKER, 99u),  // behind the terminate: never dispatched
     };
     for (CStdMsg& msg : aMsgs)
         ASSERT_EQ(thread.send(msg), 0);
@@ -172,7 +172,7 @@ TEST_F(CThreadQueueDispatchTest, TheRunLoopFreesEveryPayloadAfterItsDispatchAndS
 
 TEST_F(CThreadQueueDispatchTest, TerminateEndsAnIdleThread)
 {
-    CProbeDispatchThread thread(MFCORE, 8);
+    CProbeDispatchThread thread(CORE, 8);
     ASSERT_EQ(thread.createThread(), 0);
     thread.start();
     EXPECT_EQ(thread.terminate(), 0);

@@ -27,7 +27,7 @@ namespace
 {
 constexpr int kLeaf = -1;
 
-// One element of the tree as the configuration Parts list it, in walk order.
+// One element of the configuration tree, in walk order.
 struct SExpected
 {
     const char* pszPath;
@@ -405,7 +405,7 @@ TEST(ConfigTreeRoot, HoldsTheFourTopBranchesAndNothingBeyond)
     EXPECT_EQ(root.getpElement(UINT_MAX), nullptr);
 }
 
-TEST(ConfigTreeWalk, FullWalkMeetsEveryElementInTheOrderOfTheDocument)
+TEST(ConfigTreeWalk, FullWalkMeetsEveryElementDepthFirstInIndexOrder)
 {
     const std::vector<SVisit> visits = walkTree(false);
     ASSERT_EQ(visits.size(), std::size(kaExpected));
@@ -588,7 +588,7 @@ TEST(ConfigTreeLeaves, EachParameterIsARememberedSettingOnOneLeafOnly)
 
 TEST(ConfigTreeNames, ClassAndInstanceNamesFollowThePath)
 {
-    // The examples the naming rule is given with.
+    // Names that show each part of the rule.
     const std::map<std::string, std::string> examples = {
         {"system_settings/analog_output/source/xlr_in/scaling/fix_spl/ref_0dBu",
          "CSystemSettingsAnalogOutputSourceXlrInScalingFixSplRef0dbuCfgLeaf"},

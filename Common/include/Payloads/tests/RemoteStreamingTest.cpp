@@ -1,6 +1,6 @@
 #include "Payloads/RemoteStreaming.h"
 #include "Payloads/tests/RemoteStreamingRecordChecks.h"
-#include "testing/LogCapture.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,13 @@
 #include "ValueSets/AcousticsSets.h"
+#include "ValueSets/Rt60ResultStore.h"
 #include "ValueSets/tests/ControlSelectionsFamilyCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace Qor_Engine;
 
@@ -162,8 +165,7 @@ TEST(ToplineStatus, ErrorsFromMeasErrorOn)
         EXPECT_EQ(CToplineStatus::m_eErrorTable[u], u >= CToplineStatus::MEAS_ERROR ? CBoolean::TRUE_ : CBoolean::FALSE_) << u;
 }
 
-// Until the reverberation-time store exists, its accessors behave as while no
-// result object exists.
+// Without a store the accessors behave as a store without a result object.
 TEST(Reverberation, AccessorTablesAnswerNullWithoutAResultObject)
 {
     for (unsigned u = 0; u < CRT60TMeas::ENUM_N; ++u)
@@ -173,4 +175,63 @@ TEST(Reverberation, AccessorTablesAnswerNullWithoutAResultObject)
         EXPECT_EQ(CRT60TMeas::m_eRT60MSAvgResultGetterFcnTable[u](), nullptr);
         EXPECT_EQ(CRT60TMeas::m_eRT60MSAvgStatusGetterFcnTable[u](), nullptr);
     }
+}
+
+namespace
+{
+// Records which range and cycle each accessor reached; getters answer a
+// buffer of their own kind.
+class CRecordingStore final : public Qor_Engine::CRt60ResultStoreItf
+{
+public:
+    using Range = Qor_Engine::CRT60TMeas::Enum;
+    float* getResult(Range e, unsigned c) override { return note("getResult", e, c), &m_f32Result; }
+    void setResult(Range e, float*, unsigned c) override { note("setResult", e, c); }
+    unsigned* getStatus(Range e, unsigned c) override { return note("getStatus", e, c), &m_u32Status; }
+    void setStatus(Range e, unsigned*, unsigned c) override { note("setStatus", e, c); }
+    float* getMSAvgResult(Range e) override { return note("getMSAvgResult", e, 0), &m_f32Avg; }
+    void setMSAvgResult(Range e, float*) override { note("setMSAvgResult", e, 0); }
+    unsigned* getMSAvgStatus(Range e) override { return note("getMSAvgStatus", e, 0), &m_u32AvgStatus; }
+    void setMSAvgStatus(Range e, unsigned*) override { note("setMSAvgStatus", e, 0); }
+
+    std::vector<std::string> m_aCalls;
+    float m_f32Result = 0.0f, m_f32Avg = 0.0f;
+    unsigned m_u32Status = 0, m_u32AvgStatus = 0;
+
+private:
+    void note(const char* psz, Range e, unsigned c)
+    {
+        m_aCalls.push_back(std::string(psz) + " " + std::to_string(e) + " " + std::to_string(c));
+    }
+};
+}  // namespace
+
+// The function tables reach the installed store, each entry with its own
+// decay range.
+TEST(Reverberation, AccessorTablesReachTheInstalledStoreByRange)
+{
+    using namespace Qor_Engine;
+    CRecordingStore store;
+    setRt60ResultStore(&store);
+    for (unsigned u = 0; u < CRT60TMeas::ENUM_N; ++u)
+    {
+        SCOPED_TRACE(u);
+        store.m_aCalls.clear();
+        EXPECT_EQ(CRT60TMeas::m_eRT60ResultGetterFcnTable[u](2), &store.m_f32Result);
+        CRT60TMeas::m_eRT60ResultSetterFcnTable[u](&store.m_f32Result, 3);
+        EXPECT_EQ(CRT60TMeas::m_eRT60StatusGetterFcnTable[u](4), &store.m_u32Status);
+        CRT60TMeas::m_eRT60StatusSetterFcnTable[u](&store.m_u32Status, 5);
+        EXPECT_EQ(CRT60TMeas::m_eRT60MSAvgResultGetterFcnTable[u](), &store.m_f32Avg);
+        CRT60TMeas::m_eRT60MSAvgResultSetterFcnTable[u](&store.m_f32Avg);
+        EXPECT_EQ(CRT60TMeas::m_eRT60MSAvgStatusGetterFcnTable[u](), &store.m_u32AvgStatus);
+        CRT60TMeas::m_eRT60MSAvgStatusSetterFcnTable[u](&store.m_u32AvgStatus);
+        const std::string r = std::to_string(u);
+        EXPECT_EQ(store.m_aCalls, (std::vector<std::string>{
+                                      "getResult " + r + " 2", "setResult " + r + " 3", "getStatus " + r + " 4",
+                                      "setStatus " + r + " 5", "getMSAvgResult " + r + " 0",
+                                      "setMSAvgResult " + r + " 0", "getMSAvgStatus " + r + " 0",
+                                      "setMSAvgStatus " + r + " 0"}));
+    }
+    setRt60ResultStore(nullptr);
+    EXPECT_EQ(CRT60TMeas::m_eRT60ResultGetterFcnTable[CRT60TMeas::T20](0), nullptr);
 }

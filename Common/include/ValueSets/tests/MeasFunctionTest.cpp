@@ -1,5 +1,4 @@
 #include "ValueSets/MeasFunction.h"
-#include "ValueSets/MeasFunctionStandIns.h"
 #include "DataTypeChecks.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +75,7 @@ TEST(MeasFunction, InPlaceConversionGoesThroughTheTables)
     EXPECT_EQ(u64, 4u);
 }
 
-TEST(MeasFunction, TextsAndResultTables)
+TEST(MeasFunction, Texts)
 {
     struct SCase
     {
@@ -85,17 +84,13 @@ TEST(MeasFunction, TextsAndResultTables)
         const char* pszExtension;
         const char* pszHeader;
         const char* pszData;
-        const std::vector<const char*>* pSeries;
-        const std::vector<const char*>* pLoad;
     };
     const SCase aCases[CMeasFunction::ENUM_N] = {
-        {"SLM", "Sound Level Meter", ".zelms", "SlmSeriesHeader", "SlmSeriesData", &TbnZelmsFileSlm, &TbnZelFileSlm},
-        {"SI", "Sound Insulation", ".zelsi", "Off", "Off", &TbnZelSiFile, &TbnZelSiFile},
-        {"RT", "Reverberation Time", ".zelms", "Rt60SeriesHeader", "Rt60SeriesData", &TbnZelmsFileRt60,
-         &TbnZelFileRt60},
-        {"STIPA", "STIPA", ".zelms", "StipaSeriesHeader", "StipaSeriesData", &TbnZelmsFileStipa, &TbnZelFileStipa},
-        {"NC", "Noise Curves", ".zelms", "NcSeriesHeader", "NcSeriesData", &TbnZelmsFileNoiseCurves,
-         &TbnZelFileNoiseCurves},
+        {"SLM", "Sound Level Meter", ".zelms", "SlmSeriesHeader", "SlmSeriesData"},
+        {"SI", "Sound Insulation", ".zelsi", "Off", "Off"},
+        {"RT", "Reverberation Time", ".zelms", "Rt60SeriesHeader", "Rt60SeriesData"},
+        {"STIPA", "STIPA", ".zelms", "StipaSeriesHeader", "StipaSeriesData"},
+        {"NC", "Noise Curves", ".zelms", "NcSeriesHeader", "NcSeriesData"},
     };
     // The configuration-file header names the function by these keywords.
     const char* const apszConfigKeyword[] = {"SLM", "SI", "RT", "STIPA", "noise_curves"};
@@ -108,31 +103,37 @@ TEST(MeasFunction, TextsAndResultTables)
         EXPECT_STREQ(CMeasFunction::m_pi8SeriesResumeFileExtensionTable[m], c.pszExtension);
         EXPECT_STREQ(CMeasFunction::m_pi8DbHeaderTableNameTable[m], c.pszHeader);
         EXPECT_STREQ(CMeasFunction::m_pi8DbDataTableNameTable[m], c.pszData);
-        EXPECT_EQ(CMeasFunction::m_eSeriesResumeTableNamesTable[m], c.pSeries);
-        EXPECT_EQ(CMeasFunction::m_eMeasLoadTableNamesTable[m], c.pLoad);
         EXPECT_EQ(MeasFunction.getDisableMaskA(m), 0u);
         EXPECT_EQ(MeasFunction.getDisableMaskB(m), 0u);
         EXPECT_STREQ(MeasFunction.getConfigText(m), apszConfigKeyword[m]);
-    }
-
-    // A series file holds the series tables of the function's own database.
-    for (unsigned m : {0u, 2u, 3u, 4u})
-    {
-        const std::vector<const char*>& list = *CMeasFunction::m_eSeriesResumeTableNamesTable[m];
-        ASSERT_EQ(list.size(), 2u);
-        EXPECT_STREQ(list[0], CMeasFunction::m_pi8DbHeaderTableNameTable[m]);
-        EXPECT_STREQ(list[1], CMeasFunction::m_pi8DbDataTableNameTable[m]);
     }
     // Beyond the members the texts and masks answer neutrally rather than
     // reading past their tables.
     EXPECT_STREQ(MeasFunction.getReportText(CMeasFunction::ENUM_N), "");
     EXPECT_EQ(MaskedSet.getDisableMaskA(CMaskedSet::ENUM_N), 0u);
     EXPECT_EQ(MaskedSet.getDisableMaskB(CMaskedSet::ENUM_N), 0u);
+}
 
-    ASSERT_EQ(TbnZelSiFile.size(), 21u);
-    EXPECT_STREQ(TbnZelSiFile.front(), "SiL1_1Header");
-    EXPECT_STREQ(TbnZelSiFile[17], "SiB2Data");
-    EXPECT_STREQ(TbnZelSiFile.back(), "SiAverages");
+// The result-table lists are the result-file store's: a program hands them
+// in, each list to its member, and a missing one leaves its member empty.
+TEST(MeasFunction, ResultTableListsAreCopiedInPerMember)
+{
+    const std::vector<const char*> aSeries = {"SeriesHeader", "SeriesData"};
+    const std::vector<const char*> aLoad = {"Data"};
+    const CMeasFunction::TableNameLists apSeries = {&aSeries, nullptr, &aSeries, &aSeries, &aSeries};
+    const CMeasFunction::TableNameLists apLoad = {&aLoad, &aLoad, nullptr, &aLoad, &aLoad};
+    CMeasFunction::setResultTableNames(apSeries, apLoad);
+    for (unsigned m = 0; m < CMeasFunction::ENUM_N; ++m)
+    {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(*CMeasFunction::m_eSeriesResumeTableNamesTable[m],
+                  m == CMeasFunction::SOUND_INSULATION ? std::vector<const char*>{} : aSeries);
+        EXPECT_EQ(*CMeasFunction::m_eMeasLoadTableNamesTable[m],
+                  m == CMeasFunction::REVERBERATION_TIME ? std::vector<const char*>{} : aLoad);
+    }
+    const CMeasFunction::TableNameLists apNone = {};
+    CMeasFunction::setResultTableNames(apNone, apNone);
+    EXPECT_TRUE(CMeasFunction::m_eSeriesResumeTableNamesTable[0]->empty());
 }
 
 TEST(ValueSetMasks, Bit20OfWordADisablesWhileSet)

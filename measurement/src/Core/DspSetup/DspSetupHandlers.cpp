@@ -1,11 +1,11 @@
 #include "Core/DspSetup/DspSetupHandlers.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/StartupSync/StartupSync.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 #include "ValueSets/ControlSelections.h"
 #include "ZelLog.h"
 
@@ -83,7 +83,7 @@ void CDspSetupHandlerBase::sendSetupValueList(const CDspInitBase* pDspInit, cons
     }
     else
     {
-        sendToPostProcBypassChecks(ePostProcMsg, hPostProc);
+        CoreOutbox.sendToPostProcBypassChecks(ePostProcMsg, hPostProc);
     }
     const hheapobj_t hDsp = getSetupValueList(pDspInit);
     if (hDsp.dataptr() == nullptr)
@@ -93,15 +93,15 @@ void CDspSetupHandlerBase::sendSetupValueList(const CDspInitBase* pDspInit, cons
     }
     else
     {
-        sendToDspBypassChecks(eDspMsg, hDsp);
+        CoreOutbox.sendToDspBypassChecks(eDspMsg, hDsp);
     }
 }
 
 void CDspSetupHandlerBase::finishSetup()
 {
     MfCoreSyncedHandler.setDspInitialized();
-    sendToPostProcBypassChecks(CParams::SYNC_SETUP_FINISHED, 1u);
-    sendToDspBypassChecks(CParams::SYNC_SETUP_FINISHED, 1u);
+    CoreOutbox.sendToPostProcBypassChecks(CParams::SYNC_SETUP_FINISHED, 1u);
+    CoreOutbox.sendToDspBypassChecks(CParams::SYNC_SETUP_FINISHED, 1u);
 }
 
 void CDspSetupHandlerBase::updateDsp()
@@ -121,19 +121,19 @@ void CSlmDspSetupHandler::handleDspRequest(CParams::Enum /*eId*/)
     {
         // The level meter runs for a sound-insulation sub-measurement.
         SiDspSetupHandler.updateDsp();
-        sendToDspBypassChecks(CParams::SLM_MEAS_SERIES_ENABLED, 1u);
-        CTopMenuSelectHandler::updateDsp();
+        CoreOutbox.sendToDspBypassChecks(CParams::SLM_MEAS_SERIES_ENABLED, 1u);
+        TopMenuSelectHandler().updateDsp();
     }
     else if (isOn(CParams::SLM_MEAS_SERIES_ENABLED))
     {
-        sendToDsp(CParams::SLM_MEAS_SERIES_ENABLED, 1u);
-        CSlmResultDataManager::loadSeries();
-        if (SavePath.isSeriesResumeMarked())
-            CMeasSeriesButtonEventHandler::resumeSlmSeries();
+        CoreOutbox.sendToDsp(CParams::SLM_MEAS_SERIES_ENABLED, 1u);
+        SlmResultDataManager().loadSeries();
+        if (SavePath().isSeriesResumeMarked())
+            MeasSeriesButtonEventHandler().resumeSlmSeries();
     }
     else
     {
-        CSlmResultDataManager::loadResult();
+        SlmResultDataManager().loadResult();
     }
     finishSetup();
 }
@@ -151,21 +151,21 @@ void CRT60DspSetupHandler::handleDspRequest(CParams::Enum /*eId*/)
     {
         if (isOn(CParams::RT60_MEAS_SERIES_ENABLED))
         {
-            sendToPostProc(CParams::RT60_MEAS_SERIES_ENABLED, 1u);
-            CRt60ResultDataManager::loadSeries();
-            if (SavePath.isSeriesResumeMarked())
-                CMeasSeriesButtonEventHandler::resumeRt60Series();
+            CoreOutbox.sendToPostProc(CParams::RT60_MEAS_SERIES_ENABLED, 1u);
+            Rt60ResultDataManager().loadSeries();
+            if (SavePath().isSeriesResumeMarked())
+                MeasSeriesButtonEventHandler().resumeRt60Series();
         }
         else
         {
-            CRt60ResultDataManager::loadResult();
+            Rt60ResultDataManager().loadResult();
         }
     }
     else
     {
         SiDspSetupHandler.updateDsp();
-        sendToPostProcBypassChecks(CParams::RT60_MEAS_SERIES_ENABLED, 1u);
-        CTopMenuSelectHandler::updateDsp();
+        CoreOutbox.sendToPostProcBypassChecks(CParams::RT60_MEAS_SERIES_ENABLED, 1u);
+        TopMenuSelectHandler().updateDsp();
     }
     finishSetup();
 }
@@ -179,7 +179,7 @@ CSiDspSetupHandler::CSiDspSetupHandler()
 void CSiDspSetupHandler::handleDspRequest(CParams::Enum /*eId*/)
 {
     sendOwnLists();
-    CTopMenuSelectHandler::updateDsp();
+    TopMenuSelectHandler().updateDsp();
     finishSetup();
 }
 
@@ -192,8 +192,8 @@ void CStipaDspSetupHandler::handleDspRequest(CParams::Enum /*eId*/)
 {
     sendOwnLists();
     finishSetup();
-    CStipaRecordingManager::setupDsp();
-    CStipaResultDataManager::loadResult();
+    StipaRecordingManager().setupDsp();
+    StipaResultDataManager().loadResult();
 }
 
 bool CSimpleForwardToDspHandler::registerObjectToDispatcher()
@@ -217,7 +217,7 @@ void CSimpleForwardToDspHandler::handleUiParam(CStdMsg& msg)
     const bool bCopied = toDsp.copy(msg);
     storeAndSendToAllUis(msg);
     if (bCopied)
-        sendToDsp(toDsp);
+        CoreOutbox.sendToDsp(toDsp);
 }
 
 bool CBlockRunningForwardToDspHandler::registerObjectToDispatcher()
@@ -237,6 +237,6 @@ void CBlockRunningForwardToDspHandler::handleUiParam(CStdMsg& msg)
     storeAndSendToAllUis(msg);
     // sendToDsp passes nothing on for a refused change.
     if (bCopied)
-        sendToDsp(toDsp);
+        CoreOutbox.sendToDsp(toDsp);
 }
 }  // namespace Qor_Engine

@@ -1,8 +1,9 @@
 #include "Core/GlobalState/GlobalState.h"
 
+#include "Core/CoreOutbox.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
-#include "ParamDispatchTable.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
+#include "threads/ParamDispatchTable.h"
 
 #include <cstring>
 
@@ -19,30 +20,30 @@ void CGlobalStateHandler<eParam, TBits>::publish()
 {
     if (m_u32Current == m_u32LastSent)
         return;
-    CStdMsg toPavoCore = makeMsg(eParam, m_u32Current, CLIENT_ALL);
-    sendToPavoCore(toPavoCore);
-    CStdMsg toUis = makeMsg(eParam, m_u32Current, CLIENT_ALL);
-    sendToAllUis(toUis);
+    CStdMsg toPavoCore = CCoreOutbox::makeMsg(eParam, m_u32Current, CLIENT_ALL);
+    CoreOutbox.sendToPavoCore(toPavoCore);
+    CStdMsg toUis = CCoreOutbox::makeMsg(eParam, m_u32Current, CLIENT_ALL);
+    CoreOutbox.sendToAllUis(toUis);
     m_u32LastSent = m_u32Current;
 }
 
 template <CParams::Enum eParam, class TBits>
 void CGlobalStateHandler<eParam, TBits>::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    sendToUi(eId, m_u32Current, u32Client);
+    CoreOutbox.sendToUi(eId, m_u32Current, u32Client);
 }
 
 template <CParams::Enum eParam, class TBits>
 void CGlobalStateHandler<eParam, TBits>::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    CStdMsg msg = makeMsg(eId, m_u32Current, u32Client);
-    sendToPavoCore(msg);
+    CStdMsg msg = CCoreOutbox::makeMsg(eId, m_u32Current, u32Client);
+    CoreOutbox.sendToPavoCore(msg);
 }
 
 template <CParams::Enum eParam, class TBits>
 void CGlobalStateHandler<eParam, TBits>::handleSwTestRequest(CParams::Enum eId)
 {
-    sendToSwTest(eId, m_u32Current);
+    CoreOutbox.sendToSwTest(eId, m_u32Current);
 }
 
 template <CParams::Enum eParam, class TBits, class TStateHandler>
@@ -90,6 +91,6 @@ void CGlobalStateInit::exec()
     }
 
     if (ParamData.getValue(CParams::SAVE_BUTTON_STATE) == CSaveButtonState::SAVE)
-        CSaveButtonStatus::setText(CSaveButtonState::SAVE);
+        SaveButtonStatus().setText(CSaveButtonState::SAVE);
 }
 }  // namespace Qor_Engine

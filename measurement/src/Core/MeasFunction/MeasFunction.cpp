@@ -1,14 +1,16 @@
 #include "Core/MeasFunction/MeasFunction.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/Neighbours/CoreCollaborators.h"
+#include "Core/Neighbours/MeasFunctionTimeNeighbours.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/MeasFunctionTimeStandIns.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/ControlSelections.h"
 #include "ZelLog.h"
@@ -73,20 +75,20 @@ uint32_t CMeasFunctionHandler::getValue(CParams::Enum)
 
 void CMeasFunctionHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    sendToUi(eId, getValue(eId), u32Client);
+    CoreOutbox.sendToUi(eId, getValue(eId), u32Client);
 }
 
 void CMeasFunctionHandler::handleAsciiRemoteParam(CStdMsg& msg)
 {
     msg.freePayload();
-    sendAsciiRemoteSetResponse(CParams::MEAS_FUNCTION, CRemoteResponseError::NOT_IMPLEMENTED);
+    CoreOutbox.sendAsciiRemoteSetResponse(CParams::MEAS_FUNCTION, CRemoteResponseError::NOT_IMPLEMENTED);
 }
 
 bool CMeasFunctionHandler::hasMeasFunctionChanged(uint32_t u32Function) const
 {
     // Resuming or loading a stored measurement re-applies even the same
     // function: its settings have just replaced the current ones.
-    return SavePath.isPartitionFlagSet() || asFunction(u32Function) != getCurrentMeasFunction();
+    return SavePath().isPartitionFlagSet() || asFunction(u32Function) != getCurrentMeasFunction();
 }
 
 void CMeasFunctionHandler::disableDspMeasurementSeries()
@@ -96,17 +98,17 @@ void CMeasFunctionHandler::disableDspMeasurementSeries()
     switch (getCurrentMeasFunction())
     {
     case CMeasFunction::SOUND_INSULATION:
-        CTopMenuSelectHandler::sendMeasurementSeriesEnable(false);
+        TopMenuSelectHandler().sendMeasurementSeriesEnable(false);
         break;
     case CMeasFunction::REVERBERATION_TIME:
         // Bypassing the function gate: the series belongs to the function
         // that is being left.
         if (ParamData.getValue(CParams::RT60_MEAS_SERIES_ENABLED) == COffOn::ON)
-            sendToPostProcBypassChecks(CParams::RT60_MEAS_SERIES_ENABLED, static_cast<uint32_t>(COffOn::OFF));
+            CoreOutbox.sendToPostProcBypassChecks(CParams::RT60_MEAS_SERIES_ENABLED, static_cast<uint32_t>(COffOn::OFF));
         break;
     case CMeasFunction::SLM:
         if (ParamData.getValue(CParams::SLM_MEAS_SERIES_ENABLED) == COffOn::ON)
-            sendToDspBypassChecks(CParams::SLM_MEAS_SERIES_ENABLED, static_cast<uint32_t>(COffOn::OFF));
+            CoreOutbox.sendToDspBypassChecks(CParams::SLM_MEAS_SERIES_ENABLED, static_cast<uint32_t>(COffOn::OFF));
         break;
     case CMeasFunction::STIPA:
     case CMeasFunction::NOISE_CURVES:
@@ -117,7 +119,7 @@ void CMeasFunctionHandler::disableDspMeasurementSeries()
 
 void CMeasFunctionHandler::updateFolderStructure()
 {
-    SavePath.setFolderStructure(CAsciiRemRecordingFolderStructureHandler::getValue());
+    SavePath().setFolderStructure(AsciiRemRecordingFolderStructureHandler().getValue());
 }
 
 void CMeasFunctionHandler::resetParams()
@@ -136,9 +138,9 @@ void CMeasFunctionHandler::initAtStartup()
 {
     const CMeasFunction::Enum eMapped = getMappedMeasFunction();
     // Nothing is being refused at start: the gate has nothing to judge.
-    sendToPostProcBypassChecks(CParams::MEAS_FUNCTION, static_cast<uint32_t>(eMapped));
-    sendToDspBypassChecks(CParams::MEAS_FUNCTION, static_cast<uint32_t>(eMapped));
-    RecordingManager.changeRecordingFcn(eMapped);
+    CoreOutbox.sendToPostProcBypassChecks(CParams::MEAS_FUNCTION, static_cast<uint32_t>(eMapped));
+    CoreOutbox.sendToDspBypassChecks(CParams::MEAS_FUNCTION, static_cast<uint32_t>(eMapped));
+    RecordingManager().changeRecordingFcn(eMapped);
 }
 
 void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
@@ -158,8 +160,8 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
 
     // While a stored measurement is being loaded its function is not shown
     // yet: the load reports to the displays when it is done.
-    if (!SavePath.isPartitionFlagSet())
-        sendToAllUis(CParams::MEAS_FUNCTION, u32Value);
+    if (!SavePath().isPartitionFlagSet())
+        CoreOutbox.sendToAllUis(CParams::MEAS_FUNCTION, u32Value);
 
     if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION))
     {
@@ -172,23 +174,23 @@ void CMeasFunctionHandler::handlePavoCoreParam(CStdMsg& msg)
     if (bChange)
         applyChange(u32Value);
 
-    CStdMsg remote = makeMsg(CParams::REMOTE_MEAS_FUNCTION, u32Value, u32Client);
-    sendToPavoCore(remote);
+    CStdMsg remote = CCoreOutbox::makeMsg(CParams::REMOTE_MEAS_FUNCTION, u32Value, u32Client);
+    CoreOutbox.sendToPavoCore(remote);
 }
 
 void CMeasFunctionHandler::applyChange(uint32_t u32Value)
 {
     ScreenFocusSelectManagerMf.goBack(CScreenHandling::SCREEN_BACK);
-    sendToPostProc(CParams::MEAS_FUNCTION, u32Value);
-    sendToDsp(CParams::MEAS_FUNCTION, u32Value);
+    CoreOutbox.sendToPostProc(CParams::MEAS_FUNCTION, u32Value);
+    CoreOutbox.sendToDsp(CParams::MEAS_FUNCTION, u32Value);
     CGlobalStateInit::exec();
-    RecordingManager.changeRecordingFcn(asFunction(u32Value));
+    RecordingManager().changeRecordingFcn(asFunction(u32Value));
     RunStatusManager.resetPauseAtMeasFunctionChange();
     resetParams();
-    CTaManager::setLed();
+    TaManager().setLed();
     StartTime.setInvalid();
-    CAsciiRemRecordingFolderStructureHandler::updateGlobalState();
-    CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished();
+    AsciiRemRecordingFolderStructureHandler().updateGlobalState();
+    AsciiRemConfigLoadFinishedHandler().onMeasFcnChangeFinished();
     updateFolderStructure();
     ZEL_LOG(INFO, "switched measurement to %s", CMeasFunction::m_pi8ReportTextTable[getCurrentMeasFunction()]);
 }

@@ -1,8 +1,8 @@
 #include "Core/ParamMemory/ParamData.h"
 
+#include "Core/Neighbours/CoreCollaborators.h"
 #include "DataBase/ParamPersistHandler.h"
 #include "DefaultValue.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "ValueSets/RecordingSelections.h"
 #include "ZelLog.h"
 
@@ -55,14 +55,14 @@ void CEnumParamData::initDefault(CParams::Enum eId)
     }
     m_Value.set(au8Stored.data());
     if (isLegacy(eId))
-        LegacyParamManager.addPending(eId);
+        LegacyParamManager().addPending(eId);
 }
 
 bool CEnumParamData::isDataBaseWriteAllowed() const
 {
     if (!isInCoreDataBase() || isLegacy(m_eId))
         return false;
-    return !FileSwitchStandIn::isOn(FileSwitchStandIn::PRODUCTION_TXT);
+    return !FileSwitches().isOn(CFileSwitchesItf::PRODUCTION_TXT);
 }
 
 void CEnumParamData::writeToDataBase(const void* pValue, const char* pszFailureFormat)
@@ -216,7 +216,7 @@ void CEnumParamShadowData::setValue(const void* pValue, bool bSkipLegacy)
 {
     m_Value.set(pValue);
     if (!bSkipLegacy && isLegacy(m_eId))
-        LegacyParamManager.addPending(m_eId);
+        LegacyParamManager().addPending(m_eId);
 }
 
 void CEnumParamShadowData::copyFrom(const CEnumParamData& live)

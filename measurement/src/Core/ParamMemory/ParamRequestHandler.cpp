@@ -1,6 +1,6 @@
 #include "Core/ParamMemory/ParamRequestHandler.h"
 
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 
 namespace Qor_Engine
 {

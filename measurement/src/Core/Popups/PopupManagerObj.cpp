@@ -6,6 +6,6 @@
 
 namespace Qor_Engine
 {
-CUiPopup UiPopup(&ScreenFocusSelectManagerMf);
+CUiPopupMf UiPopup(&ScreenFocusSelectManagerMf);
 CPopupManager PopupManager(UiPopup);
 }  // namespace Qor_Engine

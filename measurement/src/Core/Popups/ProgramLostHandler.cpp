@@ -1,5 +1,6 @@
 #include "Core/Popups/ProgramLostHandler.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "ZelLog.h"
@@ -50,6 +51,6 @@ void CProgramLostHandler::onConfirm(CPopupButton::Enum /*eButton*/)
         return;
     CStdMsg msg(CParams::RSVC_SYSTEM_SHUTDOWN, MFCORE, u32Action);
     msg.setClient(CLIENT_ALL);
-    sendToRootService(msg);
+    CoreOutbox.sendToRootService(msg);
 }
 }  // namespace Qor_Engine

@@ -1,5 +1,6 @@
 #include "Core/RunStatus/RunStatusHandlers.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "ZelLog.h"
 
@@ -45,7 +46,7 @@ void CUiRunstatEventHandler::handleAsciiRemoteParam(CStdMsg& msg)
     if (!isUiEventValid(u32Event))
     {
         // Still exactly one answer for the set.
-        sendAsciiRemoteSetResponse(CParams::UI_RUNSTAT_EVENT, CRemoteResponseError::OUT_OF_RANGE);
+        CoreOutbox.sendAsciiRemoteSetResponse(CParams::UI_RUNSTAT_EVENT, CRemoteResponseError::OUT_OF_RANGE);
         return;
     }
     RunStatusManager.handleUiEvent(static_cast<COnUiRunstatEvent::Enum>(u32Event), CRunStatusManager::SRC_REMOTE);

@@ -1,16 +1,16 @@
 #include "Core/RunStatus/RunStatusManager.h"
 
-#include "Core/CoreParamHandler.h"
+#include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Popups/PopupManager.h"
 #include "Core/Popups/ProgramLostHandler.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/RunStatus/StartupMeasResume.h"
 #include "Core/ThreadAccessors.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 #include "ZelLog.h"
 #include "pevent/PeriodicEvent.h"
 
@@ -30,29 +30,12 @@ const bool CRunStatusManager::m_PwrLossResumeTable[STATUS_N] = {
 
 namespace
 {
-// The manager's way to the other threads and programs: the sends of the
-// handler base, which set the sender and consume the payload.
-class CRunStatusSender final : public CCoreParamHandler
+// The value stored, then shown on every display.
+void storeAndSendToAllUis(CParams::Enum eId, uint32_t u32Value)
 {
-public:
-    bool registerObjectToDispatcher() override { return true; }
-
-    // The run state must reach the signal processing whatever function is
-    // active and whatever the message in progress was refused for.
-    void runEventToDsp(COnCoreRunstatEvent::Enum eEvent)
-    {
-        sendToDspBypassChecks(CParams::CORE_RUNSTAT_EVENT, static_cast<uint32_t>(eEvent));
-    }
-    void toAllUis(CParams::Enum eId, uint32_t u32Value) { sendToAllUis(eId, u32Value); }
-    void toPavoCore(CParams::Enum eId, uint32_t u32Value) { sendToPavoCore(eId, u32Value); }
-    void remoteAnswer(CParams::Enum eId, CRemoteResponseError::Enum eCode) { sendAsciiRemoteSetResponse(eId, eCode); }
-    void storeAndToAllUis(CParams::Enum eId, uint32_t u32Value)
-    {
-        ParamData.setValue(eId, &u32Value, sizeof(u32Value));
-        sendToAllUis(eId, u32Value);
-    }
-};
-CRunStatusSender RunStatusSender;
+    ParamData.setValue(eId, &u32Value, sizeof(u32Value));
+    CoreOutbox.sendToAllUis(eId, u32Value);
+}
 
 // The marker counters that a new measurement starts from 0, in this order.
 constexpr CParams::Enum kaMarkerCounts[] = {
@@ -88,16 +71,16 @@ void CRunStatusManager::setStatus(EStatus eStatus)
     else
         GlobalStateB.clearBits(CGlobalStateSetB::MEAS_RUNNING);
     GlobalStateB.publish();
-    RunStatusSender.toPavoCore(CParams::MEASUREMENT_IS_RUNNING, bRunning ? 1u : 0u);
+    CoreOutbox.sendToPavoCore(CParams::MEASUREMENT_IS_RUNNING, bRunning ? 1u : 0u);
 }
 
 void CRunStatusManager::updateUiRunstatus()
 {
-    const CRunStatus::Enum eMapped = CDailyMeasManager::isEnabled() ? CRunStatus::m_eMapSchedulerTable[m_eUiRunStatus]
+    const CRunStatus::Enum eMapped = DailyMeasManager().isEnabled() ? CRunStatus::m_eMapSchedulerTable[m_eUiRunStatus]
                                                                     : CRunStatus::m_eMapPlainTable[m_eUiRunStatus];
     m_eUiRunStatus = eMapped;
-    RunStatusSender.storeAndToAllUis(CParams::RUN_STATUS, eMapped);
-    RunStatusSender.toPavoCore(CParams::RUN_STATUS, eMapped);
+    storeAndSendToAllUis(CParams::RUN_STATUS, eMapped);
+    CoreOutbox.sendToPavoCore(CParams::RUN_STATUS, eMapped);
 }
 
 void CRunStatusManager::setUiStatus(CRunStatus::Enum eUiStatus)
@@ -115,12 +98,14 @@ void CRunStatusManager::setUiStatusToRunning()
 
 CRunStatus::Enum CRunStatusManager::runningOrRecording() const
 {
-    return RecordingManager.getMode() == 1 ? CRunStatus::RECORDING : CRunStatus::RUNNING;
+    return RecordingManager().getMode() == 1 ? CRunStatus::RECORDING : CRunStatus::RUNNING;
 }
 
 void CRunStatusManager::sendToDsp(COnCoreRunstatEvent::Enum eEvent)
 {
-    RunStatusSender.runEventToDsp(eEvent);
+    // The run state must reach the signal processing whatever function is
+    // active and whatever the message in progress was refused for.
+    CoreOutbox.sendToDspBypassChecks(CParams::CORE_RUNSTAT_EVENT, static_cast<uint32_t>(eEvent));
 }
 
 void CRunStatusManager::sendRemoteResponse(CRemoteResponseError::Enum eError)
@@ -128,7 +113,7 @@ void CRunStatusManager::sendRemoteResponse(CRemoteResponseError::Enum eError)
     if (!m_bRemoteResponsePending)
         return;
     m_bRemoteResponsePending = false;
-    RunStatusSender.remoteAnswer(CParams::UI_RUNSTAT_EVENT, eError);
+    CoreOutbox.sendAsciiRemoteSetResponse(CParams::UI_RUNSTAT_EVENT, eError);
 }
 
 void CRunStatusManager::storeRemoteSource(EUiEventSrc eSrc)
@@ -165,7 +150,7 @@ bool CRunStatusManager::isStopCommandNeededForStopping() const
 
 bool CRunStatusManager::isAutoSaveManual() const
 {
-    return ParamData.getValue(CParams::AUTO_SAVE_MODE) == CAutoSaveMode::OFF && !ResultDataManager.isRecordingData();
+    return ParamData.getValue(CParams::AUTO_SAVE_MODE) == CAutoSaveMode::OFF && !ResultDataManager().isRecordingData();
 }
 
 bool CRunStatusManager::isStorageNeeded() const
@@ -181,15 +166,15 @@ void CRunStatusManager::handleUiEvent(COnUiRunstatEvent::Enum eEvent, EUiEventSr
     {
     case COnUiRunstatEvent::STOP:
         if (handleUiStop())
-            CSaveDialog::m_bAutoSaveRequest = isAutoSaveNeeded(eSrc);
+            SaveDialog().setAutoSaveRequest(isAutoSaveNeeded(eSrc));
         break;
     case COnUiRunstatEvent::START:
         if (handleUiStart())
         {
-            AutorunRestartTimer.deactivate();
-            CDailyMeasManager::deactivateRestartTimer();
+            AutorunRestartTimer().deactivate();
+            DailyMeasManager().deactivateRestartTimer();
             if (isAutoSaveNeeded(eSrc))
-                CSaveDialog::m_bAutoSaveRequest = true;
+                SaveDialog().setAutoSaveRequest(true);
         }
         m_bStartFromRemote = eSrc == SRC_REMOTE;
         break;
@@ -210,7 +195,7 @@ bool CRunStatusManager::isAutoSaveNeeded(EUiEventSrc eSrc)
 {
     if (eSrc == SRC_REMOTE && !isAutoSaveManual())
     {
-        CSaveDialog::m_bRemote = true;
+        SaveDialog().setRemote(true);
         return true;
     }
     return eSrc == SRC_DISK_PERFORMANCE;
@@ -230,28 +215,28 @@ bool CRunStatusManager::isStartRefusedByRule()
         ZEL_LOG(DEBUG, "refused to start measurement: Overlay altered");
         return true;
     }
-    if (CResumeMeasurementHandler::getValue() != -1)
+    if (ResumeMeasurementHandler().getValue() != -1)
     {
         ZEL_LOG(DEBUG, "refused to start measurement: Load/Resume process is active");
         return true;
     }
-    if (CDailyMeasManager::isMeasurementStartForbidden())
+    if (DailyMeasManager().isMeasurementStartForbidden())
     {
-        CDailyMeasManager::showStartForbiddenPopup();
+        DailyMeasManager().showStartForbiddenPopup();
         ZEL_LOG(DEBUG, "refused to start measurement: daily measurement scheduler is active");
         return true;
     }
-    if (CConfigLoadStateHandler::getValue() == 1)
+    if (ConfigLoadStateHandler().getValue() == 1)
     {
         ZEL_LOG(DEBUG, "refused to start measurement: configuration is loading");
         return true;
     }
-    if (CicMeasControl.isBusy())
+    if (CicMeasControl().isBusy())
     {
         ZEL_LOG(DEBUG, "refused to start measurement: CIC measurement is running");
         return true;
     }
-    if (CicScheduler.getState() == CCicScheduler::STATE_START_PENDING)
+    if (CicScheduler().getState() == CCicSchedulerItf::STATE_START_PENDING)
     {
         ZEL_LOG(DEBUG, "refused to start measurement: measurement is going to be started within the next seconds "
                        "after CIC verification");
@@ -270,28 +255,28 @@ bool CRunStatusManager::isStartRefusedByRule()
                 ZEL_LOG(DEBUG, "refused to start measurement: Sound Insulation is in result screen");
                 return true;
             }
-            if (CTopMenuSelectHandler::isMeasFunctionChangeInProgress())
+            if (TopMenuSelectHandler().isMeasFunctionChangeInProgress())
             {
                 ZEL_LOG(DEBUG, "%s", pszChanging);
                 return true;
             }
-            CPartitionBtnPressedHandler::openStartPartitionPopup();
+            PartitionBtnPressedHandler().openStartPartitionPopup();
             ZEL_LOG(DEBUG, "%s", pszNotStarted);
             return true;
         }
-        if (CTopMenuSelectHandler::isMeasFunctionChangeInProgress())
+        if (TopMenuSelectHandler().isMeasFunctionChangeInProgress())
         {
             ZEL_LOG(DEBUG, "%s", pszChanging);
             return true;
         }
         if (!bPartitionActive)
         {
-            CPartitionBtnPressedHandler::openStartPartitionPopup();
+            PartitionBtnPressedHandler().openStartPartitionPopup();
             ZEL_LOG(DEBUG, "%s", pszNotStarted);
             return true;
         }
-        CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus();
-        RunStatusSender.toAllUis(CParams::SI_TOGGLE_LIVE_VALUES_VISIBILITY, 0);
+        SiToggleLiveValuesVisibilityHandler().sendSpectrumAndUpdateDspWithLiveStatus();
+        CoreOutbox.sendToAllUis(CParams::SI_TOGGLE_LIVE_VALUES_VISIBILITY, 0u);
         return false;
     }
     if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
@@ -305,7 +290,7 @@ bool CRunStatusManager::isStartRefusedByRule()
         }
         if (!GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
         {
-            CMeasSeriesButtonEventHandler::openStartSeriesPopup();
+            MeasSeriesButtonEventHandler().openStartSeriesPopup();
             ZEL_LOG(DEBUG, "refused to start measurement: measurement series is not started");
             return true;
         }
@@ -318,7 +303,7 @@ bool CRunStatusManager::isStartButtonBlocked()
     bool bBlocked = isStartRefusedByRule();
     // Checked whatever the rules said, so that a missing or full medium is
     // shown with the other reason.
-    if (isStorageNeeded() && !CStorageSelector::isMeasStartPossible())
+    if (isStorageNeeded() && !StorageSelector().isMeasStartPossible())
     {
         ZEL_LOG(DEBUG, "refused to start measurement: no storage available");
         bBlocked = true;
@@ -338,16 +323,16 @@ bool CRunStatusManager::handleUiStart()
     {
     case STOPPED:
     case FREEZE:
-        CPushLockState::set(true);
-        CMeasSeriesFolderIdx::increment();
-        SavePath.resetNoiseMonitoringSetup();
-        SavePath.setSetupInvalid();
-        RecordingManager.setupDsp();
+        PushLockState().set(true);
+        MeasSeriesFolderIdx().increment();
+        SavePath().resetNoiseMonitoringSetup();
+        SavePath().setSetupInvalid();
+        RecordingManager().setupDsp();
         sendToDsp(COnCoreRunstatEvent::MEAS_START);
         setStatus(STARTING);
-        CAudioFileSetupHandler::resetFileIndex();
+        AudioFileSetupHandler().resetFileIndex();
         for (CParams::Enum eId : kaMarkerCounts)
-            RunStatusSender.storeAndToAllUis(eId, 0);
+            storeAndSendToAllUis(eId, 0);
         m_eDiskStatus = DISK_NONE;
         ICommQSRecording()->resetMaxNumOfMsgs();
         ZEL_LOG(INFO, "started measurement");
@@ -378,7 +363,7 @@ bool CRunStatusManager::handleUiStop()
     switch (m_eStatus)
     {
     case STARTING:
-        CMeasSeriesFolderIdx::decrement();
+        MeasSeriesFolderIdx().decrement();
         eNext = START_ABORTING;
         break;
     case RUNNING:
@@ -390,7 +375,7 @@ bool CRunStatusManager::handleUiStop()
         ZEL_LOG(DEBUG, "refused to stop measurement: current state is: %s", m_DbgTxtTable[m_eStatus]);
         return false;
     }
-    CicScheduler.stop();
+    CicScheduler().stop();
     sendToDsp(COnCoreRunstatEvent::MEAS_STOP);
     setStatus(eNext);
     setUiStatus(CRunStatus::STOPPING);
@@ -458,23 +443,23 @@ void CRunStatusManager::handleDspEvent(COnDspRunstatEvent::Enum eEvent)
         ZEL_LOG(INFO, "DSP Acknowledged measurement start in state %s", m_DbgTxtTable[m_eStatus]);
         setStatus(RUNNING);
         setUiStatus(runningOrRecording());
-        RecordingManager.openFiles();
-        ResultDataManager.resetResult();
+        RecordingManager().openFiles();
+        ResultDataManager().resetResult();
         sendRemoteResponse(CRemoteResponseError::OK);
-        CSplitTimeUiViewHandler::updateAtMeasStart();
-        CAutorunFailIndicator::remove();
-        if (CCicAutoMeasOnHandler::isOn() && !CDailyMeasManager::isEnabled())
-            CicScheduler.start();
+        SplitTimeUiViewHandler().updateAtMeasStart();
+        AutorunFailIndicator().remove();
+        if (CicAutoMeasOnHandler().isOn() && !DailyMeasManager().isEnabled())
+            CicScheduler().start();
         break;
     case COnDspRunstatEvent::MEAS_STOPPED:
         if (isMeasFunctionActive(CMeasFunction::SLM))
-            CM8DigitalIoHandler::handleMeasStop();
+            M8DigitalIoHandler().handleMeasStop();
         m_bBlockFileCloseEvent = false;
         ZEL_LOG(INFO, "DSP Acknowledged measurement stop in state %s", m_DbgTxtTable[m_eStatus]);
         switch (m_eStatus)
         {
         case DSP_ERR_ABORTING:
-            RecordingManager.abortRecording();
+            RecordingManager().abortRecording();
             [[fallthrough]];
         case START_ABORTING:
         case FILE_ERR_ABORTING:
@@ -483,11 +468,11 @@ void CRunStatusManager::handleDspEvent(COnDspRunstatEvent::Enum eEvent)
             break;
         case RUNNING:
         case STOPPING:
-            if (CCicAutoMeasOnHandler::isOn() &&
+            if (CicAutoMeasOnHandler().isOn() &&
                 !(SilentStop.isActive() && SilentStop.getCicMode() == CSilentStop::CIC_NO_AUTO_MEAS))
             {
                 setStatus(AUTO_CIC);
-                CicScheduler.startVerification(&CRunStatusManager::onAutoCicDone);
+                CicScheduler().startVerification(&CRunStatusManager::onAutoCicDone);
             }
             else
             {
@@ -502,7 +487,7 @@ void CRunStatusManager::handleDspEvent(COnDspRunstatEvent::Enum eEvent)
     case COnDspRunstatEvent::DSP_ERROR_ABORT:
         m_bBlockFileCloseEvent = false;
         setStatus(DSP_ERR_ABORTING);
-        RecordingManager.abortRecording();
+        RecordingManager().abortRecording();
         break;
     case COnDspRunstatEvent::RT60_CYCLE_MEMORY_FULL_STOP:
     case COnDspRunstatEvent::RT60_DECAY_OVERLOAD_STOP:
@@ -620,9 +605,9 @@ void CRunStatusManager::handleFileIoError(CFileError::Enum eError)
     if (!bStopping)
         ZEL_LOG(WARNING, "File IO error in status %s : %s ", pszState, pszError);
     skipSeriesPosition();
-    RecordingManager.setFileError(eError, bStopping);
-    if (CSlmAutoRunHandler::isAutorunActive())
-        CAutorunFailIndicator::create("File IO error");
+    RecordingManager().setFileError(eError, bStopping);
+    if (SlmAutoRunHandler().isAutorunActive())
+        AutorunFailIndicator().create("File IO error");
 }
 
 void CRunStatusManager::handleFilesClosed()
@@ -645,7 +630,7 @@ void CRunStatusManager::handleFilesClosed()
     case MANUAL_SAVING_SOPPED:
     case MANUAL_SAVING_FROZEN:
         m_bBlockFileCloseEvent = true;
-        CSaveDialog::setFileClosed();
+        SaveDialog().setFileClosed();
         break;
     default:
         break;
@@ -655,7 +640,7 @@ void CRunStatusManager::handleFilesClosed()
 // Saving.
 void CRunStatusManager::startSaving()
 {
-    if (RecordingManager.closeFiles())
+    if (RecordingManager().closeFiles())
     {
         setStatus(CLOSE_FILES);
         return;
@@ -667,12 +652,12 @@ void CRunStatusManager::startSaving()
 
 void CRunStatusManager::triggerSaving()
 {
-    if (CSaveDialog::openAtMeasStop(m_eDiskStatus))
+    if (SaveDialog().openAtMeasStop(m_eDiskStatus))
         setUiStatus(CRunStatus::SAVING);
     if (!m_bNoRestartTimers)
     {
-        CDailyMeasManager::startRestartTimer();
-        AutorunRestartTimer.start();
+        DailyMeasManager().startRestartTimer();
+        AutorunRestartTimer().start();
     }
     m_bNoRestartTimers = false;
 }
@@ -685,8 +670,8 @@ void CRunStatusManager::setStatusStop()
         sendRemoteResponse(CRemoteResponseError::OK);
     m_bBlockFileCloseEvent = false;
     SilentStop.exec();
-    CPushLockState::set(false);
-    CSplitTimeUiViewHandler::updateAtMeasStop();
+    PushLockState().set(false);
+    SplitTimeUiViewHandler().updateAtMeasStop();
 }
 
 void CRunStatusManager::handleSaveButtonPressed()
@@ -733,7 +718,7 @@ void CRunStatusManager::resetPauseAtMeasFunctionChange()
 void CRunStatusManager::skipSeriesPosition()
 {
     if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
-        CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(kSeriesSkipPosition);
+        SaveDialog().notifyMeasSeriesLastCycleActionToDsp(kSeriesSkipPosition);
 }
 
 void CRunStatusManager::handleDiskStop(EDiskStatus eDiskStatus)
@@ -756,8 +741,8 @@ void CRunStatusManager::handleDiskMissing()
 void CRunStatusManager::handleRemoteReset()
 {
     m_bNoRestartTimers = true;
-    CSaveDialog::m_bAutoSaveRequest = true;
-    CSaveDialog::m_bRemote = true;
+    SaveDialog().setAutoSaveRequest(true);
+    SaveDialog().setRemote(true);
     handleUiStop();
 }
 

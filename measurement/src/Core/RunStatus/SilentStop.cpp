@@ -1,29 +1,18 @@
 #include "Core/RunStatus/SilentStop.h"
 
-#include "Core/CoreParamHandler.h"
+#include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 #include "ZelLog.h"
 
 namespace Qor_Engine
 {
-namespace
-{
-class CSilentStopSender final : public CCoreParamHandler
-{
-public:
-    bool registerObjectToDispatcher() override { return true; }
-    void stopStipaAveraging() { sendToPostProcBypassChecks(CParams::STIPA_MEAS_AVRG_ACTIVE, 0u); }
-};
-CSilentStopSender SilentStopSender;
-}  // namespace
-
 CSilentStop SilentStop;
 
 void CSilentStop::start(FinishFn pfnFinish, ECic eCic)
@@ -51,28 +40,28 @@ void CSilentStop::exec()
     }
     if (RunStatusManager.isMeasurementSaving())
     {
-        logDebug(CSaveDialog::handleRemoteReset() ? "Silent Stop: close SaveDialog"
+        logDebug(SaveDialog().handleRemoteReset() ? "Silent Stop: close SaveDialog"
                                                   : "Silent Stop: wait for measurement series finish");
         return;
     }
     if (isStipaAveragingActive())
     {
-        SilentStopSender.stopStipaAveraging();
+        CoreOutbox.sendToPostProcBypassChecks(CParams::STIPA_MEAS_AVRG_ACTIVE, 0u);
         logDebug("Silent Stop: stop STIPA averaging");
         return;
     }
     if (GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ACTIVE))
     {
-        if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION) && CPartitionBtnPressedHandler::isPartitionRunning())
+        if (isMeasFunctionActive(CMeasFunction::SOUND_INSULATION) && PartitionBtnPressedHandler().isPartitionRunning())
         {
-            CPartitionBtnPressedHandler::markPartitionToEnd();
+            PartitionBtnPressedHandler().markPartitionToEnd();
             logDebug("Silent Stop: end SI partition");
         }
         logDebug("Silent Stop: end measurement series");
-        CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish();
+        MeasSeriesButtonEventHandler().triggerMeasSeriesFinish();
         return;
     }
-    if (CPartitionBtnPressedHandler::isPartitionRunning())
+    if (PartitionBtnPressedHandler().isPartitionRunning())
     {
         logDebug("Silent Stop: wait for partition finish");
         return;
@@ -112,7 +101,7 @@ void CSilentStop::closePopups()
 bool CSilentStop::isStipaAveragingActive() const
 {
     return isMeasFunctionActive(CMeasFunction::STIPA) && ParamData.getValue(CParams::STIPA_MEAS_AVRG_ACTIVE) != 0 &&
-           CStipaAveragingHandler::isActive();
+           StipaAveragingHandler().isActive();
 }
 
 void CSilentStop::logDebug(const char* pszText) const

@@ -2,11 +2,11 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
+#include "Core/Neighbours/CoreCollaborators.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "ScreenFocus/BlockingPopup.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 #include "ZelLog.h"
 
 namespace Qor_Engine
@@ -71,17 +71,17 @@ bool CStartupMeasResumeManager::isMeasurementToResume(ELogMode eLogMode) const
         bResume = true;
         pszReason = "start measurement to resume after power loss";
     }
-    else if (FileSwitchStandIn::isOn(kAutoMeasStartSwitch))
+    else if (FileSwitches().isOn(kAutoMeasStartSwitch))
     {
         bResume = true;
         pszReason = "start measurement triggered by file switch";
     }
-    else if (CDailyMeasManager::isEnabled())
+    else if (DailyMeasManager().isEnabled())
     {
         bResume = true;
         pszReason = "start measurement triggered by daily measurement";
     }
-    else if (CSlmAutoRunHandler::isAutorunActive())
+    else if (SlmAutoRunHandler().isAutorunActive())
     {
         bResume = true;
         pszReason = "start measurement triggered by SLM_AUTO_RUN parameter";
@@ -107,9 +107,9 @@ void CStartupMeasResumeManager::doResumeTrigger()
         m_bResumeDone = true;
         triggerMeasurementResume();
     }
-    else if (CSlmAutoRunHandler::isAutorunActive())
+    else if (SlmAutoRunHandler().isAutorunActive())
     {
-        CAutorunFailIndicator::create("Storage is invalid");
+        AutorunFailIndicator().create("Storage is invalid");
     }
     if (m_u32StartingPopupId != NO_POPUP)
         BlockingPopup.close(m_u32StartingPopupId);
@@ -119,8 +119,8 @@ void CStartupMeasResumeManager::triggerMeasurementResume()
 {
     if (!isMeasurementToResume(LOG_REASON))
         return;
-    if (CDailyMeasManager::isEnabled())
-        CDailyMeasManager::initMeasurementStart();
+    if (DailyMeasManager().isEnabled())
+        DailyMeasManager().initMeasurementStart();
     else
         RunStatusManager.handleUiEvent(COnUiRunstatEvent::START, CRunStatusManager::SRC_LOCAL);
 }

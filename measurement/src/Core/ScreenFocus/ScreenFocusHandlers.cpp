@@ -29,13 +29,13 @@ void CScreenFocusSelectHandler::handleUiParam(CStdMsg& msg)
     msg.getValue64(&data);
     if (PopupManager.isPopupCurrent())
     {
-        if (data.Popup.ID != 0 && data.Popup.ID != CUiPopup::POPUP_ID_MF)
+        if (data.Popup.ID != 0 && data.Popup.ID != CUiPopupMf::POPUP_ID_MF)
         {
-            data.Popup.ID = CUiPopup::POPUP_ID_MF;
+            data.Popup.ID = CUiPopupMf::POPUP_ID_MF;
             data.Popup.Command = M::POPUP_OPEN;
         }
     }
-    else if (data.Popup.ID == CUiPopup::POPUP_ID_MF)
+    else if (data.Popup.ID == CUiPopupMf::POPUP_ID_MF)
     {
         data.Popup.Command = M::POPUP_CLOSE;
     }

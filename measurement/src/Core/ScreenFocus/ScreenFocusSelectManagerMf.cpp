@@ -1,12 +1,12 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/MeasFunction/MeasFunction.h"
-#include "Core/ThreadAccessors.h"
+#include "Core/Rt60/Rt60CoreHandlers.h"
 #include "DefaultValue.h"
-#include "StandIns/Rt60LevelDiffStandIn.h"
 #include "ValueSets/MeasFunction.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 namespace Qor_Engine
 {
@@ -26,13 +26,6 @@ CScreens::Enum MeasFcnDefaultScreen(CMeasFunction::Enum eFunction)
     return static_cast<CScreens::Enum>(CDefaultValue::get(CMeasFunction::m_eScreenParamTable[eFunction]));
 }
 
-void sendToPavoCore(CParams::Enum eId, uint32_t u32Value)
-{
-    CStdMsg msg(eId, MFCORE, u32Value);
-    msg.setClient(0);
-    ICommQSPavoCoreCtrl()->send(msg);
-}
-
 // The power indicator blinks while a popup that asks for it is open; the
 // system service drives it.
 void triggerPopupOpenMessage(CScreenFocusSelectManager& manager)
@@ -40,10 +33,10 @@ void triggerPopupOpenMessage(CScreenFocusSelectManager& manager)
     switch (manager.getLedRequest())
     {
     case CScreenFocusSelectManager::LED_START_BLINKING:
-        sendToPavoCore(CParams::POPUP_IS_OPEN_ON_MF, 1);
+        CoreOutbox.sendToPavoCore(CParams::POPUP_IS_OPEN_ON_MF, 1);
         break;
     case CScreenFocusSelectManager::LED_STOP_BLINKING:
-        sendToPavoCore(CParams::POPUP_IS_OPEN_ON_MF, 0);
+        CoreOutbox.sendToPavoCore(CParams::POPUP_IS_OPEN_ON_MF, 0);
         break;
     case CScreenFocusSelectManager::LED_NONE:
         break;
@@ -76,13 +69,13 @@ void CScreenFocusSelectManagerMf::onNewScreenEnter(CScreens::Enum /*eScreen*/) {
 void CScreenFocusSelectManagerMf::onPopupOpen(SLayer& layer)
 {
     if (layer.ePopup == POPUP_HIDDEN_MF)
-        sendToPavoCore(CParams::SHOW_HIDDEN_MF_POPUP, 1);
+        CoreOutbox.sendToPavoCore(CParams::SHOW_HIDDEN_MF_POPUP, 1);
 }
 
 void CScreenFocusSelectManagerMf::onPopupClose(SLayer& layer)
 {
     if (layer.ePopup == POPUP_HIDDEN_MF)
-        sendToPavoCore(CParams::SHOW_HIDDEN_MF_POPUP, 0);
+        CoreOutbox.sendToPavoCore(CParams::SHOW_HIDDEN_MF_POPUP, 0);
 }
 
 void CScreenFocusSelectManagerMf::checkScreen(SData& data)
@@ -107,7 +100,7 @@ void CScreenFocusSelectManagerMf::setAndTrigger(SData& data)
     if (data.Screen != 0)
         set(&data);
     if (data.Popup.ID == POPUP_FILE_HISTORY && data.Popup.Command == POPUP_CLOSE)
-        sendToPavoCore(CParams::INVALIDATE_FILE_LIST, 0);
+        CoreOutbox.sendToPavoCore(CParams::INVALIDATE_FILE_LIST, 0);
     triggerPopupOpenMessage(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "Core/ScreenFocus/ShutdownHandler.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/ThreadAccessors.h"
@@ -29,8 +30,8 @@ void CShutdownHandler::finish()
     // message is handled: the refusal state of that message must not keep
     // the pin from being reset, so only the function gate applies.
     if (isParamValidForDsp(CParams::M8_DIGI_IO_PIN2))
-        sendToDspBypassChecks(CParams::M8_DIGI_IO_PIN2, 0u);
-    sendToPavoCore(CParams::CORE_SYSTEM_SHUTDOWN_FINISHED, 0u);
+        CoreOutbox.sendToDspBypassChecks(CParams::M8_DIGI_IO_PIN2, 0u);
+    CoreOutbox.sendToPavoCore(CParams::CORE_SYSTEM_SHUTDOWN_FINISHED, 0u);
     UICtrl()->disableSending();
     ZEL_LOG(INFO, "ShutdownHandler sent CORE_SYSTEM_SHUTDOWN_FINISHED parameter to PAVO");
 }

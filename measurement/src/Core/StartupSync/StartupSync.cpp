@@ -1,6 +1,7 @@
 #include "Core/StartupSync/StartupSync.h"
 
 #include "Core/ClientIds.h"
+#include "Core/CoreOutbox.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/StartupMeasResume.h"
 #include "Core/ThreadAccessors.h"
@@ -28,7 +29,7 @@ void CCoreStartedHandler::handlePavoCoreParam(CStdMsg& msg)
     if (msg.getUInt() == 0)
     {
         CStdMsg answer(CParams::CORE_IS_STARTED, MFCORE, 1u);
-        sendToPavoCore(answer);
+        CoreOutbox.sendToPavoCore(answer);
         m_bSettingsRequested = false;
     }
     if (!m_bSettingsRequested)
@@ -41,10 +42,10 @@ void CCoreStartedHandler::requestPavoParams()
     {
         CStdMsg request(CParams::PARAM_REQUEST, MFCORE, static_cast<uint32_t>(eId));
         request.setClient(0);
-        sendToPavoCore(request);
+        CoreOutbox.sendToPavoCore(request);
     }
     CStdMsg synced(CParams::MF_CORE_IS_SYNCED, MFCORE, 0u);
-    sendToPavoCore(synced);
+    CoreOutbox.sendToPavoCore(synced);
     m_bSettingsRequested = true;
 }
 
@@ -57,7 +58,7 @@ void CCoreStartedHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
         pUi->remotePair()->enableSending();
     CStdMsg answer(eId, MFCORE, 0u);
     answer.setClient(u32Client);
-    sendToUi(answer);
+    CoreOutbox.sendToUi(answer);
 }
 
 void CMfCoreSyncedHandler::handlePavoCoreParam(CStdMsg&)
@@ -82,9 +83,9 @@ void CMfCoreSyncedHandler::sendCoreIsStartedToUi()
     CUIController* pUi = UICtrl();
     pUi->enableReception();
     CStdMsg started(CParams::CORE_IS_STARTED, MFCORE, 0u);
-    sendToAllUisSilently(started);
+    CoreOutbox.sendToAllUisSilently(started);
     CStdMsg inputControl(CParams::INPUT_CONTROL_STATUS, MFCORE, ParamData.getValue(CParams::INPUT_CONTROL_STATUS));
-    sendToAllUisSilently(inputControl);
+    CoreOutbox.sendToAllUisSilently(inputControl);
     StartupMeasResumeManager.setDspIsInitialzed();
 }
 }  // namespace Qor_Engine

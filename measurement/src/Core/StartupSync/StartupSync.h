@@ -4,6 +4,7 @@
 // owns, and opening the displays only once both the system service has
 // synced and the signal processing has its set-up.
 
+#include "Core/CoreOutbox.h"
 #include "Core/CoreParamHandler.h"
 
 #include <array>
@@ -53,7 +54,7 @@ class COsCoreSyncedHandler final : public CCoreParamHandler
 {
 public:
     bool registerObjectToDispatcher() override { return registerMyParam(CParams::OS_CORE_IS_SYNCED); }
-    void handlePavoCoreParam(CStdMsg& msg) override { sendToPavoCore(msg); }
+    void handlePavoCoreParam(CStdMsg& msg) override { CoreOutbox.sendToPavoCore(msg); }
 };
 
 extern CCoreStartedHandler CoreStartedHandler;

@@ -1,9 +1,9 @@
 #include "Core/SystemService/PavoStoreForwardHandlers.h"
 
+#include "Core/CoreOutbox.h"
 #include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Payloads/TextTimeNetwork.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "ValueSets/MeasFunction.h"
 #include "ZelLog.h"
 
@@ -31,7 +31,7 @@ void CPavoStoreHandler::handlePavoCoreParam(CStdMsg& msg)
     if (bCopied)
     {
         toPavoCore.setClient(CLIENT_ALL);
-        sendToPavoCore(toPavoCore);
+        CoreOutbox.sendToPavoCore(toPavoCore);
     }
 }
 
@@ -42,13 +42,13 @@ void CPavoStoreHandler::handleUiParam(CStdMsg& msg)
 
 void CPavoStoreHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    sendToUi(eId, ParamData.getValue(eId), u32Client);
+    CoreOutbox.sendToUi(eId, ParamData.getValue(eId), u32Client);
 }
 
 void CPavoStoreHandler::handlePavoCoreRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    CStdMsg msg = makeMsg(eId, ParamData.getValue(eId), u32Client);
-    sendToPavoCore(msg);
+    CStdMsg msg = CCoreOutbox::makeMsg(eId, ParamData.getValue(eId), u32Client);
+    CoreOutbox.sendToPavoCore(msg);
 }
 
 bool CPavoForwardHandler::registerObjectToDispatcher()
@@ -65,22 +65,22 @@ void CPavoForwardHandler::handlePavoCoreParam(CStdMsg& msg)
     {
         CStdMsg toPostProc;
         if (toPostProc.copy(msg))
-            sendToPostProcBypassChecks(toPostProc);
+            CoreOutbox.sendToPostProcBypassChecks(toPostProc);
     }
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
 }
 
 void CPavoForwardHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
-    CStdMsg msg = makeMsg(CParams::PARAM_REQUEST, static_cast<uint32_t>(eId), u32Client);
-    sendToPavoCore(msg);
+    CStdMsg msg = CCoreOutbox::makeMsg(CParams::PARAM_REQUEST, static_cast<uint32_t>(eId), u32Client);
+    CoreOutbox.sendToPavoCore(msg);
 }
 
 void CCurrentConfigHandler::handlePavoCoreParam(CStdMsg& msg)
 {
     storeMsgValue(msg);
     logConfigName(msg);
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
 }
 
 void CCurrentConfigHandler::logConfigName(const CStdMsg& msg)

@@ -1,12 +1,14 @@
 #include "Core/Time/TimeHandlers.h"
 
 #include "Core/ClientIds.h"
+#include "Core/CoreOutbox.h"
+#include "Core/Neighbours/CoreCollaborators.h"
+#include "Core/Neighbours/MeasFunctionTimeNeighbours.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/ThreadAccessors.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
-#include "StandIns/MeasFunctionTimeStandIns.h"
 #include "ValueSets/TimeZones.h"
 #include "ZelLog.h"
 #include "pevent/PeriodicEvent.h"
@@ -39,14 +41,14 @@ void CUiTimeHandler::handlePeriodicParam(CStdMsg& msg)
 {
     const uint32_t u32MonotonicMs = msg.getUInt();
     const uint32_t u32Time = m_UiTime.getTime();
-    sendToAllUis(CParams::SYSTEM_TIME, u32Time);
+    CoreOutbox.sendToAllUis(CParams::SYSTEM_TIME, u32Time);
     if (m_UiTime.isDateChanged())
     {
         m_UiTime.clearDateChanged();
-        sendToAllUis(CParams::SYSTEM_DATE, m_UiTime.getDate());
+        CoreOutbox.sendToAllUis(CParams::SYSTEM_DATE, m_UiTime.getDate());
     }
-    if (SohStreamDataTickHandler.isStreamTick(u32Time))
-        SohStreamDataTickHandler.onStreamTick();
+    if (SohStreamDataTickHandler().isStreamTick(u32Time))
+        SohStreamDataTickHandler().onStreamTick();
 
     TimeContinuumCheck.trigger(u32MonotonicMs);
     if (!TimeContinuumCheck.isContinuous())
@@ -60,14 +62,14 @@ void CUiTimeHandler::onTimeJump()
     // A running measurement keeps its schedule; the next idle jump recomputes it.
     if (RunStatusManager.isMeasurementRunning())
         return;
-    DailyMeasManager.initMeasurementStart(CDailyMeasManager::START_SRC_TIME_JUMP);
-    CicScheduler.reschedule();
+    DailyMeasManager().initMeasurementStart(CDailyMeasManagerItf::START_SRC_TIME_JUMP);
+    CicScheduler().reschedule();
 }
 
 void CUiDateHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
     CUiTime& uiTime = UiTimeHandler.uiTime();
-    sendToUi(eId, uiTime.getDate(), u32Client);
+    CoreOutbox.sendToUi(eId, uiTime.getDate(), u32Client);
     uiTime.clearDateChanged();
 }
 
@@ -108,22 +110,22 @@ void CTimeZoneSetSuccessHandler::handlePavoCoreParam(CStdMsg& msg)
 void CInputControlStatusHandler::handlePavoCoreParam(CStdMsg& msg)
 {
     m_u32Value = msg.getUInt();
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
     ParamData.setValue(CParams::INPUT_CONTROL_STATUS, &m_u32Value, sizeof(m_u32Value));
-    CTaManager::setLed();
+    TaManager().setLed();
 }
 
 void CInputControlStatusHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
 {
     // The system service owns the state and answers the display itself.
-    CStdMsg request = makeMsg(CParams::PARAM_REQUEST, static_cast<uint32_t>(eId), u32Client);
-    sendToPavoCore(request);
+    CStdMsg request = CCoreOutbox::makeMsg(CParams::PARAM_REQUEST, static_cast<uint32_t>(eId), u32Client);
+    CoreOutbox.sendToPavoCore(request);
 }
 
 void CTriggerScreenShotHandler::handlePavoCoreParam(CStdMsg& msg)
 {
     msg.setClient(CLIENT_ID_LOCAL_UI);
-    sendToUi(msg);
+    CoreOutbox.sendToUi(msg);
 }
 
 void COpenCalibScreenHandler::handlePavoCoreParam(CStdMsg&)
@@ -134,6 +136,6 @@ void COpenCalibScreenHandler::handlePavoCoreParam(CStdMsg&)
     CStdMsg msg;
     msg.setup(CParams::SCREEN_FOCUS_SELECT, MFCORE, CLIENT_ALL);
     msg.setValue64ByRef(&record);
-    sendToAllUis(msg);
+    CoreOutbox.sendToAllUis(msg);
 }
 }  // namespace Qor_Engine

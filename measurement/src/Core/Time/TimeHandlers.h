@@ -5,8 +5,9 @@
 //
 // Core thread only.
 
+#include "Core/CoreOutbox.h"
 #include "Core/CoreParamHandler.h"
-#include "Core/Time/DisplayClock.h"
+#include "time/DisplayClock.h"
 
 #include <cstdint>
 #include <ctime>
@@ -128,7 +129,7 @@ public:
         static constexpr CParams::Enum kaeIds[] = {CParams::OPEN_MAIN_MENU, CParams::OPEN_QUICK_MENU};
         return registerMyParams(kaeIds);
     }
-    void handleUiParam(CStdMsg& msg) override { sendToPavoCore(msg); }
+    void handleUiParam(CStdMsg& msg) override { CoreOutbox.sendToPavoCore(msg); }
 };
 
 extern CUiTimeHandler UiTimeHandler;

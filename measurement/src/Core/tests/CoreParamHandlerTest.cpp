@@ -1,11 +1,12 @@
 #include "Core/ClientIds.h"
+#include "Core/CoreOutbox.h"
 #include "Core/CoreParamHandler.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
-#include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "threads/ThreadBaseData.h"
 
@@ -109,7 +110,7 @@ protected:
     ~CCoreParamHandlerTest() override
     {
         setMeasurementRunning(false);
-        ConfigurationLoadStatus.m_iLoading = 0;
+        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
     }
 };
@@ -129,7 +130,7 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
         ShadowParamData.at(kParam).element().get(&u32ShadowBefore, sizeof(u32ShadowBefore));
         setMeasurementRunning(c.bMeasuring);
         GlobalStateA.setWord(c.u32GlobalStateA);
-        ConfigurationLoadStatus.m_iLoading = c.iConfigLoading;
+        StandIn::ConfigurationLoadStatus.m_iLoading = c.iConfigLoading;
         m_Links.clear();
         m_Log.clear();
 
@@ -226,30 +227,30 @@ TEST_F(CCoreParamHandlerTest, ARecordStopsTheMeasurementOnlyWhenTheRecordingQueu
     // The recording thread is not running in this test: its queue only fills.
     ICommQSRecording();
     CQueueReader reader("qorQueueRecording");
-    ASSERT_TRUE(reader.isOpen());
+    ASSERT_TRUE(reader.isOpen()) << reader.whyNotOpen();
     reader.drain();
     long lDepth = 0;
     CThreadCommBase::QUEUE_INFO info{};
     ASSERT_EQ(ICommQSRecording()->getQueueInfo(&info), 0);
     lDepth = info.i32QueueDepth;
-    if (lDepth <= CCoreParamHandler::RECORDING_QUEUE_STOP_FILL + 1)
+    if (lDepth <= CCoreOutbox::RECORDING_QUEUE_STOP_FILL + 1)
         GTEST_SKIP() << "this machine allows only " << lDepth << " messages per queue";
 
-    class CRecorder final : public CCoreParamHandler
+    // A record as the signal processing sends it through the core, and one
+    // straight into the queue.
+    struct SRecorder
     {
-    public:
-        bool registerObjectToDispatcher() override { return true; }
         void record(uint32_t u32Value)
         {
             CStdMsg msg(CParams::SLM_RECORDING_WB_DATA, DSP, u32Value);
-            sendToRecording(msg);
+            CoreOutbox.sendToRecording(msg);
         }
-        void recordDirect(uint32_t u32Value) { sendToRecording(CParams::SLM_RECORDING_WB_DATA, u32Value); }
+        void recordDirect(uint32_t u32Value) { CoreOutbox.sendToRecording(CParams::SLM_RECORDING_WB_DATA, u32Value); }
     } recorder;
     setMeasurementRunning(true);
     const char* pszStop = "Stopping measurement because of disk performance problem";
 
-    for (uint32_t i = 0; i < CCoreParamHandler::RECORDING_QUEUE_STOP_FILL; ++i)
+    for (uint32_t i = 0; i < CCoreOutbox::RECORDING_QUEUE_STOP_FILL; ++i)
         recorder.record(i);
     EXPECT_EQ(m_Log.count(WARNING, pszStop), 0u);
     recorder.record(0);  // 1386 were waiting: not yet
@@ -260,7 +261,7 @@ TEST_F(CCoreParamHandlerTest, ARecordStopsTheMeasurementOnlyWhenTheRecordingQueu
     EXPECT_EQ(m_Log.count(WARNING, pszStop), 1u);
 
     // Every record went to the recording thread, stop or no stop.
-    EXPECT_EQ(reader.takeAll().size(), CCoreParamHandler::RECORDING_QUEUE_STOP_FILL + 3u);
+    EXPECT_EQ(reader.takeAll().size(), CCoreOutbox::RECORDING_QUEUE_STOP_FILL + 3u);
 }
 
 namespace

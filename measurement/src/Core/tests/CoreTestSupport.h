@@ -1,15 +1,24 @@
 #pragma once
 // A fixture for the core's handlers: this test's own root folder (settings
-// database), the log, what the core hands to the links that stand in for the
-// other programs, and readers of the program's queues.
+// database), the log, what the core hands to the displays and the other
+// programs, and readers of the program's queues.
 
+#include "Core/ClientIds.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/ThreadAccessors.h"
 #include "DataBase/ParamPersistHandler.h"
 #include "LogCapture.h"
+#include "ParamDataTypes.h"
+#include "PavoCoreController/PavoCoreController.h"
+#include "QueueBudget.h"
 #include "StandIns/StandInThreads.h"
 #include "TempRoot.h"
+#include "UIController/Displays.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "threads/ThreadBaseData.h"
+#include "ThreadIdsMeasurement.h"
+#include "threads/sockets/CtrlDatagramHeader.h"
+#include "threads/sockets/UDPUnixSocketPair.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +28,19 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <mqueue.h>
 #include <mutex>
+#include <optional>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace zeltest
@@ -62,25 +80,177 @@ inline SSent sentOf(EThreadXID eTo, const CStdMsg& msg)
     return sent;
 }
 
-class CLinkCapture
+// The system service as the core's tests play it: a datagram socket bound at
+// the path the program's pair sends to. A thread of its own reads it, so that
+// the pair's blocking sends never wait for the test; each datagram comes back
+// as the message it was, with the time the kernel queued it.
+class CPeerCapture
+{
+public:
+    using FSink = std::function<void(SSent&&, int64_t i64Ns)>;
+
+    // bDebugIds: the peer names parameters by their debug ids, as the
+    // software-test tool does.
+    CPeerCapture(const std::string& strPath, EThreadXID eAs, std::mutex& lock, FSink fSink, bool bDebugIds = false)
+        : m_strPath(strPath), m_eAs(eAs), m_bDebugIds(bDebugIds), m_Lock(lock), m_fSink(std::move(fSink))
+    {
+        // The pair keeps the path of the root it was built in, which an
+        // earlier test of this process may have removed.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(m_strPath).parent_path(), ec);
+        ::unlink(m_strPath.c_str());
+        m_iFd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, m_strPath.c_str(), sizeof(addr.sun_path) - 1);
+        const int iOn = 1;
+        m_bBound = ::setsockopt(m_iFd, SOL_SOCKET, SO_TIMESTAMPNS, &iOn, sizeof(iOn)) == 0 &&
+                   ::bind(m_iFd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0 &&
+                   ::pipe2(m_aiStop, O_CLOEXEC) == 0;
+        if (m_bBound)
+            m_Reader = std::thread([this] { read(); });
+    }
+    ~CPeerCapture()
+    {
+        if (m_Reader.joinable())
+        {
+            const char c = 0;
+            (void)!::write(m_aiStop[1], &c, 1);
+            m_Reader.join();
+        }
+        for (int iFd : {m_iFd, m_aiStop[0], m_aiStop[1]})
+            if (iFd >= 0)
+                ::close(iFd);
+        ::unlink(m_strPath.c_str());
+    }
+    CPeerCapture(const CPeerCapture&) = delete;
+    CPeerCapture& operator=(const CPeerCapture&) = delete;
+
+    bool isBound() const { return m_bBound; }
+    // Every datagram waiting now to the sink. Under the capture's lock.
+    void drainLocked()
+    {
+        alignas(8) uint8_t au8Buf[4096];
+        alignas(cmsghdr) char acControl[CMSG_SPACE(sizeof(timespec))];
+        for (;;)
+        {
+            iovec io{au8Buf, sizeof(au8Buf)};
+            msghdr hdr{};
+            hdr.msg_iov = &io;
+            hdr.msg_iovlen = 1;
+            hdr.msg_control = acControl;
+            hdr.msg_controllen = sizeof(acControl);
+            const ssize_t iLen = ::recvmsg(m_iFd, &hdr, 0);
+            if (iLen < 0)
+                return;
+            timespec ts{};
+            for (cmsghdr* pC = CMSG_FIRSTHDR(&hdr); pC != nullptr; pC = CMSG_NXTHDR(&hdr, pC))
+                if (pC->cmsg_level == SOL_SOCKET && pC->cmsg_type == SCM_TIMESTAMPNS)
+                    std::memcpy(&ts, CMSG_DATA(pC), sizeof(ts));
+            if (auto sent = decode(au8Buf, static_cast<std::size_t>(iLen)))
+                m_fSink(std::move(*sent), ts.tv_sec * 1000000000LL + ts.tv_nsec);
+        }
+    }
+
+private:
+    void read()
+    {
+        for (;;)
+        {
+            pollfd afd[2] = {{m_iFd, POLLIN, 0}, {m_aiStop[0], POLLIN, 0}};
+            if (::poll(afd, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (afd[1].revents != 0)
+                return;
+            std::lock_guard lock(m_Lock);
+            drainLocked();
+        }
+    }
+    // The datagram as the pair's receiving side turns it into a message; the
+    // sender does not travel, so it stays 0.
+    std::optional<SSent> decode(uint8_t* pu8, std::size_t length) const
+    {
+        if (length < CtrlDatagramHeader::SIZE)
+            return std::nullopt;
+        const CtrlDatagramHeader header = CtrlDatagramHeader::load(pu8);
+        SSent sent{m_eAs, 0, 0, header.u32ClientId, header.u32ForceToUi, 0, {}};
+        try
+        {
+            const auto eId = m_bDebugIds ? CParams::getEnumFromDbgId(header.u32ParamId)
+                                         : static_cast<CParams::Enum>(Params.getEnumFromId(header.u32ParamId));
+            const CDataTypeBase* pType = CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[eId]);
+            const unsigned u32Size = pType->getSizeOfBasicType();
+            if (length != CtrlDatagramHeader::SIZE + u32Size)
+                return std::nullopt;
+            uint8_t* pPayload = pu8 + CtrlDatagramHeader::SIZE;
+            pType->getEnumFromId(pPayload, u32Size);
+            sent.u32Id = eId;
+            if (u32Size <= sizeof(uint64_t))
+                std::memcpy(&sent.u64Value, pPayload, u32Size);
+            else
+                sent.au8Payload.assign(pPayload, pPayload + u32Size);
+        }
+        catch (const std::exception&)
+        {
+            return std::nullopt;
+        }
+        return sent;
+    }
+
+    std::string m_strPath;
+    EThreadXID m_eAs;
+    bool m_bDebugIds;
+    std::mutex& m_Lock;
+    FSink m_fSink;
+    int m_iFd = -1;
+    int m_aiStop[2] = {-1, -1};
+    bool m_bBound = false;
+    std::thread m_Reader;
+};
+
+// What the core hands to the other programs and to the displays, in the order
+// it handed it over: the displays through a capture that the program sends to
+// in place of its display controller (split by client as the controller
+// splits it), the system service and the software-test tool through peers at
+// their sockets, and the links that still stand in for other programs through
+// their observer.
+class CLinkCapture final : public CDisplays
 {
 public:
     CLinkCapture()
+        : m_SystemService(PavoCoreCtrl()->pair()->txPath(), PAVOCORE, m_Lock,
+                          [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }),
+          m_SwTest(swTestPath(), SWTEST, m_Lock,
+                   [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }, true),
+          m_NoiseLocator(noiseLocatorPath(), NOISELOC, m_Lock,
+                         [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); })
     {
-        StandIn::setObserver([this](EThreadXID eTo, const CStdMsg& msg) {
-            SSent sent = sentOf(eTo, msg);
-            std::lock_guard lock(m_Lock);
-            m_aSent.push_back(std::move(sent));
-        });
+        EXPECT_TRUE(m_SystemService.isBound()) << "no peer at " << PavoCoreCtrl()->pair()->txPath();
+        EXPECT_TRUE(m_SwTest.isBound()) << "no peer at " << swTestPath();
+        EXPECT_TRUE(m_NoiseLocator.isBound()) << "no peer at " << noiseLocatorPath();
+        setDisplays(this);
+        StandIn::setObserver([this](EThreadXID eTo, const CStdMsg& msg) { record(eTo, msg, msg.getClient()); });
     }
-    ~CLinkCapture() { StandIn::setObserver(nullptr); }
+    ~CLinkCapture() override
+    {
+        StandIn::setObserver(nullptr);
+        setDisplays(nullptr);
+    }
     CLinkCapture(const CLinkCapture&) = delete;
     CLinkCapture& operator=(const CLinkCapture&) = delete;
 
     std::vector<SSent> all() const
     {
         std::lock_guard lock(m_Lock);
-        return m_aSent;
+        m_SystemService.drainLocked();
+        m_SwTest.drainLocked();
+        m_NoiseLocator.drainLocked();
+        std::stable_sort(m_aSent.begin(), m_aSent.end(),
+                         [](const STimed& a, const STimed& b) { return a.i64Ns < b.i64Ns; });
+        std::vector<SSent> result;
+        for (const STimed& t : m_aSent)
+            result.push_back(t.sent);
+        return result;
     }
     std::vector<SSent> to(EThreadXID eTo) const
     {
@@ -93,12 +263,85 @@ public:
     void clear()
     {
         std::lock_guard lock(m_Lock);
+        m_SystemService.drainLocked();
+        m_SwTest.drainLocked();
+        m_NoiseLocator.drainLocked();
         m_aSent.clear();
+    }
+    // For a test that reads the displays at their sockets: the program sends
+    // to its display controller again.
+    void releaseDisplays() { setDisplays(nullptr); }
+
+    // CDisplays: the display controller's split by client id.
+    void sendToClient(CStdMsg& msg) override
+    {
+        const uint32_t u32Client = msg.getClient();
+        if (u32Client == CLIENT_ID_LOCAL_UI)
+            record(LOCALUI, msg, u32Client);
+        else if (u32Client != CLIENT_ID_ALL_UIS)
+            record(REMOTEUI, msg, u32Client);
+        else
+        {
+            record(REMOTEUI, msg, u32Client);
+            record(LOCALUI, msg, CLIENT_ID_LOCAL_UI);
+        }
+        msg.freePayload();
+    }
+    void sendToAllClients(CStdMsg& msg) override
+    {
+        msg.setClient(CLIENT_ID_ALL_UIS);
+        sendToClient(msg);
+    }
+    void sendToAllExcept(CStdMsg& msg) override
+    {
+        const uint32_t u32Client = msg.getClient();
+        if (u32Client == CLIENT_ID_LOCAL_UI)
+            record(REMOTEUI, msg, CLIENT_ID_ALL_UIS);
+        else
+        {
+            record(LOCALUI, msg, CLIENT_ID_LOCAL_UI);
+            record(REMOTEUI, msg, static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
+        }
+        msg.freePayload();
+    }
+    int sendToAllClientsOrDrop(CStdMsg& msg) noexcept override
+    {
+        sendToAllClients(msg);
+        return 0;
     }
 
 private:
+    struct STimed
+    {
+        int64_t i64Ns;
+        SSent sent;
+    };
+
+    void record(EThreadXID eTo, const CStdMsg& msg, uint32_t u32Client)
+    {
+        SSent sent = sentOf(eTo, msg);
+        sent.u32Client = u32Client;
+        timespec ts{};
+        ::clock_gettime(CLOCK_REALTIME, &ts);
+        std::lock_guard lock(m_Lock);
+        // What the peers' sockets hold was sent before this one.
+        m_SystemService.drainLocked();
+        m_SwTest.drainLocked();
+        m_NoiseLocator.drainLocked();
+        m_aSent.push_back({ts.tv_sec * 1000000000LL + ts.tv_nsec, std::move(sent)});
+    }
+
     mutable std::mutex m_Lock;
-    std::vector<SSent> m_aSent;
+    mutable std::vector<STimed> m_aSent;
+    mutable CPeerCapture m_SystemService;
+    mutable CPeerCapture m_SwTest;
+    mutable CPeerCapture m_NoiseLocator;
+
+    static std::string swTestPath() { return dynamic_cast<UDPUnixSocketPair&>(*ICommQSSTCCtrl()).txPath(); }
+    static std::string noiseLocatorPath()
+    {
+        return dynamic_cast<UDPUnixSocketPair&>(*ICommQSNoiseLocCtrl()).txPath();
+    }
 };
 
 // Reads one of the program's queues beside its owner, which is not running
@@ -106,7 +349,7 @@ private:
 class CQueueReader
 {
 public:
-    explicit CQueueReader(const char* pszQueue)
+    explicit CQueueReader(const char* pszQueue) : m_strQueue(pszQueue)
     {
         m_Mqd = mq_open(RuntimeEnv::ipcName(pszQueue).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }
@@ -119,6 +362,15 @@ public:
     CQueueReader& operator=(const CQueueReader&) = delete;
 
     bool isOpen() const { return m_Mqd != static_cast<mqd_t>(-1); }
+    // Why the queue is not there, for a failure message.
+    std::string whyNotOpen() const
+    {
+        long lDepth = 1;
+        for (const SThreadInfo& row : CThreadBaseData::threadInfoTable())
+            if (row.pszQueueName != nullptr && m_strQueue.ends_with(row.pszQueueName))
+                lDepth = row.i32QueueDepth;
+        return queueMissing(m_strQueue.c_str(), lDepth);
+    }
     // The next message, or false when the queue is empty.
     bool next(CStdMsg& msg)
     {
@@ -144,6 +396,7 @@ public:
     void drain() { takeAll(); }
 
 private:
+    std::string m_strQueue;
     mqd_t m_Mqd = static_cast<mqd_t>(-1);
 };
 
@@ -178,8 +431,12 @@ protected:
         EXPECT_EQ(heapCounts(), m_HeapAtStart) << "payload buffers (small, standard, large) not returned";
     }
 
+    // A queue that is not there fails the test here, saying why, rather than
+    // later with nothing received.
     CQueueReader& watchQueue(CQueueReader& queue)
     {
+        if (!queue.isOpen())
+            ADD_FAILURE() << queue.whyNotOpen();
         queue.drain();
         m_apQueues.push_back(&queue);
         return queue;

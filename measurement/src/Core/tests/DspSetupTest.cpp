@@ -6,7 +6,7 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 
 #include <gtest/gtest.h>

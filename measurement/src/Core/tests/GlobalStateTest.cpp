@@ -2,7 +2,7 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>
 

@@ -91,7 +91,7 @@ TEST_F(CParamDataTest, StartsWithTheDefaultsOrTheStoredSettings)
     EXPECT_EQ(pData->getValue(CParams::DFLT_N), 0x7FFFFFFFu);
     EXPECT_EQ(pData->getSize(CParams::DFLT_N), 0u);
     // A legacy setting found in the database waits for its conversion.
-    EXPECT_TRUE(LegacyParamManager.isPending(CParams::SLM_LEGACY_EVT_PRE_REC_TIME));
+    EXPECT_TRUE(LegacyParamManager().isPending(CParams::SLM_LEGACY_EVT_PRE_REC_TIME));
     EXPECT_FALSE(pData->isDataBaseChanged());
 }
 

@@ -2,7 +2,7 @@
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,11 @@ TEST_F(CParamRequestTest, RoutesEachRequestBySender)
             EXPECT_EQ(sent[i].u32Id, c.aAnswers[i].u32Id);
             EXPECT_EQ(sent[i].u32Client, c.aAnswers[i].u32Client);
             EXPECT_EQ(sent[i].u64Value, c.aAnswers[i].u64Value);
-            EXPECT_EQ(sent[i].u32Source, static_cast<uint32_t>(MFCORE));
+            // The system service's socket does not carry the sender.
+            if (sent[i].eTo != PAVOCORE)
+            {
+                EXPECT_EQ(sent[i].u32Source, static_cast<uint32_t>(MFCORE));
+            }
         }
         const std::vector<SSent> toDsp = m_Dsp.takeAll();
         ASSERT_EQ(toDsp.size(), c.bToDsp ? 1u : 0u);
@@ -159,9 +163,9 @@ TEST_F(CParamRequestTest, ARegisteredHandlerAnswersForItsParameter)
     const std::vector<SSent> toDisplay = m_Links.to(LOCALUI);
     ASSERT_EQ(toDisplay.size(), 1u);
     EXPECT_EQ(toDisplay[0].low(), kHandledValue);
-    const std::vector<SSent> toSwTest = m_Links.to(SWTEST);
-    ASSERT_EQ(toSwTest.size(), 1u);
-    EXPECT_EQ(toSwTest[0].low(), kHandledValue);
+    // The tool names parameters by their debug ids; this one has none, so
+    // its answer cannot go on the tool's wire.
+    EXPECT_TRUE(m_Links.to(SWTEST).empty());
     const std::vector<SSent> toRecording = m_Recording.takeAll();
     ASSERT_EQ(toRecording.size(), 1u);
     EXPECT_EQ(toRecording[0].low(), kHandledValue);

@@ -5,6 +5,7 @@
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "ProgramProfile.h"
 #include "StandIns/StandInControllers.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/ThreadCommItf.h"
@@ -12,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <future>
+#include <mutex>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -30,10 +33,10 @@ TEST(MeasurementThreadRegistry, EveryReceivingIdHasItsOwnObject)
     const CQueueQuotaLock queueQuota;
     // The ids that receive messages: every queue thread and every link to
     // another program (the thread table of the measurement program).
-    const std::set<uint32_t> kReceivers = {MFCORE,     DSP,     VOICNOTREC, REC,        LOCALUI,   REMOTEUI,
-                                           SENSORDATA, PEVENT,  SWTEST,     KOLT,       KOLTCTL,   PAVOCORE,
-                                           WEATHER,    KOLTCONFIG, POSTPROC, REMSTREAM, REMCORSOCK, SOHADC,
-                                           LIVEDATA,   NOISELOC, M8ONEWIRE, ACCESSEXPL, DSPWORKER};
+    const std::set<uint32_t> kReceivers = {MFCORE,     DSP,        VOICNOTREC, REC,        LOCALUI,    REMOTEUI,
+                                           SENSORDATA, PEVENT,     SWTEST,     KOLT,       KOLTCTL,    PAVOCORE,
+                                           WEATHER,    KOLTCONFIG, POSTPROC,   REMSTREAM,  REMCORSOCK, SOHADC,
+                                           LIVEDATA,   NOISELOC,   M8ONEWIRE,  ACCESSEXPL, DSPWORKER};
     const ThreadCommItf::SReceiverList& list = programThreadReceivers();
     EXPECT_STREQ(list.pszProgramName, "ZelNonTA");
     std::set<uint32_t> ids;
@@ -56,11 +59,91 @@ namespace
 {
 // The stop, as the program must do it.
 const std::vector<std::string> kStopOrder = {
-    "sensor interface",          "headphone-jack events",    "remote-stream controller", "noise-locator controller",
-    "live-data controller",      "state-of-health ADC",      "remote-core controller",   "weather-sensor controller",
-    "system-service controller", "software-test controller", "ASCII-remote controller",  "signal processing",
-    "post-processing",           "voice-note recorder",      "core",                     "recording",
-    "message tracing",           "UI controller",            "periodic event",
+    "sensor interface",
+    "headphone-jack events",
+    "remote-stream controller",
+    "noise-locator controller",
+    "live-data controller",
+    "state-of-health ADC",
+    "remote-core controller",
+    "weather-sensor controller",
+    "system-service controller",
+    "software-test controller",
+    "ASCII-remote controller",
+    "signal processing",
+    "post-processing",
+    "voice-note recorder",
+    "core",
+    "recording",
+    "message tracing",
+    "UI controller",
+    "periodic event",
+};
+
+// The queues of the thread table that their queue threads do not have, and
+// why; empty when every one is there.
+std::string missingQueues()
+{
+    std::string str;
+    for (const SThreadInfo& row : CThreadBaseData::threadInfoTable())
+    {
+        const auto eId = static_cast<EThreadXID>(row.u32Id);
+        // A queue that another object opens (the noise-locator hand-over) is
+        // that object's to report.
+        auto* pThread = dynamic_cast<CThreadQueueBase*>(ThreadCommItf::getThreadCommBaseByXId(eId));
+        CThreadCommBase::QUEUE_INFO info{};
+        if (row.i32QueueDepth > 0 && pThread != nullptr && pThread->getQueueInfo(&info) != 0)
+            str += std::string(row.pszName) + ": " + queueMissing(row.pszQueueName, row.i32QueueDepth) + "\n";
+    }
+    return str;
+}
+
+// Ends the test process, saying why, when the start and stop have not ended
+// in time: a thread that cannot be joined would otherwise hold the test up
+// until the ctest time-out, which says nothing of the cause.
+class CLifecycleDeadline
+{
+public:
+    explicit CLifecycleDeadline(std::chrono::seconds limit)
+        : m_Watch([this, limit] {
+              std::unique_lock lock(m_Mutex);
+              if (m_Ended.wait_for(lock, limit, [this] { return m_bEnded; }))
+                  return;
+              std::fflush(stdout);
+              std::fprintf(stderr, "ProgramLifecycle: %s did not end within %lld s%s%s\n", m_pszPhase,
+                           static_cast<long long>(limit.count()), m_strCause.empty() ? "" : "; missing queues:\n",
+                           m_strCause.c_str());
+              std::fflush(stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+    ~CLifecycleDeadline()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_bEnded = true;
+        }
+        m_Ended.notify_one();
+        m_Watch.join();
+    }
+    CLifecycleDeadline(const CLifecycleDeadline&) = delete;
+    CLifecycleDeadline& operator=(const CLifecycleDeadline&) = delete;
+
+    void enter(const char* pszPhase, std::string strCause = {})
+    {
+        std::lock_guard lock(m_Mutex);
+        m_pszPhase = pszPhase;
+        m_strCause = std::move(strCause);
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Ended;
+    bool m_bEnded = false;
+    const char* m_pszPhase = "the start";
+    std::string m_strCause;
+    std::thread m_Watch;  // last: starts once the rest is built
 };
 
 std::vector<std::string> stopStepsLogged(const CLogCapture& log)
@@ -83,8 +166,15 @@ TEST(ProgramLifecycle, AStopBeforeTheSignalProcessingStartedStillEndsEveryThread
     SRestoreProcessRoot restore;
     CTempRoot root;
     CLogCapture log;
+    // Well inside the ctest time-out: the stop alone may wait 2 s for each
+    // thread that does not answer before it cancels it.
+    CLifecycleDeadline deadline(std::chrono::seconds(90));
     buildStaticObjects();
     createStaticThreads();
+    // Without their queues the threads cannot be stopped in order; the test
+    // says so, once they are stopped all the same.
+    const std::string strMissingQueues = missingQueues();
+    deadline.enter("the start", strMissingQueues);
     for (const SLifecycleStep& step : startSteps())
     {
         // The stop arrives before the last two starts.
@@ -94,13 +184,10 @@ TEST(ProgramLifecycle, AStopBeforeTheSignalProcessingStartedStillEndsEveryThread
     }
     ASSERT_FALSE(SignalProcessThread()->isStarted());
 
-    auto stopped = std::async(std::launch::async, [] { stopStaticThreads(); });
-    if (stopped.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
-    {
-        ADD_FAILURE() << "the stop did not end within 30 s";
-        std::_Exit(1);  // a thread that cannot be joined would hold the test up for good
-    }
+    deadline.enter("the stop", strMissingQueues);
+    stopStaticThreads();
 
+    ASSERT_EQ(strMissingQueues, "");
     EXPECT_EQ(stopStepsLogged(log), kStopOrder);
     EXPECT_EQ(log.count(DEBUG, "signal processing not running yet: started so that it can be stopped"), 1u);
     // Started and stopped through its queue, with the two threads that go with it.

@@ -3,7 +3,7 @@
 #include "Core/SystemService/PavoStoreForwardHandlers.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "LogCapture.h"
 #include "TempRoot.h"
-#include "tests/ProgramProcess.h"
+#include "ProgramProcess.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -193,12 +193,29 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
     }
     EXPECT_EQ(steps, kStopOrder);
     // The signal processing, stopped while it waits for the sound card, ends
-    // at the start of its loop; it stops before the core.
-    EXPECT_EQ(program.out(), "!!!Hello World from ZelNonTA!!!\nthread ParamAndStatus is running\n"
-                             "----------------- Thread SignalProcessing is running ---------------\n"
-                             "DSP SYNC DATA COLLECTION\n"
-                             "thread SignalProcessing is terminating\n"
-                             "thread ParamAndStatus is terminating\n");
+    // at the start of its loop; it stops before the core. The two threads
+    // start side by side, so their first lines may come in either order.
+    const std::string strGreeting = "!!!Hello World from ZelNonTA!!!";
+    const std::string strCoreRuns = "thread ParamAndStatus is running";
+    const std::string strDspRuns = "----------------- Thread SignalProcessing is running ---------------";
+    const std::string strDspSync = "DSP SYNC DATA COLLECTION";
+    const std::string strDspEnds = "thread SignalProcessing is terminating";
+    const std::string strCoreEnds = "thread ParamAndStatus is terminating";
+    std::vector<std::string> out;
+    std::istringstream lines(program.out());
+    for (std::string line; std::getline(lines, line);)
+        out.push_back(line);
+    std::vector<std::string> sorted = out;
+    std::vector<std::string> expected = {strGreeting, strCoreRuns, strDspRuns, strDspSync, strDspEnds, strCoreEnds};
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(sorted, expected) << program.out();
+    const auto at = [&](const std::string& strLine) { return std::find(out.begin(), out.end(), strLine) - out.begin(); };
+    EXPECT_EQ(at(strGreeting), 0) << program.out();
+    EXPECT_LT(at(strDspRuns), at(strDspSync)) << program.out();
+    EXPECT_LT(at(strDspSync), at(strDspEnds)) << program.out();
+    EXPECT_LT(at(strCoreRuns), at(strDspEnds)) << program.out();
+    EXPECT_LT(at(strDspEnds), at(strCoreEnds)) << program.out();
 
     // The queues went with it.
     for (const SQueue& q : kaQueues)

@@ -15,15 +15,13 @@ constexpr float kFloor = 1e-9f;
 CAGC::CAGC(unsigned u32Rate, unsigned n)
     : m_f32Rate(static_cast<float>(u32Rate)), m_f32N(static_cast<float>(n)), m_u32N(n)
 {
-    if (!(m_f32N >= m_f32Rate / LOWEST_FREQ_HZ))
-        __dbg_ZelAssert("m_AGCNSamples >= (m_AGCfs / AGC_LOWEST_FREQ)", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(m_f32N >= m_f32Rate / LOWEST_FREQ_HZ, "m_AGCNSamples >= (m_AGCfs / AGC_LOWEST_FREQ)");
     restart(u32Rate);
 }
 
 void CAGC::Reset(unsigned u32Rate)
 {
-    if (!(m_f32N >= static_cast<float>(u32Rate) / LOWEST_FREQ_HZ))
-        __dbg_ZelAssert("m_AGCNSamples >= (SampleRate / AGC_LOWEST_FREQ)", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(m_f32N >= static_cast<float>(u32Rate) / LOWEST_FREQ_HZ, "m_AGCNSamples >= (SampleRate / AGC_LOWEST_FREQ)");
     restart(u32Rate);
 }
 

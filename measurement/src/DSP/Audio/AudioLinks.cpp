@@ -1,7 +1,6 @@
 #include "DSP/Audio/AudioLinks.h"
 
-#include "Core/ThreadAccessors.h"
-#include "UIController/UIController.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 
@@ -42,7 +41,7 @@ CAudioClockSyncLink* AudioClockSyncLink()
 
 void SendToAllDisplays(CStdMsg& msg)
 {
-    UICtrl()->sendToAllClients(msg);
+    DspOutputs().sendToAllClients(msg);
 }
 
 void InstallAlsaErrorHandler()

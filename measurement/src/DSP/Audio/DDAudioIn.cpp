@@ -2,12 +2,12 @@
 
 #include "DSP/Audio/AlsaTiming.h"
 #include "DSP/Audio/AudioLinks.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
-#include "Core/ThreadAccessors.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <alsa/asoundlib.h>
 
@@ -62,7 +62,7 @@ CDDAudioIn::CDDAudioIn(CAudioIn::eADCSelection eSelection, EThreadXID eOwner)
         m_strDeviceName = RuntimeEnv::alsaDevice(RuntimeEnv::EAlsaDevice::Voice);
         break;
     default:
-        __dbg_ZelAssert("0", "CODE_FILE=../src/DSP/DDAudioIn.cpp", ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "0", "CODE_FILE=../src/DSP/DDAudioIn.cpp");
         break;
     }
     // Sized for the largest block, so a later block-size change never
@@ -302,7 +302,7 @@ void CDDAudioIn::ShutDownSOM()
     ::sync();
     // The system service records the reboot reason before the reboot.
     CStdMsg msg(CParams::SYSTEM_SHUT_DOWN, m_eOwner, kShutDownActionAlsaErrorReboot);
-    ICommQSPavoCoreCtrl()->send(msg);
+    DspOutputs().sendToSystemService(msg);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
 
     const std::string strTrigger = RuntimeEnv::path("/proc/sysrq-trigger");

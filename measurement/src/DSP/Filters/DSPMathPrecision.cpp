@@ -15,7 +15,7 @@ double digitFactor(DSPMathPrecision::EPrecision p)
 {
     if (p > DSPMathPrecision::PREC_2)
     {
-        __dbg_ZelAssert("p <= PREC_2", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "p <= PREC_2");
         p = DSPMathPrecision::PREC_2;
     }
     return DSPMathPrecision::DigitFactor[p];

@@ -46,7 +46,7 @@ CFIRFilterBase::STable CFIRFilterBase::getTable(EFIRFilterSelection eSelection)
 CFIRFilter::CFIRFilter(EFIRFilterSelection eSelection) : m_eSelection(eSelection), m_Table(getTable(eSelection))
 {
     if (static_cast<uint32_t>(eSelection) >= SELECTION_N)
-        __dbg_ZelAssert("eSelection < SELECTION_N", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "eSelection < SELECTION_N");
     Reset();
 }
 

@@ -26,7 +26,7 @@ CFadeInOut::CFadeInOut(EFadeType eType, float f32FadeMs, float f32SampleRate) : 
     if (!(f32SampleRate > 0.0f) || !(f32FadeMs > 0.0f))
     {
         // A zero rate or length would divide by zero; take the whole table.
-        __dbg_ZelAssert("f32SampleRate > 0 && f32FadeMs > 0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "f32SampleRate > 0 && f32FadeMs > 0");
         m_f32TableDurationMs = f32SampleRate > 0.0f ? TABLE_SIZE / f32SampleRate * 1000.0f : 0.0f;
         m_u32TableStep = 1;
         return;

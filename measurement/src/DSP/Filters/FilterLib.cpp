@@ -225,7 +225,7 @@ bool CNELib::LibInitOK()
 {
     const bool bOk = m_Initialized && m_Error == FilterLib::OK;
     if (!bOk)
-        __dbg_ZelAssert("LibInitOK()", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "LibInitOK()");
     return bOk;
 }
 }  // namespace Qor_Engine

@@ -68,10 +68,21 @@ public:
 // A cascade of NSections sections run in the precision T on float blocks.
 // The coefficients are referenced, not copied; the state is zero after
 // construction and Reset().
+// The state of one section: the previous two values of w.
+template <typename T>
+struct TSosState
+{
+    T w1 = 0;
+    T w2 = 0;
+};
+
 template <typename T, std::size_t NSections>
 class TSosCascade
 {
 public:
+    using SState = TSosState<T>;
+    using State = std::array<SState, NSections>;
+
     TSosCascade(const std::array<TSosCoefs<T>, NSections>& coefs, T gain) : m_pCoefs(&coefs), m_Gain(gain) {}
 
     void Reset() { m_aState = {}; }
@@ -79,31 +90,38 @@ public:
     // n samples of src into dst; src and dst may be the same buffer.
     void Run(const float* pf32Src, float* pf32Dst, unsigned n)
     {
-        const auto& coefs = *m_pCoefs;
+        State st = m_aState;
         for (unsigned i = 0; i < n; ++i)
-        {
-            T x = static_cast<T>(pf32Src[i]);
-            for (std::size_t s = 0; s < NSections; ++s)
-            {
-                const TSosCoefs<T>& c = coefs[s];
-                SState& st = m_aState[s];
-                const T w = x + c.c1 * st.w1 + c.c0 * st.w2;
-                x = w + c.c3 * st.w1 + c.c2 * st.w2;
-                st.w2 = st.w1;
-                st.w1 = w;
-            }
-            pf32Dst[i] = static_cast<float>(x * m_Gain);
-        }
+            pf32Dst[i] = Step(st, pf32Src[i]);
+        m_aState = st;
     }
 
-private:
-    struct SState
+    // One sample through the sections, on a state the caller holds (a copy
+    // of State(), written back after the block): several cascades can then
+    // share one loop and keep their states in registers.
+    float Step(State& st, float f32In) const
     {
-        T w1 = 0;
-        T w2 = 0;
-    };
+        const auto& coefs = *m_pCoefs;
+        T x = static_cast<T>(f32In);
+        for (std::size_t s = 0; s < NSections; ++s)
+        {
+            const TSosCoefs<T>& c = coefs[s];
+            // w2 is known a sample earlier than w1: adding its term first
+            // leaves one multiply and one add on the recursion.
+            const T w = (x + c.c0 * st[s].w2) + c.c1 * st[s].w1;
+            x = w + c.c3 * st[s].w1 + c.c2 * st[s].w2;
+            st[s].w2 = st[s].w1;
+            st[s].w1 = w;
+        }
+        return static_cast<float>(x * m_Gain);
+    }
+    State& GetState() { return m_aState; }
+    const std::array<TSosCoefs<T>, NSections>& GetCoefs() const { return *m_pCoefs; }
+    T GetGain() const { return m_Gain; }
+
+private:
     const std::array<TSosCoefs<T>, NSections>* m_pCoefs;
     T m_Gain;
-    std::array<SState, NSections> m_aState{};
+    State m_aState{};
 };
 }  // namespace Qor_Engine

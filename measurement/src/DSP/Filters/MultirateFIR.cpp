@@ -24,7 +24,7 @@ SRateTable decimationTable(CDecimationFilterFIR::EFilterSelection eSelection)
     case CDecimationFilterFIR::DEC_1_TO_2:
         break;
     default:
-        __dbg_ZelAssert("eSelection <= DEC_1_TO_8", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "eSelection <= DEC_1_TO_8");
         break;
     }
     return {2, 67, CDecimationFilterFIR::m_pFIRWAVEDec1To2Coef};
@@ -41,7 +41,7 @@ SRateTable interpolationTable(CInterpolationFilterFIR::EInterpolFilterSelection 
     case CInterpolationFilterFIR::INTERPOL_2_TO_1:
         break;
     default:
-        __dbg_ZelAssert("eSelection <= INTERPOL_8_TO_1", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "eSelection <= INTERPOL_8_TO_1");
         break;
     }
     return {2, 68, CInterpolationFilterFIR::m_pFIRInterpol2To1Coef};
@@ -66,8 +66,7 @@ void CDecimationFilterFIR::Reset()
 unsigned CDecimationFilterFIR::Run(const float* pf32In, float* pf32Out, unsigned n)
 {
     const unsigned NSamples = n;
-    if (!(NSamples % m_u32Factor == 0 || NSamples > 1))
-        __dbg_ZelAssert("NSamples%m_FIRDecFactor == 0|| NSamples > 1", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(NSamples % m_u32Factor == 0 || NSamples > 1, "NSamples%m_FIRDecFactor == 0|| NSamples > 1");
     if (!LibInitOK() || !m_bInitOk)
         return 0;
     FilterLib::firDecimate(m_Instance, pf32In, pf32Out, NSamples);
@@ -92,8 +91,7 @@ void CInterpolationFilterFIR::Reset()
 unsigned CInterpolationFilterFIR::Run(const float* pf32In, float* pf32Out, unsigned n)
 {
     const unsigned NSamples = n;
-    if (!(NSamples > 1))
-        __dbg_ZelAssert("NSamples > 1", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(NSamples > 1, "NSamples > 1");
     if (!LibInitOK() || !m_bInitOk)
         return 0;
     FilterLib::firInterpolate(m_Instance, pf32In, pf32Out, NSamples);

@@ -47,5 +47,7 @@ private:
     std::array<float, BLOCK_SIZE> m_af32C{};
     std::array<float, BLOCK_SIZE> m_af32A{};
     std::array<float, BLOCK_SIZE> m_af32ZBandLimited{};
+    // C1's output, in double, until C2 takes it.
+    std::array<double, BLOCK_SIZE> m_ad64C1{};
 };
 }  // namespace Qor_Engine

@@ -46,7 +46,7 @@ int32_t* CAudioInRanging::GetChannelBuffer(unsigned u32Channel)
 {
     if (u32Channel >= CHANNELS)
     {
-        __dbg_ZelAssert("u32Channel < CHANNELS", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "u32Channel < CHANNELS");
         return nullptr;
     }
     return m_aChannel[u32Channel].GetWordBuffer();

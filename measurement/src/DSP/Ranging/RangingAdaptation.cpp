@@ -20,7 +20,7 @@ void CRngGainDetector::Add(const float* pf32Samples, unsigned n)
     const unsigned N = n;
     if (!(N <= NSAMPLES))
     {
-        __dbg_ZelAssert("N<=MAX_NSAMPLES", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "N<=MAX_NSAMPLES");
         n = NSAMPLES;
     }
     m_HP100Hz.Run(pf32Samples, m_af32Out.data(), n);
@@ -31,8 +31,7 @@ void CRngGainDetector::Add(const float* pf32Samples, unsigned n)
         f32Sum += std::fabs(m_af32Out[i]);
     m_f32Sum += f32Sum;
     m_u32NSum += n;
-    if (!(m_u32NSum <= NSAMPLES))
-        __dbg_ZelAssert("m_NSum <=RANGING_DECIMATION_FACTOR", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(m_u32NSum <= NSAMPLES, "m_NSum <=RANGING_DECIMATION_FACTOR");
 }
 
 float CRngGainDetector::GetMean() const { return m_u32NSum == 0 ? 0.0f : m_f32Sum / static_cast<float>(m_u32NSum); }
@@ -141,7 +140,7 @@ float CRngDCAdaptation::GetActDiffDC(unsigned eControllerType) const
     if (eControllerType == CRngGainController::PATH_2)
         return m_Path2.f32OutputDC;
     if (eControllerType != CRngGainController::PATH_0)
-        __dbg_ZelAssert("0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "0");
     return m_Path0.f32OutputDC;
 }
 
@@ -252,12 +251,12 @@ bool CDelayLine::GetNextReadBuffer(float** ppf32Current, float** ppf32Delayed, u
     const unsigned ReadSize = n;
     if (!(m_DelayLineSize >= ReadSize))
     {
-        __dbg_ZelAssert("m_DelayLineSize>=ReadSize", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "m_DelayLineSize>=ReadSize");
         return false;
     }
     if (ReadSize == 0 || !(m_DelayLineSize % ReadSize == 0))
     {
-        __dbg_ZelAssert("m_DelayLineSize%ReadSize == 0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "m_DelayLineSize%ReadSize == 0");
         return false;
     }
     if (m_u32ReadOffset + n > m_u32Length)
@@ -274,7 +273,7 @@ CRngTransitionSmoothing::CRngTransitionSmoothing() { GenerateExpTransition(); }
 void CRngTransitionSmoothing::GenerateExpTransition(unsigned n)
 {
     if (n != NSAMPLES)
-        __dbg_ZelAssert("gNSamples()==MAX_NSAMPLES", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "gNSamples()==MAX_NSAMPLES");
     // The curve lives in a block-sized array; a longer block cannot be
     // smoothed beyond it.
     m_u32NSamples = std::min(n, NSAMPLES);

@@ -18,7 +18,7 @@ void CUnderAndOverload::UpdateLimits(const SSensorRangeModel& model, const CMicS
     uint32_t u32Class = model.u32MicClass;
     if (u32Class > 2)
     {
-        __dbg_ZelAssert("u32MicClass <= 2", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "u32MicClass <= 2");
         u32Class = 2;
     }
     const double p = m_LinRangePnltyTable[u32Class];
@@ -53,7 +53,7 @@ float CUnderAndOverload::GetULLimitSqr(CSlmLevelType::Enum eLevelType) const
 {
     if (static_cast<uint32_t>(eLevelType) >= CSlmLevelType::ENUM_N)
     {
-        __dbg_ZelAssert("eLevelType < CSlmLevelType::ENUM_N", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "eLevelType < CSlmLevelType::ENUM_N");
         return 0.0f;
     }
     switch (CSlmLevelType::m_eUnderloadSrcTable[eLevelType])

@@ -1,10 +1,10 @@
 #include "DSP/RunState/DspRunStateCtrl.h"
 
 #include "CParams.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "ValueSets/WeatherAccessoryIo.h"
 #include "threads/StdMsg.h"
-#include "Core/ThreadAccessors.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 #include "time/TimeStamp.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ uint32_t roundMs(float f32Ms)
 
 void CDspToCoreSink::send(CStdMsg& msg)
 {
-    ICommQSCore()->send(msg);
+    DspOutputs().sendToCore(msg);
 }
 
 CDspMsgSink& DspToCore()
@@ -265,7 +265,7 @@ void CDspRunStateCtrl::runStep(CMeasAttr::SData attr)
         {
             changeState(STOPPED);
             SendEventToCore(COnDspRunstatEvent::MEAS_STOPPED);
-            __dbg_ZelAssert("0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+            ZEL_ASSERT(false, "0");
             break;
         }
         m_u32SettlingSeconds = (m_pSL->GetActualSettlingTimeMsOnStart() + 500) / 1000;

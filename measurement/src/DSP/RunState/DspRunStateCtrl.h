@@ -126,6 +126,9 @@ public:
     void SendUTCMeasStartTimeToCore(long long i64Ms);
     void SendReporting(bool bOverload, CSlmResultReportStatus::Enum eStatus);
     void GetLastPositionTimeAndOV(SPositionParam* pParam) const;
+    // A loaded result that was overloaded: the core hears it once per
+    // measurement, as for an overload measured now.
+    void ReportLoadedOverload() { m_OVRStickyMeas.Set(); }
 
     void setLevelEngine(CSLRunStateItf* pEngine) { m_pSL = pEngine; }
     void setSeriesCtrl(CDSPSlmMSStateCtrl* pSeries) { m_pMSStateCtrl = pSeries; }

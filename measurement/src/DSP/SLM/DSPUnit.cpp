@@ -114,7 +114,7 @@ CDSPUnit::SUnit CDSPUnit::GetUnitofUnitSet(CParams::Enum eUnitSet) const
     const int iEntry = indexOf(eUnitSet);
     if (iEntry < 0)
     {
-        __dbg_ZelAssert("0", "CODE_FILE=../src/DSP/DSPUnit", ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "0", "CODE_FILE=../src/DSP/DSPUnit");
         return m_aUnits[0];
     }
     return m_aUnits[iEntry];

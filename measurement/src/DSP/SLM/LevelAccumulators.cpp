@@ -20,7 +20,7 @@ void copyBands(float* pf32Dst, const float* pf32Src, uint32_t n, bool bReversed)
 uint32_t intervalBlocks(float f32Seconds, float& f32DtInMs)
 {
     f32DtInMs = f32Seconds * 1000.0f;
-    LB_ASSERT_TEXT(gPeriodPerBlockMs() <= f32DtInMs, "gPeriodPerBlockMs()<=m_DtInMs");
+    ZEL_ASSERT(gPeriodPerBlockMs() <= f32DtInMs, "gPeriodPerBlockMs()<=m_DtInMs");
     if (f32DtInMs < gPeriodPerBlockMs())
         f32DtInMs = gPeriodPerBlockMs();
     return std::max<uint32_t>(1u, blocksOfMs(f32DtInMs));
@@ -285,14 +285,14 @@ CLeqGlide::CLeqGlide()
     : CBandAndReset(1, 1, MEAS_TYPE_MEASUREMENT),
       m_History(1, 1.0f, HISTORY_ENTRIES)
 {
-    LB_ASSERT_TEXT(m_StartType == CBandAndReset::RESET_AT_START, "m_StartType == CBandAndReset::RESET_AT_START");
+    ZEL_ASSERT(m_StartType == CBandAndReset::RESET_AT_START, "m_StartType == CBandAndReset::RESET_AT_START");
     CUndefFloat::fill(m_af32Result, N_GLIDE_LEQ_RESULTS);
     reset();
 }
 
 void CLeqGlide::setLeqGlideTime(unsigned u32Index, CGlidingTime::Enum eTime)
 {
-    LB_ASSERT_TEXT(u32Index < N_GLIDE_LEQ_RESULTS, "GLEQIndex<N_GLIDE_LEQ_RESULTS");
+    ZEL_ASSERT(u32Index < N_GLIDE_LEQ_RESULTS, "GLEQIndex<N_GLIDE_LEQ_RESULTS");
     if (u32Index >= N_GLIDE_LEQ_RESULTS || eTime >= CGlidingTime::ENUM_N)
         return;
     m_LeqGlideTimeInSec[u32Index] = static_cast<float>(CGlidingTime::m_u16SecondsTable[eTime]);
@@ -495,6 +495,12 @@ void CHold::run(const float* pf32Values, uint64_t u64NowMs)
             held *= DECAY_FACTOR;
         }
     }
+}
+
+void CHold::set(const float* pf32Values, bool bReversed)
+{
+    copyBands(m_af32Held.data(), pf32Values, m_u32nBands, bReversed);
+    std::fill(m_au64Deadline.begin(), m_au64Deadline.end(), 0);
 }
 
 void CHold::reset()

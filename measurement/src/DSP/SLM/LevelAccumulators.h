@@ -231,6 +231,9 @@ public:
     uint32_t getHoldTimeMs() const { return m_u32HoldMs; }
     // The owner reads the held values directly.
     const float* getHeld() const { return m_af32Held.data(); }
+    // Held values loaded back from a stored measurement; they fall from the
+    // next run on.
+    void set(const float* pf32Values, bool bReversed);
 
     void reset() override;
 

@@ -191,7 +191,7 @@ void CBackEraseArchive::Write(const void* pSrc, unsigned u32Words)
 {
     if (!m_bCreated)
         return;
-    LB_ASSERT_TEXT(m_u32WriteOffset + u32Words <= m_u32SliceWords, "0");
+    ZEL_ASSERT(m_u32WriteOffset + u32Words <= m_u32SliceWords, "0");
     if (m_u32WriteOffset + u32Words > m_u32SliceWords)
         return;
     std::memcpy(m_aSlices[m_u32WriteIdx].data() + m_u32WriteOffset, pSrc, u32Words * sizeof(uint32_t));
@@ -202,7 +202,7 @@ void CBackEraseArchive::Read(void* pDst, unsigned u32Words)
 {
     if (!m_bCreated)
         return;
-    LB_ASSERT_TEXT(m_u32ReadOffset + u32Words <= m_u32SliceWords, "0");
+    ZEL_ASSERT(m_u32ReadOffset + u32Words <= m_u32SliceWords, "0");
     if (m_u32ReadOffset + u32Words > m_u32SliceWords)
         return;
     std::memcpy(pDst, m_aSlices[m_u32ReadIdx].data() + m_u32ReadOffset, u32Words * sizeof(uint32_t));
@@ -291,7 +291,7 @@ void CBackErase::ReadSlice(unsigned& n)
 
 unsigned CCircularIndex::step(unsigned u32Act, int i32Delta, unsigned u32Length)
 {
-    LB_ASSERT_TEXT(std::fabs(static_cast<double>(i32Delta)) <= static_cast<double>(u32Length),
+    ZEL_ASSERT(std::fabs(static_cast<double>(i32Delta)) <= static_cast<double>(u32Length),
                    "fabs(dIdx) <= m_Length");
     if (u32Length == 0)
         return 0;
@@ -300,7 +300,7 @@ unsigned CCircularIndex::step(unsigned u32Act, int i32Delta, unsigned u32Length)
         ActIdx += u32Length;
     else if (ActIdx >= static_cast<long>(u32Length))
         ActIdx -= u32Length;
-    LB_ASSERT_TEXT((ActIdx >= 0) && (ActIdx < static_cast<long>(u32Length)), "(ActIdx>=0) && (ActIdx<m_Length)");
+    ZEL_ASSERT((ActIdx >= 0) && (ActIdx < static_cast<long>(u32Length)), "(ActIdx>=0) && (ActIdx<m_Length)");
     if (ActIdx < 0 || ActIdx >= static_cast<long>(u32Length))
         ActIdx = 0;
     return static_cast<unsigned>(ActIdx);

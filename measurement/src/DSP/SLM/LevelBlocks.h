@@ -15,11 +15,6 @@
 #include <limits>
 #include <vector>
 
-// An assertion logged with a fixed text instead of the spelling of the
-// expression, so the journal keeps the same line when the code's names change.
-#define LB_ASSERT_TEXT(cond, text) \
-    ((cond) ? (void)0 : ::Qor_Engine::__dbg_ZelAssert((text), ZEL_CODE_FILE, ZEL_CODE_LINE))
-
 namespace Qor_Engine
 {
 // Accumulation period of a level result.
@@ -70,7 +65,7 @@ private:
 template <class T, unsigned MAX>
 inline bool TBlockRegistry<T, MAX>::add(T* pObj, const char* pszFullAssert)
 {
-    LB_ASSERT_TEXT(m_u32Count < MAX, pszFullAssert);
+    ZEL_ASSERT(m_u32Count < MAX, pszFullAssert);
     if (m_u32Count >= MAX)
         return false;
     m_apObj[m_u32Count++] = pObj;
@@ -80,7 +75,7 @@ inline bool TBlockRegistry<T, MAX>::add(T* pObj, const char* pszFullAssert)
 template <class T, unsigned MAX>
 inline void TBlockRegistry<T, MAX>::remove(T* pObj, const char* pszEmptyAssert)
 {
-    LB_ASSERT_TEXT(m_u32Count != 0, pszEmptyAssert);
+    ZEL_ASSERT(m_u32Count != 0, pszEmptyAssert);
     // Objects go in reverse order of construction, so the search usually
     // ends at the first step; an object that never got in (registry full)
     // is simply not found.

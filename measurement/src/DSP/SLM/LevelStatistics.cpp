@@ -63,7 +63,7 @@ unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted) const
             return 0;
         }
     }
-    LB_ASSERT_TEXT(f32Level <= ANALOG_RANGE_MAX_DBV, "sample <= ANALOG_RANGE_MAX_DBV");
+    ZEL_ASSERT(f32Level <= ANALOG_RANGE_MAX_DBV, "sample <= ANALOG_RANGE_MAX_DBV");
 
     const float f32Class = std::floor((f32Level - m_f32LowestDb) / m_f32WidthDb + 1.0f);
     const unsigned u32Top = m_u32Classes - 1;
@@ -161,8 +161,8 @@ void CLevelStatistics::ClearResult(unsigned u32Row)
 
 void CLevelStatistics::setPerzentile(unsigned u32Index, float f32Percent)
 {
-    LB_ASSERT_TEXT((f32Percent >= 0.1f) && (f32Percent <= 99.9f), "(PerzVal>=0.1f)&&(PerzVal<=99.9f)");
-    LB_ASSERT_TEXT(u32Index < N_PERCENTILES, "u32Index < N_PERCENTILES");
+    ZEL_ASSERT((f32Percent >= 0.1f) && (f32Percent <= 99.9f), "(PerzVal>=0.1f)&&(PerzVal<=99.9f)");
+    ZEL_ASSERT(u32Index < N_PERCENTILES, "u32Index < N_PERCENTILES");
     if (u32Index >= N_PERCENTILES)
         return;
     m_pPerzUI[u32Index] = f32Percent;

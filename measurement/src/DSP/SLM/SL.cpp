@@ -1,10 +1,9 @@
 #include "DSP/SLM/SL.h"
 
-#include "DSP/SLM/Wideband.h"
-#include "DSP/Time/TimeControl.h"
-#include "Core/ThreadAccessors.h"
 #include "DSP/SLM/DSPUnit.h"
-#include "UIController/UIController.h"
+#include "DSP/SLM/Wideband.h"
+#include "DSP/Thread/DspOutputs.h"
+#include "DSP/Time/TimeControl.h"
 #include "ZelLog.h"
 #include "threads/MsgPayloadHeap.h"
 
@@ -33,7 +32,7 @@ bool IsSLParentValid()
     if (g_pSLRef != nullptr)
         return true;
     ZEL_LOG(CRIT, "Fatal - CSL Obj Not assigned");
-    __dbg_ZelAssert("0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(false, "0");
     return false;
 }
 
@@ -58,11 +57,6 @@ float CSL::CContext::GetLoggingIntervalMs() const
 uint64_t CSL::CContext::NowMs() const
 {
     return m_Clock.monotonicMs();
-}
-
-void CSL::CProgramOutput::sendToAllClients(CStdMsg& msg)
-{
-    UICtrl()->sendToAllClients(msg);
 }
 
 bool CSL::CProgramSetupGate::isSetupPending() const
@@ -134,32 +128,42 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
 // The engine
 
 CSL::CSL(EThreadXID eSender, const SSLLinks& links)
-    : m_pOutput(links.pOutput != nullptr ? links.pOutput : &m_ProgramOutput),
+    : m_pOutput(links.pOutput != nullptr ? links.pOutput : &DspOutputs()),
       m_pSetupGate(links.pSetupGate != nullptr ? links.pSetupGate : &m_ProgramSetupGate),
       m_Context(links.pClock != nullptr ? *links.pClock : SystemRunStateClock()),
+      m_SeriesView(DSPSlmMSStateCtrl),
       m_ComSpectrum(eSender),
       m_SLSpectrum(m_ComSpectrum),
-      m_RT60Spectrum(m_ComSpectrum),
+      m_pStages(makeLevelChainStages(m_ComSpectrum, eSender)),
+      m_RT60Spectrum(m_pStages->RT60Spectrum()),
       m_WbACZ(eSender, {}, SLMParam.m_eWBPercentileSource),
-      m_Logging(eSender),
-      m_Stipa(m_ComSpectrum),
+      m_Logging(eSender, m_SLSpectrum, DSPSlmMSStateCtrl),
+      m_NoiseLocator(m_pStages->NoiseLocator()),
+      m_KSet(m_pStages->KSet()),
+      m_MicCalibration(m_pStages->MicCalibration()),
+      m_Stipa(m_pStages->Stipa()),
       m_LumexLiveData(eSender, *m_pOutput),
       m_BackEraseInterval("back-erase", BACK_ERASE_INTERVAL_MS),
-      m_eRecordingSpectrum(CRecordingSpectrum::LEQ),
       m_eSender(eSender)
 {
     SWidebandLinks wb;
     wb.pPanels = SLMParam.m_aPanels;
     wb.pUnits = &DSPUnit;
     wb.pOutput = m_pOutput;
+    wb.pSeries = &m_SeriesView;
     m_WbACZ.SetLinks(wb);
+    m_SLSpectrum.SetSeriesView(&m_SeriesView);
+    m_Logging.SetOutput(m_pOutput);
+    m_Logging.SetNoiseLocatorResults(&m_NoiseLocator.GetResults());
     CSL_Wideband::SetContext(&m_Context);
+    // The bank was built on the program's clock; its start-up wait runs on
+    // the engine's from here on.
+    m_ComSpectrum.GetFilterBank().ResetOnAnalogHWChange(CFractOctFilterBank::READY_AFTER_CONSTRUCTION_MS);
 
     DSPSLMRunState.setLevelEngine(this);
     DSPSlmMSStateCtrl.setLevelEngine(this);
     DSPSlmMSStateCtrl.setSetupGate(m_pSetupGate);
     SetSLRef2SLMParamHandler(this);
-    SetCOMSpectrumRef2DSPSetupHandlers(&m_ComSpectrum);
     m_ComSpectrum.SetSpectrumResolution(SLMParam.m_eSpectrumOctRes, true);
     m_ComSpectrum.SetSpectrumType(SLMParam.m_eSpectrumFwtw, true);
     m_WeightingFilters.SetMeasFunction(SLMParam.m_eMeasFunction);
@@ -169,7 +173,6 @@ CSL::CSL(EThreadXID eSender, const SSLLinks& links)
 
 CSL::~CSL()
 {
-    SetCOMSpectrumRef2DSPSetupHandlers(nullptr);
     if (GetSLRef() == this)
         SetSLRef2SLMParamHandler(nullptr);
     DSPSlmMSStateCtrl.setLevelEngine(nullptr);
@@ -211,7 +214,7 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
         break;
     case CMeasFunction::REVERBERATION_TIME:
         m_RT60Spectrum.run(m_WeightingFilters.GetWeightedSamples(CSlmSpectrumFwtw::Z_FAST, false), pf32A, pf32Z, attr);
-        DspRT60RunState.UpdateState(attr);
+        RT60RunState().UpdateState(attr);
         break;
     case CMeasFunction::STIPA:
         m_Stipa.run(pf32A, pf32Z, attr);
@@ -224,7 +227,7 @@ const float* CSL::RunSL(const float* pf32Block, CMeasAttr::SData& attr)
     }
 
     m_MicCalibration.Run();
-    RecordingAudioCtrl.Update(pf32Samples, n);
+    RecordingAudio().Update(pf32Samples, n);
 
     if (!m_pSetupGate->isSetupPending())
         sendResultsToDisplays(attr);
@@ -379,51 +382,125 @@ void CSL::ResetLoggingAndXTChart()
 
 void CSL::MeasSeriesCopyActPositionResultsToMS(unsigned u32Position)
 {
-    ZEL_LOG(DEBUG, "series position %u: results are not stored yet", u32Position);
+    SPositionParam param{};
+    DSPSLMRunState.GetLastPositionTimeAndOV(&param);
+    m_SLSpectrum.CopyActPositionResultsToMS(u32Position, param);
+    if (CMSWideband* pStore = CMSWidebandMgr::GetStore())
+        pStore->CopyActPositionResultsToMS(u32Position);
 }
 
 int CSL::MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::Enum eStatus, unsigned u32Position)
 {
-    return m_Logging.SendFinalReportingLine(eStatus, u32Position);
+    return m_Logging.SendFinalReportingLine(eStatus, u32Position, MeasSequenceGetPositionParam(u32Position));
 }
 
 SPositionParam CSL::MeasSequenceGetPositionParam(unsigned u32Position)
 {
-    (void)u32Position;
     SPositionParam param{};
-    DSPSLMRunState.GetLastPositionTimeAndOV(&param);
+    if (u32Position == 0 || u32Position == CWidebandSeriesView::AVERAGE_POSITION_IDENT)
+        return param;
+    if (const CSL_MSSpectrum::SRecord* pRec = m_SLSpectrum.GetMSStore().GetRecord(u32Position))
+    {
+        param.u64StartTime = pRec->Header.u64StartTime;
+        param.u32Param = pRec->Header.u32Param;
+        param.bFlag = pRec->Header.u8Flag != 0;
+    }
     return param;
 }
 
 void CSL::MeasSeriesAvgAddPosition()
 {
+    m_SLSpectrum.MSAvgAddPositionToCumulated();
     m_WbACZ.MSAvgAddPositionToCumulated();
 }
 
 void CSL::MeasSeriesAvgDelPosition()
 {
+    m_SLSpectrum.MSAvgDelPosition();
     m_WbACZ.MSAvgDelPosition();
 }
 
 void CSL::MeasSeriesMinMaxAddPosition()
 {
-    ZEL_LOG(DEBUG, "series minima and maxima are not kept yet");
+    m_SLSpectrum.MSMinMaxAddPosition();
 }
 
 void CSL::MeasSeriesMinMaxDelPosition()
 {
-    ZEL_LOG(DEBUG, "series minima and maxima are not kept yet");
+    m_SLSpectrum.MSMinMaxDelPosition();
 }
 
 void CSL::MSCalcAvgOnMSPositionEnableDisableEvent(bool bEnable)
 {
-    ZEL_LOG(DEBUG, "series average over enabled positions (%d) is not kept yet", bEnable ? 1 : 0);
+    // Only a series waiting between its positions recomputes its averages.
+    constexpr uint32_t SERIES_BETWEEN_POSITIONS = 4;
+    if (DSPSlmMSStateCtrl.getState() != SERIES_BETWEEN_POSITIONS)
+    {
+        DSPSlmMSStateCtrl.UpdateUI();
+        return;
+    }
+    CMSPosition& positions = DSPSlmMSStateCtrl.getPositions();
+    positions.EnableVisiblePosition(bEnable);
+    DSPSlmMSStateCtrl.UpdateUI();
+    m_SLSpectrum.MSAvgReset();
+    m_WbACZ.MSAvgReset();
+    for (unsigned i = 1; i <= positions.getNPositions(); ++i)
+    {
+        if (!positions.IsPositionEnabled(i))
+            continue;
+        m_SLSpectrum.MSAvgLoadMSPositionToAverage(i, 0);
+        m_WbACZ.MSAvgLoadMSPositionToAverage(i, 0);
+    }
 }
 
 void CSL::LoadMSSLMPosition(CSlmResult::SData* pResult)
 {
-    (void)pResult;
-    ZEL_LOG(DEBUG, "series positions are not loaded yet");
+    if (pResult == nullptr)
+        return;
+    const CSlmResultSpectrumData::SData& spectra = pResult->SpectrumData;
+    if (spectra.NumValidBands == 0 || pResult->Setup.ReportStatus == CSlmResultReportStatus::STATUS_4)
+        return;
+    const unsigned n = spectra.NumValidBands;
+    if (n != 12 && n != 36 && n != 66 && n != 132)
+    {
+        ZEL_ASSERT(false, "0");
+        return;
+    }
+    if (n != m_ComSpectrum.GetNumBands())
+    {
+        // Measured at another resolution: nothing of it fits.
+        ZEL_ASSERT(false, "0");
+        ZEL_LOG(ERROR,
+                "DSP: Set results do not have the same Resolution (as the active one) Or a Setter function Does not "
+                "exists");
+        return;
+    }
+    unsigned u32Target = 0;
+    const bool bEnabled = pResult->PositionEnabled != 0;
+    if (DSPSlmMSStateCtrl.isActive())
+    {
+        CMSPosition& positions = DSPSlmMSStateCtrl.getPositions();
+        positions.Increment(bEnabled);
+        positions.Keep();
+        u32Target = positions.getNPositions();
+    }
+    const auto eUnit = static_cast<CUnits::Enum>(pResult->Setup.SpectrumUnit);
+    m_SLSpectrum.SetAllSpectrumResults(&spectra, eUnit, u32Target);
+    m_Logging.SetAllWidebandResults(&pResult->WbData, u32Target);
+    if (u32Target != 0)
+    {
+        SPositionParam param{};
+        param.u64StartTime = static_cast<uint64_t>(pResult->Setup.GeneralSetup.StartTime);
+        param.u32Param = pResult->WbData.ElapsedMs;
+        param.bFlag = spectra.RangeViolation == 2;
+        m_SLSpectrum.SetMSPositionParam(param, u32Target);
+    }
+    if (u32Target != 0 && bEnabled)
+    {
+        ZEL_ASSERT(pResult->WbData.ElapsedMs != 0, "PositionTotalRunTimeInMs != 0");
+        m_SLSpectrum.MSAvgLoadMSPositionToAverage(u32Target, pResult->WbData.ElapsedMs);
+        m_WbACZ.MSAvgLoadMSPositionToAverage(u32Target, pResult->WbData.ElapsedMs);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -436,7 +513,7 @@ void CSL::ResetXTChart(CSLMParam::eXTChartIdx eGraph)
 
 void CSL::SetRecordingSpectrumSelection(CRecordingSpectrum::Enum eSelection)
 {
-    m_eRecordingSpectrum = eSelection;
+    m_Logging.SetRecordingSpectrumSelection(eSelection);
 }
 
 void CSL::SetRecordingWBSignalSelection(unsigned n, CSlmLevelType::Enum* peTypes)
@@ -451,10 +528,7 @@ void CSL::SendXTChartToUI(unsigned u32ClientId)
 
 void CSL::SetXTChartUIUpdateRate()
 {
-    const float f32Ms = TimeControl.getRecording().getIntervalMs() < CSL_Wideband::SHORT_LOG_INTERVAL_MS ? 100.0f : 500.0f;
-    CSampleBlockInterval& interval = m_Logging.GetXTChartInterval();
-    interval.SetInterval(f32Ms);
-    interval.Reset();
+    m_Logging.SetXTChartUpdateRate(TimeControl.getRecording().getIntervalMs());
 }
 
 void CSL::UpdateNoiseLocatorPollingInterval()
@@ -467,11 +541,12 @@ void CSL::UpdateNoiseLocatorPollingInterval()
 void CSL::SetNoiseLocatorEnabled(COffOn::Enum eOn)
 {
     m_bNoiseLocatorEnabled = (eOn == COffOn::ON);
+    m_NoiseLocator.SetEnabled(m_bNoiseLocatorEnabled);
 }
 
 void CSL::SetAmbientNoiseInterval(float f32Ms)
 {
-    m_Stipa.GetAmbientNoiseProgress().Setup(static_cast<float>(GetActualSettlingTimeMsOnStart()) + f32Ms);
+    m_Stipa.SetupAmbientNoiseProgress(static_cast<float>(GetActualSettlingTimeMsOnStart()) + f32Ms);
 }
 
 void CSL::Setk1DB(float f32Db)

@@ -15,19 +15,25 @@
 #include "DSP/Filters/WeightingFilters.h"
 #include "DSP/LevelBlocks/SampleBlockInterval.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
+#include "DSP/SLM/MSWideband.h"
+#include "DSP/SLM/ReportAndLogging.h"
+#include "DSP/SLM/LevelChainStages.h"
 #include "DSP/SLM/SLBase.h"
 #include "DSP/SLM/WidebandACZ.h"
-#include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/Spectrum/ComSpectrum.h"
+#include "DSP/Spectrum/SLSpectrum.h"
+#include "DSP/Thread/DspSetupCtrl.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "Payloads/NoiseLocLiveData.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace Qor_Engine
 {
 // The neighbours of the engine; any may be null, then the program's own
-// (display controller and core queue, DSPSetupCtrl, the system clock).
+// (DspOutputs(), DSPSetupCtrl, the system clock).
 struct SSLLinks
 {
     CWidebandOutput* pOutput = nullptr;
@@ -132,10 +138,8 @@ public:
     CSL_Spectrum& GetSpectrum() { return m_SLSpectrum; }
     CCom_Spectrum& GetFilterBank() { return m_ComSpectrum; }
     CWbACZReportAndLogging& GetLogging() { return m_Logging; }
-    CDSPSyncNoiseLocator& GetNoiseLocator() { return m_NoiseLocator; }
-    CSTIPASLM& GetStipa() { return m_Stipa; }
     bool IsNoiseLocatorEnabled() const { return m_bNoiseLocatorEnabled; }
-    CRecordingSpectrum::Enum GetRecordingSpectrumSelection() const { return m_eRecordingSpectrum; }
+    CRecordingSpectrum::Enum GetRecordingSpectrumSelection() const { return m_Logging.GetRecordingSpectrumSelection(); }
 
 private:
     // The state the wideband levels read per block.
@@ -152,13 +156,6 @@ private:
         CRunStateClock& m_Clock;
     };
 
-    // Panel values to the display controller, records to the core queue.
-    class CProgramOutput final : public CWidebandOutput
-    {
-    public:
-        void sendToAllClients(CStdMsg& msg) override;
-    };
-
     class CProgramSetupGate final : public CDspSetupGate
     {
     public:
@@ -170,7 +167,6 @@ private:
     void ManageBackErase();
 
     // Declared first: the members below reach them while being built.
-    CProgramOutput m_ProgramOutput;
     CProgramSetupGate m_ProgramSetupGate;
     CWidebandOutput* m_pOutput;
     const CDspSetupGate* m_pSetupGate;
@@ -180,22 +176,24 @@ private:
     CWeightingFilters m_WeightingFilters;
     CSoundFieldFilters m_SoundFieldFilters;
     CWeatherAndWindscreenFilters m_AccessoryFilters;
+    CSlmSeriesView m_SeriesView;
     CCom_Spectrum m_ComSpectrum;
     CSL_Spectrum m_SLSpectrum;
-    CRT60_Spectrum m_RT60Spectrum;
+    // The stages the program's wiring gives this engine, on its filter bank.
+    std::unique_ptr<CLevelChainStages> m_pStages;
+    CRT60SpectrumItf& m_RT60Spectrum;
     CSL_WbACZ m_WbACZ;
     CWbACZReportAndLogging m_Logging;
-    CDSPSyncNoiseLocator m_NoiseLocator;
+    CNoiseLocatorSyncItf& m_NoiseLocator;
     bool m_bNoiseLocatorEnabled = false;
-    CSL_KSet m_KSet;
-    CMicCalibration m_MicCalibration;
-    CSTIPASLM m_Stipa;
+    CKSetItf& m_KSet;
+    CMicCalibrationItf& m_MicCalibration;
+    CStipaSlmItf& m_Stipa;
     CSL_LumexLiveData m_LumexLiveData;
     CSampleBlockInterval m_BackEraseInterval;
     int32_t m_i32BackEraseCounter = 0;
     uint32_t m_u32PrevRunState = CDspRunStateCtrl::STOPPED;
     bool m_bRemoteSnapshot = false;
-    CRecordingSpectrum::Enum m_eRecordingSpectrum;
     EThreadXID m_eSender;
     // The block the corrections work on.
     std::array<float, CNSamples::MAX_NSAMPLES> m_af32Block{};

@@ -11,6 +11,7 @@
 #include "ValueSets/LevelTypes.h"
 #include "ValueSets/MeasFunction.h"
 #include "ValueSets/PowerSensorNetwork.h"
+#include "ValueSets/RecordingSelections.h"
 #include "ValueSets/RunRecordingStreaming.h"
 #include "ValueSets/SpectrumSelections.h"
 
@@ -54,6 +55,9 @@ public:
     float m_f32CalibratorLevel = DEFAULT_CALIBRATOR_LEVEL_DB;
     uint32_t m_u32LoggingOn = 0;
     CSensorAccessoryCorrections::Enum m_eAccessoryCorrection;
+    uint32_t m_u32SensorModelNumber = 0;
+    CRecordingAudioMode::Enum m_eRecordingAudioMode = CRecordingAudioMode::DEFAULT;
+    CRecordingAudioFormat::Enum m_eRecordingAudioFormat = CRecordingAudioFormat::DEFAULT;
     CSensorSoundFieldCorrections::Enum m_eSoundFieldCorrection = CSensorSoundFieldCorrections::OFF;
     bool m_bSpectrumVisible = false;
     bool m_bRT60LiveVisible = false;
@@ -88,6 +92,12 @@ public:
     float GetSIL1AdjBandValue() const;
     // The two background-noise distances, dB.
     void GetSIL2BackgroundNoiseIndicationValue(float& f32A, float& f32B) const;
+
+    // Sound insulation is measured (SOUND_INSULATION_ACTIVE is 1): the level
+    // meter's chain runs it, with the spectrum checks of the top line. Any
+    // other word, such as the undefined value of a core without the
+    // sound-insulation handler, is not active.
+    bool IsActive() const { return m_u32Word == 1; }
 
     uint32_t m_u32Word = 0;
     CSiPartitionType::Enum m_ePartitionType;

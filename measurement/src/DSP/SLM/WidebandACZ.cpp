@@ -2,11 +2,11 @@
 
 #include "DSP/Ranging/UnderAndOverload.h"
 #include "DSP/SLM/SlmLevelResults.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "Payloads/RemoteStreaming.h"
 #include "ValueSets/RunRecordingStreaming.h"
 #include "ZelLog.h"
 #include "threads/MsgPayloadHeap.h"
-#include "Core/ThreadAccessors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,7 +18,7 @@ CSL_WbACZBase* CSL_WbACZBase::m_pRegistered = nullptr;
 void CWidebandOutput::sendToCore(CStdMsg& msg)
 {
     // The queue logs and counts a message it cannot take, and frees its payload.
-    ICommQSCore()->send(msg);
+    DspOutputs().sendToCore(msg);
 }
 
 void COVHold::update(bool bOverload, uint64_t u64NowMs)
@@ -266,7 +266,7 @@ void CSL_WbACZ::SendWidebandResultsToRemote(EMeasType eType, CSlmLevelType::Enum
     if (m_Links.pOutput != nullptr)
         m_Links.pOutput->sendToCore(msg);
     else
-        ICommQSCore()->send(msg);
+        DspOutputs().sendToCore(msg);
 }
 
 uint32_t CSL_WbACZ::GetMaxSettlingTimeMs() const

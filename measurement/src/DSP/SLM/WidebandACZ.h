@@ -8,6 +8,7 @@
 // pending) SendWidebandResultsToUI. Nothing in the block path allocates; a
 // remote answer takes one payload buffer.
 
+#include "DSP/SLM/MSWideband.h"
 #include "DSP/SLM/Wideband.h"
 #include "DSP/SLM/WidebandLinks.h"
 #include "DSP/SLM/WidebandPanel.h"
@@ -84,7 +85,7 @@ struct SWidebandLinks
     CWidebandMarkers* pMarkers = nullptr;
 };
 
-class CSL_WbACZ : public CSL_WbACZBase
+class CSL_WbACZ : public CSL_WbACZBase, public CMSWidebandMgr
 {
 public:
     static constexpr float PANEL_INTERVAL_MS = 500.0f;

@@ -3,7 +3,7 @@
 #include "DSP/RunState/DspRunStateCtrl.h"
 
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void CMSPosition::EnableVisiblePosition(bool bEnable)
 {
     if (m_bShowAll)
         return;
-    LB_ASSERT_TEXT(m_u32Visible <= MS_MAX_NPOSITIONS, "m_MSUIReadPos <= MS_MAX_NPOSITIONS");
+    ZEL_ASSERT(m_u32Visible <= MS_MAX_NPOSITIONS, "m_MSUIReadPos <= MS_MAX_NPOSITIONS");
     if (m_u32Visible < MS_MAX_NPOSITIONS)
         m_au8Enabled[m_u32Visible] = bEnable ? 1 : 0;
 }
@@ -302,7 +302,7 @@ void CMSStateCtrl::SendReportAbortToCore(EThreadXID eSender)
 
 bool CDSPSlmMSStateCtrl::hasEngine() const
 {
-    LB_ASSERT_TEXT(m_pSLParent != nullptr, "m_pSLParent != nullptr");
+    ZEL_ASSERT(m_pSLParent != nullptr, "m_pSLParent != nullptr");
     return m_pSLParent != nullptr;
 }
 
@@ -393,7 +393,7 @@ void CDSPSlmMSStateCtrl::UpdateUI()
     sendToCore(CParams::SLM_ENABLE_DISABLE_POS_VALUES, DSP, m_Positions.IsPositionEnabled(v) ? 1u : 0u);
     const unsigned n = m_Positions.getNPositions();
     const unsigned enabled = m_Positions.GetNEnabledPositions();
-    LB_ASSERT_TEXT(enabled <= n, "NEnabledPositions<=NPositions");
+    ZEL_ASSERT(enabled <= n, "NEnabledPositions<=NPositions");
     sendToCore(CParams::SLM_MEAS_SERIES_NUM_OF_POSITIONS, DSP, (enabled & 0xFFFFu) | ((n - enabled) << 16));
     if (m_pRunState != nullptr && m_pRunState->isStoppedOrFrozen() && v != 0 && m_pSLParent != nullptr)
     {

@@ -1,15 +1,15 @@
 #include "DSP/Thread/DspEngineHandlers.h"
 
-#include "Core/ThreadAccessors.h"
 #include "DSP/LevelBlocks/SampleBlockInterval.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
+#include "DSP/SLM/LevelChainStages.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SLMParam.h"
-#include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/DspSetupCtrl.h"
 #include "ValueSets/MeasFunction.h"
 #include "ZelLog.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 namespace Qor_Engine
 {
@@ -41,8 +41,8 @@ void CDspMeasFunction::handleParam(CStdMsg& msg)
     const uint32_t u32Function = msg.getUInt();
     if (DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED)
         DSPSLMRunState.Reset();
-    if (!DspRT60RunState.IsIdle())
-        DspRT60RunState.Reset();
+    if (!RT60RunState().IsIdle())
+        RT60RunState().Reset();
     setAllSetups(true);
     if (u32Function > CMeasFunction::STIPA)
     {
@@ -72,10 +72,10 @@ void CPhDspRunStatus::handleParam(CStdMsg& msg)
         DSPSLMRunState.SetCoreEvent(eEvent);
         return;
     }
-    DspRT60RunState.SetCoreEvent(eEvent);
+    RT60RunState().SetCoreEvent(eEvent);
     msg.setSource(DSP);
     // The message goes on as it is; nothing here touches it afterwards.
-    ICommQSPostProcedures()->send(msg);
+    DspOutputs().sendToPostProc(msg);
 }
 
 bool CLumexLiveDataActiveHandler::registerObjectToDispatcher()

@@ -7,21 +7,20 @@
 // from the core's). Everything here runs in the signal-processing thread.
 
 #include "CParams.h"
-#include "ParamHandlerBase.h"
+#include "threads/ParamHandlerBase.h"
+#include "threads/SelfRegistering.h"
 
 #include <cstddef>
 
 namespace Qor_Engine
 {
-class CDspParamHandler : public CParamHandlerBase
+class CDspParamHandler : public CParamHandlerBase, public TSelfRegistering<CDspParamHandler>
 {
 public:
-    CDspParamHandler();
     // Handler objects live until exit; a shorter-lived one (a test's) takes
-    // itself out of the list.
-    ~CDspParamHandler() override;
-    CDspParamHandler(const CDspParamHandler&) = delete;
-    CDspParamHandler& operator=(const CDspParamHandler&) = delete;
+    // itself out of the list (firstObj, nextObj: construction order).
+    CDspParamHandler() = default;
+    ~CDspParamHandler() override = default;
 
     // A message of one of the object's parameters; by default nothing.
     void handleParam(CStdMsg& msg) override;
@@ -29,10 +28,6 @@ public:
     bool registerObjectToDispatcher() override = 0;
     // Answers a parameter request of the client; by default nothing.
     virtual void requestParam(unsigned u32ClientId);
-
-    // The list in construction order.
-    static CDspParamHandler* firstObj() { return m_pFirstObj; }
-    CDspParamHandler* nextObj() const { return m_pNextObj; }
 
 protected:
     // Claims the slot of the id in the DSP dispatch table; the table's result.
@@ -45,10 +40,5 @@ protected:
             bAll = registerMyParam(eId) && bAll;
         return bAll;
     }
-
-private:
-    CDspParamHandler* m_pNextObj = nullptr;
-    static CDspParamHandler* m_pFirstObj;
-    static CDspParamHandler* m_pLastObj;
 };
 }  // namespace Qor_Engine

@@ -1,12 +1,12 @@
 #include "DSP/Thread/DspSetupCtrl.h"
 
-#include "Core/ThreadAccessors.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "DspInit.h"
 #include "ZelLog.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadBaseData.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <atomic>
 #include <cstring>
@@ -51,7 +51,7 @@ CDSPSetupCtrl::CDSPSetupCtrl()
 void CDSPSetupCtrl::requestSetup(CParams::Enum eSetupParam)
 {
     CStdMsg msg(CParams::PARAM_REQUEST, DSP, static_cast<unsigned>(eSetupParam));
-    ICommQSCore()->send(msg);
+    DspOutputs().sendToCore(msg);
 }
 
 void CDSPSetupCtrl::SetSetupInProgress(ESetup eSetup, bool bInProgress)
@@ -62,7 +62,7 @@ void CDSPSetupCtrl::SetSetupInProgress(ESetup eSetup, bool bInProgress)
     if (eSetup == SETUP_DSP && bWas && !bInProgress)
     {
         CStdMsg msg(CParams::SYNC_SETUP_FINISHED, DSP, 1u);
-        ICommQSPostProcedures()->send(msg);
+        DspOutputs().sendToPostProc(msg);
     }
 }
 
@@ -137,7 +137,7 @@ void CDSPInitSetupHandler::handleParam(CStdMsg& msg)
     else
     {
         ZEL_LOG(CRIT, "Fatal - CCOM_Spectrum Obj Not assigned");
-        __dbg_ZelAssert("0", ZEL_CODE_FILE, ZEL_CODE_LINE);
+        ZEL_ASSERT(false, "0");
     }
     DSPSetupCtrl.SetSetupInProgress(CDSPSetupCtrl::SETUP_DSP, false);
 }

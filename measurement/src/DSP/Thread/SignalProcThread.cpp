@@ -1,20 +1,20 @@
 #include "DSP/Thread/SignalProcThread.h"
 
-#include "Core/ThreadAccessors.h"
 #include "DSP/Audio/AlsaControl.h"
 #include "DSP/Audio/AudioLinks.h"
 #include "DSP/Audio/DDAudioIn.h"
 #include "DSP/Ranging/AudioInRanging.h"
 #include "DSP/SLM/SL.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/AlsaGate.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/DspParamHandler.h"
-#include "DSP/Thread/FileSwitchHandler.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "RuntimeEnv.h"
+#include "ScreenFocus/CoreUiLink.h"
 #include "ZelLog.h"
 #include "threads/ThreadBaseData.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "threads/ThreadCommItf.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <atomic>
 #include <exception>
@@ -29,8 +29,8 @@ namespace
 // The thread whose loop runs (or whose table is being filled) now.
 std::atomic<CThrdSignalProc*> g_pActive{nullptr};
 
-// Until the level computation, the audio output and the service tests exist,
-// a block ends after the ranging.
+// Stands for the block processing while the thread has none: before its
+// level engine is built and after it is gone, a block ends after the ranging.
 class CNoBlockProcessing final : public CDspBlockProcessing
 {
 public:
@@ -63,10 +63,12 @@ constexpr SMixerSetting kaStartMixer[] = {
 };
 }  // namespace
 
-CThrdSignalProc::CThrdSignalProc(bool bWithCompanions)
+CThrdSignalProc::CThrdSignalProc() : CThrdSignalProc(SLinks{}) {}
+
+CThrdSignalProc::CThrdSignalProc(const SLinks& links)
     : CThreadQueueBase(DSP, QUEUE_DEPTH, PRIORITY, CPU_ASSIGN_CORE1),
       m_pProcessing(&g_NoBlockProcessing),
-      m_bWithCompanions(bWithCompanions)
+      m_Links(links)
 {
     MTX_WaitForAlsa.close();
 }
@@ -79,31 +81,26 @@ CThrdSignalProc::~CThrdSignalProc()
 
 int CThrdSignalProc::createThread()
 {
-    if (!m_bWithCompanions)
-        return CThreadQueueBase::createThread();
-    const int iM8 = M8OneWireThreadStandIn()->createThread();
+    const int iM8 = m_Links.pM8OneWire != nullptr ? m_Links.pM8OneWire->createThread() : 0;
     const int iDsp = CThreadQueueBase::createThread();
-    const int iWorker = DspWorkerThreadStandIn()->createThread();
+    const int iWorker = m_Links.pWorker != nullptr ? m_Links.pWorker->createThread() : 0;
     return iM8 != 0 ? iM8 : (iDsp != 0 ? iDsp : iWorker);
 }
 
 void CThrdSignalProc::start()
 {
-    if (m_bWithCompanions)
-    {
-        M8OneWireThreadStandIn()->start();
-        DspWorkerThreadStandIn()->start();
-    }
+    if (m_Links.pM8OneWire != nullptr)
+        m_Links.pM8OneWire->start();
+    if (m_Links.pWorker != nullptr)
+        m_Links.pWorker->start();
     CThreadQueueBase::start();
 }
 
 int CThrdSignalProc::terminate()
 {
     m_bStopRequested = true;
-    if (!m_bWithCompanions)
-        return CThreadQueueBase::terminate();
-    const int iM8 = M8OneWireThreadStandIn()->terminate();
-    const int iWorker = DspWorkerThreadStandIn()->terminate();
+    const int iM8 = m_Links.pM8OneWire != nullptr ? m_Links.pM8OneWire->terminate() : 0;
+    const int iWorker = m_Links.pWorker != nullptr ? m_Links.pWorker->terminate() : 0;
     const int iDsp = CThreadQueueBase::terminate();
     return iM8 != 0 ? iM8 : (iWorker != 0 ? iWorker : iDsp);
 }
@@ -126,7 +123,13 @@ const int32_t* CThrdSignalProc::GetInputWords(unsigned u32Channel) const
 CParamDispatchTable& CThrdSignalProc::DispatchTable()
 {
     CThrdSignalProc* pActive = g_pActive.load();
-    return pActive != nullptr ? pActive->m_DispatchTable : SignalProcessThread()->m_DispatchTable;
+    if (pActive == nullptr)
+        pActive = dynamic_cast<CThrdSignalProc*>(ThreadCommItf::getThreadCommBaseByXId(DSP));
+    if (pActive != nullptr)
+        return pActive->m_DispatchTable;
+    // A program without the thread: its handlers register nowhere that runs.
+    static CParamDispatchTable s_Unused;
+    return s_Unused;
 }
 
 bool CThrdSignalProc::xrunLoggingOn() const
@@ -158,6 +161,7 @@ void CThrdSignalProc::_run()
     {
         m_pSL = std::make_unique<CSL>(DSP);
         m_pProcessing = m_pSL.get();
+        DspOutputs().handOverRT60(m_pSL->getRT60());
     }
     CBackErase::Init();
     RunZelDSP();
@@ -186,20 +190,21 @@ void CThrdSignalProc::WaitForAudioStack()
         std::this_thread::sleep_for(AUDIO_STACK_POLL);  // resumes after a signal by itself
     }
     ZEL_LOG(CRIT, "ALSA DRIVER ERROR : Audio stack not loaded");
-    __dbg_ZelAssert("false", ZEL_CODE_FILE, ZEL_CODE_LINE);
+    ZEL_ASSERT(false, "false");
 }
 
 void CThrdSignalProc::WaitForFileSwitches()
 {
-    if (IsStopRequested())
+    CFileSwitchArrival* pSwitches = m_Links.pFileSwitches;
+    if (IsStopRequested() || pSwitches == nullptr)
         return;
     ZEL_LOG(INFO, "Waiting for file switches");
     const auto deadline = std::chrono::steady_clock::now() + m_Waits.fileSwitches;
     int iRounds = 0;
-    bool bReceived = FileSwitchHandler.switchesReceived();
+    bool bReceived = pSwitches->switchesReceived();
     while (!bReceived && std::chrono::steady_clock::now() < deadline && !IsStopRequested())
     {
-        bReceived = FileSwitchHandler.waitForFileSwitches();
+        bReceived = pSwitches->waitForFileSwitches();
         ++iRounds;
     }
     if (bReceived)

@@ -11,7 +11,8 @@
 // allocated per block.
 
 #include "DSP/SLM/LevelBlocks.h"
-#include "ParamDispatchTable.h"
+#include "DSP/Thread/FileSwitchArrival.h"
+#include "threads/ParamDispatchTable.h"
 #include "Payloads/LevelSpectrum.h"
 #include "threads/ThreadQueueBase.h"
 
@@ -33,9 +34,8 @@ public:
     virtual void TriggerDebugFunction(unsigned u32Function) = 0;
 };
 
-// What each block goes through after the input ranging, in this order. The
-// level computation, the audio-out state control and the service tests plug
-// in here; until they exist the block goes nowhere.
+// What each block goes through after the input ranging, in this order: the
+// level computation, the audio-out state control and the service tests.
 class CDspBlockProcessing
 {
 public:
@@ -68,13 +68,23 @@ public:
         std::chrono::milliseconds captureOpen{10000};  // retries of a capture device that does not open
     };
 
-    // The program's thread also creates, starts and stops the M8 one-wire
-    // thread and the DSP worker; bWithCompanions false builds the thread
-    // alone. Closes MTX_WaitForAlsa.
-    explicit CThrdSignalProc(bool bWithCompanions = true);
+    // What the program wires the thread to (Core/StaticThreads.cpp).
+    struct SLinks
+    {
+        // nullptr: the thread waits for no file switches.
+        CFileSwitchArrival* pFileSwitches = nullptr;
+        // The M8 one-wire thread and the DSP worker, which this thread
+        // creates, starts and stops with it; nullptr: the thread alone.
+        CThreadBase* pM8OneWire = nullptr;
+        CThreadBase* pWorker = nullptr;
+    };
+
+    // Closes MTX_WaitForAlsa. Without links: the thread alone.
+    CThrdSignalProc();
+    explicit CThrdSignalProc(const SLinks& links);
     ~CThrdSignalProc() override;
 
-    // M8 one-wire, signal processing, DSP worker.
+    // M8 one-wire, signal processing, DSP worker (those that are wired).
     int createThread() override;
     // M8 one-wire, DSP worker, signal processing.
     void start() override;
@@ -90,7 +100,7 @@ public:
     void initDispatchTable();
     // Up to 60 s for the driver's device nodes.
     void WaitForAudioStack();
-    // Up to 15 s for FILE_SWITCH from the system service.
+    // Up to 15 s for the file switches from the system service.
     void WaitForFileSwitches();
     bool IsStopRequested() const { return m_bStopRequested.load(); }
     // From the waits to the end of the block loop.
@@ -112,7 +122,8 @@ public:
     const int32_t* GetInputWords(unsigned u32Channel) const;
 
     // The dispatch table of the thread whose loop runs or registers now;
-    // the program's thread otherwise. For the DSP handlers.
+    // the program's thread (the receiver of DSP) otherwise. For the DSP
+    // handlers.
     static CParamDispatchTable& DispatchTable();
 
 protected:
@@ -126,7 +137,7 @@ private:
     CDspBlockProcessing* m_pProcessing;
     std::unique_ptr<CSL> m_pSL;
     SStartWaits m_Waits;
-    bool m_bWithCompanions;
+    SLinks m_Links;
     std::atomic<uint32_t> m_u32BlockCount{0};
     std::atomic<bool> m_bStopRequested{false};
     std::array<const int32_t*, CAPTURE_CHANNELS> m_apInputWords{};

@@ -42,19 +42,19 @@ void CDstTransition::setLocalStopTimeFromUtc(int64_t i64Seconds)
 
 bool CDstTransition::isSummerToWinter() const
 {
-    LB_ASSERT_TEXT(m_StartTimeIsValid && m_StopTimeIsValid, "m_StartTimeIsValid && m_StopTimeIsValid");
+    ZEL_ASSERT(m_StartTimeIsValid && m_StopTimeIsValid, "m_StartTimeIsValid && m_StopTimeIsValid");
     return m_bStartSummer && !m_bStopSummer;
 }
 
 bool CDstTransition::isWinterToSummer() const
 {
-    LB_ASSERT_TEXT(m_StartTimeIsValid && m_StopTimeIsValid, "m_StartTimeIsValid && m_StopTimeIsValid");
+    ZEL_ASSERT(m_StartTimeIsValid && m_StopTimeIsValid, "m_StartTimeIsValid && m_StopTimeIsValid");
     return !m_bStartSummer && m_bStopSummer;
 }
 
 uint32_t CDstTransition::getStartSecondsSinceMidnight() const
 {
-    LB_ASSERT_TEXT(m_StartTimeIsValid, "m_StartTimeIsValid");
+    ZEL_ASSERT(m_StartTimeIsValid, "m_StartTimeIsValid");
     return secondsOfDay(m_Start);
 }
 
@@ -84,7 +84,7 @@ void CDSPSysTime::SetDailySplitTime(int32_t i32Seconds)
         m_u32DailySplitTime = 0;
         return;
     }
-    LB_ASSERT_TEXT(static_cast<uint32_t>(i32Seconds) < FULLDAY_SEC, "DailySplitTime < FULLDAY_SEC");
+    ZEL_ASSERT(static_cast<uint32_t>(i32Seconds) < FULLDAY_SEC, "DailySplitTime < FULLDAY_SEC");
     m_bDailySplitTimeSet = true;
     m_u32DailySplitTime = static_cast<uint32_t>(i32Seconds);
 }
@@ -92,7 +92,7 @@ void CDSPSysTime::SetDailySplitTime(int32_t i32Seconds)
 void CDSPSysTime::SetSplitInterval(uint32_t u32Seconds)
 {
     // A period of no length would split in every block.
-    LB_ASSERT_TEXT(u32Seconds != 0, "SplitInterval != 0");
+    ZEL_ASSERT(u32Seconds != 0, "SplitInterval != 0");
     if (u32Seconds != 0)
         m_u32SplitInterval = u32Seconds;
 }
@@ -117,7 +117,7 @@ uint32_t CDSPSysTime::getSecondsUntilNextSplit(bool bFirst) const
         if (SecsUntilNextSplit > m_u32SplitInterval)
             SecsUntilNextSplit = (SecsUntilNextSplit - 1) % m_u32SplitInterval + 1;
     }
-    LB_ASSERT_TEXT(SecsUntilNextSplit <= FULLDAY_SEC, "SecsUntilNextSplit <= FULLDAY_SEC");
+    ZEL_ASSERT(SecsUntilNextSplit <= FULLDAY_SEC, "SecsUntilNextSplit <= FULLDAY_SEC");
     return SecsUntilNextSplit;
 }
 
@@ -180,7 +180,7 @@ uint32_t CDSPSysTime::GetWeatherStartTimeSeconds(CSlmWeatherLogInterval::Enum eI
 uint32_t CDSPSysTime::GetActSecsToFullHour() const
 {
     const uint64_t u64Rem = static_cast<uint64_t>(now().tv_sec) % SECONDS_PER_HOUR;
-    LB_ASSERT_TEXT(u64Rem <= SECONDS_PER_HOUR, "rh.rem<=SECONDS_PER_HOUR");
+    ZEL_ASSERT(u64Rem <= SECONDS_PER_HOUR, "rh.rem<=SECONDS_PER_HOUR");
     return SECONDS_PER_HOUR - static_cast<uint32_t>(u64Rem);
 }
 

@@ -1,10 +1,10 @@
 #include "DSP/Time/TimeControl.h"
 
 #include "CParams.h"
+#include "DSP/Thread/DspOutputs.h"
 #include "DefaultValueObjects.h"
 #include "threads/StdMsg.h"
-#include "Core/ThreadAccessors.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace Qor_Engine
 void CTimerValueToCore::sendTimerValue(uint32_t u32Ms)
 {
     CStdMsg msg(CParams::SLM_TIMER_VAL, DSP, u32Ms);
-    ICommQSCore()->send(msg);  // a full queue costs this one value, counted and logged there
+    DspOutputs().sendToCore(msg);  // a full queue costs this one value, counted and logged there
 }
 
 // ---------------------------------------------------------------------------
@@ -35,7 +35,7 @@ void CRecording::recomputeBlocks()
 void CRecording::SetIntervalMs(float f32Ms)
 {
     m_RecIntervalMs = f32Ms;
-    LB_ASSERT_TEXT(gPeriodPerBlockMs() <= m_RecIntervalMs, "gPeriodPerBlockMs()<=m_RecIntervalMs");
+    ZEL_ASSERT(gPeriodPerBlockMs() <= m_RecIntervalMs, "gPeriodPerBlockMs()<=m_RecIntervalMs");
     recomputeBlocks();
 }
 
@@ -90,12 +90,12 @@ void CMeasTimer::Start(bool bResume)
         break;
     case CTimerMode::SINGLE:
     case CTimerMode::REPEATED:
-        LB_ASSERT_TEXT(m_u32Interval != 0, "m_TimerInterval != 0");
+        ZEL_ASSERT(m_u32Interval != 0, "m_TimerInterval != 0");
         m_u32Value = m_u32Interval;
         break;
     case CTimerMode::REPEATED_SYNC:
     default:
-        LB_ASSERT_TEXT(m_u32Interval != 0, "m_TimerInterval != 0");
+        ZEL_ASSERT(m_u32Interval != 0, "m_TimerInterval != 0");
         m_u32Value = m_u32Interval;
         if (!bResume && m_u32Interval != 0)
         {
@@ -254,7 +254,7 @@ void CTimeCtrl::SetWeatherInterval(CSlmWeatherLogInterval::Enum eInterval)
     if (eInterval >= CSlmWeatherLogInterval::ENUM_N)
         return;
     const uint32_t IntervalMs = CSlmWeatherLogInterval::m_u32ValueMsTable[eInterval];
-    LB_ASSERT_TEXT(CMeasTimer::MEAS_TIMER_UPDATE_RATE_MS <= IntervalMs, "MEAS_TIMER_UPDATE_RATE_MS<=IntervalMs");
+    ZEL_ASSERT(CMeasTimer::MEAS_TIMER_UPDATE_RATE_MS <= IntervalMs, "MEAS_TIMER_UPDATE_RATE_MS<=IntervalMs");
     m_u32WeatherIntervalIdx = eInterval;
     m_u32WeatherInterval = std::max<uint32_t>(
         1u, (IntervalMs + CMeasTimer::MEAS_TIMER_UPDATE_RATE_MS / 2) / CMeasTimer::MEAS_TIMER_UPDATE_RATE_MS);

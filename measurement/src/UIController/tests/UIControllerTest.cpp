@@ -7,7 +7,8 @@
 #include "UIController/UIController.h"
 #include "UIController/tests/FakePeer.h"
 #include "threads/MsgPayloadHeap.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ namespace
 using namespace Qor_Engine;
 using zeltest::CFakePeer;
 
-constexpr const char* kLocalDisplay = "/sockets_priv/FromMFCoreToLocalUi";
-constexpr const char* kRemoteDisplay = "/sockets_unpriv/FromMFCoreToRemoteUi";
-constexpr const char* kRemoteToCore = "/sockets_unpriv/FromRemoteUiToMFCore";
+constexpr const char* kLocalDisplay = SocketPath::FromMFCoreToLocalUi;
+constexpr const char* kRemoteDisplay = SocketPath::FromMFCoreToRemoteUi;
+constexpr const char* kRemoteToCore = SocketPath::FromRemoteUiToMFCore;
 
 // A plain u32 parameter that the force-to-UI table marks (or not).
 CParams::Enum firstValueParam(bool bForced)
@@ -109,12 +110,12 @@ TEST_F(CUIControllerTest, NothingLeavesBeforeSendingIsEnabledExceptSilentMessage
 {
     UISocketPair pair;  // a second local pair, still closed
     const CParams::Enum eParam = firstValueParam(true);
-    EXPECT_EQ(pair.Send(valueMsg(eParam, 1, CLIENT_ID_LOCAL_UI)), -2);
+    EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 1, CLIENT_ID_LOCAL_UI)), -2);
     CStdMsg silent = valueMsg(CParams::CORE_IS_STARTED, 0, CLIENT_ID_LOCAL_UI);
     silent.setSilentSendFailure();
-    EXPECT_EQ(pair.Send(silent), 0);
+    EXPECT_EQ(pair.sendKeepingPayload(silent), 0);
     EXPECT_TRUE(pair.isSendingEnabled());  // the first message out opens it
-    EXPECT_EQ(pair.Send(valueMsg(eParam, 2, CLIENT_ID_LOCAL_UI)), 0);
+    EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 2, CLIENT_ID_LOCAL_UI)), 0);
 
     const auto first = m_Local.next();
     const auto second = m_Local.next();
@@ -136,7 +137,7 @@ TEST_F(CUIControllerTest, RemoteFlowControlSkipsUnforcedMessagesWhileFifteenAreO
     // blocking send waits: the fake display reads as the test sends.
     std::vector<uint32_t> au32Values;
     const auto send = [&](CParams::Enum eId, uint32_t u32Value) {
-        const int iResult = remote.Send(valueMsg(eId, u32Value, 3));
+        const int iResult = remote.sendKeepingPayload(valueMsg(eId, u32Value, 3));
         for (const auto& d : m_Remote.drain())
             au32Values.push_back(d.word());
         return iResult;

@@ -3,10 +3,13 @@
 // the real control socket paths that answers the mirror's queries.
 
 #include "ControlApiTestSupport.h"
+#include "ProgramProcess.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 #include "ProgramProfile.h"
+#include "PythonOracle.h"
 #include "tests/KoltTestSupport.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +28,14 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
 
 namespace
 {
-constexpr const char* kCtlToMf = "/sockets_unpriv/FromKoltCtlToMFCore";
-constexpr const char* kCtlToKolt = "/sockets_unpriv/FromMFCoreToKoltCtl";
+constexpr const char* kCtlToMf = SocketPath::FromKoltCtlToMFCore;
+constexpr const char* kCtlToKolt = SocketPath::FromMFCoreToKoltCtl;
 
 // Wire ids of the parameters that the mirror asks for.
 constexpr uint32_t WIRE_PERCENTILE_1 = 17;
@@ -44,100 +45,61 @@ constexpr uint32_t WIRE_FW_VERSION = 255;
 constexpr uint32_t WIRE_SERIAL_NO_STRING = 266;
 constexpr uint32_t WIRE_PROGRAM_LOST = 56;
 
-// One run of Kolt on a control API port of its own. However a test ends,
-// the process ends with it: SIGTERM, then SIGKILL after the deadline.
+// One run of Kolt on a control API port of its own, through the shared
+// launcher. However a test ends, the process ends with it: SIGTERM, then
+// SIGKILL after the deadline.
 class CKoltRun
 {
 public:
-    static constexpr std::chrono::milliseconds END_DEADLINE{5000};
-
-    explicit CKoltRun(const std::filesystem::path& logFile) : m_LogFile(logFile)
-    {
-        const int iOffset = freePortOffset(CRemoteSocketServerPort);
-        m_u16Port = static_cast<uint16_t>(CRemoteSocketServerPort + iOffset);
-        std::vector<std::string> astrEnv;
-        for (char** pp = environ; *pp != nullptr; ++pp) {
-            if (std::strncmp(*pp, "ZEL_PORT_OFFSET=", 16) != 0) {
-                astrEnv.emplace_back(*pp);
-            }
-        }
-        astrEnv.emplace_back("ZEL_LOG_STDERR=1");
-        astrEnv.emplace_back("ZEL_PORT_OFFSET=" + std::to_string(iOffset));
-        std::vector<char*> apszEnv;
-        for (std::string& str : astrEnv) {
-            apszEnv.push_back(str.data());
-        }
-        apszEnv.push_back(nullptr);
-        char szProgram[] = ZEL_KOLT_PATH;
-        char* apszArgs[] = {szProgram, nullptr};
-        const int fdLog = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
-        if (fdLog < 0) {
-            return;
-        }
-        m_Pid = ::fork();
-        if (m_Pid == 0) {
-            ::dup2(fdLog, STDOUT_FILENO);
-            ::dup2(fdLog, STDERR_FILENO);
-            ::execve(szProgram, apszArgs, apszEnv.data());
-            ::_exit(127);
-        }
-        ::close(fdLog);
-    }
+    CKoltRun() : CKoltRun(freePortOffset(CRemoteSocketServerPort)) {}
     ~CKoltRun()
     {
         end();
         // Queues of a run that was killed stay in the system.
-        for (uint32_t i = 0; i < g_RemoteServiceProfile.u32ThreadCount; ++i) {
-            if (g_RemoteServiceProfile.pThreadInfo[i].pszQueueName != nullptr) {
-                ::mq_unlink(RuntimeEnv::ipcName(g_RemoteServiceProfile.pThreadInfo[i].pszQueueName).c_str());
+        for (uint32_t i = 0; i < programProfile().u32ThreadCount; ++i) {
+            if (programProfile().pThreadInfo[i].pszQueueName != nullptr) {
+                ::mq_unlink(RuntimeEnv::ipcName(programProfile().pThreadInfo[i].pszQueueName).c_str());
             }
         }
     }
     CKoltRun(const CKoltRun&) = delete;
     CKoltRun& operator=(const CKoltRun&) = delete;
 
-    bool started() const { return m_Pid > 0; }
+    bool started() const { return m_Process.isSpawned(); }
     uint16_t port() const { return m_u16Port; }
-
-    std::string log() const
-    {
-        std::ifstream in(m_LogFile);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    // Standard output and error, in the order written.
+    std::string log() const { return m_Process.out(); }
 
     // SIGTERM; true when the process has ended with status 0 within the deadline.
     bool end()
     {
-        if (m_Pid <= 0 || m_bReaped) {
-            return m_bReaped && WIFEXITED(m_iStatus) && WEXITSTATUS(m_iStatus) == 0;
-        }
-        ::kill(m_Pid, SIGTERM);
-        const bool bEnded = waitUntil(
-            [&] {
-                m_bReaped = ::waitpid(m_Pid, &m_iStatus, WNOHANG) == m_Pid;
-                return m_bReaped;
-            },
-            END_DEADLINE);
-        if (!bEnded) {
-            ADD_FAILURE() << "Kolt did not end within " << END_DEADLINE.count() << " ms of SIGTERM: killed";
-            ::kill(m_Pid, SIGKILL);
-            ::waitpid(m_Pid, &m_iStatus, 0);
-            m_bReaped = true;
+        if (!m_Process.isSpawned()) {
             return false;
         }
-        return WIFEXITED(m_iStatus) && WEXITSTATUS(m_iStatus) == 0;
+        if (!m_Process.end()) {
+            ADD_FAILURE() << "Kolt did not end within " << CProgramProcess::END_DEADLINE.count()
+                          << " s of SIGTERM: killed";
+            return false;
+        }
+        return WIFEXITED(m_Process.status()) && WEXITSTATUS(m_Process.status()) == 0;
     }
 
 private:
     static constexpr uint16_t CRemoteSocketServerPort = 51300;
 
-    std::filesystem::path m_LogFile;
-    uint16_t m_u16Port = 0;
-    pid_t m_Pid = -1;
-    bool m_bReaped = false;
-    int m_iStatus = 0;
+    explicit CKoltRun(int iOffset)
+        : m_u16Port(static_cast<uint16_t>(CRemoteSocketServerPort + iOffset)),
+          m_Process(SProgramStart{
+              ZEL_KOLT_PATH,
+              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(iOffset)},
+              {"ZEL_PORT_OFFSET="},
+              true,
+          })
+    {
+    }
+
+    uint16_t m_u16Port;
+    CProgramProcess m_Process;
 };
 
 // ZelNonTA's control side: answers every PARAM_REQUEST with the value it
@@ -232,7 +194,6 @@ private:
 class CControlApiProcess : public ::testing::Test
 {
 protected:
-    std::filesystem::path logFile() const { return m_Root.path() / "kolt.log"; }
 
     CTempRoot m_Root;
 };
@@ -240,7 +201,7 @@ protected:
 
 TEST_F(CControlApiProcess, BeforeAnyMeasurementProgram)
 {
-    CKoltRun kolt(logFile());
+    CKoltRun kolt;
     ASSERT_TRUE(kolt.started());
     CTcpClient client;
     ASSERT_TRUE(client.connect(kolt.port())) << kolt.log();
@@ -257,15 +218,15 @@ TEST_F(CControlApiProcess, WithTheMirrorFilledByTheMeasurementProgram)
 {
     CFakeMeasurementProgram mf;
     ASSERT_TRUE(mf.isBound());
-    CKoltRun kolt(logFile());
+    CKoltRun kolt;
     ASSERT_TRUE(kolt.started());
 
     // The first synchronisation asks for the 16 items.
-    ASSERT_TRUE(waitUntil([&] { return mf.answered() >= 16; })) << kolt.log();
+    ASSERT_TRUE(pollUntil([&] { return mf.answered() >= 16; })) << kolt.log();
     CTcpClient client;
     ASSERT_TRUE(client.connect(kolt.port())) << kolt.log();
     ASSERT_TRUE(client.readLine().has_value());
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(pollUntil([&] {
         return client.query("SYSTEST:MIRROR:MASKS?") == "complete = 80337F0F, actual = 80337F0F";
     }));
     EXPECT_EQ(client.query("*IDN?"), "QorAudio,Zel,B7R-24680-13,9.8.7.6");
@@ -281,7 +242,7 @@ TEST_F(CControlApiProcess, WithTheMirrorFilledByTheMeasurementProgram)
 
     // ZelNonTA reports its program as lost: every line queues 970 first.
     ASSERT_TRUE(mf.tell(WIRE_PROGRAM_LOST, le32(1)));
-    ASSERT_TRUE(waitUntil([&] { return client.query("SYST:ERR?") == "970"; }));
+    ASSERT_TRUE(pollUntil([&] { return client.query("SYST:ERR?") == "970"; }));
     EXPECT_EQ(client.query("XYZ"), "");
     EXPECT_EQ(client.query("MEAS:FUNC?"), "SLM");
     EXPECT_EQ(client.query("SYST:ERR?"), "970, 70, 970, 970");
@@ -289,10 +250,38 @@ TEST_F(CControlApiProcess, WithTheMirrorFilledByTheMeasurementProgram)
     // ZelNonTA's start makes the mirror synchronise again.
     const std::size_t nBefore = mf.asked(WIRE_SERIAL_NO_STRING);
     ASSERT_TRUE(mf.tell(WIRE_CORE_IS_STARTED, le32(0)));
-    EXPECT_TRUE(waitUntil([&] { return mf.asked(WIRE_SERIAL_NO_STRING) == nBefore + 1; }));
+    EXPECT_TRUE(pollUntil([&] { return mf.asked(WIRE_SERIAL_NO_STRING) == nBefore + 1; }));
     // The new synchronisation brings the program back.
-    ASSERT_TRUE(waitUntil([&] { return client.query("SYST:ERR?") == "0"; }));
+    ASSERT_TRUE(pollUntil([&] { return client.query("SYST:ERR?") == "0"; }));
 
+    client.close();
+    EXPECT_TRUE(kolt.end()) << kolt.log();
+}
+
+TEST_F(CControlApiProcess, AFileIsStoredOnTheCardAndReadBack)
+{
+    const std::filesystem::path card = m_Root / "/media/SdCard1";
+    std::filesystem::create_directories(card);
+    CKoltRun kolt;
+    ASSERT_TRUE(kolt.started());
+    CTcpClient client;
+    ASSERT_TRUE(client.connect(kolt.port())) << kolt.log();
+    ASSERT_TRUE(client.readLine().has_value());
+
+    EXPECT_EQ(client.query("SYST:FILE:WRIT \"SdCard1\\dir\\test.txt\",SGVsbG8="), "");
+    EXPECT_EQ(client.query("SYST:ERR?"), "0");
+    const std::optional<std::string> read = client.query("SYST:FILE:READ? \"SdCard1/dir/test.txt\"");
+    // Python's own Base64 of the file on the card.
+    const SPythonResult python = runPythonScript(
+        "import base64, sys\nprint(base64.b64encode(open(sys.argv[1], 'rb').read()).decode(), end='')",
+        {(card / "dir" / "test.txt").string()});
+    ASSERT_EQ(python.iExitCode, 0) << python.strOutput;
+    EXPECT_EQ(python.strOutput, "SGVsbG8=");
+    EXPECT_EQ(read, python.strOutput);
+
+    EXPECT_EQ(client.query("SYST:FILE:WRIT \"SdCard1/../escape.txt\",SGVsbG8="), "");
+    EXPECT_EQ(client.query("SYST:ERR?"), "580");
+    EXPECT_FALSE(std::filesystem::exists(m_Root / "/media/escape.txt"));
     client.close();
     EXPECT_TRUE(kolt.end()) << kolt.log();
 }

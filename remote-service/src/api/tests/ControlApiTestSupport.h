@@ -2,6 +2,7 @@
 // What the control API's tests share: the program's global state set back to
 // its start, a mirror filled as ZelNonTA would fill it, and a plain TCP client.
 
+#include "PollUntil.h"
 #include "CParams.h"
 #include "KoltThreadIds.h"
 #include "api/OutputBuffer.h"
@@ -55,19 +56,6 @@ inline void fillMirror(Qor_Engine::CMirrorData& mirror, Qor_Engine::CMeasFunctio
     mirror.setProductSerialNumber(CParams::SERIAL_NO_STRING, "B7R-12345-67", 12);
     mirror.setMeasFunction(CParams::MEAS_FUNCTION, eFunction);
     mirror.setProgramLostState(CParams::PROGRAM_LOST, eLost, Qor_Engine::MFCCTLSOCK);
-}
-
-template <typename TPred>
-bool waitUntil(TPred pred, std::chrono::milliseconds timeout = std::chrono::seconds(10))
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 // A client of the control API: connects, sends text, reads lines.

@@ -150,7 +150,7 @@ TEST(CmdParserErrNo, TextsOfTheTableAndOfTheRangesAroundIt)
 TEST(CmdParserErrNo, EveryNumberOfTheTableFindsItsOwnText)
 {
     ASSERT_EQ(CCmdParserErrNo::m_pszErrorTexts.size(), 135u);
-    EXPECT_TRUE(CCmdParserErrNo::__validateOrderOfErrorCodes());
+    EXPECT_TRUE(CCmdParserErrNo::validateOrderOfErrorCodes());
     for (const auto& entry : CCmdParserErrNo::m_pszErrorTexts) {
         EXPECT_STREQ(CCmdParserErrNo::getErrorText(entry.u32Number), entry.pszText) << entry.u32Number;
     }
@@ -160,7 +160,7 @@ TEST(CmdParserErrNo, AnOutOfOrderTableIsReported)
 {
     zeltest::CLogCapture log;
     const CCmdParserErrNo::SErrorText aBad[] = {{0, "a"}, {5, "b"}, {5, "c"}, {4, "d"}};
-    EXPECT_FALSE(CCmdParserErrNo::__validateOrderOfErrorCodes(aBad));
+    EXPECT_FALSE(CCmdParserErrNo::validateOrderOfErrorCodes(aBad));
     EXPECT_EQ(log.count(ERROR, "Wrong error code order in tab: previous code 5 not less than current code 5 at tab pos 2"),
               1u);
 }

@@ -24,7 +24,7 @@ protected:
         ASSERT_NE(m_pServer->localPort(), 0);
         ASSERT_EQ(m_pServer->createThread(), 0);
         m_pServer->start();
-        ASSERT_TRUE(waitUntil([this] { return m_pServer->isListening(); }));
+        ASSERT_TRUE(pollUntil([this] { return m_pServer->isListening(); }));
     }
     void TearDown() override
     {
@@ -94,7 +94,7 @@ TEST_F(CServerSocket, InputWithoutLineFeedOverflowsTheBuffer)
     connect(client);
     // Exactly the input buffer, no line feed: dropped whole.
     ASSERT_TRUE(client.send(std::string(16384, 'A')));
-    ASSERT_TRUE(waitUntil([] { return kolt_errorqueue.size() == 1; }));
+    ASSERT_TRUE(pollUntil([] { return kolt_errorqueue.size() == 1; }));
     EXPECT_EQ(log.count(CRIT, "Size of read input exceeds size of input buffer (16384): Data lost"), 1u);
     // What follows is a line of its own.
     EXPECT_EQ(client.query("MEAS:DECI?"), "LCD");

@@ -4,6 +4,7 @@
 
 #include "KoltThreadIds.h"
 #include "LogCapture.h"
+#include "QueueBudget.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 #include "core/RemCoreSocket.h"
@@ -12,6 +13,7 @@
 #include "tests/KoltTestProgram.h"
 #include "tests/KoltTestSupport.h"
 #include "threads/ThreadBaseData.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,8 @@ using namespace zeltest;
 
 namespace
 {
-constexpr const char* kToMf = "/sockets_unpriv/FromRemCoreToMfCore";
-constexpr const char* kToKolt = "/sockets_unpriv/FromMfCoreToRemCore";
+constexpr const char* kToMf = SocketPath::FromRemCoreToMfCore;
+constexpr const char* kToKolt = SocketPath::FromMfCoreToRemCore;
 
 class CRemoteCore : public ::testing::Test
 {
@@ -45,6 +47,9 @@ protected:
     {
         m_pMfCore = std::make_unique<CRecordingReceiver>(REMCORSOCK, iMfResult);
         m_pThread = std::make_unique<CThreadRemoteCore>();
+        CThreadCommBase::QUEUE_INFO info{};
+        ASSERT_EQ(m_pThread->getQueueInfo(&info), 0)
+            << queueMissing(CThreadBaseData::getQueueName(REMOTECORE), CThreadRemoteCore::QUEUE_DEPTH);
         SKoltTestObjects objects;
         objects.pMfCore = m_pMfCore.get();
         objects.pWeather = &m_Weather;

@@ -10,9 +10,13 @@
 #include "TempRoot.h"
 #include "links/AnswerSyncs.h"
 #include "links/AppClientSocket.h"
+#include "api/KoltMirrorLinks.h"
+#include "api/RemoteResponseHandlers.h"
 #include "links/RemCmdHandlers.h"
-#include "mirror/KoltMirrorLinks.h"
 #include "mirror/MirrorData.h"
+#include "mirror/RemCtrlResponseHandlers.h"
+#include "mirror/ThrdCtrlWorker.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +33,10 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kToMf = "/sockets_unpriv/FromKoltToMFCore";
-constexpr const char* kToKolt = "/sockets_unpriv/FromMFCoreToKolt";
-constexpr const char* kCtlToMf = "/sockets_unpriv/FromKoltCtlToMFCore";
-constexpr const char* kCtlToKolt = "/sockets_unpriv/FromMFCoreToKoltCtl";
+constexpr const char* kToMf = SocketPath::FromKoltToMFCore;
+constexpr const char* kToKolt = SocketPath::FromMFCoreToKolt;
+constexpr const char* kCtlToMf = SocketPath::FromKoltCtlToMFCore;
+constexpr const char* kCtlToKolt = SocketPath::FromMFCoreToKoltCtl;
 
 struct SCommandResult
 {
@@ -47,7 +51,7 @@ protected:
     {
         koltsync.reset();
         koltsync.forgetOverdueAnswers();
-        m_pCtrl = std::make_unique<CAppClientSocketCtrl>();
+        m_pCtrl = std::make_unique<CAppClientSocketCtrl>(m_DataHandlers, m_CtlHandlers, m_Worker);
         SKoltTestObjects objects;
         objects.pAppClient = m_pCtrl.get();
         m_pObjects = std::make_unique<CKoltTestObjectsScope>(objects);
@@ -94,6 +98,10 @@ protected:
 
     CTempRoot m_Root;
     CLogCapture m_Log;
+    // As the program builds them: outliving the sockets that use them.
+    CRemoteResponseHandlers m_DataHandlers{remoteMirrorData};
+    CRemCtrlResponseHandlers m_CtlHandlers{remoteMirrorData};
+    CThrdCtrlWorker m_Worker{CTRLWORKER, remoteMirrorData};
     std::unique_ptr<CAppClientSocketCtrl> m_pCtrl;
     std::unique_ptr<CKoltTestObjectsScope> m_pObjects;
     std::unique_ptr<CRawPeer> m_pPeer;
@@ -283,5 +291,27 @@ TEST_F(CAppClientLink, BoundSocketFilesAreGivenToTheServiceUser)
     {
         EXPECT_LE(m_Log.count(WARNING, "165536"), 1u);
     }
+}
+}  // namespace
+
+namespace
+{
+// A program without the link to ZelNonTA (these tests, a partial build):
+// a command's message is lost with its payload, and its wait runs out.
+TEST(CAppClientLinkMissing, AMessageIsLostAndItsCommandTimesOut)
+{
+    CLogCapture log;
+    ASSERT_EQ(appclisock(), nullptr);
+    const hheapobj_t h = hheapobj_t::alloc(116);
+    ASSERT_NE(h, INVALID_PAYLOAD_HEAPOBJECT);
+    CStdMsg msg(CParams::REMOTE_LOAD_CONFIG_FROM_FILE, KOLTREMOTE, h);
+    EXPECT_EQ(CRemCmdHandlers::sendToZelApp(msg), -1);
+    EXPECT_EQ(payloadBuffersInUse(), 0u);
+    EXPECT_EQ(log.count(ERROR, "No data socket to ZelNonTA"), 1u);
+
+    koltsync.reset();
+    EXPECT_EQ(CRemCmdHandlers::transferRemoteCmdToMfCore(CParams::REMOTE_STAR_RESET, KOLTREMOTE, 0, 100), 300u);
+    koltsync.forgetOverdueAnswers();
+    koltsync.reset();
 }
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include "KoltThreadIds.h"
 #include "LogCapture.h"
-#include "StandIns/KoltStandIns.h"
 #include "TempRoot.h"
 #include "links/AnswerSyncs.h"
+#include "links/ConfigSocketsItf.h"
 #include "links/RemCmdHandlers.h"
 #include "tests/KoltTestProgram.h"
 #include "tests/KoltTestSupport.h"
@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 // PavoCore behind the configuration-setup socket: records each request and
 // answers it as told.
-class CFakePavoCore final : public CConfigSocketsStandIn
+class CFakePavoCore final : public CConfigSocketsItf
 {
 public:
     int iSendResult = 0;
@@ -54,6 +54,14 @@ public:
         }
         return iSendResult;
     }
+
+    int sendCtrlMsgToMfCore(CStdMsg& msg) override { msg.freePayload(); return -1; }
+    int sendCtrlMsgToPavoCore(CStdMsg& msg) override { msg.freePayload(); return -1; }
+    std::string getMfCoreCfgCtrlResponse() const override { return {}; }
+    float getMfCoreCfgCtrlFloat32Response() const override { return 0.0f; }
+    uint32_t getMfCoreCfgCtrlUInt32Response() const override { return 0; }
+    int32_t getMfCoreCfgCtrlSInt32Response() const override { return 0; }
+    bool responseIsDefaultValue() const override { return false; }
 
     std::vector<SRecordedMsg> requests;
 };

@@ -32,7 +32,7 @@ protected:
     {
         uint32_t u32Complete = 0;
         uint32_t u32Actual = 0;
-        m_Mirror.__debug_getUpdateMasks(u32Complete, u32Actual);
+        m_Mirror.debug_getUpdateMasks(u32Complete, u32Actual);
         return u32Actual;
     }
 

@@ -127,7 +127,7 @@ TEST_F(CMirror, EachItemHasItsOwnUpdateBit)
         ASSERT_EQ(m_Mirror.setUpdateMaskOnly(c.eParam), 0);
         uint32_t u32Complete = 0;
         uint32_t u32Actual = 0;
-        m_Mirror.__debug_getUpdateMasks(u32Complete, u32Actual);
+        m_Mirror.debug_getUpdateMasks(u32Complete, u32Actual);
         EXPECT_EQ(u32Complete, 0x80337F0Fu);
         EXPECT_EQ(u32Actual, c.u32Bit) << c.eParam;
     }
@@ -165,7 +165,7 @@ TEST_F(CMirror, SettersRefuseAnotherItemsParameter)
     EXPECT_EQ(m_Mirror.setProductSerialNumber(CParams::FW_VERSION, "x", 1), -1);
     uint32_t u32Complete = 0;
     uint32_t u32Actual = 0;
-    m_Mirror.__debug_getUpdateMasks(u32Complete, u32Actual);
+    m_Mirror.debug_getUpdateMasks(u32Complete, u32Actual);
     EXPECT_EQ(u32Actual, 0u);
     EXPECT_TRUE(m_Links.streamCore().empty());
 
@@ -191,7 +191,7 @@ TEST_F(CMirror, PercentilesOutsideZeroToHundredAreRefused)
         EXPECT_EQ(m_Mirror.setPercentileValue(CParams::SLM_PERCENTILE_3, c.f32Value), c.iResult) << c.f32Value;
         uint32_t u32Complete = 0;
         uint32_t u32Actual = 0;
-        m_Mirror.__debug_getUpdateMasks(u32Complete, u32Actual);
+        m_Mirror.debug_getUpdateMasks(u32Complete, u32Actual);
         EXPECT_EQ(u32Actual, c.iResult == 0 ? 0x400u : 0u) << c.f32Value;
     }
     // A refused percentile keeps the mirror invalid.

@@ -1,5 +1,6 @@
 // The control worker as a thread with its queue under a temporary root.
 
+#include "PollUntil.h"
 #include "LogCapture.h"
 #include "MirrorTestSupport.h"
 #include "TempRoot.h"
@@ -13,22 +14,6 @@
 
 using namespace Qor_Engine;
 using namespace zeltest;
-
-namespace
-{
-template <typename TPred>
-bool waitFor(TPred pred)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-}  // namespace
 
 TEST(ThrdCtrlWorker, RunsTheSynchronisationsItIsAskedFor)
 {
@@ -44,14 +29,14 @@ TEST(ThrdCtrlWorker, RunsTheSynchronisationsItIsAskedFor)
 
     CStdMsg sync(CParams::KOLT_MIRROR_DATA_SYNC, kControlSocketThread);
     ASSERT_EQ(worker.send(sync), 0);
-    ASSERT_TRUE(waitFor([&] { return mirror.isValid(); }));
+    ASSERT_TRUE(pollUntil([&] { return mirror.isValid(); }));
     EXPECT_EQ(links.queries().size(), 16u);
 
     // A synchronous one reports its result and leaves out the function.
     links.eFunction = CMeasFunction::SLM;
     CStdMsg synchronous(CParams::KOLT_SYNCHRONOUS_MIRROR_DATA_SYNC, kControlSocketThread);
     ASSERT_EQ(worker.send(synchronous), 0);
-    ASSERT_TRUE(waitFor([&] { return links.synchronousResults().size() == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return links.synchronousResults().size() == 1; }));
     EXPECT_EQ(links.synchronousResults()[0], 0u);
     EXPECT_EQ(links.queries().size(), 31u);
     EXPECT_EQ(mirror.getMeasureFunction(), CMeasFunction::STIPA);
@@ -60,7 +45,7 @@ TEST(ThrdCtrlWorker, RunsTheSynchronisationsItIsAskedFor)
     links.unanswered = {CParams::FW_VERSION};
     CStdMsg failing(CParams::KOLT_SYNCHRONOUS_MIRROR_DATA_SYNC, kControlSocketThread);
     ASSERT_EQ(worker.send(failing), 0);
-    ASSERT_TRUE(waitFor([&] { return links.synchronousResults().size() == 2; }));
+    ASSERT_TRUE(pollUntil([&] { return links.synchronousResults().size() == 2; }));
     EXPECT_EQ(links.synchronousResults()[1], static_cast<uint32_t>(-1));
 
     const auto before = std::chrono::steady_clock::now();

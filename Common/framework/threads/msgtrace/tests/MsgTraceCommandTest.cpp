@@ -1,5 +1,5 @@
 #include "CParams.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/msgtrace/MsgTraceSocket.h"
 #include "threads/msgtrace/ThreadTraceData.h"
 
@@ -66,11 +66,11 @@ const SCase kaCases[] = {
     {"f33 -n 4", false, S::PARSE_UNKNOWN_COMMAND},
     {"f -n 4", true, S::PARSE_NOT_IN_RUNNING_STATE},
     // Filter: threads.
-    {"f -s localui -d MFCORE", false, S::PARSE_OK, NONE, S::FF_SOURCE | S::FF_DESTINATION, 0, LOCALUI, MFCORE},
-    {"f -s * -d *", false, S::PARSE_OK, NONE, S::FF_SOURCE | S::FF_DESTINATION, 0, 30, 30},
-    {"f -d HPJEVENT", false, S::PARSE_INVALID_PARAMETERS},
+    {"f -s display -d CORE", false, S::PARSE_OK, NONE, S::FF_SOURCE | S::FF_DESTINATION, 0, DISPLAY, CORE},
+    {"f -s * -d *", false, S::PARSE_OK, NONE, S::FF_SOURCE | S::FF_DESTINATION, 0, UNKNOWN, UNKNOWN},
+    {"f -d KEYEVENT", false, S::PARSE_INVALID_PARAMETERS},
     {"f -s NOSUCHTHREAD", false, S::PARSE_INVALID_PARAMETERS},
-    {"f -s LOCALUI -s DSP", false, S::PARSE_INVALID_PARAMETERS},
+    {"f -s DISPLAY -s WORKER", false, S::PARSE_INVALID_PARAMETERS},
     // Filter: enable.
     {"f3 -e +", false, S::PARSE_OK, 3, S::FF_ENABLE_GIVEN | S::FF_ENABLE},
     {"f3 -e -", false, S::PARSE_OK, 3, S::FF_ENABLE_GIVEN},
@@ -91,7 +91,7 @@ const SCase kaCases[] = {
     {"f -save -a +", false, S::PARSE_INVALID_INPUT},
     {"f -clr -save", false, S::PARSE_INVALID_INPUT},
     {"f -clr", false, S::PARSE_OK, NONE, S::FF_RESET},
-    {"f2 -clr -n 4 -v + -s DSP", false, S::PARSE_OK, 2, S::FF_RESET},
+    {"f2 -clr -n 4 -v + -s WORKER", false, S::PARSE_OK, 2, S::FF_RESET},
     // Filter: data.
     {"f -data 4294967295", false, S::PARSE_OK, NONE, S::FF_DATA32, 0, 0, 0, 4294967295u},
     {"f -data 4294967296", false, S::PARSE_INVALID_PARAMETERS},
@@ -108,16 +108,16 @@ const SCase kaCases[] = {
     {"f -data -5", false, S::PARSE_INVALID_PARAMETERS},
     {"f -data 5 -data64 6", false, S::PARSE_INVALID_PARAMETERS},
     // Queue status.
-    {"q MFCORE -c", false, S::PARSE_OK, NONE, S::QUEUE_COUNT, MFCORE},
-    {"q mfcore -r -c", false, S::PARSE_OK, NONE, S::QUEUE_RESET, MFCORE},
-    {"qDSP -R", false, S::PARSE_OK, NONE, S::QUEUE_RESET, DSP},
-    {"q MFCORE", false, S::PARSE_INVALID_INPUT},
-    {"q core -c", false, S::PARSE_INVALID_PARAMETERS},
-    {"q LOCALUI -c", false, S::PARSE_INVALID_PARAMETERS},
-    {"q MFCORE -c -c", false, S::PARSE_INVALID_PARAMETERS},
-    {"q MFCORE -x", false, S::PARSE_INVALID_PARAMETERS},
+    {"q CORE -c", false, S::PARSE_OK, NONE, S::QUEUE_COUNT, CORE},
+    {"q core -r -c", false, S::PARSE_OK, NONE, S::QUEUE_RESET, CORE},
+    {"qWORKER -R", false, S::PARSE_OK, NONE, S::QUEUE_RESET, WORKER},
+    {"q CORE", false, S::PARSE_INVALID_INPUT},
+    {"q cor -c", false, S::PARSE_INVALID_PARAMETERS},
+    {"q DISPLAY -c", false, S::PARSE_INVALID_PARAMETERS},
+    {"q CORE -c -c", false, S::PARSE_INVALID_PARAMETERS},
+    {"q CORE -x", false, S::PARSE_INVALID_PARAMETERS},
     {"q", false, S::PARSE_INVALID_PARAMETERS},
-    {"q MFCORE -c", true, S::PARSE_NOT_IN_RUNNING_STATE},
+    {"q CORE -c", true, S::PARSE_NOT_IN_RUNNING_STATE},
 };
 }  // namespace
 
@@ -148,7 +148,7 @@ TEST(MsgTraceCommand, RequestKindsOfListFilterAndQueue)
     EXPECT_EQ(S::makeRequest(data).m_u32Handle, 0xFFFF0001u);
     ASSERT_EQ(S::parseCommand("f5 -clr", false, data), S::PARSE_OK);
     EXPECT_EQ(S::makeRequest(data).m_u32Handle, 0x00050002u);
-    ASSERT_EQ(S::parseCommand("q DSP -c", false, data), S::PARSE_OK);
+    ASSERT_EQ(S::parseCommand("q WORKER -c", false, data), S::PARSE_OK);
     EXPECT_EQ(S::makeRequest(data).m_u32Handle, 0xFFFF0003u);
 }
 

@@ -1,8 +1,9 @@
+#include "ProgramProfile.h"
 #include "CParams.h"
 #include "LogCapture.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/msgtrace/MsgTraceFilter.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using namespace Qor_Engine;
 
 namespace
 {
-constexpr uint32_t ANY = 30;
+constexpr uint32_t ANY = UNKNOWN;
 
 CTraceMsg record(uint32_t u32Pid, uint32_t u32Source, uint32_t u32Target, uint64_t u64Value = 0)
 {
@@ -73,7 +74,7 @@ void expectDefaults(const CMsgTraceFilterSettings& e)
 TEST(CMsgTraceFilter, PassesWhatAnActiveEntryMatches)
 {
     using FSetup = void (*)(CMsgTraceFilter&);
-    const FSetup localUiToCore = [](CMsgTraceFilter& f) { pidFromTo(f, LOCALUI, MFCORE); };
+    const FSetup localUiToCore = [](CMsgTraceFilter& f) { pidFromTo(f, DISPLAY, CORE); };
     const FSetup anyToAny = [](CMsgTraceFilter& f) { pidFromTo(f, ANY, ANY); };
     struct SCase
     {
@@ -83,62 +84,62 @@ TEST(CMsgTraceFilter, PassesWhatAnActiveEntryMatches)
         bool bPassed;
     };
     const SCase aCases[] = {
-        {"match", localUiToCore, record(4, LOCALUI, MFCORE), true},
+        {"match", localUiToCore, record(4, DISPLAY, CORE), true},
         {"tracing off",
          [](CMsgTraceFilter& f) {
-             pidFromTo(f, LOCALUI, MFCORE);
+             pidFromTo(f, DISPLAY, CORE);
              f.setTracingOn(false);
          },
-         record(4, LOCALUI, MFCORE), false},
+         record(4, DISPLAY, CORE), false},
         {"entry disabled",
          [](CMsgTraceFilter& f) {
-             pidFromTo(f, LOCALUI, MFCORE);
+             pidFromTo(f, DISPLAY, CORE);
              f.setEnabled(0, false);
          },
-         record(4, LOCALUI, MFCORE), false},
-        {"no entry active", [](CMsgTraceFilter& f) { f.setTracingOn(true); }, record(4, LOCALUI, MFCORE), false},
-        {"other pid", localUiToCore, record(5, LOCALUI, MFCORE), false},
-        {"other source", localUiToCore, record(4, DSP, MFCORE), false},
-        {"other target", localUiToCore, record(4, LOCALUI, DSP), false},
+         record(4, DISPLAY, CORE), false},
+        {"no entry active", [](CMsgTraceFilter& f) { f.setTracingOn(true); }, record(4, DISPLAY, CORE), false},
+        {"other pid", localUiToCore, record(5, DISPLAY, CORE), false},
+        {"other source", localUiToCore, record(4, WORKER, CORE), false},
+        {"other target", localUiToCore, record(4, DISPLAY, WORKER), false},
         {"all pids",
          [](CMsgTraceFilter& f) {
-             pidFromTo(f, LOCALUI, MFCORE);
+             pidFromTo(f, DISPLAY, CORE);
              f.setPidTraceAll(0);
          },
-         record(1000, LOCALUI, MFCORE), true},
+         record(1000, DISPLAY, CORE), true},
         {"any threads, MAIN sends", anyToAny, record(4, MAIN, UNKNOWN), true},
-        {"MAIN never matches a name", [](CMsgTraceFilter& f) { pidFromTo(f, MAIN, ANY); }, record(4, MAIN, MFCORE),
+        {"MAIN never matches a name", [](CMsgTraceFilter& f) { pidFromTo(f, MAIN, ANY); }, record(4, MAIN, CORE),
          false},
         {"any entry may match",
          [](CMsgTraceFilter& f) {
              f.setTracingOn(true);
              f.setPid(5, 9);
          },
-         record(9, DSP, REC), true},
+         record(9, WORKER, RECORDER), true},
         {"32-bit data: low words equal",
          [](CMsgTraceFilter& f) {
              pidFromTo(f, ANY, ANY);
              f.setPayloadDataEnabled(0, 0x100000007ull, false, false);
          },
-         record(4, DSP, REC, 0x900000007ull), true},
+         record(4, WORKER, RECORDER, 0x900000007ull), true},
         {"32-bit data: low words differ",
          [](CMsgTraceFilter& f) {
              pidFromTo(f, ANY, ANY);
              f.setPayloadDataEnabled(0, 0x100000007ull, false, false);
          },
-         record(4, DSP, REC, 0x100000008ull), false},
+         record(4, WORKER, RECORDER, 0x100000008ull), false},
         {"64-bit data: high words differ",
          [](CMsgTraceFilter& f) {
              pidFromTo(f, ANY, ANY);
              f.setPayloadDataEnabled(0, 0x100000007ull, true, false);
          },
-         record(4, DSP, REC, 0x900000007ull), false},
+         record(4, WORKER, RECORDER, 0x900000007ull), false},
         {"64-bit data: all equal",
          [](CMsgTraceFilter& f) {
              pidFromTo(f, ANY, ANY);
              f.setPayloadDataEnabled(0, 0x100000007ull, true, false);
          },
-         record(4, DSP, REC, 0x100000007ull), true},
+         record(4, WORKER, RECORDER, 0x100000007ull), true},
     };
     for (const SCase& c : aCases)
     {
@@ -190,13 +191,13 @@ TEST(CMsgTraceFilter, ListingFormat)
 {
     CMsgTraceFilter f;
     f.setPid(0, CParams::NM_WIFI_PSK);
-    f.setSource(0, LOCALUI);
+    f.setSource(0, DISPLAY);
     f.setPayloadDataEnabled(0, 0x1F, false, true);
     f.setPid(2, CParams::SLM_RECORDING_UTC_IN_TEXT_FILES);
-    f.setDestination(2, MFCORE);
+    f.setDestination(2, CORE);
     f.setPayloadDataEnabled(2, 1ull << 40, true, false);
     f.setPid(3, 1100);
-    f.setSource(3, HPJEVENT);
+    f.setSource(3, KEYEVENT);
     f.setPayloadDataEnabled(3, 0x100000001ull, true, true);
     f.setEnabled(3, false);
     f.setPayloadDataEnabled(4, 0x100000005ull, false, false);
@@ -204,13 +205,13 @@ TEST(CMsgTraceFilter, ListingFormat)
 
     // Lines written out from the listing format by hand.
     const std::array<std::string, 5> astrLines = {
-        "[ 0] :  ENABLED : from: LOCALUI    - to: any        - data: 0x0000001F           - PID: I:00117|N:00458 "
+        "[ 0] :  ENABLED : from: DISPLAY    - to: any        - data: 0x0000001F           - PID: I:00117|N:00458 "
         "\"NM_WIFI_PSK\"\n",
         "[ 1] : DISABLED : from: any        - to: any        - data: -----                - PID: I:all  |N:all   "
         "\"***\"\n",
-        "[ 2] :  ENABLED : from: any        - to: MFCORE     - data: 1099511627776        - PID: I:-0001|N:00171 "
+        "[ 2] :  ENABLED : from: any        - to: CORE       - data: 1099511627776        - PID: I:-0001|N:00171 "
         "\"SLM_RECORDING_UTC_IN_TEXT_FILES\"\n",
-        "[ 3] : DISABLED : from: HPJEVENT   - to: any        - data: 0x0000000100000001   - PID: I:-0001|N:01100 "
+        "[ 3] : DISABLED : from: KEYEVENT   - to: any        - data: 0x0000000100000001   - PID: I:-0001|N:01100 "
         "\"???\"\n",
         "[ 4] :  ENABLED : from: any        - to: any        - data: 5                    - PID: I:all  |N:all   "
         "\"***\"\n",
@@ -230,7 +231,7 @@ TEST(CMsgTraceFilter, ListingFormat)
 class CMsgTraceConfig : public ::testing::Test
 {
 protected:
-    std::string cfgPath() const { return RuntimeEnv::pathForCreate("/var/log/msgtracecfg.yaml"); }
+    std::string cfgPath() const { return RuntimeEnv::pathForCreate(programProfile().pszTraceCfgFile); }
     zeltest::CTempRoot m_Root;
     zeltest::CLogCapture m_Log;
 };
@@ -241,10 +242,10 @@ TEST_F(CMsgTraceConfig, SaveAndLoadKeepEveryFilterAndAnIndependentParserReadsIt)
     f.setAutorun(true);
     f.setShowPayload(true, true);
     f.setPid(0, 4);
-    f.setSource(0, LOCALUI);
-    f.setDestination(0, MFCORE);
+    f.setSource(0, DISPLAY);
+    f.setDestination(0, CORE);
     f.setPidTraceAll(1);
-    f.setSource(1, XLRPLUGDET);
+    f.setSource(1, KEYEVENT);
     f.setPayloadDataEnabled(2, 0xFFFFFFFFFFFFFFFFull, true, true);
     f.setPid(7, 1093);
     f.setEnabled(7, false);
@@ -258,9 +259,9 @@ TEST_F(CMsgTraceConfig, SaveAndLoadKeepEveryFilterAndAnIndependentParserReadsIt)
                                  "\"is64bitsdata\":\"disabled\",\"hexradix\":\"disabled\",\"pyldvalue\":0}";
     const std::string strExpected =
         "{\"FILTERCFG\":{\"AutoRun\":\"enabled\",\"ShowPayload\":\"enabled\",\"PyldSizeEx\":\"enabled\","
-        "\"filter0\":{\"filter\":\"enabled\",\"source\":\"LOCALUI\",\"target\":\"MFCORE\",\"npid\":4,"
+        "\"filter0\":{\"filter\":\"enabled\",\"source\":\"DISPLAY\",\"target\":\"CORE\",\"npid\":4,"
         "\"dataenabled\":\"disabled\",\"is64bitsdata\":\"disabled\",\"hexradix\":\"disabled\",\"pyldvalue\":0},"
-        "\"filter1\":{\"filter\":\"enabled\",\"source\":\"XLRPLUGDET\",\"target\":\"any\",\"npid\":\"all\","
+        "\"filter1\":{\"filter\":\"enabled\",\"source\":\"KEYEVENT\",\"target\":\"any\",\"npid\":\"all\","
         "\"dataenabled\":\"disabled\",\"is64bitsdata\":\"disabled\",\"hexradix\":\"disabled\",\"pyldvalue\":0},"
         "\"filter2\":{\"filter\":\"enabled\",\"source\":\"any\",\"target\":\"any\",\"npid\":\"all\","
         "\"dataenabled\":\"enabled\",\"is64bitsdata\":\"enabled\",\"hexradix\":\"enabled\","
@@ -314,7 +315,7 @@ TEST_F(CMsgTraceConfig, LoadingFollowsTheKeyRules)
                          "  filter0:\n"
                          "    filter: enabled\n"
                          "    source: NOTATHREAD\n"
-                         "    target: localui\n"
+                         "    target: display\n"
                          "    npid: 17\n"
                          "    dataenabled: enabled\n"
                          "    pyldvalue: 42\n"
@@ -335,7 +336,7 @@ TEST_F(CMsgTraceConfig, LoadingFollowsTheKeyRules)
     const CMsgTraceFilterSettings& e = f.entry(0);
     EXPECT_TRUE(e.m_bActive);
     EXPECT_EQ(e.m_eSource, ANY);  // an unknown name leaves the default
-    EXPECT_EQ(e.m_eTarget, static_cast<uint32_t>(LOCALUI));
+    EXPECT_EQ(e.m_eTarget, static_cast<uint32_t>(DISPLAY));
     EXPECT_FALSE(e.m_bAllPids);
     EXPECT_EQ(e.m_u32Pid, 17u);
     EXPECT_EQ(e.m_u64Data, 42u);

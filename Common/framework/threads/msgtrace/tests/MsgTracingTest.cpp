@@ -1,11 +1,12 @@
+#include "ProgramProfile.h"
 #include "CParams.h"
 #include "LogCapture.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/ThreadQueueBase.h"
 #include "threads/msgtrace/MsgTracing.h"
-#include "threads/tests/PollUntil.h"
+#include "PollUntil.h"
 #include "threads/tests/ProgramHeapFixture.h"
 #include "threads/tests/SocketPairProbes.h"
 
@@ -160,11 +161,11 @@ protected:
     CSinkQueue& dsp()
     {
         if (!m_pDsp)
-            m_pDsp = std::make_unique<CSinkQueue>(DSP);
+            m_pDsp = std::make_unique<CSinkQueue>(WORKER);
         return *m_pDsp;
     }
-    std::string cfgPath() const { return RuntimeEnv::pathForCreate("/var/log/msgtracecfg.yaml"); }
-    std::string logPath() const { return RuntimeEnv::path("/var/log/zel/msgtrace.log"); }
+    std::string cfgPath() const { return RuntimeEnv::pathForCreate(programProfile().pszTraceCfgFile); }
+    std::string logPath() const { return RuntimeEnv::path(programProfile().pszTraceLogFile); }
 
     zeltest::CTempRoot m_Root;
     zeltest::CLogCapture m_Log;
@@ -192,8 +193,8 @@ TEST_F(CMsgTracingTest, ConsoleAnswersHelpAndWhatDoesNotParse)
     startTracer();
     const std::string strHelp = ask("h");
     EXPECT_EQ(strHelp, MsgTraceSocket::helpText());
-    EXPECT_NE(strHelp.find("   Valid source names:  MFCORE|DSP|VOICNOTREC|REC|LOCALUI|"), std::string::npos);
-    EXPECT_NE(strHelp.find("      valid queue names: MFCORE|DSP|VOICNOTREC|REC|MTRACE|"), std::string::npos);
+    EXPECT_NE(strHelp.find("   Valid source names:  CORE|WORKER|HELPER|RECORDER|DISPLAY|"), std::string::npos);
+    EXPECT_NE(strHelp.find("      valid queue names: CORE|WORKER|HELPER|RECORDER|MTRACE|"), std::string::npos);
 
     struct SCase
     {
@@ -209,8 +210,8 @@ TEST_F(CMsgTracingTest, ConsoleAnswersHelpAndWhatDoesNotParse)
         {"f -data 4294967296", "Invalid parameters\n"},
         {"f -save -a +", "invalid input\n"},
         {"f -e +", "invalid input\n"},
-        {"q MFCORE", "invalid input\n"},
-        {"q core -c", "Invalid parameters\n"},
+        {"q CORE", "invalid input\n"},
+        {"q cor -c", "Invalid parameters\n"},
     };
     for (const SCase& c : aCases)
         EXPECT_EQ(ask(c.pszCommand), c.pszAnswer) << c.pszCommand;
@@ -235,11 +236,11 @@ TEST_F(CMsgTracingTest, FilterCommandsFillTheEntries)
                          "PID: I:00117|N:00458 \"NM_WIFI_PSK\"\n");
     EXPECT_EQ(ask("f3 -e +"), "OK!\n");
     EXPECT_EQ(ask("l3"), std::string("[ 3] :  ENABLED : ") + kDefaultEntry + "\n");
-    EXPECT_EQ(ask("f3 -e + -s LOCALUI -d dsp -data 0x1F"), "OK!\n");
-    EXPECT_EQ(ask("l3"), "[ 3] :  ENABLED : from: LOCALUI    - to: DSP        - data: 0x0000001F           - "
+    EXPECT_EQ(ask("f3 -e + -s DISPLAY -d worker -data 0x1F"), "OK!\n");
+    EXPECT_EQ(ask("l3"), "[ 3] :  ENABLED : from: DISPLAY    - to: WORKER     - data: 0x0000001F           - "
                          "PID: I:all  |N:all   \"***\"\n");
     EXPECT_EQ(ask("f3 -data *"), "OK!\n");
-    EXPECT_EQ(ask("l3"), "[ 3] :  ENABLED : from: LOCALUI    - to: DSP        - data: -----                - "
+    EXPECT_EQ(ask("l3"), "[ 3] :  ENABLED : from: DISPLAY    - to: WORKER     - data: -----                - "
                          "PID: I:all  |N:all   \"***\"\n");
 
     // Digits 8 and 9: entries fail, global switches do not.
@@ -273,7 +274,7 @@ TEST_F(CMsgTracingTest, RunningStateGatesTheCommands)
 {
     startTracer();
     startTracing(true);
-    for (const char* psz : {"l", "h", "f -n 4", "q MFCORE -c"})
+    for (const char* psz : {"l", "h", "f -n 4", "q CORE -c"})
         EXPECT_EQ(ask(psz), "Command not valid in Running state\n") << psz;
     EXPECT_EQ(ask("x"), "Unknown command\n");
     startTracing(false);
@@ -289,7 +290,7 @@ TEST_F(CMsgTracingTest, QueueStatus)
     m_pTracer->filter().setTracingOn(true);
     for (uint32_t i = 0; i < 3; ++i)
     {
-        CStdMsg msg(static_cast<CParams::Enum>(4), MFCORE, i);
+        CStdMsg msg(static_cast<CParams::Enum>(4), CORE, i);
         ASSERT_EQ(dsp().send(msg), 0);
     }
     // Console requests do not count, traced messages do.
@@ -300,44 +301,44 @@ TEST_F(CMsgTracingTest, QueueStatus)
 
     EXPECT_EQ(ask("q mtrace -r"), "Queue MTRACE:\n");
     EXPECT_EQ(ask("q MTRACE -c"), "Queue MTRACE:\n   count = 0, max count = 0, max = 128, lost = 0\n");
-    // The registry's threads: no queue thread behind MFCORE in this process.
-    EXPECT_EQ(ask("q MFCORE -c"), "Queue MFCORE:\n???\n");
-    EXPECT_EQ(ask("q DSP -r -c"), "Queue DSP:\n");
+    // The registry's threads: no queue thread behind CORE in this process.
+    EXPECT_EQ(ask("q CORE -c"), "Queue CORE:\n???\n");
+    EXPECT_EQ(ask("q WORKER -r -c"), "Queue WORKER:\n");
 }
 
 TEST_F(CMsgTracingTest, QueueAndDatagramSendsBecomeTraceLines)
 {
     startTracer();
-    // Entry 0: parameter 4 to DSP; entry 1: NM_WIFI_PSK to anyone, payload shown.
-    EXPECT_EQ(ask("f -n 4 -d DSP"), "OK!\n");
+    // Entry 0: parameter 4 to WORKER; entry 1: NM_WIFI_PSK to anyone, payload shown.
+    EXPECT_EQ(ask("f -n 4 -d WORKER"), "OK!\n");
     EXPECT_EQ(ask("f -n 458"), "OK!\n");
     EXPECT_EQ(ask("f -v +"), "OK!\n");
     startTracing(true);
 
-    CStdMsg first(static_cast<CParams::Enum>(4), MFCORE, 7u);
+    CStdMsg first(static_cast<CParams::Enum>(4), CORE, 7u);
     ASSERT_EQ(dsp().send(first), 0);
     const std::string strFirst = m_Client.receive();
     const std::string strName = CParams::m_pi8ParamNameTable[4];
-    const std::regex firstLine(R"(\[\d{12}\]           \+0   <I: [-\d ]{6} \| N: 4     >  from: MFCORE      )"
-                               R"(to: DSP         CLID= UNDEF     Q:success:  1  PYLD=#0000000000000007 : V  ")" +
+    const std::regex firstLine(R"(\[\d{12}\]           \+0   <I: [-\d ]{6} \| N: 4     >  from: CORE        )"
+                               R"(to: WORKER      CLID= UNDEF     Q:success:  1  PYLD=#0000000000000007 : V  ")" +
                                strName + "\"\n");
     EXPECT_TRUE(std::regex_match(strFirst, firstLine)) << strFirst;
 
-    // Not passed: another parameter to DSP, parameter 4 to another queue.
-    CStdMsg other(static_cast<CParams::Enum>(5), MFCORE, 1u);
+    // Not passed: another parameter to WORKER, parameter 4 to another queue.
+    CStdMsg other(static_cast<CParams::Enum>(5), CORE, 1u);
     ASSERT_EQ(dsp().send(other), 0);
-    CSinkQueue rec(REC);
-    CStdMsg elsewhere(static_cast<CParams::Enum>(4), MFCORE, 1u);
+    CSinkQueue rec(RECORDER);
+    CStdMsg elsewhere(static_cast<CParams::Enum>(4), CORE, 1u);
     ASSERT_EQ(rec.send(elsewhere), 0);
 
     // A secret with its payload: masked in the dump.
-    CStdMsg psk(CParams::NM_WIFI_PSK, LOCALUI, textPayload("hunter2-secret"));
+    CStdMsg psk(CParams::NM_WIFI_PSK, DISPLAY, textPayload("hunter2-secret"));
     psk.setClient(2);
     ASSERT_EQ(dsp().send(psk), 0);
     const std::string strPsk = m_Client.receive();
     const std::vector<std::string> astrPsk = linesOf(strPsk);
     ASSERT_EQ(astrPsk.size(), 2u) << strPsk;
-    const std::regex pskLine(R"(\[\d{12}\]   [ +\d]{10}   <I: 117    \| N: 458   >  from: LOCALUI     to: DSP         )"
+    const std::regex pskLine(R"(\[\d{12}\]   [ +\d]{10}   <I: 117    \| N: 458   >  from: DISPLAY     to: WORKER      )"
                              R"(CLID= 2         Q:success:  3  PYLD=#00000000[0-9A-F]{8} : H  "NM_WIFI_PSK")");
     EXPECT_TRUE(std::regex_match(astrPsk[0], pskLine)) << astrPsk[0];
     // The delta is to the previous printed line.
@@ -350,12 +351,12 @@ TEST_F(CMsgTracingTest, QueueAndDatagramSendsBecomeTraceLines)
     // A datagram to a peer that is not there: the pair's send is traced as
     // failed, without a queue depth.
     {
-        zeltest::CProbePair pair(LOCALUI, "/sockets_priv/FromMFCoreToLocalUi", "/sockets_priv/FromLocalUiToMFCore");
-        CStdMsg toUi(CParams::NM_WIFI_PSK, MFCORE, textPayload("abc"));
+        zeltest::CProbePair pair(DISPLAY, "/sockets_priv/FromCoreToDisplay", "/sockets_priv/FromDisplayToCore");
+        CStdMsg toUi(CParams::NM_WIFI_PSK, CORE, textPayload("abc"));
         EXPECT_EQ(pair.send(toUi), -1);
     }
     const std::string strPair = m_Client.receive();
-    EXPECT_NE(strPair.find("  from: MFCORE      to: LOCALUI     CLID= UNDEF     S: failed:---  PYLD=#"),
+    EXPECT_NE(strPair.find("  from: CORE        to: DISPLAY     CLID= UNDEF     S: failed:---  PYLD=#"),
               std::string::npos)
         << strPair;
     EXPECT_NE(strPair.find("PYLD DATA: 2A2A2A2A"), std::string::npos);
@@ -373,7 +374,7 @@ TEST_F(CMsgTracingTest, SenderBeyondTheTableIsAssertedAndStillTraced)
     startTracing(true);
     CStdMsg msg(static_cast<CParams::Enum>(4), UNKNOWN, 1u);
     ASSERT_EQ(dsp().send(msg), 0);
-    EXPECT_NE(m_Client.receive().find("  from: UNKNOWN     to: DSP  "), std::string::npos);
+    EXPECT_NE(m_Client.receive().find("  from: UNKNOWN     to: WORKER  "), std::string::npos);
     EXPECT_EQ(m_Log.count(CRIT, "tmsg.source() < static_cast<uint32_t>(treadxidLastEntry) && "
                                 "tmsg.source() >= static_cast<uint32_t>(threadxidBaseId)"),
               1u);
@@ -383,7 +384,7 @@ TEST_F(CMsgTracingTest, NoActiveEntryMeansNoLines)
 {
     startTracer();
     startTracing(true);
-    CStdMsg msg(static_cast<CParams::Enum>(4), MFCORE, 7u);
+    CStdMsg msg(static_cast<CParams::Enum>(4), CORE, 7u);
     ASSERT_EQ(dsp().send(msg), 0);
     // The tracer handles its queue in order: a line would come first.
     startTracing(false);
@@ -437,7 +438,7 @@ TEST_F(CMsgTracingTest, ConsoleListensOnLoopbackOnly)
 
 TEST_F(CMsgTracingTest, AutorunTracesTheStartIntoATruncatedLogFile)
 {
-    std::ofstream(cfgPath()) << "FILTERCFG:\n  AutoRun: enabled\n  filter0:\n    filter: enabled\n    target: DSP\n";
+    std::ofstream(cfgPath()) << "FILTERCFG:\n  AutoRun: enabled\n  filter0:\n    filter: enabled\n    target: WORKER\n";
     // An older, longer trace.
     std::filesystem::create_directories(std::filesystem::path(logPath()).parent_path());
     std::ofstream(logPath()) << std::string(20000, 'X');
@@ -448,7 +449,7 @@ TEST_F(CMsgTracingTest, AutorunTracesTheStartIntoATruncatedLogFile)
     EXPECT_EQ(m_Log.count(INFO, "Message Tracing: Now enabled by Autorun"), 1u);
     EXPECT_EQ(m_Log.count(INFO, "Successfully opend msg trace log file (autorun): "), 1u);
 
-    CStdMsg msg(static_cast<CParams::Enum>(4), MFCORE, 7u);
+    CStdMsg msg(static_cast<CParams::Enum>(4), CORE, 7u);
     ASSERT_EQ(dsp().send(msg), 0);
     const std::string strList = ask("l");
     EXPECT_EQ(strList.substr(0, 16), "AutoRun: enabled");
@@ -462,8 +463,8 @@ TEST_F(CMsgTracingTest, AutorunTracesTheStartIntoATruncatedLogFile)
     const std::vector<std::string> astrLines = linesOf(strLog);
     ASSERT_EQ(astrLines.size(), 1u) << strLog;
     EXPECT_EQ(strLog.find('X'), std::string::npos);
-    EXPECT_TRUE(std::regex_match(astrLines[0], std::regex(R"(\[\d{12}\]           \+0   <I: .*  from: MFCORE      )"
-                                                          R"(to: DSP         CLID= UNDEF     Q:success:  1  .*)")));
+    EXPECT_TRUE(std::regex_match(astrLines[0], std::regex(R"(\[\d{12}\]           \+0   <I: .*  from: CORE        )"
+                                                          R"(to: WORKER      CLID= UNDEF     Q:success:  1  .*)")));
 
     // Autorun is still set, the file closed: a started trace goes nowhere.
     startTracing(true);
@@ -486,8 +487,8 @@ TEST_F(CMsgTracingTest, AutorunWithoutALogFileSwitchesTracingOff)
 TEST_F(CMsgTracingTest, SavedFilterComesBackAfterARestart)
 {
     startTracer();
-    EXPECT_EQ(ask("f -n 458 -s LOCALUI"), "OK!\n");
-    EXPECT_EQ(ask("f5 -d MFCORE -data64 0x123456789"), "OK!\n");
+    EXPECT_EQ(ask("f -n 458 -s DISPLAY"), "OK!\n");
+    EXPECT_EQ(ask("f5 -d CORE -data64 0x123456789"), "OK!\n");
     EXPECT_EQ(ask("f -vx +"), "OK!\n");
     EXPECT_EQ(ask("f -a +"), "OK!\n");
     EXPECT_EQ(ask("f -save"), "OK!\n");
@@ -522,7 +523,7 @@ TEST_F(CMsgTracingTest, LostTraceRecordFreesItsCopy)
     const int iSends = iCapacity + 3;
     for (int i = 0; i < iSends; ++i)
     {
-        CStdMsg msg(CParams::CURRENT_CONFIG, MFCORE, textPayload("cfg"));
+        CStdMsg msg(CParams::CURRENT_CONFIG, CORE, textPayload("cfg"));
         EXPECT_EQ(dsp().send(msg), 0);
         dsp().drain();  // the receiver frees the payload itself
     }

@@ -1,4 +1,4 @@
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/msgtrace/ThreadTraceData.h"
 
 #include <gtest/gtest.h>
@@ -7,23 +7,17 @@
 
 using namespace Qor_Engine;
 
-// The test executables run as the measurement program.
-TEST(MsgTraceNames, ListsOfTheMeasurementProgram)
+// The lists follow the test program's table (TestProgram.cpp): trace mode 1
+// names a source only, 2 a source and a destination; every queue is listed.
+TEST(MsgTraceNames, ListsFollowTheTraceModesOfTheTable)
 {
     EXPECT_EQ(MsgTraceDirections::m_strValidSources(),
-              "MFCORE|DSP|VOICNOTREC|REC|LOCALUI|REMOTEUI|XLRPLUGDET|XLRPHANDET|SENSORDATA|PEVENT|SWTEST|KOLT|KOLTCTL|"
-              "PAVOCORE|WEATHER|KOLTCONFIG|HPJEVENT|POSTPROC|REMSTREAM|REMCORSOCK|SOHADC|TANDPDATA|LIVEDATA|NOISELOC|"
-              "M8ONEWIRE|ACCESSEXPL|DSPWORKER|*");
-    EXPECT_EQ(MsgTraceDirections::m_strValidDestinations(),
-              "MFCORE|DSP|VOICNOTREC|REC|LOCALUI|REMOTEUI|SENSORDATA|PEVENT|SWTEST|KOLT|KOLTCTL|"
-              "PAVOCORE|WEATHER|KOLTCONFIG|POSTPROC|REMSTREAM|REMCORSOCK|SOHADC|LIVEDATA|NOISELOC|"
-              "M8ONEWIRE|ACCESSEXPL|DSPWORKER|*");
-    EXPECT_EQ(MsgTraceQStatus::m_strValidQueues(),
-              "MFCORE|DSP|VOICNOTREC|REC|MTRACE|SENSORDATA|PEVENT|POSTPROC|SOHADC|NOISELOC|M8ONEWIRE|ACCESSEXPL|"
-              "DSPWORKER");
-    EXPECT_EQ(MsgTraceDirections::m_numOfValidTraceSourceNames(), 28u);
-    EXPECT_EQ(MsgTraceDirections::m_numOfValidTraceDestinationNames(), 24u);
-    EXPECT_EQ(MsgTraceQStatus::m_numOfValidQueueNames(), 13u);
+              "CORE|WORKER|HELPER|RECORDER|DISPLAY|REMOTEDISP|KEYEVENT|TIMER|PEER|*");
+    EXPECT_EQ(MsgTraceDirections::m_strValidDestinations(), "CORE|WORKER|HELPER|RECORDER|DISPLAY|REMOTEDISP|TIMER|PEER|*");
+    EXPECT_EQ(MsgTraceQStatus::m_strValidQueues(), "CORE|WORKER|HELPER|RECORDER|MTRACE|TIMER");
+    EXPECT_EQ(MsgTraceDirections::m_numOfValidTraceSourceNames(), 10u);
+    EXPECT_EQ(MsgTraceDirections::m_numOfValidTraceDestinationNames(), 9u);
+    EXPECT_EQ(MsgTraceQStatus::m_numOfValidQueueNames(), 6u);
 }
 
 TEST(MsgTraceNames, TraceModesAndThreadIds)
@@ -34,21 +28,22 @@ TEST(MsgTraceNames, TraceModesAndThreadIds)
         uint32_t u32Mode;
     };
     const SCase aCases[] = {
-        {MAIN, 0},     {MTRACE, 0},  {MTRACESOCK, 0}, {UNKNOWN, 0},  {XLRPLUGDET, 1}, {XLRPHANDET, 1},
-        {HPJEVENT, 1}, {TANDPDATA, 1}, {MFCORE, 2},   {DSPWORKER, 2}, {SWTEST, 2},    {31, 0},
+        {MAIN, 0}, {MTRACE, 0}, {MTRACESOCK, 0}, {UNKNOWN, 0}, {KEYEVENT, 1}, {CORE, 2}, {PEER, 2}, {UNKNOWN + 1, 0},
     };
     for (const SCase& c : aCases)
         EXPECT_EQ(CThreadTraceData::getThreadTraceMode(c.u32Id), c.u32Mode) << c.u32Id;
-    EXPECT_STREQ(CThreadTraceData::getThreadTraceName(NOISELOC), "NOISELOC");
-    EXPECT_STREQ(CThreadTraceData::getThreadTraceName(31), "UNKNOWN");
-    EXPECT_EQ(CThreadTraceData::anyThread(), 30u);
-    EXPECT_EQ(CThreadTraceData::invalidThread(), 31u);
-    EXPECT_EQ(CThreadTraceData::tracerThread(), 5u);
-    EXPECT_EQ(CThreadTraceData::consoleThread(), 6u);
+    EXPECT_STREQ(CThreadTraceData::getThreadTraceName(TIMER), "TIMER");
+    EXPECT_STREQ(CThreadTraceData::getThreadTraceName(UNKNOWN + 1), "UNKNOWN");
+    EXPECT_EQ(CThreadTraceData::anyThread(), static_cast<uint32_t>(UNKNOWN));
+    EXPECT_EQ(CThreadTraceData::invalidThread(), UNKNOWN + 1u);
+    EXPECT_EQ(CThreadTraceData::tracerThread(), static_cast<uint32_t>(MTRACE));
+    EXPECT_EQ(CThreadTraceData::consoleThread(), static_cast<uint32_t>(MTRACESOCK));
 }
 
 TEST(MsgTraceNames, LookUpIsCaseInsensitiveOverTheWholeName)
 {
+    constexpr uint32_t ANY = UNKNOWN;
+    constexpr uint32_t INVALID = UNKNOWN + 1;
     struct SCase
     {
         uint32_t u32Direction;
@@ -56,13 +51,12 @@ TEST(MsgTraceNames, LookUpIsCaseInsensitiveOverTheWholeName)
         uint32_t u32Expected;
     };
     const SCase aCases[] = {
-        {DIRECTION_SOURCE, "localui", LOCALUI},    {DIRECTION_SOURCE, "LocalUi", LOCALUI},
-        {DIRECTION_SOURCE, "*", 30},               {DIRECTION_DESTINATION, "*", 30},
-        {DIRECTION_SOURCE, "HPJEVENT", HPJEVENT},  {DIRECTION_DESTINATION, "HPJEVENT", 31},  // source only
-        {DIRECTION_SOURCE, "LOCAL", 31},           {DIRECTION_SOURCE, "LOCALUIX", 31},
-        {DIRECTION_SOURCE, "MTRACE", 31},          {DIRECTION_SOURCE, "MAIN", 31},
-        {DIRECTION_SOURCE, "DSP", DSP},            {DIRECTION_SOURCE, "DSPWORKER", DSPWORKER},
-        {2, "MFCORE", 31},
+        {DIRECTION_SOURCE, "display", DISPLAY},    {DIRECTION_SOURCE, "Display", DISPLAY},
+        {DIRECTION_SOURCE, "*", ANY},              {DIRECTION_DESTINATION, "*", ANY},
+        {DIRECTION_SOURCE, "KEYEVENT", KEYEVENT},  {DIRECTION_DESTINATION, "KEYEVENT", INVALID},  // source only
+        {DIRECTION_SOURCE, "DISP", INVALID},       {DIRECTION_SOURCE, "DISPLAYX", INVALID},
+        {DIRECTION_SOURCE, "MTRACE", INVALID},     {DIRECTION_SOURCE, "MAIN", INVALID},
+        {DIRECTION_SOURCE, "CORE", CORE},          {2, "CORE", INVALID},
     };
     for (const SCase& c : aCases)
     {
@@ -70,14 +64,14 @@ TEST(MsgTraceNames, LookUpIsCaseInsensitiveOverTheWholeName)
                   c.u32Expected)
             << c.pszText;
     }
-    EXPECT_STREQ(MsgTraceDirections::getTraceName(DIRECTION_DESTINATION, LOCALUI), "LOCALUI");
-    EXPECT_STREQ(MsgTraceDirections::getTraceName(DIRECTION_DESTINATION, XLRPLUGDET), "UNKNOWN");
+    EXPECT_STREQ(MsgTraceDirections::getTraceName(DIRECTION_DESTINATION, DISPLAY), "DISPLAY");
+    EXPECT_STREQ(MsgTraceDirections::getTraceName(DIRECTION_DESTINATION, KEYEVENT), "UNKNOWN");
 
-    EXPECT_EQ(MsgTraceQStatus::translateQueueName("mfcore", 6), MFCORE);
-    EXPECT_EQ(MsgTraceQStatus::translateQueueName("core", 4), 30u);
-    EXPECT_EQ(MsgTraceQStatus::translateQueueName("LOCALUI", 7), 30u);  // a socket pair, no queue
+    EXPECT_EQ(MsgTraceQStatus::translateQueueName("recorder", 8), RECORDER);
+    EXPECT_EQ(MsgTraceQStatus::translateQueueName("record", 6), ANY);
+    EXPECT_EQ(MsgTraceQStatus::translateQueueName("DISPLAY", 7), ANY);  // a socket pair, no queue
     EXPECT_STREQ(MsgTraceQStatus::getQueueName(MTRACE), "MTRACE");
-    EXPECT_STREQ(MsgTraceQStatus::getQueueName(LOCALUI), "");
-    EXPECT_EQ(MsgTraceQStatus::findItemIndex(DSPWORKER), 12);
-    EXPECT_EQ(MsgTraceQStatus::findItemIndex(LOCALUI), -1);
+    EXPECT_STREQ(MsgTraceQStatus::getQueueName(DISPLAY), "");
+    EXPECT_EQ(MsgTraceQStatus::findItemIndex(TIMER), 5);
+    EXPECT_EQ(MsgTraceQStatus::findItemIndex(DISPLAY), -1);
 }

@@ -1,6 +1,6 @@
 #include "CParams.h"
 #include "LogCapture.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/msgtrace/TraceMsg.h"
 #include "threads/tests/ProgramHeapFixture.h"
 
@@ -28,21 +28,21 @@ struct SLineCase
 // Expected lines written out from the line format by hand (and checked with
 // Python's printf), not produced by the code under test.
 const SLineCase kaLineCases[] = {
-    {"datagram sent, no client, first line", 1234567, 1234567, {458, 0, MFCORE, CLIENT_ID_NONE, 5, 0}, LOCALUI, 0,
+    {"datagram sent, no client, first line", 1234567, 1234567, {458, 0, CORE, CLIENT_ID_NONE, 5, 0}, DISPLAY, 0,
      CTraceMsg::NOT_GIVEN,
-     "[000001234567]           +0   <I: 117    | N: 458   >  from: MFCORE      to: LOCALUI     CLID= UNDEF     "
+     "[000001234567]           +0   <I: 117    | N: 458   >  from: CORE        to: DISPLAY     CLID= UNDEF     "
      "S:success:---  PYLD=#0000000000000005 : V  \"NM_WIFI_PSK\"\n"},
     {"queue post failed, depth right-aligned", 2000250, 2000000,
-     {536, 0x100100, DSP, 3, 0xDEADBEEF, 1}, MFCORE, -1, 7,
-     "[000002000250]         +250   <I: 643    | N: 536   >  from: DSP         to: MFCORE      CLID= 3         "
+     {536, 0x100100, WORKER, 3, 0xDEADBEEF, 1}, CORE, -1, 7,
+     "[000002000250]         +250   <I: 643    | N: 536   >  from: WORKER      to: CORE        CLID= 3         "
      "Q: failed:  7  PYLD=#00000001DEADBEEF : V64|F  \"SENSOR_ADJUSTMENT_PASSWORD\"\n"},
     {"no result, no wire id, ids beyond the table", 100, 300, {171, 0x10000, 30, 12345, 0, 0}, 99,
      CTraceMsg::NOT_GIVEN, CTraceMsg::NOT_GIVEN,
      "[000000000100]         -200   <I: -1     | N: 171   >  from: UNKNOWN     to: UNKNOWN     CLID= 12345     "
      "Q:-------:---  PYLD=#0000000000000000 : H  \"SLM_RECORDING_UTC_IN_TEXT_FILES\"\n"},
-    {"no parameter, datagram failed", 5, 5, {1094, 0x200, MAIN, CLIENT_ID_NONE, 0, 0xFFFFFFFF}, KOLT, 3,
+    {"no parameter, datagram failed", 5, 5, {1094, 0x200, MAIN, CLIENT_ID_NONE, 0, 0xFFFFFFFF}, PEER, 3,
      CTraceMsg::NOT_GIVEN,
-     "[000000000005]           +0   <I: -1     | N: 1094  >  from: MAIN        to: KOLT        CLID= UNDEF     "
+     "[000000000005]           +0   <I: -1     | N: 1094  >  from: MAIN        to: PEER        CLID= UNDEF     "
      "S: failed:---  PYLD=#FFFFFFFF00000000 : V|S  \"???\"\n"},
 };
 
@@ -75,8 +75,8 @@ protected:
     CTraceMsg recordWithCopy(CParams::Enum eParam, hheapobj_t hPayload)
     {
         CTraceMsg rec(CTraceMsg::CMD_TRACE);
-        rec.setMessage(CStdMsg(eParam, MFCORE, hPayload));
-        rec.m_u32Target = LOCALUI;
+        rec.setMessage(CStdMsg(eParam, CORE, hPayload));
+        rec.m_u32Target = DISPLAY;
         rec.m_i32Result = 0;
         rec.m_i32Depth = CTraceMsg::NOT_GIVEN;
         rec.setTracingPayloadDataBuffer(hPayload);
@@ -147,7 +147,7 @@ TEST_F(CTraceMsgPayload, DumpShowsEightOrTwentyFourWordsOfTheCopy)
 TEST(CTraceMsg, DataOfAValueMessageIsWordsFourAndFive)
 {
     CTraceMsg rec(CTraceMsg::CMD_TRACE);
-    rec.setMessage(CStdMsg(CParams::NM_WIFI_PSK, MFCORE, 0x0000000500000007ull));
+    rec.setMessage(CStdMsg(CParams::NM_WIFI_PSK, CORE, 0x0000000500000007ull));
     EXPECT_EQ(rec.tracingPayloadData(), 0x0000000500000007ull);
 }
 

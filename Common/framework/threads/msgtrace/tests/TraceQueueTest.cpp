@@ -31,10 +31,10 @@ void leaveQueue(const std::string& strName, long lDepth, long lMsgSize, int iRec
 TEST(CTraceQueue, StaleRecordsOfAnEarlierRunAreDrained)
 {
     zeltest::CTempRoot root;
-    const std::string strName = RuntimeEnv::ipcName("/qorZelQMsgTraceMfCore");
+    const std::string strName = RuntimeEnv::ipcName("/zelTestQMsgTrace");
     leaveQueue(strName, 16, 64, 5);
     {
-        CTraceQueue queue("qorZelQMsgTraceMfCore", 16);
+        CTraceQueue queue("zelTestQMsgTrace", 16);
         ASSERT_TRUE(queue.isOpen());
         long lCapacity = 0, lCurrent = -1;
         ASSERT_EQ(queue.getMsgsInfo(lCapacity, lCurrent), 0);
@@ -53,10 +53,10 @@ TEST(CTraceQueue, StaleRecordsOfAnEarlierRunAreDrained)
 TEST(CTraceQueue, QueueOfOtherAttributesIsReplaced)
 {
     zeltest::CTempRoot root;
-    const std::string strName = RuntimeEnv::ipcName("/qorZelQMsgTraceMfCore");
+    const std::string strName = RuntimeEnv::ipcName("/zelTestQMsgTrace");
     leaveQueue(strName, 16, 24, 3);  // standard messages, not trace records
     {
-        CTraceQueue queue("qorZelQMsgTraceMfCore", 16);
+        CTraceQueue queue("zelTestQMsgTrace", 16);
         ASSERT_TRUE(queue.isOpen());
         EXPECT_EQ(queue.getNumOfMsgs(), 0);
         CTraceMsg out(CTraceMsg::CMD_START_STOP);
@@ -74,7 +74,7 @@ TEST(CTraceQueue, QueueOfOtherAttributesIsReplaced)
 TEST(CTraceQueue, FullQueueRefusesAtOnceAndNoNameMeansNoQueue)
 {
     zeltest::CTempRoot root;
-    CTraceQueue queue("qorZelQMsgTraceMfCore", 2);
+    CTraceQueue queue("zelTestQMsgTrace", 2);
     const CTraceMsg msg(CTraceMsg::CMD_TRACE);
     EXPECT_EQ(queue.send(msg), 0);
     EXPECT_EQ(queue.send(msg), 0);

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/sockets/TcpSocket.h"
-#include "threads/tests/PollUntil.h"
+#include "PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class CLineRecorder : public TCPSocket
 {
 public:
     CLineRecorder(uint16_t u16Port, bool bLoopbackOnly, bool bEcho = false)
-        : TCPSocket(SWTEST, u16Port, bLoopbackOnly), m_bEcho(bEcho)
+        : TCPSocket(PEER, u16Port, bLoopbackOnly), m_bEcho(bEcho)
     {
         EXPECT_EQ(createThread(), 0);
         start();
@@ -172,7 +172,7 @@ TEST(TCPSocket, BaseClassLogsWhatNobodyHandles)
     class CBare : public TCPSocket
     {
     public:
-        CBare() : TCPSocket(SWTEST, 0, true)
+        CBare() : TCPSocket(PEER, 0, true)
         {
             createThread();
             start();

@@ -1,7 +1,7 @@
 #include "LogCapture.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "TestProgramIds.h"
 #include "threads/sockets/UdpSocket.h"
-#include "threads/tests/PollUntil.h"
+#include "PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class CDatagramRecorder : public UDPSocket
 {
 public:
     CDatagramRecorder(uint16_t u16Port, in_addr_t u32Bind = htonl(INADDR_ANY))
-        : UDPSocket(SWTEST, u16Port, u32Bind)
+        : UDPSocket(PEER, u16Port, u32Bind)
     {
         EXPECT_EQ(createThread(), 0);
         start();
@@ -95,8 +95,8 @@ TEST(UDPSocket, EmptyDatagramIsAFailureAndTheNextOneIsServed)
     client.sendTo("127.0.0.1", server.localPort(), "after");
     EXPECT_EQ(client.receive(), "re:after");
     EXPECT_EQ(server.received(), std::vector<std::string>{"after"});
-    EXPECT_EQ(log.count(CRIT, "Thread SWTEST: failed to receive packet: 0"), 1u);
-    EXPECT_EQ(log.count(ERROR, "Socket SWTEST: exception : Thread SWTEST failed to receive packet (0)"), 1u);
+    EXPECT_EQ(log.count(CRIT, "Thread PEER: failed to receive packet: 0"), 1u);
+    EXPECT_EQ(log.count(ERROR, "Socket PEER: exception : Thread PEER failed to receive packet (0)"), 1u);
 }
 
 TEST(UDPSocket, BaseClassLogsWhatNobodyHandles)
@@ -105,7 +105,7 @@ TEST(UDPSocket, BaseClassLogsWhatNobodyHandles)
     class CBare : public UDPSocket
     {
     public:
-        CBare() : UDPSocket(SWTEST, 0)
+        CBare() : UDPSocket(PEER, 0)
         {
             createThread();
             start();
@@ -116,7 +116,7 @@ TEST(UDPSocket, BaseClassLogsWhatNobodyHandles)
     client.sendTo("127.0.0.1", server.localPort(), "x");
     EXPECT_TRUE(
         zeltest::pollUntil([&] { return log.count(CRIT, "Need to override UDPSocket::handleReception()!") == 1; }));
-    EXPECT_EQ(log.count(INFO, "UDP Socket listener thread SWTEST is running"), 1u);
+    EXPECT_EQ(log.count(INFO, "UDP Socket listener thread PEER is running"), 1u);
 }
 
 TEST(UDPSocket, BoundToLoopbackHearsNothingElse)

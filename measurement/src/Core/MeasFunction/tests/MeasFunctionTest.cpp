@@ -7,7 +7,7 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/StandInThreads.h"
 
@@ -56,7 +56,7 @@ protected:
         watchQueue(m_Dsp);
         watchQueue(m_PostProc);
     }
-    ~CMeasFunctionTest() override { SavePath.setPartitionFlag(false); }
+    ~CMeasFunctionTest() override { SavePath().setPartitionFlag(false); }
 
     static void dispatch(CStdMsg& msg) { ParamDispatchTabObj.handleParam(msg, "test"); }
     static void fromPavoCore(uint32_t u32Function, uint32_t u32Client = 0)
@@ -178,7 +178,7 @@ TEST_F(CMeasFunctionTest, ThreadsGetTheMappedFunctionAndDisplaysTheChosenOne)
         EXPECT_EQ(toPavo.back().u32Id, static_cast<uint32_t>(CParams::REMOTE_MEAS_FUNCTION));
         EXPECT_EQ(toPavo.back().low(), c.u32Mapped);
         EXPECT_EQ(toPavo.back().u32Client, 5u);
-        EXPECT_EQ(m_Log.count(DEBUG, "changeRecordingFcn stand-in (" + std::to_string(c.u32Mapped) + ")"), 1u);
+        EXPECT_EQ(m_Log.count(DEBUG, "changeRecordingFcn (" + std::to_string(c.u32Mapped) + ")"), 1u);
         EXPECT_EQ(m_Log.count(INFO, "switched measurement to SI"), 1u);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(CMeasFunctionTest, TheSameFunctionAgainOnlyEchoes)
 TEST_F(CMeasFunctionTest, AnOpenPartitionReappliesTheSameFunctionWithoutShowingIt)
 {
     setStored(CParams::MEAS_FUNCTION, kSlm);
-    SavePath.setPartitionFlag(true);
+    SavePath().setPartitionFlag(true);
     fromPavoCore(kSlm);
 
     EXPECT_EQ(idValues(m_Dsp.takeAll()),
@@ -314,25 +314,57 @@ TEST_F(CMeasFunctionTest, StartUpTellsTheThreadsTheMappedFunction)
     const std::vector<std::pair<uint32_t, uint32_t>> kaExpected = {{CParams::MEAS_FUNCTION, kRt}};
     EXPECT_EQ(idValues(m_Dsp.takeAll()), kaExpected);
     EXPECT_EQ(idValues(m_PostProc.takeAll()), kaExpected);
-    EXPECT_EQ(m_Log.count(DEBUG, "changeRecordingFcn stand-in (2)"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "changeRecordingFcn (2)"), 1u);
     EXPECT_TRUE(m_Links.all().empty());
 }
 
-// Every step of a change leaves a trace: a log line, or a message to a link
-// (logged here, with how many messages the two thread queues hold by then).
+// Logs each message for the local display, with how many messages the two
+// thread queues hold by then.
+class CLoggingDisplays final : public CDisplays
+{
+public:
+    void sendToClient(CStdMsg& msg) override
+    {
+        if (msg.getClient() == CLIENT_ID_LOCAL_UI || msg.getClient() == CLIENT_ID_ALL_UIS)
+            ZEL_LOG(DEBUG, "observed %s to %u (dsp %ld, postproc %ld)", CParams::m_pi8ParamNameTable[msg.id()],
+                    static_cast<unsigned>(LOCALUI), ICommQSDsp()->getNumOfMsgQueueEntries(),
+                    ICommQSPostProcedures()->getNumOfMsgQueueEntries());
+        msg.freePayload();
+    }
+    void sendToAllClients(CStdMsg& msg) override
+    {
+        msg.setClient(CLIENT_ID_ALL_UIS);
+        sendToClient(msg);
+    }
+    void sendToAllExcept(CStdMsg& msg) override
+    {
+        if (msg.getClient() != CLIENT_ID_LOCAL_UI)
+            msg.setClient(CLIENT_ID_LOCAL_UI);
+        else
+            msg.setClient(static_cast<uint32_t>(-1));
+        sendToClient(msg);
+    }
+    int sendToAllClientsOrDrop(CStdMsg& msg) noexcept override
+    {
+        sendToAllClients(msg);
+        return 0;
+    }
+};
+
+// Every step of a change leaves a trace: a log line, or a message to the
+// displays (logged here, with how many messages the two thread queues hold
+// by then). The global state goes to the system service and the displays in
+// one step, so its display copy stands for both.
 TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
 {
-    StandIn::setObserver([](EThreadXID eTo, const CStdMsg& msg) {
-        ZEL_LOG(DEBUG, "observed %s to %u (dsp %ld, postproc %ld)", CParams::m_pi8ParamNameTable[msg.id()],
-                static_cast<unsigned>(eTo), ICommQSDsp()->getNumOfMsgQueueEntries(),
-                ICommQSPostProcedures()->getNumOfMsgQueueEntries());
-    });
+    CLoggingDisplays displays;
+    setDisplays(&displays);
     setStored(CParams::MEAS_FUNCTION, kSlm);
     setStored(CParams::SLM_MEAS_SERIES_ENABLED, 1);
     setStored(CParams::SLM_RECORDING_FOLDER_STRUCTURE, 1);
     setStored(CParams::MEASUREMENT_OVERLOAD, 1);
     setStored(CParams::RUN_STATUS, 3);
-    SavePath.setFolderStructure(1);
+    SavePath().setFolderStructure(1);
     StartTime.set(1'000'000);
     // Bits that the re-initialisation and the folder structure clear, so
     // that each of them publishes.
@@ -342,9 +374,9 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
     m_Log.clear();
 
     fromPavoCore(kRt);
-    StandIn::setObserver(nullptr);
+    setDisplays(&m_Links);
 
-    const std::string strPavo = std::to_string(PAVOCORE), strLocal = std::to_string(LOCALUI);
+    const std::string strLocal = std::to_string(LOCALUI);
     // A step is seen when a log line holds one of its texts.
     const std::vector<std::vector<std::string>> kaSteps = {
         {"observed MEAS_FUNCTION to " + strLocal + " (dsp 1, postproc 0)"},  // series off first, then shown
@@ -352,15 +384,13 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
         // screen stack is not in this program, its drop is logged).
         {"observed SCREEN_FOCUS_SELECT to " + strLocal + " (dsp 1, postproc 0)",
          "no display link yet: SCREEN_FOCUS_SELECT (0) for client 0 dropped"},
-        {"observed GLOBAL_STATE_SET_A to " + strPavo + " (dsp 2, postproc 1)"},  // after both threads
-        {"changeRecordingFcn stand-in (2)"},
+        {"observed GLOBAL_STATE_SET_A to " + strLocal + " (dsp 2, postproc 1)"},  // after both threads
+        {"changeRecordingFcn (2)"},
         {"observed MEASUREMENT_OVERLOAD to " + strLocal},
         {"observed RUN_STATUS to " + strLocal},
-        {"CTaManager::setLed stand-in"},
-        {"observed GLOBAL_STATE_SET_A to " + strPavo},  // the folder-structure bit
+        {"observed GLOBAL_STATE_SET_A to " + strLocal},  // the folder-structure bit
         {"onMeasFcnChangeFinished stand-in"},
         {"switched measurement to RT"},
-        {"observed REMOTE_MEAS_FUNCTION to " + strPavo},
     };
     const auto isStep = [&](const std::string& strLine, std::size_t u32Step) {
         for (const std::string& strText : kaSteps[u32Step])
@@ -374,6 +404,10 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
             ++u32Next;
     EXPECT_EQ(u32Next, kaSteps.size()) << "first step not seen in order: "
                                        << (u32Next < kaSteps.size() ? kaSteps[u32Next].front() : "");
+    // The system service hears of the new function last.
+    const std::vector<SSent> toService = m_Links.to(PAVOCORE);
+    ASSERT_FALSE(toService.empty());
+    EXPECT_EQ(toService.back().u32Id, static_cast<uint32_t>(CParams::REMOTE_MEAS_FUNCTION));
 
     // Each published word and reset value.
     EXPECT_EQ(GlobalStateA.getCurrentWord() & (CGlobalStateSetA::MEAS_SERIES_ENABLED |
@@ -382,7 +416,7 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
     EXPECT_EQ(ParamData.getValue(CParams::MEASUREMENT_OVERLOAD), CDefaultValue::get(CParams::MEASUREMENT_OVERLOAD));
     EXPECT_EQ(ParamData.getValue(CParams::RUN_STATUS), CDefaultValue::get(CParams::RUN_STATUS));
     EXPECT_FALSE(StartTime.isValid());
-    EXPECT_EQ(SavePath.getFolderStructure(), 0u);  // the folder structure applies to SLM only
+    EXPECT_EQ(SavePath().getFolderStructure(), 0u);  // the folder structure applies to SLM only
     EXPECT_EQ(idValues(m_Dsp.takeAll()), (std::vector<std::pair<uint32_t, uint32_t>>{
                                              {CParams::SLM_MEAS_SERIES_ENABLED, 0}, {CParams::MEAS_FUNCTION, kRt}}));
 }

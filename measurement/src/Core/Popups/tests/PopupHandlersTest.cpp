@@ -10,7 +10,7 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "Payloads/UiPopupChartMarker.h"
 #include "UIController/UIController.h"
 #include "UIController/tests/FakePeer.h"
@@ -232,6 +232,7 @@ TEST_F(CPopupHandlersTest, OnlyTheCloseAllValueClearsThePopups)
 
 TEST_F(CPopupHandlersTest, ADisplayThatStartsGetsTheCurrentPopupOverItsSocket)
 {
+    m_Links.releaseDisplays();
     CUIController& ui = *UICtrl();
     // The program's pairs send to the paths of the root they were built in.
     CFakePeer local("", ui.localPair()->txPath());
@@ -324,6 +325,7 @@ TEST_F(CPopupHandlersTest, AProgramLostPopupConfirmedAfterTheStateClearedShutsNo
 
 TEST_F(CPopupHandlersTest, ARoundTripRecordGoesBackUnchangedToItsSenderOnly)
 {
+    m_Links.releaseDisplays();
     CUIController& ui = *UICtrl();
     CFakePeer local("", ui.localPair()->txPath());
     CFakePeer remote("", ui.remotePair()->txPath());

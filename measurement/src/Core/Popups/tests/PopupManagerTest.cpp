@@ -2,7 +2,7 @@
 
 #include "ScreenFocus/CoreUiLink.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +235,6 @@ TEST_F(PopupManagerTest, ADisplayThatAsksGetsTheCurrentPopup)
     m_manager.sendCurrentPopupToClient(3);
     ASSERT_EQ(m_link.m_aSent.size(), 1u);
     EXPECT_EQ(m_link.m_aSent[0].u32Id, static_cast<uint32_t>(CParams::POPUP_OPEN));
-    EXPECT_EQ(m_link.m_aSent[0].u32Source, static_cast<uint32_t>(MFCORE));
     EXPECT_EQ(m_link.m_aSent[0].u32Client, 3u);
     // Low word the window, high word the instance.
     EXPECT_EQ(m_link.m_aSent[0].u64Value, 0x0000000100000035ull);

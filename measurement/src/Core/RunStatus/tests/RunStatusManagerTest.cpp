@@ -181,11 +181,9 @@ TEST_F(CRunStatusTest, EveryTransitionOfTheStateTable)
         setStored(CParams::RUN_STATUS, 0);
         CSaveDialog::m_bStayOpen = t.bDialogStaysOpen;
         PopupManager.cleanAllPopups();
+        m_RecordingMember.m_bRecords = t.bFilesOpen;
         for (const SIn& in : t.path)
-        {
-            RecordingManager.m_bFilesOpen = t.bFilesOpen;
             apply(in);
-        }
         takeDspEvents();
         m_Links.clear();
         const bool bChangesDisplay = RunStatusManager.getUiRunStatus() != t.u32Displayed;
@@ -354,8 +352,7 @@ TEST_F(CRunStatusTest, AStartIsRefusedByTheFirstMatchingRule)
         {"plain start", 0, CMeasFunction::SLM, 0, kA, true, nullptr, 0},
     };
     // With storage at hand: only the rules speak.
-    CStorageSelector::m_pfnFreeMiB = [](const char*) { return 1000.0; };
-    ASSERT_TRUE(std::filesystem::create_directories(RuntimeEnv::path("/media/SdCard1")));
+    setMedium(true, 1000.0);
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(c.pszName);
@@ -394,7 +391,6 @@ TEST_F(CRunStatusTest, AStartIsRefusedByTheFirstMatchingRule)
         }
         EXPECT_EQ(remoteAnswers(), c.bRemote ? std::vector<uint32_t>{c.u32RemoteCode} : std::vector<uint32_t>{});
     }
-    std::filesystem::remove_all(RuntimeEnv::path("/media/SdCard1"));
 }
 
 TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
@@ -419,9 +415,6 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         {"automatic saving, 50 MiB free", 2, kA, true, 50.0, 0, true},
         {"unreadable medium", 1, kA, true, -1.0, 17, false},
     };
-    static double s_dFreeMiB = 0.0;
-    CStorageSelector::m_pfnFreeMiB = [](const char*) { return s_dFreeMiB; };
-    const std::string sMedium = RuntimeEnv::path("/media/SdCard1");
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(c.pszName);
@@ -429,10 +422,7 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         PopupManager.cleanAllPopups();
         setStored(CParams::AUTO_SAVE_MODE, c.u32AutoSave);
         GlobalStateA.setWord(c.u32WordA);
-        std::filesystem::remove_all(sMedium);
-        if (c.bMedium)
-            std::filesystem::create_directories(sMedium);
-        s_dFreeMiB = c.dFreeMiB;
+        setMedium(c.bMedium, c.dFreeMiB);
         m_Log.clear();
 
         apply({EIn::START});
@@ -454,7 +444,6 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         EXPECT_TRUE(PopupManager.isPopupCurrent());
         EXPECT_EQ(static_cast<uint32_t>(PopupManager.getCurrentWindow()), c.u32Popup);
     }
-    std::filesystem::remove_all(sMedium);
 }
 
 TEST_F(CRunStatusTest, EveryRemoteRequestIsAnsweredOnce)
@@ -542,16 +531,18 @@ TEST_F(CRunStatusTest, AFileErrorIsLoggedWithTheStateAndTheErrorText)
     {
         SCOPED_TRACE(c.pszWarning);
         resetRunStatus();
+        PopupManager.cleanAllPopups();
         for (const SIn& in : c.path)
             apply(in);
         m_Log.clear();
         apply({EIn::FILE_ERROR, c.u32Error});
         EXPECT_EQ(m_Log.count(WARNING, c.pszWarning), 1u);
         EXPECT_EQ(m_Log.count(WARNING, "File IO error in status"), c.bStops ? 0u : 1u);
-        // The recording manager learns the error and whether it stopped.
-        EXPECT_EQ(m_Log.count(DEBUG, "setFileError stand-in (" + std::to_string(c.u32Error) + ", " +
-                                         (c.bStops ? "1)" : "0)")),
-                  1u);
+        // The recording manager learns the error and whether it stopped: its
+        // popup is the one of the measurement or of the saving.
+        ASSERT_TRUE(PopupManager.isPopupCurrent());
+        EXPECT_EQ(PopupManager.getCurrentWindow(),
+                  CRecordingManager::getFileErrMsg(static_cast<CFileError::Enum>(c.u32Error), c.bStops));
         EXPECT_EQ(m_Log.count(ERROR, "File IO error unexpected"), c.pszError != nullptr ? 1u : 0u);
         if (c.pszError != nullptr)
         {
@@ -597,7 +588,7 @@ public:
     CPeriodicEvent& timers() { return m_Timers; }
 
 private:
-    CPeriodicEvent m_Timers{[](EThreadXID eXid) { return eXid == MFCORE ? ICommQSCore() : nullptr; }};
+    CPeriodicEvent m_Timers{PEVENT, MFCORE, [](EThreadXID eXid) { return eXid == MFCORE ? ICommQSCore() : nullptr; }};
 };
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Recording/RecordingManager.h"
+#include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/RunStatus/StartupMeasResume.h"
@@ -17,10 +19,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace zeltest
 {
+// A recording function that records when told so: its level-meter setup goes
+// to the signal processing at the start and to the recording thread once the
+// start is acknowledged, so that files are open at the end.
+class CRecordingTestMember final : public Qor_Engine::CRecordingFcnBase
+{
+public:
+    using SSetup = Qor_Engine::CRecordingSlmSetup::SData;
+
+    int64_t* getpStartTime(Qor_Engine::hheapobj_t h) override
+    {
+        return &static_cast<SSetup*>(h.dataptr())->GeneralSetup.StartTime;
+    }
+    Qor_Engine::CRecordingPathSetup::SData* getPathSetup(Qor_Engine::hheapobj_t h) override
+    {
+        return &static_cast<SSetup*>(h.dataptr())->PathSetup;
+    }
+    Qor_Engine::hheapobj_t getNewSetup() override
+    {
+        if (!m_bRecords)
+            return {};
+        ++m_iSetups;
+        const Qor_Engine::hheapobj_t h = Qor_Engine::hheapobj_t::alloc(sizeof(SSetup));
+        if (h.dataptr() != nullptr)
+            std::memset(h.dataptr(), 0, sizeof(SSetup));
+        return h;
+    }
+    bool isRecordingOn() override { return m_bRecords; }
+    Qor_Engine::CParams::Enum getSetupParam() override { return Qor_Engine::CParams::SLM_RECORDING_WB_SETUP; }
+    void handleMeasStop() override { ++m_iMeasStops; }
+    // As the managers that end their own recording: the files count as
+    // closed only once the signal processing has stopped.
+    void abortRecording() override { ++m_iAborts; }
+
+    bool m_bRecords = false;
+    int m_iAborts = 0;
+    int m_iSetups = 0;
+    int m_iMeasStops = 0;
+};
+
 class CRunStatusTest : public CCoreTest
 {
 protected:
@@ -37,7 +82,21 @@ protected:
         setStored(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME, 0);
         setStored(CParams::RUN_STATUS, 0);
         watchQueue(m_Dsp);
+        watchQueue(m_Recording);
+        RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &m_RecordingMember);
+        RecordingManagerObj.changeRecordingFcn(CMeasFunction::SLM);
         m_Links.clear();
+    }
+    void TearDown() override
+    {
+        // What the recording manager still holds goes back before the heap
+        // is counted.
+        using namespace Qor_Engine;
+        RecordingManagerObj.closeFiles();
+        RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, nullptr);
+        RecordingManagerObj.changeRecordingFcn(CMeasFunction::SLM);
+        PopupManager.cleanAllPopups();
+        CCoreTest::TearDown();
     }
     ~CRunStatusTest() override
     {
@@ -46,8 +105,7 @@ protected:
         CSaveDialog::m_bAutoSaveRequest = false;
         CSaveDialog::m_bRemote = false;
         CDailyMeasManager::m_bEnabled = false;
-        RecordingManager.m_bFilesOpen = false;
-        CStorageSelector::m_pfnFreeMiB = &CStorageSelector::freeMiBOf;
+        setMedium(false);
         PopupManager.cleanAllPopups();
         resetRunStatus();
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
@@ -88,6 +146,29 @@ protected:
         return au32;
     }
 
+    // The medium that the system service announced: "/media/SdCard1" with
+    // that much free space (negative: its space cannot be read), or none.
+    void setMedium(bool bMedium, double dFreeMiB = 1000.0)
+    {
+        using namespace Qor_Engine;
+        CStorageDeviceItem::SData item{};
+        if (bMedium)
+        {
+            CStorageDeviceItem::setMountPath(item, "/media/SdCard1");
+            const std::string strFolder = RuntimeEnv::path("/media/SdCard1");
+            std::filesystem::create_directories(strFolder);
+            std::ofstream space(strFolder + ".space");
+            if (dFreeMiB < 0.0)
+                space << "fail\n";
+            else
+                space << "total 34359738368\nfree " << static_cast<uint64_t>(std::floor(dFreeMiB * 1048576.0)) << "\n";
+        }
+        StorageSelectorObj.setStorage(&item);
+        m_Recording.drain();  // the push-lock removal of a new medium
+    }
+
+    CRecordingTestMember m_RecordingMember;
     CQueueReader m_Dsp{(Qor_Engine::ICommQSDsp(), "qorQueueSignalProc")};
+    CQueueReader m_Recording{(Qor_Engine::ICommQSRecording(), "qorQueueRecording")};
 };
 }  // namespace zeltest

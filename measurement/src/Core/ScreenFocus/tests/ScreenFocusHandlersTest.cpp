@@ -10,8 +10,9 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/ScreenFocus/ShutdownHandler.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "ScreenFocus/BlockingPopup.h"
+#include "ValueSets/AcousticsSets.h"
 #include "ValueSets/MeasFunction.h"
 
 #include "Core/ScreenFocus/tests/ScreenStackReset.h"
@@ -301,15 +302,22 @@ TEST_F(CScreenFocusHandlersTest, GoingBackPopsOneLayerOrAllButTheBottom)
     EXPECT_EQ(ScreenFocusSelectManagerMf.getNumOfLayers(), 1u);
 }
 
-TEST_F(CScreenFocusHandlersTest, LeavingTheReverberationSettingsClearsTheResultSelection)
+TEST_F(CScreenFocusHandlersTest, LeavingTheReverberationSettingsMovesTheCurvesOffUnselectedResults)
 {
     setStored(CParams::MEAS_FUNCTION, CMeasFunction::REVERBERATION_TIME);
     setStored(CParams::RT60_SCREEN, CScreens::RT_SETTINGS_SCREEN);
+    // The bar shows T30, which the settings have just switched off.
+    setStored(CParams::RT60_RESULT_SELECT_T30, 0);
+    setStored(CParams::RT60_RESULT_SELECT_T20, 1);
+    setStored(CParams::RT60_T_MEAS_BAR, CRT60TMeas::T30);
+    setStored(CParams::RT60_T_MEAS_DASH, CRT60TMeas::T20);
     reset();
-    const char* pszCleared = "updateDashAndBarSelection(0)";
     fromDisplay(record(CScreens::RT_TIME));
-    EXPECT_EQ(m_Log.count(pszCleared), 1u);
+    EXPECT_EQ(ParamData.getValue(CParams::RT60_T_MEAS_BAR), static_cast<uint32_t>(CRT60TMeas::T20));
+    EXPECT_EQ(ParamData.getValue(CParams::RT60_T_MEAS_DASH), static_cast<uint32_t>(CRT60TMeas::OFF));
+    // Only leaving that screen moves them.
+    setStored(CParams::RT60_T_MEAS_BAR, CRT60TMeas::T30);
     fromDisplay(record(CScreens::RT_MAIN_SCREEN));
-    EXPECT_EQ(m_Log.count(pszCleared), 1u);
+    EXPECT_EQ(ParamData.getValue(CParams::RT60_T_MEAS_BAR), static_cast<uint32_t>(CRT60TMeas::T30));
 }
 }  // namespace

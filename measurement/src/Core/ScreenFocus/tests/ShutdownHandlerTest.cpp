@@ -28,6 +28,7 @@ protected:
         : m_SystemService("", PavoCoreCtrl()->pair()->txPath()),
           m_LocalDisplay("", UICtrl()->localPair()->txPath())
     {
+        m_Links.releaseDisplays();
     }
 
     void SetUp() override

@@ -4,7 +4,7 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/Time/TimeHandlers.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "ValueSets/TimeZones.h"
 #include "pevent/PeriodicEvent.h"
@@ -291,7 +291,6 @@ TEST_F(CTimeHandlersTest, InputControlGoesToItsDisplayAndDisplaysAskTheSystemSer
     EXPECT_TRUE(m_Links.to(REMOTEUI).empty());
     EXPECT_EQ(ParamData.getValue(CParams::INPUT_CONTROL_STATUS), 1u);
     EXPECT_EQ(InputControlStatusHandler.getValue(CParams::INPUT_CONTROL_STATUS), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CTaManager::setLed stand-in"), 1u);
 
     m_Links.clear();
     CStdMsg ask = messageFrom(REMOTEUI, CParams::PARAM_REQUEST, CParams::INPUT_CONTROL_STATUS, 5);

@@ -4,12 +4,12 @@
 
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/Audio/DDAudioIn.h"
-#include "DSP/Audio/DDaudioOut.h"
+#include "DSP/Audio/DDAudioOut.h"
 #include "DSP/Audio/tests/AlsaSim.h"
 #include "LogCapture.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -212,11 +212,11 @@ TEST_F(CAudioDevices, TheThirdConsecutiveReadErrorRebootsTheInstrument)
     EXPECT_FALSE(in.IsOpen());
     EXPECT_EQ(triggerText(), "b");
     EXPECT_EQ(logs.count(EMERG, "REBOOT CPU DUE TO ALSA READ ERRORS in PCM MAIN ADC Device Driver"), 1u);
-    // The system service is told the reason: 3, "ALSA Error Reboot".
+    // The system service is told the reason: 3, "ALSA Error Reboot" (its
+    // socket does not carry the sender).
     const std::vector<zeltest::SSent> toPavoCore = links.to(PAVOCORE);
     ASSERT_EQ(toPavoCore.size(), 1u);
     EXPECT_EQ(toPavoCore[0].u32Id, static_cast<uint32_t>(CParams::SYSTEM_SHUT_DOWN));
-    EXPECT_EQ(toPavoCore[0].u32Source, static_cast<uint32_t>(DSP));
     EXPECT_EQ(toPavoCore[0].low(), 3u);
 }
 

@@ -203,3 +203,51 @@ TEST(CWeightingFilters, EachSpectrumTypeGetsItsWeighting)
         }
     }
 }
+
+// The weightings run all cascades in one loop; the outputs must be exactly
+// those of the cascades run one after another, block after block, with both
+// high-passes.
+TEST(WeightingFilters, OneLoopGivesTheOutputsOfTheCascadesRunInTurn)
+{
+    using Dbl = CIIRFilterBase<double>;
+    using Flt = CIIRFilterBase<float>;
+    for (CMeasFunction::Enum eFunction : {CMeasFunction::SLM, CMeasFunction::REVERBERATION_TIME})
+    {
+        SCOPED_TRACE(testing::Message() << "function " << eFunction);
+        CWeightingFilters filters;
+        filters.SetMeasFunction(eFunction);
+        TSosCascade<double, 1> hp(eFunction == CMeasFunction::SLM ? Dbl::m_HP3HzCoefs : Dbl::m_HP20HzCoefs,
+                                  eFunction == CMeasFunction::SLM ? Dbl::m_HP3HzGain : Dbl::m_HP20HzGain);
+        TSosCascade<double, 2> c(Dbl::m_CWeightingCoefs, Dbl::m_CWeightingGain);
+        TSosCascade<double, 1> a(Dbl::m_AWeightingAddCoefs, Dbl::m_AWeightingAddGain);
+        TSosCascade<float, 2> lp(Flt::m_LP20kHzCoefs, Flt::m_LP20kHzGain);
+        uint32_t seed = 7;
+        // Full blocks and short ones, around the passes that fill and drain
+        // the lanes; each block continues the states of the one before.
+        for (const unsigned n : {N, N, 7u, 6u, 1u, 13u, 5u, N})
+        {
+            SCOPED_TRACE(testing::Message() << n << " samples");
+            std::vector<float> in(n), z(n), cOut(n), aOut(n), lpOut(n);
+            for (float& x : in)
+            {
+                seed = seed * 1664525u + 1013904223u;
+                x = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f + 0.1f;  // with some DC
+            }
+            std::vector<float> block2 = in;
+            filters.Filter(block2.data(), n);
+            hp.Run(in.data(), z.data(), n);
+            c.Run(z.data(), cOut.data(), n);
+            a.Run(cOut.data(), aOut.data(), n);
+            lp.Run(z.data(), lpOut.data(), n);
+            auto output = [&](CSlmSpectrumFwtw::Enum e, bool bBandLimited) {
+                const float* p = filters.GetWeightedSamples(e, bBandLimited);
+                return std::vector<float>(p, p + n);
+            };
+            EXPECT_EQ(block2, z);
+            EXPECT_EQ(output(CSlmSpectrumFwtw::Z_FAST, false), z);
+            EXPECT_EQ(output(CSlmSpectrumFwtw::C_FAST, false), cOut);
+            EXPECT_EQ(output(CSlmSpectrumFwtw::A_SLOW, false), aOut);
+            EXPECT_EQ(output(CSlmSpectrumFwtw::Z_FAST, true), lpOut);
+        }
+    }
+}

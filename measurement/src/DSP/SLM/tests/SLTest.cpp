@@ -6,7 +6,7 @@
 #include "DSP/Time/TimeControl.h"
 #include "Payloads/RemoteStreaming.h"
 #include "threads/MsgPayloadHeap.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 

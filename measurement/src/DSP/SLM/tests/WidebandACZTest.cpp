@@ -8,7 +8,7 @@
 #include "Payloads/RemoteStreaming.h"
 #include "testing/LogCapture.h"
 #include "threads/MsgPayloadHeap.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "LogCapture.h"
 
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 

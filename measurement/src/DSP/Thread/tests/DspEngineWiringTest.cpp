@@ -1,17 +1,23 @@
 // The signal-processing thread with its own level engine: a measurement
 // function and a run-state event from the core reach the engine through the
-// thread's queue.
+// thread's queue, and its results reach the displays without ever holding up
+// the block loop.
 
+#include "Core/ClientIds.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SLMParam.h"
 #include "DSP/Thread/DspEngineHandlers.h"
 #include "DSP/Thread/tests/DspThreadTestSupport.h"
+#include "RawPeer.h"
+#include "UIController/UIController.h"
+#include "threads/sockets/CtrlDatagramHeader.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qor_Engine;
 using namespace zeltest;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -62,5 +68,48 @@ TEST_F(CDspEngineWiringTest, FunctionAndStartFromTheCoreReachTheThreadsOwnEngine
     ASSERT_TRUE(pollUntil([&] { return !m_pThread->isRunning(); }));
     EXPECT_EQ(m_pThread->GetLevelEngine(), nullptr);
     EXPECT_EQ(GetSLRef(), nullptr);
+}
+
+// The engine sends its panel values to the displays on every display update
+// from the block loop. A display that stops reading fills its socket; from
+// then on each value is a counted drop, the loop keeps its pace and logs
+// nothing, and the core's next send to the displays reports the drops.
+TEST_F(CDspEngineWiringTest, AFullDisplaySocketCostsCountedDropsNotTheBlockLoop)
+{
+    m_Links.releaseDisplays();
+    CUIController& ui = *UICtrl();
+    CRawPeer display(ui.localPair()->txPath());  // never reads
+    ASSERT_TRUE(display.isBound());
+    ui.localPair()->enableSending();
+    ui.remotePair()->disableSending();  // no remote display in this test
+    const uint32_t u32DroppedBefore = ui.localPair()->getDroppedCount();
+    for (unsigned i = 0; i < CDSPSetupCtrl::SETUP_N; ++i)
+        DSPSetupCtrl.SetSetupInProgress(static_cast<CDSPSetupCtrl::ESetup>(i), false);
+    m_Log.clear();
+
+    m_Sim.writeCapture(countingCapture(3000 * 960));
+    makeAudioStack();
+    start();
+    ASSERT_TRUE(pollUntil([&] { return ui.localPair()->getDroppedCount() > u32DroppedBefore; }, 20000ms))
+        << "no display value was dropped";
+    const uint32_t u32Blocks = m_pThread->GetBlockCount();
+    EXPECT_TRUE(pollUntil([&] { return m_pThread->GetBlockCount() >= u32Blocks + 20; }));
+    EXPECT_TRUE(pollUntil([&] { return ui.localPair()->getDroppedCount() > u32DroppedBefore + 5; }));
+    stop();
+    ASSERT_TRUE(pollUntil([&] { return !m_pThread->isRunning(); }));
+    EXPECT_EQ(m_Log.count("LOCALUI"), 0u);  // not a line from the block loop
+
+    // What the display did get is the engine's.
+    const auto first = display.receive(0ms);
+    ASSERT_TRUE(first);
+    ASSERT_GE(first->size(), CtrlDatagramHeader::SIZE);
+    EXPECT_EQ(CtrlDatagramHeader::load(first->data()).u32ClientId, CLIENT_ID_LOCAL_UI);
+
+    // The core's next message to the displays brings the report.
+    const uint32_t u32Dropped = ui.localPair()->getDroppedCount() - u32DroppedBefore;
+    CStdMsg msg(CParams::INPUT_CONTROL_STATUS, MFCORE, 1u);
+    Displays().sendToAllClients(msg);
+    EXPECT_EQ(m_Log.count(WARNING, "LOCALUI: " + std::to_string(u32Dropped) + " messages dropped since the last report"),
+              1u);
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ValueSets/SpectrumSelections.h"
 #include "testing/LogCapture.h"
 #include "threads/StdMsg.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 

@@ -139,10 +139,10 @@ TEST_F(CDspSetupHandshakeTest, ARequestReachesTheHandlerOfItsParameterOrIsLogged
     send(request);
     ASSERT_TRUE(pollUntil([&] { return answering.m_u32Client.load() == 0x10000u; }));
 
-    CStdMsg orphan(CParams::PARAM_REQUEST, MFCORE, static_cast<unsigned>(CParams::SLM_RECORDING_INTERVAL));
+    CStdMsg orphan(CParams::PARAM_REQUEST, MFCORE, static_cast<unsigned>(CParams::RUN_STATUS));
     send(orphan);
     ASSERT_TRUE(pollUntil([&] {
-        return m_Log.count(WARNING, "no DSP param request function for parameter SLM_RECORDING_INTERVAL available, "
+        return m_Log.count(WARNING, "no DSP param request function for parameter RUN_STATUS available, "
                                     "parameter not registerd in dispatcher") == 1;
     }));
     EXPECT_TRUE(m_CoreQueue.takeAll().empty());  // and no answer

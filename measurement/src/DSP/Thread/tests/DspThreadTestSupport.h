@@ -4,14 +4,16 @@
 // post-processing) under the process's, where the test reads what the thread
 // sends them. The thread is built alone, without the M8 and worker threads.
 
+#include "PollUntil.h"
+#include "Core/SystemService/FileSwitchHandler.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/Audio/tests/AlsaSim.h"
 #include "DSP/Thread/DspSetupCtrl.h"
 #include "DSP/Thread/SignalProcThread.h"
-#include "ParamDispatchTable.h"
+#include "threads/ParamDispatchTable.h"
 #include "RuntimeEnv.h"
-#include "threads/ThreadIdsMeasurement.h"
+#include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +31,6 @@
 namespace zeltest
 {
 using namespace std::chrono_literals;
-
-// Polls until the condition holds or the time is up; whether it held.
-inline bool pollUntil(const std::function<bool()>& fCondition, std::chrono::milliseconds timeout = 5000ms)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!fCondition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 // Records what each block brings: the first words of channels 0..2 as read,
 // and, for the first blocks, the whole words and the ranged samples.
@@ -141,7 +130,8 @@ protected:
         // the program's signal-processing object of this process.
         setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
         RuntimeEnv::reload();
-        m_pThread = std::make_unique<Qor_Engine::CThrdSignalProc>(false);
+        m_pThread = std::make_unique<Qor_Engine::CThrdSignalProc>(
+            Qor_Engine::CThrdSignalProc::SLinks{&Qor_Engine::FileSwitchHandler});
         setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
         RuntimeEnv::reload();
 

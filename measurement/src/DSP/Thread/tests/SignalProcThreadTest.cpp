@@ -2,12 +2,12 @@
 // libasound capture path, one message per 960-frame block, the stop before
 // the next read, the bounded start-up waits and the mixer settings.
 
-#include "DSP/Audio/tests/AlsaSim.h"
+#include "Core/SystemService/FileSwitchHandler.h"
 #include "DSP/Audio/AlsaControl.h"
+#include "DSP/Audio/tests/AlsaSim.h"
 #include "DSP/Thread/AlsaGate.h"
-#include "FileSwitch/FileSwitchManager.h"
-#include "DSP/Thread/FileSwitchHandler.h"
 #include "DSP/Thread/tests/DspThreadTestSupport.h"
+#include "FileSwitch/FileSwitchManager.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +200,7 @@ TEST_F(CDspThreadTest, TraceMarkersAreWrittenOnlyWithTheOverrunLoggingSwitch)
         // A second thread of this test for the run with the switch on.
         setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
         RuntimeEnv::reload();
-        CThrdSignalProc thread(false);
+        CThrdSignalProc thread({&FileSwitchHandler});
         setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
         RuntimeEnv::reload();
         CThrdSignalProc::SStartWaits waits;

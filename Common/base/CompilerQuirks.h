@@ -1,0 +1,19 @@
+#pragma once
+// Known compiler false positives, silenced only around the code where they
+// occur, so that every build type keeps warnings as errors.
+//
+// GCC 12 at -O3 (the Release build) reports some std::string concatenations
+// and assignments of short literals ("a" + str, str = "b") as a memcpy of an
+// impossible size into overlapping memory (-Wrestrict; GCC bug 105329). The
+// copies are sound. Put ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN before and
+// ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END after the one function that GCC names
+// in the warning's "inlined from" line; other compilers see nothing.
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN                                                                        \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
+#define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END _Pragma("GCC diagnostic pop")
+#else
+#define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
+#define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
+#endif

@@ -1,0 +1,304 @@
+#include "RuntimeEnv.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <shared_mutex>
+#include <spawn.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Qor_Engine::RuntimeEnv
+{
+namespace
+{
+struct SSettings
+{
+    std::string strRoot;
+    std::string strIpcPrefix;
+    int iPortOffset = 0;
+    bool bLogToStderr = false;
+    std::string astrAlsa[4];
+    std::string strTraceConsoleAddr;
+    SFrameBufferGeometry fbGeometry;
+};
+
+std::string envOr(const char* pszName, const char* pszDefault)
+{
+    const char* pszValue = std::getenv(pszName);
+    return (pszValue != nullptr && *pszValue != '\0') ? std::string(pszValue) : std::string(pszDefault);
+}
+
+// "480x800x32"; anything else keeps the default.
+SFrameBufferGeometry parseGeometry(const std::string& str)
+{
+    uint32_t au[3] = {};
+    const char* p = str.data();
+    const char* const pEnd = str.data() + str.size();
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto [ptr, ec] = std::from_chars(p, pEnd, au[i]);
+        if (ec != std::errc() || au[i] == 0 || (i < 2 ? (ptr == pEnd || *ptr != 'x') : ptr != pEnd))
+            return {};
+        p = ptr + (i < 2 ? 1 : 0);
+    }
+    return {au[0], au[1], au[2]};
+}
+
+SSettings readSettings()
+{
+    SSettings s;
+    s.strRoot = envOr("ZEL_ROOT", "");
+    while (s.strRoot.size() > 1 && s.strRoot.back() == '/')
+        s.strRoot.pop_back();
+    if (s.strRoot == "/")
+        s.strRoot.clear();
+    s.strIpcPrefix = envOr("ZEL_IPC_PREFIX", "");
+    const std::string strOffset = envOr("ZEL_PORT_OFFSET", "0");
+    int iOffset = 0;
+    const auto [ptr, ec] = std::from_chars(strOffset.data(), strOffset.data() + strOffset.size(), iOffset);
+    s.iPortOffset = (ec == std::errc() && ptr == strOffset.data() + strOffset.size()) ? iOffset : 0;
+    s.bLogToStderr = envOr("ZEL_LOG_STDERR", "0") == "1";
+    s.astrAlsa[static_cast<int>(EAlsaDevice::Capture)] = envOr("ZEL_ALSA_CAPTURE", "hw:qoraudioasoccar,0");
+    s.astrAlsa[static_cast<int>(EAlsaDevice::Voice)] = envOr("ZEL_ALSA_VOICE", "hw:qoraudioasoccar,3");
+    s.astrAlsa[static_cast<int>(EAlsaDevice::Playback)] = envOr("ZEL_ALSA_PLAYBACK", "hw:0,2");
+    s.astrAlsa[static_cast<int>(EAlsaDevice::MixerCard)] = envOr("ZEL_ALSA_MIXER_CARD", "default");
+    s.strTraceConsoleAddr = envOr("ZEL_TRACE_CONSOLE_ADDR", "");
+    s.fbGeometry = parseGeometry(envOr("ZEL_FB_GEOMETRY", ""));
+    return s;
+}
+
+// Never destroyed: destructors of global objects that run after this unit's
+// statics are gone still resolve their paths under the same root.
+std::shared_mutex& settingsLock()
+{
+    static auto* pLock = new std::shared_mutex;
+    return *pLock;
+}
+
+SSettings& settings()
+{
+    static auto* pSettings = new SSettings(readSettings());
+    return *pSettings;
+}
+
+template <typename F>
+auto withSettings(F&& f)
+{
+    std::shared_lock lock(settingsLock());
+    return f(settings());
+}
+}  // namespace
+
+std::string path(std::string_view absolutePath)
+{
+    if (absolutePath.empty() || absolutePath.front() != '/')
+        return std::string(absolutePath);
+    return withSettings([&](const SSettings& s) { return s.strRoot + std::string(absolutePath); });
+}
+
+std::string pathForCreate(std::string_view absolutePath)
+{
+    std::string strPath = path(absolutePath);
+    const std::filesystem::path parent = std::filesystem::path(strPath).parent_path();
+    if (!parent.empty())
+    {
+        std::error_code ec;  // a failure shows up when the caller opens the file
+        std::filesystem::create_directories(parent, ec);
+    }
+    return strPath;
+}
+
+std::string ipcName(std::string_view name)
+{
+    if (!name.empty() && name.front() == '/')
+        name.remove_prefix(1);
+    return withSettings([&](const SSettings& s) { return "/" + s.strIpcPrefix + std::string(name); });
+}
+
+uint16_t port(uint16_t specifiedPort)
+{
+    return withSettings([&](const SSettings& s) { return static_cast<uint16_t>(specifiedPort + s.iPortOffset); });
+}
+
+bool logToStderr()
+{
+    return withSettings([](const SSettings& s) { return s.bLogToStderr; });
+}
+
+std::string alsaDevice(EAlsaDevice device)
+{
+    return withSettings([&](const SSettings& s) { return s.astrAlsa[static_cast<int>(device)]; });
+}
+
+std::string traceConsoleAddress()
+{
+    return withSettings([](const SSettings& s) { return s.strTraceConsoleAddr; });
+}
+
+SFrameBufferGeometry frameBufferGeometry()
+{
+    return withSettings([](const SSettings& s) { return s.fbGeometry; });
+}
+
+namespace
+{
+std::mutex& runnerLock()
+{
+    static auto* pLock = new std::mutex;
+    return *pLock;
+}
+FCommandRunner& runner()
+{
+    static auto* pRunner = new FCommandRunner;
+    return *pRunner;
+}
+
+SCommandResult spawnAndWait(const std::vector<std::string>& args, ECommandPrivilege ePrivilege)
+{
+    SCommandResult result;
+    if (args.empty())
+    {
+        result.iErrno = EINVAL;
+        return result;
+    }
+    if (ePrivilege == ECommandPrivilege::Root && ::geteuid() != 0)
+    {
+        result.iErrno = EPERM;
+        return result;
+    }
+    const std::string strProgram = path(args.front());
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(const_cast<char*>(strProgram.c_str()));
+    for (std::size_t i = 1; i < args.size(); ++i)
+        argv.push_back(const_cast<char*>(args[i].c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int iSpawn = ::posix_spawn(&pid, strProgram.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (iSpawn != 0)
+    {
+        result.iErrno = iSpawn;
+        return result;
+    }
+    int iStatus = 0;
+    pid_t waited = -1;
+    do
+        waited = ::waitpid(pid, &iStatus, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited < 0)
+    {
+        result.iErrno = errno;
+        return result;
+    }
+    // posix_spawn reports a program that exists but cannot be executed as
+    // exit status 127 of the child.
+    if (WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 127 && ::access(strProgram.c_str(), X_OK) != 0)
+    {
+        result.iErrno = errno;
+        return result;
+    }
+    result.bStarted = true;
+    result.iExitCode = WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : 128 + WTERMSIG(iStatus);
+    return result;
+}
+}  // namespace
+
+SCommandResult runCommand(const std::vector<std::string>& args, ECommandPrivilege ePrivilege)
+{
+    FCommandRunner fRunner;
+    {
+        std::lock_guard lock(runnerLock());
+        fRunner = runner();
+    }
+    return fRunner ? fRunner(args, ePrivilege) : spawnAndWait(args, ePrivilege);
+}
+
+void setCommandRunner(FCommandRunner fRunner)
+{
+    std::lock_guard lock(runnerLock());
+    runner() = std::move(fRunner);
+}
+
+namespace
+{
+// A description file "<folder>.space": false when there is none; a
+// description without both figures fails the query.
+bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
+{
+    std::ifstream in(strFile);
+    if (!in)
+        return false;
+    info = SSpaceInfo{};
+    bool bTotal = false;
+    bool bFree = false;
+    for (std::string strKey; in >> strKey;)
+    {
+        if (strKey == "fail")
+            return true;  // a query that fails
+        uint64_t u64 = 0;
+        if (!(in >> u64))
+        {
+            info = SSpaceInfo{};  // a broken description fails the query too
+            return true;
+        }
+        if (strKey == "total")
+            bTotal = (info.u64Total = u64, true);
+        else if (strKey == "free")
+            bFree = (info.u64Free = info.u64Available = u64, true);
+    }
+    if (!bTotal || !bFree)
+        info = SSpaceInfo{};
+    info.bOk = bTotal && bFree;
+    return true;
+}
+}  // namespace
+
+SSpaceInfo space(std::string_view absolutePath)
+{
+    const std::string strPath = path(absolutePath);
+    const std::string strRoot = root();
+    if (!strRoot.empty())
+    {
+        std::filesystem::path folder = std::filesystem::path(strPath).lexically_normal();
+        while (!folder.empty() && folder.string().size() > strRoot.size() && folder.string().starts_with(strRoot))
+        {
+            std::string strFolder = folder.string();
+            while (strFolder.size() > 1 && strFolder.back() == '/')
+                strFolder.pop_back();
+            SSpaceInfo info;
+            if (readSpaceDescription(strFolder + ".space", info))
+                return info;
+            const std::filesystem::path parent = std::filesystem::path(strFolder).parent_path();
+            if (parent == std::filesystem::path(strFolder))
+                break;
+            folder = parent;
+        }
+    }
+    struct statvfs fs{};
+    if (::statvfs(strPath.c_str(), &fs) != 0)
+        return {};
+    const uint64_t u64Block = fs.f_frsize;
+    return {true, u64Block * fs.f_blocks, u64Block * fs.f_bfree, u64Block * fs.f_bavail};
+}
+
+const std::string& root()
+{
+    std::shared_lock lock(settingsLock());
+    return settings().strRoot;
+}
+
+void reload()
+{
+    std::unique_lock lock(settingsLock());
+    settings() = readSettings();
+}
+}  // namespace Qor_Engine::RuntimeEnv

@@ -1,0 +1,234 @@
+#pragma once
+// A program of the system started by a test as a real process: its own
+// environment, its standard output and error collected, and, however the
+// test ends, stopped (SIGTERM, then SIGKILL after a deadline) and reaped. The
+// one launcher of every multi-program test.
+
+#include "QueueQuotaGate.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <mutex>
+#include <poll.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace zeltest
+{
+struct SProgramStart
+{
+    std::string strPath;
+    // Added to the inherited environment ("NAME=value").
+    std::vector<std::string> astrEnv;
+    // Inherited variables that start with one of these are left out.
+    std::vector<std::string> astrDropPrefixes;
+    // Standard error goes into standard output, in the order written.
+    bool bOneStream = false;
+    // A test run by root starts the program as user and group 65534.
+    bool bUnprivileged = false;
+    // Follow the program's name on its command line.
+    std::vector<std::string> astrArgs;
+};
+
+class CProgramProcess
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds END_DEADLINE{5};
+    static constexpr uid_t NOBODY = 65534;
+
+    explicit CProgramProcess(const SProgramStart& start) { spawn(start); }
+    // The caller's environment without its ZEL_* and ALSA_* variables, plus
+    // the given ones.
+    CProgramProcess(const std::string& strPath, const std::vector<std::string>& env,
+                    const std::vector<std::string>& args = {})
+    {
+        spawn({.strPath = strPath, .astrEnv = env, .astrDropPrefixes = {"ZEL_", "ALSA_"}, .astrArgs = args});
+    }
+    ~CProgramProcess()
+    {
+        end();
+        if (m_Reader.joinable())
+            m_Reader.join();
+    }
+    CProgramProcess(const CProgramProcess&) = delete;
+    CProgramProcess& operator=(const CProgramProcess&) = delete;
+
+    bool isSpawned() const { return m_Pid > 0; }
+    pid_t pid() const { return m_Pid; }
+    void signal(int iSignal) const
+    {
+        if (m_Pid > 0 && !m_bExited)
+            ::kill(m_Pid, iSignal);
+    }
+
+    bool hasExited()
+    {
+        if (!m_bExited && m_Pid > 0)
+        {
+            const pid_t r = ::waitpid(m_Pid, &m_iStatus, WNOHANG);
+            m_bExited = r == m_Pid || (r < 0 && errno == ECHILD);
+        }
+        return m_bExited || m_Pid <= 0;
+    }
+    // Polls until the process has ended or the deadline passed; once it has
+    // ended, everything it wrote has been read.
+    bool waitForExit(Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!hasExited())
+        {
+            if (Clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // The pipes reach their end with the process.
+        if (m_Reader.joinable())
+            m_Reader.join();
+        return true;
+    }
+    // The wait status, once it has ended.
+    int status() const { return m_iStatus; }
+
+    // SIGTERM, then SIGKILL when it has not gone within the deadline. True
+    // when it ended by itself (or had already ended); false when it had to be
+    // killed.
+    bool end(Clock::duration deadline = END_DEADLINE)
+    {
+        if (m_Pid <= 0 || hasExited())
+            return true;
+        ::kill(m_Pid, SIGTERM);
+        if (waitForExit(deadline))
+            return true;
+        ::kill(m_Pid, SIGKILL);
+        ::waitpid(m_Pid, &m_iStatus, 0);
+        m_bExited = true;
+        return false;
+    }
+
+    std::string out() const
+    {
+        std::lock_guard lock(m_Lock);
+        return m_strOut;
+    }
+    std::string err() const
+    {
+        std::lock_guard lock(m_Lock);
+        return m_strErr;
+    }
+
+private:
+    void spawn(const SProgramStart& start)
+    {
+        // The program opens its queues on the test's slot.
+        std::string strWhy;
+        if (!holdQueueQuotaSlot(std::chrono::minutes(4), &strWhy))
+            std::fprintf(stderr, "starting %s without a queue-quota slot: %s\n", start.strPath.c_str(), strWhy.c_str());
+        // Everything the child needs is ready before the fork: after it, the
+        // child of a threaded process may call async-signal-safe functions
+        // only.
+        std::vector<std::string> env;
+        for (char** p = environ; *p != nullptr; ++p)
+        {
+            bool bDrop = false;
+            for (const std::string& strPrefix : start.astrDropPrefixes)
+                bDrop = bDrop || std::strncmp(*p, strPrefix.c_str(), strPrefix.size()) == 0;
+            if (!bDrop)
+                env.emplace_back(*p);
+        }
+        env.insert(env.end(), start.astrEnv.begin(), start.astrEnv.end());
+        std::vector<char*> envp;
+        for (std::string& s : env)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> astrArgv{start.strPath};
+        astrArgv.insert(astrArgv.end(), start.astrArgs.begin(), start.astrArgs.end());
+        std::vector<char*> apArgv;
+        for (std::string& s : astrArgv)
+            apArgv.push_back(s.data());
+        apArgv.push_back(nullptr);
+        const bool bDropRights = start.bUnprivileged && ::geteuid() == 0;
+
+        int aiOut[2] = {-1, -1};
+        int aiErr[2] = {-1, -1};
+        if (pipe2(aiOut, O_CLOEXEC) != 0 || (!start.bOneStream && pipe2(aiErr, O_CLOEXEC) != 0))
+        {
+            for (const int iFd : {aiOut[0], aiOut[1], aiErr[0], aiErr[1]})
+                if (iFd >= 0)
+                    ::close(iFd);
+            return;
+        }
+        const int iChildErr = start.bOneStream ? aiOut[1] : aiErr[1];
+        m_Pid = ::fork();
+        if (m_Pid == 0)
+        {
+            ::dup2(aiOut[1], STDOUT_FILENO);
+            ::dup2(iChildErr, STDERR_FILENO);
+            if (bDropRights && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+                ::_exit(126);
+            ::execve(apArgv[0], apArgv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(aiOut[1]);
+        if (aiErr[1] >= 0)
+            ::close(aiErr[1]);
+        if (m_Pid < 0)
+        {
+            ::close(aiOut[0]);
+            if (aiErr[0] >= 0)
+                ::close(aiErr[0]);
+            return;
+        }
+        m_Reader = std::thread([this, iOut = aiOut[0], iErr = aiErr[0]] { readUntilClosed(iOut, iErr); });
+    }
+
+    void readUntilClosed(int iOut, int iErr)
+    {
+        pollfd aFds[2] = {{iOut, POLLIN, 0}, {iErr, POLLIN, 0}};
+        int iOpen = iErr >= 0 ? 2 : 1;
+        while (iOpen > 0)
+        {
+            if (poll(aFds, 2, 1000) < 0 && errno != EINTR)
+                break;
+            for (pollfd& fd : aFds)
+            {
+                if (fd.fd < 0 || fd.revents == 0)
+                    continue;
+                char acBuf[4096];
+                const ssize_t n = ::read(fd.fd, acBuf, sizeof(acBuf));
+                if (n <= 0)
+                {
+                    ::close(fd.fd);
+                    fd.fd = -1;
+                    --iOpen;
+                    continue;
+                }
+                std::lock_guard lock(m_Lock);
+                (fd.fd == iOut ? m_strOut : m_strErr).append(acBuf, static_cast<std::size_t>(n));
+            }
+        }
+        for (const pollfd& fd : aFds)
+            if (fd.fd >= 0)
+                ::close(fd.fd);
+    }
+
+    pid_t m_Pid = -1;
+    bool m_bExited = false;
+    int m_iStatus = 0;
+    std::thread m_Reader;
+    mutable std::mutex m_Lock;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+}  // namespace zeltest

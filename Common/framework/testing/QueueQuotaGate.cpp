@@ -1,0 +1,122 @@
+#include "QueueQuotaGate.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <mqueue.h>
+#include <mutex>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zeltest
+{
+namespace
+{
+std::mutex g_Lock;
+int g_iSlotFd = -1;
+
+// A death test of the "threadsafe" style runs in a child started afresh from
+// the test executable while its parent waits, slot and all: the child runs
+// on the parent's slot.
+bool isDeathTestChild()
+{
+    std::FILE* pFile = std::fopen("/proc/self/cmdline", "rb");
+    if (pFile == nullptr)
+        return false;
+    std::string strCmdline;
+    char acBuf[4096];
+    for (std::size_t n; (n = std::fread(acBuf, 1, sizeof(acBuf), pFile)) > 0;)
+        strCmdline.append(acBuf, n);
+    std::fclose(pFile);
+    return strCmdline.find("--gtest_internal_run_death_test") != std::string::npos;
+}
+}  // namespace
+
+std::string queueQuotaSlotPath()
+{
+    return (std::filesystem::temp_directory_path() / "zel-queue-quota.lock").string();
+}
+
+bool holdsQueueQuotaSlot()
+{
+    std::lock_guard lock(g_Lock);
+    return g_iSlotFd >= 0;
+}
+
+bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
+{
+    std::lock_guard lock(g_Lock);
+    static const bool bDeathTestChild = isDeathTestChild();
+    if (g_iSlotFd >= 0 || bDeathTestChild)
+        return true;
+    const std::string strPath = queueQuotaSlotPath();
+    // Close-on-exec: a started program must not keep the slot after the test
+    // that holds it has gone.
+    const int iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (iFd < 0)
+    {
+        if (pstrWhy != nullptr)
+            *pstrWhy = "the queue-quota slot " + strPath + " cannot be opened: " + std::strerror(errno);
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (::flock(iFd, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int iErr = errno;
+        if ((iErr != EWOULDBLOCK && iErr != EINTR) || std::chrono::steady_clock::now() >= end)
+        {
+            ::close(iFd);
+            if (pstrWhy != nullptr)
+                *pstrWhy = iErr != EWOULDBLOCK && iErr != EINTR
+                               ? "the queue-quota slot " + strPath + " cannot be taken: " + std::strerror(iErr)
+                               : "another test process has held the queue-quota slot " + strPath + " for " +
+                                     std::to_string(wait.count()) + " ms";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    g_iSlotFd = iFd;  // held until the process ends
+    return true;
+}
+}  // namespace zeltest
+
+namespace
+{
+// Below the tests' time-out, so that a test that waited in vain still fails
+// with its own message rather than the runner's.
+void takeSlotBeforeOpening(const char* pszName)
+{
+    std::string strWhy;
+    if (!zeltest::holdQueueQuotaSlot(std::chrono::minutes(4), &strWhy))
+        std::fprintf(stderr, "opening %s without a queue-quota slot: %s\n", pszName, strWhy.c_str());
+}
+}  // namespace
+
+extern "C" {
+mqd_t __real_mq_open(const char* pszName, int iFlags, ...);
+mqd_t __real___mq_open_2(const char* pszName, int iFlags);
+
+// The fortified mqueue.h sends two-argument calls here.
+mqd_t __wrap___mq_open_2(const char* pszName, int iFlags)
+{
+    takeSlotBeforeOpening(pszName);
+    return __real___mq_open_2(pszName, iFlags);
+}
+
+mqd_t __wrap_mq_open(const char* pszName, int iFlags, ...)
+{
+    takeSlotBeforeOpening(pszName);
+    if ((iFlags & O_CREAT) == 0)
+        return __real_mq_open(pszName, iFlags);
+    va_list args;
+    va_start(args, iFlags);
+    const auto mode = static_cast<mode_t>(va_arg(args, unsigned int));
+    auto* pAttr = va_arg(args, mq_attr*);
+    va_end(args);
+    return __real_mq_open(pszName, iFlags, mode, pAttr);
+}
+}

@@ -1,0 +1,84 @@
+#include "TestProcessRoot.h"
+
+#include "RuntimeEnv.h"
+#include "threads/ThreadBaseData.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mqueue.h>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+char g_szRoot[256];
+char g_szIpcPrefix[64];
+
+void removeRootAndQueues()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(g_szRoot, ec);
+    zeltest::removeProgramQueues(g_szIpcPrefix);
+}
+
+// Queue memory is counted per user across all processes; raised where the
+// process may, otherwise left as it is.
+void raiseQueueMemoryLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_MSGQUEUE, &limit) != 0)
+        return;
+    rlimit raised = {RLIM_INFINITY, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_MSGQUEUE, &raised) == 0)
+        return;
+    raised = {limit.rlim_max, limit.rlim_max};
+    setrlimit(RLIMIT_MSGQUEUE, &raised);
+}
+
+// Priority 101: before every static constructor without a priority.
+__attribute__((constructor(101))) void setUpProcessRoot()
+{
+    raiseQueueMemoryLimit();
+    const char* pszTmp = std::getenv("TMPDIR");
+    std::snprintf(g_szRoot, sizeof(g_szRoot), "%s/zeltestproc.XXXXXX", pszTmp != nullptr ? pszTmp : "/tmp");
+    if (mkdtemp(g_szRoot) == nullptr)
+    {
+        // Without a root of its own the process would use the machine's.
+        std::fprintf(stderr, "cannot make a private root under %s\n", pszTmp != nullptr ? pszTmp : "/tmp");
+        std::_Exit(2);
+    }
+    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztp%d_", static_cast<int>(getpid()));
+    setenv("ZEL_ROOT", g_szRoot, 1);
+    setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
+    std::atexit(&removeRootAndQueues);  // after the globals are gone
+}
+}  // namespace
+
+namespace zeltest
+{
+const char* processRoot()
+{
+    return g_szRoot;
+}
+
+const char* processIpcPrefix()
+{
+    return g_szIpcPrefix;
+}
+
+void removeProgramQueues(const char* pszIpcPrefix)
+{
+    for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
+        if (thread.pszQueueName != nullptr)
+            mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
+}
+
+void restoreProcessRoot()
+{
+    setenv("ZEL_ROOT", g_szRoot, 1);
+    setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
+    Qor_Engine::RuntimeEnv::reload();
+}
+}  // namespace zeltest

@@ -1,0 +1,188 @@
+#include "Application/ApplicationStandIn.h"
+
+#include "Device/Device.h"
+#include "Parameters/Parameters.h"
+#include "ShadowFrameBuffer.h"
+
+const KitColorResource ResColorScreenBg{KitColor::FromWord(0xFFFFFFFF),
+                                        {{1, KitColor::FromWord(0xFF864D03)}, {2, KitColor::FromWord(0xFF1C1C1C)}}};
+
+ApplicationSlaveView::ApplicationSlaveView()
+{
+    Handle = SlaveView_GetHandle();
+    // The slave reports its changes through the control block; they are
+    // looked at a few times a second.
+    Timer = KitNew<CoreTimer>();
+    if (Timer)
+    {
+        Timer->OnTrigger = KitSlot(this, &ApplicationSlaveView::UpdateSlave);
+        Timer->OnSetPeriod(50);
+        Timer->OnSetEnabled(true);
+    }
+}
+
+void ApplicationSlaveView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)
+{
+    if (!SlaveView_IsActive() || !SlaveView_IsAlive())
+        return;
+    KitRect dst = Bounds;
+    dst.Point1.X += offset.X;
+    dst.Point1.Y += offset.Y;
+    dst.Point2.X += offset.X;
+    dst.Point2.Y += offset.Y;
+    SlaveView_Draw(pCanvas, clip, dst, KitPoint{0, 0}, KitColors(KitColor::FromWord(0xFFFFFFFF)).WithOpacity(iOpacity), bBlend);
+}
+
+void ApplicationSlaveView::UpdateSlave(KitObject* /*pSender*/)
+{
+    if (!SlaveView_IsAlive())
+        return;
+    const KitRect area = SlaveView_GetUpdateArea(nullptr);
+    if (area.Point1.X < area.Point2.X && area.Point1.Y < area.Point2.Y && Owner())
+        Owner()->InvalidateArea(EwNewRect(Bounds.Point1.X + area.Point1.X, Bounds.Point1.Y + area.Point1.Y, Bounds.Point1.X + area.Point2.X,
+                                          Bounds.Point1.Y + area.Point2.Y));
+}
+
+void ApplicationSlaveView::Expand()
+{
+    if (!SlaveView_IsActive())
+        SlaveView_Activate();
+    InvalidateOwnArea();
+}
+
+void ApplicationSlaveView::Collapse()
+{
+    if (SlaveView_IsActive())
+        SlaveView_Deactivate();
+    InvalidateOwnArea();
+}
+
+const KitFontResource& kStandInTitleFont = ResFontH2;
+
+namespace
+{
+constexpr int32_t kCoreStartedRepeatMs = 1000;
+constexpr KitColor kTitleColor = KitColor::FromWord(0xFF000000);
+
+DeviceDeviceClass* device()
+{
+    return EwGetAutoObject(DeviceDevice);
+}
+
+// Sets CORE_IS_STARTED to 99 without sending or telling anyone.
+void consume(ParameterTypeEnum* pCoreIsStarted)
+{
+    pCoreIsStarted->lockSending();
+    pCoreIsStarted->lockLocalUpdate();
+    pCoreIsStarted->OnSetID(99);
+    pCoreIsStarted->unlockLocalUpdate();
+    pCoreIsStarted->unlockSending();
+}
+
+void requestByName(const char* pszName)
+{
+    if (const SParametersRow* pRow = ParametersRowByName(pszName))
+        device()->ParamRequest(pRow->Pid);
+}
+}  // namespace
+
+CoreRoot* ApplicationApplication::Initialize(KitPoint size)
+{
+    CoreRoot::Initialize(size);
+    Background = KitNew<ViewsRectangle>();
+    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    Add(Background, 0);
+    Title = KitNew<ViewsText>();
+    Title->OnSetBounds(kStandInTitleArea);
+    Title->OnSetFont(KitLoadFont(kStandInTitleFont));
+    Title->OnSetColor(kTitleColor);
+    Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
+    Add(Title, 0);
+    SlaveView = KitNew<ApplicationSlaveView>();
+    SlaveView->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Add(SlaveView, 0);
+
+    // The root's share of the start-up handshake.
+    DeviceDeviceClass* pDevice = device();
+    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
+    pDevice->RootGroup = this;
+    pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
+    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateContent);
+    pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
+    pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
+    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
+    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
+    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
+    // The measurement program announces itself with 0, the object's first
+    // value: held at "consumed" until then, the announcement is a change.
+    consume(CoreIsStarted);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
+    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
+
+    CoreStartedTimer = KitNew<CoreTimer>();
+    if (CoreStartedTimer)
+    {
+        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatCoreStarted);
+        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
+        CoreStartedTimer->OnSetEnabled(true);
+    }
+    return this;
+}
+
+void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
+{
+    const int32_t iAction = CoreIsStarted->ID;
+    if (iAction != 0 && iAction != 1)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    pDevice->setDeviceReady(true);
+    if (CoreStartedTimer)
+        CoreStartedTimer->OnSetEnabled(false);
+    // 1 (KEEP_QUIET): a restart of the measurement program that must not
+    // wake the display.
+    if (iAction != 1)
+        pDevice->BacklightStateSet(true, false);
+    // Consumed: the next announcement is a change again.
+    consume(CoreIsStarted);
+    requestByName("APPERANCE_COLOR_SCHEME");
+    requestByName("APPERANCE_LANGUAGE");
+    requestByName("INPUT_CONTROL_STATUS");
+    pDevice->RequestAllRegisteredParameter();
+    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
+}
+
+void ApplicationApplication::onUpAndRunning(KitObject* pSender)
+{
+    onScreenFocusSelect(pSender);
+}
+
+void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
+{
+    if (ScreenFocusSelect && ScreenFocusSelect->Screen != 0)
+        device()->OnSetScreen(ScreenFocusSelect->Screen);
+}
+
+void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
+{
+    DeviceDeviceClass* pDevice = device();
+    if (pDevice->DeviceReady)
+    {
+        CoreStartedTimer->OnSetEnabled(false);
+        return;
+    }
+    if (pDevice->Socket != nullptr)
+        pDevice->ParamRequest(CoreIsStarted->Pid);
+}
+
+void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
+{
+}
+
+void ApplicationApplication::updateContent(KitObject* /*pSender*/)
+{
+    Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Stand-in for the application shell until it is built: a root of the GUI
+// size with the screen background, the current screen's title, the slave
+// view that shows the system display program, and the root's share of the
+// start-up handshake with the measurement program.
+
+#include "kit/Kit.h"
+
+class EnumsE_CORE_STARTUP_ACTION;
+class ParameterTypeUint32;
+class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+
+// The background of every screen, per colour scheme.
+extern const KitColorResource ResColorScreenBg;
+// The font and place of the screen title.
+extern const KitFontResource& kStandInTitleFont;
+inline constexpr KitRect kStandInTitleArea{{24, 40}, {456, 100}};
+
+class ApplicationSlaveView : public CoreRectView
+{
+    KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
+public:
+    ApplicationSlaveView();
+    void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;
+    // Takes the slave's changed area while it is alive.
+    void UpdateSlave(KitObject* pSender);
+    void Expand();
+    void Collapse();
+
+    void* Handle = nullptr;
+    KitRef<CoreTimer> Timer;
+};
+
+class ApplicationApplication : public CoreRoot
+{
+    KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
+public:
+    CoreRoot* Initialize(KitPoint size) override;
+
+    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
+    // everything; other values are ignored.
+    void onRequestAllParameters(KitObject* pSender);
+    // The first answer to the screen-focus request.
+    void onUpAndRunning(KitObject* pSender);
+    // Every screen-focus record the measurement program sends is applied.
+    void onScreenFocusSelect(KitObject* pSender);
+    // While linked and not yet answered, CORE_IS_STARTED is asked for again:
+    // the first request was made before the link existed.
+    void repeatCoreStarted(KitObject* pSender);
+    void updateScreen(KitObject* pSender);
+    void updateContent(KitObject* pSender);
+    void updateSelect(KitObject* /*pSender*/) {}
+    void updatePopup(KitObject* /*pSender*/) {}
+
+    KitRef<ViewsRectangle> Background;
+    KitRef<ViewsText> Title;
+    KitRef<ApplicationSlaveView> SlaveView;
+    KitRef<CoreTimer> CoreStartedTimer;
+    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
+    KitRef<ParameterTypeUint32> GlobalStateA;
+    KitRef<ParameterTypeUint32> GlobalStateB;
+    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
+};

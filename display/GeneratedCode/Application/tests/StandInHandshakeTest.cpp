@@ -1,0 +1,68 @@
+// The stand-in root's share of the start-up handshake, against a raw peer
+// on the measurement program's path.
+#include "Application/ApplicationStandIn.h"
+#include "DisplayLinkFixture.h"
+#include "Parameters/Parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+using namespace displaytest;
+
+class StandInHandshakeTest : public DisplayLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DisplayLinkFixture::SetUp();
+        m_Root = KitNew<ApplicationApplication>();
+        m_Root->Initialize(KitPoint{480, 800});
+    }
+    static bool contains(const std::vector<Bytes>& all, const Bytes& one)
+    {
+        return std::find(all.begin(), all.end(), one) != all.end();
+    }
+
+    KitRef<ApplicationApplication> m_Root;
+};
+
+TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
+{
+    // Here the link existed before the root (in the program it comes after):
+    // the root's request, and the new object's own, leave at once.
+    const std::vector<Bytes> first = sent(true);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(std::count(first.begin(), first.end(), request(228)), static_cast<long>(first.size()));
+    m_Kit.RunFor(2100, 50);
+    EXPECT_EQ(sent(true), (std::vector<Bytes>{request(228), request(228)}));
+
+    receive(228, le32(0));
+    EXPECT_TRUE(device()->DeviceReady);
+    const std::vector<Bytes> asked = sent(true);
+    for (const char* pszName : {"APPERANCE_COLOR_SCHEME", "APPERANCE_LANGUAGE", "INPUT_CONTROL_STATUS", "SCREEN_FOCUS_SELECT",
+                                "GLOBAL_STATE_SET_A", "SLM_PANEL_1_VISIBLE"})
+        EXPECT_TRUE(contains(asked, request(static_cast<uint32_t>(ParametersRowByName(pszName)->Pid)))) << pszName;
+    EXPECT_FALSE(contains(asked, request(228)));
+    // Consumed: a later announcement is a change again.
+    EXPECT_EQ(EwGetAutoObject(ParametersCORE_IS_STARTED)->ID, 99);
+    m_Kit.RunFor(2100, 50);
+    EXPECT_TRUE(sent(true).empty());
+
+    // The answered screen is shown with its title, its stream switched on.
+    receive(6, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(device()->CurrentScreen, 1);
+    EXPECT_EQ(m_Root->Title->String, KitString("Numerical"));
+    EXPECT_TRUE(contains(sent(), message(42, le32(1))));
+}
+
+TEST_F(StandInHandshakeTest, OtherAnnouncementsAreIgnored)
+{
+    receive(228, le32(5));
+    EXPECT_FALSE(device()->DeviceReady);
+    receive(228, le32(1));
+    EXPECT_TRUE(device()->DeviceReady);
+}
+}  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The enumerations of the display. Every class is a table: its members (id,
+// name, text, short text, member type, hide and disable rule), the ids in
+// index order and the entry count; TEnumsClass answers the eight per-class
+// operations from it. A new enumeration is a new table and a one-line class.
+//
+// An id that is no member answers "Name Not Found" for its texts, type and
+// name, false for hide and disable; an index outside the order gives -1.
+
+#include "Parameter/Parameter.h"
+#include "kit/Kit.h"
+
+#include <cstdint>
+
+enum class EEnumsMemberType : uint8_t
+{
+    Member,
+    Default,    // the initial id
+    Legacy,     // kept for its id, never offered
+    Extended,   // the display's own, no wire counterpart
+};
+
+// A rule's global-state bit: 0..31 a bit of word A, 32..63 bit n - 32 of
+// word B; -1 no rule.
+inline constexpr int8_t kEnumsNoRule = -1;
+inline constexpr int8_t kEnumsWordB = 32;
+
+struct SEnumsMember
+{
+    int32_t Id;
+    const char* Name;
+    const KitStringConstant* Text;        // null: "Name Not Found"
+    const KitStringConstant* TextShort;   // null: "Name Not Found"
+    EEnumsMemberType Type;
+    int8_t HideBit;
+    int8_t DisableBit;
+};
+
+struct SEnumsTable
+{
+    const SEnumsMember* Members;
+    int32_t MemberCount;
+    const int32_t* IndexOrder;   // ids by index
+    int32_t IndexCount;
+    int32_t EntryCount;          // indexes from IndexCount up to it give -1
+    int32_t DefaultId;
+};
+
+// The answer for ids that are no member.
+KitString EnumsNameNotFound();
+
+// The per-class operations over one table.
+class EnumsTableClass : public ParameterTypeEnum
+{
+    KIT_CLASS(EnumsTableClass, ParameterTypeEnum, "Enums::TableClass")
+public:
+    KitString GetTextByEnum(int32_t iId) override;
+    KitString GetTypeByEnum(int32_t iId) override;
+    KitString GetTextShortByEnum(int32_t iId) override;
+    int32_t GetNumbersOfValidEntry() override { return GetNoOfValidElements(); }
+    bool GetHideByEnum(int32_t iId) override;
+    bool GetDisableByEnum(int32_t iId) override;
+    KitString GetEnumName(int32_t iId) override;
+    int32_t GetIDByIndex(int32_t iIndex) override;
+
+protected:
+    explicit EnumsTableClass(const SEnumsTable& table);
+
+private:
+    const SEnumsMember* member(int32_t iId) const;
+    const SEnumsTable& m_Table;
+};
+
+#define ENUMS_CLASS(Name, Table)                                             \
+    class EnumsE_##Name : public EnumsTableClass                             \
+    {                                                                        \
+        KIT_CLASS(EnumsE_##Name, EnumsTableClass, "Enums::E_" #Name)         \
+                                                                             \
+    public:                                                                  \
+        EnumsE_##Name() : EnumsTableClass(Table) {}                          \
+    }
+
+extern const SEnumsTable kEnumsOffOn;
+extern const SEnumsTable kEnumsCoreStartupAction;
+extern const SEnumsTable kEnumsMeasFunction;
+extern const SEnumsTable kEnumsScreenHandling;
+extern const SEnumsTable kEnumsScreens;
+
+ENUMS_CLASS(OFF_ON, kEnumsOffOn);
+ENUMS_CLASS(CORE_STARTUP_ACTION, kEnumsCoreStartupAction);
+ENUMS_CLASS(MEAS_FUNCTION, kEnumsMeasFunction);
+ENUMS_CLASS(SCREEN_HANDLING, kEnumsScreenHandling);
+
+// Screen ids, shared with the service programs. Each id also names the
+// screen's type, measurement function, sub-function and the parameter that
+// switches its live data on.
+class EnumsE_SCREENS : public EnumsTableClass
+{
+    KIT_CLASS(EnumsE_SCREENS, EnumsTableClass, "Enums::E_SCREENS")
+public:
+    static constexpr int32_t SCREEN_ID_COUNT = 48;   // ids 0..47, 16 unused
+
+    EnumsE_SCREENS() : EnumsTableClass(kEnumsScreens) {}
+    // 0 first result screen, 1 further result screen, 2 settings overview,
+    // 3 settings page of a function, 4 top-level screen, 5 system settings
+    // page, 8 first-time setup, 9 no screen.
+    int32_t OnGetScreenType();
+    // Ids of EnumsE_MEAS_FUNCTION; 4 GLOBAL for screens of no function.
+    int32_t OnGetMeasFunction();
+    int32_t OnGetSubMeasFunction();
+    // Null for a screen without live data.
+    EnumsE_OFF_ON* OnGetStreamData();
+};
+
+#undef ENUMS_CLASS

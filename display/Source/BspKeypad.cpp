@@ -1,0 +1,147 @@
+#include "BoardSupport.h"
+#include "ShadowFrameBuffer.h"
+
+#include "RuntimeEnv.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <linux/input.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+// Written by the keypad thread, read once per pass by the GUI thread.
+std::atomic<uint32_t> g_ShutDown{0};
+std::atomic<uint8_t> g_KeyChar1{0};
+std::atomic<uint8_t> g_KeyChar2{0};
+std::atomic<uint8_t> g_ProcessedKeyChar{0};
+volatile SlaveInfo* g_pKeypadInfo = nullptr;
+bool g_KeypadStarted = false;
+
+constexpr auto kChordWindow = std::chrono::milliseconds(50);
+
+bool slaveOwnsInput()
+{
+    return SlaveInfo_IsAlive(g_pKeypadInfo) && g_pKeypadInfo->Active == 1;
+}
+
+uint8_t chordOf(uint8_t u8First, uint8_t u8Second)
+{
+    auto is = [&](uint8_t a, uint8_t b) { return (u8First == a && u8Second == b) || (u8First == b && u8Second == a); };
+    if (is(150, 152))
+        return 86;
+    if (is(6, 7))
+        return 85;
+    return 0;
+}
+
+void KeyPadEventThread()
+{
+    const int iFd = ::open(Qor_Engine::RuntimeEnv::path("/dev/input/event0").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (iFd < 0)
+    {
+        std::printf("Error: failed to open KeyPad input device.\n");
+        std::fflush(stdout);
+        return;
+    }
+    bool bPending = false;
+    while (g_ShutDown == 0)
+    {
+        input_event event{};
+        const ssize_t n = ::read(iFd, &event, sizeof(event));
+        if (n == static_cast<ssize_t>(sizeof(event)) && event.type == EV_KEY && event.value == 1)
+        {
+            const auto u8Code = static_cast<uint8_t>(event.code);
+            if (!bPending)
+            {
+                g_KeyChar1 = u8Code;
+                bPending = true;
+                std::this_thread::sleep_for(kChordWindow);
+            }
+            else
+            {
+                g_KeyChar2 = u8Code;
+                const uint8_t u8Chord = chordOf(g_KeyChar1, u8Code);
+                if (u8Chord != 0)
+                    g_ProcessedKeyChar = u8Chord;
+                bPending = false;
+            }
+        }
+        else if (n == static_cast<ssize_t>(sizeof(event)) && event.type == EV_KEY && event.value == 0)
+        {
+            g_ProcessedKeyChar = 0;
+            g_KeyChar1 = 0;
+            g_KeyChar2 = 0;
+            bPending = false;
+        }
+        else if (n != static_cast<ssize_t>(sizeof(event)))
+        {
+            if (bPending)
+            {
+                g_ProcessedKeyChar = g_KeyChar1.load();
+                bPending = false;
+            }
+            else if (n >= 0)
+            {
+                std::printf("ERROR: bytes read from input events: %d \n", static_cast<int>(n));
+                std::fflush(stdout);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (slaveOwnsInput() && g_ShutDown == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(iFd);
+}
+}  // namespace
+
+void EwBspKeyPadInit()
+{
+    g_ShutDown = 0;
+    g_ProcessedKeyChar = 0;
+    if (!g_pKeypadInfo)
+        g_pKeypadInfo = ShadowFrameBuffer_MapControlBlock();
+    if (!g_pKeypadInfo)
+    {
+        std::printf("Error: failed to open Shadow Frame Buffer device.\n");
+        return;
+    }
+    g_pKeypadInfo->GlobalShutdown = 0;
+    // Detached: a failed start-up ends the program without teardown.
+    if (!g_KeypadStarted)
+        std::thread(KeyPadEventThread).detach();
+    g_KeypadStarted = true;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+void EwBspKeyPadDone()
+{
+    g_ShutDown = 1;
+    g_KeypadStarted = false;
+}
+
+uint8_t EwBspGetKey()
+{
+    if (g_pKeypadInfo && g_pKeypadInfo->Active != 0 && Keypad_SlaveView_IsAlive())
+        return 0;
+    return g_ProcessedKeyChar;
+}
+
+bool Keypad_SlaveView_IsAlive()
+{
+    return SlaveInfo_IsAlive(g_pKeypadInfo);
+}
+
+void SetGlobalShutdown()
+{
+    if (g_pKeypadInfo)
+        g_pKeypadInfo->GlobalShutdown = 1;
+}
+
+int32_t GetGlobalShutdownVal()
+{
+    return g_pKeypadInfo ? static_cast<int32_t>(g_pKeypadInfo->GlobalShutdown) : 0;
+}

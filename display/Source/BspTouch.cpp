@@ -1,0 +1,236 @@
+#include "BoardSupport.h"
+#include "ShadowFrameBuffer.h"
+
+#include "RuntimeEnv.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/input.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kSlots = 10;
+
+struct SFinger
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+    uint32_t Time = 0;
+    int32_t Id = -1;
+    uint8_t State = 0;   // 0 free, 1 pressed, 2 moved, 3 released, 4 unchanged
+};
+
+// Written by the touch thread per slot, read by the GUI thread.
+std::atomic<int32_t> g_TouchX[kSlots];
+std::atomic<int32_t> g_TouchY[kSlots];
+std::atomic<int32_t> g_TouchId[kSlots];
+std::atomic<uint32_t> g_ShutDown{0};
+int32_t g_GuiWidth = 480;
+int32_t g_GuiHeight = 800;
+int32_t g_AreaWidth = 480;
+int32_t g_AreaHeight = 800;
+SFinger g_TouchData[kSlots];
+TouchEvent g_TouchEvents[kSlots];
+volatile SlaveInfo* g_pTouchInfo = nullptr;
+bool g_TouchStarted = false;
+
+bool slaveOwnsInput()
+{
+    return SlaveInfo_IsAlive(g_pTouchInfo) && g_pTouchInfo->Active == 1;
+}
+
+void TouchEventThread()
+{
+    const char* pszDevice = std::getenv("EW_TOUCHDEVICE");
+    const std::string strPath = Qor_Engine::RuntimeEnv::path(pszDevice ? pszDevice : "/dev/input/event2");
+    const int iFd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (iFd < 0)
+    {
+        std::printf("Error: failed to open touch input device %s.\n", strPath.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    for (int i = 0; i < kSlots; ++i)
+    {
+        g_TouchX[i] = 0;
+        g_TouchY[i] = 0;
+        g_TouchId[i] = -1;
+    }
+    int32_t iSlot = 0, x = 0, y = 0, id = -1;
+    input_event aEvents[64];
+    while (g_ShutDown == 0)
+    {
+        const ssize_t n = ::read(iFd, aEvents, sizeof(aEvents));
+        if (n < static_cast<ssize_t>(sizeof(input_event)))
+            break;
+        const size_t uCount = static_cast<size_t>(n) / sizeof(input_event);
+        for (size_t i = 0; i < uCount; ++i)
+        {
+            const input_event& e = aEvents[i];
+            const bool bStore = e.type == EV_SYN || e.type == EV_REL || (e.type == EV_ABS && e.code == ABS_MT_SLOT);
+            if (bStore && iSlot >= 0 && iSlot < kSlots)
+            {
+                g_TouchX[iSlot] = x;
+                g_TouchY[iSlot] = y;
+                g_TouchId[iSlot] = id;
+            }
+            if (e.type == EV_ABS)
+            {
+                if (e.code == ABS_MT_POSITION_X)
+                    x = e.value;
+                else if (e.code == ABS_MT_POSITION_Y)
+                    y = e.value;
+                else if (e.code == ABS_MT_TRACKING_ID)
+                    id = e.value;
+                else if (e.code == ABS_MT_SLOT)
+                {
+                    iSlot = e.value;
+                    if (iSlot >= 0 && iSlot < kSlots)
+                    {
+                        x = g_TouchX[iSlot];
+                        y = g_TouchY[iSlot];
+                        id = g_TouchId[iSlot];
+                    }
+                }
+            }
+            while (slaveOwnsInput() && g_ShutDown == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ::close(iFd);
+}
+
+int32_t distance(int32_t a, int32_t b)
+{
+    return a > b ? a - b : b - a;
+}
+}  // namespace
+
+void EwBspTouchInit(int32_t iGuiWidth, int32_t iGuiHeight, int32_t iTouchWidth, int32_t iTouchHeight)
+{
+    g_GuiWidth = iGuiWidth;
+    g_GuiHeight = iGuiHeight;
+    g_AreaWidth = iTouchWidth;
+    g_AreaHeight = iTouchHeight;
+    g_ShutDown = 0;
+    for (auto& finger : g_TouchData)
+        finger = SFinger{};
+    for (int i = 0; i < kSlots; ++i)
+        g_TouchId[i] = -1;
+    if (!g_pTouchInfo)
+        g_pTouchInfo = ShadowFrameBuffer_MapControlBlock();
+    if (!g_pTouchInfo)
+    {
+        std::printf("Error: failed to open Shadow Frame Buffer device.\n");
+        return;
+    }
+    // Detached: it blocks in read, and a failed start-up ends the program
+    // without teardown.
+    if (!g_TouchStarted)
+        std::thread(TouchEventThread).detach();
+    g_TouchStarted = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void EwBspTouchDone()
+{
+    g_ShutDown = 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    g_TouchStarted = false;
+}
+
+int EwBspTouchGetEvents(TouchEvent** ppEvents)
+{
+    *ppEvents = g_TouchEvents;
+    if (Touch_SlaveView_IsAlive() && g_pTouchInfo->Active != 0)
+        return 0;
+    const uint32_t u32Now = KitGetTicks();
+    bool abMatched[kSlots] = {};
+    for (int iSlot = 0; iSlot < kSlots; ++iSlot)
+    {
+        const int32_t id = g_TouchId[iSlot];
+        const int32_t x = g_TouchX[iSlot];
+        const int32_t y = g_TouchY[iSlot];
+        if (id < 0 || x < 1 || x > g_AreaWidth || y < 1 || y > g_AreaHeight)
+            continue;
+        const int32_t gx = g_GuiWidth * x / g_AreaWidth;
+        const int32_t gy = g_GuiHeight * y / g_AreaHeight;
+        int iFinger = -1;
+        for (int i = 0; i < kSlots && iFinger < 0; ++i)
+            if (g_TouchData[i].State != 0 && g_TouchData[i].Id == id)
+                iFinger = i;
+        if (iFinger < 0)
+        {
+            // A quick second touch at the same place keeps its finger number.
+            for (int i = 0; i < kSlots; ++i)
+            {
+                const SFinger& f = g_TouchData[i];
+                if (f.State == 0 && f.Time + 500 > u32Now && distance(f.X, gx) <= 15 && distance(f.Y, gy) <= 15)
+                    iFinger = i;
+            }
+        }
+        for (int i = 0; i < kSlots && iFinger < 0; ++i)
+            if (g_TouchData[i].State == 0)
+                iFinger = i;
+        if (iFinger < 0)
+            continue;
+        SFinger& f = g_TouchData[iFinger];
+        abMatched[iFinger] = true;
+        if (f.State != 0)
+            f.State = (f.X == gx && f.Y == gy) ? 4 : 2;
+        else
+            f.State = 1;
+        f.X = gx;
+        f.Y = gy;
+        f.Time = u32Now;
+        f.Id = id;
+    }
+    int iCount = 0;
+    for (int i = 0; i < kSlots; ++i)
+    {
+        SFinger& f = g_TouchData[i];
+        if (f.State != 0 && !abMatched[i])
+        {
+            f.State = 0;
+            g_TouchEvents[iCount++] = {f.X, f.Y, i, 3};
+        }
+        else if (abMatched[i] && (f.State == 1 || f.State == 2))
+            g_TouchEvents[iCount++] = {f.X, f.Y, i, f.State};
+    }
+    return iCount;
+}
+
+bool Touch_SlaveView_IsAlive()
+{
+    return SlaveInfo_IsAlive(g_pTouchInfo);
+}
+
+void DeviceScreenLock_set(int32_t iLocked)
+{
+    if (g_pTouchInfo)
+        g_pTouchInfo->ScreenLock = iLocked != 0 ? 1 : 0;
+    std::printf("Touchscreen/Keys %s\n", iLocked != 0 ? "LOCKED" : "UNLOCKED");
+}
+
+int32_t DeviceScreenLock_get()
+{
+    return g_pTouchInfo ? static_cast<int32_t>(g_pTouchInfo->ScreenLock) : 0;
+}
+
+bool DeviceBacklight_set(int32_t iOn)
+{
+    if (g_pTouchInfo)
+        g_pTouchInfo->Backlight = iOn != 0 ? 1 : 0;
+    return iOn != 0;
+}
+
+int32_t DeviceBacklight_get()
+{
+    return g_pTouchInfo ? static_cast<int32_t>(g_pTouchInfo->Backlight) : 0;
+}

@@ -1,0 +1,6 @@
+#include "Frontis.h"
+
+int main()
+{
+    return FrontisMain();
+}

@@ -1,0 +1,237 @@
+// Frontis and ZelNonTA as real processes under one private root: the
+// measurement program on the simulated sound card, the system service played
+// by this test, Frontis on a file frame. The handshake must complete
+// whichever program starts first; the screen then shows the title of the
+// screen the measurement program answered.
+#include "Application/ApplicationStandIn.h"
+#include "ProgramProcess.h"
+#include "ShadowFrameBuffer.h"
+#include "SimPeers.h"
+#include "TempRoot.h"
+#include "fb/FrameBufferDevice.h"
+#include "kit/testing/KitHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <mqueue.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+using Qor_Engine::SimPeers::Clock;
+using Qor_Engine::SimPeers::CSystemServicePeer;
+using zeltest::CProgramProcess;
+
+// Start-up waits of the measurement program's signal processing included.
+constexpr auto kHandshakeDeadline = 60s;
+
+// The pen advance of a text in a face at a pixel size, as FreeType lays it.
+int32_t advance(const char* pszFont, int32_t iPixelSize, const char* pszText)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, pszFont, 0, &face) != 0)
+        return -1;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(iPixelSize));
+    int64_t i64Advance = 0;
+    for (const char* p = pszText; *p; ++p)
+        if (FT_Load_Char(face, static_cast<FT_ULong>(*p), FT_LOAD_DEFAULT) == 0)
+            i64Advance += face->glyph->advance.x;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return static_cast<int32_t>((i64Advance + 63) / 64);
+}
+
+// Columns of the title area that are not the white background.
+struct SInk
+{
+    int32_t iFirst = -1;
+    int32_t iLast = -1;
+};
+SInk titleInk(const Qor_Engine::SShownFrame& frame)
+{
+    SInk ink;
+    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
+        for (int32_t x = 0; x < static_cast<int32_t>(frame.uWidth); ++x)
+        {
+            const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.uWidth + static_cast<size_t>(x)) * 4];
+            if (p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF)
+            {
+                ink.iFirst = ink.iFirst < 0 ? x : std::min(ink.iFirst, x);
+                ink.iLast = std::max(ink.iLast, x);
+            }
+        }
+    return ink;
+}
+
+class FrontisHandshakeProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+        ASSERT_TRUE(m_SystemService.isBound());
+    }
+    void TearDown() override
+    {
+        m_pFrontis.reset();
+        m_pMeasurement.reset();
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
+        // A killed Frontis leaves its receive queue, which holds on to the
+        // user's queue memory until it is removed.
+        ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui").c_str());
+    }
+
+    std::string framePath() const { return (m_Root / "/dev/fb0").string(); }
+
+    void startMeasurement()
+    {
+        m_pMeasurement = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, std::vector<std::string>{
+                                "ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"), "ZEL_LOG_STDERR=1",
+                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"/dev/zero\"", "ZEL_ALSA_VOICE=zelsim_capture",
+                                "ZEL_ALSA_PLAYBACK=zelsim_playback"});
+        ASSERT_TRUE(m_pMeasurement->isSpawned());
+    }
+    void startFrontis()
+    {
+        m_pFrontis = std::make_unique<CProgramProcess>(
+            ZEL_FRONTIS_PATH,
+            std::vector<std::string>{"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()});
+        ASSERT_TRUE(m_pFrontis->isSpawned());
+        ASSERT_TRUE(pumpUntil([&] { return m_pFrontis->out().find("Surface rotation") != std::string::npos; }, 20s))
+            << m_pFrontis->out();
+    }
+    // Plays the system service until the condition holds, a program ended or
+    // the deadline passed.
+    template <class Pred>
+    bool pumpUntil(Pred done, Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!done())
+        {
+            if (Clock::now() > end || (m_pMeasurement && m_pMeasurement->hasExited()) ||
+                (m_pFrontis && m_pFrontis->hasExited()))
+                return done();
+            m_SystemService.pump(20ms);
+        }
+        return true;
+    }
+    std::optional<SInk> shownTitle()
+    {
+        Qor_Engine::SShownFrame frame;
+        std::string strError;
+        if (!Qor_Engine::readShownFrame(framePath(), frame, strError))
+            return std::nullopt;
+        const SInk ink = titleInk(frame);
+        return ink.iFirst >= 0 ? std::optional<SInk>(ink) : std::nullopt;
+    }
+    std::string logs() const
+    {
+        return "Frontis:\n" + (m_pFrontis ? m_pFrontis->out() : std::string()) + "\nZelNonTA:\n" +
+               (m_pMeasurement ? m_pMeasurement->err() : std::string());
+    }
+
+    // The user's queue memory is shared by every process on the machine; a
+    // measurement program without its queues cannot take part at all.
+    bool measurementLacksQueues() const
+    {
+        return m_pMeasurement && m_pMeasurement->err().find("Failed to create queue") != std::string::npos;
+    }
+
+    void expectTheLevelMetersFirstScreenAndEnd()
+    {
+        const bool bShown = pumpUntil([&] { return shownTitle().has_value(); }, kHandshakeDeadline);
+        if (!bShown && measurementLacksQueues())
+            GTEST_SKIP() << "the measurement program got no message queues (the user's queue memory is taken by "
+                            "other processes); run again alone";
+        ASSERT_TRUE(bShown) << logs();
+        // The title of screen 1, "Numerical", inked inside its advance.
+        const int32_t iAdvance = advance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "Numerical");
+        ASSERT_GT(iAdvance, 0);
+        std::this_thread::sleep_for(200ms);   // the frame of the whole title
+        const SInk ink = *shownTitle();
+        EXPECT_GE(ink.iFirst, kStandInTitleArea.Point1.X);
+        EXPECT_LE(ink.iLast, kStandInTitleArea.Point1.X + iAdvance);
+        EXPECT_GT(ink.iLast - ink.iFirst, iAdvance / 2) << "less ink than the title";
+
+        // The snapshot tool shows the same.
+        const std::string strPng = (m_Root.path() / "shot.png").string();
+        CProgramProcess snapshot(ZEL_FRONTIS_SNAPSHOT_PATH, {"ZEL_ROOT=" + m_Root.path().string()}, {strPng});
+        ASSERT_TRUE(snapshot.waitForExit(10s));
+        ASSERT_EQ(snapshot.status(), 0) << snapshot.err();
+        KitPngImage image;
+        ASSERT_TRUE(KitReadPng(strPng, image));
+        const uint8_t* pInk = nullptr;
+        for (int32_t x = ink.iFirst; x <= ink.iLast && !pInk; ++x)
+            for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y && !pInk; ++y)
+                if (image.At(x, y)[0] < 0x80)
+                    pInk = image.At(x, y);
+        EXPECT_NE(pInk, nullptr);
+
+        // The global-shutdown word ends Frontis, SIGTERM the measurement program.
+        SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
+        ASSERT_NE(pInfo, nullptr);
+        pInfo->GlobalShutdown = 1;
+        ASSERT_TRUE(m_pFrontis->waitForExit(10s));
+        EXPECT_TRUE(WIFEXITED(m_pFrontis->status()));
+        EXPECT_EQ(WEXITSTATUS(m_pFrontis->status()), 187);
+        ::munmap(pInfo, sizeof(SlaveInfo));
+        m_pMeasurement->signal(SIGTERM);
+        ASSERT_TRUE(m_pMeasurement->waitForExit(20s));
+        EXPECT_TRUE(WIFEXITED(m_pMeasurement->status()));
+        EXPECT_EQ(WEXITSTATUS(m_pMeasurement->status()), 0) << m_pMeasurement->err();
+    }
+
+    zeltest::CTempRoot m_Root;
+    // Bound before the measurement program starts, so nothing it sends is lost.
+    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
+    std::unique_ptr<CProgramProcess> m_pMeasurement;
+    std::unique_ptr<CProgramProcess> m_pFrontis;
+};
+
+TEST_F(FrontisHandshakeProcessTest, FrontisFirst)
+{
+    startFrontis();
+    // Nothing to show before the measurement program answers.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(shownTitle().has_value());
+    startMeasurement();
+    expectTheLevelMetersFirstScreenAndEnd();
+}
+
+TEST_F(FrontisHandshakeProcessTest, MeasurementProgramFirst)
+{
+    startMeasurement();
+    // Its displays open before Frontis exists: its announcement reaches
+    // nobody, and Frontis must ask again once linked.
+    const bool bOpen = pumpUntil([&] { return m_pMeasurement->err().find("displays open") != std::string::npos; }, kHandshakeDeadline);
+    if (!bOpen && measurementLacksQueues())
+        GTEST_SKIP() << "the measurement program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << logs();
+    startFrontis();
+    expectTheLevelMetersFirstScreenAndEnd();
+}
+}  // namespace

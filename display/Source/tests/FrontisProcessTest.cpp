@@ -1,0 +1,210 @@
+// Frontis as a process under a private root, on a file frame.
+#include "ProgramProcess.h"
+#include "ShadowFrameBuffer.h"
+#include "TempRoot.h"
+#include "fb/FrameBufferDevice.h"
+#include "kit/testing/KitHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <mqueue.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+class FrontisProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { std::filesystem::create_directories(m_Root.path() / "dev"); }
+    void TearDown() override
+    {
+        // What the program leaves in the shared name space of the machine.
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
+        // A killed Frontis leaves its receive queue, which holds on to the
+        // user's queue memory until it is removed.
+        ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui").c_str());
+    }
+
+    std::string framePath() const { return (m_Root.path() / "dev/fb0").string(); }
+
+    std::unique_ptr<zeltest::CProgramProcess> start()
+    {
+        return std::make_unique<zeltest::CProgramProcess>(
+            ZEL_FRONTIS_PATH, std::vector<std::string>{"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()});
+    }
+
+    // Waits until the program prints its report's closing line.
+    static bool waitForOutput(zeltest::CProgramProcess& program, const std::string& strText)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            if (program.out().find(strText) != std::string::npos)
+                return true;
+            if (program.hasExited())
+                return program.out().find(strText) != std::string::npos;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    zeltest::CTempRoot m_Root;
+};
+
+TEST_F(FrontisProcessTest, StartsHeadlessShowsItsBackgroundAndEndsOnTheSharedShutdownWord)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start();
+    ASSERT_TRUE(program->isSpawned());
+    ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
+    std::this_thread::sleep_for(300ms);   // the first frame
+    const std::string strAll = program->out();
+    // The input threads print their missing devices whenever they get to it,
+    // between a label and its result as well: the steps are read without them.
+    std::string strOut = strAll;
+    for (const std::string& strLine :
+         {std::string("Error: failed to open KeyPad input device.\n"),
+          "Error: failed to open touch input device " + (m_Root.path() / "dev/input/event2").string() + ".\n"})
+        if (const auto u = strOut.find(strLine); u != std::string::npos)
+            strOut.erase(u, strLine.size());
+
+    for (const char* psz : {"Initialize KeyPad...                        [OK]\n", "Initialize Touch Driver...                   [OK]\n",
+                            "Initialize Display...                        [OK]\n",
+                            "Initialize Memory Manager...                 [OK]\n", "Initialize Graphics Engine...                [OK]\n",
+                            "Create Embedded Wizard Root Object...        [OK]\n", "Create Embedded Wizard Viewport...           [OK]\n",
+                            "Starting Embedded Wizard main loop - press <p> to shutdown application...\n",
+                            "Color format                                 RGBA8888\n",
+                            "MemoryPool size                              8388608 bytes\n",
+                            "Framebuffer size                             480 x 800\n"})
+        EXPECT_NE(strOut.find(psz), std::string::npos) << psz << "\n" << strOut;
+    // Without input devices the touch step still ends well.
+    EXPECT_NE(strAll.find("Error: failed to open touch input device"), std::string::npos);
+    EXPECT_NE(strOut.find("[OK]\nInitialize Memory Manager"), std::string::npos);
+    EXPECT_NE(strOut.find("[OK]\nInitialize Display"), std::string::npos);
+
+    // The shared object and its control block.
+    const std::string strShm = "/dev/shm/" + Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).substr(1);
+    struct stat st{};
+    ASSERT_EQ(::stat(strShm.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 3072056);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->KeepAlive, 0u);
+    EXPECT_EQ(pInfo->Active, 0u);
+    EXPECT_EQ(pInfo->ScreenLock, 0u);
+    EXPECT_EQ(pInfo->Backlight, 1u);
+    for (const char* pszSem : {kSlaveSemName, kFrameSemName})
+    {
+        const std::string strSem = "/dev/shm/sem." + Qor_Engine::RuntimeEnv::ipcName(pszSem).substr(1);
+        ASSERT_EQ(::stat(strSem.c_str(), &st), 0) << strSem;
+        EXPECT_EQ(st.st_mode & 0777, 0660u);
+        sem_t* pSem = ::sem_open(Qor_Engine::RuntimeEnv::ipcName(pszSem).c_str(), 0);
+        ASSERT_NE(pSem, SEM_FAILED);
+        int iValue = -1;
+        ::sem_getvalue(pSem, &iValue);
+        EXPECT_EQ(iValue, 1);
+        ::sem_close(pSem);
+    }
+
+    // The snapshot shows the root's background in both corners.
+    const std::string strPng = (m_Root.path() / "shot.png").string();
+    zeltest::CProgramProcess snapshot(ZEL_FRONTIS_SNAPSHOT_PATH, {"ZEL_ROOT=" + m_Root.path().string()}, {strPng});
+    ASSERT_TRUE(snapshot.waitForExit(10s));
+    ASSERT_EQ(snapshot.status(), 0) << snapshot.err();
+    EXPECT_FALSE(program->hasExited());
+
+    pInfo->GlobalShutdown = 1;
+    ASSERT_TRUE(program->waitForExit(10s));
+    ASSERT_TRUE(WIFEXITED(program->status()));
+    EXPECT_EQ(WEXITSTATUS(program->status()), 187);
+    const std::string strEnd = program->out();
+    const auto uShut = strEnd.find("Shutting down Application...");
+    const auto uGfx = strEnd.find("Deinitialize Graphics Engine...");
+    const auto uTouch = strEnd.find("Deinitialize Touch Driver...");
+    const auto uKeys = strEnd.find("Deinitialize KeyPad...                 [OK]\n");
+    ASSERT_NE(uKeys, std::string::npos) << strEnd;
+    EXPECT_LT(uShut, uGfx);
+    EXPECT_LT(uGfx, uTouch);
+    EXPECT_LT(uTouch, uKeys);
+    ::munmap(pInfo, sizeof(SlaveInfo));
+}
+
+TEST_F(FrontisProcessTest, SnapshotShowsTheScreenBackground)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start();
+    ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
+    std::this_thread::sleep_for(300ms);
+    const std::string strPng = (m_Root.path() / "shot.png").string();
+    zeltest::CProgramProcess snapshot(ZEL_FRONTIS_SNAPSHOT_PATH, {"ZEL_ROOT=" + m_Root.path().string()}, {strPng});
+    ASSERT_TRUE(snapshot.waitForExit(10s));
+    ASSERT_EQ(snapshot.status(), 0) << snapshot.err();
+    KitPngImage image;
+    ASSERT_TRUE(KitReadPng(strPng, image));
+    EXPECT_EQ(image.Width, 480);
+    EXPECT_EQ(image.Height, 800);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}})
+    {
+        const uint8_t* p = image.At(x, y);
+        EXPECT_EQ(p[0], 0xFF);
+        EXPECT_EQ(p[1], 0xFF);
+        EXPECT_EQ(p[2], 0xFF);
+        EXPECT_EQ(p[3], 0xFF);
+    }
+    program->signal(SIGKILL);
+}
+
+TEST_F(FrontisProcessTest, SigtermEndsTheLoopAndPutsTheLinkBack)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start();
+    ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui");
+    const mqd_t mqd = ::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(mqd, static_cast<mqd_t>(-1));
+    ::mq_close(mqd);
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForExit(10s));
+    ASSERT_TRUE(WIFEXITED(program->status()));
+    EXPECT_EQ(WEXITSTATUS(program->status()), 187);
+    EXPECT_NE(program->out().find("Deinitialize KeyPad..."), std::string::npos);
+    EXPECT_EQ(::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC), static_cast<mqd_t>(-1));
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(FrontisProcessTest, SixteenBitFrameFailsTheDisplayStep)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 16));
+    auto program = start();
+    ASSERT_TRUE(program->waitForExit(20s));
+    ASSERT_TRUE(WIFEXITED(program->status()));
+    EXPECT_EQ(WEXITSTATUS(program->status()), 1);
+    EXPECT_NE(program->out().find("EwBspDisplayInit: Color format of Graphics Engine does not fit to framebuffer![failed]\n"), std::string::npos)
+        << program->out();
+}
+
+TEST_F(FrontisProcessTest, NothingIsCreatedWhereTheDeviceIsMissing)
+{
+    auto program = start();
+    ASSERT_TRUE(program->waitForExit(20s));
+    EXPECT_EQ(WEXITSTATUS(program->status()), 1);
+    EXPECT_NE(program->out().find("EwBspDisplayInit: failed to open framebuffer device.\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(framePath()));
+}
+}  // namespace

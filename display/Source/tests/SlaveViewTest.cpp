@@ -1,0 +1,142 @@
+// The master side of the shadow frame buffer against a slave played by the
+// test.
+#include "ShadowFrameBuffer.h"
+#include "TempRoot.h"
+#include "kit/testing/KitHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <semaphore.h>
+#include <sys/mman.h>
+
+namespace
+{
+constexpr int32_t kWidth = 40;
+constexpr int32_t kHeight = 30;
+
+class SlaveViewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pRoot = new zeltest::CTempRoot;
+        SlaveView_Initialize(kWidth, kHeight);
+    }
+    static void TearDownTestSuite()
+    {
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
+        delete s_pRoot;
+    }
+    void SetUp() override
+    {
+        m_pSem = ::sem_open(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str(), 0);
+        ASSERT_NE(m_pSem, SEM_FAILED);
+        SlaveView_Info()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+    }
+    void TearDown() override { ::sem_close(m_pSem); }
+
+    // What the slave does after drawing an area.
+    void slaveReports(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2)
+    {
+        ::sem_wait(m_pSem);
+        volatile SlaveInfo* p = SlaveView_Info();
+        const bool bEmpty = p->DirtyX2 == 0 && p->DirtyY2 == 0;
+        p->DirtyX1 = bEmpty ? x1 : std::min<uint32_t>(uint32_t{p->DirtyX1}, x1);
+        p->DirtyY1 = bEmpty ? y1 : std::min<uint32_t>(uint32_t{p->DirtyY1}, y1);
+        p->DirtyX2 = std::max<uint32_t>(uint32_t{p->DirtyX2}, x2);
+        p->DirtyY2 = std::max<uint32_t>(uint32_t{p->DirtyY2}, y2);
+        ::sem_post(m_pSem);
+    }
+    int semValue() const
+    {
+        int i = -1;
+        ::sem_getvalue(m_pSem, &i);
+        return i;
+    }
+
+    static zeltest::CTempRoot* s_pRoot;
+    sem_t* m_pSem = SEM_FAILED;
+};
+zeltest::CTempRoot* SlaveViewTest::s_pRoot = nullptr;
+
+TEST_F(SlaveViewTest, TakesTheUnionOfTheSlavesAreasOnceAndClampsThem)
+{
+    slaveReports(2, 3, 10, 8);
+    slaveReports(5, 1, 20, 6);
+    EXPECT_EQ(SlaveView_GetUpdateArea(nullptr), EwNewRect(2, 1, 20, 8));
+    EXPECT_EQ(SlaveView_GetUpdateArea(nullptr), KitRect{});
+    // Words from another process never reach past the frame.
+    slaveReports(30, 20, 0xFFFFFFF0u, 1000);
+    EXPECT_EQ(SlaveView_GetUpdateArea(nullptr), EwNewRect(30, 20, kWidth, kHeight));
+    EXPECT_EQ(semValue(), 1);
+}
+
+TEST_F(SlaveViewTest, DrawsFromTheCommittedFramePixelExact)
+{
+    KitHarness kit;
+    auto* pFrames = static_cast<uint8_t*>(SlaveView_GetHandle());
+    ASSERT_NE(pFrames, nullptr);
+    auto* pFrame1 = reinterpret_cast<uint32_t*>(pFrames);
+    auto* pFrame2 = pFrame1 + kWidth * kHeight;
+    for (int32_t i = 0; i < kWidth * kHeight; ++i)
+    {
+        pFrame1[i] = 0xFF000000u | static_cast<uint32_t>(i);
+        pFrame2[i] = 0xFF800000u | static_cast<uint32_t>(i * 7);
+    }
+    KitSurface* pTarget = KitCreateSurface(kWidth, kHeight);
+    KitBitmap* pBitmap = KitCreateBitmapOver(pTarget);
+    auto* pCanvas = KitNew<GraphicsCanvas>();
+    pCanvas->AttachBitmap(pBitmap);
+    const KitRect all = EwNewRect(0, 0, kWidth, kHeight);
+    auto pixelsAre = [&](const uint32_t* pWant) {
+        for (int32_t y = 0; y < kHeight; ++y)
+            if (std::memcmp(KitGetSurfaceRow(pTarget, y), pWant + y * kWidth, kWidth * 4) != 0)
+                return false;
+        return true;
+    };
+    SlaveView_Info()->CommittedFrame = 1;
+    SlaveView_Draw(pCanvas, all, all, KitPoint{}, KitColors(), false);
+    EXPECT_TRUE(pixelsAre(pFrame1));
+    SlaveView_Info()->CommittedFrame = 2;
+    SlaveView_Draw(pCanvas, all, all, KitPoint{}, KitColors(), false);
+    EXPECT_TRUE(pixelsAre(pFrame2));
+    pCanvas->DetachBitmap();
+    KitFreeBitmap(pBitmap);
+    KitFreeSurface(pTarget);
+}
+
+TEST_F(SlaveViewTest, AWaitTimesOutAndRestoresOnlyASemaphoreADeadSlaveHeld)
+{
+    ASSERT_EQ(::sem_wait(m_pSem), 0);   // the slave holds "/SEM" and lives on
+    std::atomic<bool> bStop{false};
+    std::thread slave([&] {
+        while (!bStop)
+        {
+            SlaveView_Info()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    ::testing::internal::CaptureStdout();
+    SlaveView_GetUpdateArea(nullptr);
+    const std::string strLine = ::testing::internal::GetCapturedStdout();
+    bStop = true;
+    slave.join();
+    EXPECT_EQ(strLine.rfind("TA Slave Sem timeout occurred! after 5", 0), 0u) << strLine;
+    EXPECT_EQ(semValue(), 0);   // still the live slave's
+
+    SlaveView_Info()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
+    ::testing::internal::CaptureStdout();
+    SlaveView_GetUpdateArea(nullptr);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(semValue(), 1);   // given back once
+    SlaveView_GetUpdateArea(nullptr);
+    EXPECT_EQ(semValue(), 1);   // and never above 1
+}
+}  // namespace

@@ -1,0 +1,288 @@
+#include "kit/resources/Resources.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+uint32_t g_u32Styles = 0;
+
+// Loaded resources by resource and variant; locked, they live as long as the
+// program.
+std::map<std::pair<const void*, int>, KitObject*>& Loaded()
+{
+    static auto* s_p = new std::map<std::pair<const void*, int>, KitObject*>;
+    return *s_p;
+}
+
+template <class T>
+T* Cached(const void* pResource, int iVariant)
+{
+    auto& loaded = Loaded();
+    const auto found = loaded.find({pResource, iVariant});
+    return found == loaded.end() ? nullptr : static_cast<T*>(found->second);
+}
+
+// A resource object going (at the end of the heap) leaves the cache.
+void Forget(KitObject* pObject)
+{
+    auto& loaded = Loaded();
+    for (auto it = loaded.begin(); it != loaded.end();)
+        it = it->second == pObject ? loaded.erase(it) : std::next(it);
+}
+
+void Keep(const void* pResource, int iVariant, KitObject* pObject)
+{
+    EwLockObject(pObject);
+    Loaded()[{pResource, iVariant}] = pObject;
+}
+}   // namespace
+
+void KitSetStyles(uint32_t u32Styles)
+{
+    if (u32Styles == g_u32Styles)
+        return;
+    KitRef<CoreStylesEvent> event = KitNew<CoreStylesEvent>();
+    const uint32_t u32Old = g_u32Styles;
+    g_u32Styles = u32Styles;
+    if (!event)
+        return;
+    event->Time = KitGetTicks();
+    event->OldStyles = u32Old;
+    event->NewStyles = u32Styles;
+    CoreRoot::BroadcastToAllRoots(event);
+}
+
+uint32_t KitGetStyles() noexcept
+{
+    return g_u32Styles;
+}
+
+KitColor EwGetVariantOfColor(const KitColorResource& resource)
+{
+    for (const KitColorVariant& v : resource.Variants)
+        if (v.Styles != 0 && (g_u32Styles & v.Styles) == v.Styles)
+            return v.Color;
+    return resource.Default;
+}
+
+ResourcesFont::~ResourcesFont()
+{
+    Forget(this);
+    KitFreeFont(m_pFont);
+}
+
+void ResourcesFont::Attach(KitFont* pFont)
+{
+    KitFreeFont(m_pFont);
+    m_pFont = pFont;
+    Ascent = KitFontAscent(pFont);
+    Descent = KitFontDescent(pFont);
+    Leading = KitFontLeading(pFont);
+}
+
+int32_t ResourcesFont::GetTextAdvance(const KitString& text, int32_t iStart, int32_t iCount)
+{
+    return KitFontTextAdvance(m_pFont, text, iStart, iCount);
+}
+
+KitRect ResourcesFont::GetTextExtent(const KitString& text, int32_t iStart, int32_t iCount)
+{
+    return KitFontTextExtent(m_pFont, text, iStart, iCount);
+}
+
+int32_t ResourcesFont::GetGlyphAdvance(char16_t ch)
+{
+    return KitFontGlyphAdvance(m_pFont, ch);
+}
+
+KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, int32_t iWidth, int32_t iMaxRows, void* /*pBidi*/)
+{
+    std::u16string rows;
+    int32_t iRows = 0;
+    std::u16string row;
+    int32_t iRowWidth = 0;
+    // The last place the row may end: its length there, whether a hyphen
+    // shows, and the text position to go on from.
+    struct SBreak
+    {
+        size_t uLength = 0;
+        bool bHyphen = false;
+        int32_t iResume = -1;
+    } lastBreak;
+    const auto emit = [&](size_t uLength, bool bHyphen) {
+        std::u16string r = row.substr(0, uLength);
+        if (bHyphen)
+            r.push_back(u'-');
+        rows.push_back(static_cast<char16_t>(r.size() + 1));
+        rows += r;
+        ++iRows;
+    };
+    const auto full = [&] { return iMaxRows >= 0 && iRows >= iMaxRows; };
+    const int32_t iLen = text.Length();
+    int32_t i = std::max(iStart, 0);
+    while (i < iLen && !full())
+    {
+        char16_t c = text[i];
+        bool bLiteral = false;
+        if (c == u'%' && i + 1 < iLen)
+        {
+            c = text[++i];
+            bLiteral = true;
+        }
+        if (!bLiteral && c == u'\n')
+        {
+            emit(row.size(), false);
+            row.clear();
+            iRowWidth = 0;
+            lastBreak = SBreak{};
+            ++i;
+            continue;
+        }
+        if (!bLiteral && (c == u'^' || c == u'~' || c == 0x00AD))
+        {
+            lastBreak = SBreak{row.size(), c != u'^', i + 1};
+            ++i;
+            continue;
+        }
+        const int32_t iAdvance = GetGlyphAdvance(c);
+        if (iWidth >= 0 && iRowWidth + iAdvance > iWidth && !row.empty() && !(!bLiteral && c == u' '))
+        {
+            if (lastBreak.iResume >= 0)
+            {
+                emit(lastBreak.uLength, lastBreak.bHyphen);
+                i = lastBreak.iResume;
+            }
+            else
+                emit(row.size(), false);   // no break position: cut here
+            row.clear();
+            iRowWidth = 0;
+            lastBreak = SBreak{};
+            continue;
+        }
+        if (!bLiteral && c == u' ')
+        {
+            // A row may end before the space; the space itself is dropped
+            // when it does.
+            lastBreak = SBreak{row.size(), false, i + 1};
+        }
+        row.push_back(c);
+        iRowWidth += iAdvance;
+        ++i;
+    }
+    if (!full() && (!row.empty() || iRows == 0))
+        emit(row.size(), false);
+    return KitString(std::u16string(1, static_cast<char16_t>(iRows)) + rows);
+}
+
+ResourcesBitmap::~ResourcesBitmap()
+{
+    Forget(this);
+    if (m_bOwn)
+        KitFreeBitmap(m_pBitmap);
+}
+
+void ResourcesBitmap::Attach(KitBitmap* pBitmap, bool bOwn)
+{
+    if (m_bOwn)
+        KitFreeBitmap(m_pBitmap);
+    m_pBitmap = pBitmap;
+    m_bOwn = bOwn;
+    FrameSize = pBitmap ? pBitmap->FrameSize : KitPoint{};
+    NoOfFrames = pBitmap ? pBitmap->NoOfFrames : 0;
+    FrameDelay = pBitmap ? pBitmap->FrameDelay : 0;
+}
+
+ResourcesFont* KitLoadFont(const KitFontResource& resource)
+{
+    int iVariant = -1;
+    for (int i = 0; i < 2; ++i)
+        if (resource.Variants[i].Styles != 0 && (g_u32Styles & resource.Variants[i].Styles) == resource.Variants[i].Styles)
+        {
+            iVariant = i;
+            break;
+        }
+    if (auto* pFound = Cached<ResourcesFont>(&resource, iVariant))
+        return pFound;
+    const EKitFontFace eFace = iVariant < 0 ? resource.Face : resource.Variants[iVariant].Face;
+    const int32_t iSize = iVariant < 0 ? resource.PixelSize : resource.Variants[iVariant].PixelSize;
+    auto* pFont = KitNew<ResourcesFont>();
+    if (!pFont)
+        return nullptr;
+    pFont->Attach(KitCreateFont(eFace, iSize));
+    Keep(&resource, iVariant, pFont);
+    return pFont;
+}
+
+ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
+{
+    int iVariant = -1;
+    for (int i = 0; i < 2; ++i)
+        if (resource.Variants[i].Styles != 0 && (g_u32Styles & resource.Variants[i].Styles) == resource.Variants[i].Styles)
+        {
+            iVariant = i;
+            break;
+        }
+    if (auto* pFound = Cached<ResourcesBitmap>(&resource, iVariant))
+        return pFound;
+    const KitPoint frameSize = iVariant < 0 ? resource.FrameSize : resource.Variants[iVariant].FrameSize;
+    const int32_t iFrames = iVariant < 0 ? resource.NoOfFrames : resource.Variants[iVariant].NoOfFrames;
+    auto* pBitmap = KitNew<ResourcesBitmap>();
+    if (!pBitmap)
+        return nullptr;
+    KitBitmap* pPixels = KitCreateBitmap(frameSize, iFrames, true);
+    if (pPixels)
+    {
+        pPixels->FrameDelay = resource.FrameDelay;
+        // Placeholder pixels: full coverage, so a view shows the bitmap's
+        // area in its colour.
+        const KitRect all{{0, 0}, frameSize};
+        for (int32_t i = 0; i < pPixels->NoOfFrames; ++i)
+            KitFillRectangle(pPixels, i, all, all, KitColors(), false);
+    }
+    pBitmap->Attach(pPixels, true);
+    Keep(&resource, iVariant, pBitmap);
+    return pBitmap;
+}
+
+// The fonts: headings bold, texts regular, values and special signs bold.
+const KitFontResource ResourcesDefaultFont{"Resources::DefaultFont", EKitFontFace::Sans, 20};
+const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansBold, 40};
+const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansBold, 32};
+const KitFontResource ResFontH3{"Res::FontH3", EKitFontFace::SansBold, 28};
+const KitFontResource ResFontH4{"Res::FontH4", EKitFontFace::SansBold, 24};
+const KitFontResource ResFontT1{"Res::FontT1", EKitFontFace::Sans, 36};
+const KitFontResource ResFontT2{"Res::FontT2", EKitFontFace::Sans, 32};
+const KitFontResource ResFontT3{"Res::FontT3", EKitFontFace::Sans, 28};
+const KitFontResource ResFontT4{"Res::FontT4", EKitFontFace::Sans, 26};
+const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::Sans, 24};
+const KitFontResource ResFontT6{"Res::FontT6", EKitFontFace::Sans, 22};
+const KitFontResource ResFontT7{"Res::FontT7", EKitFontFace::Sans, 20};
+const KitFontResource ResFontT8{"Res::FontT8", EKitFontFace::Sans, 18};
+const KitFontResource ResFontT9{"Res::FontT9", EKitFontFace::Sans, 16};
+const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::Sans, 14};
+const KitFontResource ResFontZ1{"Res::FontZ1", EKitFontFace::SansBold, 110};
+const KitFontResource ResFontZ2{"Res::FontZ2", EKitFontFace::SansBold, 90};
+const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansBold, 72};
+const KitFontResource ResFontZ4{"Res::FontZ4", EKitFontFace::SansBold, 56};
+// The special-sign fonts draw the markers "<" and "!" beside values.
+const KitFontResource ResQOR_Sonderzeichen_Z1{"Res::QOR_Sonderzeichen_Z1", EKitFontFace::SansBold, 48};
+const KitFontResource ResQOR_Sonderzeichen_Z2{"Res::QOR_Sonderzeichen_Z2", EKitFontFace::SansBold, 40};
+const KitFontResource ResQOR_Sonderzeichen_Z3{"Res::QOR_Sonderzeichen_Z3", EKitFontFace::SansBold, 36};
+const KitFontResource ResQOR_Sonderzeichen_Z4{"Res::QOR_Sonderzeichen_Z4", EKitFontFace::SansBold, 30};
+const KitFontResource ResQOR_Sonderzeichen_Z5{"Res::QOR_Sonderzeichen_Z5", EKitFontFace::SansBold, 26};
+
+const KitBitmapResource ResourcesDefaultBitmap{"Resources::DefaultBitmap", {32, 32}, 1};
+const KitBitmapResource ResourcesKeyIconsMedium{"Resources::KeyIconsMedium", {32, 32}, 16};
+const KitBitmapResource ResourcesNavigationIconsSmall{"Resources::NavigationIconsSmall", {24, 24}, 16};
+const KitBitmapResource ResourcesNavigationIconsMedium{"Resources::NavigationIconsMedium", {36, 36}, 16};
+const KitBitmapResource ResourcesNavigationIconsLarge{"Resources::NavigationIconsLarge", {48, 48}, 16};
+const KitBitmapResource ResourcesSymbolIconsMedium{"Resources::SymbolIconsMedium", {36, 36}, 16};
+const KitBitmapResource ResourcesSymbolIconsLarge{"Resources::SymbolIconsLarge", {48, 48}, 16};
+const KitBitmapResource ResourcesSymbolIconsExtraLarge{"Resources::SymbolIconsExtraLarge", {64, 64}, 16};
+const KitBitmapResource ResDashForDottedLine{"Res::DashForDottedLine", {12, 6}, 1};
+const KitBitmapResource ResDottedLineH_Small{"Res::DottedLineH_Small", {12, 10}, 1};
+const KitBitmapResource ResHorizontalSliderTrackMedium{"Res::HorizontalSliderTrackMedium", {24, 12}, 2};
+const KitBitmapResource ResKreis_20px{"Res::Kreis_20px", {20, 20}, 1};
+const KitBitmapResource ResKreis_30px{"Res::Kreis_30px", {30, 30}, 1};
+const KitBitmapResource ResKreis_33px{"Res::Kreis_33px", {33, 33}, 1};

@@ -1,0 +1,186 @@
+// Styles, colour variants, named fonts and the flow parser.
+
+#include "kit/testing/KitHarness.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class TestStyledGroup : public CoreGroup
+{
+    KIT_CLASS(TestStyledGroup, CoreGroup, "Test::StyledGroup")
+public:
+    KitObject* HandleEvent(CoreEvent* pEvent) override
+    {
+        if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent))
+            Seen.emplace_back(pStyles->OldStyles, pStyles->NewStyles);
+        if (auto* pLanguage = EwCastObject<CoreLanguageEvent>(pEvent))
+            Languages.emplace_back(pLanguage->OldLanguage, pLanguage->NewLanguage);
+        return CoreGroup::HandleEvent(pEvent);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> Seen;
+    std::vector<std::pair<int32_t, int32_t>> Languages;
+};
+
+class ResourcesTest : public ::testing::Test
+{
+protected:
+    ~ResourcesTest() override { KitSetStyles(0); }
+    KitHarness m_Kit;
+};
+
+TEST_F(ResourcesTest, StyleChangeReachesEveryGroupOnceAndPicksVariants)
+{
+    auto* pRoot = KitNew<CoreRoot>();
+    EwLockObject(pRoot);
+    pRoot->Initialize(KitPoint{480, 800});
+    auto* pOuter = KitNew<TestStyledGroup>();
+    auto* pInner = KitNew<TestStyledGroup>();
+    auto* pDialog = KitNew<TestStyledGroup>();
+    pRoot->Add(pOuter, 0);
+    pOuter->Add(pInner, 0);
+    pRoot->PresentDialog(pDialog, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, KitSlot(), KitSlot(), false);
+
+    const KitColorResource screenBg{KitColor::FromWord(0xFFFFFFFF), {{1, KitColor::FromWord(0xFF864D03)}, {2, KitColor::FromWord(0xFF1C1C1C)}}};
+    EXPECT_EQ(EwGetVariantOfColor(screenBg).Word(), 0xFFFFFFFFu);
+
+    KitSetStyles(1 | 8);
+    const std::vector<std::pair<uint32_t, uint32_t>> once{{0u, 9u}};
+    EXPECT_EQ(pOuter->Seen, once);
+    EXPECT_EQ(pInner->Seen, once);
+    EXPECT_EQ(pDialog->Seen, once);
+    EXPECT_EQ(EwGetVariantOfColor(screenBg).Word(), 0xFF864D03u);
+
+    KitSetStyles(1 | 8);   // unchanged: no event
+    EXPECT_EQ(pOuter->Seen.size(), 1u);
+    KitSetStyles(2);
+    EXPECT_EQ(pInner->Seen.back(), (std::pair<uint32_t, uint32_t>{9u, 2u}));
+    EXPECT_EQ(EwGetVariantOfColor(screenBg).Word(), 0xFF1C1C1Cu);
+    KitSetStyles(4);
+    EXPECT_EQ(EwGetVariantOfColor(screenBg).Word(), 0xFFFFFFFFu);
+
+    KitSetLanguage(1);
+    EXPECT_EQ(pInner->Languages, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
+    EXPECT_EQ(pDialog->Languages.size(), 1u);
+    KitSetLanguage(0);
+}
+
+class TestObserver : public KitObject
+{
+    KIT_CLASS(TestObserver, KitObject, "Test::Observer")
+public:
+    void OnChanged(KitObject*) { ++Calls; }
+    int Calls = 0;
+};
+
+TEST_F(ResourcesTest, ConfigInvalidationReachesItsObserversInTheNextSignalPass)
+{
+    auto* pConfig = KitNew<WidgetSetHorizontalSliderConfig>();
+    auto* pObserver = KitNew<TestObserver>();
+    EwLockObject(pConfig);
+    EwLockObject(pObserver);
+    EwAttachObjObserver(KitSlot(pObserver, &TestObserver::OnChanged), pConfig, 0);
+    pConfig->onInvalidate(pConfig);
+    pConfig->OnSetKeyRepeatPeriod(100);
+    pConfig->OnSetThumb(WidgetSetHorizontalSliderConfig::Active, KitLoadBitmap(ResKreis_33px), 0, KitColor::FromWord(0xFF864D03));
+    EXPECT_EQ(pObserver->Calls, 0);
+    m_Kit.Pass();
+    EXPECT_EQ(pObserver->Calls, 1);
+    pConfig->OnSetKeyRepeatPeriod(100);   // unchanged
+    m_Kit.Pass();
+    EXPECT_EQ(pObserver->Calls, 1);
+}
+
+TEST_F(ResourcesTest, NamedFontMeasuresWithFreeTypesAdvances)
+{
+    ResourcesFont* pFont = KitLoadFont(ResFontT3);
+    ASSERT_NE(pFont, nullptr);
+    EXPECT_EQ(KitLoadFont(ResFontT3), pFont);   // one object per resource
+    FT_Library pLibrary = nullptr;
+    FT_Face pFace = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&pLibrary), 0);
+    ASSERT_EQ(FT_New_Face(pLibrary, ZEL_KIT_FONT_SANS, 0, &pFace), 0);
+    ASSERT_EQ(FT_Set_Pixel_Sizes(pFace, 0, static_cast<FT_UInt>(ResFontT3.PixelSize)), 0);
+    int32_t iExpected = 0;
+    for (const char c : std::string("Numerical"))
+    {
+        ASSERT_EQ(FT_Load_Char(pFace, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT), 0);
+        iExpected += static_cast<int32_t>((pFace->glyph->advance.x + 32) >> 6);
+    }
+    EXPECT_EQ(pFont->GetTextAdvance("Numerical"), iExpected);
+    EXPECT_EQ(pFont->Ascent, static_cast<int32_t>((pFace->size->metrics.ascender + 63) >> 6));
+    FT_Done_Face(pFace);
+    FT_Done_FreeType(pLibrary);
+    EXPECT_EQ(pFont->GetTextAdvance("Numerical", 2, 3), pFont->GetTextAdvance("mer"));
+    const KitRect extent = pFont->GetTextExtent("Numerical");
+    EXPECT_LT(extent.Point1.Y, 0);   // above the baseline
+    EXPECT_LE(extent.Point2.X, iExpected + 1);
+}
+
+// Rows of a flow string as texts.
+std::vector<std::string> Rows(const KitString& flow)
+{
+    std::vector<std::string> rows;
+    int32_t at = 1;
+    for (int32_t r = 0; r < flow[0]; ++r)
+    {
+        rows.push_back(flow.Mid(at + 1, flow[at] - 1).ToUtf8());
+        at += flow[at];
+    }
+    return rows;
+}
+
+TEST_F(ResourcesTest, FlowParserBreaksWhereTheTextAllows)
+{
+    ResourcesFont* pFont = KitLoadFont(ResourcesDefaultFont);
+    ASSERT_NE(pFont, nullptr);
+    const int32_t w = pFont->GetTextAdvance("abc def");   // room for exactly this
+    const struct
+    {
+        const char* Text;
+        int32_t Width;
+        int32_t MaxRows;
+        std::vector<std::string> Rows;
+    } aCases[] = {
+        {"abc def ghi", w, -1, {"abc def", "ghi"}},
+        {"abc def ghi", -1, -1, {"abc def ghi"}},
+        {"abc\ndef", -1, -1, {"abc", "def"}},
+        {"abc def^ghijkl", w, -1, {"abc def", "ghijkl"}},            // invisible break
+        {"abcdef~ghi", pFont->GetTextAdvance("abcdef-"), -1, {"abcdef-", "ghi"}},   // soft hyphen shows
+        {"abcdef~ghi", -1, -1, {"abcdefghi"}},
+        {"100%% %^x", -1, -1, {"100% ^x"}},                         // escapes
+        {"abc def ghi jkl", w, 1, {"abc def"}},
+        {"", -1, -1, {""}},
+    };
+    for (const auto& c : aCases)
+        EXPECT_EQ(Rows(pFont->ParseFlowString(c.Text, 0, c.Width, c.MaxRows, nullptr)), c.Rows) << c.Text;
+    // A word longer than the row is cut where it no longer fits.
+    const auto cut = Rows(pFont->ParseFlowString("abcdefghijklmnop", 0, pFont->GetTextAdvance("abcde"), -1, nullptr));
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut[0], "abcde");
+}
+
+TEST_F(ResourcesTest, PlaceholderBitmapsHaveTheStatedFrames)
+{
+    ResourcesBitmap* pDash = KitLoadBitmap(ResDashForDottedLine);
+    ASSERT_NE(pDash, nullptr);
+    EXPECT_EQ(pDash->FrameSize, (KitPoint{12, 6}));
+    EXPECT_EQ(pDash->NoOfFrames, 1);
+    ResourcesBitmap* pTrack = KitLoadBitmap(ResHorizontalSliderTrackMedium);
+    EXPECT_EQ(pTrack->NoOfFrames, 2);
+    EXPECT_NE(KitGetFrame(pTrack->Handle(), 1), nullptr);
+    EXPECT_EQ(KitGetSurfaceRow(KitGetFrame(pTrack->Handle(), 1), 3)[5], 0xFF);   // full coverage
+
+    // A bitmap with a variant for style 2 is another bitmap under style 2.
+    static const KitBitmapResource variant{"Test::Variant", {10, 10}, 1, 0, {{2, {20, 20}, 3}}};
+    EXPECT_EQ(KitLoadBitmap(variant)->FrameSize, (KitPoint{10, 10}));
+    KitSetStyles(2);
+    EXPECT_EQ(KitLoadBitmap(variant)->FrameSize, (KitPoint{20, 20}));
+    EXPECT_EQ(KitLoadBitmap(variant)->NoOfFrames, 3);
+}
+}   // namespace

@@ -1,0 +1,136 @@
+#include "BitmapFont.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Pixdlg
+{
+namespace
+{
+constexpr char kacMagic[9] = "tinyfont";  // with its NUL; the 3 bytes after it are free
+
+class CFd
+{
+public:
+    explicit CFd(int iFd) : m_iFd(iFd) {}
+    ~CFd()
+    {
+        if (m_iFd >= 0)
+            ::close(m_iFd);
+    }
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    int get() const { return m_iFd; }
+
+private:
+    int m_iFd;
+};
+
+// Reads until n bytes or the end of the file. The buffer grows with what
+// actually arrives, so a header that claims gigabytes costs nothing until
+// the file really holds them.
+bool readExactly(int iFd, void* pDest, uint64_t u64Bytes)
+{
+    auto* p = static_cast<uint8_t*>(pDest);
+    uint64_t u64Done = 0;
+    while (u64Done < u64Bytes)
+    {
+        const ssize_t n = ::read(iFd, p + u64Done, static_cast<size_t>(u64Bytes - u64Done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        u64Done += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+template <typename T>
+bool readInto(int iFd, std::vector<T>& vec, uint64_t u64Count)
+{
+    constexpr uint64_t kChunk = 1u << 20;
+    vec.clear();
+    while (vec.size() < u64Count)
+    {
+        const size_t uOld = vec.size();
+        const size_t uAdd = static_cast<size_t>(std::min<uint64_t>(kChunk, u64Count - uOld));
+        vec.resize(uOld + uAdd);
+        if (!readExactly(iFd, vec.data() + uOld, uAdd * sizeof(T)))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+CBitmapFont::CBitmapFont() = default;
+
+CBitmapFont::CBitmapFont(const char* pszPath)
+{
+    ReadFont(pszPath);
+}
+
+CBitmapFont::~CBitmapFont() = default;
+
+int CBitmapFont::ReadFont(const char* pszPath)
+{
+    if (pszPath == nullptr || *pszPath == '\0')
+        throw std::runtime_error("Undefined font file name");
+    const CFd fd(::open(pszPath, O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw std::runtime_error("Cannot open font file");
+
+    STinyfontHeader header{};
+    if (!readExactly(fd.get(), &header, sizeof(header)) || std::memcmp(header.acMagic, kacMagic, sizeof(kacMagic)) != 0 ||
+        header.i32Count <= 0 || header.i32Height <= 0 || header.i32Width <= 0)
+        throw std::runtime_error("Cannot read font");
+    m_Header = header;
+
+    m_au32Codes.clear();
+    m_au8Pixels.clear();
+    m_iWidth = m_iHeight = 0;
+    std::vector<uint32_t> au32Codes;
+    if (!readInto(fd.get(), au32Codes, static_cast<uint64_t>(header.i32Count)))
+        throw std::runtime_error("Unable to read glyph codes");
+    uint64_t u64Pixels = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(header.i32Count), static_cast<uint64_t>(header.i32Height),
+                               &u64Pixels) ||
+        __builtin_mul_overflow(u64Pixels, static_cast<uint64_t>(header.i32Width), &u64Pixels))
+        throw std::runtime_error("Unable to read glyphs");
+    std::vector<uint8_t> au8Pixels;
+    if (!readInto(fd.get(), au8Pixels, u64Pixels))
+        throw std::runtime_error("Unable to read glyphs");
+
+    m_au32Codes = std::move(au32Codes);
+    m_au8Pixels = std::move(au8Pixels);
+    m_iWidth = header.i32Width;
+    m_iHeight = header.i32Height;
+    m_strFileName = pszPath;
+    return 0;
+}
+
+int CBitmapFont::getIndexFromCode(int iCode) const
+{
+    if (iCode < 0)
+        return -1;
+    for (size_t i = 0; i < m_au32Codes.size(); ++i)
+        if (m_au32Codes[i] == static_cast<uint32_t>(iCode))
+            return static_cast<int>(i);
+    return -1;
+}
+
+const uint8_t* CBitmapFont::getGlyphFromCode(int iCode) const
+{
+    return getGlyphFromIndex(getIndexFromCode(iCode));
+}
+
+const uint8_t* CBitmapFont::getGlyphFromIndex(int iIndex) const
+{
+    if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_au32Codes.size())
+        return nullptr;
+    return m_au8Pixels.data() + static_cast<size_t>(iIndex) * static_cast<size_t>(m_iHeight) * static_cast<size_t>(m_iWidth);
+}
+}  // namespace Pixdlg

@@ -1,0 +1,64 @@
+#pragma once
+// The parts of the signal-processing thread that the level meter's parameter
+// handlers set but that are built with their own features: the K-set and
+// microphone-calibration state controls, the M8 function control, the
+// audio-recording control, the event marker, the audio output, the
+// speech-intelligibility settings and the sensor model table. The program
+// hands in its object where it is wired together; without one the handlers
+// reach nothing (and the M8 control counts as not ready).
+//
+// Signal-processing thread only.
+
+#include "DSP/Ranging/UnderAndOverload.h"
+#include "threads/StdMsg.h"
+
+#include <cstdint>
+
+namespace Qor_Engine
+{
+class CSlmHandlerNeighbours
+{
+public:
+    virtual ~CSlmHandlerNeighbours() = default;
+
+    // K-set state control: 1 start, 0 stop.
+    virtual void SetKSetCoreEvent(uint32_t u32Event) = 0;
+    // Microphone-calibration state control.
+    virtual void SetMicCalibrationCoreEvent(uint32_t u32Event) = 0;
+
+    // M8 function control, ready once the audio set-up has run.
+    virtual bool IsM8Ready() const = 0;
+    virtual void M8Pin2Set(uint32_t u32Value) = 0;
+    // The pin-4 message goes on to the M8 one-wire thread (a copy, sender
+    // DSP) before the control sets the pin up with the internal function.
+    virtual void ForwardToM8OneWire(const CStdMsg& msg) = 0;
+    virtual void M8Pin4Set(uint32_t u32Function) = 0;
+
+    // Audio-recording control: the recording thread's acknowledgement, and
+    // the length of the pre-recording buffer (applied only while idle).
+    virtual void SetAudioRecWrittenAck(uint32_t u32Value) = 0;
+    virtual void SetPreRecBufferMs(uint32_t u32Ms) = 0;
+
+    // Event marker: the marker bits of the displays and the minimum duration
+    // of a marker's audio (its counter restarts).
+    virtual void SetEvtMarkerData(uint32_t u32Bits) = 0;
+    virtual void SetEvtMarkerMinDurationMs(uint32_t u32Ms) = 0;
+    // The event-marker word of the logging interval (bit i: marker i).
+    virtual uint32_t GetEvtMarkerWord() const = 0;
+
+    // Audio output: the sensitivity, and so the output scale, changed; the
+    // gain of source 0 follows.
+    virtual void SensitivityChanged(float f32OutputScale) = 0;
+
+    // Speech intelligibility: its measure mode.
+    virtual void SetStipaMeasureMode(uint32_t u32Mode) = 0;
+
+    // The range constants of a sensor model number; false while no sensor
+    // table is connected (the limits then stay as they are).
+    virtual bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) = 0;
+};
+
+// Null hands the handlers nothing again.
+void SetSlmHandlerNeighbours(CSlmHandlerNeighbours* pNeighbours);
+CSlmHandlerNeighbours& SlmHandlerNeighbours();
+}  // namespace Qor_Engine

@@ -1,0 +1,175 @@
+#include "DSP/Spectrum/FractOctDesign.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace Qor_Engine
+{
+namespace FractOct
+{
+namespace
+{
+constexpr SResolution kaResolutions[CTwelfthSpectrumOctRes::ENUM_N] = {
+    {12, 1, 1, 1.995f, 800.0f, 100},
+    {36, 3, 1, 1.259f, 2000.0f, 100},
+    {66, 6, 2, 1.122f, 4000.0f, 200},
+    {132, 12, 4, 1.059f, 8000.0f, 1500},
+};
+
+// x of the lowest band in the base-ten rule; the bands count up from there.
+constexpr int kaLowestX[CTwelfthSpectrumOctRes::ENUM_N] = {-7, -22, -39, -78};
+
+constexpr double G = 1.9952623149688795;  // 10^(3/10)
+
+unsigned resIndex(CTwelfthSpectrumOctRes::Enum eRes)
+{
+    return eRes < CTwelfthSpectrumOctRes::ENUM_N ? static_cast<unsigned>(eRes) : CTwelfthSpectrumOctRes::OCT_1_12;
+}
+
+using Poly = std::array<double, N_BAND_STAGES + 1>;
+
+// The band pass of one band as direct-form denominator A (a0 = 1) and
+// numerator C, normalised to gain 1 at the centre.
+void designDirectForm(double fm, double b, double fs, Poly& A, Poly& C)
+{
+    const double f1 = fm * std::pow(G, -1.0 / (2.0 * b));
+    const double f2 = fm * std::pow(G, 1.0 / (2.0 * b));
+    const double W1 = std::tan(std::numbers::pi * f1 / fs);
+    const double W2 = std::tan(std::numbers::pi * f2 / fs);
+    const double W0sq = W1 * W2;
+    const double B = W2 - W1;
+
+    using cd = std::complex<double>;
+    std::array<cd, N_BAND_STAGES> zPoles;
+    for (unsigned m = 0; m < 4; ++m)
+    {
+        const cd p = std::polar(1.0, std::numbers::pi * (2.0 * m + 5.0) / 8.0);
+        // s^2 - p B s + W0^2 = 0
+        const cd root = std::sqrt(p * p * B * B - 4.0 * W0sq);
+        const cd s1 = (p * B + root) / 2.0;
+        const cd s2 = (p * B - root) / 2.0;
+        zPoles[2 * m] = (1.0 + s1) / (1.0 - s1);
+        zPoles[2 * m + 1] = (1.0 + s2) / (1.0 - s2);
+    }
+    std::array<cd, N_BAND_STAGES + 1> a{};
+    a[0] = 1.0;
+    for (unsigned i = 0; i < N_BAND_STAGES; ++i)
+        for (unsigned j = i + 1; j > 0; --j)
+            a[j] -= zPoles[i] * a[j - 1];
+    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
+        A[i] = a[i].real();
+
+    // (1 - z^-2)^4
+    const Poly N = {1.0, 0.0, -4.0, 0.0, 6.0, 0.0, -4.0, 0.0, 1.0};
+    const double w0 = 2.0 * std::atan(std::sqrt(W0sq));
+    cd numAt = 0.0, denAt = 0.0;
+    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
+    {
+        const cd zi = std::polar(1.0, -w0 * i);
+        numAt += N[i] * zi;
+        denAt += A[i] * zi;
+    }
+    const double g = std::abs(denAt) / std::abs(numAt);
+    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
+        C[i] = g * N[i];
+}
+
+// Step-down recursion from the direct form to the lattice-ladder tables.
+void toLattice(Poly A, Poly C, float* pK, float* pV)
+{
+    for (unsigned m = N_BAND_STAGES; m >= 1; --m)
+    {
+        const double K = A[m];
+        const double v = C[m];
+        Poly Bm{};
+        for (unsigned i = 0; i <= m; ++i)
+            Bm[i] = A[m - i];
+        Poly Anext{};
+        for (unsigned i = 0; i <= m; ++i)
+        {
+            C[i] -= v * Bm[i];
+            Anext[i] = (A[i] - K * Bm[i]) / (1.0 - K * K);
+        }
+        A = Anext;
+        pK[N_BAND_STAGES - m] = static_cast<float>(K);
+        pV[m] = static_cast<float>(v);
+    }
+    pV[0] = static_cast<float>(C[0]);
+}
+
+struct STables
+{
+    std::array<float, MAX_BANDS * N_BAND_K> k[CTwelfthSpectrumOctRes::ENUM_N];
+    std::array<float, MAX_BANDS * N_BAND_V> v[CTwelfthSpectrumOctRes::ENUM_N];
+
+    STables()
+    {
+        for (unsigned r = 0; r < CTwelfthSpectrumOctRes::ENUM_N; ++r)
+        {
+            const auto eRes = static_cast<CTwelfthSpectrumOctRes::Enum>(r);
+            for (unsigned band = 0; band < kaResolutions[r].u32Bands; ++band)
+            {
+                Poly A, C;
+                designDirectForm(MidBandHz(eRes, band), kaResolutions[r].u32BandsPerOctave,
+                                 BandRateHz(eRes, band), A, C);
+                toLattice(A, C, &k[r][band * N_BAND_K], &v[r][band * N_BAND_V]);
+            }
+        }
+    }
+};
+
+const STables& tables()
+{
+    static const STables s;
+    return s;
+}
+}  // namespace
+
+const float DecimatorCoef_K[N_DECIMATOR_STAGES] = {-0.049630202f, 0.23634475f,  -0.49696034f,
+                                                   0.67090452f,   -0.74538314f, 0.79703170f,
+                                                   -0.73890346f,  0.93299216f,  -0.49119353f};
+const float DecimatorCoef_V[N_DECIMATOR_STAGES + 1] = {-0.0019195175f, -0.016338032f, -0.0018993159f,
+                                                       0.084335737f,   0.15572549f,   0.14067070f,
+                                                       0.075623907f,   0.025566520f,  0.0053874101f,
+                                                       0.00055862294f};
+
+const SResolution& Resolution(CTwelfthSpectrumOctRes::Enum eRes)
+{
+    return kaResolutions[resIndex(eRes)];
+}
+
+double MidBandHz(CTwelfthSpectrumOctRes::Enum eRes, unsigned u32BankBand)
+{
+    const unsigned r = resIndex(eRes);
+    const SResolution& res = kaResolutions[r];
+    const int x = kaLowestX[r] + static_cast<int>(res.u32Bands - 1 - u32BankBand);
+    const double b = res.u32BandsPerOctave;
+    // Octaves and third octaves have a band at 1000 Hz, the finer ones lie
+    // half a band beside it.
+    const double expo = (b < 6.0) ? x / b : (2.0 * x + 1.0) / (2.0 * b);
+    return 1000.0 * std::pow(G, expo);
+}
+
+double BandRateHz(CTwelfthSpectrumOctRes::Enum eRes, unsigned u32BankBand)
+{
+    const SResolution& res = Resolution(eRes);
+    if (u32BankBand < res.u32BandsAtFullRate)
+        return FULL_RATE_HZ;
+    const unsigned s = 1 + (u32BankBand - res.u32BandsAtFullRate) / res.u32BandsPerOctave;
+    return FULL_RATE_HZ / static_cast<double>(1u << std::min(s, N_DECIMATION_STAGES));
+}
+
+const float* CoefK(CTwelfthSpectrumOctRes::Enum eRes)
+{
+    return tables().k[resIndex(eRes)].data();
+}
+
+const float* CoefV(CTwelfthSpectrumOctRes::Enum eRes)
+{
+    return tables().v[resIndex(eRes)].data();
+}
+}  // namespace FractOct
+}  // namespace Qor_Engine

@@ -1,0 +1,208 @@
+#pragma once
+// The one thread of the measurement program that touches measurement files.
+// Every writer is driven from this thread's message handlers only, so all
+// file I/O of a measurement runs one after the other and never blocks the
+// signal processing or the core. Also the life of a level-meter log (setup,
+// open, headers, rows, final values, split, close), the driving of the
+// weather and audio recordings and the file-error replies to the core.
+
+#include "ThreadIdsMeasurement.h"
+#include "files/Uuid.h"
+#include "recording/RecordingNeighbours.h"
+#include "recording/WidebandRecordingFile.h"
+#include "threads/ThreadQueueDispatch.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace Qor_Engine
+{
+class CThrdRecordingDefs
+{
+public:
+    // Who closes the log files: 0 closes and stops the live channels, 1 is
+    // a split that leaves them open.
+    enum ERecFileCloseSource : unsigned
+    {
+        CLOSE_AND_STOP = 0,
+        SPLIT = 1,
+    };
+};
+
+class CThrdRecording : public CThreadQueueDispatch, public CThrdRecordingDefs
+{
+public:
+    static constexpr int QUEUE_DEPTH = 1536;
+    static constexpr int32_t PRIORITY = 8;
+    static constexpr unsigned PUMP_MAX = 255;
+    static constexpr unsigned ROWS_N = 67;
+    // Bits of the delayed push-lock mask.
+    static constexpr unsigned DELAY_AUDIO_SPLIT = 0x1;
+    static constexpr unsigned DELAY_WEATHER_SPLIT = 0x2;
+
+    explicit CThrdRecording(SRecordingNeighbours& neighbours);
+    ~CThrdRecording() override;
+
+    // This thread, then the accessory explorer thread; terminated the other
+    // way round.
+    int createThread() override;
+    void start() override;
+    int terminate() override;
+
+    // Handles up to 255 queued messages without blocking, for a long job on
+    // this thread; the number handled.
+    unsigned pumpMessages();
+    // TERMINATE_THREAD clears the running flag; any other message is dispatched.
+    unsigned dispatchMessage(const CStdMsg& msg);
+
+    // FILE_RUNSTAT_EVENT {event, error} to a thread; nothing to UNKNOWN or a
+    // thread that is not running.
+    static void sendRunstatEventResponse(EThreadXID eTarget, uint32_t u32Event, uint32_t u32Error);
+    static void sendSuccessResponse(EThreadXID eTarget) { sendRunstatEventResponse(eTarget, 1, 0); }
+    static void sendErrorResponse(EThreadXID eTarget, uint32_t u32Error);
+    static void sendCloseResponse(EThreadXID eTarget, bool bOk)
+    {
+        bOk ? sendSuccessResponse(eTarget) : sendErrorResponse(eTarget, 3);
+    }
+    // CURRENT_STORAGE_INFO to the system service: size (low word) and free
+    // bytes (high word) of the message's medium as floats; nothing without
+    // a medium in the message.
+    static void sendStorageSpaceInfoToUi(const CStdMsg& msg);
+
+    // The audio file's split is done: bit 0 of the delayed push-lock mask
+    // goes; true while bits remain.
+    bool wavefile_splitting_notify();
+    void handleDelayedPushlockWrite(unsigned bits);
+    unsigned isDelayedCreationOfPushlockRequired(const CRecordingSlmSetup::SData& setup) const;
+
+    // Free space of the running recording's medium, in megabytes; -1 when
+    // unknown.
+    struct SDiskSpaceStatus
+    {
+        float f32AvailableMB = -1.0f;
+        float f32TotalMB = -1.0f;
+    };
+    static constexpr uint64_t DISK_REPORT_PERIOD_US = 3000000;
+    static constexpr std::size_t STORAGE_MOUNT_PATH_MAX = 51;
+    static constexpr std::size_t STORAGE_ROOT_PATH_MAX = 239;
+    static constexpr const char* CAL_HISTORY = "/root/SensorCalibrationHistory.txt";
+    static constexpr const char* CIC_HISTORY = "/root/SensorCicHistory.txt";
+    // The free-space report's clock, in monotonic microseconds (tests give
+    // their own).
+    void setMonotonicClock(std::function<uint64_t()> fnNowUs) { m_fnNowUs = std::move(fnNowUs); }
+    bool getAvailableDiskSpaceMB(SDiskSpaceStatus& status) const;
+    const std::string& storageMountPath() const { return m_strStorageMountPath; }
+    const std::string& storageRootPath() const { return m_strStorageRootPath; }
+
+    // Read by tests and by the services of this thread.
+    bool isRunning() const { return m_bRunning.load(); }
+    unsigned dataLoggingState() const { return m_u32DataLogging; }
+    unsigned weatherLoggingState() const { return m_u32WeatherLogging; }
+    unsigned audioRecordingState() const { return m_u32AudioRecording; }
+    bool isAudioOnly() const { return m_bAudioOnly; }
+    unsigned delayedPushLockMask() const { return m_u32DelayedPushLockMask; }
+    EThreadXID responseTarget() const { return m_eTargetResponse; }
+    unsigned targetResponseSetupCount() const { return m_TargetResponseSetupCnt; }
+    unsigned mountPathSetupCount() const { return m_CurrentMountPathSetupCnt; }
+    const std::string& currentMountPath() const { return m_strCurrentMountPath; }
+    const UUID& measurementUuid() const { return m_MeasurementUuid; }
+    CWidebandRecordingFile& widebandFile() { return m_WidebandFile; }
+
+protected:
+    void _run() override;
+
+private:
+    void registerMessageHandlers();
+
+    // Level-meter logging.
+    unsigned onMsgRecordingWbSetup(const CStdMsg& msg);
+    unsigned onMsgRecordingWbData(const CStdMsg& msg);
+    unsigned onMsgRecordingSpectrumData(const CStdMsg& msg);
+    unsigned onMsgRecordingWbFinalData(const CStdMsg& msg);
+    unsigned onMsgRecordingSpectrumFinalData(const CStdMsg& msg);
+    unsigned onMsgRecordingCloseFile(const CStdMsg& msg);
+    unsigned onMsgRecordingSplit(const CStdMsg& msg);
+    // Weather.
+    unsigned onMsgRecordingWeatherStart(const CStdMsg& msg);
+    unsigned onMsgRecordingWeatherData(const CStdMsg& msg);
+    unsigned onMsgRecordingWeatherResume(const CStdMsg& msg);
+    unsigned onMsgRecordingWeatherSplit(const CStdMsg& msg);
+    // Audio.
+    unsigned onRecordingAudioStart(const CStdMsg& msg);
+    unsigned onRecordingAudioSplitting(const CStdMsg& msg);
+    unsigned onRecordingAudioData(const CStdMsg& msg);
+    unsigned onRecordingAudioStop(const CStdMsg& msg);
+    unsigned onAudioRecWrittenAck(const CStdMsg& msg);
+    // Others of this thread.
+    unsigned onScreenShot(const CStdMsg& msg);
+    unsigned onMsgDeviceName(const CStdMsg& msg);
+    unsigned onRemovePushLockFile(const CStdMsg& msg);
+    unsigned onThreadSleep(const CStdMsg& msg);
+    unsigned onMsgRequestParam(const CStdMsg& msg);
+    unsigned onMsgRecordingDebugCommand(const CStdMsg& msg);
+    unsigned onMsgSendStorageSpaceInfoToPavo(const CStdMsg& msg);
+    // Services: deletion, the storage medium, the sensor histories.
+    unsigned onDeleteMeasurement(const CStdMsg& msg);
+    unsigned onStorageDeviceCurrent(const CStdMsg& msg);
+    unsigned onMsgCalHistoryWasUpdated(const CStdMsg& msg);
+    unsigned onMsgCicHistoryWasUpdated(const CStdMsg& msg);
+    void setupExplorerRootPath();
+    void copyCalHistoryToCurrentStorage();
+    void copyCicHistoryToCurrentStorage();
+    void copyLogHistoryToCurrentStorage(const char* pszSource, const char* pszName);
+    void doNoiseMonitoringDiskCleanup(const SDiskSpaceStatus& status);
+    // A row whose handling another part specifies.
+    unsigned forwardToServices(const CStdMsg& msg);
+
+    bool openRecordingFiles();
+    bool openRecordingBinaryLogFiles(unsigned flags);
+    bool openRecordingTextTsvLogFiles(unsigned flags);
+    bool writeRecfileHeaders();
+    void doRecordingFinalizeDataFiles();
+    void doCloseRecordingFilesOnFileError(EThreadXID eTarget, uint32_t u32Error, const char* pszText);
+    void closeDataRecordingFiles(ERecFileCloseSource eSource);
+    void closeWeatherRecordingFile(ERecFileCloseSource eSource);
+    void closeRecordingFiles();
+    void endDataLogging();
+    void resetDataRecording();
+    void resetRecordings();
+    bool openWeatherRecordingFile();
+    bool writeWeatherRecfileHeaders();
+    void doOnSplitResumeStreaming();
+    void setLastError(const std::string& strFolder, const std::string& strFile);
+
+    void takeTarget(EThreadXID eSource);
+    void releaseTarget();
+    void setupMountPath(const std::string& strMountPath, const char* pszName);
+    void removeMountPath(const char* pszName);
+    void notifyDiskSpaceToCore();
+    void requestDeviceName();
+    void initialSetupExplorerTopProjectsFolder();
+    bool isBinary(uint32_t u32Format) const { return u32Format == 1 || u32Format == 2; }
+    bool isText(uint32_t u32Format) const { return u32Format == 0 || u32Format == 2; }
+    uint32_t logFormat() const;
+    bool noiseLocatorInUse(const CRecordingSlmSetup::SData& setup) const;
+
+    SRecordingNeighbours& m_Neighbours;
+    CWidebandRecordingFile m_WidebandFile;
+
+    std::atomic<bool> m_bRunning{true};
+    unsigned m_u32DataLogging = 0;
+    unsigned m_u32WeatherLogging = 0;
+    unsigned m_u32AudioRecording = 0;
+    bool m_bAudioOnly = false;
+    bool m_bNoiseLocLog = false;
+    unsigned m_u32DelayedPushLockMask = 0;
+    EThreadXID m_eTargetResponse = UNKNOWN;
+    unsigned m_TargetResponseSetupCnt = 0;
+    std::string m_strCurrentMountPath;
+    unsigned m_CurrentMountPathSetupCnt = 0;
+    UUID m_MeasurementUuid{};
+    uint64_t m_u64NextDiskReportUs = 0;
+    bool m_bDiskCleanupRunning = false;
+    std::function<uint64_t()> m_fnNowUs;
+    std::string m_strStorageMountPath;
+    std::string m_strStorageRootPath;
+};
+}  // namespace Qor_Engine

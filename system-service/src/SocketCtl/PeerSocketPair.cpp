@@ -1,0 +1,58 @@
+#include "SocketCtl/PeerSocketPair.h"
+
+#include "Core/ThreadAccessors.h"
+#include "ThreadIdsSystemService.h"
+#include "ZelLog.h"
+#include "threads/sockets/SocketFileOwner.h"
+
+#include <cstdio>
+
+namespace Qor_Engine
+{
+CPeerSocketPair::CPeerSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath, const STexts& texts,
+                                 bool bServiceUser)
+    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath), m_Texts(texts)
+{
+    // An outside peer that stops reading must not stall the core thread: a
+    // full socket costs the message (counted and logged), never a wait. The
+    // measurement program's pair waits: the handshake is a burst as long as
+    // the socket's queue, and it is part of the same system.
+    m_bNonBlockingSend = xid != MFCORECTL;
+    if (bServiceUser)
+        giveSocketFileToServiceUser(rxPath(), threadName());
+}
+
+CPeerSocketPair::~CPeerSocketPair()
+{
+    cancel(true);
+}
+
+void CPeerSocketPair::handleReception()
+{
+    CStdMsg msg;
+    try
+    {
+        if (!receiveBase(msg))
+            return;
+    }
+    catch (const udpsocket_exception& ex)
+    {
+        ZEL_LOG(ERROR, m_Texts.pszReceiveError, threadName(), ex.what(),
+                ex.cause() == udpsocket_exception::HEAPOBJ_ERROR ? hheapobj_t::excodeErrorText(ex.errorcode()) : "");
+        std::fprintf(stderr, "%s\n", ex.what());
+        return;
+    }
+    catch (const CDataTypeException& ex)
+    {
+        ZEL_LOG(ERROR, m_Texts.pszDataTypeError, threadName(), ex.what());
+        std::fprintf(stderr, "%s\n", ex.what());
+        return;
+    }
+    if (ICommQSCore()->send(msg) == 0)
+        return;
+    msg.freePayload();
+    ZEL_LOG(ERROR, "%s", m_Texts.pszCoreRefused);
+    if (m_Texts.pszCoreRefusedStderr != nullptr)
+        std::fprintf(stderr, "%s\n", m_Texts.pszCoreRefusedStderr);
+}
+}  // namespace Qor_Engine

@@ -1,0 +1,142 @@
+// PavoCore, the system service: its global thread objects, the accessors by
+// which its units reach them, the receivers of its thread registry and its
+// start-up table. This is the one place that chooses a real object or its
+// stand-in; the units see interfaces.
+
+#include "BatteryStatus/ThrdBattStatus.h"
+#include "Core/Display/UIController.h"
+#include "Core/ThrdCore.h"
+#include "Core/ThreadAccessors.h"
+#include "Main/PavoCoreMain.h"
+#include "SocketCtl/AsciiRemote/AsciiRemoteController.h"
+#include "SocketCtl/MfCore/MfCoreController.h"
+#include "SocketCtl/Nwm/NWMController.h"
+#include "SocketCtl/RootService/RootServiceController.h"
+#include "RuntimeEnv.h"
+#include "StandIns/SystemServiceStandIns.h"
+#include "UdevMonitor/SimulatedStorage.h"
+#include "UdevMonitor/ThrdUdevMonitor.h"
+#include "ThreadIdsSystemService.h"
+#include "pevent/PeriodicEvent.h"
+#include "threads/ThreadCommItf.h"
+
+#include <array>
+
+namespace Qor_Engine
+{
+namespace
+{
+// Block devices: the kernel's on the instrument; under a private root
+// (a test, the desktop) the simulated ones there, so that no device, mount
+// or helper program of the machine is ever touched.
+CSimulatedStorage SimulatedStorage;
+CLibudevEventSource KernelDeviceEvents;
+CProcessCommandRunner HelperPrograms;
+CKernelMountOperations KernelMounts;
+
+bool isPrivateRoot()
+{
+    return !RuntimeEnv::root().empty();
+}
+IDeviceEventSource& deviceEvents()
+{
+    return isPrivateRoot() ? static_cast<IDeviceEventSource&>(SimulatedStorage) : KernelDeviceEvents;
+}
+SStorageSeams storageSeams()
+{
+    if (isPrivateRoot())
+        return {SimulatedStorage, SimulatedStorage};
+    return {HelperPrograms, KernelMounts};
+}
+
+// Built before main in this order; they live until the process exits.
+CThrdCore ThreadCore;
+CMfCoreController ThreadMfCorCtl;
+CUIController ThreadUiController;
+CThrdBattStatus ThreadBatteryStatus;
+CIdleThreadStandIn ThreadShippingMode(BATTSHIP, "shipping mode (BATTSHIP)");
+CPeriodicEvent ThreadPeriodicEvent(PEVENT, OSCORE);
+CNWMController ThreadNwmController;
+CRootServiceController ThreadRootServiceController;
+CQueueThreadStandIn ThreadFileExplorer(FILEEXPL, 24, "file explorer (FILEEXPL)");
+CAsciiRemoteController ThreadAsciiRemoteController;
+CThrdUdevMonitor ThreadUdevMonitor(deviceEvents(), storageSeams());
+
+// The parameters kept in step with the measurement program, until their own
+// handlers exist; in ascending member order.
+CKeptInStepHandlerStandIn MeasFunctionStandIn(CParams::MEAS_FUNCTION);
+CKeptInStepHandlerStandIn SlmAutoRunStandIn(CParams::SLM_AUTO_RUN);
+CKeptInStepHandlerStandIn FolderStructureStandIn(CParams::SLM_RECORDING_FOLDER_STRUCTURE);
+CKeptInStepHandlerStandIn RunStatusStandIn(CParams::RUN_STATUS);
+CKeptInStepHandlerStandIn HeadphoneJackStandIn(CParams::HEADPHONE_JACK_STATUS);
+CKeptInStepHandlerStandIn ProjectsFolderStandIn(CParams::PROJECTS_FOLDER);
+
+using SThreadInfo = CPavoCoreMain::SThreadInfo;
+
+// The start-up table: every id, in id order; the enabled ones are created
+// and started by main, and stopped in reverse.
+std::array<SThreadInfo, UNKNOWN + 1> threadInfoTable()
+{
+    return {{
+        {MAIN, nullptr, false},
+        {OSCORE, &ThreadCore, true},
+        {BATTSTAT, &ThreadBatteryStatus, true},
+        {MFCORECTL, &ThreadMfCorCtl.pair(), true},
+        {LOCALUI, ThreadUiController.localPair(), true},
+        {REMOTEUI, ThreadUiController.remotePair(), true},
+        {PEVENT, &ThreadPeriodicEvent, true},
+        {NWMGR, &ThreadNwmController.pair(), true},
+        {ROOTSVC, &ThreadRootServiceController.pair(), true},
+        {MTRACESOCK, nullptr, false},
+        {MTRACE, nullptr, false},
+        {FILEEXPL, &ThreadFileExplorer, true},
+        {ARSOCK, &ThreadAsciiRemoteController.setupPair(), true},
+        {ARCFGSOCK, &ThreadAsciiRemoteController.configPair(), true},
+        {ASYNCSCAN, nullptr, false},
+        {UDEVMON, &ThreadUdevMonitor, true},
+        // Started by the shipping-mode logic when it needs it.
+        {BATTSHIP, &ThreadShippingMode, false},
+        {UNKNOWN, nullptr, false},
+    }};
+}
+
+constexpr ThreadCommItf::SReceiver kaPavoReceivers[] = {
+    {OSCORE, &ICommQSCore},
+    {MFCORECTL, &ICommQSMfCoreCtl},
+    {LOCALUI, &ICommQSLocalUICtrl},
+    {REMOTEUI, &ICommQSRemoteUICtrl},
+    {PEVENT, &ICommQSPeriodicEvent},
+    {NWMGR, &ICommQSNWMCtrl},
+    {ROOTSVC, &ICommQSRSvcCtrl},
+    {FILEEXPL, &ICommQSFileExplorer},
+    {ARSOCK, &ICommQSARCtrl},
+    {ARCFGSOCK, &ICommQSARCCtrl},
+};
+constexpr ThreadCommItf::SReceiverList kPavoReceiverList = {"PavoCore", kaPavoReceivers};
+}  // namespace
+
+CThreadCommBase* ICommQSCore() { return &ThreadCore; }
+CThreadCommBase* ICommQSMfCoreCtl() { return &ThreadMfCorCtl.pair(); }
+CThreadCommBase* ICommQSLocalUICtrl() { return ThreadUiController.localPair(); }
+CThreadCommBase* ICommQSRemoteUICtrl() { return ThreadUiController.remotePair(); }
+CThreadCommBase* ICommQSPeriodicEvent() { return &ThreadPeriodicEvent; }
+CPeriodicEvent* PeriodicEventThread() { return &ThreadPeriodicEvent; }
+CThreadCommBase* ICommQSNWMCtrl() { return &ThreadNwmController.pair(); }
+CThreadCommBase* ICommQSRSvcCtrl() { return &ThreadRootServiceController.pair(); }
+CThreadCommBase* ICommQSARCtrl() { return &ThreadAsciiRemoteController.setupPair(); }
+CThreadCommBase* ICommQSARCCtrl() { return &ThreadAsciiRemoteController.configPair(); }
+CThreadCommBase* ICommQSFileExplorer() { return &ThreadFileExplorer; }
+CDisplayLinks* UICtrl() { return &ThreadUiController; }
+CThreadBase* IBaseShippingMode() { return &ThreadShippingMode; }
+
+const ThreadCommItf::SReceiverList& programThreadReceivers()
+{
+    return kPavoReceiverList;
+}
+}  // namespace Qor_Engine
+
+int main()
+{
+    const auto aTable = Qor_Engine::threadInfoTable();
+    return Qor_Engine::CPavoCoreMain::run(aTable);
+}
