@@ -19,11 +19,18 @@ namespace Qor_Engine::RuntimeEnv
 {
 namespace
 {
+// The ports the system's own servers use lie between these two (the first
+// trace console's and the last stream server's); an offset must keep every
+// one of them a port.
+constexpr int kLowestSystemPort = 50400;
+constexpr int kHighestSystemPort = 51313;
+
 struct SSettings
 {
     std::string strRoot;
     std::string strIpcPrefix;
     int iPortOffset = 0;
+    std::string strError;  // what makes the settings unusable; empty when they are good
     bool bLogToStderr = false;
     std::string astrAlsa[4];
     std::string strTraceConsoleAddr;
@@ -64,7 +71,14 @@ SSettings readSettings()
     const std::string strOffset = envOr("ZEL_PORT_OFFSET", "0");
     int iOffset = 0;
     const auto [ptr, ec] = std::from_chars(strOffset.data(), strOffset.data() + strOffset.size(), iOffset);
-    s.iPortOffset = (ec == std::errc() && ptr == strOffset.data() + strOffset.size()) ? iOffset : 0;
+    if (ec != std::errc() || ptr != strOffset.data() + strOffset.size())
+        s.strError = "ZEL_PORT_OFFSET=" + strOffset + " is not a whole number";
+    else if (kLowestSystemPort + iOffset < 1 || kHighestSystemPort + iOffset > 65535)
+        s.strError = "ZEL_PORT_OFFSET=" + strOffset + " moves the system's ports (" +
+                     std::to_string(kLowestSystemPort) + " to " + std::to_string(kHighestSystemPort) +
+                     ") outside 1 to 65535";
+    else
+        s.iPortOffset = iOffset;
     s.bLogToStderr = envOr("ZEL_LOG_STDERR", "0") == "1";
     s.astrAlsa[static_cast<int>(EAlsaDevice::Capture)] = envOr("ZEL_ALSA_CAPTURE", "hw:qoraudioasoccar,0");
     s.astrAlsa[static_cast<int>(EAlsaDevice::Voice)] = envOr("ZEL_ALSA_VOICE", "hw:qoraudioasoccar,3");
@@ -126,6 +140,11 @@ std::string ipcName(std::string_view name)
 uint16_t port(uint16_t specifiedPort)
 {
     return withSettings([&](const SSettings& s) { return static_cast<uint16_t>(specifiedPort + s.iPortOffset); });
+}
+
+std::string settingsError()
+{
+    return withSettings([](const SSettings& s) { return s.strError; });
 }
 
 bool logToStderr()

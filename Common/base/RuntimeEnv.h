@@ -31,6 +31,12 @@ std::string ipcName(std::string_view name);
 // A TCP or UDP port of the system shifted by ZEL_PORT_OFFSET.
 uint16_t port(uint16_t specifiedPort);
 
+// Why the environment's settings cannot be used (a ZEL_PORT_OFFSET that is no
+// number, or that would move a port outside 1 to 65535); empty when they can.
+// The programs refuse to start on such settings: an offset read as 0 would
+// put a test run on the instrument's real ports.
+std::string settingsError();
+
 // ZEL_LOG_STDERR=1: log lines are copied to standard error.
 bool logToStderr();
 

@@ -20,6 +20,7 @@
 #include "stream/AppStreamSocket.h"
 #include "stream/StreamSocketServer.h"
 #include "stream/ThrdStreamCore.h"
+#include "process/ProgramInstance.h"
 #include "threads/msgtrace/MsgTracing.h"
 #include "threads/ThreadCommItf.h"
 #include "weather/ThreadWeather.h"
@@ -30,6 +31,10 @@ namespace Qor_Engine
 {
 namespace
 {
+// Before every other global: no queue, socket or database of the program is
+// touched until it holds its instance.
+[[maybe_unused]] const CProgramInstance g_Instance __attribute__((init_priority(101)));
+
 // Built before main in this order, never destroyed before exit.
 CRemoteSocketServer remotesocksvr(KOLTREMOTE, CRemoteSocketServer::CONTROL_API_PORT);
 // The answer handlers and the control worker outlive the sockets that use
@@ -155,5 +160,7 @@ int main()
 {
     // Before any thread runs: the control worker and the control socket use them.
     Qor_Engine::remoteMirrorData.setLinks(&Qor_Engine::koltMirrorLinks);
+    if (!Qor_Engine::CProgramInstance::everyQueueOpen())
+        return Qor_Engine::CProgramInstance::NOT_STARTED_STATUS;
     return Qor_Engine::CKoltMain::run(Qor_Engine::koltPlan());
 }

@@ -18,6 +18,7 @@
 #include "UdevMonitor/ThrdUdevMonitor.h"
 #include "ThreadIdsSystemService.h"
 #include "pevent/PeriodicEvent.h"
+#include "process/ProgramInstance.h"
 #include "threads/ThreadCommItf.h"
 
 #include <array>
@@ -26,6 +27,10 @@ namespace Qor_Engine
 {
 namespace
 {
+// Before every other global: no queue, socket or database of the program is
+// touched until it holds its instance.
+[[maybe_unused]] const CProgramInstance g_Instance __attribute__((init_priority(101)));
+
 // Block devices: the kernel's on the instrument; under a private root
 // (a test, the desktop) the simulated ones there, so that no device, mount
 // or helper program of the machine is ever touched.
@@ -137,6 +142,8 @@ const ThreadCommItf::SReceiverList& programThreadReceivers()
 
 int main()
 {
+    if (!Qor_Engine::CProgramInstance::everyQueueOpen())
+        return Qor_Engine::CProgramInstance::NOT_STARTED_STATUS;
     const auto aTable = Qor_Engine::threadInfoTable();
     return Qor_Engine::CPavoCoreMain::run(aTable);
 }

@@ -43,11 +43,44 @@ TEST(RuntimeEnv, EverythingMovesUnderTheRootPrefixAndOffset)
     EXPECT_TRUE(std::filesystem::is_directory(root.path() / "var/log/zel"));
     EXPECT_EQ(strFile, (root.path() / "var/log/zel/msgtrace.log").string());
 
-    ::setenv("ZEL_PORT_OFFSET", "nonsense", 1);
-    RuntimeEnv::reload();
-    EXPECT_EQ(RuntimeEnv::port(50400), 50400);
     ::unsetenv("ZEL_PORT_OFFSET");
     RuntimeEnv::reload();
+}
+
+// A bad offset is told, never read as 0 (which would be the instrument's
+// real ports) nor wrapped into another port.
+TEST(RuntimeEnv, APortOffsetThatIsNoNumberOrMovesAPortOffTheRangeIsRefused)
+{
+    struct SCase
+    {
+        const char* pszValue;
+        bool bAccepted;
+        uint16_t u16Control;  // the control API's port, when accepted
+    };
+    const SCase aCases[] = {
+        {"0", true, 51300},     {"1000", true, 52300},   {"-50399", true, 901},  {"14222", true, 65522},
+        {"14223", false, 0},    {"20000", false, 0},     {"-50400", false, 0},   {"abc", false, 0},
+        {"12abc", false, 0},    {" 5", false, 0},        {"99999999999", false, 0},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszValue);
+        ::setenv("ZEL_PORT_OFFSET", c.pszValue, 1);
+        RuntimeEnv::reload();
+        const std::string strError = RuntimeEnv::settingsError();
+        if (c.bAccepted)
+        {
+            EXPECT_EQ(strError, "");
+            EXPECT_EQ(RuntimeEnv::port(51300), c.u16Control);
+        }
+        else
+        {
+            EXPECT_NE(strError.find(std::string("ZEL_PORT_OFFSET=") + c.pszValue), std::string::npos) << strError;
+        }
+    }
+    ::unsetenv("ZEL_PORT_OFFSET");
+    RuntimeEnv::reload();
+    EXPECT_EQ(RuntimeEnv::settingsError(), "");
 }
 
 TEST(RuntimeEnv, FrameBufferGeometryOfAFileStandIn)

@@ -1,5 +1,6 @@
 #include "DataBase/ParamPersistHandler.h"
 
+#include "DataBase/DamagedDatabase.h"
 #include "DataBase/ParamDbInterface.h"
 #include "DataTypeBase.h"
 #include "ParamDataTypes.h"
@@ -28,6 +29,7 @@ CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
         return;
     }
     const std::string strFile = RuntimeEnv::pathForCreate(pszDatabase);
+    setDamagedDatabaseAside(strFile);
     try {
         m_pDbInterface = new CParamDbInterface(strFile.c_str());
     } catch (const std::exception& ex) {

@@ -110,15 +110,24 @@ void installCrashHandlers()
         ZEL_LOG(ERROR, "Unable to activate handler for signal SIGSEGV");
 }
 
-bool blockTermSignal()
+sigset_t stopSignalSet(std::initializer_list<int> aiExtra)
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
+    for (const int iSignal : kaStopSignals)
+        sigaddset(&set, iSignal);
+    for (const int iSignal : aiExtra)
+        sigaddset(&set, iSignal);
+    return set;
+}
+
+bool blockTermSignal()
+{
+    const sigset_t set = stopSignalSet();
     const int iErr = pthread_sigmask(SIG_BLOCK, &set, nullptr);
     if (iErr != 0)
     {
-        ZEL_LOG(ERROR, "Unable to block SIGTERM: %s", std::strerror(iErr));
+        ZEL_LOG(ERROR, "Unable to block the stop signals: %s", std::strerror(iErr));
         return false;
     }
     return true;
@@ -165,9 +174,7 @@ void CTermSignalTask::start(CStopRequest& stop)
 void* CTermSignalTask::run(void* pArg)
 {
     auto* pTask = static_cast<CTermSignalTask*>(pArg);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
+    const sigset_t set = stopSignalSet();
     int iSignal = 0;
     while (sigwait(&set, &iSignal) != 0)
     {

@@ -1,12 +1,16 @@
 #pragma once
 // The process-wide signal handling of a service program: SIGABRT and SIGSEGV
 // end the program with a backtrace in the log; SIGTERM is received by one
-// task only, which asks main to stop the threads.
+// task only, which asks main to stop the threads. SIGINT (Ctrl-C in the
+// program's terminal) and SIGHUP (the terminal closed) mean the same as
+// SIGTERM: left at their default they would end the program on the spot,
+// without the ordered stop, and leave its queues behind.
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <initializer_list>
 #include <mutex>
 #include <pthread.h>
 
@@ -22,8 +26,13 @@ constexpr int CRASH_EXIT_STATUS = 1;
 // start-up goes on.
 void installCrashHandlers();
 
-// Blocks SIGTERM in the calling thread; threads created afterwards inherit
-// the mask. False (logged) when it failed.
+// The signals that ask for the ordered stop.
+inline constexpr int kaStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The stop signals as a set, with the extra signals given.
+sigset_t stopSignalSet(std::initializer_list<int> aiExtra = {});
+
+// Blocks the stop signals in the calling thread; threads created afterwards
+// inherit the mask. False (logged) when it failed.
 bool blockTermSignal();
 
 // Locks all current and future pages. A system that does not permit it
@@ -46,7 +55,7 @@ private:
     std::condition_variable m_Cond;
 };
 
-// The task that waits for SIGTERM with sigwait. Start it after
+// The task that waits for a stop signal with sigwait. Start it after
 // blockTermSignal, from the thread that blocked it.
 class CTermSignalTask
 {

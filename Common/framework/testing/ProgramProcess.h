@@ -6,6 +6,7 @@
 
 #include "QueueQuotaGate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,7 +16,9 @@
 #include <grp.h>
 #include <mutex>
 #include <poll.h>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -39,6 +42,9 @@ struct SProgramStart
     bool bUnprivileged = false;
     // Follow the program's name on its command line.
     std::vector<std::string> astrArgs;
+    // The program's own RLIMIT_MSGQUEUE (bytes), lower than the test's: a
+    // user whose queue memory is short, without touching the test's own.
+    std::optional<rlim_t> queueMemoryLimit;
 };
 
 class CProgramProcess
@@ -159,6 +165,10 @@ private:
             apArgv.push_back(s.data());
         apArgv.push_back(nullptr);
         const bool bDropRights = start.bUnprivileged && ::geteuid() == 0;
+        rlimit queueLimit{};
+        ::getrlimit(RLIMIT_MSGQUEUE, &queueLimit);
+        if (start.queueMemoryLimit)
+            queueLimit.rlim_cur = std::min(*start.queueMemoryLimit, queueLimit.rlim_max);
 
         int aiOut[2] = {-1, -1};
         int aiErr[2] = {-1, -1};
@@ -176,6 +186,8 @@ private:
             ::dup2(aiOut[1], STDOUT_FILENO);
             ::dup2(iChildErr, STDERR_FILENO);
             if (bDropRights && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+                ::_exit(126);
+            if (start.queueMemoryLimit && ::setrlimit(RLIMIT_MSGQUEUE, &queueLimit) != 0)
                 ::_exit(126);
             ::execve(apArgv[0], apArgv.data(), envp.data());
             ::_exit(127);

@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zeltest
 {
@@ -52,5 +53,36 @@ inline std::string queueMissing(const char* pszQueue, long lDepth)
            "): the message-queue memory of the user (RLIMIT_MSGQUEUE, " + std::to_string(limit.rlim_cur) +
            " bytes, shared by every process of the user) is used up; run the test again when fewer tests or "
            "programs hold queues";
+}
+
+// About the bytes of the user's queue memory that other processes hold now
+// (never less than they hold): the limit less the room that probe queues
+// find. A test that gives a program a limit of its own adds this to what it
+// means the program to have.
+inline unsigned long long queueMemoryInUse()
+{
+    constexpr long kDepth = 8;  // below a stock machine's msg_max of 10
+    constexpr long kMsgSize = 1024;
+    constexpr unsigned long long kProbeBytes = kDepth * (kMsgSize + 12 * sizeof(void*));
+    rlimit limit{};
+    ::getrlimit(RLIMIT_MSGQUEUE, &limit);
+    std::vector<std::string> astrProbes;
+    for (int i = 0; i < 200; ++i)
+    {
+        const std::string strProbe = Qor_Engine::RuntimeEnv::ipcName("zelRoomProbe" + std::to_string(::getpid()) +
+                                                                     "_" + std::to_string(i));
+        mq_attr attr{};
+        attr.mq_maxmsg = kDepth;
+        attr.mq_msgsize = kMsgSize;
+        const mqd_t probe = ::mq_open(strProbe.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600, &attr);
+        if (probe == static_cast<mqd_t>(-1))
+            break;
+        ::mq_close(probe);
+        astrProbes.push_back(strProbe);
+    }
+    for (const std::string& strProbe : astrProbes)
+        ::mq_unlink(strProbe.c_str());
+    const unsigned long long u64Room = astrProbes.size() * kProbeBytes;
+    return limit.rlim_cur > u64Room ? limit.rlim_cur - u64Room : 0;
 }
 }  // namespace zeltest

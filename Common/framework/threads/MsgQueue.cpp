@@ -3,10 +3,13 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +30,25 @@ long systemMaxQueueDepth()
         std::fclose(pFile);
     }
     return lMax;
+}
+
+// The least depth a fall-back for want of queue memory goes down to: below
+// it a queue thread would lose messages in ordinary bursts.
+constexpr long kLeastFallbackDepth = 10;
+
+std::mutex g_FailedLock;
+std::vector<std::string>& failedQueueList()
+{
+    static std::vector<std::string> aList;
+    return aList;
+}
+
+unsigned long long queueMemoryLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_MSGQUEUE, &limit) != 0)
+        return 0;
+    return static_cast<unsigned long long>(limit.rlim_cur);
 }
 
 timespec realtimeDeadline(std::chrono::milliseconds timeout)
@@ -104,11 +126,36 @@ mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreate
                         strName.c_str(), static_cast<long>(attr.mq_maxmsg), lMax);
         }
     }
+    // EMFILE: the queue memory of the user (shared by every process of the
+    // user) has no room for this depth; halve it while that is the reason.
+    if (mqd == static_cast<mqd_t>(-1) && errno == EMFILE)
+    {
+        const long lAsked = wanted.mq_maxmsg;
+        const long lLeast = std::min(lAsked, kLeastFallbackDepth);
+        while (mqd == static_cast<mqd_t>(-1) && errno == EMFILE && wanted.mq_maxmsg > lLeast)
+        {
+            wanted.mq_maxmsg = std::max(wanted.mq_maxmsg / 2, lLeast);
+            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
+        }
+        if (mqd != static_cast<mqd_t>(-1))
+            ZEL_LOG(WARNING,
+                    "Queue %s: the user's message-queue memory (limit %llu bytes, ulimit -q) has no room for depth "
+                    "%ld, created with depth %ld",
+                    strName.c_str(), queueMemoryLimit(), lAsked, static_cast<long>(wanted.mq_maxmsg));
+        else
+            errno = EMFILE;
+    }
     if (mqd == static_cast<mqd_t>(-1))
         return mqd;
     attr = wanted;
     bCreated = true;
     return mqd;
+}
+
+std::vector<std::string> failedQueues()
+{
+    std::lock_guard lock(g_FailedLock);
+    return failedQueueList();
 }
 
 void CMsgQueue::openOrCreate()
@@ -121,6 +168,8 @@ void CMsgQueue::openOrCreate()
         const int iErr = errno;
         ZEL_LOG(CRIT, "Failed to create queue %s: err = %d - %s", m_strName.c_str(), iErr, std::strerror(iErr));
         setErrMsg(std::strerror(iErr));
+        std::lock_guard lock(g_FailedLock);
+        failedQueueList().push_back(m_strName + ": " + std::strerror(iErr));
         return;
     }
     m_Mqd = mqd;

@@ -6,18 +6,33 @@
 #include "threads/StdMsg.h"
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <mqueue.h>
 #include <string>
+#include <vector>
 
 namespace Qor_Engine
 {
 // Takes over the queue of that name when it exists with exactly the attributes
 // asked for (attr: depth and record size); else removes it and creates it,
 // with the system's largest depth and one WARNING when the depth asked for is
-// above the kernel's limit. On success attr holds the queue's attributes and
-// bCreated tells whether this call created it; -1 with errno on failure.
+// above the kernel's limit, and with a smaller depth and one WARNING when the
+// user's queue memory (RLIMIT_MSGQUEUE) has no room for the depth asked for.
+// On success attr holds the queue's attributes and bCreated tells whether
+// this call created it; -1 with errno on failure.
 mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreated);
+
+// What the kernel charges against the user's RLIMIT_MSGQUEUE for a queue:
+// each message slot costs its size plus the kernel's message header and
+// priority-tree node, about twelve words.
+constexpr uint64_t queueMemoryBytes(long lDepth, long lMsgSize)
+{
+    return static_cast<uint64_t>(lDepth) * (static_cast<uint64_t>(lMsgSize) + 12 * sizeof(void*));
+}
+
+// "<name>: <reason>" of every queue this process failed to open, in order.
+std::vector<std::string> failedQueues();
 
 // Every service program touches the same file when it loses a message; the
 // measurement core counts and removes it.

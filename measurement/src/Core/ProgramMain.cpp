@@ -9,15 +9,14 @@
 #include "UIController/UIController.h"
 #include "ZelLog.h"
 #include "pevent/PeriodicEvent.h"
+#include "process/ProcessSignals.h"
+#include "process/ProgramInstance.h"
 #include "threads/NoExceptObj.h"
 #include "threads/msgtrace/MsgTracing.h"
 #include "units/ParamUnit.h"
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <iterator>
-#include <sys/mman.h>
 
 namespace Qor_Engine
 {
@@ -154,20 +153,14 @@ void reportConstructionResult()
     }
 }
 
-void lockMemory()
-{
-    if (mlockall(MCL_CURRENT | MCL_FUTURE) != 0)
-    {
-        const int iErr = errno;
-        ZEL_LOG(WARNING, "Locking the program's memory (mlockall) refused: %s; runs with pageable memory",
-                std::strerror(iErr));
-    }
-}
-
 int runZelNonTA()
 {
     std::cout << kHello << std::endl;
     ZEL_LOG(DEBUG, "%s", kHello);
+    // A program without its queues would run half-started for ever; no
+    // thread exists yet, so there is nothing to stop.
+    if (!CProgramInstance::everyQueueOpen())
+        return CProgramInstance::NOT_STARTED_STATUS;
 
     CStopSignals::blockStopSignals();
     CStopSignals::installFaultHandler();

@@ -27,9 +27,6 @@ void stopStaticThreads();
 // Logs "All tracked initializations successful", or "CNoExceptObj: Something
 // went wrong" with every collected construction error.
 void reportConstructionResult();
-// mlockall of all current and future pages; refused on a machine without the
-// right (one WARNING), and the program goes on.
-void lockMemory();
 
 // The whole of main: returns 0 after a SIGTERM and the ordered stop.
 int runZelNonTA();

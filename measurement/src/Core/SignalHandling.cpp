@@ -1,6 +1,7 @@
 #include "Core/SignalHandling.h"
 
 #include "ZelLog.h"
+#include "process/ProcessSignals.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +23,10 @@ const char* signalName(int iSignal)
     {
     case SIGTERM:
         return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
     case SIGABRT:
         return "SIGABRT";
     case SIGSEGV:
@@ -52,10 +57,7 @@ void onFault(int iSignal, siginfo_t* /*pInfo*/, void* /*pContext*/)
 
 void CStopSignals::blockStopSignals()
 {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGABRT);
+    const sigset_t set = stopSignalSet({SIGABRT});
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
@@ -87,11 +89,7 @@ void CStopSignals::logBacktrace()
 
 int CStopSignals::waitForSignal()
 {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGABRT);
-    sigaddset(&set, SIGSEGV);
+    const sigset_t set = stopSignalSet({SIGABRT, SIGSEGV});
     int iSignal = 0;
     while (sigwait(&set, &iSignal) != 0)
     {

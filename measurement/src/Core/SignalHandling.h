@@ -1,10 +1,11 @@
 #pragma once
 // The stop and fault signals of the measurement program.
 //
-// SIGTERM and SIGABRT are blocked before any thread exists, so they reach
-// only the signal-wait task, which sigwait()s for them (and for a SIGSEGV that
-// another process sends): SIGTERM leads to the ordered stop, SIGABRT and
-// SIGSEGV log a backtrace and abort.
+// The stop signals (SIGTERM, SIGINT, SIGHUP) and SIGABRT are blocked before
+// any thread exists, so they reach only the signal-wait task, which
+// sigwait()s for them (and for a SIGSEGV that another process sends): a stop
+// signal leads to the ordered stop, SIGABRT and SIGSEGV log a backtrace and
+// abort.
 //
 // A segmentation fault of the program itself is raised in the faulting
 // thread and cannot wait for the task: the kernel delivers it at once, and
@@ -37,7 +38,7 @@ public:
     // without looking at the stop flag again.
     void waitForStop();
     bool isStopRequested() const { return m_bStop.load(); }
-    // The signal that the task received (SIGTERM); after waitForStop.
+    // The stop signal that the task received; after waitForStop.
     int waitTaskResult();
 
 private:

@@ -11,7 +11,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
@@ -148,4 +152,94 @@ TEST_F(CPersistedSettings, OnlyRememberedParametersHaveAHandler)
         EXPECT_STREQ(ex.what(), "CParams: EnumMember >= RMBR_N (329)");
     }
     EXPECT_NO_THROW(CParamPersistHandler handler(static_cast<CParams::Enum>(328)));
+}
+
+namespace
+{
+std::string fileBytes(const std::string& strPath)
+{
+    std::ifstream in(strPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void writeBytes(const std::string& strPath, const std::string& strBytes)
+{
+    std::ofstream(strPath, std::ios::binary | std::ios::trunc) << strBytes;
+}
+// The files beside the settings database that a damaged one was moved to.
+std::vector<std::string> asideFiles(const std::string& strFile)
+{
+    std::vector<std::string> astrAside;
+    const std::filesystem::path path(strFile);
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().rfind(path.filename().string() + ".damaged-", 0) == 0)
+            astrAside.push_back(entry.path().string());
+    return astrAside;
+}
+}  // namespace
+
+// A file cut short by a power loss, or overwritten by something that is no
+// database, is found once at the open: kept beside under a dated name, byte
+// for byte, and a fresh database takes every later change.
+TEST_F(CPersistedSettings, ADamagedDatabaseIsKeptAsideAndAFreshOneSavesTheChanges)
+{
+    // A sound database of several pages, cut to half its size.
+    std::string strTruncated;
+    {
+        const std::string strSound = RuntimeEnv::pathForCreate("/scratch/sound.sqlite3");
+        std::string strSql = "CREATE TABLE t (a BLOB);";
+        for (int i = 0; i < 200; ++i)
+            strSql += "INSERT INTO t VALUES (randomblob(200));";
+        sqliteCli(strSound, strSql);
+        const std::string strBytes = fileBytes(strSound);
+        ASSERT_GT(strBytes.size(), 8192u);
+        strTruncated = strBytes.substr(0, strBytes.size() / 2);
+    }
+    struct SCase
+    {
+        const char* pszName;
+        std::string strBytes;
+    };
+    const SCase aCases[] = {
+        {"garbage", std::string(5000, '\x5A')},
+        {"truncated", strTruncated},
+        {"text", "core_settings memid=1 data=7\n"},
+    };
+    for (const SCase& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CParamPersistHandler::CloseDbInterface();
+        std::filesystem::create_directories(std::filesystem::path(m_strFile).parent_path());
+        for (const std::string& strOld : asideFiles(m_strFile))
+            std::filesystem::remove(strOld);
+        writeBytes(m_strFile, c.strBytes);
+        m_Log.clear();
+
+        CParamPersistHandler handler(CParams::PARAM_REQUEST);
+        const std::vector<std::string> astrAside = asideFiles(m_strFile);
+        ASSERT_EQ(astrAside.size(), 1u);
+        EXPECT_EQ(fileBytes(astrAside[0]), c.strBytes);
+        EXPECT_EQ(m_Log.count(CRIT, m_strFile), 1u);
+        EXPECT_EQ(m_Log.count(CRIT, astrAside[0]), 1u);
+
+        const uint32_t u32Value = CParams::MEAS_FUNCTION;
+        ASSERT_TRUE(handler.setValue(&u32Value));
+        EXPECT_EQ(storedHex(138), "03000000");
+        EXPECT_EQ(m_Log.count(ERROR, ""), 0u);
+    }
+}
+
+// A sound database, also one that was never written, stays where it is.
+TEST_F(CPersistedSettings, ASoundDatabaseIsLeftInPlace)
+{
+    {
+        CParamPersistHandler handler(CParams::PARAM_REQUEST);
+        const uint32_t u32Value = CParams::MEAS_FUNCTION;
+        ASSERT_TRUE(handler.setValue(&u32Value));
+    }
+    CParamPersistHandler::CloseDbInterface();
+    CParamPersistHandler handler(CParams::PARAM_REQUEST);
+    EXPECT_TRUE(asideFiles(m_strFile).empty());
+    EXPECT_EQ(m_Log.count(CRIT, ""), 0u);
+    uint32_t u32Value = 0;
+    ASSERT_TRUE(handler.getValue(&u32Value));
+    EXPECT_EQ(u32Value, static_cast<uint32_t>(CParams::MEAS_FUNCTION));
 }

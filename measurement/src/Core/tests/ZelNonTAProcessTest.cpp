@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "QueueBudget.h"
+#include "process/ProgramInstance.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mqueue.h>
 #include <optional>
 #include <sstream>
@@ -48,26 +52,51 @@ const SQueue kaQueues[] = {
 // One run of the program; whatever happens, the destructor ends it
 // (SIGTERM, then SIGKILL after a deadline), reaps it, and removes the queues
 // that a program ended by a signal leaves behind.
+struct SRunOptions
+{
+    // Set after the root's variables, so that they win ("NAME=value").
+    std::vector<std::string> astrEnv;
+    std::optional<rlim_t> queueMemoryLimit;
+    bool bUnprivileged = false;
+};
+
 class CZelNonTA
 {
 public:
-    explicit CZelNonTA(const zeltest::CTempRoot& root) : m_strIpcPrefix(root.ipcPrefix())
+    explicit CZelNonTA(const zeltest::CTempRoot& root, const SRunOptions& options = {})
+        : m_strIpcPrefix(root.ipcPrefix())
     {
         // No core files from the runs that are meant to abort.
         const rlimit noCore = {0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
 
-        std::vector<std::string> env = {"ZEL_ROOT=" + root.path().string(), "ZEL_IPC_PREFIX=" + root.ipcPrefix(),
-                                        "ZEL_LOG_STDERR=1"};
+        std::vector<std::string> env;
+        const auto set = [&](const std::string& strVar) {
+            const std::string strName = strVar.substr(0, strVar.find('=') + 1);
+            std::erase_if(env, [&](const std::string& s) { return s.rfind(strName, 0) == 0; });
+            env.push_back(strVar);
+        };
+        set("ZEL_ROOT=" + root.path().string());
+        set("ZEL_IPC_PREFIX=" + root.ipcPrefix());
+        set("ZEL_LOG_STDERR=1");
         if (const char* pszOffset = std::getenv("ZEL_PORT_OFFSET"); pszOffset != nullptr)
-            env.push_back(std::string("ZEL_PORT_OFFSET=") + pszOffset);
-        m_Process.emplace(ZEL_NONTA_PATH, env);
+            set(std::string("ZEL_PORT_OFFSET=") + pszOffset);
+        for (const std::string& strVar : options.astrEnv)
+            set(strVar);
+        m_Process.emplace(zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
+                                                 .astrEnv = env,
+                                                 .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                                                 .bUnprivileged = options.bUnprivileged,
+                                                 .queueMemoryLimit = options.queueMemoryLimit});
     }
 
     ~CZelNonTA()
     {
         m_Process.reset();
-        zeltest::removeProgramQueues(m_strIpcPrefix.c_str());
+        // Only a run that a signal ended leaves queues; one that refused to
+        // start may share its prefix with a copy that runs.
+        if (!m_bEndedByItself)
+            zeltest::removeProgramQueues(m_strIpcPrefix.c_str());
     }
     CZelNonTA(const CZelNonTA&) = delete;
     CZelNonTA& operator=(const CZelNonTA&) = delete;
@@ -75,7 +104,12 @@ public:
     pid_t pid() const { return m_Process->pid(); }
     bool isSpawned() const { return m_Process->isSpawned(); }
     void signal(int iSignal) const { m_Process->signal(iSignal); }
-    bool waitForExit(Clock::duration deadline) { return m_Process->waitForExit(deadline); }
+    bool waitForExit(Clock::duration deadline)
+    {
+        const bool bExited = m_Process->waitForExit(deadline);
+        m_bEndedByItself = bExited && WIFEXITED(m_Process->status());
+        return bExited;
+    }
     int status() const { return m_Process->status(); }
 
     bool waitForOutput(const std::string& strText, bool bStderr, Clock::duration deadline)
@@ -106,6 +140,7 @@ public:
 private:
     std::string m_strIpcPrefix;
     std::optional<zeltest::CProgramProcess> m_Process;
+    bool m_bEndedByItself = false;
 };
 
 long systemMaxQueueDepth()
@@ -183,7 +218,7 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
                   countOf(strErr, "CNoExceptObj: Something went wrong"),
               1u);
     EXPECT_EQ(countOf(strErr, "All tracked initializations successful"), 1u) << strErr;
-    EXPECT_LE(countOf(strErr, "mlockall"), 1u);
+    EXPECT_LE(countOf(strErr, "Locking the memory pages refused"), 1u);
     std::vector<std::string> steps;
     for (const std::string& line : program.errLines())
     {
@@ -264,4 +299,173 @@ TEST_F(CZelNonTAProcessTest, AbortAndSegmentationSignalsLogABacktraceAndAbort)
         ASSERT_NE(begin, std::string::npos);
         EXPECT_TRUE(begin < frame && frame < ends && ends != std::string::npos) << strErr;
     }
+}
+
+namespace
+{
+bool queueExists(const std::string& strName)
+{
+    const mqd_t mqd = mq_open(strName.c_str(), O_RDONLY | O_NONBLOCK);
+    if (mqd == static_cast<mqd_t>(-1))
+        return false;
+    mq_close(mqd);
+    return true;
+}
+
+std::vector<std::string> queuesLeft(const std::string& strPrefix)
+{
+    std::vector<std::string> astrLeft;
+    for (const SQueue& q : kaQueues)
+        if (queueExists("/" + strPrefix + q.pszName))
+            astrLeft.push_back(q.pszName);
+    return astrLeft;
+}
+
+// Started, stopped by the signal, and gone in order with its queues.
+void expectOrderedStop(CZelNonTA& program, int iSignal, const std::string& strPrefix)
+{
+    program.signal(iSignal);
+    ASSERT_TRUE(program.waitForExit(kStopDeadline)) << program.err();
+    ASSERT_TRUE(WIFEXITED(program.status())) << program.err();
+    EXPECT_EQ(WEXITSTATUS(program.status()), 0);
+    EXPECT_EQ(countOf(program.err(), "Terminating periodic event"), 1u) << program.err();
+    EXPECT_EQ(queuesLeft(strPrefix), std::vector<std::string>{});
+}
+
+// A run that refused to start: its status, one line saying why, and nothing
+// of it left behind.
+void expectRefusedStart(CZelNonTA& program, int iStatus, const std::string& strWhy, const std::string& strPrefix)
+{
+    ASSERT_TRUE(program.waitForExit(kStopDeadline)) << program.err();
+    ASSERT_TRUE(WIFEXITED(program.status())) << program.err();
+    EXPECT_EQ(WEXITSTATUS(program.status()), iStatus) << program.err();
+    EXPECT_EQ(countOf(program.err(), strWhy), 1u) << program.err();
+    EXPECT_EQ(countOf(program.err(), "Terminating"), 0u) << program.err();
+    EXPECT_EQ(countOf(program.err(), "message queue receive error"), 0u) << program.err();
+    EXPECT_EQ(queuesLeft(strPrefix), std::vector<std::string>{});
+}
+}  // namespace
+
+TEST_F(CZelNonTAProcessTest, InterruptAndHangUpStopInOrderAsTerminateDoes)
+{
+    for (const int iSignal : {SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(strsignal(iSignal));
+        CZelNonTA program(m_Root);
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+        expectOrderedStop(program, iSignal, m_Root.ipcPrefix());
+    }
+}
+
+TEST_F(CZelNonTAProcessTest, ARunKilledOutrightLeavesNothingForTheNextRun)
+{
+    // Kept until the end: its tidying of the queues must not do the next
+    // run's work.
+    CZelNonTA killed(m_Root);
+    ASSERT_TRUE(killed.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+    killed.signal(SIGKILL);
+    ASSERT_TRUE(killed.waitForExit(kStopDeadline));
+    ASSERT_EQ(queuesLeft(m_Root.ipcPrefix()).size(), std::size(kaQueues));
+    // A stale message in the core queue would reach the next run's core.
+    const mqd_t mqd = mq_open(("/" + m_Root.ipcPrefix() + "qorQueueMfCore").c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_NE(mqd, static_cast<mqd_t>(-1));
+    const char acStale[24] = {0x7f};
+    EXPECT_EQ(mq_send(mqd, acStale, sizeof(acStale), 0), 0);
+    mq_close(mqd);
+
+    CZelNonTA next(m_Root);
+    ASSERT_TRUE(next.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+    EXPECT_EQ(countOf(next.err(), "message queues left by an earlier run of ZelNonTA"), 1u) << next.err();
+    expectOrderedStop(next, SIGTERM, m_Root.ipcPrefix());
+}
+
+TEST_F(CZelNonTAProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
+{
+    CZelNonTA first(m_Root);
+    ASSERT_TRUE(first.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+    {
+        CZelNonTA second(m_Root);
+        expectRefusedStart(second, 1, "ZelNonTA already running with pid " + std::to_string(first.pid()) + " ",
+                           "no-queue-of-this-prefix-");
+    }
+    // The first copy's queues and its run are untouched.
+    ASSERT_TRUE(queueExists("/" + m_Root.ipcPrefix() + "qorQueueMfCore"));
+    EXPECT_EQ(countOf(first.err(), "Terminating"), 0u);
+    expectOrderedStop(first, SIGTERM, m_Root.ipcPrefix());
+}
+
+TEST_F(CZelNonTAProcessTest, SettingsOfTheEnvironmentThatCannotBeUsedRefuseTheStart)
+{
+    for (const char* pszOffset : {"abc", "20000", "-60000"})
+    {
+        SCOPED_TRACE(pszOffset);
+        CZelNonTA program(m_Root, {.astrEnv = {std::string("ZEL_PORT_OFFSET=") + pszOffset}});
+        expectRefusedStart(program, 2, std::string("ZelNonTA cannot start: ZEL_PORT_OFFSET=") + pszOffset,
+                           m_Root.ipcPrefix());
+    }
+}
+
+// The user's queue memory is shared by every process of the user: a program
+// that finds too little of it makes do with shallower queues, and one that
+// cannot get its queues at all says how to raise the limit and ends.
+TEST_F(CZelNonTAProcessTest, ShortQueueMemoryGivesShallowerQueuesOrARefusedStart)
+{
+    const rlim_t needed = static_cast<rlim_t>(Qor_Engine::CProgramInstance::queueBytesNeeded());
+    {
+        // Room for three quarters of its queues beside what others hold.
+        const rlim_t limit = zeltest::queueMemoryInUse() + needed * 3 / 4;
+        CZelNonTA program(m_Root, {.queueMemoryLimit = limit});
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline))
+            << program.err();
+        EXPECT_GE(countOf(program.err(), "(limit " + std::to_string(limit) + " bytes, ulimit -q) has no room"), 1u)
+            << program.err();
+        EXPECT_EQ(countOf(program.err(), "cannot start without its message queues"), 0u);
+        expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+    }
+    CZelNonTA starved(m_Root, {.queueMemoryLimit = 1000});
+    expectRefusedStart(starved, 1, "ZelNonTA cannot start without its message queues", m_Root.ipcPrefix());
+    EXPECT_EQ(countOf(starved.err(), "about " + std::to_string(needed) + " bytes"), 1u) << starved.err();
+    EXPECT_EQ(countOf(starved.err(), "limit is 1000 bytes"), 1u) << starved.err();
+    EXPECT_EQ(countOf(starved.err(), "ulimit -q <bytes>"), 1u) << starved.err();
+}
+
+// A settings file cut short by a power loss, or overwritten, is set aside once
+// and the program starts from the defaults without an error per setting.
+TEST_F(CZelNonTAProcessTest, ADamagedSettingsDatabaseIsSetAsideOnce)
+{
+    const std::filesystem::path file = m_Root.path() / "root/ZelCore.sqlite3";
+    const std::string strGarbage(20000, '\x33');
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << strGarbage;
+
+    CZelNonTA program(m_Root);
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().rfind("ZelCore.sqlite3.damaged-", 0) == 0)
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strGarbage);
+    EXPECT_EQ(countOf(program.err(), "is damaged (file is not a database): kept as " + aside[0].string()), 1u)
+        << program.err();
+    EXPECT_LE(countOf(program.err(), "[ERROR]"), 2u) << program.err();
+    expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+}
+
+TEST_F(CZelNonTAProcessTest, AReadOnlyRootIsNamedAndNothingStarts)
+{
+    std::filesystem::permissions(m_Root.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::group_exec |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec);
+    {
+        // Unprivileged, as the owner of a read-only root would be: root's rights
+        // ignore the mode.
+        CZelNonTA program(m_Root, {.bUnprivileged = true});
+        expectRefusedStart(program, 1, "ZelNonTA cannot start: the folder " + m_Root.path().string() + " is not writable",
+                           m_Root.ipcPrefix());
+    }
+    std::filesystem::permissions(m_Root.path(), std::filesystem::perms::owner_all);
 }
