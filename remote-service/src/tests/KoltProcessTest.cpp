@@ -71,6 +71,7 @@ public:
     CKoltProcess& operator=(const CKoltProcess&) = delete;
 
     bool started() const { return m_Process.isSpawned(); }
+    pid_t pid() const { return m_Process.pid(); }
 
     // Standard output and error, in the order written.
     std::string log() const { return m_Process.out(); }
@@ -263,5 +264,46 @@ TEST_F(CKoltProcessTest, SigsegvLogsTheSignalAndABacktraceAndExitsWithOne)
     EXPECT_EQ(kolt.countInLog("crit_err_hdlr backtrace returned"), 1u);
     EXPECT_GE(kolt.countInLog("[bt01]: "), 1u);
     EXPECT_EQ(kolt.countInLog("Backtrace ends"), 1u);
+}
+
+TEST_F(CKoltProcessTest, InterruptAndHangUpStopItInOrderAsTerminateDoes)
+{
+    for (const int iSignal : {SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(strsignal(iSignal));
+        CKoltProcess kolt;
+        ASSERT_TRUE(kolt.waitForLog("Starting thread_weather")) << kolt.log();
+        kolt.signal(iSignal);
+        const std::optional<int> status = kolt.waitForExit(10s);
+        ASSERT_TRUE(status.has_value()) << "no exit within 10 s\n" << kolt.log();
+        ASSERT_TRUE(WIFEXITED(*status)) << kolt.log();
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+        EXPECT_EQ(kolt.countInLog("All threads stopped"), 1u) << kolt.log();
+    }
+}
+
+TEST_F(CKoltProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
+{
+    CRawPeer mf(real(kRemCoreToMf));
+    ASSERT_TRUE(mf.isBound());
+    CKoltProcess first;
+    ASSERT_TRUE(first.waitForLog("Starting thread_weather")) << first.log();
+    ASSERT_TRUE(receivesRemoteHasStarted(mf));
+    {
+        // Not through CKoltProcess: its tidying would remove the first copy's queues.
+        CProgramProcess second(SProgramStart{.strPath = ZEL_KOLT_PATH, .astrEnv = {"ZEL_LOG_STDERR=1"}, .bOneStream = true});
+        ASSERT_TRUE(second.waitForExit(10s)) << second.out();
+        ASSERT_TRUE(WIFEXITED(second.status())) << second.out();
+        EXPECT_EQ(WEXITSTATUS(second.status()), 1);
+        EXPECT_NE(second.out().find("Kolt already running with pid " + std::to_string(first.pid()) + " "),
+                  std::string::npos)
+            << second.out();
+        EXPECT_EQ(second.out().find("Creating"), std::string::npos) << second.out();
+    }
+    // The first copy still has its sockets and answers.
+    for (const char* pszPath : kaKoltBinds)
+        EXPECT_TRUE(isSocket(real(pszPath))) << pszPath;
+    ASSERT_TRUE(mf.sendTo(real(kRemCoreToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
+    EXPECT_TRUE(receivesRemoteHasStarted(mf));
 }
 }  // namespace

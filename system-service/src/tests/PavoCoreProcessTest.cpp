@@ -245,4 +245,37 @@ TEST_F(CPavoCoreProcessTest, AFatalSignalIsLoggedWithItsBacktraceAndEndsWithStat
         zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
     }
 }
+
+TEST_F(CPavoCoreProcessTest, InterruptAndHangUpStopItInOrderAsTerminateDoes)
+{
+    for (const int iSignal : {SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(strsignal(iSignal));
+        startAndAwaitCore();
+        m_pProgram->signal(iSignal);
+        ASSERT_TRUE(m_pProgram->waitForExit(5s)) << log();
+        ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+        EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
+        EXPECT_EQ(section(m_pProgram->out(), "Stopping Threads").size(), 12u) << m_pProgram->out();
+    }
+}
+
+TEST_F(CPavoCoreProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
+{
+    startAndAwaitCore();
+    const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+    zeltest::CProgramProcess second(ZEL_PAVOCORE_PATH, std::vector<std::string>{"ZEL_ROOT=" + m_Root.path().string(),
+                                               "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                               std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
+                                               "ZEL_LOG_STDERR=1"});
+    ASSERT_TRUE(second.waitForExit(5s)) << second.err();
+    ASSERT_TRUE(WIFEXITED(second.status())) << second.err();
+    EXPECT_EQ(WEXITSTATUS(second.status()), 1);
+    EXPECT_NE(second.err().find("PavoCore already running with pid " + std::to_string(m_pProgram->pid()) + " "),
+              std::string::npos)
+        << second.err();
+    EXPECT_EQ(second.out().find("Creating Threads"), std::string::npos);
+    // The first copy goes on: the handshake still completes with it.
+    completeHandshake();
+}
 }  // namespace
