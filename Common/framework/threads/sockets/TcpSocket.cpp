@@ -4,12 +4,15 @@
 #include "threads/msgtrace/MsgTracingItf.h"
 #include "threads/sockets/InetSocketSetup.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cxxabi.h>
+#include <cstdint>
 #include <exception>
+#include <poll.h>
 #include <unistd.h>
 
 namespace Qor_Engine
@@ -89,7 +92,7 @@ void TCPSocket::closeClient()
 
 void TCPSocket::_run()
 {
-    if (m_iState != InetSocketSetup::SOCKET_BOUND || ::listen(m_iSocket, 1) != 0)
+    if (m_iState != InetSocketSetup::SOCKET_BOUND || ::listen(m_iSocket, LISTEN_BACKLOG) != 0)
     {
         ZEL_LOG(ERROR, "Socket %s: no usable listening socket (port %u); the thread stays idle", threadName(),
                 static_cast<unsigned>(ntohs(m_ListenAddr.sin_port)));
@@ -111,6 +114,7 @@ void TCPSocket::_run()
         m_iClientSocket = iClient;
         // A partial line of the previous client is not this client's.
         m_Held = 0;
+        m_bDropping = false;
         try
         {
             onConnectionAccepted(reinterpret_cast<const sockaddr&>(m_ClientAddr));
@@ -137,11 +141,35 @@ void TCPSocket::_run()
     }
 }
 
+bool TCPSocket::waitForClientBytes()
+{
+    // Only a client within a line is timed: an idle one may stay.
+    if (m_Held == 0 && !m_bDropping)
+        return true;
+    for (;;)
+    {
+        pollfd pfd = {m_iClientSocket.load(), POLLIN, 0};
+        const long long llTimeout = m_StalledMs.load();
+        const int iReady = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(llTimeout, INT32_MAX)));
+        if (iReady > 0)
+            return true;
+        if (iReady < 0 && errno == EINTR)
+            continue;
+        if (iReady < 0)
+            return true;  // recv tells what is wrong with the socket
+        ZEL_LOG(NOTICE, "Socket %s: client %s sent part of a line, then nothing for %lld ms: closed", threadName(),
+                ip4client(reinterpret_cast<const sockaddr&>(m_ClientAddr)).c_str(), llTimeout);
+        return false;
+    }
+}
+
 void TCPSocket::serveConnection()
 {
     const sockaddr& client = reinterpret_cast<const sockaddr&>(m_ClientAddr);
     for (;;)
     {
+        if (!waitForClientBytes())
+            return;
         const ssize_t n = ::recv(m_iClientSocket.load(), m_InputBuffer + m_Held, INPUT_BUFFER_SIZE - m_Held, 0);
         if (n < 0)
         {
@@ -155,6 +183,21 @@ void TCPSocket::serveConnection()
         // Only the new bytes can hold a line feed: the held ones were searched.
         std::size_t scanFrom = m_Held;
         m_Held += static_cast<std::size_t>(n);
+        if (m_bDropping)
+        {
+            // The rest of an overlong line goes, up to and including its line feed.
+            const void* pLf = std::memchr(m_InputBuffer, '\n', m_Held);
+            if (pLf == nullptr)
+            {
+                m_Held = 0;
+                continue;
+            }
+            const std::size_t dropped = static_cast<std::size_t>(static_cast<const char*>(pLf) - m_InputBuffer) + 1;
+            m_Held -= dropped;
+            std::memmove(m_InputBuffer, m_InputBuffer + dropped, m_Held);
+            m_bDropping = false;
+            scanFrom = 0;
+        }
         for (;;)
         {
             const void* pLf = std::memchr(m_InputBuffer + scanFrom, '\n', m_Held - scanFrom);
@@ -173,6 +216,7 @@ void TCPSocket::serveConnection()
         {
             handleBufferOverflowReception(client, static_cast<int>(m_Held));
             m_Held = 0;
+            m_bDropping = true;
         }
     }
 }

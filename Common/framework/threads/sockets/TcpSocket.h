@@ -2,10 +2,18 @@
 // A TCP listener thread that serves one client at a time and cuts the
 // client's byte stream into lines at each line feed. A derived class decides
 // what a line means (handleReception).
+//
+// A line longer than the input buffer is dropped whole, up to and including
+// its line feed, and reported once: executing its tail as a line of its own
+// would run whatever a client puts after 16 KiB of padding. Clients that
+// come while one is served wait in the kernel's queue for their greeting; a
+// client that sent part of a line and then nothing for the stall time is
+// closed, so that it cannot keep the others out for good.
 
 #include "threads/ThreadBase.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -20,6 +28,11 @@ class TCPSocket : public CThreadBase
 {
 public:
     static constexpr std::size_t INPUT_BUFFER_SIZE = 16384;
+    // Connections the kernel completes and holds while one client is served:
+    // beyond the queue, a client's handshake may complete without the server
+    // ever seeing it, and that client would wait for its greeting for ever.
+    static constexpr int LISTEN_BACKLOG = 8;
+    static constexpr std::chrono::milliseconds STALLED_LINE_TIMEOUT{60000};
 
     // u16Port is the system's port (shifted by ZEL_PORT_OFFSET here); 0 lets
     // the system choose one. bLoopbackOnly binds 127.0.0.1, else any address.
@@ -30,7 +43,8 @@ public:
     // A complete line is in the line buffer, terminated, without its line
     // feed (a carriage return before it stays). On the socket's thread.
     virtual void handleReception(const sockaddr& client);
-    // The input buffer filled up without a line feed; its content is dropped.
+    // The input buffer filled up without a line feed; its content is dropped,
+    // and so is the rest of that line. Once per overlong line.
     virtual void handleBufferOverflowReception(const sockaddr& client, int iLength);
     virtual void onConnectionAccepted(const sockaddr& client);
     virtual void onConnectionClosed();
@@ -47,6 +61,10 @@ public:
     uint16_t localPort() const;
     // Clients are accepted (the thread has reached its listen).
     bool isListening() const { return m_bListening.load(); }
+    // How long a client may hold part of a line without sending more before
+    // it is closed; an idle client without a partial line keeps its
+    // connection. Any thread.
+    void setStalledLineTimeout(std::chrono::milliseconds timeout) { m_StalledMs = timeout.count(); }
 
 protected:
     void _run() override;
@@ -57,6 +75,8 @@ protected:
 
 private:
     void serveConnection();
+    // False when a client within a line sent nothing for the stall time.
+    bool waitForClientBytes();
     void closeClient();
 
     int m_iSocket = -1;
@@ -68,6 +88,8 @@ private:
     std::mutex m_Mutex;  // construction and destruction only
     char m_InputBuffer[INPUT_BUFFER_SIZE];
     std::size_t m_Held = 0;  // bytes of the input buffer not yet part of a line
+    bool m_bDropping = false;  // within a line that overflowed the buffer
+    std::atomic<long long> m_StalledMs{STALLED_LINE_TIMEOUT.count()};
     std::size_t m_LineLength = 0;
     char m_szLine[INPUT_BUFFER_SIZE + 1];
 };

@@ -87,19 +87,29 @@ TEST_F(CServerSocket, SixtyErrorsOverflowTheQueue)
     EXPECT_EQ(client.query("SYST:ERR?"), "0");
 }
 
-TEST_F(CServerSocket, InputWithoutLineFeedOverflowsTheBuffer)
+TEST_F(CServerSocket, ALineLongerThanTheInputBufferIsDroppedWholeWithOneError)
 {
     CLogCapture log;
     CTcpClient client;
     connect(client);
-    // Exactly the input buffer, no line feed: dropped whole.
-    ASSERT_TRUE(client.send(std::string(16384, 'A')));
+    // The tail of an overlong line is not a command: the setting stays.
+    ASSERT_TRUE(client.send(std::string(16384, 'X') + "MEAS:DECI EXT\n"));
     ASSERT_TRUE(pollUntil([] { return kolt_errorqueue.size() == 1; }));
     EXPECT_EQ(log.count(CRIT, "Size of read input exceeds size of input buffer (16384): Data lost"), 1u);
-    // What follows is a line of its own.
     EXPECT_EQ(client.query("MEAS:DECI?"), "LCD");
     EXPECT_EQ(client.query("SYST:ERR?"), "810");
-    // One byte less is still a line.
+
+    // A megabyte of queries without a line feed answers nothing, not its
+    // last fragment, and counts as one overlong line.
+    std::string strMegabyte;
+    while (strMegabyte.size() < 1000000) {
+        strMegabyte += "*IDN?;";
+    }
+    ASSERT_TRUE(client.send(strMegabyte));
+    ASSERT_TRUE(client.send("\n"));
+    EXPECT_EQ(client.query("SYST:ERR?"), "810");
+    EXPECT_EQ(client.query("SYST:ERR?"), "0");
+    // One byte less than the buffer is still a line.
     EXPECT_EQ(client.query(std::string(16383 - 6, ' ') + "*IDN?\r"), "QorAudio,Zel,B7R-xxxxx-xx,0.0.0.0");
 }
 

@@ -10,6 +10,7 @@
 #include <netinet/tcp.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -146,24 +147,102 @@ TEST(TCPSocket, CutsTheStreamIntoLinesWhateverTheSegments)
     }
 }
 
-TEST(TCPSocket, AFullBufferWithoutLineFeedIsDroppedOnce)
+// Nothing of a line longer than the buffer is handed on: its tail would run
+// as a line of its own. The line ends at its line feed, whatever the sends.
+TEST(TCPSocket, ALineLongerThanTheBufferIsDroppedWholeAndToldOnce)
+{
+    struct SCase
+    {
+        const char* pszName;
+        std::vector<std::string> astrSegments;
+        std::vector<std::string> astrLines;
+        std::size_t uOverflows;
+    };
+    const std::string strFits(16383, 'f');
+    const std::vector<SCase> aCases = {
+        {"the longest line that fits", {strFits + "\nnext\n"}, {strFits, "next"}, 0},
+        {"one byte more", {std::string(16384, 'x') + "MEAS:DECI EXT\nnext\n"}, {"next"}, 1},
+        {"a megabyte in pieces", {std::string(400000, 'a'), std::string(400000, 'b'), std::string(248576, 'c') + "\n",
+                                  "next\n"},
+         {"next"}, 1},
+        {"line feed in the same send as the overflow", {std::string(20000, 'z') + "\nafter\n"}, {"after"}, 1},
+        {"two overlong lines", {std::string(16384, 'p') + "\n" + std::string(16385, 'q') + "\nlast\n"}, {"last"}, 2},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CLineRecorder server(0, true);
+        const int iClient = connectTo("127.0.0.1", server.localPort());
+        ASSERT_GE(iClient, 0);
+        for (const std::string& str : c.astrSegments)
+            sendAll(iClient, str);
+        EXPECT_TRUE(zeltest::pollUntil([&] { return server.lines().size() >= c.astrLines.size(); }));
+        ::close(iClient);
+        EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
+        EXPECT_EQ(server.lines(), c.astrLines);
+        EXPECT_EQ(server.overflows(), std::vector<int>(c.uOverflows, 16384));
+    }
+}
+
+// One client at a time, but every one that came meanwhile is greeted in turn.
+TEST(TCPSocket, TenClientsAtOnceAreEachGreetedInTurn)
+{
+    class CGreeter : public TCPSocket
+    {
+    public:
+        CGreeter() : TCPSocket(PEER, 0, true)
+        {
+            EXPECT_EQ(createThread(), 0);
+            start();
+            EXPECT_TRUE(zeltest::pollUntil([this] { return isListening(); }));
+        }
+        ~CGreeter() override { terminate(); }
+        void onConnectionAccepted(const sockaddr& client) override { sendToClient(client, "hello\n", 6, 0); }
+        void handleReception(const sockaddr&) override { closeConnection(); }
+    } server;
+
+    std::vector<int> aiClients;
+    for (int i = 0; i < 10; ++i)
+    {
+        aiClients.push_back(connectTo("127.0.0.1", server.localPort()));
+        ASSERT_GE(aiClients.back(), 0) << i;
+    }
+    for (std::size_t i = 0; i < aiClients.size(); ++i)
+    {
+        EXPECT_EQ(readLine(aiClients[i]), "hello") << "client " << i;
+        sendAll(aiClients[i], "bye\n");
+    }
+    for (const int iClient : aiClients)
+        ::close(iClient);
+}
+
+TEST(TCPSocket, AClientStalledWithinALineIsClosedAndAnIdleOneStays)
 {
     zeltest::CLogCapture log;
     CLineRecorder server(0, true);
-    const int iClient = connectTo("127.0.0.1", server.localPort());
-    ASSERT_GE(iClient, 0);
+    server.setStalledLineTimeout(std::chrono::milliseconds(300));
 
-    sendAll(iClient, std::string(16384, 'x'));
-    ASSERT_TRUE(zeltest::pollUntil([&] { return server.overflows().size() == 1; }));
-    EXPECT_EQ(server.overflows(), std::vector<int>{16384});
-    EXPECT_TRUE(server.lines().empty());
-
-    // A longer line loses its first 16384 bytes; the rest arrives as a line.
-    sendAll(iClient, std::string(16384, 'y') + "tail\nnext\n");
+    const int iIdle = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iIdle, 0);
+    sendAll(iIdle, "whole\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(server.m_iClosed.load(), 0);
+    sendAll(iIdle, "still here\n");
     ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 2; }));
-    EXPECT_EQ(server.overflows(), (std::vector<int>{16384, 16384}));
-    EXPECT_EQ(server.lines(), (std::vector<std::string>{"tail", "next"}));
-    ::close(iClient);
+
+    // Part of a line, then silence; the next client is served after it.
+    sendAll(iIdle, "half a li");
+    const int iNext = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iNext, 0);
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(log.count(NOTICE, "sent part of a line, then nothing for 300 ms: closed"), 1u);
+    char c = 0;
+    EXPECT_EQ(::recv(iIdle, &c, 1, 0), 0) << "the stalled client's connection is closed";
+    sendAll(iNext, "served\n");
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 3; }));
+    EXPECT_EQ(server.lines().back(), "served");
+    ::close(iIdle);
+    ::close(iNext);
 }
 
 TEST(TCPSocket, BaseClassLogsWhatNobodyHandles)
