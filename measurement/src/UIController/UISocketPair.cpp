@@ -66,13 +66,22 @@ int UISocketPair::sendKeepingPayload(const CStdMsg& msg)
     {
         sendBase(msg);
         m_bSendingEnabled.store(true);
+        m_bSendErrorTold.store(false);
         return 0;
     }
     catch (const udpsocket_exception& ex)
     {
-        // A full socket is the peer's business; it is not worth a line per message.
+        // A full socket is the peer's business; it is not worth a line per
+        // message. A display that has gone away fails every send until it
+        // is back: the first failure is told, the others are counted and
+        // summarised by reportDrops().
         if (ex.cause() != udpsocket_exception::RESOURCE_UNAVAILABLE)
-            ZEL_LOG(ERROR, "Send to UI socket (%s) error: %s", threadName(), ex.what());
+        {
+            if (!m_bSendErrorTold.exchange(true))
+                ZEL_LOG(ERROR, "Send to UI socket (%s) error: %s", threadName(), ex.what());
+            else
+                countDrop(ex.cause(), 0);
+        }
     }
     catch (const CDataTypeException& ex)
     {

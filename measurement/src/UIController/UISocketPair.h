@@ -57,6 +57,8 @@ protected:
 private:
     std::atomic<bool> m_bReceptionEnabled{false};
     std::atomic<bool> m_bSendingEnabled{false};
+    // The first failed send since the last success has been logged.
+    std::atomic<bool> m_bSendErrorTold{false};
 };
 
 class UISocketPairRemote final : public UISocketPair

@@ -307,11 +307,16 @@ int CtrlSocketPairBase::sendOrDrop(const CStdMsg& msg) noexcept
     SSendFailure failure;
     if (transmit(msg, MSG_DONTWAIT, failure) == 0)
         return 0;
-    m_iLastDropCause.store(failure.eCause, std::memory_order_relaxed);
-    m_iLastDropErrno.store(failure.iNumber, std::memory_order_relaxed);
+    countDrop(failure.eCause, failure.iNumber);
+    return -1;
+}
+
+void CtrlSocketPairBase::countDrop(int iCause, int iErrno) noexcept
+{
+    m_iLastDropCause.store(iCause, std::memory_order_relaxed);
+    m_iLastDropErrno.store(iErrno, std::memory_order_relaxed);
     m_u32Dropped.fetch_add(1, std::memory_order_relaxed);
     m_u32DropsToReport.fetch_add(1, std::memory_order_release);
-    return -1;
 }
 
 void CtrlSocketPairBase::reportDrops()
@@ -332,7 +337,7 @@ void CtrlSocketPairBase::reportDrops()
     const int iCause = m_iLastDropCause.load(std::memory_order_relaxed);
     const int iErr = m_iLastDropErrno.load(std::memory_order_relaxed);
     const bool bSystemError =
-        iCause == udpsocket_exception::SOCKET_ERROR || iCause == udpsocket_exception::RESOURCE_UNAVAILABLE;
+        iErr != 0 && (iCause == udpsocket_exception::SOCKET_ERROR || iCause == udpsocket_exception::RESOURCE_UNAVAILABLE);
     const char* pszCause = bSystemError ? std::strerror(iErr)
                            : iCause >= 0 && iCause < udpsocket_exception::CAUSE_N
                                ? udpsocket_exception::m_whattextlist[static_cast<std::size_t>(iCause)]

@@ -81,6 +81,11 @@ protected:
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;
 
+    // A message that did not leave, for reportDrops() to summarise: iCause a
+    // udpsocket_exception cause, iErrno the system's reason or 0. No lock, no
+    // exception.
+    void countDrop(int iCause, int iErrno) noexcept;
+
 private:
     // Why a message did not leave, gathered without allocating; the text is
     // made only by those who log it.

@@ -2,6 +2,7 @@
 // bound under this test's own root.
 
 #include "Core/ClientIds.h"
+#include "LogCapture.h"
 #include "ParamDataTypes.h"
 #include "TempRoot.h"
 #include "UIController/UIController.h"
@@ -175,3 +176,34 @@ TEST_F(CUIControllerTest, RemoteFlowControlSkipsUnforcedMessagesWhileFifteenAreO
     m_Ctrl.terminate();
 }
 }  // namespace
+
+// A display that has gone away fails every send until it is back: one line
+// for the first failure, then a count per report interval, never a line per
+// message.
+TEST_F(CUIControllerTest, ADisplayThatHasGoneAwayCostsOneLineAndThenACount)
+{
+    zeltest::CLogCapture log;
+    static constexpr const char* pszAway = "/sockets_priv/FromMFCoreToAwayUi";
+    struct CAwayPair : UISocketPair
+    {
+        CAwayPair() : UISocketPair(LOCALUI, pszAway, "/sockets_priv/FromAwayUiToMFCore") {}
+    } pair;
+    pair.enableSending();
+    const CParams::Enum eParam = firstValueParam(true);
+    for (uint32_t u = 0; u < 100; ++u)
+        EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, u, CLIENT_ID_LOCAL_UI)), -1);
+    EXPECT_EQ(log.count(ERROR, "Send to UI socket (LOCALUI) error: "), 1u);
+    pair.reportDrops();
+    pair.reportDrops();
+    EXPECT_EQ(log.count(WARNING, "LOCALUI: 99 messages dropped since the last report (last: socket error)"), 1u);
+    EXPECT_EQ(log.count(WARNING, "messages dropped"), 1u);
+
+    // Back, then away again: a new run of failures is told again.
+    {
+        CFakePeer back{pszAway};
+        EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 1, CLIENT_ID_LOCAL_UI)), 0);
+        EXPECT_TRUE(back.next());
+    }
+    EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 2, CLIENT_ID_LOCAL_UI)), -1);
+    EXPECT_EQ(log.count(ERROR, "Send to UI socket (LOCALUI) error: "), 2u);
+}
