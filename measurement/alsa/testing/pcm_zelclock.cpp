@@ -8,6 +8,11 @@
  * application that falls behind by more than the buffer gets an overrun
  * (capture) or underrun (playback), -EPIPE, to recover from.
  *
+ * With an "infile", capture reads its frames from that file (raw, in the
+ * PCM's own format and channels, interleaved) and delivers silence after its
+ * end; alsa-lib's file plugin would report "invalid frames 0" for every
+ * period read after the end instead.
+ *
  * Loaded by alsa-lib as the PCM type "zelclock" (see zel-sim.conf).
  */
 
@@ -15,6 +20,7 @@
 #include <alsa/pcm_external.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <stdint.h>
@@ -31,6 +37,9 @@ typedef struct
     int running;
     uint64_t startNs;          /* CLOCK_MONOTONIC at start */
     snd_pcm_uframes_t boundary; /* the PCM's pointer boundary */
+    int inFd;                   /* capture's input file; -1 once at its end or without one */
+    unsigned char* inBuffer;    /* one transfer's frames as read */
+    size_t inBufferBytes;
 } zelclock_t;
 
 static uint64_t nowNs(void)
@@ -107,11 +116,70 @@ static snd_pcm_sframes_t zelclockPointer(snd_pcm_ioplug_t* io)
     return (snd_pcm_sframes_t)(total % wrap);
 }
 
+/* Up to the bytes asked for; fewer only at the file's end (or an error). */
+static size_t readFully(int fd, unsigned char* p, size_t bytes)
+{
+    size_t got = 0;
+    while (got < bytes)
+    {
+        const ssize_t n = read(fd, p + got, bytes - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += (size_t)n;
+    }
+    return got;
+}
+
+/* Frames of the input file into the areas; the count delivered. */
+static snd_pcm_uframes_t readInput(zelclock_t* z, const snd_pcm_channel_area_t* areas, snd_pcm_uframes_t offset,
+                                   snd_pcm_uframes_t size)
+{
+    snd_pcm_ioplug_t* io = &z->io;
+    const unsigned sampleBits = (unsigned)snd_pcm_format_physical_width(io->format);
+    const size_t frameBytes = sampleBits / 8 * io->channels;
+    const size_t wanted = size * frameBytes;
+    if (frameBytes == 0)
+        return 0;
+    if (z->inBufferBytes < wanted)
+    {
+        unsigned char* p = static_cast<unsigned char*>(realloc(z->inBuffer, wanted));
+        if (p == NULL)
+            return 0;
+        z->inBuffer = p;
+        z->inBufferBytes = wanted;
+    }
+    const size_t got = readFully(z->inFd, z->inBuffer, wanted);
+    if (got < wanted)
+    {
+        close(z->inFd); /* its end: silence from now on */
+        z->inFd = -1;
+    }
+    const snd_pcm_uframes_t frames = got / frameBytes;
+    if (frames == 0)
+        return 0;
+    snd_pcm_channel_area_t source[8];
+    for (unsigned c = 0; c < io->channels && c < 8; ++c)
+    {
+        source[c].addr = z->inBuffer;
+        source[c].first = c * sampleBits;
+        source[c].step = (unsigned)(frameBytes * 8);
+    }
+    snd_pcm_areas_copy(areas, offset, source, 0, io->channels, frames, io->format);
+    return frames;
+}
+
 static snd_pcm_sframes_t zelclockTransfer(snd_pcm_ioplug_t* io, const snd_pcm_channel_area_t* areas,
                                           snd_pcm_uframes_t offset, snd_pcm_uframes_t size)
 {
+    zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     if (io->stream == SND_PCM_STREAM_CAPTURE)
-        snd_pcm_areas_silence(areas, offset, io->channels, size, io->format);
+    {
+        const snd_pcm_uframes_t delivered = z->inFd >= 0 ? readInput(z, areas, offset, size) : 0;
+        if (delivered < size)
+            snd_pcm_areas_silence(areas, offset + delivered, io->channels, size - delivered, io->format);
+    }
     return (snd_pcm_sframes_t)size;
 }
 
@@ -150,6 +218,9 @@ static int zelclockClose(snd_pcm_ioplug_t* io)
     zelclock_t* z = static_cast<zelclock_t*>(io->private_data);
     if (z->timerFd >= 0)
         close(z->timerFd);
+    if (z->inFd >= 0)
+        close(z->inFd);
+    free(z->inBuffer);
     free(z);
     return 0;
 }
@@ -189,6 +260,7 @@ static int setConstraints(snd_pcm_ioplug_t* io)
 extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
 {
     snd_config_iterator_t i, next;
+    const char* infile = NULL;
     (void)root;
     snd_config_for_each(i, next, conf)
     {
@@ -198,17 +270,45 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
             continue;
         if (strcmp(id, "comment") == 0 || strcmp(id, "type") == 0 || strcmp(id, "hint") == 0)
             continue;
+        if (strcmp(id, "infile") == 0)
+        {
+            if (snd_config_get_string(n, &infile) < 0)
+            {
+                SNDERR("infile must be a string");
+                return -EINVAL;
+            }
+            continue;
+        }
         SNDERR("Unknown field %s", id);
+        return -EINVAL;
+    }
+    if (infile != NULL && stream != SND_PCM_STREAM_CAPTURE)
+    {
+        SNDERR("infile is for capture only");
         return -EINVAL;
     }
 
     zelclock_t* z = static_cast<zelclock_t*>(calloc(1, sizeof(zelclock_t)));
     if (z == NULL)
         return -ENOMEM;
+    z->inFd = -1;
+    if (infile != NULL)
+    {
+        z->inFd = open(infile, O_RDONLY | O_CLOEXEC);
+        if (z->inFd < 0)
+        {
+            const int err = -errno;
+            SNDERR("cannot open %s: %s", infile, strerror(errno));
+            free(z);
+            return err;
+        }
+    }
     z->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (z->timerFd < 0)
     {
         const int err = -errno;
+        if (z->inFd >= 0)
+            close(z->inFd);
         free(z);
         return err;
     }
@@ -225,6 +325,8 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(zelclock)
     if (err < 0)
     {
         close(z->timerFd);
+        if (z->inFd >= 0)
+            close(z->inFd);
         free(z);
         return err;
     }

@@ -2,8 +2,9 @@
 // Tests' access to the simulated sound card (measurement/alsa/zel-sim.conf):
 // loads the configuration into alsa-lib, points the program's capture and
 // playback devices at files in a folder of the test, and writes and reads
-// those files. The real libasound path runs end to end: file plugin,
-// converter-clock plugin, hardware parameters, blocking reads and writes.
+// those files. The real libasound path runs end to end: converter-clock
+// plugin (and file plugin for playback), hardware parameters, blocking reads
+// and writes.
 
 #include "RuntimeEnv.h"
 

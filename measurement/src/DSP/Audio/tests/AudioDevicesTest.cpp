@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <alsa/asoundlib.h>
+
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -59,7 +62,7 @@ protected:
     CAlsaSim m_Sim{m_Root.path() / "alsa"};
 };
 
-TEST_F(CAudioDevices, ReadsAToneThroughTheFilePluginAndSpreadsChannels0To2)
+TEST_F(CAudioDevices, ReadsAToneFromTheCaptureFileAndSpreadsChannels0To2)
 {
     m_Sim.writeCapture(zeltest::toneCapture(3 * kBlock));
     CDDAudioIn in(CAudioIn::MAIN_ADC, DSP);
@@ -80,6 +83,43 @@ TEST_F(CAudioDevices, ReadsAToneThroughTheFilePluginAndSpreadsChannels0To2)
     in.Close();
     EXPECT_FALSE(in.IsOpen());
     EXPECT_EQ(in.SyncRead(nullptr), CDDAudioIn::ERR_NOT_OPEN);
+}
+
+namespace
+{
+std::atomic<int> g_iAlsaErrors{0};
+void countAlsaError(const char*, int, const char*, int, const char*, ...)
+{
+    ++g_iAlsaErrors;
+}
+}  // namespace
+
+// A capture file ends in the middle of a block: the rest of that block and
+// every later one is silence, and the sound card says nothing about it.
+TEST_F(CAudioDevices, AfterTheEndOfTheCaptureFileComesSilenceWithoutAWord)
+{
+    m_Sim.writeCapture(zeltest::toneCapture(kBlock + kBlock / 2));
+    g_iAlsaErrors = 0;
+    snd_lib_error_set_handler(&countAlsaError);
+    CDDAudioIn in(CAudioIn::MAIN_ADC, DSP);
+    SChannels ch;
+    ASSERT_EQ(in.Open(ch.pointers()), 0);
+    ASSERT_EQ(in.SyncRead(nullptr), static_cast<int>(kBlock));
+    ASSERT_EQ(in.SyncRead(nullptr), static_cast<int>(kBlock));
+    for (unsigned i = 0; i < kBlock / 2; ++i)
+        ASSERT_EQ(ch.buffers[0][i], zeltest::toneWord(kBlock + i, 0)) << i;
+    for (unsigned i = kBlock / 2; i < kBlock; ++i)
+        ASSERT_EQ(ch.buffers[0][i], 0) << i;
+    for (int iBlock = 0; iBlock < 20; ++iBlock)
+    {
+        ch.fill();
+        ASSERT_EQ(in.SyncRead(nullptr), static_cast<int>(kBlock));
+        for (unsigned c = 0; c < 3; ++c)
+            ASSERT_EQ(ch.buffers[c][kBlock - 1], 0) << "block " << iBlock << " channel " << c;
+    }
+    in.Close();
+    snd_lib_error_set_handler(nullptr);
+    EXPECT_EQ(g_iAlsaErrors.load(), 0);
 }
 
 TEST_F(CAudioDevices, ReadsArePacedByTheConverterClock)
