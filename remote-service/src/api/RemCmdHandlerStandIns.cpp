@@ -1,6 +1,7 @@
 // STAND-INS for the handlers of the control API that are not built yet (the
 // relay, configuration, sensor and measurement-function handlers):
-// each logs that it is a stand-in and fails its command with 400 ("No command
+// each logs once that it is a stand-in (a client that calls it in a loop
+// would otherwise fill the journal) and fails its command with 400 ("No command
 // handler specified for this command"), answered locally so that the server
 // does not wait for an answer that nothing asked for. When a real handler
 // lands, its stand-in goes.
@@ -10,13 +11,20 @@
 #include "ZelLog.h"
 #include "api/CmdParserErrNo.h"
 
+#include <atomic>
+
 namespace Qor_Engine
 {
 namespace
 {
-uint32_t notBuiltYet(const char* pszHandler, sRemCmdCtlData& ctl)
+void tellNotBuiltYet(const char* pszHandler, std::atomic<bool>& bTold)
 {
-    ZEL_LOG(NOTICE, "%s: not built yet (stand-in)", pszHandler);
+    ZEL_LOG(bTold.exchange(true) ? DEBUG : NOTICE, "%s: not built yet (stand-in)", pszHandler);
+}
+
+uint32_t notBuiltYet(const char* pszHandler, sRemCmdCtlData& ctl, std::atomic<bool>& bTold)
+{
+    tellNotBuiltYet(pszHandler, bTold);
     ctl.u8AnsweredLocally = 1;
     return REMOTE_ERR_NO_HANDLER;
 }
@@ -26,7 +34,8 @@ uint32_t notBuiltYet(const char* pszHandler, sRemCmdCtlData& ctl)
     uint32_t CRemCmdApiHandlers::name(const SParsedData& /*parsed*/, sRemCmdCtlData& ctl, EThreadXID /*eSender*/, \
                                       CParams::Enum /*eParam*/)                                               \
     {                                                                                                         \
-        return notBuiltYet(#name, ctl);                                                                       \
+        static std::atomic<bool> s_bTold{false};                                                              \
+        return notBuiltYet(#name, ctl, s_bTold);                                                              \
     }
 
 ZEL_HANDLER_STAND_IN(doCalibrationMicCICSetup)
@@ -75,7 +84,8 @@ ZEL_HANDLER_STAND_IN(doVmdZekCompRvmdPageWriteCmdHndl)
 uint32_t CRemCmdPostExecHandlers::doMeasFunctionPostExecHndl(const CParserCmdTypes::SParsedData& /*parsed*/,
                                                             EThreadXID /*eSender*/)
 {
-    ZEL_LOG(NOTICE, "doMeasFunctionPostExecHndl: not built yet (stand-in)");
+    static std::atomic<bool> s_bTold{false};
+    tellNotBuiltYet("doMeasFunctionPostExecHndl", s_bTold);
     return REMOTE_ERR_NO_HANDLER;
 }
 }  // namespace Qor_Engine

@@ -212,3 +212,16 @@ TEST(ServerParseForQuery, AFailedCommandIsAQueryWhenAQuestionMarkEndsAKeyword)
         EXPECT_EQ(CRemoteSocketServer::parseForQuery(c.pszText, std::strlen(c.pszText)), c.bQuery) << c.pszText;
     }
 }
+
+// A command whose handler is not built yet fails with 400 each time, but a
+// client that sends it in a loop costs the journal one line, not one a call.
+TEST_F(CServerLine, AHandlerNotBuiltYetIsToldOnceHoweverOftenItIsCalled)
+{
+    CLogCapture log;
+    for (int i = 0; i < 50; ++i)
+        reply("VMD:SYNC");
+    // Told at NOTICE the first time in the process, at DEBUG after it.
+    EXPECT_LE(log.count(NOTICE, "doVmdSyncCmdHndl: not built yet (stand-in)"), 1u);
+    EXPECT_EQ(log.count("doVmdSyncCmdHndl: not built yet (stand-in)"), 50u);
+    EXPECT_EQ(errors().substr(0, 3), "400");
+}
