@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # Installs, builds and starts the system's programs under a temporary root,
-# logging to this terminal, until Ctrl-C.
+# logging to this terminal, until Ctrl-C (or SIGTERM, or the terminal
+# closing): then it stops every program it started and returns once all have
+# ended. ZEL_RUN_NO_BUILD=1 skips the installation and the build (for a build
+# that is there already).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/install-deps.sh"
-"$here/scripts/build.sh"
+if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
+  "$here/scripts/install-deps.sh"
+  "$here/scripts/build.sh"
+fi
 build="${ZEL_BUILD_DIR:-$here/build}"
 
-export ZEL_ROOT="${ZEL_ROOT:-$(mktemp -d -t zelroot.XXXXXX)}"
+if [ -n "${ZEL_ROOT:-}" ]; then
+  echo "root folder: $ZEL_ROOT (kept: settings and measurements stay there for the next run)"
+else
+  export ZEL_ROOT="$(mktemp -d -t zelroot.XXXXXX)"
+  echo "root folder: $ZEL_ROOT (temporary; set ZEL_ROOT to a folder of yours to keep settings across runs)"
+fi
 export ZEL_IPC_PREFIX="${ZEL_IPC_PREFIX:-zelrun$$_}"
 export ZEL_LOG_STDERR=1
-echo "root folder: $ZEL_ROOT"
+offset="${ZEL_PORT_OFFSET:-0}"
+if ! [[ "$offset" =~ ^-?[0-9]+$ ]]; then
+  echo "ZEL_PORT_OFFSET=$offset is not a whole number" >&2
+  exit 2
+fi
+echo "control API: 127.0.0.1:$((51300 + offset)) (try: socat - TCP:127.0.0.1:$((51300 + offset)), then *IDN?)"
+echo "streams: 127.0.0.1:$((51310 + offset)) to $((51313 + offset)); trace consoles (UDP):" \
+  "ZelNonTA $((50400 + offset)), Kolt $((50401 + offset)), PavoCore $((50402 + offset))"
 
 # The simulated sound card (measurement/alsa): by default the measurement
 # input is a steady 1 kHz sine of 94 dB SPL at the default 0.02 V/Pa, fed
@@ -85,9 +102,53 @@ if ((${#pids[@]} == 0)); then
   ((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
   exit 0
 fi
-trap 'kill -TERM "${pids[@]}" 2>/dev/null || true' INT TERM
-wait "${pids[@]}" || true
+
+# Whether the process is there and not yet ended (an ended child stays a
+# zombie, which kill -0 still finds, until it is waited for).
+running()
+{
+  [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" != Z ]
+}
+
+# Sends SIGTERM to the processes given, waits until each has ended, and kills
+# what is still there after the wait. Its messages may find the terminal gone
+# (after a hang-up): they never stop the stop.
+stop_processes()
+{
+  local deadline=$((SECONDS + 15)) pid
+  kill -TERM "$@" 2>/dev/null || true
+  for pid in "$@"; do
+    while running "$pid" && ((SECONDS < deadline)); do
+      sleep 0.1
+    done
+    if running "$pid"; then
+      echo "run.sh: process $pid did not stop within 15 s of SIGTERM: killed" >&2 || true
+      kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+# The programs run in sessions of their own, so that only this script hears
+# the terminal's signals: it passes them on as SIGTERM, which stops each
+# program in its own shutdown order.
+stopping=0
+trap 'stopping=1' INT TERM HUP
+while ((!stopping)); do
+  alive=0
+  for pid in "${pids[@]}"; do
+    running "$pid" && alive=1
+  done
+  ((alive)) || break
+  # Returns when a program ends or a signal arrives.
+  wait -n "${pids[@]}" 2>/dev/null || true
+done
+trap '' INT TERM HUP
+stop_processes "${pids[@]}"
 # The tone generator ends after the programs, which read from it.
-((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
-# Frontis's shared frame and semaphores outlive it by design.
-rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEM" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEMFB"
+((${#helpers[@]} == 0)) || stop_processes "${helpers[@]}"
+# Frontis's shared frame and semaphores, and the semaphore that guards the
+# board's EEPROM, outlive the programs that use them by design: no program
+# knows it is the last.
+rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEM" \
+  "/dev/shm/sem.${ZEL_IPC_PREFIX}SEMFB" "/dev/shm/sem.${ZEL_IPC_PREFIX}ZelEEpromLock"

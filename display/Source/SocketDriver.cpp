@@ -66,6 +66,9 @@ void release(sUDPSocketPair* pPair)
         ::close(pPair->iTxSocket);
     if (pPair->iRxSocket >= 0)
         ::close(pPair->iRxSocket);
+    // Left behind, the file would look like a display that listens.
+    if (pPair->bBound)
+        ::unlink(pPair->RxAddress.sun_path);
     if (pPair->bSendLockMade)
         ::pthread_mutex_destroy(&pPair->SendLock);
     delete pPair;
@@ -114,6 +117,7 @@ sUDPSocketPair* SocketDriver_init(const char* pszSendPath, const char* pszReceiv
     ::fchmod(pPair->iRxSocket, kRxSocketMode);
     if (::bind(pPair->iRxSocket, reinterpret_cast<const sockaddr*>(&pPair->RxAddress), kAddressLength) != 0)
         return fail(pPair, "Error binding socket");
+    pPair->bBound = true;
     ::chmod(strRxPath.c_str(), kRxSocketMode);
 
     if (::pthread_mutex_init(&pPair->SendLock, nullptr) != 0)

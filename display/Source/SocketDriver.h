@@ -30,6 +30,7 @@ struct sUDPSocketPair
     bool bSendLockMade = false;
     pthread_t Thread{};
     bool bThreadStarted = false;
+    bool bBound = false;  // the receive path's socket file is this pair's
     std::atomic<int32_t> iStop{0};
     int32_t iLastRxError = 0;
     std::atomic<SocketReceiveCallback> pfnRxCallback{nullptr};
@@ -41,5 +42,6 @@ sUDPSocketPair* SocketDriver_init(const char* pszSendPath, const char* pszReceiv
 void SocketDriver_setRxCallback(sUDPSocketPair* pPair, SocketReceiveCallback pfnCallback);
 // 1 all bytes sent, 0 a short send, -1 no pair, not receiving or an error.
 int SocketDriver_send(sUDPSocketPair* pPair, const uint8_t* pBytes, int32_t iLength);
-// Stops the receive thread, closes the sockets and clears *ppPair.
+// Stops the receive thread, closes the sockets, removes the socket file it
+// bound and clears *ppPair.
 void SocketDriver_done(sUDPSocketPair** ppPair);

@@ -95,6 +95,18 @@ TEST_F(DisplayLinkTest, QueueAndSocketAreTheOwnersAlone)
     EXPECT_EQ(attr.mq_msgsize, 4);
 }
 
+// Left behind, the socket file would look like a display that listens.
+TEST_F(DisplayLinkTest, TheEndOfTheLinkRemovesItsSocketFile)
+{
+    struct stat st{};
+    ASSERT_EQ(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+    DeviceDriver_Deinitialize();
+    EXPECT_NE(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+    m_iQueue = DeviceDriver_Initialize();
+    ASSERT_GE(m_iQueue, 0);
+    EXPECT_EQ(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+}
+
 TEST_F(DisplayLinkTest, MessagesReachTheirObjectOnePerPass)
 {
     ParameterTypeUint32* pLast = object(1999);

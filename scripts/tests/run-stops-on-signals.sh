@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# scripts/run.sh under a private root, ended by Ctrl-C (SIGINT), SIGTERM and
+# a closed terminal (SIGHUP): it returns only once every program it started
+# has ended, and nothing of the run is left — no process, message queue,
+# shared-memory object or socket file.
+# Usage: run-stops-on-signals.sh <build folder>
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "$1" && pwd)"
+# Background jobs of a script ignore SIGINT unless job control is on.
+set -m
+
+# The programs' queues take most of the user's queue memory: wait for the
+# slot that the test executables share.
+exec 9>"${TMPDIR:-/tmp}/zel-queue-quota.lock"
+flock -w 240 9 || { echo "FAIL: the queue-quota slot did not come free within 240 s"; exit 1; }
+
+queues=(qorQueueMfCore qorQueueSignalProc qorQueueRecording qorQueueVoiceNoteRec qorQueueSensorData
+        qorQueuePeriodicEvent qorQueuePostProc qorQueueSohAdcData qorQueueNoiseLocToDsp qorQueueM8OneWire
+        qorQueueAccessoryExpl qorQueueDspWorker qorZelQMsgTraceMfCore
+        qorQueuePavoCore qorQueuePavoPeriodicEvent qorQueueFileExpl qorZelQMsgTraceOsCore
+        qorThrdRemCtlWrk qorKoltQMsgTrace qorThrdStreamCore qorQueueWeather qorQueueRemoteCore qorQueueWITmr
+        qorQueueSdi12Itf qorQueueSdi12ATmr)
+
+# The queues of the prefix that still exist.
+queues_left()
+{
+  python3 - "$1" "${queues[@]}" <<'PY'
+import ctypes, os, sys
+rt = ctypes.CDLL("librt.so.1", use_errno=True)
+rt.mq_open.restype = ctypes.c_int
+for name in sys.argv[2:]:
+    fd = rt.mq_open(("/" + sys.argv[1] + name).encode(), os.O_RDONLY)
+    if fd >= 0:
+        print(name)
+        rt.mq_close(fd)
+PY
+}
+
+running()
+{
+  [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" != Z ]
+}
+
+failures=0
+fail()
+{
+  echo "FAIL ($signal): $*"
+  failures=$((failures + 1))
+}
+
+for signal in INT TERM HUP; do
+  root="$(mktemp -d -t zelrunsig.XXXXXX)"
+  prefix="zrs$$_${signal}_"
+  offset=$((1000 + RANDOM % 12000))
+  log="$root.log"
+  ZEL_RUN_NO_BUILD=1 ZEL_BUILD_DIR="$build" ZEL_ROOT="$root" ZEL_IPC_PREFIX="$prefix" ZEL_PORT_OFFSET="$offset" \
+    bash "$here/scripts/run.sh" </dev/null >"$log" 2>&1 &
+  script=$!
+
+  # Up when the control API greets and the measurement core runs.
+  up=0
+  for _ in $(seq 1 300); do
+    if grep -q "thread ParamAndStatus is running" "$log" &&
+       timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$((51300 + offset)); head -c 16 <&3" 2>/dev/null |
+         grep -q "Zel Control API"; then
+      up=1
+      break
+    fi
+    sleep 0.1
+  done
+  ((up)) || fail "the programs did not come up within 30 s: $(tail -n 20 "$log")"
+
+  kill -"$signal" "$script"
+  for _ in $(seq 1 400); do
+    running "$script" || break
+    sleep 0.1
+  done
+  if running "$script"; then
+    fail "run.sh did not return within 40 s"
+    kill -KILL "$script" 2>/dev/null || true
+  fi
+  wait "$script" 2>/dev/null || true
+
+  left=$(grep -las "ZEL_IPC_PREFIX=$prefix" /proc/[0-9]*/environ 2>/dev/null | sed 's|/proc/\([0-9]*\)/environ|\1|' || true)
+  [ -z "$left" ] || { fail "processes left: $left"; kill -KILL $left 2>/dev/null || true; }
+  sockets=$(find "$root/sockets_priv" "$root/sockets_unpriv" -type s 2>/dev/null || true)
+  [ -z "$sockets" ] || fail "socket files left: $sockets"
+  shm=$(ls /dev/shm | grep -F "$prefix" || true)
+  [ -z "$shm" ] || fail "shared memory left: $shm"
+  mq=$(queues_left "$prefix")
+  [ -z "$mq" ] || fail "queues left: $mq"
+  grep -q "did not stop within" "$log" && fail "a program had to be killed: $(grep "did not stop within" "$log")"
+
+  ((failures == 0)) || { echo "--- log of the run ---"; tail -n 40 "$log"; }
+  rm -rf "$root" "$log"
+  rm -f /dev/shm/*"$prefix"* 2>/dev/null || true
+done
+((failures == 0)) && echo "run.sh stops everything it started on INT, TERM and HUP"
+exit $((failures > 0))
