@@ -73,7 +73,7 @@ if [ -x "$frontis" ]; then
     helpers+=($!)
   fi
 elif [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
-  echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT $build/measurement/tools/ZelSimDisplay"
+  echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/measurement/tools/ZelSimDisplay"
 fi
 
 # PavoCore's block devices under the root: one SD card at start (more with

@@ -10,9 +10,12 @@
 // root and IPC prefix come from ZEL_ROOT and ZEL_IPC_PREFIX, as for the
 // program itself.
 
+#include "CParams.h"
 #include "SimPeers.h"
+#include "ValueSets/LevelTypes.h"
 
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +38,32 @@ int usage()
 {
     std::fprintf(stderr, "usage: ZelSimDisplay [--system-service] [--no-start]\n");
     return 2;
+}
+
+constexpr Qor_Engine::CParams::Enum kaePanelSignal[5] = {
+    Qor_Engine::CParams::SLM_PANEL_1_SIGNAL, Qor_Engine::CParams::SLM_PANEL_2_SIGNAL,
+    Qor_Engine::CParams::SLM_PANEL_3_SIGNAL, Qor_Engine::CParams::SLM_PANEL_4_SIGNAL,
+    Qor_Engine::CParams::SLM_PANEL_5_SIGNAL,
+};
+
+uint32_t wireIdOf(Qor_Engine::CParams::Enum eId)
+{
+    return Qor_Engine::CParams::m_u32IdTable[eId];
+}
+
+// The name of the level type that a panel shows ("LAeq"), from the program's
+// answer to SLM_PANEL_n_SIGNAL; empty until it came.
+std::string levelTypeOf(const CLocalDisplayPeer& display, unsigned u32Panel)
+{
+    using Qor_Engine::CSlmLevelType;
+    const auto payload = display.last(wireIdOf(kaePanelSignal[u32Panel]));
+    if (!payload || payload->size() != 4)
+        return {};
+    uint32_t u32Wire = 0;
+    std::memcpy(&u32Wire, payload->data(), 4);
+    if (u32Wire >= CSlmLevelType::ID_N)
+        return "level type " + std::to_string(u32Wire);
+    return CSlmLevelType::m_pi8ReportTextTable[CSlmLevelType::m_eEnumTable[u32Wire]];
 }
 
 }  // namespace
@@ -79,23 +108,41 @@ int main(int argc, char** argv)
         std::printf("RUN_STATUS %u %s\n", u32Wire, runStatusText(u32Wire).c_str());
         std::fflush(stdout);
     };
-    display.onPanel = [](unsigned u32Panel, const SPanelValue& v) {
-        std::printf("SLM_PANEL_%u_VALUE %.2f (range %u, limit %u)\n", u32Panel + 1, static_cast<double>(v.f32Value),
+    display.onPanel = [&display](unsigned u32Panel, const SPanelValue& v) {
+        const std::string strType = levelTypeOf(display, u32Panel);
+        std::printf("panel %u: %s %.2f dB (range %u, limit %u)\n", u32Panel + 1,
+                    strType.empty() ? "(level type not known yet)" : strType.c_str(), static_cast<double>(v.f32Value),
                     v.au8Attr[0], v.au8Attr[1]);
         std::fflush(stdout);
     };
 
-    std::printf("waiting for ZelNonTA to open its displays...\n");
+    const std::string strRoot = Qor_Engine::RuntimeEnv::root().empty() ? "/" : Qor_Engine::RuntimeEnv::root();
+    const std::string strPrefix = Qor_Engine::RuntimeEnv::ipcName("");
+    std::printf("waiting for ZelNonTA (root %s, IPC prefix \"%s\") to open its displays...\n", strRoot.c_str(),
+                strPrefix.substr(1).c_str());
     std::fflush(stdout);
     bool bStarted = false;
+    auto nextReminder = Clock::now() + 10s;
     while (!g_bStop)
     {
         if (pSystemService)
             pSystemService->pump(5ms);
         display.pump(50ms);
+        if (!display.isOpen() && Clock::now() >= nextReminder)
+        {
+            // Most often a ZelNonTA that runs under another ZEL_ROOT or ZEL_IPC_PREFIX.
+            std::printf("still waiting: nothing has come on %s; is ZelNonTA running with this ZEL_ROOT and "
+                        "ZEL_IPC_PREFIX%s?\n",
+                        Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi).c_str(),
+                        pSystemService ? "" : ", and a system service (PavoCore, or --system-service)");
+            std::fflush(stdout);
+            nextReminder = Clock::now() + 10s;
+        }
         if (display.isOpen() && !bStarted)
         {
             std::printf("displays open\n");
+            for (const Qor_Engine::CParams::Enum eSignal : kaePanelSignal)
+                display.request(wireIdOf(eSignal));
             // The numeric screen is shown: the level meter sends its panels.
             display.set(WIRE_SLM_PANEL_1_VISIBLE, 1);
             if (bStart)

@@ -96,6 +96,17 @@ int main(int argc, char** argv)
     if (pszFile == nullptr || dSensitivity <= 0.0 || dSeconds < 0.0 || dFrequency <= 0.0 ||
         dFrequency >= SAMPLE_RATE_HZ / 2.0)
         return usage();
+    // Beyond the least sensitive path's full scale every path clips: the tone
+    // would not be the level asked for.
+    const double dFullScaleVolts = REFERENCE_FULL_SCALE_VOLTS / PATH_GAIN[2];
+    if (peakVoltsOf(dLevel, dSensitivity) >= dFullScaleVolts)
+    {
+        const double dMaxLevel = 20.0 * std::log10(dFullScaleVolts / std::sqrt(2.0) / dSensitivity / REFERENCE_PRESSURE_PA);
+        std::fprintf(stderr, "ZelSimTone: %.1f dB SPL at %g V/Pa is beyond the input's full scale (%.1f V peak); at "
+                             "this sensitivity at most %.1f dB SPL\n",
+                     dLevel, dSensitivity, dFullScaleVolts, dMaxLevel);
+        return 2;
+    }
 
     // One second: a whole number of periods of any whole-numbered frequency,
     // so that repeating it leaves no seam.
