@@ -2,7 +2,7 @@
 // The parts of the signal-processing thread that the level meter's parameter
 // handlers set but that are built with their own features: the K-set and
 // microphone-calibration state controls, the M8 function control, the
-// audio-recording control, the event marker, the audio output, the
+// audio-recording control, the audio output, the
 // speech-intelligibility settings and the sensor model table. The program
 // hands in its object where it is wired together; without one the handlers
 // reach nothing (and the M8 control counts as not ready).
@@ -38,13 +38,6 @@ public:
     // the length of the pre-recording buffer (applied only while idle).
     virtual void SetAudioRecWrittenAck(uint32_t u32Value) = 0;
     virtual void SetPreRecBufferMs(uint32_t u32Ms) = 0;
-
-    // Event marker: the marker bits of the displays and the minimum duration
-    // of a marker's audio (its counter restarts).
-    virtual void SetEvtMarkerData(uint32_t u32Bits) = 0;
-    virtual void SetEvtMarkerMinDurationMs(uint32_t u32Ms) = 0;
-    // The event-marker word of the logging interval (bit i: marker i).
-    virtual uint32_t GetEvtMarkerWord() const = 0;
 
     // Audio output: the sensitivity, and so the output scale, changed; the
     // gain of source 0 follows.

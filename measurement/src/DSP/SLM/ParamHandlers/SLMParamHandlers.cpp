@@ -2,6 +2,7 @@
 
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/DSPUnit.h"
+#include "DSP/SLM/EvtMarker.h"
 #include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/SLM/ParamHandlers/SpectrumHandlerRefs.h"
 #include "DSP/SLM/SLBase.h"
@@ -867,11 +868,11 @@ class CDSPAudioRecWrittenAckHandler final
 class CDSPMarkerAudioPreRecTimeHandler final : public TDspSLMHandler<preRecTime, P::SLM_MARKER_AUDIO_PRE_REC_TIME>
 {};
 class CDSPMarkerAudioMinDurationHandler final
-    : public TDspSLMHandler<[](CStdMsg& m) { SlmHandlerNeighbours().SetEvtMarkerMinDurationMs(m.getUInt()); },
+    : public TDspSLMHandler<[](CStdMsg& m) { EvtMarker.SetMinDurationMs(m.getUInt()); },
                             P::SLM_MARKER_AUDIO_MIN_DURATION>
 {};
 class CDSPEvtMarker final
-    : public TDspSLMHandler<[](CStdMsg& m) { SlmHandlerNeighbours().SetEvtMarkerData(m.getUInt()); },
+    : public TDspSLMHandler<[](CStdMsg& m) { EvtMarker.SetSlmEvtMarkerData(m.getUInt()); },
                             P::SLM_MARKER_REC_DATA>
 {};
 class CDspSLMMarkerLvlTrigEvaluation final

@@ -110,9 +110,6 @@ public:
     void M8Pin4Set(uint32_t u32Function) override { m_aPin4.push_back(u32Function); }
     void SetAudioRecWrittenAck(uint32_t) override {}
     void SetPreRecBufferMs(uint32_t u32Ms) override { m_aPreRec.push_back(u32Ms); }
-    void SetEvtMarkerData(uint32_t) override {}
-    void SetEvtMarkerMinDurationMs(uint32_t) override {}
-    uint32_t GetEvtMarkerWord() const override { return 0; }
     void SensitivityChanged(float f32OutputScale) override { m_aOutputScale.push_back(f32OutputScale); }
     void SetStipaMeasureMode(uint32_t) override {}
     bool GetSensorRangeModel(uint32_t, SSensorRangeModel& model) override
