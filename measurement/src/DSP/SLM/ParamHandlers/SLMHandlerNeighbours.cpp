@@ -11,7 +11,6 @@ namespace
 class CUnconnectedNeighbours final : public CSlmHandlerNeighbours
 {
 public:
-    void SetKSetCoreEvent(uint32_t u32Event) override { note("K-set event", u32Event); }
     void SetMicCalibrationCoreEvent(uint32_t u32Event) override { note("calibration event", u32Event); }
     bool IsM8Ready() const override { return false; }
     void M8Pin2Set(uint32_t u32Value) override { note("M8 pin 2", u32Value); }

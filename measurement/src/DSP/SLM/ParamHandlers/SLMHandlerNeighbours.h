@@ -1,7 +1,7 @@
 #pragma once
 // The parts of the signal-processing thread that the level meter's parameter
-// handlers set but that are built with their own features: the K-set and
-// microphone-calibration state controls, the M8 function control, the
+// handlers set but that are built with their own features: the
+// microphone-calibration state control, the M8 function control, the
 // audio-recording control, the audio output, the
 // speech-intelligibility settings and the sensor model table. The program
 // hands in its object where it is wired together; without one the handlers
@@ -21,8 +21,6 @@ class CSlmHandlerNeighbours
 public:
     virtual ~CSlmHandlerNeighbours() = default;
 
-    // K-set state control: 1 start, 0 stop.
-    virtual void SetKSetCoreEvent(uint32_t u32Event) = 0;
     // Microphone-calibration state control.
     virtual void SetMicCalibrationCoreEvent(uint32_t u32Event) = 0;
 

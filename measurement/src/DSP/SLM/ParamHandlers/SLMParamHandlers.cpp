@@ -1,5 +1,6 @@
 #include "DSP/SLM/ParamHandlers/SLMParamHandlers.h"
 
+#include "DSP/Calibration/DspKSetStateCtrl.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/DSPUnit.h"
 #include "DSP/SLM/EvtMarker.h"
@@ -329,10 +330,10 @@ void kSetStateEvent(CStdMsg& msg)
     if (msg.getParam() == CParams::SLM_K_SET_START_EVENT)
     {
         SLMParam.m_eKSetLocation = asEnum<CKSetLocation::Enum>(msg);
-        SlmHandlerNeighbours().SetKSetCoreEvent(1);
+        DSPKSetState.SetCoreEvent(CDspKSetStateCtrl::EVENT_START);
     }
     else
-        SlmHandlerNeighbours().SetKSetCoreEvent(0);
+        DSPKSetState.SetCoreEvent(CDspKSetStateCtrl::EVENT_STOP);
 }
 
 // ---------------------------------------------------------------------------

@@ -102,7 +102,6 @@ public:
 class CNeighbours final : public CSlmHandlerNeighbours
 {
 public:
-    void SetKSetCoreEvent(uint32_t u32Event) override { m_aKSet.push_back(u32Event); }
     void SetMicCalibrationCoreEvent(uint32_t) override {}
     bool IsM8Ready() const override { return m_bM8Ready; }
     void M8Pin2Set(uint32_t u32Value) override { m_aPin2.push_back(u32Value); }
@@ -121,7 +120,7 @@ public:
     SSensorRangeModel m_Model;
     bool m_bSensorTable = true;
     bool m_bM8Ready = false;
-    std::vector<uint32_t> m_aKSet, m_aPin2, m_aPin4, m_aPreRec;
+    std::vector<uint32_t> m_aPin2, m_aPin4, m_aPreRec;
     std::vector<uint32_t> m_aForwardedFrom;
     std::vector<float> m_aOutputScale;
 };
