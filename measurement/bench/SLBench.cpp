@@ -1,34 +1,42 @@
-// How long the level engine takes for one 10 ms block of 960 samples at
-// 96 kHz with the default settings and the spectrum shown, on pink-ish noise
-// with a 1 kHz tone, while a measurement runs; at third and at twelfth
-// octave. Prints the median CPU time per block of five runs, the real-time
-// factor (block period / CPU time) and the split by stage: the frequency
-// weightings, the wideband levels, the fractional-octave bank, and the rest
-// (the spectrum levels, run state, displays). Not a test: run it on a quiet
-// machine.
+// How long the level meter takes for one 10 ms block of 960 samples at
+// 96 kHz, on pink-ish noise with a 1 kHz tone, while a measurement runs with
+// the default settings and the spectrum shown: the whole level engine at
+// third and at twelfth octave, and its stages alone on the engine's own
+// objects -- the weighting chain, the wideband levels, the
+// fractional-octave bank -- and the input ranging of the three paths. Each
+// benchmark's "rtf" counter is its real-time factor (seconds of audio per
+// second of CPU). At the end a table splits the engine's block by stage, from
+// the medians when repetitions are asked for. Not a test: run it on a quiet
+// machine, pinned to one core (see README.md).
 //
-//   zel_sl_bench [seconds of audio per run, default 20]
+//   zel_sl_bench [Google Benchmark options]
 
 #include "DSP/Filters/WeightingFilters.h"
+#include "DSP/Ranging/AudioInRanging.h"
+#include "DSP/Ranging/RangingAdaptation.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SLMParam.h"
 #include "DSP/SLM/SlmLevelResults.h"
 #include "ThreadIdsMeasurement.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <functional>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
 {
 using namespace Qor_Engine;
+
+constexpr double BLOCK_SECONDS = 0.01;
+constexpr unsigned AUDIO_BLOCKS = 500;  // 5 s of audio, played round
 
 // The measurement runs on audio time: each block moves the clock one period.
 class CBlockClock final : public CRunStateClock
@@ -58,11 +66,7 @@ public:
     bool isSetupPending() const override { return false; }
 };
 
-constexpr unsigned AUDIO_BLOCKS = 500;  // 5 s of audio, played round
-constexpr unsigned RUNS = 5;
-
-// White noise through Paul Kellet's economy pink filter, plus a 1 kHz tone;
-// the level printed at the end tells where it lies.
+// White noise through Paul Kellet's economy pink filter, plus a 1 kHz tone.
 std::vector<float> makeAudio()
 {
     std::vector<float> v(static_cast<std::size_t>(AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES);
@@ -82,117 +86,264 @@ std::vector<float> makeAudio()
     return v;
 }
 
-double cpuSeconds()
+// One level engine for all benchmarks, running a measurement; the
+// resolution is switched (and the bank settled) when a benchmark asks for
+// another.
+class CBench
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Median over the runs of the CPU time per block, in microseconds.
-double medianUs(unsigned u32Blocks, const std::function<void(unsigned)>& block)
-{
-    std::array<double, RUNS> aUs{};
-    unsigned u32Next = 0;
-    for (double& us : aUs)
+public:
+    CBench() : m_Audio(makeAudio())
     {
-        const double f64Start = cpuSeconds();
-        for (unsigned i = 0; i < u32Blocks; ++i)
-            block(u32Next++);
-        us = (cpuSeconds() - f64Start) / u32Blocks * 1e6;
+        // The run state reports and reads its clock through these before
+        // the engine is built on them.
+        DSPSLMRunState.setSink(m_Discard);
+        DSPSLMRunState.setClock(m_Clock);
+        m_pEngine = std::make_unique<CSL>(DSP, SSLLinks{&m_Discard, &m_NoSetup, &m_Clock});
+        CBackErase::Init();
+        for (unsigned i = 0; i < 1000; ++i)  // the filters settle
+            engineBlock();
+        DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
+        for (unsigned i = 0; i < 4000 && DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING; ++i)
+            engineBlock();
     }
-    std::sort(aUs.begin(), aUs.end());
-    return aUs[RUNS / 2];
-}
 
-struct SSplit
-{
-    double f64EngineUs;
-    double f64WeightingUs;
-    double f64WidebandUs;
-    double f64BankUs;
+    static CBench& get()
+    {
+        static std::unique_ptr<CBench> s_pBench;
+        if (!s_pBench)
+        {
+            SLMParam.m_bSpectrumVisible = true;
+            s_pBench.reset(new CBench);
+        }
+        return *s_pBench;
+    }
+
+    const float* block() { return &m_Audio[static_cast<std::size_t>(m_u32Next++ % AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES]; }
+    void engineBlock()
+    {
+        CMeasAttr::SData attr{0, 0, 1, 4};
+        m_pEngine->RunSL(block(), attr);
+        m_Clock.step();
+    }
+    void resolution(CTwelfthSpectrumOctRes::Enum eResolution)
+    {
+        if (eResolution == m_eResolution)
+            return;
+        m_eResolution = eResolution;
+        m_pEngine->GetFilterBank().SetSpectrumResolution(eResolution, false);
+        for (unsigned i = 0; i < 1200; ++i)  // the lowest twelfth-octave bands settle after 9 s
+            engineBlock();
+    }
+    bool running() const { return DSPSLMRunState.getState() == CDspRunStateCtrl::RUNNING; }
+    CSL& engine() { return *m_pEngine; }
+
+private:
+    std::vector<float> m_Audio;
+    CBlockClock m_Clock;
+    CDiscard m_Discard;
+    CNoSetup m_NoSetup;
+    std::unique_ptr<CSL> m_pEngine;
+    unsigned m_u32Next = 0;
+    CTwelfthSpectrumOctRes::Enum m_eResolution = CTwelfthSpectrumOctRes::OCT_1_3;
 };
 
-void print(const char* pszName, const SSplit& s)
+void perBlock(benchmark::State& state)
 {
-    const double f64RestUs = s.f64EngineUs - s.f64WeightingUs - s.f64WidebandUs - s.f64BankUs;
-    std::printf("%s: %.1f us per block, real-time factor %.0f\n", pszName, s.f64EngineUs, 10000.0 / s.f64EngineUs);
-    std::printf("  weightings %.1f us, wideband levels %.1f us, bank %.1f us (%.0f%%), rest %.1f us\n",
-                s.f64WeightingUs, s.f64WidebandUs, s.f64BankUs, 100.0 * s.f64BankUs / s.f64EngineUs, f64RestUs);
-    std::printf("  wideband levels and bank together: real-time factor %.0f\n",
-                10000.0 / (s.f64WidebandUs + s.f64BankUs));
+    state.counters["rtf"] = benchmark::Counter(BLOCK_SECONDS, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+CTwelfthSpectrumOctRes::Enum resolutionOf(const benchmark::State& state)
+{
+    return state.range(0) == 12 ? CTwelfthSpectrumOctRes::OCT_1_12 : CTwelfthSpectrumOctRes::OCT_1_3;
+}
+
+// The whole block: weightings, wideband levels, bank, spectrum levels, run
+// state, displays.
+void BM_Engine(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    b.resolution(resolutionOf(state));
+    if (!b.running())
+        state.SkipWithError("the measurement does not run");
+    for (auto _ : state)
+        b.engineBlock();
+    perBlock(state);
+}
+BENCHMARK(BM_Engine)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The frequency weightings: high-pass, C, A, band-limited Z.
+void BM_WeightingChain(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    CWeightingFilters weighting;
+    std::vector<float> work(CNSamples::MAX_NSAMPLES);
+    for (auto _ : state)
+    {
+        std::copy_n(b.block(), work.size(), work.begin());
+        weighting.Filter(work.data());
+        benchmark::DoNotOptimize(work.data());
+    }
+    perBlock(state);
+}
+BENCHMARK(BM_WeightingChain)->Unit(benchmark::kMicrosecond);
+
+// The wideband levels of A, C and Z: sums, peaks, time weightings, holds,
+// accumulators, on the engine's own object.
+void BM_WidebandLevels(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    CSL_WbACZ& wideband = b.engine().GetWideband();
+    for (auto _ : state)
+    {
+        const float* p = b.block();
+        wideband.Run(p, p, p, CMeasAttr::SData{0, 0, 1, 4});
+    }
+    perBlock(state);
+}
+BENCHMARK(BM_WidebandLevels)->Unit(benchmark::kMicrosecond);
+
+// The wideband chain of one measurement input: weightings, then the levels
+// of their outputs.
+void BM_WidebandChain(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    CSL_WbACZ& wideband = b.engine().GetWideband();
+    CWeightingFilters weighting;
+    std::vector<float> work(CNSamples::MAX_NSAMPLES);
+    for (auto _ : state)
+    {
+        std::copy_n(b.block(), work.size(), work.begin());
+        weighting.Filter(work.data());
+        wideband.Run(weighting.GetWeightedSamples(CSlmSpectrumFwtw::A_FAST, false),
+                     weighting.GetWeightedSamples(CSlmSpectrumFwtw::C_FAST, false), work.data(),
+                     CMeasAttr::SData{0, 0, 1, 4});
+    }
+    perBlock(state);
+}
+BENCHMARK(BM_WidebandChain)->Unit(benchmark::kMicrosecond);
+
+// The fractional-octave bank alone, on the engine's own bank.
+void BM_Bank(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    b.resolution(resolutionOf(state));
+    CFractOctFilterBank& bank = b.engine().GetFilterBank().GetFilterBank();
+    for (auto _ : state)
+        bank.Run(b.block());
+    perBlock(state);
+}
+BENCHMARK(BM_Bank)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The input ranging: the gain detectors' 100 Hz high-passes of the three
+// paths alone, and the whole ranging of a block of capture words.
+void BM_RangingHighPasses(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    CRngGainAdaptation adaptation;
+    adaptation.Enable(CRngGainController::PATH_0, true);
+    adaptation.Enable(CRngGainController::PATH_2, true);
+    for (auto _ : state)
+    {
+        const float* p = b.block();
+        benchmark::DoNotOptimize(adaptation.Run(p, p, p));
+    }
+    perBlock(state);
+}
+BENCHMARK(BM_RangingHighPasses)->Unit(benchmark::kMicrosecond);
+
+void BM_Ranging(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    const auto pRanging = std::make_unique<CAudioInRanging>();
+    for (auto _ : state)
+    {
+        // Path 1 at the block's level, path 0 24 dB hotter (clipping now and
+        // then, so the path choice has work), path 2 24 dB quieter.
+        const float* p = b.block();
+        constexpr float kaScale[3] = {16.0f * 2.0e9f / 17.9f, 2.0e9f / 17.9f, 2.0e9f / 16.0f / 17.9f};
+        for (unsigned k = 0; k < CAudioInRanging::PATHS; ++k)
+        {
+            int32_t* pWords = pRanging->GetChannelBuffer(k);
+            for (unsigned i = 0; i < CNSamples::MAX_NSAMPLES; ++i)
+            {
+                const float x = std::clamp(p[i] * kaScale[k], -2.1e9f, 2.1e9f);
+                pWords[i] = static_cast<int32_t>(x) & ~int32_t{0xFF};
+            }
+        }
+        CMeasAttr::SData attr{};
+        benchmark::DoNotOptimize(pRanging->Run(&attr));
+    }
+    perBlock(state);
+}
+BENCHMARK(BM_Ranging)->Unit(benchmark::kMicrosecond);
+
+// Collects the CPU time per block of each benchmark (the median when there
+// are repetitions) and prints the engine's split after the console output.
+class CSplitReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+        {
+            if (r.error_occurred)
+                continue;
+            const bool bMedian = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || bMedian)
+            {
+                const std::string name = r.run_name.str();
+                if (bMedian || m_Us.find(name) == m_Us.end() || !m_abMedian[name])
+                    m_Us[name] = r.GetAdjustedCPUTime();
+                m_abMedian[name] = m_abMedian[name] || bMedian;
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nEngine block split (us of CPU per 10 ms block, real-time factor)\n");
+        std::printf("%-15s %10s %10s %10s %10s %10s %8s\n", "resolution", "engine", "weighting", "wideband",
+                    "bank", "rest", "rtf");
+        for (const char* pszArg : {"3", "12"})
+        {
+            const double e = us("BM_Engine/" + std::string(pszArg));
+            const double w = us("BM_WeightingChain");
+            const double l = us("BM_WidebandLevels");
+            const double k = us("BM_Bank/" + std::string(pszArg));
+            if (e <= 0.0)
+                continue;
+            std::printf("1/%-13s %10.2f %10.2f %10.2f %10.2f %10.2f %8.0f\n", pszArg, e, w, l, k, e - w - l - k,
+                        BLOCK_SECONDS * 1e6 / e);
+        }
+        const double c = us("BM_WidebandChain");
+        if (c > 0.0)
+            std::printf("wideband chain of one input: %.2f us, real-time factor %.0f\n", c, BLOCK_SECONDS * 1e6 / c);
+        const double r = us("BM_RangingHighPasses");
+        if (r > 0.0)
+            std::printf("ranging high-passes of three paths: %.2f us, real-time factor %.0f\n", r,
+                        BLOCK_SECONDS * 1e6 / r);
+    }
+
+private:
+    // The benchmarks report in microseconds (Unit below).
+    double us(const std::string& name) const
+    {
+        const auto it = m_Us.find(name);
+        return it == m_Us.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, double> m_Us;
+    std::map<std::string, bool> m_abMedian;
+};
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const double f64Seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
-    const unsigned u32Blocks = static_cast<unsigned>(f64Seconds * 100.0);
-    if (u32Blocks == 0)
-    {
-        std::fprintf(stderr, "usage: %s [seconds of audio > 0]\n", argv[0]);
-        return 2;
-    }
-    const std::vector<float> audio = makeAudio();
-    auto blockOf = [&](unsigned i) { return &audio[static_cast<std::size_t>(i % AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES]; };
-
-    CBlockClock clock;
-    CDiscard discard;
-    SLMParam.m_bSpectrumVisible = true;
-    CNoSetup noSetup;
-    DSPSLMRunState.setSink(discard);
-    DSPSLMRunState.setClock(clock);
-    CSL engine(DSP, {&discard, &noSetup, &clock});
-    CBackErase::Init();
-
-    auto engineBlock = [&](unsigned i) {
-        CMeasAttr::SData attr{0, 0, 1, 4};
-        engine.RunSL(blockOf(i), attr);
-        clock.step();
-    };
-    unsigned u32Next = 0;
-    // Settle the filters and start: the timed blocks run a measurement.
-    for (unsigned i = 0; i < 1000; ++i)
-        engineBlock(u32Next++);
-    DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
-    while (DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING && u32Next < 5000)
-        engineBlock(u32Next++);
-
-    // The stages alone, on the same audio and the engine's own objects.
-    CWeightingFilters weighting;
-    std::vector<float> work(CNSamples::MAX_NSAMPLES);
-    auto weightingBlock = [&](unsigned i) {
-        std::copy_n(blockOf(i), work.size(), work.begin());
-        weighting.Filter(work.data());
-    };
-    CSL_WbACZ& wideband = engine.GetWideband();
-    auto widebandBlock = [&](unsigned i) {
-        const float* p = blockOf(i);
-        wideband.Run(p, p, p, CMeasAttr::SData{0, 0, 1, 4});
-    };
-    CFractOctFilterBank& bank = engine.GetFilterBank().GetFilterBank();
-    auto bankBlock = [&](unsigned i) { bank.Run(blockOf(i)); };
-
-    auto split = [&]() {
-        SSplit s{};
-        s.f64EngineUs = medianUs(u32Blocks, engineBlock);
-        s.f64WeightingUs = medianUs(u32Blocks, weightingBlock);
-        s.f64WidebandUs = medianUs(u32Blocks, widebandBlock);
-        s.f64BankUs = medianUs(u32Blocks, bankBlock);
-        return s;
-    };
-    const SSplit third = split();
-
-    engine.GetFilterBank().SetSpectrumResolution(CTwelfthSpectrumOctRes::OCT_1_12, false);
-    for (unsigned i = 0; i < 1200; ++i)  // the lowest twelfth-octave bands settle after 9 s
-        engineBlock(u32Next++);
-    const SSplit twelfth = split();
-
-    const float f32Laeq = *GetLevelGetter(CSlmLevelType::LAEQ)(MEAS_TYPE_MEASUREMENT, MAXHOLD_LIVE);
-    std::printf("%u blocks (%.1f s of audio) per run, median of %u runs, measurement %s\n", u32Blocks,
-                u32Blocks / 100.0, RUNS, DSPSLMRunState.getState() == CDspRunStateCtrl::RUNNING ? "running" : "NOT running");
-    print("third octave", third);
-    print("twelfth octave", twelfth);
-    std::printf("LAeq: %.1f dB SPL\n", 10.0 * std::log10(f32Laeq / (0.02 * 0.02)) + 93.9794);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CSplitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     return 0;
 }

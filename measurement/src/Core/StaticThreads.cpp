@@ -11,6 +11,7 @@
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
+#include "Core/SlmSettings/MarkerSettings.h"
 #include "Core/SystemService/FileSwitchHandler.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
@@ -384,7 +385,7 @@ CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
 CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
-CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
+CM8DigitalIoItf& M8DigitalIoHandler() { return M8DigiIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
 CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
 CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return StandIn::PartitionBtnPressedHandler; }

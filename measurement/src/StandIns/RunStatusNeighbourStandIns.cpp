@@ -14,7 +14,6 @@ CCicMeasControl StandIn::CicMeasControl;
 CCicScheduler StandIn::CicScheduler;
 CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
-CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
@@ -121,11 +120,6 @@ void CSplitTimeUiViewHandler::updateAtMeasStop()
 void CAudioFileSetupHandler::resetFileIndex()
 {
     ZEL_LOG(DEBUG, "CAudioFileSetupHandler::resetFileIndex stand-in");
-}
-
-void CM8DigitalIoHandler::handleMeasStop()
-{
-    ZEL_LOG(DEBUG, "CM8DigitalIoHandler::handleMeasStop stand-in");
 }
 
 void CPartitionBtnPressedHandler::openStartPartitionPopup()

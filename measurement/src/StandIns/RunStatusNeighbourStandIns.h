@@ -106,12 +106,6 @@ public:
     void resetFileIndex() override;
 };
 
-class CM8DigitalIoHandler final : public CM8DigitalIoItf
-{
-public:
-    void handleMeasStop() override;
-};
-
 // Load or resume of stored settings: none in progress.
 class CResumeMeasurementHandler final : public CResumeMeasurementItf
 {
@@ -160,7 +154,6 @@ extern CCicMeasControl CicMeasControl;
 extern CCicScheduler CicScheduler;
 extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
-extern CM8DigitalIoHandler M8DigitalIoHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
 extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;

@@ -14,6 +14,7 @@
 // +10.0 dB after 10 s.
 
 #include "CParams.h"
+#include "ValueSets/ControlSelections.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -420,6 +422,101 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     const SDatagram& answer = m_Display.charts()[u32Before].d;
     EXPECT_EQ(answer.payload.size(), 3124u);
 
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+
+// A K-set measurement at the audience location from the display's run
+// button: the progress climbs, and after the 10 s the location's views show
+// the tone's 94.0 dB (LCx as LCeq, the selection set first); the status says
+// one location is measured (CKSetValueStatus 1, wire id 3). The results stay in the settings database
+// across a restart and come back on a display's request.
+TEST_F(CEndToEndMeasurementTest, AKSetMeasurementAtTheAudienceShowsTheToneAndSurvivesARestart)
+{
+    constexpr uint32_t WIRE_K_SET_K2_SELECT = 49;
+    constexpr uint32_t WIRE_K_SET_AUDIENCE_RUN_BUTTON = 47;
+    constexpr uint32_t WIRE_K_SET_AUDIENCE_PROGRESS_BAR = 136;
+    constexpr uint32_t WIRE_K_SET_AUDIENCE_LAEQ_UI = 37;
+    constexpr uint32_t WIRE_K_SET_AUDIENCE_LCX_UI = 141;
+    constexpr uint32_t WIRE_K_SET_VALUE_STATUS = 156;
+    constexpr uint32_t WIRE_K_SET_MEAS_TIME = 35;
+    constexpr uint32_t K2_LCEQ = 1;
+    constexpr uint32_t MEAS_TIME_10_S = 1;
+    constexpr uint32_t RUN_BUTTON_START = 0;
+
+    writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    auto f32Of = [&](uint32_t u32Wire) {
+        const auto payload = m_Display.last(u32Wire);
+        float f = NAN;
+        if (payload && payload->size() >= 4)
+            std::memcpy(&f, payload->data(), 4);
+        return f;
+    };
+    ASSERT_TRUE(m_Display.set(WIRE_K_SET_K2_SELECT, K2_LCEQ));
+    ASSERT_TRUE(m_Display.set(WIRE_K_SET_MEAS_TIME, MEAS_TIME_10_S));
+    // The filters settle on the tone before the location is measured.
+    pump(3s);
+    const unsigned u32ViewsBefore = m_Display.count(WIRE_K_SET_AUDIENCE_LAEQ_UI);
+    ASSERT_TRUE(m_Display.set(WIRE_K_SET_AUDIENCE_RUN_BUTTON, RUN_BUTTON_START));
+    const auto startedAt = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(WIRE_K_SET_AUDIENCE_LAEQ_UI) > u32ViewsBefore; }, 20s))
+        << log();
+    // A step each 100 ms of the 10 s (the last, 0, at the close).
+    EXPECT_GE(Clock::now() - startedAt, 9s);
+    EXPECT_GE(m_Display.count(WIRE_K_SET_AUDIENCE_PROGRESS_BAR), 90u);
+    EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LAEQ_UI), 94.0, 0.1);
+    EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LCX_UI), 94.0, 0.1);
+    const auto status = m_Display.last(WIRE_K_SET_VALUE_STATUS);
+    ASSERT_TRUE(status && status->size() >= 4);
+    // Value sets travel and are stored by their wire ids.
+    const uint32_t u32OneLocation = Qor_Engine::CKSetValueStatus::m_u32IdTable[1];
+    EXPECT_EQ((*status)[0], u32OneLocation);
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+
+    // The audience LAeq (memory 76) and the status (88) in the settings
+    // table, decoded by Python.
+    const std::string strDb = (m_Root / "/root/ZelCore.sqlite3").string();
+    const zeltest::SPythonResult stored = zeltest::runPythonScript(R"(
+import sqlite3, struct, sys
+db = sqlite3.connect(sys.argv[1])
+row = lambda m: db.execute('SELECT data FROM core_settings WHERE memid = ?', (m,)).fetchone()[0]
+print('%.2f %d' % (struct.unpack('<f', row(76)[:4])[0], struct.unpack('<I', row(88)[:4])[0]))
+)",
+                                                                   {strDb});
+    ASSERT_EQ(stored.iExitCode, 0) << stored.strOutput;
+    std::istringstream in(stored.strOutput);
+    float f32Laeq = 0.0f;
+    unsigned u32Status = 0;
+    in >> f32Laeq >> u32Status;
+    EXPECT_NEAR(f32Laeq, 94.0, 0.1);
+    EXPECT_EQ(u32Status, u32OneLocation);
+
+    // Started again: the display asks (until the program has opened its
+    // displays and answers) and gets the stored view.
+    const unsigned u32Answers = m_Display.count(WIRE_K_SET_AUDIENCE_LAEQ_UI);
+    startProgram();
+    auto nextAsk = Clock::now();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_K_SET_AUDIENCE_LAEQ_UI);
+                nextAsk = Clock::now() + 500ms;
+            }
+            return m_Display.count(WIRE_K_SET_AUDIENCE_LAEQ_UI) > u32Answers;
+        },
+        kDisplaysOpenDeadline))
+        << log();
+    EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LAEQ_UI), 94.0, 0.1);
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }

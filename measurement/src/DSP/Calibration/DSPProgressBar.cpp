@@ -24,9 +24,11 @@ void CDSPProgressBar::Update()
         return;
     }
     m_bChanged = true;
+    // Multiplied before the division: 53 / 100 * 100 in float is 52.99...,
+    // which the displays' whole percent would show as 52.
     m_f32Percent = m_u32Steps == 0
                        ? 100.0f
-                       : std::min(100.0f, static_cast<float>(m_u32StepsDone) / static_cast<float>(m_u32Steps) * 100.0f);
+                       : std::min(100.0f, static_cast<float>(m_u32StepsDone) * 100.0f / static_cast<float>(m_u32Steps));
     ++m_u32StepsDone;
     m_i32BlockCounter = 1;
 }

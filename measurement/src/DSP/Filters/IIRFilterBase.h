@@ -90,18 +90,24 @@ public:
     // n samples of src into dst; src and dst may be the same buffer.
     void Run(const float* pf32Src, float* pf32Dst, unsigned n)
     {
+        // State, coefficients and gain in locals: a float cascade's output
+        // could alias its own members, and the compiler would then store and
+        // reload them on every sample, putting a memory round trip on the
+        // recursion.
         State st = m_aState;
+        const std::array<TSosCoefs<T>, NSections> coefs = *m_pCoefs;
+        const T gain = m_Gain;
         for (unsigned i = 0; i < n; ++i)
-            pf32Dst[i] = Step(st, pf32Src[i]);
+            pf32Dst[i] = StepWith(coefs, gain, st, pf32Src[i]);
         m_aState = st;
     }
 
     // One sample through the sections, on a state the caller holds (a copy
     // of State(), written back after the block): several cascades can then
     // share one loop and keep their states in registers.
-    float Step(State& st, float f32In) const
+    float Step(State& st, float f32In) const { return StepWith(*m_pCoefs, m_Gain, st, f32In); }
+    static float StepWith(const std::array<TSosCoefs<T>, NSections>& coefs, T gain, State& st, float f32In)
     {
-        const auto& coefs = *m_pCoefs;
         T x = static_cast<T>(f32In);
         for (std::size_t s = 0; s < NSections; ++s)
         {
@@ -113,7 +119,7 @@ public:
             st[s].w2 = st[s].w1;
             st[s].w1 = w;
         }
-        return static_cast<float>(x * m_Gain);
+        return static_cast<float>(x * gain);
     }
     State& GetState() { return m_aState; }
     const std::array<TSosCoefs<T>, NSections>& GetCoefs() const { return *m_pCoefs; }

@@ -105,10 +105,7 @@ void CRT60_Spectrum::run(const float* pf32Z, const float* pf32A, const float* pf
     m_WbACursor.run(pf32A);
 
     // The peak of a negative-going impulse counts as much as a positive one.
-    const unsigned n = CNSamples::m_gNSamples;
-    for (unsigned i = 0; i < n; ++i)
-        m_af32Magnitude[i] = std::fabs(pf32A[i]);
-    m_Peak.run(m_af32Magnitude.data());
+    m_Peak.runMagnitude(pf32A);
     m_f32LastPeak = m_Peak.Get()[0];
     m_Peak.reset();
 

@@ -122,7 +122,6 @@ private:
     CRT60_Wideband m_WbALive;
     CRT60_Wideband m_WbACursor;
     CArrPeak m_Peak{1};
-    std::array<float, CNSamples::MAX_NSAMPLES> m_af32Magnitude{};
     std::array<float, BANDS_N> m_af32SecondSpectrum{};
     CRT60ResultStatusVector m_ResultStatus;
     CLeq m_BandBlockLeq{BANDS_N, MEAS_TYPE_MEASUREMENT};

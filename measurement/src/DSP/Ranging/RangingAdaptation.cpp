@@ -34,6 +34,65 @@ void CRngGainDetector::Add(const float* pf32Samples, unsigned n)
     ZEL_ASSERT(m_u32NSum <= NSAMPLES, "m_NSum <=RANGING_DECIMATION_FACTOR");
 }
 
+namespace
+{
+typedef float f32x4 __attribute__((vector_size(16)));
+}  // namespace
+
+void CRngGainDetector::AddThree(std::array<CRngGainDetector, 3>& aDetector,
+                                const std::array<const float*, 3>& apSamples, unsigned n)
+{
+    if (!(n <= NSAMPLES))
+    {
+        ZEL_ASSERT(false, "N<=MAX_NSAMPLES");
+        n = NSAMPLES;
+    }
+    // One section, the same coefficients in every lane; lane k is detector
+    // k's state, in the order of operations of TSosCascade::Step.
+    const TSosCoefs<float>& c = aDetector[0].m_HP100Hz.GetCoefs()[0];
+    const float g = aDetector[0].m_HP100Hz.GetGain();
+    f32x4 w1{}, w2{};
+    for (unsigned k = 0; k < 3; ++k)
+    {
+        const TSosState<float>& st = aDetector[k].m_HP100Hz.GetState()[0];
+        w1[k] = st.w1;
+        w2[k] = st.w2;
+    }
+    const f32x4 c0 = {c.c0, c.c0, c.c0, c.c0}, c1 = {c.c1, c.c1, c.c1, c.c1};
+    const f32x4 c2 = {c.c2, c.c2, c.c2, c.c2}, c3 = {c.c3, c.c3, c.c3, c.c3};
+    const f32x4 gain = {g, g, g, g};
+    f32x4 sum{};
+    const float* __restrict p0 = apSamples[0];
+    const float* __restrict p1 = apSamples[1];
+    const float* __restrict p2 = apSamples[2];
+    float* __restrict o0 = aDetector[0].m_af32Out.data();
+    float* __restrict o1 = aDetector[1].m_af32Out.data();
+    float* __restrict o2 = aDetector[2].m_af32Out.data();
+    for (unsigned i = 0; i < n; ++i)
+    {
+        const f32x4 x = {p0[i], p1[i], p2[i], 0.0f};
+        const f32x4 w = (x + c0 * w2) + c1 * w1;
+        const f32x4 y = (w + c3 * w1 + c2 * w2) * gain;
+        w2 = w1;
+        w1 = w;
+        o0[i] = y[0], o1[i] = y[1], o2[i] = y[2];
+        // Each lane adds its magnitudes in sample order, as Add does.
+        sum += f32x4{std::fabs(y[0]), std::fabs(y[1]), std::fabs(y[2]), 0.0f};
+    }
+    for (unsigned k = 0; k < 3; ++k)
+    {
+        CRngGainDetector& d = aDetector[k];
+        TSosState<float>& st = d.m_HP100Hz.GetState()[0];
+        st.w1 = w1[k];
+        st.w2 = w2[k];
+        if (!d.m_bEnable)
+            continue;
+        d.m_f32Sum += sum[k];
+        d.m_u32NSum += n;
+        ZEL_ASSERT(d.m_u32NSum <= NSAMPLES, "m_NSum <=RANGING_DECIMATION_FACTOR");
+    }
+}
+
 float CRngGainDetector::GetMean() const { return m_u32NSum == 0 ? 0.0f : m_f32Sum / static_cast<float>(m_u32NSum); }
 
 void CRngGainDetector::Clear()
@@ -113,9 +172,7 @@ const CRngGainController& CRngGainAdaptation::GetController(CRngGainController::
 
 bool CRngGainAdaptation::Run(const float* pf32P0, const float* pf32P1, const float* pf32P2, unsigned n)
 {
-    m_aDetector[0].Add(pf32P0, n);
-    m_aDetector[1].Add(pf32P1, n);
-    m_aDetector[2].Add(pf32P2, n);
+    CRngGainDetector::AddThree(m_aDetector, {pf32P0, pf32P1, pf32P2}, n);
     if (m_aDetector[1].GetCount() < NSAMPLES)
         return false;
     const float f32Mean0 = m_aDetector[0].GetMean();

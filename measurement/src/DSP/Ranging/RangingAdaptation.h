@@ -35,6 +35,11 @@ public:
     // Filters n (at most 960) samples into the output buffer; when enabled,
     // adds their magnitudes to the sum.
     void Add(const float* pf32Samples, unsigned n);
+    // The same for three detectors at once, each in a vector lane of its
+    // own: the three recursions then share one wait per sample. Gives the
+    // bits of three Add calls.
+    static void AddThree(std::array<CRngGainDetector, 3>& aDetector, const std::array<const float*, 3>& apSamples,
+                         unsigned n);
     void Enable(bool bEnable) { m_bEnable = bEnable; }
     bool IsEnabled() const { return m_bEnable; }
     unsigned GetCount() const { return m_u32NSum; }

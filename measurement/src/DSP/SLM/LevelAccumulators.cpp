@@ -4,6 +4,7 @@
 #include "time/TimeStamp.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Qor_Engine
 {
@@ -429,6 +430,18 @@ void CArrPeak::run(const float* pf32Samples)
         float f32Peak = m_af32Peak[b];
         for (unsigned i = 0; i < m_gNSamples; ++i)
             f32Peak = std::max(f32Peak, p[i]);
+        m_af32Peak[b] = f32Peak;
+    }
+}
+
+void CArrPeak::runMagnitude(const float* pf32Samples)
+{
+    for (uint32_t b = 0; b < m_u32nBands; ++b)
+    {
+        const float* p = pf32Samples + static_cast<std::size_t>(b) * m_gNSamples;
+        float f32Peak = m_af32Peak[b];
+        for (unsigned i = 0; i < m_gNSamples; ++i)
+            f32Peak = std::max(f32Peak, std::fabs(p[i]));
         m_af32Peak[b] = f32Peak;
     }
 }

@@ -203,7 +203,11 @@ class CArrPeak : public CBandAndReset, public CNSamples
 public:
     explicit CArrPeak(uint32_t u32Bands);
 
+    // The largest signed sample value of each band.
     void run(const float* pf32Samples);
+    // The largest magnitude |x|: a negative-going peak counts as much as a
+    // positive one, as peak levels do.
+    void runMagnitude(const float* pf32Samples);
     const float* Get();
     const float* GetSquare();
 

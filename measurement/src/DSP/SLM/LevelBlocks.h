@@ -221,6 +221,7 @@ public:
     static void ResetObjectsOnMeasurementStart(eResetEnableType eStart, eRST eSel);
     static void ResetObjectsOnMeasSeriesStart(eRST eSel);
     static void DisableObjectOnMeasSeriesFull();
+    static unsigned GetNumOfObjects() { return m_Registry.count(); }
 
     // The sample-block intervals that restart with a measurement belong to
     // the signal-processing thread; it hands their reset in here.

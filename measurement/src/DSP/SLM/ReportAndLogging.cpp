@@ -1,6 +1,7 @@
 #include "DSP/SLM/ReportAndLogging.h"
 
 #include "DSP/Ranging/UnderAndOverload.h"
+#include "DSP/SLM/EvtMarker.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/DSPUnit.h"
 #include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
@@ -236,7 +237,7 @@ void CWbACZReportAndLogging::SendRecording(EMeasType eType, unsigned u32TimerMs,
         pLine->ElapsedMs = u32MeasMs;
         pLine->Interval = u32TimerMs;
         pLine->Paused = bPaused ? 1u : 0u;
-        const uint32_t u32Markers = SlmHandlerNeighbours().GetEvtMarkerWord();
+        const uint32_t u32Markers = EvtMarker.GetLastMarkerData();
         for (unsigned m = 0; m < CSlmMarkerLabels::MARKERS_N; ++m)
             pLine->MarkerLabels.Markers[m] = static_cast<uint8_t>((u32Markers >> m) & 1u);
         pLine->NoiseLocResults = m_pNoiseLocResults != nullptr ? *m_pNoiseLocResults

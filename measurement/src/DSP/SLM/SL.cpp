@@ -137,6 +137,7 @@ CSL::CSL(EThreadXID eSender, const SSLLinks& links)
       m_pStages(makeLevelChainStages(m_ComSpectrum, eSender)),
       m_RT60Spectrum(m_pStages->RT60Spectrum()),
       m_WbACZ(eSender, {}, SLMParam.m_eWBPercentileSource),
+      m_Markers(eSender, m_WbACZ, m_pOutput),
       m_Logging(eSender, m_SLSpectrum, DSPSlmMSStateCtrl),
       m_NoiseLocator(m_pStages->NoiseLocator()),
       m_KSet(m_pStages->KSet()),
@@ -151,6 +152,7 @@ CSL::CSL(EThreadXID eSender, const SSLLinks& links)
     wb.pUnits = &DSPUnit;
     wb.pOutput = m_pOutput;
     wb.pSeries = &m_SeriesView;
+    wb.pMarkers = &m_Markers;
     m_WbACZ.SetLinks(wb);
     m_SLSpectrum.SetSeriesView(&m_SeriesView);
     m_Logging.SetOutput(m_pOutput);

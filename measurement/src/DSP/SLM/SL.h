@@ -18,6 +18,7 @@
 #include "DSP/SLM/MSWideband.h"
 #include "DSP/SLM/ReportAndLogging.h"
 #include "DSP/SLM/LevelChainStages.h"
+#include "DSP/SLM/MarkerTriggers.h"
 #include "DSP/SLM/SLBase.h"
 #include "DSP/SLM/WidebandACZ.h"
 #include "DSP/Spectrum/ComSpectrum.h"
@@ -183,6 +184,8 @@ private:
     std::unique_ptr<CLevelChainStages> m_pStages;
     CRT60SpectrumItf& m_RT60Spectrum;
     CSL_WbACZ m_WbACZ;
+    // The level, periodic and event markers behind the wideband levels.
+    CSL_WbMarkers m_Markers;
     CWbACZReportAndLogging m_Logging;
     CNoiseLocatorSyncItf& m_NoiseLocator;
     bool m_bNoiseLocatorEnabled = false;

@@ -1,5 +1,6 @@
 #include "DSP/SLM/Wideband.h"
 
+#include "DSP/Filters/BlockSums.h"
 #include "DSP/SLM/SlmLevelResults.h"
 #include "DSP/Time/DspSysTime.h"
 #include "DSP/Time/TimeControl.h"
@@ -284,14 +285,9 @@ void CSL_Wideband::run(const float* pf32Samples)
     }
 
     const unsigned n = m_gNSamples;
-    float f32Sum = 0.0f;
-    float f32Peak = 0.0f;
-    for (unsigned i = 0; i < n; ++i)
-    {
-        f32Sum += pf32Samples[i] * pf32Samples[i];
-        f32Peak = std::max(f32Peak, std::fabs(pf32Samples[i]));
-    }
-    const float ms = (n != 0) ? f32Sum / static_cast<float>(n) : 0.0f;
+    const SBlockSums sums = sumOfSquaresAndPeak(pf32Samples, n);
+    const float f32Peak = sums.f32Peak;
+    const float ms = (n != 0) ? static_cast<float>(sums.f64SumOfSquares / n) : 0.0f;
 
     const float f32Slow = m_Slow.addSample(ms);
     const float f32Fast = m_Fast.addSample(ms);

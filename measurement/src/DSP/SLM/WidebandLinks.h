@@ -20,10 +20,12 @@
 namespace Qor_Engine
 {
 // The states of the level meter's run-state control that the wideband levels
-// tell apart; every other state (settling, stopping) counts as not measuring.
+// and the markers tell apart; every other state (settling, stopping) counts
+// as not measuring.
 enum EWbRunState : uint32_t
 {
     WB_STATE_STOPPED = 0,
+    WB_STATE_SETTLED = 7,
     WB_STATE_RUNNING = 8,
     WB_STATE_PAUSED = 9,
     WB_STATE_STOP_MEASUREMENT = 10,

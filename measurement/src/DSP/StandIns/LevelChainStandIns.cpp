@@ -26,13 +26,6 @@ void CSTIPASLM::SendStipaResults(CMeasAttr::SData attr)
     (void)attr;
 }
 
-void CSL_KSet::Run(const float* pf32A, const float* pf32C, CMeasAttr::SData attr)
-{
-    (void)pf32A;
-    (void)pf32C;
-    (void)attr;
-}
-
 void CRecordingAudioCtrl::Update(const float* pf32Samples, unsigned n)
 {
     (void)pf32Samples;

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-IN for the stages of the level computation that are not built yet:
-// the speech-intelligibility front end, the K-set measurement, the microphone
-// calibration and the audio-recording control. Each
+// the speech-intelligibility front end, the microphone calibration and the
+// audio-recording control. Each
 // has exactly the operations the level engine calls, computes nothing and
 // sends nothing, so the engine
 // runs its real stages (weightings, corrections, wideband levels, run state,
@@ -17,6 +17,7 @@
 #include "DSP/PostProc/RT60/Analyzer/RT60.h"
 #include "DSP/NoiseLocator/DSPSyncNoiseLocator.h"
 #include "DSP/RT60/RT60Spectrum.h"
+#include "DSP/SLM/KSet.h"
 #include "DSP/SLM/LevelChainStages.h"
 #include "DSP/Spectrum/ComSpectrum.h"
 #include "DSP/Spectrum/SLSpectrum.h"
@@ -49,12 +50,6 @@ private:
     CDSPProgressBar m_AmbientNoiseProgress;
 };
 
-class CSL_KSet final : public CKSetItf
-{
-public:
-    void Run(const float* pf32A, const float* pf32C, CMeasAttr::SData attr) override;
-};
-
 // Audio recording of the corrected, unweighted input.
 class CRecordingAudioCtrl final : public CRecordingAudioItf
 {
@@ -64,12 +59,12 @@ public:
 extern CRecordingAudioCtrl RecordingAudioCtrl;
 
 // The stages of one engine, on its filter bank: the real reverberation-time
-// front end and noise-locator link beside the stand-ins.
+// front end, K-set measurement and noise-locator link beside the stand-ins.
 class CLevelChainStandIns final : public CLevelChainStages
 {
 public:
     CLevelChainStandIns(CCom_Spectrum& bank, EThreadXID eSender)
-        : m_RT60Spectrum(eSender, bank), m_Stipa(bank), m_NoiseLocator(eSender, NoiseLocatorHandOverQueue())
+        : m_RT60Spectrum(eSender, bank), m_Stipa(bank), m_KSet(eSender), m_NoiseLocator(eSender, NoiseLocatorHandOverQueue())
     {
     }
     CRT60SpectrumItf& RT60Spectrum() override { return m_RT60Spectrum; }

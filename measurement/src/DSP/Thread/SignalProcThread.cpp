@@ -291,7 +291,10 @@ void CThrdSignalProc::RunZelDSP()
     {
         if (bTrace)
             AudioTrace::Marker("Before reading DSP queue");
-        const int iReceived = m_MsgQueue.receiveNB(msg);
+        // Asking the queue for its count succeeds whether or not a message
+        // waits; a receive on the empty queue would fail on almost every
+        // block. The trace tells an empty queue as the receive would: -1.
+        const int iReceived = m_MsgQueue.getNumOfMsgs() > 0 ? m_MsgQueue.receiveNB(msg) : -1;
         if (bTrace)
             AudioTrace::Marker("After reading DSP queue, %d messages received", iReceived);
         if (iReceived > 0)

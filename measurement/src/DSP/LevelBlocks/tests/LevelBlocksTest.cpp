@@ -32,16 +32,19 @@ TEST(ResetGroups, TheRegistryHolds194LevelBlocksAndRefusesTheNext)
 {
     zeltest::CLogCapture logs;
     ASSERT_EQ(CBandAndReset::MAXOBJECTS, 194u);
-    // Nothing else in this process builds level blocks: all 194 places are
-    // free, and the 195th object is the first one refused.
+    // Only the program's global level blocks (the event marker) hold places
+    // before the test; the object after the last free place is refused.
+    const unsigned u32Taken = CBandAndReset::GetNumOfObjects();
+    ASSERT_LE(u32Taken, 2u);
     std::deque<CTestBlock> blocks;
     while (logs.count("nObjects<MAXOBJECTS") == 0 && blocks.size() < 300)
         blocks.emplace_back(1, 1, MEAS_TYPE_MEASUREMENT);
-    EXPECT_EQ(blocks.size(), 195u);
+    EXPECT_EQ(blocks.size(), 195u - u32Taken);
+    EXPECT_EQ(CBandAndReset::GetNumOfObjects(), 194u);
     EXPECT_EQ(logs.count(CRIT, "nObjects<MAXOBJECTS"), 1u);
     CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
     EXPECT_EQ(blocks.front().m_iResets, 1);
-    EXPECT_EQ(blocks[193].m_iResets, 1);
+    EXPECT_EQ(blocks[193 - u32Taken].m_iResets, 1);
     EXPECT_EQ(blocks.back().m_iResets, 0);  // refused: takes part in nothing
 }
 

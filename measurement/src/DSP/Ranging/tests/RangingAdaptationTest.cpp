@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -125,6 +126,50 @@ TEST(CRngGainAdaptation, TracksTheGainRatiosOfAToneAbove100Hz)
     EXPECT_NEAR(ad.GetGain(CRngGainController::PATH_0), ratio0, 0.002);
     EXPECT_LT(ad.GetGain(CRngGainController::PATH_2), 0.06251727f - 1e-4f);
     EXPECT_GT(ad.GetGain(CRngGainController::PATH_2), ratio2);
+}
+
+// Three detectors in vector lanes give the bits of three run one by one:
+// outputs, sums and counts, over blocks of several lengths and with the
+// detectors enabled in every combination.
+TEST(CRngGainDetector, SideBySideGivesTheBitsOfThreeRunInTurn)
+{
+    std::mt19937 gen(7);
+    std::normal_distribution<float> noise(0.0f, 0.3f);
+    constexpr unsigned kaLengths[] = {960, 1, 7, 472, 480, 960};  // whole blocks of 960
+    for (unsigned u32Enabled = 0; u32Enabled < 8; ++u32Enabled)
+    {
+        SCOPED_TRACE(testing::Message() << "enabled mask " << u32Enabled);
+        std::array<CRngGainDetector, 3> aLanes;
+        std::array<CRngGainDetector, 3> aTurn;
+        for (unsigned k = 0; k < 3; ++k)
+        {
+            aLanes[k].Enable((u32Enabled >> k) & 1u);
+            aTurn[k].Enable((u32Enabled >> k) & 1u);
+        }
+        std::array<std::vector<float>, 3> aIn;
+        for (unsigned n : kaLengths)
+        {
+            for (unsigned k = 0; k < 3; ++k)
+            {
+                aIn[k].resize(n);
+                for (float& x : aIn[k])
+                    x = noise(gen) * (k == 0 ? 16.0f : 1.0f) + 0.01f;
+                aTurn[k].Add(aIn[k].data(), n);
+                if (aTurn[k].GetCount() == N)
+                    aTurn[k].Clear();
+            }
+            CRngGainDetector::AddThree(aLanes, {aIn[0].data(), aIn[1].data(), aIn[2].data()}, n);
+            for (unsigned k = 0; k < 3; ++k)
+            {
+                if (aLanes[k].GetCount() == N)
+                    aLanes[k].Clear();
+                ASSERT_EQ(aLanes[k].GetCount(), aTurn[k].GetCount()) << "detector " << k;
+                ASSERT_EQ(aLanes[k].GetMean(), aTurn[k].GetMean()) << "detector " << k << ", " << n << " samples";
+                for (unsigned i = 0; i < n; ++i)
+                    ASSERT_EQ(aLanes[k].GetOutput()[i], aTurn[k].GetOutput()[i]) << "detector " << k << " sample " << i;
+            }
+        }
+    }
 }
 
 // The estimate climbs towards the true offset; a candidate beyond

@@ -11,7 +11,6 @@ namespace
 class CUnconnectedNeighbours final : public CSlmHandlerNeighbours
 {
 public:
-    void SetKSetCoreEvent(uint32_t u32Event) override { note("K-set event", u32Event); }
     void SetMicCalibrationCoreEvent(uint32_t u32Event) override { note("calibration event", u32Event); }
     bool IsM8Ready() const override { return false; }
     void M8Pin2Set(uint32_t u32Value) override { note("M8 pin 2", u32Value); }
@@ -19,9 +18,6 @@ public:
     void M8Pin4Set(uint32_t u32Function) override { note("M8 pin 4", u32Function); }
     void SetAudioRecWrittenAck(uint32_t u32Value) override { note("audio written", u32Value); }
     void SetPreRecBufferMs(uint32_t u32Ms) override { note("pre-recording ms", u32Ms); }
-    void SetEvtMarkerData(uint32_t u32Bits) override { note("marker bits", u32Bits); }
-    void SetEvtMarkerMinDurationMs(uint32_t u32Ms) override { note("marker minimum ms", u32Ms); }
-    uint32_t GetEvtMarkerWord() const override { return 0; }
     void SensitivityChanged(float f32OutputScale) override
     {
         ZEL_LOG(DEBUG, "no audio output connected for output scale %g", static_cast<double>(f32OutputScale));

@@ -1,8 +1,8 @@
 #pragma once
 // The parts of the signal-processing thread that the level meter's parameter
-// handlers set but that are built with their own features: the K-set and
-// microphone-calibration state controls, the M8 function control, the
-// audio-recording control, the event marker, the audio output, the
+// handlers set but that are built with their own features: the
+// microphone-calibration state control, the M8 function control, the
+// audio-recording control, the audio output, the
 // speech-intelligibility settings and the sensor model table. The program
 // hands in its object where it is wired together; without one the handlers
 // reach nothing (and the M8 control counts as not ready).
@@ -21,8 +21,6 @@ class CSlmHandlerNeighbours
 public:
     virtual ~CSlmHandlerNeighbours() = default;
 
-    // K-set state control: 1 start, 0 stop.
-    virtual void SetKSetCoreEvent(uint32_t u32Event) = 0;
     // Microphone-calibration state control.
     virtual void SetMicCalibrationCoreEvent(uint32_t u32Event) = 0;
 
@@ -38,13 +36,6 @@ public:
     // the length of the pre-recording buffer (applied only while idle).
     virtual void SetAudioRecWrittenAck(uint32_t u32Value) = 0;
     virtual void SetPreRecBufferMs(uint32_t u32Ms) = 0;
-
-    // Event marker: the marker bits of the displays and the minimum duration
-    // of a marker's audio (its counter restarts).
-    virtual void SetEvtMarkerData(uint32_t u32Bits) = 0;
-    virtual void SetEvtMarkerMinDurationMs(uint32_t u32Ms) = 0;
-    // The event-marker word of the logging interval (bit i: marker i).
-    virtual uint32_t GetEvtMarkerWord() const = 0;
 
     // Audio output: the sensitivity, and so the output scale, changed; the
     // gain of source 0 follows.

@@ -1,7 +1,9 @@
 #include "DSP/SLM/ParamHandlers/SLMParamHandlers.h"
 
+#include "DSP/Calibration/DspKSetStateCtrl.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/DSPUnit.h"
+#include "DSP/SLM/EvtMarker.h"
 #include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/SLM/ParamHandlers/SpectrumHandlerRefs.h"
 #include "DSP/SLM/SLBase.h"
@@ -328,10 +330,10 @@ void kSetStateEvent(CStdMsg& msg)
     if (msg.getParam() == CParams::SLM_K_SET_START_EVENT)
     {
         SLMParam.m_eKSetLocation = asEnum<CKSetLocation::Enum>(msg);
-        SlmHandlerNeighbours().SetKSetCoreEvent(1);
+        DSPKSetState.SetCoreEvent(CDspKSetStateCtrl::EVENT_START);
     }
     else
-        SlmHandlerNeighbours().SetKSetCoreEvent(0);
+        DSPKSetState.SetCoreEvent(CDspKSetStateCtrl::EVENT_STOP);
 }
 
 // ---------------------------------------------------------------------------
@@ -867,11 +869,11 @@ class CDSPAudioRecWrittenAckHandler final
 class CDSPMarkerAudioPreRecTimeHandler final : public TDspSLMHandler<preRecTime, P::SLM_MARKER_AUDIO_PRE_REC_TIME>
 {};
 class CDSPMarkerAudioMinDurationHandler final
-    : public TDspSLMHandler<[](CStdMsg& m) { SlmHandlerNeighbours().SetEvtMarkerMinDurationMs(m.getUInt()); },
+    : public TDspSLMHandler<[](CStdMsg& m) { EvtMarker.SetMinDurationMs(m.getUInt()); },
                             P::SLM_MARKER_AUDIO_MIN_DURATION>
 {};
 class CDSPEvtMarker final
-    : public TDspSLMHandler<[](CStdMsg& m) { SlmHandlerNeighbours().SetEvtMarkerData(m.getUInt()); },
+    : public TDspSLMHandler<[](CStdMsg& m) { EvtMarker.SetSlmEvtMarkerData(m.getUInt()); },
                             P::SLM_MARKER_REC_DATA>
 {};
 class CDspSLMMarkerLvlTrigEvaluation final

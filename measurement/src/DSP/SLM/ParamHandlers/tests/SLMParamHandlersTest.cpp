@@ -102,7 +102,6 @@ public:
 class CNeighbours final : public CSlmHandlerNeighbours
 {
 public:
-    void SetKSetCoreEvent(uint32_t u32Event) override { m_aKSet.push_back(u32Event); }
     void SetMicCalibrationCoreEvent(uint32_t) override {}
     bool IsM8Ready() const override { return m_bM8Ready; }
     void M8Pin2Set(uint32_t u32Value) override { m_aPin2.push_back(u32Value); }
@@ -110,9 +109,6 @@ public:
     void M8Pin4Set(uint32_t u32Function) override { m_aPin4.push_back(u32Function); }
     void SetAudioRecWrittenAck(uint32_t) override {}
     void SetPreRecBufferMs(uint32_t u32Ms) override { m_aPreRec.push_back(u32Ms); }
-    void SetEvtMarkerData(uint32_t) override {}
-    void SetEvtMarkerMinDurationMs(uint32_t) override {}
-    uint32_t GetEvtMarkerWord() const override { return 0; }
     void SensitivityChanged(float f32OutputScale) override { m_aOutputScale.push_back(f32OutputScale); }
     void SetStipaMeasureMode(uint32_t) override {}
     bool GetSensorRangeModel(uint32_t, SSensorRangeModel& model) override
@@ -124,7 +120,7 @@ public:
     SSensorRangeModel m_Model;
     bool m_bSensorTable = true;
     bool m_bM8Ready = false;
-    std::vector<uint32_t> m_aKSet, m_aPin2, m_aPin4, m_aPreRec;
+    std::vector<uint32_t> m_aPin2, m_aPin4, m_aPreRec;
     std::vector<uint32_t> m_aForwardedFrom;
     std::vector<float> m_aOutputScale;
 };
