@@ -39,6 +39,8 @@
 #include "StandIns/StandInControllers.h"
 #include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
+#include "Unattended/AutorunRestartTimer.h"
+#include "Unattended/DailyMeasManager.h"
 #include "ValueSets/MeasFunction.h"
 #include "pevent/PeriodicEvent.h"
 #include "sensor/SensorAdjustmentLock.h"
@@ -373,8 +375,8 @@ CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler
 CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
-CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
-CAutorunRestartTimerItf& AutorunRestartTimer() { return StandIn::AutorunRestartTimer; }
+CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
+CAutorunRestartTimerItf& AutorunRestartTimer() { return AutorunRestartTimerObj; }
 CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
 CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
