@@ -37,6 +37,8 @@
 #include "StandIns/SensorNeighbourStandIns.h"
 #include "StandIns/SiVisibleSeriesPositionStandIn.h"
 #include "StandIns/StandInControllers.h"
+#include "Soh/CoreStateOfHealth.h"
+#include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
 #include "Unattended/AutorunRestartTimer.h"
@@ -195,9 +197,9 @@ CThrdRecording& threadRecording()
     static CThrdRecording s(RecordingNeighbours());
     return s;
 }
-CThreadSohAdcDataStandIn& threadSohAdcData()
+CThreadSohAdcData& threadSohAdcData()
 {
-    static CThreadSohAdcDataStandIn s;
+    static CThreadSohAdcData s(PeriodicEventThread());
     return s;
 }
 CStandInEventThread& threadHeadphonesJackEvent()
@@ -348,7 +350,7 @@ CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
     return StandIn::AsciiRemRecordingFolderStructureHandler;
 }
-CSohStreamDataTickItf& SohStreamDataTickHandler() { return StandIn::SohStreamDataTickHandler; }
+CSohStreamDataTickItf& SohStreamDataTickHandler() { return SohStreamDataTickHandlerObj; }
 CBackupExportItf& BackupExportHandler() { return StandIn::BackupExportHandler; }
 CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
 CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
@@ -378,7 +380,7 @@ CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
 CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
 CAutorunRestartTimerItf& AutorunRestartTimer() { return AutorunRestartTimerObj; }
 CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
-CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
+CAutorunFailIndicatorItf& AutorunFailIndicator() { return AutoRunFailIndicator; }
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
 CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
 CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }

@@ -6,7 +6,6 @@ namespace Qor_Engine
 {
 CSaveDialog StandIn::SaveDialog;
 CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
-CAutorunFailIndicator StandIn::AutorunFailIndicator;
 CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
 CCicMeasControl StandIn::CicMeasControl;
 CCicScheduler StandIn::CicScheduler;
@@ -46,16 +45,6 @@ bool CSaveDialog::handleRemoteReset()
 void CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action)
 {
     ZEL_LOG(DEBUG, "CSaveDialog::notifyMeasSeriesLastCycleActionToDsp stand-in (%u)", u32Action);
-}
-
-void CAutorunFailIndicator::create(const char* pszReason)
-{
-    ZEL_LOG(DEBUG, "CAutorunFailIndicator::create stand-in (%s)", pszReason);
-}
-
-void CAutorunFailIndicator::remove()
-{
-    ZEL_LOG(DEBUG, "CAutorunFailIndicator::remove stand-in");
 }
 
 void CCicScheduler::start()

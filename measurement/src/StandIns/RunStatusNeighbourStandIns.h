@@ -45,13 +45,6 @@ public:
     bool isAutorunActive() const override { return false; }
 };
 
-class CAutorunFailIndicator final : public CAutorunFailIndicatorItf
-{
-public:
-    void create(const char* pszReason) override;
-    void remove() override;
-};
-
 // CIC: automatic CIC measurement never on, never busy.
 class CCicAutoMeasOnHandler final : public CCicAutoMeasOnItf
 {
@@ -132,7 +125,6 @@ namespace Qor_Engine::StandIn
 {
 extern CSaveDialog SaveDialog;
 extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CAutorunFailIndicator AutorunFailIndicator;
 extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
 extern CCicMeasControl CicMeasControl;
 extern CCicScheduler CicScheduler;

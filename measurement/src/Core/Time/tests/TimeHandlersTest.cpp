@@ -47,6 +47,7 @@ protected:
     {
         CoreClock.use(&m_Clock);
         watchQueue(m_Core);
+        watchQueue(m_Recording);  // the state-of-health record of each new minute
         watchQueue(m_PeriodicEvent);
         ParamRequestHandler.registerObjectToDispatcher();
         for (CCoreParamHandler* p : std::initializer_list<CCoreParamHandler*>{
@@ -87,6 +88,7 @@ protected:
     uint32_t m_u32Monotonic = 0xFFFFF000u;  // wraps during the longer tests
     CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
     CQueueReader m_PeriodicEvent{(ICommQSPeriodicEvent(), "qorQueuePeriodicEvent")};
+    CQueueReader m_Recording{(ICommQSRecording(), "qorQueueRecording")};
 };
 }  // namespace
 
