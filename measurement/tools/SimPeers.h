@@ -144,9 +144,24 @@ public:
     };
     const std::vector<SStorageInfo>& storageInfos() const { return m_StorageInfo; }
 
+    // The last payload of a parameter the program sent, whatever it is, and
+    // how many datagrams of it came.
+    std::optional<std::vector<uint8_t>> last(uint32_t u32Wire) const
+    {
+        const auto it = m_Last.find(u32Wire);
+        return it == m_Last.end() ? std::nullopt : std::optional<std::vector<uint8_t>>(it->second);
+    }
+    unsigned count(uint32_t u32Wire) const
+    {
+        const auto it = m_Count.find(u32Wire);
+        return it == m_Count.end() ? 0u : it->second;
+    }
+
 private:
     void handle(const SDatagram& d)
     {
+        m_Last[d.u32Wire] = std::vector<uint8_t>(d.payload.begin(), d.payload.end());
+        ++m_Count[d.u32Wire];
         if (d.u32Wire == WIRE_CURRENT_STORAGE_INFO && d.payload.size() == 8)
             m_StorageInfo.push_back({d.f32(0), d.f32(4)});
         else if (d.u32Wire == WIRE_CORE_IS_STARTED && d.u32() == 0)
@@ -187,6 +202,8 @@ private:
     bool m_bAnnounced = false;
     bool m_bSynced = false;
     std::vector<SStorageInfo> m_StorageInfo;
+    std::map<uint32_t, std::vector<uint8_t>> m_Last;
+    std::map<uint32_t, unsigned> m_Count;
 };
 
 // One level panel value as the display receives it.

@@ -38,8 +38,12 @@
 #include "StandIns/SensorNeighbourStandIns.h"
 #include "StandIns/SiVisibleSeriesPositionStandIn.h"
 #include "StandIns/StandInControllers.h"
+#include "Soh/CoreStateOfHealth.h"
+#include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
+#include "Unattended/AutorunRestartTimer.h"
+#include "Unattended/DailyMeasManager.h"
 #include "ValueSets/MeasFunction.h"
 #include "pevent/PeriodicEvent.h"
 #include "sensor/SensorAdjustmentLock.h"
@@ -194,9 +198,9 @@ CThrdRecording& threadRecording()
     static CThrdRecording s(RecordingNeighbours());
     return s;
 }
-CThreadSohAdcDataStandIn& threadSohAdcData()
+CThreadSohAdcData& threadSohAdcData()
 {
-    static CThreadSohAdcDataStandIn s;
+    static CThreadSohAdcData s(PeriodicEventThread());
     return s;
 }
 CStandInEventThread& threadHeadphonesJackEvent()
@@ -347,7 +351,7 @@ CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
     return StandIn::AsciiRemRecordingFolderStructureHandler;
 }
-CSohStreamDataTickItf& SohStreamDataTickHandler() { return StandIn::SohStreamDataTickHandler; }
+CSohStreamDataTickItf& SohStreamDataTickHandler() { return SohStreamDataTickHandlerObj; }
 CBackupExportItf& BackupExportHandler() { return StandIn::BackupExportHandler; }
 CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
 CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
@@ -374,10 +378,10 @@ CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler
 CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
-CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
-CAutorunRestartTimerItf& AutorunRestartTimer() { return StandIn::AutorunRestartTimer; }
+CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
+CAutorunRestartTimerItf& AutorunRestartTimer() { return AutorunRestartTimerObj; }
 CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
-CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
+CAutorunFailIndicatorItf& AutorunFailIndicator() { return AutoRunFailIndicator; }
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
 CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
 CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }

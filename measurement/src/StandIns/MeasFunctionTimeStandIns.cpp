@@ -8,7 +8,6 @@
 namespace Qor_Engine
 {
 CAsciiRemRecordingFolderStructureHandler StandIn::AsciiRemRecordingFolderStructureHandler;
-CSohStreamDataTickHandler StandIn::SohStreamDataTickHandler;
 
 uint32_t CAsciiRemRecordingFolderStructureHandler::getValue()
 {
@@ -23,25 +22,5 @@ void CAsciiRemRecordingFolderStructureHandler::updateGlobalState()
     else
         GlobalStateA.clearBits(CGlobalStateSetA::NM_FOLDER_ACTIVE);
     GlobalStateA.publish();
-}
-
-bool CSohStreamDataTickHandler::isStreamTick(uint32_t u32PackedTime)
-{
-    const auto minuteOf = [](uint32_t u32Time) { return (u32Time >> 8) & 0xFFu; };
-    if (m_bFirst)
-    {
-        m_bFirst = false;
-        m_u32LastTime = u32PackedTime;
-        return false;
-    }
-    if (minuteOf(u32PackedTime) == minuteOf(m_u32LastTime))
-        return false;
-    m_u32LastTime = u32PackedTime;
-    return true;
-}
-
-void CSohStreamDataTickHandler::onStreamTick()
-{
-    ZEL_LOG(DEBUG, "CSohStreamDataTickHandler::onStreamTick stand-in");
 }
 }  // namespace Qor_Engine

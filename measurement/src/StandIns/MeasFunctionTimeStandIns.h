@@ -18,24 +18,9 @@ public:
     uint32_t getValue() override;
     void updateGlobalState() override;
 };
-
-class CSohStreamDataTickHandler final : public CSohStreamDataTickItf
-{
-public:
-    // The first call only remembers the packed time; later calls are true
-    // when its minute byte differs from the remembered one, which they then
-    // remember.
-    bool isStreamTick(uint32_t u32PackedTime) override;
-    void onStreamTick() override;
-
-private:
-    uint32_t m_u32LastTime = 0;
-    bool m_bFirst = true;
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
 extern CAsciiRemRecordingFolderStructureHandler AsciiRemRecordingFolderStructureHandler;
-extern CSohStreamDataTickHandler SohStreamDataTickHandler;
 }  // namespace Qor_Engine::StandIn

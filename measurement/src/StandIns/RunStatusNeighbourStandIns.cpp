@@ -5,10 +5,7 @@
 namespace Qor_Engine
 {
 CSaveDialog StandIn::SaveDialog;
-CDailyMeasManager StandIn::DailyMeasManager;
-CAutorunRestartTimer StandIn::AutorunRestartTimer;
 CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
-CAutorunFailIndicator StandIn::AutorunFailIndicator;
 CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
 CCicMeasControl StandIn::CicMeasControl;
 CCicScheduler StandIn::CicScheduler;
@@ -23,7 +20,6 @@ CStipaAveragingHandler StandIn::StipaAveragingHandler;
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
 bool CSaveDialog::m_bStayOpen = false;
-bool CDailyMeasManager::m_bEnabled = false;
 
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
 {
@@ -48,46 +44,6 @@ bool CSaveDialog::handleRemoteReset()
 void CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action)
 {
     ZEL_LOG(DEBUG, "CSaveDialog::notifyMeasSeriesLastCycleActionToDsp stand-in (%u)", u32Action);
-}
-
-void CDailyMeasManager::showStartForbiddenPopup()
-{
-    ZEL_LOG(DEBUG, "CDailyMeasManager::showStartForbiddenPopup stand-in");
-}
-
-void CDailyMeasManager::startRestartTimer()
-{
-    ZEL_LOG(DEBUG, "CDailyMeasManager::startRestartTimer stand-in");
-}
-
-void CDailyMeasManager::deactivateRestartTimer()
-{
-    ZEL_LOG(DEBUG, "CDailyMeasManager::deactivateRestartTimer stand-in");
-}
-
-void CDailyMeasManager::initMeasurementStart(uint32_t u32StartSource)
-{
-    ZEL_LOG(DEBUG, "CDailyMeasManager::initMeasurementStart stand-in (%u)", static_cast<unsigned>(u32StartSource));
-}
-
-void CAutorunRestartTimer::start()
-{
-    ZEL_LOG(DEBUG, "AutorunRestartTimer.start stand-in");
-}
-
-void CAutorunRestartTimer::deactivate()
-{
-    ZEL_LOG(DEBUG, "AutorunRestartTimer.deactivate stand-in");
-}
-
-void CAutorunFailIndicator::create(const char* pszReason)
-{
-    ZEL_LOG(DEBUG, "CAutorunFailIndicator::create stand-in (%s)", pszReason);
-}
-
-void CAutorunFailIndicator::remove()
-{
-    ZEL_LOG(DEBUG, "CAutorunFailIndicator::remove stand-in");
 }
 
 void CCicScheduler::start()

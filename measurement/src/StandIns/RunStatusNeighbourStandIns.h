@@ -38,38 +38,11 @@ public:
     static bool m_bRemote;
 };
 
-// Daily-measurement scheduler: never enabled, unless a test says so.
-class CDailyMeasManager final : public CDailyMeasManagerItf
-{
-public:
-    static bool m_bEnabled;
-    bool isEnabled() const override { return m_bEnabled; }
-    bool isMeasurementStartForbidden() const override { return false; }
-    void showStartForbiddenPopup() override;
-    void startRestartTimer() override;
-    void deactivateRestartTimer() override;
-    void initMeasurementStart(uint32_t u32StartSource = 0) override;
-};
-
-class CAutorunRestartTimer final : public CAutorunRestartTimerItf
-{
-public:
-    void start() override;
-    void deactivate() override;
-};
-
 // Level-meter autorun: never active.
 class CSlmAutoRunHandler final : public CSlmAutoRunItf
 {
 public:
     bool isAutorunActive() const override { return false; }
-};
-
-class CAutorunFailIndicator final : public CAutorunFailIndicatorItf
-{
-public:
-    void create(const char* pszReason) override;
-    void remove() override;
 };
 
 // CIC: automatic CIC measurement never on, never busy.
@@ -145,10 +118,7 @@ public:
 namespace Qor_Engine::StandIn
 {
 extern CSaveDialog SaveDialog;
-extern CDailyMeasManager DailyMeasManager;
-extern CAutorunRestartTimer AutorunRestartTimer;
 extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CAutorunFailIndicator AutorunFailIndicator;
 extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
 extern CCicMeasControl CicMeasControl;
 extern CCicScheduler CicScheduler;

@@ -23,19 +23,6 @@ private:
     CStandInLink m_ConfigPair{KOLTCONFIG};
 };
 
-// The state-of-health ADC thread, which creates and starts the GPS reader.
-class CThreadSohAdcDataStandIn : public CStandInQueueThread
-{
-public:
-    CThreadSohAdcDataStandIn();
-    int createThread() override;
-    void start() override;
-    int terminate() override;
-
-private:
-    CStandInEventThread m_GpsReader;
-};
-
 // The message tracer: trace thread and its console socket thread. Its real
 // queue belongs to the tracer, so the stand-in opens none.
 }  // namespace Qor_Engine

@@ -71,8 +71,9 @@ public:
 
     virtual ~CDailyMeasManagerItf() = default;
     virtual bool isEnabled() const = 0;
-    virtual bool isMeasurementStartForbidden() const = 0;
-    virtual void showStartForbiddenPopup() = 0;
+    // Asked before every start; a refusal may plan the next start.
+    virtual bool isMeasurementStartForbidden() = 0;
+    virtual void showForbiddenStartPopup() = 0;
     virtual void startRestartTimer() = 0;
     virtual void deactivateRestartTimer() = 0;
     virtual void initMeasurementStart(uint32_t u32StartSource = 0) = 0;

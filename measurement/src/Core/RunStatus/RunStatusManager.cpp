@@ -222,7 +222,7 @@ bool CRunStatusManager::isStartRefusedByRule()
     }
     if (DailyMeasManager().isMeasurementStartForbidden())
     {
-        DailyMeasManager().showStartForbiddenPopup();
+        DailyMeasManager().showForbiddenStartPopup();
         ZEL_LOG(DEBUG, "refused to start measurement: daily measurement scheduler is active");
         return true;
     }

@@ -20,7 +20,7 @@ namespace
 class CAnsweringHandler final : public CCoreParamHandler
 {
 public:
-    static constexpr CParams::Enum PARAM = CParams::SENSOR_MANUFACTURER_ID;
+    static constexpr CParams::Enum PARAM = CParams::RESERVED_70;  // no handler of the program takes it
 
     bool registerObjectToDispatcher() override { return registerMyParam(PARAM); }
     void handleUiParam(CStdMsg& msg) override { storeAndSendToAllUis(msg); }

@@ -293,7 +293,7 @@ TEST_F(CRunStatusTest, WithTheDailySchedulerStoppedRunningAndRecordingHaveTheirS
     {
         SCOPED_TRACE(testing::Message() << c.bScheduler << " " << c.u32Displayed);
         resetRunStatus();
-        CDailyMeasManager::m_bEnabled = c.bScheduler;
+        setDailyScheduler(c.bScheduler);
         m_Links.clear();
         for (const SIn& in : c.path)
             apply(in);
@@ -302,10 +302,10 @@ TEST_F(CRunStatusTest, WithTheDailySchedulerStoppedRunningAndRecordingHaveTheirS
     }
     // Switching the scheduler off maps the published value back.
     resetRunStatus();
-    CDailyMeasManager::m_bEnabled = true;
+    setDailyScheduler(true);
     for (const SIn& in : kToRunning)
         apply(in);
-    CDailyMeasManager::m_bEnabled = false;
+    setDailyScheduler(false);
     m_Links.clear();
     RunStatusManager.updateUiRunstatus();
     EXPECT_EQ(sentValues(REMOTEUI, CParams::RUN_STATUS), std::vector<uint32_t>{10});

@@ -16,6 +16,11 @@
 #include "Core/tests/CoreTestSupport.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
+#include "Unattended/AutorunRestartTimer.h"
+#include "Unattended/DailyMeasManager.h"
+#include "Unattended/PowerSaveSleep.h"
+#include "Unattended/SchedulerTools.h"
+#include "pevent/PeriodicEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +109,36 @@ protected:
         CSaveDialog::m_bStayOpen = false;
         CSaveDialog::m_bAutoSaveRequest = false;
         CSaveDialog::m_bRemote = false;
-        CDailyMeasManager::m_bEnabled = false;
+        setDailyScheduler(false);
         setMedium(false);
         PopupManager.cleanAllPopups();
         resetRunStatus();
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
         GlobalStateB.setWord(CGlobalStateSetB::INITIAL);
+    }
+
+    // The daily scheduler on, with a window of the whole day (00:00 to 00:00
+    // lasts a day less 5 s) around a clock at noon UTC and timers of its own;
+    // or off, as after a program start.
+    void setDailyScheduler(bool bOn)
+    {
+        using namespace Qor_Engine;
+        setStored(CParams::SLM_DAILY_MEAS_ON, bOn ? 1u : 0u);
+        DailyMeasManagerObj.reset();
+        PowerSaveSleep.reset();
+        AutorunRestartTimerObj.reset();
+        if (!bOn)
+        {
+            CSchedulerTools::setClock(nullptr);
+            setCoreTimers(nullptr);
+            return;
+        }
+        for (CParams::Enum eId : {CParams::SLM_DAILY_MEAS_START_HOUR, CParams::SLM_DAILY_MEAS_START_MINUTE,
+                                  CParams::SLM_DAILY_MEAS_END_HOUR, CParams::SLM_DAILY_MEAS_END_MINUTE,
+                                  CParams::SLM_DAILY_MEAS_POWER_SAVE})
+            setStored(eId, 0);
+        CSchedulerTools::setClock([] { return int64_t{1717243200000}; });  // 2024-06-01 12:00 UTC
+        setCoreTimers(&m_SchedulerTimers);
     }
 
     // CORE_RUNSTAT_EVENT values that reached the signal processing since the
@@ -167,6 +196,8 @@ protected:
         m_Recording.drain();  // the push-lock removal of a new medium
     }
 
+    Qor_Engine::CPeriodicEvent m_SchedulerTimers{
+        PEVENT, MFCORE, [](EThreadXID eXid) { return eXid == MFCORE ? Qor_Engine::ICommQSCore() : nullptr; }};
     CRecordingTestMember m_RecordingMember;
     CQueueReader m_Dsp{(Qor_Engine::ICommQSDsp(), "qorQueueSignalProc")};
     CQueueReader m_Recording{(Qor_Engine::ICommQSRecording(), "qorQueueRecording")};

@@ -1,5 +1,6 @@
 #include "Core/RunStatus/StartTime.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
+#include "Unattended/UserInteractionWatchDog.h"
 #include "Core/StartupSync/StartupSync.h"
 #include "ScreenFocus/BlockingPopup.h"
 
@@ -77,8 +78,7 @@ TEST_F(CSilentStopTest, AMeasurementIsStoppedAndSavedBeforeTheFinishingStep)
     EXPECT_EQ(g_iOtherFinished, 0);
     EXPECT_FALSE(SilentStop.isActive());
     EXPECT_EQ(SilentStop.getCicMode(), CSilentStop::CIC_NORMAL);
-    EXPECT_EQ(m_Log.count(DEBUG, "AutorunRestartTimer.start stand-in"), 0u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CDailyMeasManager::startRestartTimer stand-in"), 0u);
+    EXPECT_EQ(UserInteractionWatchDog.getNumOfTimers(), 0u);  // no restart waits
 }
 
 TEST_F(CSilentStopTest, EachStepWaitsForWhatKeepsTheInstrumentBusy)

@@ -47,6 +47,7 @@ protected:
     {
         CoreClock.use(&m_Clock);
         watchQueue(m_Core);
+        watchQueue(m_Recording);  // the state-of-health record of each new minute
         watchQueue(m_PeriodicEvent);
         ParamRequestHandler.registerObjectToDispatcher();
         for (CCoreParamHandler* p : std::initializer_list<CCoreParamHandler*>{
@@ -87,6 +88,7 @@ protected:
     uint32_t m_u32Monotonic = 0xFFFFF000u;  // wraps during the longer tests
     CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
     CQueueReader m_PeriodicEvent{(ICommQSPeriodicEvent(), "qorQueuePeriodicEvent")};
+    CQueueReader m_Recording{(ICommQSRecording(), "qorQueueRecording")};
 };
 }  // namespace
 
@@ -201,8 +203,13 @@ TEST_F(CTimeHandlersTest, ClockJumpsAreLoggedAndRescheduleWhenIdle)
         tick(500, 500);  // a regular pair: the next tick is judged
         zeltest::setMeasurementRunning(c.bRunning);
         m_Log.clear();
+        m_Links.clear();
         tick(c.u32MonotonicStep, c.i64WallStep);
         tick(500, 500);  // back to regular: nothing more
+        // The daily schedule, recomputed, shows the run status again.
+        std::size_t u32RunStatusShown = 0;
+        for (const SSent& s : m_Links.to(LOCALUI))
+            u32RunStatusShown += s.u32Id == CParams::RUN_STATUS ? 1 : 0;
         zeltest::resetRunStatus();
 
         const std::size_t u32Jumps = c.pszJumpLogged != nullptr ? 1 : 0;
@@ -212,7 +219,7 @@ TEST_F(CTimeHandlersTest, ClockJumpsAreLoggedAndRescheduleWhenIdle)
             EXPECT_EQ(m_Log.count(INFO, c.pszJumpLogged), 1u);
         }
         const std::size_t u32Reschedules = u32Jumps == 1 && !c.bRunning ? 1 : 0;
-        EXPECT_EQ(m_Log.count(DEBUG, "CDailyMeasManager::initMeasurementStart stand-in (4)"), u32Reschedules);
+        EXPECT_EQ(u32RunStatusShown, u32Reschedules);
         EXPECT_EQ(m_Log.count(DEBUG, "CCicScheduler::reschedule stand-in"), u32Reschedules);
         EXPECT_EQ(m_Log.count(WARNING, "Time Continuum Check: Monotonic time jump of 200 ms detected => Skip time "
                                        "continuum check (calculation Power problem)"),

@@ -1,0 +1,151 @@
+// ZelNonTA as a process on an instrument without a display, whose system
+// service completes the start-up and then answers nothing: a daily
+// measurement with power-save sleep, planned two hours ahead, still goes to
+// sleep after its 60-s wait for the absence of user interaction.
+
+#include "CParams.h"
+#include "DataBase/ParamDbInterface.h"
+#include "Payloads/NoiseLocLiveData.h"
+#include "ProgramProcess.h"
+#include "PythonOracle.h"
+#include "SimPeers.h"
+#include "TempRoot.h"
+#include "ValueSets/ControlSelections.h"
+#include "ValueSets/RunRecordingStreaming.h"
+#include "ValueSets/SensorSystemSets.h"
+#include "tests/TestProcessRoot.h"
+#include "testing/HexBytes.h"
+#include "threads/sockets/SocketPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace std::chrono_literals;
+using namespace Qor_Engine::SimPeers;
+using Qor_Engine::CParams;
+using zeltest::CProgramProcess;
+
+class CHeadlessProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        std::ofstream(m_Root.path() / "capture.raw", std::ios::binary)
+            .write(std::string(96000 * 16 * 30, '\0').data(), 96000 * 16 * 30);
+    }
+    void TearDown() override
+    {
+        m_pProgram.reset();
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
+    }
+    // The settings the program finds at its start, in their wire form.
+    void store(const std::vector<std::pair<CParams::Enum, uint32_t>>& aSettings)
+    {
+        const std::filesystem::path db = m_Root / "/root/ZelCore.sqlite3";
+        std::filesystem::create_directories(db.parent_path());
+        Qor_Engine::CParamDbInterface settings(db.c_str());
+        for (const auto& [eId, u32Wire] : aSettings)
+            ASSERT_TRUE(settings.SetParam(CParams::getMemIdFromEnum(eId), &u32Wire, sizeof(u32Wire)));
+    }
+    void pump(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        do
+        {
+            m_SystemService.pump(20ms);
+            // The noise-locator daemon says that no noise locator is there,
+            // once the program listens; until then the start-up waits for it.
+            if (!m_bNoiseLocatorAnswered)
+                m_bNoiseLocatorAnswered =
+                    m_NoiseLocator.send(CParams::m_u32IdTable[CParams::NOISELOC_IDENTIFICATION_RESPONSE],
+                                        std::vector<uint8_t>(sizeof(Qor_Engine::CNoiseLocInformation::SData), 0));
+        } while (std::chrono::steady_clock::now() < end);
+    }
+
+    zeltest::CQueueQuotaLock m_QueueQuota;
+    zeltest::CTempRoot m_Root;
+    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
+    zeltest::CPairEnd m_NoiseLocator{Qor_Engine::SocketPath::FromZelDspToNoiseLocDeamon,
+                                     Qor_Engine::SocketPath::FromNoiseLocDeamonToZelDsp};
+    bool m_bNoiseLocatorAnswered = false;
+    std::unique_ptr<CProgramProcess> m_pProgram;
+};
+}  // namespace
+
+TEST_F(CHeadlessProcessTest, ADailyMeasurementGoesToSleepAfterItsWaitWithoutAnybodyToAnswer)
+{
+    ASSERT_TRUE(m_SystemService.isBound());
+    // The window starts in two hours, local time.
+    const time_t tStart = std::time(nullptr) + 2 * 3600;
+    std::tm local{};
+    ::localtime_r(&tStart, &local);
+    const uint32_t u32On = Qor_Engine::CSlmSchedulerMode::m_u32IdTable[Qor_Engine::CSlmSchedulerMode::DAILY];
+    store({{CParams::SLM_DAILY_MEAS_ON, u32On},
+           {CParams::SLM_DAILY_MEAS_POWER_SAVE, Qor_Engine::COffOn::m_u32IdTable[Qor_Engine::COffOn::ON]},
+           {CParams::SLM_DAILY_MEAS_POWER_SAVE_DELAY_MINUTES, 0},
+           {CParams::SLM_DAILY_MEAS_START_HOUR, static_cast<uint32_t>(local.tm_hour)},
+           {CParams::SLM_DAILY_MEAS_START_MINUTE, static_cast<uint32_t>(local.tm_min)},
+           {CParams::SLM_DAILY_MEAS_END_HOUR, static_cast<uint32_t>((local.tm_hour + 1) % 24)},
+           {CParams::SLM_DAILY_MEAS_END_MINUTE, static_cast<uint32_t>(local.tm_min)}});
+
+    const std::string strCapture = (m_Root.path() / "capture.raw").string();
+    m_pProgram = std::make_unique<CProgramProcess>(
+        ZEL_NONTA_PATH, std::vector<std::string>{
+                            "ZEL_ROOT=" + m_Root.path().string(),
+                            "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                            std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"),
+                            "ZEL_LOG_STDERR=1",
+                            std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
+                            "ZEL_ALSA_VOICE=zelsim_capture",
+                            "ZEL_ALSA_PLAYBACK=zelsim_playback",
+                        });
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const auto synced = std::chrono::steady_clock::now() + 40s;
+    while (!m_SystemService.isSynced() && std::chrono::steady_clock::now() < synced && !m_pProgram->hasExited())
+        pump(25ms);
+    if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
+    ASSERT_TRUE(m_SystemService.isSynced()) << m_pProgram->err();
+
+    // The system service hears the interaction questions and answers none.
+    const uint32_t u32Asked = CParams::m_u32IdTable[CParams::WAS_ANY_USER_INTERACTION];
+    const uint32_t u32Wake = CParams::m_u32IdTable[CParams::RTC_LOCAL_WAKE_UP_TIME];
+    const auto asked = std::chrono::steady_clock::now() + 20s;
+    while (m_SystemService.count(u32Asked) == 0 && std::chrono::steady_clock::now() < asked)
+        pump(25ms);
+    ASSERT_GT(m_SystemService.count(u32Asked), 0u) << m_pProgram->err();
+    const auto firstAsked = std::chrono::steady_clock::now();
+    const auto slept = firstAsked + 90s;
+    while (!m_SystemService.last(u32Wake) && std::chrono::steady_clock::now() < slept && !m_pProgram->hasExited())
+        pump(25ms);
+    const auto waited = std::chrono::steady_clock::now() - firstAsked;
+    const auto record = m_SystemService.last(u32Wake);
+    ASSERT_TRUE(record.has_value()) << m_pProgram->err();
+    // 60 s of questions without an answer, judged at the next one.
+    EXPECT_GT(waited, 55s);
+    EXPECT_LT(waited, 70s);
+    // Woken three minutes before the start, for the power-save sleep.
+    const time_t tWake = tStart - local.tm_sec - 180;
+    std::tm wake{};
+    ::localtime_r(&tWake, &wake);
+    EXPECT_EQ(zeltest::runPython("import struct\nprint(struct.unpack('<7I', bytes.fromhex('" +
+                                 zeltest::toHex(*record) + "')))\n"),
+              "(" + std::to_string(wake.tm_year + 1900) + ", " + std::to_string(wake.tm_mon + 1) + ", " +
+                  std::to_string(wake.tm_mday) + ", " + std::to_string(wake.tm_hour) + ", " +
+                  std::to_string(wake.tm_min) + ", 0, " +
+                  std::to_string(Qor_Engine::CPowerDownReason::m_u32IdTable[Qor_Engine::CPowerDownReason::POWER_SAVING_SLEEP]) +
+                  ")\n");
+}
