@@ -4,6 +4,7 @@
 
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultDbTable.h"
+#include "Core/Recording/SlmRecordingDbInterface.h"
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
@@ -108,11 +109,22 @@ protected:
         for (uint32_t u32MemId = 1; u32MemId <= 3; ++u32MemId)
             coreSettings.SetParam(u32MemId, &u32MemId, sizeof(u32MemId));
         addBlobs("SlmData", 2);
+        addBlobs("Rt60CyclesData", 2);
     }
     ~CResultFileTest() override { TaManagerObj.setTaMode(false); }
 
+    // Rows that name their table. The last level-meter result is one row
+    // of its own table: the last of the records replaces the others there.
     static void addBlobs(const char* pszTable, int iCount)
     {
+        if (std::string(pszTable) == CSlmRecordingDbInterface::SLM_TABLE ||
+            std::string(pszTable) == CSlmRecordingDbInterface::SI_SLM_TABLE)
+        {
+            const std::string strRecord = std::string(pszTable) + " record " + std::to_string(iCount - 1);
+            CSlmRecordingDbInterface(pszTable).SetBlob(reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                                       static_cast<unsigned>(strRecord.size()));
+            return;
+        }
         CDataBlobModel table(pszTable);
         for (int i = 0; i < iCount; ++i)
         {
@@ -235,17 +247,17 @@ TEST_F(CResultFileTest, TheCopierReplacesOrKeepsRowsAndRefusesForeignDefinitions
     const fs::path target = m_Root.path() / "target.db";
     {
         CResultsFileExporter exporter(target.c_str());
-        EXPECT_EQ(exporter.ExportTable("SlmData", nullptr, false), 2);
-        addBlobs("SlmData", 3);  // rows 0 and 1 again, row 2 new
-        EXPECT_EQ(exporter.ExportTable("SlmData", "SlmData", true), 3);
-        EXPECT_EQ(exporter.ExportTable("SlmData", "SlmData", false), 3);
+        EXPECT_EQ(exporter.ExportTable("Rt60CyclesData", nullptr, false), 2);
+        addBlobs("Rt60CyclesData", 3);  // rows 0 and 1 again, row 2 new
+        EXPECT_EQ(exporter.ExportTable("Rt60CyclesData", "Rt60CyclesData", true), 3);
+        EXPECT_EQ(exporter.ExportTable("Rt60CyclesData", "Rt60CyclesData", false), 3);
         EXPECT_EQ(exporter.ExportTable("NoSuchTable", nullptr, false), -1);
         EXPECT_EQ(m_Log.count(ERROR, "Error copying table NoSuchTable contents from database ZelCoreDB: table does not exist"),
                   1u);
         EXPECT_EQ(exporter.ExportTable(nullptr, nullptr, false), -4);
-        EXPECT_EQ(exporter.ExportTables("core_settings, SlmData"), 6);
+        EXPECT_EQ(exporter.ExportTables("core_settings, Rt60CyclesData"), 6);
     }
-    EXPECT_EQ(sqlite(target, "select count(*) from SlmData"), "3\n");
+    EXPECT_EQ(sqlite(target, "select count(*) from Rt60CyclesData"), "3\n");
 
     // A table whose definition names it without quotes is made under its
     // source name, so the rows find no destination.
@@ -260,29 +272,29 @@ TEST_F(CResultFileTest, TheCopierReplacesOrKeepsRowsAndRefusesForeignDefinitions
     // Import: the program's own definition comes in, anything else is refused
     // before the core loses its table.
     const fs::path foreign = m_Root.path() / "foreign.zel";
-    sqlite(foreign, "create table \"SlmData\" (blob_id INTEGER, blob BLOB, evil TEXT);"
-                    "insert into SlmData values (9, x'00', 'x');"
+    sqlite(foreign, "create table \"Rt60CyclesData\" (blob_id INTEGER, blob BLOB, evil TEXT);"
+                    "insert into Rt60CyclesData values (9, x'00', 'x');"
                     "create table \"core_settings\" (memid INTEGER NOT NULL PRIMARY KEY, data BLOB NOT NULL, updated TEXT NULL);"
                     "insert into core_settings values (42, x'2a000000', NULL);");
-    const std::string strCoreBefore = sqlite(core(), "select * from SlmData order by 1");
+    const std::string strCoreBefore = sqlite(core(), "select * from Rt60CyclesData order by 1");
     {
         CResultsFileExporter importer(foreign.c_str());
         m_Log.clear();
-        EXPECT_EQ(importer.ImportTable("SlmData", nullptr, false), -1);
-        EXPECT_EQ(m_Log.count(ERROR, "Refused to import table SlmData"), 1u);
+        EXPECT_EQ(importer.ImportTable("Rt60CyclesData", nullptr, false), -1);
+        EXPECT_EQ(m_Log.count(ERROR, "Refused to import table Rt60CyclesData"), 1u);
         EXPECT_EQ(importer.ImportTable("core_settings", nullptr, true), 1);
         EXPECT_EQ(importer.ImportTable("Missing", nullptr, false), -1);
         EXPECT_EQ(m_Log.count(ERROR, "Error copying table Missing contents to database ZelCoreDB: table does not exist"), 1u);
     }
-    EXPECT_EQ(sqlite(core(), "select * from SlmData order by 1"), strCoreBefore);
+    EXPECT_EQ(sqlite(core(), "select * from Rt60CyclesData order by 1"), strCoreBefore);
     EXPECT_EQ(sqlite(core(), "select memid from core_settings order by 1"), "1\n2\n3\n42\n");
     {
         CResultsFileExporter importer(target.c_str());
-        sqlite(core(), "drop table SlmData");
-        EXPECT_EQ(importer.ImportTable("SlmData", nullptr, false), 3);
+        sqlite(core(), "drop table Rt60CyclesData");
+        EXPECT_EQ(importer.ImportTable("Rt60CyclesData", nullptr, false), 3);
     }
-    EXPECT_EQ(sqlite(core(), "select count(*) from SlmData"), "3\n");
-    EXPECT_TRUE(CDataBlobModel("SlmData").TableExists());
+    EXPECT_EQ(sqlite(core(), "select count(*) from Rt60CyclesData"), "3\n");
+    EXPECT_TRUE(CDataBlobModel("Rt60CyclesData").TableExists());
 
     struct SCreate
     {
@@ -358,7 +370,7 @@ protected:
     }
     std::string rows(const fs::path& db, const char* pszTable)
     {
-        return sqlite(db, std::string("select blob_id, hex(blob) from \"") + pszTable + "\" order by 1");
+        return sqlite(db, std::string("select * from \"") + pszTable + "\" order by 1");
     }
 };
 
@@ -504,7 +516,7 @@ TEST_F(CMeasSeriesResumeTest, TheSingleFileIsPreferredUnlessTheMeasurementIsASer
     EXPECT_EQ(loadedMark(), "11000000\n");
     EXPECT_FALSE(m_Resume.isSeriesFile());
     EXPECT_EQ(loadData(1), 1u);
-    EXPECT_EQ(sqlite(core(), "select count(*) from SlmData"), "2\n");
+    EXPECT_EQ(sqlite(core(), "select data from SlmData"), "SlmData record 1\n");
     EXPECT_EQ(sqlite(core(), "select count(*) from sqlite_master where name like 'SlmSeries%'"), "0\n");
 
     // A series goes on in the series file, whatever single file is there.
