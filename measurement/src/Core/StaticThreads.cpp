@@ -32,6 +32,8 @@
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
+#include "Core/Recording/SlmRecordingManager.h"
+#include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
@@ -361,7 +363,7 @@ CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTi
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
-CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
+CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
@@ -393,9 +395,12 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
-// The result managers of the level meter, reverberation time and STIPA are
-// not built yet: their slots keep the default manager.
-CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }
+// The result managers of the reverberation time and STIPA are not built yet:
+// their slots keep the default manager.
+CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
+{
+    return eFunction == CMeasFunction::SLM ? &SlmResultDataManagerObj : nullptr;
+}
 
 void buildStaticObjects()
 {
@@ -407,6 +412,7 @@ void buildStaticObjects()
         &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
 
     UICtrl();
     STCCtrl();

@@ -11,14 +11,6 @@
 
 namespace Qor_Engine
 {
-class CSlmResultDataManager final : public CSeriesResultDataManagerItf
-{
-public:
-    void loadSeries() override;
-    void loadResult() override;
-    void resetResult() override;
-};
-
 class CRt60ResultDataManager final : public CSeriesResultDataManagerItf
 {
 public:
@@ -32,7 +24,10 @@ class CSiAverageManager final : public CSiAverageManagerItf
 {
 public:
     bool isRubberBall() const override { return m_bRubberBall; }
+    void setSlmResult(const CSlmResult::SData&) override { ++m_iSlmResults; }
+    bool loadB2Average(CSiSpectrumData::SData&) override { return false; }
     bool m_bRubberBall = false;
+    int m_iSlmResults = 0;
 };
 
 class CStipaResultDataManager final : public CStipaResultDataManagerItf
@@ -74,7 +69,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CSlmResultDataManager SlmResultDataManager;
 extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CStipaResultDataManager StipaResultDataManager;
 extern CStipaRecordingManager StipaRecordingManager;
