@@ -366,6 +366,7 @@ CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
+CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }

@@ -11,6 +11,7 @@ CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
 CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
 CSiAverageManager StandIn::SiAverageManager;
+CAudioClockTimeShiftHandler StandIn::AudioClockTimeShiftHandler;
 
 void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 {

@@ -8,6 +8,7 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Qor_Engine
 {
@@ -28,6 +29,14 @@ public:
     bool loadB2Average(CSiSpectrumData::SData&) override { return false; }
     bool m_bRubberBall = false;
     int m_iSlmResults = 0;
+};
+
+// No time shift is collected yet, unless a test sets one.
+class CAudioClockTimeShiftHandler final : public CAudioClockTimeShiftItf
+{
+public:
+    int32_t takeTimeShift() override { return std::exchange(m_i32Shift, 0); }
+    int32_t m_i32Shift = 0;
 };
 
 class CStipaResultDataManager final : public CStipaResultDataManagerItf
@@ -76,4 +85,5 @@ extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
 extern CSiAverageManager SiAverageManager;
+extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
 }  // namespace Qor_Engine::StandIn

@@ -62,6 +62,16 @@ public:
 };
 CSiAverageManagerItf& SiAverageManager();
 
+// The audio clock's time shift collected since the last level-meter setup;
+// taking it clears it.
+class CAudioClockTimeShiftItf
+{
+public:
+    virtual ~CAudioClockTimeShiftItf() = default;
+    virtual int32_t takeTimeShift() = 0;
+};
+CAudioClockTimeShiftItf& AudioClockTimeShiftHandler();
+
 class CStipaRecordingManagerItf
 {
 public:

@@ -314,6 +314,7 @@ void CSlmResultDataManager::loadResult()
         setUnsavedState();
     updateMeasurementOverlaod();
     sendResultToDsp();
+    ZEL_LOG(INFO, "Stored SLM result loaded and sent to the signal processing");
 }
 
 int CSlmResultDataManager::getNumOfSeriesPositions(CSiTopMenuSelect::Enum eView)
