@@ -33,6 +33,8 @@
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
+#include "Core/Recording/SlmRecordingManager.h"
+#include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
@@ -366,9 +368,10 @@ CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTi
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
-CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
+CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
+CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
@@ -398,9 +401,12 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
-// The result managers of the level meter, reverberation time and STIPA are
-// not built yet: their slots keep the default manager.
-CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }
+// The result managers of the reverberation time and STIPA are not built yet:
+// their slots keep the default manager.
+CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
+{
+    return eFunction == CMeasFunction::SLM ? &SlmResultDataManagerObj : nullptr;
+}
 
 void buildStaticObjects()
 {
@@ -412,6 +418,7 @@ void buildStaticObjects()
         &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
 
     UICtrl();
     STCCtrl();

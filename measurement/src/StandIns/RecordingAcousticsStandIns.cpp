@@ -4,7 +4,6 @@
 
 namespace Qor_Engine
 {
-CSlmResultDataManager StandIn::SlmResultDataManager;
 CRt60ResultDataManager StandIn::Rt60ResultDataManager;
 CStipaResultDataManager StandIn::StipaResultDataManager;
 CStipaRecordingManager StandIn::StipaRecordingManager;
@@ -12,6 +11,7 @@ CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
 CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
 CSiAverageManager StandIn::SiAverageManager;
+CAudioClockTimeShiftHandler StandIn::AudioClockTimeShiftHandler;
 
 void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 {
@@ -21,21 +21,6 @@ void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 void CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish()
 {
     ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in");
-}
-
-void CSlmResultDataManager::loadSeries()
-{
-    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadSeries stand-in");
-}
-
-void CSlmResultDataManager::loadResult()
-{
-    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadResult stand-in");
-}
-
-void CSlmResultDataManager::resetResult()
-{
-    ZEL_LOG(DEBUG, "CSlmResultDataManager::resetResult stand-in");
 }
 
 void CRt60ResultDataManager::resetResult()

@@ -8,17 +8,10 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Qor_Engine
 {
-class CSlmResultDataManager final : public CSeriesResultDataManagerItf
-{
-public:
-    void loadSeries() override;
-    void loadResult() override;
-    void resetResult() override;
-};
-
 class CRt60ResultDataManager final : public CSeriesResultDataManagerItf
 {
 public:
@@ -32,7 +25,18 @@ class CSiAverageManager final : public CSiAverageManagerItf
 {
 public:
     bool isRubberBall() const override { return m_bRubberBall; }
+    void setSlmResult(const CSlmResult::SData&) override { ++m_iSlmResults; }
+    bool loadB2Average(CSiSpectrumData::SData&) override { return false; }
     bool m_bRubberBall = false;
+    int m_iSlmResults = 0;
+};
+
+// No time shift is collected yet, unless a test sets one.
+class CAudioClockTimeShiftHandler final : public CAudioClockTimeShiftItf
+{
+public:
+    int32_t takeTimeShift() override { return std::exchange(m_i32Shift, 0); }
+    int32_t m_i32Shift = 0;
 };
 
 class CStipaResultDataManager final : public CStipaResultDataManagerItf
@@ -74,7 +78,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CSlmResultDataManager SlmResultDataManager;
 extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CStipaResultDataManager StipaResultDataManager;
 extern CStipaRecordingManager StipaRecordingManager;
@@ -82,4 +85,5 @@ extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
 extern CSiAverageManager SiAverageManager;
+extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
 }  // namespace Qor_Engine::StandIn

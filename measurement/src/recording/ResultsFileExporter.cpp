@@ -1,6 +1,7 @@
 #include "recording/ResultsFileExporter.h"
 
 #include "Core/Recording/DataBlobModel.h"
+#include "Core/Recording/SlmRecordingDbInterface.h"
 #include "Core/Recording/ResultDbTable.h"
 #include "Core/Recording/ResultFileTableNames.h"
 #include "DataBase/DbSoci.h"
@@ -227,8 +228,11 @@ std::string CResultsFileExporter::expectedColumns(const std::string& strTable)
 {
     if (inList(TbnBaseTables, strTable))
         return CParamDbInterface::COLUMNS;
+    // The last level-meter result is a table of one row of its own.
+    if (inList(TbnZelFileSlm, strTable) || inList(TbnZelFileSiSlm, strTable))
+        return CSlmRecordingDbInterface::COLUMNS;
     for (const std::vector<const char*>* pList :
-         {&TbnZelFileSlm, &TbnZelFileSiSlm, &TbnZelFileRt60, &TbnZelFileSiRt60, &TbnZelFileStipa,
+         {&TbnZelFileRt60, &TbnZelFileSiRt60, &TbnZelFileStipa,
           &TbnZelFileNoiseCurves, &TbnZelmsFileSlm, &TbnZelmsFileRt60, &TbnZelmsFileStipa, &TbnZelmsFileNoiseCurves,
           &TbnZelSiFile})
         if (inList(*pList, strTable))

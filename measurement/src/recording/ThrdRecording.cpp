@@ -84,8 +84,6 @@ constexpr SForwardRow kaForwardRows[] = {
     {CParams::SI_IMPORT_DST_PATH_SETUP, "onMsgSiImportPathSetup"},
     {CParams::SI_IMPORT_RESET_EXPLORER_LIST, "onImportExplorerListReset"},
     {CParams::CURRENT_MEASUREMENT_FOLDER, "onMsgCurrentMeasurementFolder"},
-    {CParams::LOAD_CORE_SETTINGS_FROM_TEST, "onCoreSettingsLoad"},
-    {CParams::LOAD_MEAS_VAL_TABLES_FROM_TEST, "onMeasDataLoad"},
     {CParams::STIPA_AMBIENT_NOISE_EXPORT, "onStipaANExport"},
     {CParams::STIPA_AMBIENT_NOISE_IMPORT, "onStipaANImportList"},
     {CParams::STIPA_AMBIENT_NOISE_LIST_SCROLL_IDX, "onStipaScrollImportList"},
@@ -138,9 +136,11 @@ void CThrdRecording::registerMessageHandlers()
     registerFn(CParams::STORAGE_DEVICE_CURRENT, &CThrdRecording::onStorageDeviceCurrent);
     registerFn(CParams::NOTIFY_CALHISTORY_UPDATED, &CThrdRecording::onMsgCalHistoryWasUpdated);
     registerFn(CParams::NOTIFY_CICHISTORY_UPDATED, &CThrdRecording::onMsgCicHistoryWasUpdated);
+    registerFn(CParams::LOAD_CORE_SETTINGS_FROM_TEST, &CThrdRecording::onCoreSettingsLoad);
+    registerFn(CParams::LOAD_MEAS_VAL_TABLES_FROM_TEST, &CThrdRecording::onMeasDataLoad);
     for (const SForwardRow& row : kaForwardRows)
         registerFn(row.eId, &CThrdRecording::forwardToServices);
-    static_assert(std::size(kaForwardRows) + 27 == ROWS_N);
+    static_assert(std::size(kaForwardRows) + 29 == ROWS_N);
 }
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)
@@ -1186,6 +1186,18 @@ void CThrdRecording::copyLogHistoryToCurrentStorage(const char* pszSource, const
         ::syncfs(iRoot);
         ::close(iRoot);
     }
+}
+
+unsigned CThrdRecording::onCoreSettingsLoad(const CStdMsg& msg)
+{
+    m_MeasSeriesResume.onCoreSettingsLoad(msg);
+    return 0;
+}
+
+unsigned CThrdRecording::onMeasDataLoad(const CStdMsg& msg)
+{
+    m_MeasSeriesResume.onMeasDataLoad(msg);
+    return 0;
 }
 
 unsigned CThrdRecording::onMsgRecordingDebugCommand(const CStdMsg&)

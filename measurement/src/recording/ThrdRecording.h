@@ -8,6 +8,7 @@
 
 #include "ThreadIdsMeasurement.h"
 #include "files/Uuid.h"
+#include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/WidebandRecordingFile.h"
 #include "threads/ThreadQueueDispatch.h"
@@ -147,6 +148,8 @@ private:
     unsigned onStorageDeviceCurrent(const CStdMsg& msg);
     unsigned onMsgCalHistoryWasUpdated(const CStdMsg& msg);
     unsigned onMsgCicHistoryWasUpdated(const CStdMsg& msg);
+    unsigned onCoreSettingsLoad(const CStdMsg& msg);
+    unsigned onMeasDataLoad(const CStdMsg& msg);
     void setupExplorerRootPath();
     void copyCalHistoryToCurrentStorage();
     void copyCicHistoryToCurrentStorage();
@@ -186,6 +189,7 @@ private:
 
     SRecordingNeighbours& m_Neighbours;
     CWidebandRecordingFile m_WidebandFile;
+    CMeasSeriesResume m_MeasSeriesResume;
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;

@@ -8,6 +8,8 @@
 //
 // Core thread.
 
+#include "Payloads/SiRecords.h"
+#include "Payloads/SlmResults.h"
 #include "ValueSets/RecordingSelections.h"
 
 #include <cstdint>
@@ -52,8 +54,23 @@ public:
     virtual ~CSiAverageManagerItf() = default;
     // The impact source is the rubber ball: its spectra are maxima.
     virtual bool isRubberBall() const = 0;
+    // A level-meter series result of a base measurement joins its average.
+    virtual void setSlmResult(const CSlmResult::SData& result) = 0;
+    // The averages loaded again from the core database; the B2 average into
+    // the record, false when there is none.
+    virtual bool loadB2Average(CSiSpectrumData::SData& average) = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
+
+// The audio clock's time shift collected since the last level-meter setup;
+// taking it clears it.
+class CAudioClockTimeShiftItf
+{
+public:
+    virtual ~CAudioClockTimeShiftItf() = default;
+    virtual int32_t takeTimeShift() = 0;
+};
+CAudioClockTimeShiftItf& AudioClockTimeShiftHandler();
 
 class CStipaRecordingManagerItf
 {

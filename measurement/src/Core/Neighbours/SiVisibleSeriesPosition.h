@@ -13,6 +13,8 @@ class CSiVisibleSeriesPositionItf
 public:
     virtual ~CSiVisibleSeriesPositionItf() = default;
     virtual void set(uint32_t u32Position) = 0;
+    // The position shown; 0 for none.
+    virtual uint32_t get() const = 0;
 };
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition();
 }  // namespace Qor_Engine

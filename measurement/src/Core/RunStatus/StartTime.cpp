@@ -19,6 +19,7 @@ int64_t wholeSecond(int64_t i64Ms)
 }  // namespace
 
 CStartTime StartTime;
+CStartTime SeriesStartTime;
 CMeasStartTimeHandler MeasStartTimeHandler;
 
 void CStartTime::setToNow()

@@ -26,6 +26,8 @@ private:
     bool m_bValid = false;
 };
 extern CStartTime StartTime;
+// The start of the running measurement series.
+extern CStartTime SeriesStartTime;
 
 // MEAS_START_TIME_64BIT from the signal processing: the start of the running
 // measurement in milliseconds, kept as a whole second.

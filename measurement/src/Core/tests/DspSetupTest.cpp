@@ -1,6 +1,7 @@
 #include "Core/ClientIds.h"
 #include "Core/DspSetup/DspSetupHandlers.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/Recording/SlmResultDataStorage.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/StartupSync/StartupSync.h"
 #include "Core/ThreadAccessors.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -126,6 +128,10 @@ TEST_F(CDspSetupTest, FinishingTellsBothThreadsAndTheStartUpSynchronisation)
 
 TEST_F(CDspSetupTest, TheLevelMeterGetsItsListsAndItsStoredResult)
 {
+    auto pStored = std::make_unique<CSlmResult::SData>();
+    std::memset(pStored.get(), 0, sizeof(CSlmResult::SData));
+    pStored->WbData.Levels[CSlmLevelType::LAEQ] = 61.5f;
+    CSlmResultDataStorage().write(*pStored);
     dspRequests(CParams::SLM_DSP_SETUP);
 
     const std::vector<SSent> toPostProc = m_PostProc.takeAll();
@@ -134,23 +140,30 @@ TEST_F(CDspSetupTest, TheLevelMeterGetsItsListsAndItsStoredResult)
     EXPECT_EQ(toPostProc[0].words(SlmPostProcInit.getNumOfParams()), expectedValues(SlmPostProcInit));
     EXPECT_EQ(toPostProc[1].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
 
+    // The stored result follows the set-up; no series is loaded.
     const std::vector<SSent> toDsp = m_Dsp.takeAll();
-    ASSERT_EQ(toDsp.size(), 2u);
+    ASSERT_EQ(toDsp.size(), 3u);
     EXPECT_EQ(toDsp[0].u32Id, static_cast<uint32_t>(CParams::SLM_DSP_SETUP));
     EXPECT_EQ(toDsp[0].words(SlmDspInit.getNumOfParams()), expectedValues(SlmDspInit));
-    EXPECT_EQ(toDsp[1].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadResult stand-in"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 0u);
+    EXPECT_EQ(toDsp[1].u32Id, static_cast<uint32_t>(CParams::SLM_RESULT));
+    float f32Laeq = 0.0f;
+    std::memcpy(&f32Laeq,
+                toDsp[1].au8Payload.data() + offsetof(CSlmResult::SData, WbData) +
+                    offsetof(CRecordingSlmWbData::SData, Levels) + CSlmLevelType::LAEQ * sizeof(float),
+                sizeof(f32Laeq));
+    EXPECT_EQ(f32Laeq, 61.5f);
+    EXPECT_EQ(toDsp[2].u32Id, static_cast<uint32_t>(CParams::SYNC_SETUP_FINISHED));
 }
 
 TEST_F(CDspSetupTest, AnEnabledSeriesIsSwitchedOnAndLoaded)
 {
     setStored(CParams::SLM_MEAS_SERIES_ENABLED, COffOn::ON);
     dspRequests(CParams::SLM_DSP_SETUP);
+    // No position is stored: the series loads as a reset of the signal
+    // processing's series.
     EXPECT_EQ(idsOf(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SLM_MEAS_SERIES_ENABLED,
+                                                              CParams::SLM_MEAS_SERIES_RESET,
                                                               CParams::SYNC_SETUP_FINISHED}));
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadResult stand-in"), 0u);
 }
 
 TEST_F(CDspSetupTest, TheLevelMeterUnderSoundInsulationGetsTheSoundInsulationListsToo)

@@ -1,5 +1,6 @@
 #include "Core/ClientIds.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/Recording/SlmRecordingManager.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "threads/ParamDispatchTable.h"
@@ -141,29 +142,19 @@ TEST_F(CGlobalStateTest, NobodySetsAWordThroughItsParameterButAnyoneMayAsk)
         EXPECT_EQ(s.low(), kInitialB);
 }
 
-namespace
-{
-// A handler whose stored setting implies a bit of word B.
-class CAudioFormatStateHandler final : public CCoreParamHandler
-{
-public:
-    bool registerObjectToDispatcher() override { return registerMyParam(CParams::SLM_RECORDING_AUDIO_FORMAT); }
-    void initGlobalState() override
-    {
-        ++m_iInits;
-        m_u32SeriesBitsSeen = GlobalStateA.getCurrentWord() & ((1u << 17) | (1u << 18));
-        GlobalStateB.setBits(1u << 7);
-        GlobalStateB.publish();
-    }
-    int m_iInits = 0;
-    uint32_t m_u32SeriesBitsSeen = 0xFFFFFFFF;
-};
-CAudioFormatStateHandler AudioFormatStateHandler;
-}  // namespace
-
 TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetTheirBits)
 {
-    AudioFormatStateHandler.registerObjectToDispatcher();
+    // Two handlers whose stored settings imply bits of word B: a compressed
+    // audio format sets bit 7; a logging interval with an active marker sets
+    // bit 15, but only while no series is enabled (bit 18 of word A), so it
+    // shows that the series bits went first.
+    SlmAudioFormatHandler.registerObjectToDispatcher();
+    SlmRecordingIntervalUiHandler.registerObjectToDispatcher();
+    setStored(CParams::SLM_RECORDING_AUDIO_FORMAT, CRecordingAudioFormat::COMPRESSED_ADPCM);
+    setStored(CParams::MEAS_FUNCTION, CMeasFunction::SLM);
+    setStored(CParams::SLM_RECORDING_INTERVAL_UI, CRecordingInterval::SEC1);
+    setStored(CParams::SLM_MARKER_BUTTON_SOURCE, 0);
+    setStored(CParams::SLM_MARKER_PERIODIC_ACTIVE, 1);
     GlobalStateA.setBits((1u << 17) | (1u << 18));
     GlobalStateA.publish();
     setStored(CParams::SAVE_BUTTON_STATE, 3);
@@ -177,9 +168,11 @@ TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetThei
         expectedA.push_back(sent);
     EXPECT_EQ(published(CParams::GLOBAL_STATE_SET_A), expectedA);
     EXPECT_EQ(GlobalStateA.getCurrentWord(), kInitialA);
-    EXPECT_EQ(AudioFormatStateHandler.m_iInits, 1);
-    EXPECT_EQ(AudioFormatStateHandler.m_u32SeriesBitsSeen, 0u);
-    EXPECT_EQ(published(CParams::GLOBAL_STATE_SET_B), toAll(kInitialB | (1u << 7)));
+    auto expectedB = toAll(kInitialB | (1u << 7));
+    for (const auto& sent : toAll(kInitialB | (1u << 7) | (1u << 15)))
+        expectedB.push_back(sent);
+    EXPECT_EQ(published(CParams::GLOBAL_STATE_SET_B), expectedB);
+    setStored(CParams::SLM_MARKER_PERIODIC_ACTIVE, 0);
     EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), 0u);
     EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (0)"), 1u);
 }

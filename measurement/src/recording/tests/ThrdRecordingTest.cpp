@@ -323,6 +323,17 @@ TEST_F(CThrdRecordingTest, TheThreadAsksForTheDeviceNameSleepsAndStopsAfterItsEx
     EXPECT_EQ(m_Log.count(ERROR, "Attempt to dispatch a message where no handler was registered"), 1u);
     EXPECT_EQ(deliverValue(CParams::STREAMING_DATA_ACK, MFCORE, 0), 0u);
     EXPECT_EQ(m_Services.handled.back(), "onStreamingDataAcknowledge");
+
+    // The resume rows reach the thread's own loader, which always answers
+    // a settings load and answers a data load of 1.
+    m_Core.drain();
+    deliverValue(CParams::LOAD_CORE_SETTINGS_FROM_TEST, MFCORE, 0);
+    deliverValue(CParams::LOAD_MEAS_VAL_TABLES_FROM_TEST, MFCORE, 1);
+    std::vector<uint32_t> au32Answers;
+    for (const SSent& s : m_Core.takeAll())
+        au32Answers.push_back(s.u32Id);
+    EXPECT_EQ(au32Answers, (std::vector<uint32_t>{CParams::CORE_SETTINGS_LOAD_RESPONSE,
+                                                  CParams::CORE_MEAS_VAL_LOAD_RESPONSE}));
 }
 
 TEST_F(CThrdRecordingTest, PumpingHandlesAtMost255AndOnlyFreesWhatFollowsTheEnd)

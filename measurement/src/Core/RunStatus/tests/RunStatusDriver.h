@@ -3,7 +3,9 @@
 // signal processing do, for tests that need a measurement to run.
 
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Recording/RecordingManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/RunStatus/StartupMeasResume.h"
@@ -11,10 +13,14 @@
 namespace zeltest
 {
 // A start from a display with manual saving (no storage needed), then the
-// signal processing's start acknowledgement.
+// signal processing's start acknowledgement. A run, not a recording: the
+// level meter's slot keeps the manager that records nothing, so no setup
+// reaches the queues of the signal processing and the recording thread.
 inline void startMeasurement()
 {
     using namespace Qor_Engine;
+    RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, nullptr);
+    RecordingManagerObj.changeRecordingFcn(getCurrentMeasFunction());
     const uint32_t u32Manual = CAutoSaveMode::OFF;
     ParamData.setValue(CParams::AUTO_SAVE_MODE, &u32Manual, sizeof(u32Manual));
     RunStatusManager.handleUiEvent(COnUiRunstatEvent::START, CRunStatusManager::SRC_LOCAL);

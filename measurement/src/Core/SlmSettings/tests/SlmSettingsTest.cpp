@@ -435,11 +435,14 @@ TEST_F(CSlmSettingsTest, ChangesDuringAMeasurementComeBackAndRealChangesResetThe
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_FWTW).back().low(), 0u);
     setMeasurementRunning(false);
 
-    m_Log.clear();
+    // Each reset of the level meter's result resets the signal processing's.
+    collectDsp();
+    m_DspSeen.clear();
     fromUi(CParams::SLM_SPECTRUM_OCTRES, 0);
     fromUi(CParams::SLM_SPECTRUM_OCTRES, 0);  // unchanged: no second reset
     fromUiFloat(CParams::SLM_PERCENTILE_2, 7.0f);
     fromUi(CParams::SLM_GLIDLEQ_3, 2);
     fromUi(CParams::SLM_SPECTRUM_FWTW, 2);  // the weighting resets nothing
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::resetResult stand-in"), 3u);
+    collectDsp();
+    EXPECT_EQ(toDsp(CParams::SLM_RESET_DSP_RESULT).size(), 3u);
 }

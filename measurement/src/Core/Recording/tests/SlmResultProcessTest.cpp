@@ -1,0 +1,104 @@
+// ZelNonTA as a process with a level-meter result left in its core database
+// by an earlier run: the signal processing gets it back with its set-up.
+
+#include "Core/Recording/SlmResultDataStorage.h"
+#include "ProgramProcess.h"
+#include "SimPeers.h"
+#include "TempRoot.h"
+#include "tests/TestProcessRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace std::chrono_literals;
+using namespace Qor_Engine::SimPeers;
+using zeltest::CProgramProcess;
+
+constexpr auto kDisplaysOpenDeadline = 40s;
+constexpr auto kAnswerDeadline = 10s;
+
+class CSlmResultProcessTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        m_pProgram.reset();
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(m_SystemService.isBound());
+        ASSERT_TRUE(m_Display.isBound());
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        const std::filesystem::path capture = m_Root.path() / "capture.raw";
+        std::ofstream(capture).close();
+        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+        m_pProgram = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, std::vector<std::string>{
+                                "ZEL_ROOT=" + m_Root.path().string(),
+                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
+                                "ZEL_LOG_STDERR=1",
+                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + capture.string() + "\"",
+                                "ZEL_ALSA_VOICE=zelsim_capture",
+                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
+                            });
+        ASSERT_TRUE(m_pProgram->isSpawned());
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << m_pProgram->err();
+    }
+
+    template <class Pred>
+    bool pumpUntil(Pred done, Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!done())
+        {
+            if (Clock::now() > end || m_pProgram->hasExited())
+                return done();
+            m_SystemService.pump(5ms);
+            m_Display.pump(20ms);
+        }
+        return true;
+    }
+
+    zeltest::CQueueQuotaLock m_QueueQuota;
+    zeltest::CTempRoot m_Root;
+    std::filesystem::path m_CardFolder = m_Root / "/media/SdCard1";
+    bool m_bFolder = std::filesystem::create_directories(m_CardFolder);
+    CSystemServicePeer m_SystemService{m_CardFolder.string()};
+    CLocalDisplayPeer m_Display;
+    std::unique_ptr<CProgramProcess> m_pProgram;
+};
+}  // namespace
+
+TEST_F(CSlmResultProcessTest, AStoredResultIsLoadedAtStart)
+{
+    // The earlier run's result, overloaded, in the core database of the root.
+    auto pResult = std::make_unique<Qor_Engine::CSlmResult::SData>();
+    std::memset(pResult.get(), 0, sizeof(*pResult));
+    pResult->Setup.GeneralSetup.StartTime = 1714557600000LL;
+    pResult->SpectrumData.RangeViolation = 2;
+    pResult->WbData.Levels[Qor_Engine::CSlmLevelType::LAEQ] = 77.0f;
+    std::filesystem::create_directories(m_Root / "/root");
+    ASSERT_TRUE(Qor_Engine::CSlmResultDataStorage().write(*pResult));
+
+    // The level meter's set-up request brings it back: read from the core
+    // database and sent to the signal processing, before the displays open.
+    start();
+    const std::string strErr = m_pProgram->err();
+    EXPECT_NE(strErr.find("Stored SLM result loaded and sent to the signal processing"), std::string::npos) << strErr;
+    EXPECT_EQ(strErr.find("Loading SLM temp result failed"), std::string::npos) << strErr;
+    EXPECT_LT(strErr.find("Stored SLM result loaded"), strErr.find("start-up synchronisation complete")) << strErr;
+}
