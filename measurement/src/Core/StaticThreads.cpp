@@ -29,6 +29,7 @@
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
+#include "recording/RecordingWriters.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -486,7 +487,7 @@ SRecordingNeighbours& RecordingNeighbours()
 {
     static CSpectrumLogStandIn s_Spectrum;
     static CNoiseLocLogStandIn s_NoiseLoc;
-    static CLogStreamFileStandIn s_LogStream;
+    static CLogStreamFileWriter s_LogStream;
     static CWeatherFilesStandIn s_Weather;
     static CWaveFileStandIn s_Wave;
     static CSohRecordingStandIn s_Soh;

@@ -16,17 +16,6 @@ bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
     return true;
 }
 
-bool CLogStreamFileStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned, unsigned)
-{
-    ZEL_LOG(DEBUG, "CNMStreamingSlmLogFile::openFile stand-in");
-    return true;
-}
-
-void CLogStreamFileStandIn::onDebugCommand()
-{
-    ZEL_LOG(DEBUG, "CNMStreamingSlmLogFile::onDebugCommand stand-in");
-}
-
 void CWeatherFilesStandIn::setupWeatherRecording(const CStdMsg&)
 {
     ZEL_LOG(DEBUG, "CWeatherRecordingFile::setupWeatherRecording stand-in");

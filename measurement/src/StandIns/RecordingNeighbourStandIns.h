@@ -1,7 +1,7 @@
 #pragma once
 // STAND-INS for the writers and services of the recording thread that are
-// not built yet (recording/RecordingNeighbours.h). The side logs, the binary
-// log and the weather files take what they are given and write nothing, so
+// not built yet (recording/RecordingNeighbours.h). The side logs
+// and the weather files take what they are given and write nothing, so
 // the broadband log of a measurement still runs; the audio file never opens;
 // each service only logs at DEBUG that it was called ("<operation>
 // stand-in"). Replace each by its real writer in the program's wiring and
@@ -36,28 +36,6 @@ public:
     std::string folderPath() const override { return {}; }
     std::string fileName() const override { return {}; }
     bool writeDatarow(const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override { return true; }
-};
-
-class CLogStreamFileStandIn final : public CLogStreamFileItf
-{
-public:
-    bool openFile(const CRecordingSlmSetup::SData&, unsigned, unsigned) override;
-    int finalizeRecfile(const CRecordingSlmSetup::SData&) override { return 1; }
-    void invalidateSlmFinalData() override {}
-    bool writeDatarow(unsigned, const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override
-    {
-        return true;
-    }
-    bool writeDatarow(const CRecordingSlmSpectrumData::SData&) override { return true; }
-    void closeFile() override {}
-    bool isLiveChannelActive() const override { return false; }
-    void stopStreamChannel() override {}
-    void closeStreamChannel() override {}
-    bool onSplitResumeStreaming(const CRecordingSlmSetup::SData&) override { return false; }
-    void onDebugCommand() override;
-    void setMeasurementUuid(const UUID&) override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
 };
 
 class CWeatherFilesStandIn final : public CWeatherFilesItf
