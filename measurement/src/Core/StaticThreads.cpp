@@ -29,6 +29,7 @@
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
+#include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
@@ -149,9 +150,9 @@ CStandInLinkController& weatherSensorController()
     static CStandInLinkController s(WEATHER);
     return s;
 }
-CStandInLinkController& remoteStreamController()
+CRemoteStreamController& remoteStreamController()
 {
-    static CStandInLinkController s(REMSTREAM);
+    static CRemoteStreamController s;
     return s;
 }
 CStandInLinkController& remoteCoreController()
@@ -192,6 +193,8 @@ CStandInQueueThread& threadAccessoryExplorer()
 CThrdRecording& threadRecording()
 {
     static CThrdRecording s(RecordingNeighbours());
+    static const bool bAttached = (RecordingFileServices().setRecordingThread(&s), true);
+    (void)bAttached;
     return s;
 }
 CThreadSohAdcDataStandIn& threadSohAdcData()
@@ -332,7 +335,7 @@ CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
 CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().link(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
-CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().link(); }
+CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().pair(); }
 CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
@@ -482,7 +485,13 @@ IProjectsFolderName& ProjectsFolderName()
     return s_Name;
 }
 
-// What the recording thread drives of the writers not built yet.
+// What the recording thread drives of its writers, those not built yet as
+// stand-ins.
+CRecordingFileServices& RecordingFileServices()
+{
+    return static_cast<CRecordingFileServices&>(RecordingNeighbours().services);
+}
+
 SRecordingNeighbours& RecordingNeighbours()
 {
     static CSpectrumLogStandIn s_Spectrum;
@@ -491,7 +500,8 @@ SRecordingNeighbours& RecordingNeighbours()
     static CWeatherFilesStandIn s_Weather;
     static CWaveFileStandIn s_Wave;
     static CSohRecordingStandIn s_Soh;
-    static CRecordingServicesStandIn s_Services;
+    static CRecordingServicesStandIn s_ServicesStandIn;
+    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

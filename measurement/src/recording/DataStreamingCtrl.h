@@ -95,6 +95,8 @@ public:
     bool removeDataBlockId(uint32_t u32Id);
     bool moreBlocksAllowed() const { return m_u32InUse < m_u32Max; }
     unsigned inUse() const { return m_u32InUse; }
+    // The id the next one follows (tests start near the wrap).
+    void setLastBlockId(uint32_t u32Id) { m_u32LastId = u32Id; }
     unsigned max() const { return m_u32Max; }
     unsigned lowMark() const { return m_u32Low; }
 

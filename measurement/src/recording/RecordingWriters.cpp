@@ -1,5 +1,7 @@
 #include "recording/RecordingWriters.h"
 
+#include "recording/ThrdRecording.h"
+
 #include <cstring>
 
 namespace Qor_Engine
@@ -23,6 +25,36 @@ void uuidBytes(const UUID& uuid, uint8_t (&au8)[16])
     std::memcpy(au8 + 10, uuid.m_au8Node, sizeof(uuid.m_au8Node));
 }
 }  // namespace
+
+CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log)
+    : m_Others(others),
+      m_Streams(log.file(), m_ReportStream)
+{
+    m_Streams.setRecordingState(
+        {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
+         []() -> const CRecordingSlmSetup::SData* {
+             return CRecordingFileBaseSlm::m_bSetupValid ? &CRecordingFileBaseSlm::m_SlmSetupData : nullptr;
+         }});
+}
+
+void CRecordingFileServices::setRecordingThread(const CThrdRecording* pThread)
+{
+    m_pThread = pThread;
+}
+
+void CRecordingFileServices::setupStorageRootPath(const std::string& strRootPath)
+{
+    m_Streams.setupRootPath(strRootPath);
+    m_Others.setupStorageRootPath(strRootPath);
+}
+
+unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& msg)
+{
+    unsigned result = 0;
+    if (m_Streams.handle(pszHandler, msg, result))
+        return result;
+    return m_Others.handle(pszHandler, msg);
+}
 
 void CLogStreamFileWriter::setMeasurementUuid(const UUID& uuid)
 {

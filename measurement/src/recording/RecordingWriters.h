@@ -5,6 +5,7 @@
 
 #include "recording/NMStreamingRecordingFile.h"
 #include "recording/RecordingNeighbours.h"
+#include "recording/RecordingStreamServices.h"
 
 namespace Qor_Engine
 {
@@ -42,4 +43,48 @@ public:
 private:
     CNMStreamingSlmLogFile m_File;
 };
+class CThrdRecording;
+
+// The services of the recording thread built here; every other goes to the
+// services given, until it is built.
+class CRecordingFileServices final : public CRecordingServicesItf
+{
+public:
+    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log);
+
+    // Whom the stream handlers ask about the running measurement.
+    void setRecordingThread(const CThrdRecording* pThread);
+
+    void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Others.resetReporting(hw); }
+    bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
+    void setupDiskCleanupMountPath(const std::string& strMountPath) override
+    {
+        m_Others.setupDiskCleanupMountPath(strMountPath);
+    }
+    void setupDiskCleanupWorkingFolder(const std::string& strFolder) override
+    {
+        m_Others.setupDiskCleanupWorkingFolder(strFolder);
+    }
+    void setupStorageRootPath(const std::string& strRootPath) override;
+    void doNoiseMonitoringDiskCleanup() override { m_Others.doNoiseMonitoringDiskCleanup(); }
+    void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData& setup) override
+    {
+        m_Others.deleteTemporaryVoiceMicRecording(setup);
+    }
+    void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
+    void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
+    unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
+
+    CRecordingStreamServices& streams() { return m_Streams; }
+    CNMStreamingSlmReportFile& reportStreamFile() { return m_ReportStream; }
+
+private:
+    CRecordingServicesItf& m_Others;
+    CNMStreamingSlmReportFile m_ReportStream;
+    CRecordingStreamServices m_Streams;
+    const CThrdRecording* m_pThread = nullptr;
+};
+
+// Defined in the program's wiring file (Core/StaticThreads.cpp).
+CRecordingFileServices& RecordingFileServices();
 }  // namespace Qor_Engine
