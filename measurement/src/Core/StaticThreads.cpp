@@ -498,10 +498,10 @@ SRecordingNeighbours& RecordingNeighbours()
     static CNoiseLocLogStandIn s_NoiseLoc;
     static CLogStreamFileWriter s_LogStream;
     static CWeatherFilesStandIn s_Weather;
-    static CWaveFileStandIn s_Wave;
+    static CWaveFileWriter s_Wave;
     static CSohRecordingStandIn s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
-    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream);
+    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

@@ -21,12 +21,6 @@ void CWeatherFilesStandIn::setupWeatherRecording(const CStdMsg&)
     ZEL_LOG(DEBUG, "CWeatherRecordingFile::setupWeatherRecording stand-in");
 }
 
-bool CWaveFileStandIn::openFile(const CRecordingAudioSetup::SData&, bool, bool)
-{
-    ZEL_LOG(DEBUG, "CRecordingWaveFile::openFile stand-in");
-    return false;
-}
-
 bool CRecordingServicesStandIn::writeScreenshot(const CRecordingPathSetup::SData&)
 {
     ZEL_LOG(DEBUG, "CRecordingScreenshot::write stand-in");

@@ -2,8 +2,7 @@
 // STAND-INS for the writers and services of the recording thread that are
 // not built yet (recording/RecordingNeighbours.h). The side logs
 // and the weather files take what they are given and write nothing, so
-// the broadband log of a measurement still runs; the audio file never opens;
-// each service only logs at DEBUG that it was called ("<operation>
+// the broadband log of a measurement still runs; each service only logs at DEBUG that it was called ("<operation>
 // stand-in"). Replace each by its real writer in the program's wiring and
 // delete it here.
 
@@ -62,19 +61,6 @@ public:
     void invalidateSetup() override {}
     std::string folderPath() const override { return {}; }
     std::string fileName() const override { return {}; }
-};
-
-class CWaveFileStandIn final : public CWaveFileItf
-{
-public:
-    // Never opens: no audio is recorded yet.
-    bool openFile(const CRecordingAudioSetup::SData&, bool, bool) override;
-    void fileSplittingRequest(const CRecordingAudioSetup::SData&) override {}
-    void writeChannelData(const float*, unsigned, uint64_t) override {}
-    void closeFile() override {}
-    bool isOpen() const override { return false; }
-    void setSplitDoneCallback(std::function<bool()>) override {}
-    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData&) override {}
 };
 
 class CSohRecordingStandIn final : public CSohRecordingItf

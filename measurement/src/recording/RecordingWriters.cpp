@@ -1,33 +1,26 @@
 #include "recording/RecordingWriters.h"
 
 #include "recording/ThrdRecording.h"
+#include "recording/UuidBytes.h"
 
 #include <cstring>
 
 namespace Qor_Engine
 {
-namespace
-{
-// The 16 bytes of the identifier in the order of its text form (RFC 4122),
-// so that a reader of the file sees the identifier the logs print.
-void uuidBytes(const UUID& uuid, uint8_t (&au8)[16])
-{
-    au8[0] = static_cast<uint8_t>(uuid.m_u32TimeLow >> 24);
-    au8[1] = static_cast<uint8_t>(uuid.m_u32TimeLow >> 16);
-    au8[2] = static_cast<uint8_t>(uuid.m_u32TimeLow >> 8);
-    au8[3] = static_cast<uint8_t>(uuid.m_u32TimeLow);
-    au8[4] = static_cast<uint8_t>(uuid.m_u16TimeMid >> 8);
-    au8[5] = static_cast<uint8_t>(uuid.m_u16TimeMid);
-    au8[6] = static_cast<uint8_t>(uuid.m_u16TimeHiAndVersion >> 8);
-    au8[7] = static_cast<uint8_t>(uuid.m_u16TimeHiAndVersion);
-    au8[8] = static_cast<uint8_t>(uuid.m_u16ClockSeq >> 8);
-    au8[9] = static_cast<uint8_t>(uuid.m_u16ClockSeq);
-    std::memcpy(au8 + 10, uuid.m_au8Node, sizeof(uuid.m_au8Node));
-}
-}  // namespace
 
-CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log)
+void CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample)
+{
+    // The writers convert in place; the message's block stays as it came.
+    const unsigned n = count < CRecordingAudioData::SAMPLES_N ? count : CRecordingAudioData::SAMPLES_N;
+    if (pf32Samples != nullptr)
+        std::memcpy(m_af32Block, pf32Samples, n * sizeof(float));
+    m_File.writeChannelData(pf32Samples != nullptr ? m_af32Block : nullptr, n, u64FirstSample);
+}
+
+CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
+                                               CWaveFileWriter& wave)
     : m_Others(others),
+      m_Wave(wave),
       m_Streams(log.file(), m_ReportStream)
 {
     m_Streams.setRecordingState(
@@ -53,6 +46,12 @@ unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& m
     unsigned result = 0;
     if (m_Streams.handle(pszHandler, msg, result))
         return result;
+    if (std::strcmp(pszHandler, "onAudioVoiceNoteDelete") == 0)
+    {
+        if (msg.hasPayload())
+            m_Wave.file().removeTemporaryVoiceMicWaveFile(*static_cast<const CRecordingPathSetup::SData*>(msg.getpValue()));
+        return 0;
+    }
     return m_Others.handle(pszHandler, msg);
 }
 

@@ -6,6 +6,7 @@
 #include "recording/NMStreamingRecordingFile.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/RecordingStreamServices.h"
+#include "recording/RecordingWaveFile.h"
 
 namespace Qor_Engine
 {
@@ -43,6 +44,30 @@ public:
 private:
     CNMStreamingSlmLogFile m_File;
 };
+// The audio recording of a measurement and its voice notes.
+class CWaveFileWriter final : public CWaveFileItf
+{
+public:
+    bool openFile(const CRecordingAudioSetup::SData& setup, bool bNewRecording, bool bNoPushLock) override
+    {
+        return m_File.openFile(setup, bNewRecording, bNoPushLock);
+    }
+    void fileSplittingRequest(const CRecordingAudioSetup::SData& setup) override { m_File.fileSplittingRequest(setup); }
+    void writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) override;
+    void closeFile() override { m_File.closeFile(); }
+    bool isOpen() const override { return m_File.isOpen(); }
+    void setSplitDoneCallback(std::function<bool()> fnDone) override { m_File.setSplitNotification(std::move(fnDone)); }
+    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData& setup) override { m_VoiceNotePath = setup; }
+
+    CRecordingWaveFile& file() { return m_File; }
+    const CRecordingPathSetup::SData& voiceNotePathSetup() const { return m_VoiceNotePath; }
+
+private:
+    CRecordingWaveFile m_File;
+    CRecordingPathSetup::SData m_VoiceNotePath{};
+    float m_af32Block[CRecordingAudioData::SAMPLES_N] = {};
+};
+
 class CThrdRecording;
 
 // The services of the recording thread built here; every other goes to the
@@ -50,7 +75,7 @@ class CThrdRecording;
 class CRecordingFileServices final : public CRecordingServicesItf
 {
 public:
-    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log);
+    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave);
 
     // Whom the stream handlers ask about the running measurement.
     void setRecordingThread(const CThrdRecording* pThread);
@@ -69,7 +94,7 @@ public:
     void doNoiseMonitoringDiskCleanup() override { m_Others.doNoiseMonitoringDiskCleanup(); }
     void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData& setup) override
     {
-        m_Others.deleteTemporaryVoiceMicRecording(setup);
+        m_Wave.file().removeTemporaryVoiceMicWaveFile(setup);
     }
     void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
     void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
@@ -80,6 +105,7 @@ public:
 
 private:
     CRecordingServicesItf& m_Others;
+    CWaveFileWriter& m_Wave;
     CNMStreamingSlmReportFile m_ReportStream;
     CRecordingStreamServices m_Streams;
     const CThrdRecording* m_pThread = nullptr;
