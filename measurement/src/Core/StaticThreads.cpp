@@ -494,7 +494,7 @@ CRecordingFileServices& RecordingFileServices()
 
 SRecordingNeighbours& RecordingNeighbours()
 {
-    static CSpectrumLogStandIn s_Spectrum;
+    static CSpectrumLogWriter s_Spectrum;
     static CNoiseLocLogStandIn s_NoiseLoc;
     static CLogStreamFileWriter s_LogStream;
     static CWeatherFilesStandIn s_Weather;

@@ -4,12 +4,6 @@
 
 namespace Qor_Engine
 {
-bool CSpectrumLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
-{
-    ZEL_LOG(DEBUG, "CSpectrumRecordingFile::openFile stand-in");
-    return true;
-}
-
 bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
 {
     ZEL_LOG(DEBUG, "CNoiselocRecordingFile::openFile stand-in");

@@ -11,20 +11,6 @@
 
 namespace Qor_Engine
 {
-class CSpectrumLogStandIn final : public CSpectrumLogItf
-{
-public:
-    bool openFile(const CRecordingSlmSetup::SData&, unsigned) override;
-    int writeRecfileHeader(const CRecordingSlmSetup::SData&) override { return 1; }
-    int finalizeRecfile(const CRecordingSlmSetup::SData&) override { return 1; }
-    void closeFile() override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
-    void invalidateSlmFinalData() override {}
-    bool writeDatarow(const CRecordingSlmSpectrumData::SData&, bool) override { return true; }
-    void setFinalData(const CRecordingSlmSpectrumData::SData&) override {}
-};
-
 class CNoiseLocLogStandIn final : public CNoiseLocLogItf
 {
 public:

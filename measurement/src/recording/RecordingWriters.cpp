@@ -21,7 +21,8 @@ CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CL
                                                CWaveFileWriter& wave)
     : m_Others(others),
       m_Wave(wave),
-      m_Streams(log.file(), m_ReportStream)
+      m_Streams(log.file(), m_ReportStream),
+      m_Reporting(m_ReportStream, wave.file())
 {
     m_Streams.setRecordingState(
         {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
@@ -46,6 +47,8 @@ unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& m
     unsigned result = 0;
     if (m_Streams.handle(pszHandler, msg, result))
         return result;
+    if (std::strcmp(pszHandler, "onReportingMsg") == 0)
+        return static_cast<unsigned>(m_Reporting.onReportingMsg(msg));
     if (std::strcmp(pszHandler, "onAudioVoiceNoteDelete") == 0)
     {
         if (msg.hasPayload())

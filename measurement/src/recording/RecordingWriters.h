@@ -7,6 +7,8 @@
 #include "recording/RecordingNeighbours.h"
 #include "recording/RecordingStreamServices.h"
 #include "recording/RecordingWaveFile.h"
+#include "recording/SlmReporting.h"
+#include "recording/SpectrumFiles.h"
 
 namespace Qor_Engine
 {
@@ -44,6 +46,29 @@ public:
 private:
     CNMStreamingSlmLogFile m_File;
 };
+// The spectrum log beside the broadband log.
+class CSpectrumLogWriter final : public CSpectrumLogItf
+{
+public:
+    bool openFile(const CRecordingSlmSetup::SData& setup, unsigned flags) override { return m_File.openFile(setup, flags); }
+    int writeRecfileHeader(const CRecordingSlmSetup::SData& setup) override { return m_File.writeRecfileHeader(setup); }
+    int finalizeRecfile(const CRecordingSlmSetup::SData& setup) override { return m_File.finalizeRecfile(setup); }
+    void closeFile() override { m_File.closeFile(); }
+    std::string folderPath() const override { return m_File.folderPath(); }
+    std::string fileName() const override { return m_File.fileName(); }
+    void invalidateSlmFinalData() override { m_File.invalidateSlmFinalData(); }
+    bool writeDatarow(const CRecordingSlmSpectrumData::SData& row, bool bFinal) override
+    {
+        return m_File.writeDatarow(row, bFinal);
+    }
+    void setFinalData(const CRecordingSlmSpectrumData::SData& row) override { m_File.setFinalData(row); }
+
+    CSpectrumRecordingFile& file() { return m_File; }
+
+private:
+    CSpectrumRecordingFile m_File;
+};
+
 // The audio recording of a measurement and its voice notes.
 class CWaveFileWriter final : public CWaveFileItf
 {
@@ -80,7 +105,7 @@ public:
     // Whom the stream handlers ask about the running measurement.
     void setRecordingThread(const CThrdRecording* pThread);
 
-    void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Others.resetReporting(hw); }
+    void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Reporting.resetReporting(hw); }
     bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
     void setupDiskCleanupMountPath(const std::string& strMountPath) override
     {
@@ -102,12 +127,14 @@ public:
 
     CRecordingStreamServices& streams() { return m_Streams; }
     CNMStreamingSlmReportFile& reportStreamFile() { return m_ReportStream; }
+    CSlmReporting& reporting() { return m_Reporting; }
 
 private:
     CRecordingServicesItf& m_Others;
     CWaveFileWriter& m_Wave;
     CNMStreamingSlmReportFile m_ReportStream;
     CRecordingStreamServices m_Streams;
+    CSlmReporting m_Reporting;
     const CThrdRecording* m_pThread = nullptr;
 };
 
