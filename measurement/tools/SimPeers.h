@@ -89,7 +89,9 @@ constexpr uint32_t LEVEL_LAE = 42;
 constexpr uint32_t LEVEL_LAEQ = 18;
 
 // A few wire ids of the system service's settings with the value it answers.
-constexpr uint32_t FILE_SWITCHES_NONE_ACTIVE = 1u << 0;  // bit 0: the switch without effect; 0 means "not read yet"
+// What the system service answers with no switch files: bit 31 alone, so
+// that the value is not 0 ("not read yet") and turns on no switch.
+constexpr uint32_t FILE_SWITCHES_NONE_ACTIVE = 0x80000000u;
 
 constexpr uint32_t CLIENT_ALL = 0;
 constexpr uint32_t CLIENT_LOCAL_UI = 0x10000;

@@ -30,6 +30,8 @@
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
+#include "RemoteStreamController/RemoteStreamController.h"
+#include "recording/RecordingWriters.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -155,9 +157,9 @@ CStandInLinkController& weatherSensorController()
     static CStandInLinkController s(WEATHER);
     return s;
 }
-CStandInLinkController& remoteStreamController()
+CRemoteStreamController& remoteStreamController()
 {
-    static CStandInLinkController s(REMSTREAM);
+    static CRemoteStreamController s;
     return s;
 }
 CStandInLinkController& remoteCoreController()
@@ -198,6 +200,8 @@ CStandInQueueThread& threadAccessoryExplorer()
 CThrdRecording& threadRecording()
 {
     static CThrdRecording s(RecordingNeighbours());
+    static const bool bAttached = (RecordingFileServices().setRecordingThread(&s), true);
+    (void)bAttached;
     return s;
 }
 CThreadSohAdcData& threadSohAdcData()
@@ -338,7 +342,7 @@ CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
 CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().link(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
-CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().link(); }
+CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().pair(); }
 CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
@@ -493,16 +497,23 @@ IProjectsFolderName& ProjectsFolderName()
     return s_Name;
 }
 
-// What the recording thread drives of the writers not built yet.
+// What the recording thread drives of its writers, those not built yet as
+// stand-ins.
+CRecordingFileServices& RecordingFileServices()
+{
+    return static_cast<CRecordingFileServices&>(RecordingNeighbours().services);
+}
+
 SRecordingNeighbours& RecordingNeighbours()
 {
-    static CSpectrumLogStandIn s_Spectrum;
+    static CSpectrumLogWriter s_Spectrum;
     static CNoiseLocLogStandIn s_NoiseLoc;
-    static CLogStreamFileStandIn s_LogStream;
+    static CLogStreamFileWriter s_LogStream;
     static CWeatherFilesStandIn s_Weather;
-    static CWaveFileStandIn s_Wave;
+    static CWaveFileWriter s_Wave;
     static CSohRecordingStandIn s_Soh;
-    static CRecordingServicesStandIn s_Services;
+    static CRecordingServicesStandIn s_ServicesStandIn;
+    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

@@ -4,38 +4,15 @@
 
 namespace Qor_Engine
 {
-bool CSpectrumLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
-{
-    ZEL_LOG(DEBUG, "CSpectrumRecordingFile::openFile stand-in");
-    return true;
-}
-
 bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
 {
     ZEL_LOG(DEBUG, "CNoiselocRecordingFile::openFile stand-in");
     return true;
 }
 
-bool CLogStreamFileStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned, unsigned)
-{
-    ZEL_LOG(DEBUG, "CNMStreamingSlmLogFile::openFile stand-in");
-    return true;
-}
-
-void CLogStreamFileStandIn::onDebugCommand()
-{
-    ZEL_LOG(DEBUG, "CNMStreamingSlmLogFile::onDebugCommand stand-in");
-}
-
 void CWeatherFilesStandIn::setupWeatherRecording(const CStdMsg&)
 {
     ZEL_LOG(DEBUG, "CWeatherRecordingFile::setupWeatherRecording stand-in");
-}
-
-bool CWaveFileStandIn::openFile(const CRecordingAudioSetup::SData&, bool, bool)
-{
-    ZEL_LOG(DEBUG, "CRecordingWaveFile::openFile stand-in");
-    return false;
 }
 
 bool CRecordingServicesStandIn::writeScreenshot(const CRecordingPathSetup::SData&)

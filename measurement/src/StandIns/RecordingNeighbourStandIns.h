@@ -1,9 +1,8 @@
 #pragma once
 // STAND-INS for the writers and services of the recording thread that are
-// not built yet (recording/RecordingNeighbours.h). The side logs, the binary
-// log and the weather files take what they are given and write nothing, so
-// the broadband log of a measurement still runs; the audio file never opens;
-// each service only logs at DEBUG that it was called ("<operation>
+// not built yet (recording/RecordingNeighbours.h). The side logs
+// and the weather files take what they are given and write nothing, so
+// the broadband log of a measurement still runs; each service only logs at DEBUG that it was called ("<operation>
 // stand-in"). Replace each by its real writer in the program's wiring and
 // delete it here.
 
@@ -12,20 +11,6 @@
 
 namespace Qor_Engine
 {
-class CSpectrumLogStandIn final : public CSpectrumLogItf
-{
-public:
-    bool openFile(const CRecordingSlmSetup::SData&, unsigned) override;
-    int writeRecfileHeader(const CRecordingSlmSetup::SData&) override { return 1; }
-    int finalizeRecfile(const CRecordingSlmSetup::SData&) override { return 1; }
-    void closeFile() override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
-    void invalidateSlmFinalData() override {}
-    bool writeDatarow(const CRecordingSlmSpectrumData::SData&, bool) override { return true; }
-    void setFinalData(const CRecordingSlmSpectrumData::SData&) override {}
-};
-
 class CNoiseLocLogStandIn final : public CNoiseLocLogItf
 {
 public:
@@ -36,28 +21,6 @@ public:
     std::string folderPath() const override { return {}; }
     std::string fileName() const override { return {}; }
     bool writeDatarow(const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override { return true; }
-};
-
-class CLogStreamFileStandIn final : public CLogStreamFileItf
-{
-public:
-    bool openFile(const CRecordingSlmSetup::SData&, unsigned, unsigned) override;
-    int finalizeRecfile(const CRecordingSlmSetup::SData&) override { return 1; }
-    void invalidateSlmFinalData() override {}
-    bool writeDatarow(unsigned, const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override
-    {
-        return true;
-    }
-    bool writeDatarow(const CRecordingSlmSpectrumData::SData&) override { return true; }
-    void closeFile() override {}
-    bool isLiveChannelActive() const override { return false; }
-    void stopStreamChannel() override {}
-    void closeStreamChannel() override {}
-    bool onSplitResumeStreaming(const CRecordingSlmSetup::SData&) override { return false; }
-    void onDebugCommand() override;
-    void setMeasurementUuid(const UUID&) override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
 };
 
 class CWeatherFilesStandIn final : public CWeatherFilesItf
@@ -84,19 +47,6 @@ public:
     void invalidateSetup() override {}
     std::string folderPath() const override { return {}; }
     std::string fileName() const override { return {}; }
-};
-
-class CWaveFileStandIn final : public CWaveFileItf
-{
-public:
-    // Never opens: no audio is recorded yet.
-    bool openFile(const CRecordingAudioSetup::SData&, bool, bool) override;
-    void fileSplittingRequest(const CRecordingAudioSetup::SData&) override {}
-    void writeChannelData(const float*, unsigned, uint64_t) override {}
-    void closeFile() override {}
-    bool isOpen() const override { return false; }
-    void setSplitDoneCallback(std::function<bool()>) override {}
-    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData&) override {}
 };
 
 class CSohRecordingStandIn final : public CSohRecordingItf

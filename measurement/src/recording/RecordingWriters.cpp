@@ -1,0 +1,65 @@
+#include "recording/RecordingWriters.h"
+
+#include "recording/ThrdRecording.h"
+#include "recording/UuidBytes.h"
+
+#include <cstring>
+
+namespace Qor_Engine
+{
+
+void CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample)
+{
+    // The writers convert in place; the message's block stays as it came.
+    const unsigned n = count < CRecordingAudioData::SAMPLES_N ? count : CRecordingAudioData::SAMPLES_N;
+    if (pf32Samples != nullptr)
+        std::memcpy(m_af32Block, pf32Samples, n * sizeof(float));
+    m_File.writeChannelData(pf32Samples != nullptr ? m_af32Block : nullptr, n, u64FirstSample);
+}
+
+CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
+                                               CWaveFileWriter& wave)
+    : m_Others(others),
+      m_Wave(wave),
+      m_Streams(log.file(), m_ReportStream),
+      m_Reporting(m_ReportStream, wave.file())
+{
+    m_Streams.setRecordingState(
+        {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
+         []() -> const CRecordingSlmSetup::SData* {
+             return CRecordingFileBaseSlm::m_bSetupValid ? &CRecordingFileBaseSlm::m_SlmSetupData : nullptr;
+         }});
+}
+
+void CRecordingFileServices::setRecordingThread(const CThrdRecording* pThread)
+{
+    m_pThread = pThread;
+}
+
+void CRecordingFileServices::setupStorageRootPath(const std::string& strRootPath)
+{
+    m_Streams.setupRootPath(strRootPath);
+    m_Others.setupStorageRootPath(strRootPath);
+}
+
+unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& msg)
+{
+    unsigned result = 0;
+    if (m_Streams.handle(pszHandler, msg, result))
+        return result;
+    if (std::strcmp(pszHandler, "onReportingMsg") == 0)
+        return static_cast<unsigned>(m_Reporting.onReportingMsg(msg));
+    if (std::strcmp(pszHandler, "onAudioVoiceNoteDelete") == 0)
+    {
+        if (msg.hasPayload())
+            m_Wave.file().removeTemporaryVoiceMicWaveFile(*static_cast<const CRecordingPathSetup::SData*>(msg.getpValue()));
+        return 0;
+    }
+    return m_Others.handle(pszHandler, msg);
+}
+
+void CLogStreamFileWriter::setMeasurementUuid(const UUID& uuid)
+{
+    uuidBytes(uuid, CNMStreamingRecordingFile::m_measurement_uuid);
+}
+}  // namespace Qor_Engine

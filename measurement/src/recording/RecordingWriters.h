@@ -1,0 +1,143 @@
+#pragma once
+// The writers of the recording thread behind the interfaces the thread
+// drives (recording/RecordingNeighbours.h): each adapter owns its writer
+// and turns the thread's calls into the writer's own. Recording thread only.
+
+#include "recording/NMStreamingRecordingFile.h"
+#include "recording/RecordingNeighbours.h"
+#include "recording/RecordingStreamServices.h"
+#include "recording/RecordingWaveFile.h"
+#include "recording/SlmReporting.h"
+#include "recording/SpectrumFiles.h"
+
+namespace Qor_Engine
+{
+// The binary level log with its live stream channel.
+class CLogStreamFileWriter final : public CLogStreamFileItf
+{
+public:
+    bool openFile(const CRecordingSlmSetup::SData& setup, unsigned kind, unsigned flags) override
+    {
+        return m_File.openFile(setup, kind != 0, flags);
+    }
+    int finalizeRecfile(const CRecordingSlmSetup::SData& setup) override { return m_File.finalizeRecfile(setup); }
+    void invalidateSlmFinalData() override { m_File.invalidateSlmFinalData(); }
+    bool writeDatarow(unsigned numOfSignals, const CRecordingSlmWbData::SData& row,
+                      const CRecordingSlmSetup::SData& setup) override
+    {
+        return m_File.writeDatarow(numOfSignals, row, setup);
+    }
+    bool writeDatarow(const CRecordingSlmSpectrumData::SData& row) override { return m_File.writeDatarow(row); }
+    void closeFile() override { m_File.closeFile(); }
+    bool isLiveChannelActive() const override { return m_File.isLiveStreaming() && m_File.isChannelActive(); }
+    void stopStreamChannel() override { m_File.stopStreamChannel(); }
+    void closeStreamChannel() override { m_File.closeStreamChannel(); }
+    bool onSplitResumeStreaming(const CRecordingSlmSetup::SData& setup) override
+    {
+        return m_File.onSplitResumeStreaming(setup);
+    }
+    void onDebugCommand() override { m_File.onDebugCommand(); }
+    void setMeasurementUuid(const UUID& uuid) override;
+    std::string folderPath() const override { return m_File.folderPath(); }
+    std::string fileName() const override { return m_File.fileName(); }
+
+    CNMStreamingSlmLogFile& file() { return m_File; }
+
+private:
+    CNMStreamingSlmLogFile m_File;
+};
+// The spectrum log beside the broadband log.
+class CSpectrumLogWriter final : public CSpectrumLogItf
+{
+public:
+    bool openFile(const CRecordingSlmSetup::SData& setup, unsigned flags) override { return m_File.openFile(setup, flags); }
+    int writeRecfileHeader(const CRecordingSlmSetup::SData& setup) override { return m_File.writeRecfileHeader(setup); }
+    int finalizeRecfile(const CRecordingSlmSetup::SData& setup) override { return m_File.finalizeRecfile(setup); }
+    void closeFile() override { m_File.closeFile(); }
+    std::string folderPath() const override { return m_File.folderPath(); }
+    std::string fileName() const override { return m_File.fileName(); }
+    void invalidateSlmFinalData() override { m_File.invalidateSlmFinalData(); }
+    bool writeDatarow(const CRecordingSlmSpectrumData::SData& row, bool bFinal) override
+    {
+        return m_File.writeDatarow(row, bFinal);
+    }
+    void setFinalData(const CRecordingSlmSpectrumData::SData& row) override { m_File.setFinalData(row); }
+
+    CSpectrumRecordingFile& file() { return m_File; }
+
+private:
+    CSpectrumRecordingFile m_File;
+};
+
+// The audio recording of a measurement and its voice notes.
+class CWaveFileWriter final : public CWaveFileItf
+{
+public:
+    bool openFile(const CRecordingAudioSetup::SData& setup, bool bNewRecording, bool bNoPushLock) override
+    {
+        return m_File.openFile(setup, bNewRecording, bNoPushLock);
+    }
+    void fileSplittingRequest(const CRecordingAudioSetup::SData& setup) override { m_File.fileSplittingRequest(setup); }
+    void writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) override;
+    void closeFile() override { m_File.closeFile(); }
+    bool isOpen() const override { return m_File.isOpen(); }
+    void setSplitDoneCallback(std::function<bool()> fnDone) override { m_File.setSplitNotification(std::move(fnDone)); }
+    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData& setup) override { m_VoiceNotePath = setup; }
+
+    CRecordingWaveFile& file() { return m_File; }
+    const CRecordingPathSetup::SData& voiceNotePathSetup() const { return m_VoiceNotePath; }
+
+private:
+    CRecordingWaveFile m_File;
+    CRecordingPathSetup::SData m_VoiceNotePath{};
+    float m_af32Block[CRecordingAudioData::SAMPLES_N] = {};
+};
+
+class CThrdRecording;
+
+// The services of the recording thread built here; every other goes to the
+// services given, until it is built.
+class CRecordingFileServices final : public CRecordingServicesItf
+{
+public:
+    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave);
+
+    // Whom the stream handlers ask about the running measurement.
+    void setRecordingThread(const CThrdRecording* pThread);
+
+    void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Reporting.resetReporting(hw); }
+    bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
+    void setupDiskCleanupMountPath(const std::string& strMountPath) override
+    {
+        m_Others.setupDiskCleanupMountPath(strMountPath);
+    }
+    void setupDiskCleanupWorkingFolder(const std::string& strFolder) override
+    {
+        m_Others.setupDiskCleanupWorkingFolder(strFolder);
+    }
+    void setupStorageRootPath(const std::string& strRootPath) override;
+    void doNoiseMonitoringDiskCleanup() override { m_Others.doNoiseMonitoringDiskCleanup(); }
+    void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData& setup) override
+    {
+        m_Wave.file().removeTemporaryVoiceMicWaveFile(setup);
+    }
+    void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
+    void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
+    unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
+
+    CRecordingStreamServices& streams() { return m_Streams; }
+    CNMStreamingSlmReportFile& reportStreamFile() { return m_ReportStream; }
+    CSlmReporting& reporting() { return m_Reporting; }
+
+private:
+    CRecordingServicesItf& m_Others;
+    CWaveFileWriter& m_Wave;
+    CNMStreamingSlmReportFile m_ReportStream;
+    CRecordingStreamServices m_Streams;
+    CSlmReporting m_Reporting;
+    const CThrdRecording* m_pThread = nullptr;
+};
+
+// Defined in the program's wiring file (Core/StaticThreads.cpp).
+CRecordingFileServices& RecordingFileServices();
+}  // namespace Qor_Engine

@@ -1,0 +1,80 @@
+#pragma once
+// The level-meter report flow of the recording thread: the first report
+// message opens the report files and writes their headers, every message
+// adds its row, the end message closes the files, writes the result file,
+// moves the voice note and answers. Recording thread only.
+
+#include "Payloads/SlmResults.h"
+#include "recording/NMStreamingRecordingFile.h"
+#include "recording/RecordingWaveFile.h"
+#include "recording/SpectrumFiles.h"
+#include "threads/StdMsg.h"
+
+namespace Qor_Engine
+{
+// What every report of the recording thread keeps between its messages: a
+// report whose header could not be written drops its later rows silently
+// instead of failing each of them again, and its end still answers and
+// releases what the report took.
+class CReportSession
+{
+public:
+    bool isActive() const { return m_bActive; }
+    bool headerFailed() const { return m_bHeaderFailed; }
+    void begin()
+    {
+        m_bActive = true;
+        m_bHeaderFailed = false;
+    }
+    void failHeader() { m_bHeaderFailed = true; }
+    // Rows are written only for a report whose header stands.
+    bool takesRows() const { return m_bActive && !m_bHeaderFailed; }
+    void end()
+    {
+        m_bActive = false;
+        m_bHeaderFailed = false;
+    }
+
+private:
+    bool m_bActive = false;
+    bool m_bHeaderFailed = false;
+};
+
+class CSlmReporting
+{
+public:
+    CSlmReporting(CNMStreamingSlmReportFile& stream, CRecordingWaveFile& wave) : m_Stream(stream), m_Wave(wave) {}
+
+    // SLM_REPORT_RESULT_REPEAT and SLM_REPORT_RESULT_END; -1 when the files
+    // could not be opened.
+    int onReportingMsg(const CStdMsg& msg);
+    void resetReporting(const CRecordingHwsetup::SData& hw);
+    void doOnSplitResumeReportStreaming(const CRecordingSlmSetup::SData& setup);
+
+    // The result files of Part "result file triggers": the level meter's
+    // single and series files.
+    static bool writeSlmZelFile(const CRecordingPathSetup::SData& path);
+    static bool writeSlmZelMsFile(const CRecordingPathSetup::SData& path);
+
+    const CReportSession& session() const { return m_Session; }
+    CWidebandReportFile& widebandReport() { return m_Wideband; }
+    CSpectrumReportFile& spectrumReport() { return m_Spectrum; }
+
+private:
+    bool openReportFiles(const CRecordingSlmSetup::SData& setup, unsigned flags, EThreadXID eSender);
+    bool writeReportfileHeaders(const CRecordingSlmSetup::SData& setup);
+    void writeRows(const CSlmResult::SData& result, EThreadXID eSender);
+    void closeReportFiles(const CRecordingHwsetup::SData& hw);
+    void closeReportRecordingFiles(bool bKeepStream, const CRecordingSlmSetup::SData& setup);
+    void doSlmReportEnd(EThreadXID eSender, const CRecordingSlmSetup::SData& setup);
+    void setLastError(const CFileCtrlBase& file);
+
+    CNMStreamingSlmReportFile& m_Stream;
+    CRecordingWaveFile& m_Wave;
+    CWidebandReportFile m_Wideband;
+    CSpectrumReportFile m_Spectrum;
+    CReportSession m_Session;
+    EThreadXID m_eTarget = UNKNOWN;
+    bool m_bBinaryOpen = false;
+};
+}  // namespace Qor_Engine
