@@ -3,6 +3,7 @@
 // start-up table. This is the one place that chooses a real object or its
 // stand-in; the units see interfaces.
 
+#include "BatteryStatus/ShippingMode.h"
 #include "BatteryStatus/ThrdBattStatus.h"
 #include "Core/Display/UIController.h"
 #include "Core/ThrdCore.h"
@@ -54,7 +55,8 @@ CThrdCore ThreadCore;
 CMfCoreController ThreadMfCorCtl;
 CUIController ThreadUiController;
 CThrdBattStatus ThreadBatteryStatus;
-CIdleThreadStandIn ThreadShippingMode(BATTSHIP, "shipping mode (BATTSHIP)");
+CShippingModeServiceLink ShippingModeLink;
+CThrdShippingMode ThreadShippingMode(ShippingModeLink);
 CPeriodicEvent ThreadPeriodicEvent(PEVENT, OSCORE);
 CNWMController ThreadNwmController;
 CRootServiceController ThreadRootServiceController;
@@ -128,6 +130,7 @@ CThreadCommBase* ICommQSARCCtrl() { return &ThreadAsciiRemoteController.configPa
 CThreadCommBase* ICommQSFileExplorer() { return &ThreadFileExplorer; }
 CDisplayLinks* UICtrl() { return &ThreadUiController; }
 CThreadBase* IBaseShippingMode() { return &ThreadShippingMode; }
+CThrdBattStatus* IBaseBatteryStatus() { return &ThreadBatteryStatus; }
 
 const ThreadCommItf::SReceiverList& programThreadReceivers()
 {

@@ -9,6 +9,7 @@ class CDisplayLinks;
 class CPeriodicEvent;
 class CThreadBase;
 class CThreadCommBase;
+class CThrdBattStatus;
 
 // The core thread's queue.
 CThreadCommBase* ICommQSCore();
@@ -31,6 +32,8 @@ CThreadCommBase* ICommQSARCCtrl();
 CThreadCommBase* ICommQSFileExplorer();
 // The display controller.
 CDisplayLinks* UICtrl();
+// The battery-status thread, whose status reads the shipping mode shares.
+CThrdBattStatus* IBaseBatteryStatus();
 // The shipping-mode thread, which main does not start.
 CThreadBase* IBaseShippingMode();
 }  // namespace Qor_Engine

@@ -6,36 +6,6 @@
 
 namespace Qor_Engine
 {
-CIdleThreadStandIn::CIdleThreadStandIn(EThreadXID eId, const char* pszWhat)
-    : CThreadBase(eId, 0, POLICY_OTHER), m_pszWhat(pszWhat)
-{
-}
-
-CIdleThreadStandIn::~CIdleThreadStandIn()
-{
-    terminate();
-}
-
-int CIdleThreadStandIn::terminate()
-{
-    {
-        std::lock_guard lock(m_Mutex);
-        m_bStop = true;
-    }
-    m_Cond.notify_all();
-    // A thread still at its start gate never looks at the flag.
-    if (!isStarted())
-        return cancel(true);
-    return join();
-}
-
-void CIdleThreadStandIn::_run()
-{
-    ZEL_LOG(INFO, "%s: stand-in, does nothing", m_pszWhat);
-    std::unique_lock lock(m_Mutex);
-    m_Cond.wait(lock, [this] { return m_bStop; });
-}
-
 CQueueThreadStandIn::CQueueThreadStandIn(EThreadXID eId, int iQueueDepth, const char* pszWhat)
     : CThreadQueueBase(eId, iQueueDepth, 3), m_pszWhat(pszWhat)
 {

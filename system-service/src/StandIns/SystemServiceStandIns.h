@@ -1,40 +1,16 @@
 #pragma once
 // STAND-INS for the parts of the system service that are not built yet: the
-// battery-status, block-device-monitor and shipping-mode threads, the
-// file-explorer thread, and the handlers of the parameters kept in step with
+// file-explorer thread and the handlers of the parameters kept in step with
 // the measurement program. Each does the least that start-up, the handshake
 // and shutdown need, and its log lines say that it is a stand-in. Only the
 // program's wiring (main.cpp) names them; when a real part lands, its
 // stand-in goes.
 
 #include "Core/CoreParamHandler.h"
-#include "threads/ThreadBase.h"
 #include "threads/ThreadQueueBase.h"
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 namespace Qor_Engine
 {
-// A thread without a queue that only waits until it is terminated.
-class CIdleThreadStandIn final : public CThreadBase
-{
-public:
-    CIdleThreadStandIn(EThreadXID eId, const char* pszWhat);
-    ~CIdleThreadStandIn() override;
-    int terminate() override;
-
-protected:
-    void _run() override;
-
-private:
-    const char* m_pszWhat;
-    std::mutex m_Mutex;
-    std::condition_variable m_Cond;
-    bool m_bStop = false;
-};
-
 // A queue thread that takes its messages and drops them, so that senders
 // see a working queue.
 class CQueueThreadStandIn final : public CThreadQueueBase

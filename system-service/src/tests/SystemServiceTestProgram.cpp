@@ -114,6 +114,10 @@ CThreadBase* IBaseShippingMode()
 {
     return zeltest::systemServiceTestObjects().pShippingMode;
 }
+CThrdBattStatus* IBaseBatteryStatus()
+{
+    return zeltest::systemServiceTestObjects().pBatteryStatus;
+}
 CDisplayLinks* UICtrl()
 {
     static zeltest::CRecordingDisplays s_Displays;
