@@ -8,6 +8,7 @@
 #include "Core/Display/UIController.h"
 #include "Core/ThrdCore.h"
 #include "Core/ThreadAccessors.h"
+#include "FileExplorer/ThreadFileExplorer.h"
 #include "Main/PavoCoreMain.h"
 #include "SocketCtl/AsciiRemote/AsciiRemoteController.h"
 #include "SocketCtl/MfCore/MfCoreController.h"
@@ -60,7 +61,7 @@ CThrdShippingMode ThreadShippingMode(ShippingModeLink);
 CPeriodicEvent ThreadPeriodicEvent(PEVENT, OSCORE);
 CNWMController ThreadNwmController;
 CRootServiceController ThreadRootServiceController;
-CQueueThreadStandIn ThreadFileExplorer(FILEEXPL, 24, "file explorer (FILEEXPL)");
+CThreadFileExplorer ThreadFileExplorer;
 CAsciiRemoteController ThreadAsciiRemoteController;
 CThrdUdevMonitor ThreadUdevMonitor(deviceEvents(), storageSeams());
 
@@ -71,7 +72,6 @@ CKeptInStepHandlerStandIn SlmAutoRunStandIn(CParams::SLM_AUTO_RUN);
 CKeptInStepHandlerStandIn FolderStructureStandIn(CParams::SLM_RECORDING_FOLDER_STRUCTURE);
 CKeptInStepHandlerStandIn RunStatusStandIn(CParams::RUN_STATUS);
 CKeptInStepHandlerStandIn HeadphoneJackStandIn(CParams::HEADPHONE_JACK_STATUS);
-CKeptInStepHandlerStandIn ProjectsFolderStandIn(CParams::PROJECTS_FOLDER);
 
 using SThreadInfo = CPavoCoreMain::SThreadInfo;
 
@@ -128,6 +128,7 @@ CThreadCommBase* ICommQSRSvcCtrl() { return &ThreadRootServiceController.pair();
 CThreadCommBase* ICommQSARCtrl() { return &ThreadAsciiRemoteController.setupPair(); }
 CThreadCommBase* ICommQSARCCtrl() { return &ThreadAsciiRemoteController.configPair(); }
 CThreadCommBase* ICommQSFileExplorer() { return &ThreadFileExplorer; }
+CThreadFileExplorer* IThreadFileExplorer() { return &ThreadFileExplorer; }
 CDisplayLinks* UICtrl() { return &ThreadUiController; }
 CThreadBase* IBaseShippingMode() { return &ThreadShippingMode; }
 CThrdBattStatus* IBaseBatteryStatus() { return &ThreadBatteryStatus; }

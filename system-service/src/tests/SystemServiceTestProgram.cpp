@@ -114,6 +114,10 @@ CThreadBase* IBaseShippingMode()
 {
     return zeltest::systemServiceTestObjects().pShippingMode;
 }
+CThreadFileExplorer* IThreadFileExplorer()
+{
+    return zeltest::systemServiceTestObjects().pFileExplorerThread;
+}
 CThrdBattStatus* IBaseBatteryStatus()
 {
     return zeltest::systemServiceTestObjects().pBatteryStatus;

@@ -30,6 +30,7 @@ struct SSystemServiceTestObjects
     Qor_Engine::CDisplayLinks* pDisplays = nullptr;
     Qor_Engine::CThreadBase* pShippingMode = nullptr;
     Qor_Engine::CThrdBattStatus* pBatteryStatus = nullptr;
+    Qor_Engine::CThreadFileExplorer* pFileExplorerThread = nullptr;
 };
 
 // What the accessors return now.
