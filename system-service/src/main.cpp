@@ -1,7 +1,8 @@
 // PavoCore, the system service: its global thread objects, the accessors by
 // which its units reach them, the receivers of its thread registry and its
-// start-up table. This is the one place that chooses a real object or its
-// stand-in; the units see interfaces.
+// start-up table. This is the one place that chooses which object stands
+// behind an interface (the kernel's block devices or the simulated ones);
+// the units see interfaces.
 
 #include "BatteryStatus/ShippingMode.h"
 #include "BatteryStatus/ThrdBattStatus.h"
@@ -15,7 +16,6 @@
 #include "SocketCtl/Nwm/NWMController.h"
 #include "SocketCtl/RootService/RootServiceController.h"
 #include "RuntimeEnv.h"
-#include "StandIns/SystemServiceStandIns.h"
 #include "UdevMonitor/SimulatedStorage.h"
 #include "UdevMonitor/ThrdUdevMonitor.h"
 #include "ThreadIdsSystemService.h"
@@ -64,14 +64,6 @@ CRootServiceController ThreadRootServiceController;
 CThreadFileExplorer ThreadFileExplorer;
 CAsciiRemoteController ThreadAsciiRemoteController;
 CThrdUdevMonitor ThreadUdevMonitor(deviceEvents(), storageSeams());
-
-// The parameters kept in step with the measurement program, until their own
-// handlers exist; in ascending member order.
-CKeptInStepHandlerStandIn MeasFunctionStandIn(CParams::MEAS_FUNCTION);
-CKeptInStepHandlerStandIn SlmAutoRunStandIn(CParams::SLM_AUTO_RUN);
-CKeptInStepHandlerStandIn FolderStructureStandIn(CParams::SLM_RECORDING_FOLDER_STRUCTURE);
-CKeptInStepHandlerStandIn RunStatusStandIn(CParams::RUN_STATUS);
-CKeptInStepHandlerStandIn HeadphoneJackStandIn(CParams::HEADPHONE_JACK_STATUS);
 
 using SThreadInfo = CPavoCoreMain::SThreadInfo;
 
