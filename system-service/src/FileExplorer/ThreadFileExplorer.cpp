@@ -5,9 +5,9 @@
 
 namespace Qor_Engine
 {
-CThreadFileExplorer::CThreadFileExplorer()
+CThreadFileExplorer::CThreadFileExplorer(MonotonicUs now)
     : CThreadQueueDispatch(FILEEXPL, QUEUE_DEPTH, 3),
-      m_MeasurementExplorer(FILEEXPL, m_FoldersMgr),
+      m_MeasurementExplorer(FILEEXPL, m_FoldersMgr, now),
       m_ConfigurationExplorer(FILEEXPL),
       m_ProjectExplorer(FILEEXPL, m_FoldersMgr)
 {

@@ -22,7 +22,8 @@ class CThreadFileExplorer final : public CThreadQueueDispatch
 public:
     static constexpr int QUEUE_DEPTH = 24;
 
-    CThreadFileExplorer();
+    // The clock throttles the measurement explorer's progress messages.
+    explicit CThreadFileExplorer(MonotonicUs now = &monotonicUs);
     ~CThreadFileExplorer() override;
 
     // Any thread. STORAGE_MOUNT_PATH and PROJECTS_FOLDER are state, not
