@@ -72,6 +72,7 @@ int CThreadFileExplorer::send(CStdMsg& msg)
         if (bPending)
             pending.freePayload();  // replaced by the newer value
         msg.plaincopy(pending);
+        msg.payloadForwarded();  // the slot holds the buffer now
         bPending = true;
     }
     // A message still queued will find the state when it is taken; an idle

@@ -103,7 +103,13 @@ protected:
         m_Locked.hook = nullptr;
         m_Thread.terminate();
     }
-    void post(CStdMsg& msg) { ASSERT_EQ(m_Thread.send(msg), 0); }
+    // As the core loop does: the sender frees the payload after the send,
+    // which frees nothing once the receiver has taken it.
+    void post(CStdMsg& msg)
+    {
+        ASSERT_EQ(m_Thread.send(msg), 0);
+        msg.freePayload();
+    }
     void postValue(CParams::Enum eId, uint32_t u32Value, uint32_t u32Client = 0)
     {
         CStdMsg msg(eId, OSCORE, u32Value);
