@@ -1,19 +1,21 @@
 // PavoCore, the system service: its global thread objects, the accessors by
 // which its units reach them, the receivers of its thread registry and its
-// start-up table. This is the one place that chooses a real object or its
-// stand-in; the units see interfaces.
+// start-up table. This is the one place that chooses which object stands
+// behind an interface (the kernel's block devices or the simulated ones);
+// the units see interfaces.
 
+#include "BatteryStatus/ShippingMode.h"
 #include "BatteryStatus/ThrdBattStatus.h"
 #include "Core/Display/UIController.h"
 #include "Core/ThrdCore.h"
 #include "Core/ThreadAccessors.h"
+#include "FileExplorer/ThreadFileExplorer.h"
 #include "Main/PavoCoreMain.h"
 #include "SocketCtl/AsciiRemote/AsciiRemoteController.h"
 #include "SocketCtl/MfCore/MfCoreController.h"
 #include "SocketCtl/Nwm/NWMController.h"
 #include "SocketCtl/RootService/RootServiceController.h"
 #include "RuntimeEnv.h"
-#include "StandIns/SystemServiceStandIns.h"
 #include "UdevMonitor/SimulatedStorage.h"
 #include "UdevMonitor/ThrdUdevMonitor.h"
 #include "ThreadIdsSystemService.h"
@@ -59,22 +61,14 @@ CThrdCore ThreadCore;
 CMfCoreController ThreadMfCorCtl;
 CUIController ThreadUiController;
 CThrdBattStatus ThreadBatteryStatus;
-CIdleThreadStandIn ThreadShippingMode(BATTSHIP, "shipping mode (BATTSHIP)");
+CShippingModeServiceLink ShippingModeLink;
+CThrdShippingMode ThreadShippingMode(ShippingModeLink);
 CPeriodicEvent ThreadPeriodicEvent(PEVENT, OSCORE);
 CNWMController ThreadNwmController;
 CRootServiceController ThreadRootServiceController;
-CQueueThreadStandIn ThreadFileExplorer(FILEEXPL, 24, "file explorer (FILEEXPL)");
+CThreadFileExplorer ThreadFileExplorer;
 CAsciiRemoteController ThreadAsciiRemoteController;
 CThrdUdevMonitor ThreadUdevMonitor(deviceEvents(), storageSeams());
-
-// The parameters kept in step with the measurement program, until their own
-// handlers exist; in ascending member order.
-CKeptInStepHandlerStandIn MeasFunctionStandIn(CParams::MEAS_FUNCTION);
-CKeptInStepHandlerStandIn SlmAutoRunStandIn(CParams::SLM_AUTO_RUN);
-CKeptInStepHandlerStandIn FolderStructureStandIn(CParams::SLM_RECORDING_FOLDER_STRUCTURE);
-CKeptInStepHandlerStandIn RunStatusStandIn(CParams::RUN_STATUS);
-CKeptInStepHandlerStandIn HeadphoneJackStandIn(CParams::HEADPHONE_JACK_STATUS);
-CKeptInStepHandlerStandIn ProjectsFolderStandIn(CParams::PROJECTS_FOLDER);
 
 using SThreadInfo = CPavoCoreMain::SThreadInfo;
 
@@ -131,8 +125,10 @@ CThreadCommBase* ICommQSRSvcCtrl() { return &ThreadRootServiceController.pair();
 CThreadCommBase* ICommQSARCtrl() { return &ThreadAsciiRemoteController.setupPair(); }
 CThreadCommBase* ICommQSARCCtrl() { return &ThreadAsciiRemoteController.configPair(); }
 CThreadCommBase* ICommQSFileExplorer() { return &ThreadFileExplorer; }
+CThreadFileExplorer* IThreadFileExplorer() { return &ThreadFileExplorer; }
 CDisplayLinks* UICtrl() { return &ThreadUiController; }
 CThreadBase* IBaseShippingMode() { return &ThreadShippingMode; }
+CThrdBattStatus* IBaseBatteryStatus() { return &ThreadBatteryStatus; }
 
 const ThreadCommItf::SReceiverList& programThreadReceivers()
 {

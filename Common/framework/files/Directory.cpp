@@ -413,7 +413,8 @@ bool CDirectory::scandir(const std::string& strPath, unsigned flags, const char*
         if ((flags & SCAN_SKIP_PARENT) != 0 && std::strcmp(pszName, "..") == 0)
             continue;
         struct stat st;
-        m_iLastStatResult = ::fstatat(scan.fd(), pszName, &st, 0);
+        m_iLastStatResult =
+            ::fstatat(scan.fd(), pszName, &st, (flags & SCAN_NO_FOLLOW) != 0 ? AT_SYMLINK_NOFOLLOW : 0);
         const bool bStatOk = m_iLastStatResult == 0;
         if ((flags & SCAN_SKIP_HIDDEN) != 0 && pszName[0] == '.')
             continue;

@@ -112,6 +112,10 @@ public:
         SCAN_SUFFIX = 0x10,          // files whose name ends with the suffix
         SCAN_SUFFIX_LIST = 0x20,     // with SCAN_SUFFIX: the suffix is a suffix list
         SCAN_SORT_STREAMING = 0x100,
+        // A symbolic link is listed as the link itself (an entry that is no
+        // folder), never as what it points to; for listings of media that
+        // the user filled.
+        SCAN_NO_FOLLOW = 0x200,
         SCAN_SLM_FOLDERS = 0x1000,   // these three keep only measurement folders
         SCAN_SI_FOLDERS = 0x2000,    // of the flagged functions, and no files
         SCAN_RT_FOLDERS = 0x4000,

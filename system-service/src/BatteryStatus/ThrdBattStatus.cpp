@@ -195,7 +195,7 @@ bool CThrdBattStatus::backOff(long lResult)
         ZEL_LOG(ERROR, "Failed to read battery status on event: %ld", lResult);
     m_lLastFailure = lResult;
     const auto wait = std::min<std::chrono::milliseconds>(
-        std::chrono::milliseconds(100L << std::min(m_uFailedReads, 8u)), REOPEN_INTERVAL);
+        std::chrono::milliseconds(100L << std::min(m_uFailedReads.load(), 8u)), REOPEN_INTERVAL);
     std::this_thread::sleep_for(wait);
     return wait >= REOPEN_INTERVAL;
 }

@@ -41,6 +41,8 @@ public:
     // A status decoded already, processed as an event's.
     void handleDecodedStatus(const MspBatteryStatus& status);
     const SBatteryValues& values() const { return m_Values; }
+    // Failed event reads in a row so far (any thread).
+    unsigned failedEventReads() const { return m_uFailedReads.load(); }
 
 protected:
     void _run() override;
@@ -69,7 +71,7 @@ private:
     MspBatteryStatus m_Status;
     SBatteryValues m_Values;
     // Failed event reads in a row, and the result last logged.
-    unsigned m_uFailedReads = 0;
+    std::atomic<unsigned> m_uFailedReads{0};
     long m_lLastFailure = 1;
 };
 }  // namespace Qor_Engine

@@ -9,6 +9,8 @@ class CDisplayLinks;
 class CPeriodicEvent;
 class CThreadBase;
 class CThreadCommBase;
+class CThrdBattStatus;
+class CThreadFileExplorer;
 
 // The core thread's queue.
 CThreadCommBase* ICommQSCore();
@@ -27,10 +29,14 @@ CThreadCommBase* ICommQSRSvcCtrl();
 // service.
 CThreadCommBase* ICommQSARCtrl();
 CThreadCommBase* ICommQSARCCtrl();
-// The file-explorer thread's queue.
+// The file-explorer thread's queue, and the thread itself for the entry
+// points that act while it is busy.
 CThreadCommBase* ICommQSFileExplorer();
+CThreadFileExplorer* IThreadFileExplorer();
 // The display controller.
 CDisplayLinks* UICtrl();
+// The battery-status thread, whose status reads the shipping mode shares.
+CThrdBattStatus* IBaseBatteryStatus();
 // The shipping-mode thread, which main does not start.
 CThreadBase* IBaseShippingMode();
 }  // namespace Qor_Engine

@@ -154,6 +154,8 @@ protected:
                        Qor_Engine::SocketPath::FromOSLocalUIToPavoCore};
     CPairEnd m_RemoteUi{Qor_Engine::SocketPath::FromPavoCoreToOSRemoteUI,
                         Qor_Engine::SocketPath::FromOSRemoteUIToPavoCore};
+    CPairEnd m_KoltSetup{Qor_Engine::SocketPath::FromPavoCoreToKoltCfgSetup,
+                         Qor_Engine::SocketPath::FromKoltCfgSetupToPavoCore};
     std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace zeltest::pavo

@@ -114,6 +114,14 @@ CThreadBase* IBaseShippingMode()
 {
     return zeltest::systemServiceTestObjects().pShippingMode;
 }
+CThreadFileExplorer* IThreadFileExplorer()
+{
+    return zeltest::systemServiceTestObjects().pFileExplorerThread;
+}
+CThrdBattStatus* IBaseBatteryStatus()
+{
+    return zeltest::systemServiceTestObjects().pBatteryStatus;
+}
 CDisplayLinks* UICtrl()
 {
     static zeltest::CRecordingDisplays s_Displays;

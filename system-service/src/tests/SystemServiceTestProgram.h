@@ -29,6 +29,8 @@ struct SSystemServiceTestObjects
     Qor_Engine::CPeriodicEvent* pPeriodicEvent = nullptr;
     Qor_Engine::CDisplayLinks* pDisplays = nullptr;
     Qor_Engine::CThreadBase* pShippingMode = nullptr;
+    Qor_Engine::CThrdBattStatus* pBatteryStatus = nullptr;
+    Qor_Engine::CThreadFileExplorer* pFileExplorerThread = nullptr;
 };
 
 // What the accessors return now.

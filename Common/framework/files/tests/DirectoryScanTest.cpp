@@ -260,6 +260,36 @@ for path in sys.argv[1:]:
 }
 
 ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
+TEST_F(CScanFolder, WithoutFollowingALinkIsListedAsTheLinkItself)
+{
+    folder("real");
+    file("real/inside");
+    const fs::path outside = m_Root.path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, m_Folder / "toFolder");
+    fs::create_symlink(m_Root.path() / "outside-file", m_Folder / "toFile");
+    zeltest::makeFile(m_Root.path() / "outside-file", "12345");
+
+    CDirectory dir;
+    ASSERT_TRUE(dir.scandir(m_Folder.string(), CDirectory::SCAN_SKIP_PARENT, nullptr));
+    // Followed: the link to a folder is a folder, the one to a file has its size.
+    EXPECT_EQ(names(dir), (std::vector<std::string>{"real", "toFolder", "toFile"}));
+    EXPECT_TRUE(dir[1].isDirectory());
+    EXPECT_EQ(dir[2].m_u64Size, 5u);
+
+    ASSERT_TRUE(dir.scandir(m_Folder.string(), CDirectory::SCAN_SKIP_PARENT | CDirectory::SCAN_NO_FOLLOW, nullptr));
+    EXPECT_EQ(names(dir), (std::vector<std::string>{"real", "toFile", "toFolder"}));
+    EXPECT_TRUE(dir[0].isDirectory());
+    for (std::size_t i : {1u, 2u})
+    {
+        EXPECT_FALSE(dir[i].isDirectory()) << dir[i].m_szName;
+        EXPECT_EQ(dir[i].m_u32Mode & 0xF000u, 0xA000u) << dir[i].m_szName;  // S_IFLNK
+    }
+    // Without the folders-only flag's help: a linked folder is no folder.
+    ASSERT_TRUE(dir.scandir(m_Folder.string(), CDirectory::SCAN_FOLDERS_ONLY | CDirectory::SCAN_NO_FOLLOW, nullptr));
+    EXPECT_EQ(names(dir), (std::vector<std::string>{"..", "real"}));
+}
+
 TEST_F(CScanFolder, ProgressReportsEveryThresholdEntries)
 {
     for (int i = 0; i < 12; ++i)

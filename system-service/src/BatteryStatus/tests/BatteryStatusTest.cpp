@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -219,5 +220,29 @@ TEST_F(CBatteryThreadTest, ASilentControllerIsReportedOnceAsABmsException)
     std::memcpy(&data, reports[0].payload.data(), sizeof(data));
     EXPECT_EQ(data.BatteryException, 2u);
     EXPECT_EQ(m_Log.count(CRIT, "Battery exception status: Management exception (MSP dead)"), 1u);
+}
+TEST_F(CBatteryThreadTest, AFailingEventReadBacksOffWithOneLine)
+{
+    const std::string strFifo = RuntimeEnv::pathForCreate(CThrdBattStatus::m_pszEventFileName);
+    ASSERT_EQ(::mkfifo(strFifo.c_str(), 0600), 0);
+    const int iWriter = ::open(strFifo.c_str(), O_RDWR);
+    ASSERT_GE(iWriter, 0);
+    const auto status = record(1, 0, 1);
+    std::ofstream(RuntimeEnv::pathForCreate(CThrdBattStatus::m_pszStatusFileName), std::ios::binary)
+        .write(status.data(), static_cast<std::streamsize>(status.size()));
+
+    CThrdBattStatus thread;
+    thread.createThread();
+    thread.start();
+    ASSERT_TRUE(zeltest::pollUntil([&] { return m_Log.count("starting battery status event loop") > 0; }, 5s));
+    // The driver goes away: every read now ends at once with 0 bytes.
+    ::close(iWriter);
+    ASSERT_TRUE(zeltest::pollUntil([&] { return m_Log.count(ERROR, "Failed to read battery status on event") > 0; }, 5s));
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to read battery status on event: 0"), 1u);
+    // Waits of 0.2, 0.4 and 0.8 s: a few reads, not a busy loop.
+    EXPECT_LE(thread.failedEventReads(), 5u);
+    EXPECT_TRUE(thread.isRunning());
+    thread.terminate();
 }
 }  // namespace

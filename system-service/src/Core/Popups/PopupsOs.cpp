@@ -3,6 +3,9 @@
 #include "Core/ScreenFocus/InputControl.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerOs.h"
 
+#include "ZelLog.h"
+#include "threads/ThreadBase.h"
+
 #include <cstdio>
 
 namespace Qor_Engine
@@ -56,6 +59,17 @@ void CPopupOpenHandler::handleUiParam(CStdMsg&)
 {
     PopupManager.openPopup(static_cast<CPopupWindow::Enum>(0), &CPopupOpenHandler::onTestPopupShown,
                            &CPopupOpenHandler::onTestPopupConfirmed, *this);
+}
+
+void CPopupOpenHandler::handleHardwareParam(CStdMsg& msg)
+{
+    const uint32_t u32Window = msg.getUInt();
+    if (u32Window >= CPopupWindow::ENUM_N)
+    {
+        ZEL_LOG(ERROR, "popup %u asked for by %s is no popup window", u32Window, CThreadBase::threadNameOf(msg.source()));
+        return;
+    }
+    PopupManager.storePopup(static_cast<CPopupWindow::Enum>(u32Window), nullptr, nullptr);
 }
 
 void CPopupOpenHandler::onTestPopupShown()

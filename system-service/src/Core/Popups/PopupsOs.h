@@ -44,12 +44,15 @@ protected:
 };
 
 // POPUP_OPEN: a display's set queues the test popup; its request gets the
-// current popup.
+// current popup. The service's own threads other than the core (the
+// shipping mode) ask for a popup with the window as value, since the popup
+// queue is the core thread's alone; it has no emit and no confirm.
 class CPopupOpenHandler final : public CCoreParamHandler
 {
 public:
     bool registerObjectToDispatcher() override { return registerMyParam(CParams::POPUP_OPEN); }
     void handleUiParam(CStdMsg& msg) override;
+    void handleHardwareParam(CStdMsg& msg) override;
     void handleUiRequest(CParams::Enum eId, uint32_t u32Client) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "Core/CoreParamHandler.h"
 
 #include <array>
+#include <atomic>
 
 namespace Qor_Engine
 {
@@ -65,10 +66,11 @@ public:
     void handleMfCoreParam(CStdMsg& msg) override;
     void handleRootServiceParam(CStdMsg& msg) override;
 
-    bool isRootServiceUp() const { return m_bRootServiceUp; }
+    // Any thread: the shipping mode waits for it.
+    bool isRootServiceUp() const { return m_bRootServiceUp.load(); }
 
 private:
-    bool m_bRootServiceUp = false;
+    std::atomic<bool> m_bRootServiceUp{false};
 };
 
 // WSS_IS_STARTED: the remote display's web server is there.

@@ -151,3 +151,22 @@ TEST_F(CPopupsTest, ClosingTheProjectAndHistoryPopupsInvalidatesTheExplorersList
     }
 }
 }  // namespace
+
+TEST_F(CPopupsTest, AServiceThreadsPopupIsQueuedOnTheCoreWithoutOwner)
+{
+    // The shipping mode's failure, asked for from its own thread.
+    dispatch(CParams::POPUP_OPEN, BATTSTAT, static_cast<uint32_t>(CPopupWindow::BATTERY_SHIPPING_MODE_FAILED));
+    EXPECT_TRUE(PopupManager.isPopupOpen());
+    request(CParams::POPUP_OPEN, LOCALUI, LOCAL);
+    const auto open = toDisplays(CParams::POPUP_OPEN);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(static_cast<uint32_t>(open[0].u64Value), static_cast<uint32_t>(CPopupWindow::BATTERY_SHIPPING_MODE_FAILED));
+    // Its confirm has nobody to call and closes it.
+    dispatch64(CParams::CONFIRM_POPUP, LOCALUI, (static_cast<uint64_t>(open[0].u64Value >> 32) << 32) | OK_BUTTON, LOCAL);
+    EXPECT_TRUE(PopupManager.areAllPopupsClosed());
+
+    // A value that is no window is refused.
+    dispatch(CParams::POPUP_OPEN, BATTSTAT, 5000u);
+    EXPECT_TRUE(PopupManager.areAllPopupsClosed());
+    EXPECT_EQ(m_Log.count(ERROR, "is no popup window"), 1u);
+}
