@@ -4,6 +4,7 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcParam.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60.h"
+#include "DSP/PostProc/RT60/Analyzer/RT60Band.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60DecayDetectionFSM.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60ResultsContainer.h"
 #include "DSP/PostProc/RT60/PostProcRT60MSStateCtrl.h"
@@ -389,6 +390,10 @@ void CRT60_TimeResult::evaluateOneDecay()
         CRT60ResultsContainer::m_BandDecayBufferPool.ReleaseItem(pBuffer, true);
         return;
     }
+    // Not handed over (owner still the signal processing or the pool): the
+    // buffer is not this thread's to evaluate, place or give back.
+    if (!CRT60Band::IsOwnedByPostProcessing(pBuffer, i32Band))
+        return;
     m_Evaluation.PostProcess(pBuffer);
     const bool bPlaced = CRT60ResultsContainer::PlaceBandResults(pBuffer) == 1;
     const bool bWideband = pBuffer->IsWideband();
