@@ -8,6 +8,7 @@
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
+#include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -362,7 +363,7 @@ CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
-CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
+CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
@@ -393,9 +394,15 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
-// The result managers of the level meter, reverberation time and STIPA are
-// not built yet: their slots keep the default manager.
-CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }
+// The result managers of the level meter and STIPA are not built yet: their
+// slots keep the default manager.
+CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
+{
+    if (eFunction == CMeasFunction::REVERBERATION_TIME)
+        return &Rt60ResultDataManagerObj;
+    return nullptr;
+}
+CLoadedMeasurementTimeItf& LoadedMeasurementTime() { return StandIn::LoadedMeasurementTime; }
 
 void buildStaticObjects()
 {
@@ -407,6 +414,7 @@ void buildStaticObjects()
         &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::REVERBERATION_TIME, &Rt60RecordingManager);
 
     UICtrl();
     STCCtrl();

@@ -5,7 +5,6 @@
 namespace Qor_Engine
 {
 CSlmResultDataManager StandIn::SlmResultDataManager;
-CRt60ResultDataManager StandIn::Rt60ResultDataManager;
 CStipaResultDataManager StandIn::StipaResultDataManager;
 CStipaRecordingManager StandIn::StipaRecordingManager;
 CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
@@ -38,21 +37,6 @@ void CSlmResultDataManager::resetResult()
     ZEL_LOG(DEBUG, "CSlmResultDataManager::resetResult stand-in");
 }
 
-void CRt60ResultDataManager::resetResult()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::resetResult stand-in");
-}
-
-void CRt60ResultDataManager::loadSeries()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadSeries stand-in");
-}
-
-void CRt60ResultDataManager::loadResult()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadResult stand-in");
-}
-
 void CStipaResultDataManager::loadResult()
 {
     ZEL_LOG(DEBUG, "CStipaResultDataManager::loadResult stand-in");
@@ -81,6 +65,11 @@ void CSaveButtonStatus::setText(CSaveButtonState::Enum eState)
 void CTopMenuSelectHandler::updateDsp()
 {
     ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
+}
+
+void CTopMenuSelectHandler::takeSelectionOver()
+{
+    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::takeSelectionOver stand-in");
 }
 
 void CTopMenuSelectHandler::sendMeasurementSeriesEnable(bool bEnable)

@@ -19,20 +19,20 @@ public:
     void resetResult() override;
 };
 
-class CRt60ResultDataManager final : public CSeriesResultDataManagerItf
-{
-public:
-    void loadSeries() override;
-    void loadResult() override;
-    void resetResult() override;
-};
-
 // The averages are not kept yet: no rubber ball unless a test sets one.
 class CSiAverageManager final : public CSiAverageManagerItf
 {
 public:
     bool isRubberBall() const override { return m_bRubberBall; }
+    // Kept for the tests.
+    void setRt60Result(const CRt60MeasSeriesPosition::SData& average) override
+    {
+        m_Rt60Average = average;
+        ++m_u32Rt60Results;
+    }
     bool m_bRubberBall = false;
+    CRt60MeasSeriesPosition::SData m_Rt60Average{};
+    unsigned m_u32Rt60Results = 0;
 };
 
 class CStipaResultDataManager final : public CStipaResultDataManagerItf
@@ -54,6 +54,8 @@ public:
     void resumeRt60Series() override;
     void openStartSeriesPopup() override;
     void triggerMeasSeriesFinish() override;
+    void setSeriesInactive() override { ++m_u32Inactivated; }
+    unsigned m_u32Inactivated = 0;
 };
 
 class CSaveButtonStatus final : public CSaveButtonStatusItf
@@ -69,13 +71,13 @@ public:
     // Never yet.
     bool isMeasFunctionChangeInProgress() const override { return false; }
     void sendMeasurementSeriesEnable(bool bEnable) override;
+    void takeSelectionOver() override;
 };
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
 extern CSlmResultDataManager SlmResultDataManager;
-extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CStipaResultDataManager StipaResultDataManager;
 extern CStipaRecordingManager StipaRecordingManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;

@@ -16,6 +16,7 @@ CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
+CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
@@ -136,6 +137,11 @@ void CPartitionBtnPressedHandler::openStartPartitionPopup()
 void CPartitionBtnPressedHandler::markPartitionToEnd()
 {
     ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::markPartitionToEnd stand-in");
+}
+
+void CPartitionBtnPressedHandler::triggerPartitionFinish()
+{
+    ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::triggerPartitionFinish stand-in");
 }
 
 void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus()

@@ -11,6 +11,7 @@ class CSiVisibleSeriesPosition final : public CSiVisibleSeriesPositionItf
 {
 public:
     void set(uint32_t u32Position) override;
+    uint32_t get() const override { return m_u32Last; }
     uint32_t m_u32Last = 0;
     unsigned m_u32Calls = 0;
 };

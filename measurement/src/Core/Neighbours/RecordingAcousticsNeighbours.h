@@ -8,6 +8,7 @@
 //
 // Core thread.
 
+#include "Payloads/Rt60Records.h"
 #include "ValueSets/RecordingSelections.h"
 
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
     virtual ~CSiAverageManagerItf() = default;
     // The impact source is the rubber ball: its spectra are maxima.
     virtual bool isRubberBall() const = 0;
+    // The T2 series average of the current top-menu entry.
+    virtual void setRt60Result(const CRt60MeasSeriesPosition::SData& average) = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
 
@@ -71,6 +74,8 @@ public:
     virtual void resumeRt60Series() = 0;
     virtual void openStartSeriesPopup() = 0;
     virtual void triggerMeasSeriesFinish() = 0;
+    // The processing has finished the series.
+    virtual void setSeriesInactive() = 0;
 };
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler();
 
@@ -110,6 +115,8 @@ public:
     // A change of the measurement function is in progress.
     virtual bool isMeasFunctionChangeInProgress() const = 0;
     virtual void sendMeasurementSeriesEnable(bool bEnable) = 0;
+    // A series has ended outside a partition: the pending selection is taken.
+    virtual void takeSelectionOver() = 0;
 };
 CTopMenuSelectItf& TopMenuSelectHandler();
 }  // namespace Qor_Engine

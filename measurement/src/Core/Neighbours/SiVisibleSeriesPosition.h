@@ -13,6 +13,8 @@ class CSiVisibleSeriesPositionItf
 public:
     virtual ~CSiVisibleSeriesPositionItf() = default;
     virtual void set(uint32_t u32Position) = 0;
+    // 0 while no position is shown.
+    virtual uint32_t get() const = 0;
 };
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition();
 }  // namespace Qor_Engine
