@@ -490,6 +490,8 @@ IProjectsFolderName& ProjectsFolderName()
 }
 
 // What the recording thread drives of the writers not built yet.
+CReportEndServicesItf& ReportEndServices() { return StandIn::ReportEndServices; }
+
 SRecordingNeighbours& RecordingNeighbours()
 {
     static CSpectrumLogStandIn s_Spectrum;

@@ -105,7 +105,10 @@ protected:
     static CRt60ReportData::SData data(float f32Base)
     {
         CRt60ReportData::SData d{};
-        for (CRt60Result::SData* p : {&d.T30, &d.T20, &d.T15, &d.EDT})
+        // Each block's floats undefined. (A range-for over a braced list of
+        // the blocks' addresses loses the stores after it with GCC 12 -O2.)
+        CRt60Result::SData* const apBlocks[] = {&d.T30, &d.T20, &d.T15, &d.EDT};
+        for (CRt60Result::SData* p : apBlocks)
             for (float& f : p->Data)
                 f = -0.0f;
         for (unsigned i = 3; i <= 10; ++i)
