@@ -474,3 +474,31 @@ TEST_F(CRt60ResultDataTest, AudioModeReadsOffWhereNoAudioMayBeRecorded)
     EXPECT_FALSE(Rt60RecordingManager.isRecordingOn());
 }
 }  // namespace
+
+namespace
+{
+// The recording manager asks the signal processing for the function's
+// cursor mode and hands no set-up to the recording thread; the sound
+// insulation's import takes the stored T2 average under the T2 entry.
+TEST_F(CRt60ResultDataTest, NoRecordingSetUpAndTheT2AverageForTheImport)
+{
+    CQueueReader dsp{(ICommQSDsp(), "qorQueueSignalProc")};
+    watchQueue(dsp);
+    EXPECT_EQ(Rt60RecordingManager.getNewSetup().dataptr(), nullptr);
+    const std::vector<SSent> toDsp = dsp.takeAll();
+    ASSERT_EQ(ids(toDsp), (std::vector<uint32_t>{CParams::SLM_SPECTRUM_CURSOR_MODE}));
+    EXPECT_EQ(toDsp[0].low(), 1u);
+
+    setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
+    setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_2);
+    series();
+    const unsigned u32Results = StandIn::SiAverageManager.m_u32Rt60Results;
+    Rt60ResultDataManagerObj.loadSiAverage();
+    EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_T2), 2u);
+    EXPECT_EQ(StandIn::SiAverageManager.m_u32Rt60Results, u32Results + 1);
+    EXPECT_EQ(StandIn::SiAverageManager.m_Rt60Average.Position, 0u);
+    EXPECT_FLOAT_EQ(StandIn::SiAverageManager.m_Rt60Average.Data.T20.Data[3], 1.03f);
+    EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::L1_2));
+    setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
+}
+}  // namespace
