@@ -32,28 +32,6 @@ constexpr uint32_t kCursorAttribute = 0x04010000;  // CMeasAttr of a reverberati
 constexpr uint32_t kLocalDisplay = 0x00010000;
 constexpr unsigned kSpectrumBands = CSpectrumData::BANDS_N;
 
-// Which outputs each parameter makes stale: cursor, time view, table, level
-// status, running average.
-using FRow = std::array<bool, CRT60UpdateEvent::FLAGS_N>;
-const std::map<CParams::Enum, FRow>& paramFwdMap()
-{
-    static const std::map<CParams::Enum, FRow> s_Map = {
-        {CParams::RT60_T_MEAS_DASH, {1, 1, 1, 0, 0}},
-        {CParams::RT60_T_MEAS_BAR, {1, 1, 1, 0, 0}},
-        {CParams::CURSOR_POSITION, {1, 0, 0, 0, 0}},
-        {CParams::RT60_CYCLE_INCR, {1, 1, 1, 1, 0}},
-        {CParams::RT60_TIME_VISIBLE, {1, 1, 0, 0, 0}},
-        {CParams::RT60_DECAY_BUFFER, {1, 1, 1, 1, 1}},
-        {CParams::RT60_TABLE_VISIBLE, {0, 0, 1, 0, 0}},
-        {CParams::RT60_MEAS_SERIES_POSITION_INCR, {1, 1, 1, 0, 0}},
-        {CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION, {1, 1, 1, 0, 0}},
-        {CParams::RT60_RESULT_SELECT_T20, {1, 1, 1, 1, 0}},
-        {CParams::RT60_RESULT_SELECT_T30, {1, 1, 1, 1, 0}},
-        {CParams::RT60_CYCLE_DELETION, {1, 1, 1, 0, 1}},
-    };
-    return s_Map;
-}
-
 bool isValidStatus(uint32_t u32Status)
 {
     return u32Status == CToplineStatus::MEAS_OK || u32Status == CToplineStatus::DECAY_TOO_SHORT ||
@@ -97,25 +75,43 @@ void logNoBuffer(const char* pszFunction)
 
 // --- Update events.
 
+// Which outputs each parameter makes stale: cursor, time view, table, level
+// status, running average.
+const std::map<CParams::Enum, CRT60UpdateEvent::SRow> CRT60UpdateEvent::m_ParamFwdMap = {
+    {CParams::RT60_T_MEAS_DASH, {1, 1, 1, 0, 0}},
+    {CParams::RT60_T_MEAS_BAR, {1, 1, 1, 0, 0}},
+    {CParams::CURSOR_POSITION, {1, 0, 0, 0, 0}},
+    {CParams::RT60_CYCLE_INCR, {1, 1, 1, 1, 0}},
+    {CParams::RT60_TIME_VISIBLE, {1, 1, 0, 0, 0}},
+    {CParams::RT60_DECAY_BUFFER, {1, 1, 1, 1, 1}},
+    {CParams::RT60_TABLE_VISIBLE, {0, 0, 1, 0, 0}},
+    {CParams::RT60_MEAS_SERIES_POSITION_INCR, {1, 1, 1, 0, 0}},
+    {CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION, {1, 1, 1, 0, 0}},
+    {CParams::RT60_RESULT_SELECT_T20, {1, 1, 1, 1, 0}},
+    {CParams::RT60_RESULT_SELECT_T30, {1, 1, 1, 1, 0}},
+    {CParams::RT60_CYCLE_DELETION, {1, 1, 1, 0, 1}},
+};
+
 void CRT60UpdateEvent::RaiseEvents(CParams::Enum eId)
 {
-    ZEL_ASSERT(!paramFwdMap().empty());
-    const auto it = paramFwdMap().find(eId);
-    if (it == paramFwdMap().end())
+    ZEL_ASSERT(!m_ParamFwdMap.empty());
+    const auto it = m_ParamFwdMap.find(eId);
+    if (it == m_ParamFwdMap.end())
         return;
-    for (unsigned i = 0; i < FLAGS_N; ++i)
-        m_abFlags[i] = m_abFlags[i] || it->second[i];
+    for (bool SRow::*pFlag : kapFlags)
+        m_Flags.*pFlag = m_Flags.*pFlag || it->second.*pFlag;
 }
 
 void CRT60UpdateEvent::RaiseAll()
 {
-    m_abFlags.fill(true);
+    for (bool SRow::*pFlag : kapFlags)
+        m_Flags.*pFlag = true;
 }
 
 bool CRT60UpdateEvent::Take(EFlag eFlag)
 {
-    const bool b = m_abFlags[eFlag];
-    m_abFlags[eFlag] = false;
+    const bool b = m_Flags.*kapFlags[eFlag];
+    m_Flags.*kapFlags[eFlag] = false;
     return b;
 }
 
