@@ -8,6 +8,7 @@
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
+#include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -373,7 +374,7 @@ CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
-CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
+CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
@@ -405,12 +406,17 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
-// The result managers of the reverberation time and STIPA are not built yet:
-// their slots keep the default manager.
+// The result manager of STIPA is not built yet: its slot keeps the default
+// manager.
 CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
 {
-    return eFunction == CMeasFunction::SLM ? &SlmResultDataManagerObj : nullptr;
+    if (eFunction == CMeasFunction::SLM)
+        return &SlmResultDataManagerObj;
+    if (eFunction == CMeasFunction::REVERBERATION_TIME)
+        return &Rt60ResultDataManagerObj;
+    return nullptr;
 }
+CLoadedMeasurementTimeItf& LoadedMeasurementTime() { return StandIn::LoadedMeasurementTime; }
 
 void buildStaticObjects()
 {
@@ -423,6 +429,7 @@ void buildStaticObjects()
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
     RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::REVERBERATION_TIME, &Rt60RecordingManager);
 
     UICtrl();
     STCCtrl();
@@ -503,6 +510,8 @@ CRecordingFileServices& RecordingFileServices()
 {
     return static_cast<CRecordingFileServices&>(RecordingNeighbours().services);
 }
+// What the recording thread drives of the writers not built yet.
+CReportEndServicesItf& ReportEndServices() { return StandIn::ReportEndServices; }
 
 SRecordingNeighbours& RecordingNeighbours()
 {

@@ -4,7 +4,6 @@
 
 namespace Qor_Engine
 {
-CRt60ResultDataManager StandIn::Rt60ResultDataManager;
 CStipaResultDataManager StandIn::StipaResultDataManager;
 CStipaRecordingManager StandIn::StipaRecordingManager;
 CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
@@ -21,21 +20,6 @@ void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 void CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish()
 {
     ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in");
-}
-
-void CRt60ResultDataManager::resetResult()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::resetResult stand-in");
-}
-
-void CRt60ResultDataManager::loadSeries()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadSeries stand-in");
-}
-
-void CRt60ResultDataManager::loadResult()
-{
-    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadResult stand-in");
 }
 
 void CStipaResultDataManager::loadResult()
@@ -66,6 +50,11 @@ void CSaveButtonStatus::setText(CSaveButtonState::Enum eState)
 void CTopMenuSelectHandler::updateDsp()
 {
     ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
+}
+
+void CTopMenuSelectHandler::takeSelectionOver()
+{
+    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::takeSelectionOver stand-in");
 }
 
 void CTopMenuSelectHandler::sendMeasurementSeriesEnable(bool bEnable)

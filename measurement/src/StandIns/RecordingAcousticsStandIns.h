@@ -12,14 +12,6 @@
 
 namespace Qor_Engine
 {
-class CRt60ResultDataManager final : public CSeriesResultDataManagerItf
-{
-public:
-    void loadSeries() override;
-    void loadResult() override;
-    void resetResult() override;
-};
-
 // The averages are not kept yet: no rubber ball unless a test sets one.
 class CSiAverageManager final : public CSiAverageManagerItf
 {
@@ -27,8 +19,16 @@ public:
     bool isRubberBall() const override { return m_bRubberBall; }
     void setSlmResult(const CSlmResult::SData&) override { ++m_iSlmResults; }
     bool loadB2Average(CSiSpectrumData::SData&) override { return false; }
+    // Kept for the tests.
+    void setRt60Result(const CRt60MeasSeriesPosition::SData& average) override
+    {
+        m_Rt60Average = average;
+        ++m_u32Rt60Results;
+    }
     bool m_bRubberBall = false;
     int m_iSlmResults = 0;
+    CRt60MeasSeriesPosition::SData m_Rt60Average{};
+    unsigned m_u32Rt60Results = 0;
 };
 
 // No time shift is collected yet, unless a test sets one.
@@ -58,6 +58,8 @@ public:
     void resumeRt60Series() override;
     void openStartSeriesPopup() override;
     void triggerMeasSeriesFinish() override;
+    void setSeriesInactive() override { ++m_u32Inactivated; }
+    unsigned m_u32Inactivated = 0;
 };
 
 class CSaveButtonStatus final : public CSaveButtonStatusItf
@@ -73,12 +75,12 @@ public:
     // Never yet.
     bool isMeasFunctionChangeInProgress() const override { return false; }
     void sendMeasurementSeriesEnable(bool bEnable) override;
+    void takeSelectionOver() override;
 };
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
-extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CStipaResultDataManager StipaResultDataManager;
 extern CStipaRecordingManager StipaRecordingManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;

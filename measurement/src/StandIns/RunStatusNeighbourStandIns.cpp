@@ -12,6 +12,7 @@ CCicScheduler StandIn::CicScheduler;
 CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
+CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
@@ -86,6 +87,11 @@ void CPartitionBtnPressedHandler::openStartPartitionPopup()
 void CPartitionBtnPressedHandler::markPartitionToEnd()
 {
     ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::markPartitionToEnd stand-in");
+}
+
+void CPartitionBtnPressedHandler::triggerPartitionFinish()
+{
+    ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::triggerPartitionFinish stand-in");
 }
 
 void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus()

@@ -87,6 +87,16 @@ public:
 };
 
 // CONFIG_IS_LOADING from the system service: never loading.
+// The loaded start and elapsed time are kept for the tests, shown nowhere.
+class CLoadedMeasurementTime final : public CLoadedMeasurementTimeItf
+{
+public:
+    void setLoadedStartTime(int64_t i64Ms) override { m_i64StartMs = i64Ms; }
+    void setLoadedElapsedTime(uint32_t u32Ms) override { m_u32ElapsedMs = u32Ms; }
+    int64_t m_i64StartMs = 0;
+    uint32_t m_u32ElapsedMs = 0x7FFFFFFF;
+};
+
 class CConfigLoadStateHandler final : public CConfigLoadStateItf
 {
 public:
@@ -100,6 +110,7 @@ public:
     void openStartPartitionPopup() override;
     bool isPartitionRunning() const override { return false; }
     void markPartitionToEnd() override;
+    void triggerPartitionFinish() override;
 };
 class CSiToggleLiveValuesVisibilityHandler final : public CSiToggleLiveValuesVisibilityItf
 {
@@ -125,6 +136,7 @@ extern CCicScheduler CicScheduler;
 extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
+extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
 extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;
 extern CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandler;

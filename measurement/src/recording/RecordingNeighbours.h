@@ -152,6 +152,22 @@ public:
     virtual unsigned handle(const char* pszHandler, const CStdMsg& msg) = 0;
 };
 
+// What the end of a report asks of its measurement's result file and voice
+// note. The program's wiring file chooses the object (ReportEndServices()).
+class CReportEndServicesItf
+{
+public:
+    virtual ~CReportEndServicesItf() = default;
+    // The open flags with the overwrite bit when the measurement continues
+    // in existing files.
+    virtual unsigned getOvwrtFlag(const CRecordingPathSetup::SData& setup, unsigned flags) = 0;
+    // Whether the result file was written and given its final name.
+    virtual bool writeRT60ZelFile(const CRecordingPathSetup::SData& setup) = 0;
+    virtual bool writeRT60ZelMsFile(const CRecordingPathSetup::SData& setup) = 0;
+    virtual void moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup) = 0;
+};
+CReportEndServicesItf& ReportEndServices();
+
 struct SRecordingNeighbours
 {
     CSpectrumLogItf& spectrumLog;

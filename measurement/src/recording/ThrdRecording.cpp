@@ -56,13 +56,6 @@ constexpr SForwardRow kaForwardRows[] = {
     {CParams::VOICE_NOTE_REMOVE_FROM_DISK, "onAudioVoiceNoteDelete"},
     {CParams::VOICENOTE_PLAY_DEBUG_BLOCK_CLEAR, "onAudioVoiceNotePlayDebugBlockClear"},
     {CParams::VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_REQ, "onAudioVoiceNotePlayIsBlockFilledReq"},
-    {CParams::RT60_REPORT_SETUP, "onRT60ReportSetup"},
-    {CParams::RT60_REPORT_CYCLE, "onRT60ReportCycle"},
-    {CParams::RT60_REPORT_AVERAGE, "onRT60ReportAverage"},
-    {CParams::RT60_REPORT_ABORT, "onRT60ReportAbort"},
-    {CParams::RT60_MEAS_SERIES_REP_SETUP, "onRT60ReportSetup"},
-    {CParams::RT60_MEAS_SERIES_REP_POSITION, "onRT60ReportSeriesCycle"},
-    {CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, "onRT60ReportSeriesAverage"},
     {CParams::SI_REPORTING_SETUP, "onSiReportSetup"},
     {CParams::SI_REPORT_RESULT_LINE, "onSiReportResult"},
     {CParams::SI_FINAL_RESULT, "onSiReportFinalResult"},
@@ -138,9 +131,17 @@ void CThrdRecording::registerMessageHandlers()
     registerFn(CParams::NOTIFY_CICHISTORY_UPDATED, &CThrdRecording::onMsgCicHistoryWasUpdated);
     registerFn(CParams::LOAD_CORE_SETTINGS_FROM_TEST, &CThrdRecording::onCoreSettingsLoad);
     registerFn(CParams::LOAD_MEAS_VAL_TABLES_FROM_TEST, &CThrdRecording::onMeasDataLoad);
+    // The reverberation-time report.
+    registerFn(CParams::RT60_REPORT_SETUP, &CThrdRecording::onRT60ReportSetup);
+    registerFn(CParams::RT60_REPORT_CYCLE, &CThrdRecording::onRT60ReportCycle);
+    registerFn(CParams::RT60_REPORT_AVERAGE, &CThrdRecording::onRT60ReportAverage);
+    registerFn(CParams::RT60_REPORT_ABORT, &CThrdRecording::onRT60ReportAbort);
+    registerFn(CParams::RT60_MEAS_SERIES_REP_SETUP, &CThrdRecording::onRT60ReportSetup);
+    registerFn(CParams::RT60_MEAS_SERIES_REP_POSITION, &CThrdRecording::onRT60ReportSeriesCycle);
+    registerFn(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, &CThrdRecording::onRT60ReportSeriesAverage);
     for (const SForwardRow& row : kaForwardRows)
         registerFn(row.eId, &CThrdRecording::forwardToServices);
-    static_assert(std::size(kaForwardRows) + 29 == ROWS_N);
+    static_assert(std::size(kaForwardRows) + 36 == ROWS_N);
 }
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)

@@ -10,6 +10,7 @@
 #include "files/Uuid.h"
 #include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingNeighbours.h"
+#include "recording/ReportRT60.h"
 #include "recording/WidebandRecordingFile.h"
 #include "threads/ThreadQueueDispatch.h"
 
@@ -109,6 +110,9 @@ public:
     const std::string& currentMountPath() const { return m_strCurrentMountPath; }
     const UUID& measurementUuid() const { return m_MeasurementUuid; }
     CWidebandRecordingFile& widebandFile() { return m_WidebandFile; }
+    // 1 while a reverberation-time report is open.
+    unsigned rt60ReportingState() const { return m_u32RT60Reporting; }
+    CReportRT60& rt60Report() { return m_ReportRT60; }
 
 protected:
     void _run() override;
@@ -155,6 +159,20 @@ private:
     void copyCicHistoryToCurrentStorage();
     void copyLogHistoryToCurrentStorage(const char* pszSource, const char* pszName);
     void doNoiseMonitoringDiskCleanup(const SDiskSpaceStatus& status);
+    // The reverberation-time report (ThrdRecordingRt60.cpp).
+    unsigned onRT60ReportSetup(const CStdMsg& msg);
+    unsigned onRT60ReportCycle(const CStdMsg& msg);
+    unsigned onRT60ReportSeriesCycle(const CStdMsg& msg);
+    unsigned onRT60ReportAverage(const CStdMsg& msg);
+    unsigned onRT60ReportSeriesAverage(const CStdMsg& msg);
+    unsigned onRT60ReportAbort(const CStdMsg& msg);
+    bool openRT60ReportFiles(const CRt60ReportSetup::SData& setup, unsigned flags);
+    bool writeRT60ReportfileHeaders(const CRt60ReportSetup::SData& setup, unsigned series);
+    void closeRT60ReportFiles();
+    void doRT60ReportEnd(EThreadXID eSender, const CRt60ReportSetup::SData& setup, unsigned series, bool bRowsOk);
+    // A failed header or row: logged by the caller; the file closed, the
+    // failure answered once, the report left running until its end.
+    void failRT60Report(EThreadXID eTarget);
     // A row whose handling another part specifies.
     unsigned forwardToServices(const CStdMsg& msg);
 
@@ -190,6 +208,8 @@ private:
     SRecordingNeighbours& m_Neighbours;
     CWidebandRecordingFile m_WidebandFile;
     CMeasSeriesResume m_MeasSeriesResume;
+    CReportRT60 m_ReportRT60;
+    unsigned m_u32RT60Reporting = 0;
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;

@@ -10,6 +10,7 @@
 
 #include "Payloads/SiRecords.h"
 #include "Payloads/SlmResults.h"
+#include "Payloads/Rt60Records.h"
 #include "ValueSets/RecordingSelections.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     // The averages loaded again from the core database; the B2 average into
     // the record, false when there is none.
     virtual bool loadB2Average(CSiSpectrumData::SData& average) = 0;
+    // The T2 series average of the current top-menu entry.
+    virtual void setRt60Result(const CRt60MeasSeriesPosition::SData& average) = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
 
@@ -88,6 +91,8 @@ public:
     virtual void resumeRt60Series() = 0;
     virtual void openStartSeriesPopup() = 0;
     virtual void triggerMeasSeriesFinish() = 0;
+    // The processing has finished the series.
+    virtual void setSeriesInactive() = 0;
 };
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler();
 
@@ -127,6 +132,8 @@ public:
     // A change of the measurement function is in progress.
     virtual bool isMeasFunctionChangeInProgress() const = 0;
     virtual void sendMeasurementSeriesEnable(bool bEnable) = 0;
+    // A series has ended outside a partition: the pending selection is taken.
+    virtual void takeSelectionOver() = 0;
 };
 CTopMenuSelectItf& TopMenuSelectHandler();
 }  // namespace Qor_Engine

@@ -189,6 +189,18 @@ public:
 };
 CResumeMeasurementItf& ResumeMeasurementHandler();
 
+// Start and elapsed time of a stored measurement that a result manager
+// loaded back, for the displays (ms since 1970 UTC; elapsed ms, 0x7FFFFFFF
+// when unknown).
+class CLoadedMeasurementTimeItf
+{
+public:
+    virtual ~CLoadedMeasurementTimeItf() = default;
+    virtual void setLoadedStartTime(int64_t i64Ms) = 0;
+    virtual void setLoadedElapsedTime(uint32_t u32Ms) = 0;
+};
+CLoadedMeasurementTimeItf& LoadedMeasurementTime();
+
 // CONFIG_IS_LOADING from the system service: 1 while a configuration loads.
 class CConfigLoadStateItf
 {
@@ -207,6 +219,8 @@ public:
     // A sound-insulation partition is measuring.
     virtual bool isPartitionRunning() const = 0;
     virtual void markPartitionToEnd() = 0;
+    // The series of the partition's last entry has ended: the partition ends.
+    virtual void triggerPartitionFinish() = 0;
 };
 CPartitionBtnPressedItf& PartitionBtnPressedHandler();
 class CSiToggleLiveValuesVisibilityItf

@@ -19,6 +19,10 @@ public:
     void setInvalid();
     bool isValid() const { return m_bValid; }
     int64_t get() const { return m_i64Ms; }
+    // Milliseconds measured since the start; a reverberation-time report
+    // adds its duration.
+    uint32_t getTimeSinceStart() const { return m_u32Word; }
+    void addTimeSinceStart(uint32_t u32Ms) { m_u32Word += u32Ms; }
 
 private:
     int64_t m_i64Ms = 0;

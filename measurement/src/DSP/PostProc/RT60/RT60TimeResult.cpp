@@ -4,6 +4,7 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcParam.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60.h"
+#include "DSP/PostProc/RT60/Analyzer/RT60Band.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60DecayDetectionFSM.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60ResultsContainer.h"
 #include "DSP/PostProc/RT60/PostProcRT60MSStateCtrl.h"
@@ -30,28 +31,6 @@ constexpr float kUndefined = -0.0f;
 constexpr uint32_t kCursorAttribute = 0x04010000;  // CMeasAttr of a reverberation time
 constexpr uint32_t kLocalDisplay = 0x00010000;
 constexpr unsigned kSpectrumBands = CSpectrumData::BANDS_N;
-
-// Which outputs each parameter makes stale: cursor, time view, table, level
-// status, running average.
-using FRow = std::array<bool, CRT60UpdateEvent::FLAGS_N>;
-const std::map<CParams::Enum, FRow>& paramFwdMap()
-{
-    static const std::map<CParams::Enum, FRow> s_Map = {
-        {CParams::RT60_T_MEAS_DASH, {1, 1, 1, 0, 0}},
-        {CParams::RT60_T_MEAS_BAR, {1, 1, 1, 0, 0}},
-        {CParams::CURSOR_POSITION, {1, 0, 0, 0, 0}},
-        {CParams::RT60_CYCLE_INCR, {1, 1, 1, 1, 0}},
-        {CParams::RT60_TIME_VISIBLE, {1, 1, 0, 0, 0}},
-        {CParams::RT60_DECAY_BUFFER, {1, 1, 1, 1, 1}},
-        {CParams::RT60_TABLE_VISIBLE, {0, 0, 1, 0, 0}},
-        {CParams::RT60_MEAS_SERIES_POSITION_INCR, {1, 1, 1, 0, 0}},
-        {CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION, {1, 1, 1, 0, 0}},
-        {CParams::RT60_RESULT_SELECT_T20, {1, 1, 1, 1, 0}},
-        {CParams::RT60_RESULT_SELECT_T30, {1, 1, 1, 1, 0}},
-        {CParams::RT60_CYCLE_DELETION, {1, 1, 1, 0, 1}},
-    };
-    return s_Map;
-}
 
 bool isValidStatus(uint32_t u32Status)
 {
@@ -96,25 +75,43 @@ void logNoBuffer(const char* pszFunction)
 
 // --- Update events.
 
+// Which outputs each parameter makes stale: cursor, time view, table, level
+// status, running average.
+const std::map<CParams::Enum, CRT60UpdateEvent::SRow> CRT60UpdateEvent::m_ParamFwdMap = {
+    {CParams::RT60_T_MEAS_DASH, {1, 1, 1, 0, 0}},
+    {CParams::RT60_T_MEAS_BAR, {1, 1, 1, 0, 0}},
+    {CParams::CURSOR_POSITION, {1, 0, 0, 0, 0}},
+    {CParams::RT60_CYCLE_INCR, {1, 1, 1, 1, 0}},
+    {CParams::RT60_TIME_VISIBLE, {1, 1, 0, 0, 0}},
+    {CParams::RT60_DECAY_BUFFER, {1, 1, 1, 1, 1}},
+    {CParams::RT60_TABLE_VISIBLE, {0, 0, 1, 0, 0}},
+    {CParams::RT60_MEAS_SERIES_POSITION_INCR, {1, 1, 1, 0, 0}},
+    {CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION, {1, 1, 1, 0, 0}},
+    {CParams::RT60_RESULT_SELECT_T20, {1, 1, 1, 1, 0}},
+    {CParams::RT60_RESULT_SELECT_T30, {1, 1, 1, 1, 0}},
+    {CParams::RT60_CYCLE_DELETION, {1, 1, 1, 0, 1}},
+};
+
 void CRT60UpdateEvent::RaiseEvents(CParams::Enum eId)
 {
-    ZEL_ASSERT(!paramFwdMap().empty());
-    const auto it = paramFwdMap().find(eId);
-    if (it == paramFwdMap().end())
+    ZEL_ASSERT(!m_ParamFwdMap.empty());
+    const auto it = m_ParamFwdMap.find(eId);
+    if (it == m_ParamFwdMap.end())
         return;
-    for (unsigned i = 0; i < FLAGS_N; ++i)
-        m_abFlags[i] = m_abFlags[i] || it->second[i];
+    for (bool SRow::*pFlag : kapFlags)
+        m_Flags.*pFlag = m_Flags.*pFlag || it->second.*pFlag;
 }
 
 void CRT60UpdateEvent::RaiseAll()
 {
-    m_abFlags.fill(true);
+    for (bool SRow::*pFlag : kapFlags)
+        m_Flags.*pFlag = true;
 }
 
 bool CRT60UpdateEvent::Take(EFlag eFlag)
 {
-    const bool b = m_abFlags[eFlag];
-    m_abFlags[eFlag] = false;
+    const bool b = m_Flags.*kapFlags[eFlag];
+    m_Flags.*kapFlags[eFlag] = false;
     return b;
 }
 
@@ -389,6 +386,10 @@ void CRT60_TimeResult::evaluateOneDecay()
         CRT60ResultsContainer::m_BandDecayBufferPool.ReleaseItem(pBuffer, true);
         return;
     }
+    // Not handed over (owner still the signal processing or the pool): the
+    // buffer is not this thread's to evaluate, place or give back.
+    if (!CRT60Band::IsOwnedByPostProcessing(pBuffer, i32Band))
+        return;
     m_Evaluation.PostProcess(pBuffer);
     const bool bPlaced = CRT60ResultsContainer::PlaceBandResults(pBuffer) == 1;
     const bool bWideband = pBuffer->IsWideband();

@@ -27,6 +27,7 @@
 #include "ValueSets/SpectrumSelections.h"
 
 #include <array>
+#include <map>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -46,6 +47,16 @@ public:
         AVERAGE = 4,       // the running series average
         FLAGS_N = 5,
     };
+    // The outputs that a parameter makes stale, in the order of EFlag.
+    struct SRow
+    {
+        bool m_CursorTimeResUpdateRequired;
+        bool m_TimeResUpdateRequired;
+        bool m_TableResUpdateRequired;
+        bool m_DSPTopLineStatusUpdateRequired;
+        bool m_TimeResAvgUpdateRequired;
+    };
+    static const std::map<CParams::Enum, SRow> m_ParamFwdMap;
 
     // Sets the flags of the parameter's row (the others stay); a parameter
     // without a row raises nothing.
@@ -53,11 +64,14 @@ public:
     void RaiseAll();
     // Whether the flag was set; it is cleared.
     bool Take(EFlag eFlag);
-    bool IsRaised(EFlag eFlag) const { return m_abFlags[eFlag]; }
-    void ClearAll() { m_abFlags = {}; }
+    bool IsRaised(EFlag eFlag) const { return m_Flags.*kapFlags[eFlag]; }
+    void ClearAll() { m_Flags = {}; }
 
 private:
-    std::array<bool, FLAGS_N> m_abFlags{};
+    static constexpr bool SRow::*kapFlags[FLAGS_N] = {
+        &SRow::m_CursorTimeResUpdateRequired, &SRow::m_TimeResUpdateRequired, &SRow::m_TableResUpdateRequired,
+        &SRow::m_DSPTopLineStatusUpdateRequired, &SRow::m_TimeResAvgUpdateRequired};
+    SRow m_Flags{};
 };
 
 extern CRT60UpdateEvent RT60UpdateEvent;

@@ -49,6 +49,22 @@ int postToPostProcessing(CRT60BandDecayBuffer* pBuffer)
 }
 }  // namespace
 
+bool CRT60Band::IsOwnedByPostProcessing(const CRT60BandDecayBuffer* pBuffer, int i32Band)
+{
+    if (pBuffer != nullptr && pBuffer->GetOwner() == CRT60BandDecayBuffer::OWNER_POSTPROC)
+        return true;
+    ZEL_LOG(ERROR, "RT60 post-processing received illegal band decay buffer for band %d", i32Band);
+    return false;
+}
+
+int CRT60Band::PostProcess(CRT60BandDecayBuffer* pBuffer)
+{
+    if (!IsOwnedByPostProcessing(pBuffer, m_i32Id))
+        return -1;
+    m_PostProcessing.PostProcess(pBuffer);
+    return 0;
+}
+
 CRT60BandRealtimeProcessing::CRT60BandRealtimeProcessing(int i32Taps, CRT60BandDecayBuffer* pLiveBuffer)
     : m_DelayLine(i32Taps / 2), m_RunningLevel(i32Taps, FLOOR), m_pLiveBuffer(pLiveBuffer),
       m_DecayDetection(pLiveBuffer, *this)

@@ -73,8 +73,12 @@ public:
     int AddSample(float f32Level, const CMeasAttr::SData& attr, bool bTriggered);
     // The live buffer and the real-time stage start again.
     void Clear();
-    // Post-processing thread: evaluates a decay this band handed over; 1.
-    int PostProcess(CRT60BandDecayBuffer* pBuffer) { return m_PostProcessing.PostProcess(pBuffer); }
+    // Post-processing thread: evaluates a decay this band handed over; 0.
+    // A buffer the post-processing does not own may still be written by the
+    // signal processing: it is refused (logged), -1.
+    int PostProcess(CRT60BandDecayBuffer* pBuffer);
+    // The refusal above, for every evaluation of a handed-over buffer.
+    static bool IsOwnedByPostProcessing(const CRT60BandDecayBuffer* pBuffer, int i32Band);
 
     int GetBandID() const override { return m_i32Id; }
     bool IsWideband() const override;

@@ -141,6 +141,30 @@ TEST_F(CDecayDetectionTest, InterruptedNoiseIsHandedOverWithItsPlateau)
     zeltest::CPostProcQueue::giveBack(posted);
 }
 
+// Only a handed-over buffer is the post-processing's: the live one is still
+// being written by the signal processing and is refused untouched.
+TEST_F(CDecayDetectionTest, PostProcessingTakesOnlyAHandedOverBuffer)
+{
+    interruptedNoise(true);
+    const std::vector<CRT60BandDecayBuffer*> posted = m_PostProc.takeBuffers();
+    ASSERT_EQ(posted.size(), 1u);
+
+    const int i32LiveSamples = live().GetDecaySampleCount();
+    EXPECT_EQ(band().PostProcess(&live()), -1);
+    EXPECT_EQ(m_Log.count(ERROR, "RT60 post-processing received illegal band decay buffer for band 10"), 1u);
+    EXPECT_EQ(live().GetOwner(), CRT60BandDecayBuffer::OWNER_REALTIME);
+    EXPECT_EQ(live().GetDecaySampleCount(), i32LiveSamples);
+
+    EXPECT_EQ(band().PostProcess(posted[0]), 0);
+    EXPECT_EQ(m_Log.count(ERROR, "RT60 post-processing received illegal band decay buffer"), 1u);
+    // The evaluation ran: the 60 dB/s decay reads 1 s by the selected method.
+    const Info& evaluated = posted[0]->EvalInfo();
+    const int i32Method = evaluated.m_ai32SelectedMethod[CRT60TMeas::T20 - 1];
+    ASSERT_GE(i32Method, 0);
+    EXPECT_NEAR(evaluated.m_aResults[CRT60TMeas::T20 - 1][i32Method].f32Value, 1.0f, 0.05f);
+    zeltest::CPostProcQueue::giveBack(posted);
+}
+
 TEST_F(CDecayDetectionTest, WithoutTriggerOrWhileStoppedTheDecayIsDropped)
 {
     for (const bool bRunning : {true, false})

@@ -1,0 +1,204 @@
+// A reverberation-time measurement from the outside: ZelNonTA as a process
+// on the simulated sound card fed with an interrupted signal, the system
+// service choosing reverberation time, the local display starting and
+// stopping the measurement. The decay times that the program stores in its
+// core database are read back with Python's sqlite3 and struct and compared
+// with the decay time the signal was made with.
+//
+// The input: one tone at the exact mid-band frequency of each octave
+// (62.5 Hz .. 8 kHz), together 90 dB SPL at 0.02 V/Pa, on for 2 s, then
+// falling exponentially with T = 0.8 s (60 dB in 0.8 s) to a floor 60 dB
+// lower, which it keeps until the next excitation 5 s after the last. Every
+// octave band then holds one steady tone with that envelope, so the ISO
+// 3382-2 evaluation (T = -60 / slope of the least-squares line from -5 to
+// -25 dB or to -35 dB) gives 0.80 s in every band. (Interrupted noise would
+// do the same on average, but the decays of noise scatter: ISO 3382-2 puts
+// the standard deviation of T20 from three decays at 0.09 s in the 63 Hz
+// octave.) B·T >= 16 holds from the 63 Hz octave up.
+
+#include "PythonOracle.h"
+#include "SimPeers.h"
+#include "TempRoot.h"
+#include "ProgramProcess.h"
+#include "tests/TestProcessRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <bit>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using namespace Qor_Engine::SimPeers;
+using zeltest::CProgramProcess;
+
+// Wire ids, written out so that this side does not learn them from the program.
+constexpr uint32_t WIRE_MEAS_FUNCTION = 3;
+constexpr uint32_t MEAS_FUNCTION_REVERBERATION_TIME = 2;
+constexpr uint32_t WIRE_RT60_RESULT_TABLE = 398;
+constexpr uint32_t WIRE_RT60_MINIMUM_TRIGGER_LEVEL = 388;
+
+// The card's words as the program's ranging reads them (see the level
+// meter's end-to-end test): three gain paths and an empty word per frame.
+const char* const kInterruptedTones = R"(
+import numpy, sys
+path, seconds, level, sens, t60 = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+fs, period, on = 96000, 5.0, 2.0
+rms = 20e-6 * 10 ** (level / 20) * sens
+t = numpy.arange(int(period * fs)) / fs
+env = numpy.where(t < on, 1.0, numpy.maximum(10 ** (-3 * (t - on) / t60), 1e-3))
+phases = numpy.random.default_rng(7).uniform(0, 2 * numpy.pi, 8)
+tones = sum(numpy.sin(2 * numpy.pi * 1000 * 2.0 ** k * t + p) for k, p in zip(range(-4, 4), phases))
+v = tones / numpy.sqrt(8 / 2) * rms * env
+words = numpy.zeros((t.size, 4), dtype='<i4')
+for k, gain in enumerate((15.995581, 1.0, 0.06251727)):
+    words[:, k] = numpy.round(v / 17.89527 * gain * 2 ** 23).astype('<i4') * 256
+with open(path, 'wb') as f:
+    for _ in range(int(seconds / period)):
+        f.write(words.tobytes())
+)";
+
+// The stored average (row 0) and the number of stored cycles: T30 and T20
+// value and status of the octave bands (display indexes 3..10) as lines
+// "T30 <values> | <statuses>".
+const char* const kStoredResults = R"(
+import sqlite3, struct, sys
+db = sqlite3.connect(sys.argv[1])
+rows = dict(db.execute('SELECT blob_id, blob FROM Rt60CyclesData').fetchall())
+print(len([i for i in rows if i > 0]))
+average = rows[0][24:]
+for name, block in (('T30', 0), ('T20', 1)):
+    values = struct.unpack_from('<36f', average, 16 + block * 288)
+    statuses = struct.unpack_from('<36I', average, 16 + block * 288 + 144)
+    print(name, ' '.join('%.3f' % v for v in values[3:11]), '|', ' '.join(str(s) for s in statuses[3:11]))
+)";
+
+class CRt60MeasurementProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_CaptureFile = m_Root.path() / "capture.raw";
+        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+    }
+    void TearDown() override
+    {
+        m_pProgram.reset();
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
+    }
+
+    void startProgram()
+    {
+        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+        m_pProgram = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, std::vector<std::string>{
+                                "ZEL_ROOT=" + m_Root.path().string(),
+                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
+                                "ZEL_LOG_STDERR=1",
+                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_CaptureFile.string() + "\"",
+                                "ZEL_ALSA_VOICE=zelsim_capture",
+                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
+                            });
+    }
+    template <class Pred>
+    bool pumpUntil(Pred done, Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!done())
+        {
+            if (Clock::now() > end || m_pProgram->hasExited())
+                return done();
+            m_SystemService.pump(5ms);
+            m_Display.pump(20ms);
+        }
+        return true;
+    }
+    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+
+    zeltest::CQueueQuotaLock m_QueueQuota;
+    zeltest::CTempRoot m_Root;
+    std::filesystem::path m_CaptureFile;
+    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
+    CLocalDisplayPeer m_Display;
+    std::unique_ptr<CProgramProcess> m_pProgram;
+};
+
+TEST_F(CRt60MeasurementProcessTest, AnInterruptedSignalStoresTheDecayTimeItWasMadeWith)
+{
+    // Debian's interpreter, where python3-numpy is installed.
+    const zeltest::SCommandResult made =
+        zeltest::runShell("/usr/bin/python3 -c " + zeltest::shellQuoted(kInterruptedTones) + " " +
+                          zeltest::shellQuoted(m_CaptureFile.string()) + " 90 90 0.02 0.8 2>&1");
+    ASSERT_EQ(made.iExitCode, 0) << made.strOutput;
+
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, 40s);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_SystemService.set(WIRE_MEAS_FUNCTION, MEAS_FUNCTION_REVERBERATION_TIME));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(WIRE_RT60_RESULT_TABLE) >= 1; }, 10s)) << log();
+    // Each excitation's onset crosses 70 dB; the floor stays far below it.
+    ASSERT_TRUE(m_Display.set(WIRE_RT60_MINIMUM_TRIGGER_LEVEL, std::bit_cast<uint32_t>(70.0f)));
+    pumpUntil([] { return false; }, 500ms);
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, 30s))
+        << log();
+    // Four excitations and their decays.
+    pumpUntil([] { return false; }, 21s);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, 20s)) << log();
+    // The report reaches the core's store after the post-processing's last pass.
+    pumpUntil([] { return false; }, 2s);
+
+    const zeltest::SPythonResult stored =
+        zeltest::runPythonScript(kStoredResults, {(m_Root / "/root/ZelCore.sqlite3").string()});
+    ASSERT_EQ(stored.iExitCode, 0) << stored.strOutput << log();
+    std::istringstream lines(stored.strOutput);
+    int iCycles = 0;
+    lines >> iCycles;
+    EXPECT_GE(iCycles, 3) << stored.strOutput;
+    for (const char* pszMeasure : {"T30", "T20"})
+    {
+        SCOPED_TRACE(pszMeasure);
+        std::string strName;
+        lines >> strName;
+        EXPECT_EQ(strName, pszMeasure);
+        for (int i = 0; i < 8; ++i)
+        {
+            double dValue = 0.0;
+            lines >> dValue;
+            EXPECT_NEAR(dValue, 0.80, 0.02) << "band " << i << "\n" << stored.strOutput;
+        }
+        std::string strBar;
+        lines >> strBar;
+        for (int i = 0; i < 8; ++i)
+        {
+            uint32_t u32Status = 0;
+            lines >> u32Status;
+            EXPECT_EQ(u32Status, 2u) << "band " << i << "\n" << stored.strOutput;
+        }
+    }
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+    EXPECT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+}
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The base of the report text files of the functions other than the level
+// meter (reverberation time, sound insulation, speech intelligibility): a
+// report file named "Report" whose hardware section takes the time zone's
+// UTC flag from its caller. Recording thread only.
+
+#include "recording/RecordingFileBase.h"
+
+#include <string>
+
+namespace Qor_Engine
+{
+class CReportNonSlmBase : public CRecordingFileBase
+{
+public:
+    CReportNonSlmBase() : CRecordingFileBase(FILE_TYPE_REPORT) {}
+
+    std::string getIndividualFileName() const override { return "Report"; }
+
+    // Title, device row, microphone rows (decimal comma when the general
+    // set-up's separator is 1) and the time-zone row, in UTC when bUtc. 0
+    // with no file open or on a short write.
+    virtual int writeReportRecfileHwCfgSection(const CRecordingHwsetup::SData& hw,
+                                               const CRecordingGeneralSetup::SData& general, bool bUtc);
+
+    // A report whose header or a row could not be written stays the running
+    // report until its end message, but its later rows are dropped without
+    // writing or answering: its failure has been answered once.
+    void setFailed(bool bFailed) { m_bFailed = bFailed; }
+    bool hasFailed() const { return m_bFailed; }
+
+private:
+    bool m_bFailed = false;
+};
+}  // namespace Qor_Engine
