@@ -114,7 +114,6 @@ public:
     void SetEvtMarkerMinDurationMs(uint32_t) override {}
     uint32_t GetEvtMarkerWord() const override { return 0; }
     void SensitivityChanged(float f32OutputScale) override { m_aOutputScale.push_back(f32OutputScale); }
-    void SetStipaMeasureMode(uint32_t) override {}
     bool GetSensorRangeModel(uint32_t, SSensorRangeModel& model) override
     {
         model = m_Model;
