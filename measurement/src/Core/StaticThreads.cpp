@@ -11,6 +11,7 @@
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
+#include "Core/Stipa/StipaResults.h"
 #include "Core/SystemService/FileSwitchHandler.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
@@ -392,7 +393,7 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
-CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
+CStipaAveragingItf& StipaAveragingHandler() { return StipaMeasAvrgActiveHandler; }
 // The result managers of the level meter, reverberation time and STIPA are
 // not built yet: their slots keep the default manager.
 CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }

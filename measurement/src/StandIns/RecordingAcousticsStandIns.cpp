@@ -58,6 +58,11 @@ void CStipaResultDataManager::loadResult()
     ZEL_LOG(DEBUG, "CStipaResultDataManager::loadResult stand-in");
 }
 
+void CStipaResultDataManager::resetResult()
+{
+    ZEL_LOG(DEBUG, "CStipaResultDataManager::resetResult stand-in");
+}
+
 void CStipaRecordingManager::setupDsp()
 {
     ZEL_LOG(DEBUG, "CStipaRecordingManager::setupDsp stand-in");

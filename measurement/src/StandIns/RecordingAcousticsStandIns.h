@@ -39,6 +39,7 @@ class CStipaResultDataManager final : public CStipaResultDataManagerItf
 {
 public:
     void loadResult() override;
+    void resetResult() override;
 };
 
 class CStipaRecordingManager final : public CStipaRecordingManagerItf

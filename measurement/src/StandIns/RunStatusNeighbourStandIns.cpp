@@ -19,7 +19,6 @@ CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
-CStipaAveragingHandler StandIn::StipaAveragingHandler;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
