@@ -9,6 +9,7 @@
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
 #include "Core/Stipa/StipaResults.h"
@@ -365,8 +366,8 @@ CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
-CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
-CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
+CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
+CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
 CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
 CSavePathItf& SavePath() { return SavePathObj; }
@@ -394,9 +395,14 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StipaMeasAvrgActiveHandler; }
-// The result managers of the level meter, reverberation time and STIPA are
-// not built yet: their slots keep the default manager.
-CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum) { return nullptr; }
+// The result managers of the level meter and reverberation time are not
+// built yet: their slots keep the default manager.
+CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
+{
+    if (eFunction == CMeasFunction::STIPA)
+        return &StipaResultDataManagerObj;
+    return nullptr;
+}
 
 void buildStaticObjects()
 {
@@ -408,6 +414,7 @@ void buildStaticObjects()
         &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::STIPA, &StipaRecordingManagerObj);
 
     UICtrl();
     STCCtrl();

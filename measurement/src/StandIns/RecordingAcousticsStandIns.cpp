@@ -6,8 +6,6 @@ namespace Qor_Engine
 {
 CSlmResultDataManager StandIn::SlmResultDataManager;
 CRt60ResultDataManager StandIn::Rt60ResultDataManager;
-CStipaResultDataManager StandIn::StipaResultDataManager;
-CStipaRecordingManager StandIn::StipaRecordingManager;
 CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
 CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
@@ -51,21 +49,6 @@ void CRt60ResultDataManager::loadSeries()
 void CRt60ResultDataManager::loadResult()
 {
     ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadResult stand-in");
-}
-
-void CStipaResultDataManager::loadResult()
-{
-    ZEL_LOG(DEBUG, "CStipaResultDataManager::loadResult stand-in");
-}
-
-void CStipaResultDataManager::resetResult()
-{
-    ZEL_LOG(DEBUG, "CStipaResultDataManager::resetResult stand-in");
-}
-
-void CStipaRecordingManager::setupDsp()
-{
-    ZEL_LOG(DEBUG, "CStipaRecordingManager::setupDsp stand-in");
 }
 
 void CMeasSeriesButtonEventHandler::resumeSlmSeries()

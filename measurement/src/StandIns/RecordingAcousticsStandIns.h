@@ -35,19 +35,6 @@ public:
     bool m_bRubberBall = false;
 };
 
-class CStipaResultDataManager final : public CStipaResultDataManagerItf
-{
-public:
-    void loadResult() override;
-    void resetResult() override;
-};
-
-class CStipaRecordingManager final : public CStipaRecordingManagerItf
-{
-public:
-    void setupDsp() override;
-};
-
 class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
 {
 public:
@@ -77,8 +64,6 @@ namespace Qor_Engine::StandIn
 {
 extern CSlmResultDataManager SlmResultDataManager;
 extern CRt60ResultDataManager Rt60ResultDataManager;
-extern CStipaResultDataManager StipaResultDataManager;
-extern CStipaRecordingManager StipaRecordingManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
