@@ -31,6 +31,7 @@
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
+#include "recording/AcousticsRecordingServices.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -499,8 +500,10 @@ SRecordingNeighbours& RecordingNeighbours()
     static CWaveFileStandIn s_Wave;
     static CSohRecordingStandIn s_Soh;
     static CRecordingServicesStandIn s_Services;
+    // The acoustics services first; the rest go on to the stand-in.
+    static CAcousticsRecordingServices s_Acoustics(s_Services);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
-                                             s_Soh,      s_Services, threadAccessoryExplorer()};
+                                             s_Soh,      s_Acoustics, threadAccessoryExplorer()};
     return s_Neighbours;
 }
 
