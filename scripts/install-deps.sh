@@ -13,7 +13,7 @@ packages=(
   zlib1g-dev console-setup-linux
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   python3 python3-yaml socat
-  python3-numpy sox
+  python3-numpy python3-scipy sox
   tzdata
   clang libclang-rt-dev
 )

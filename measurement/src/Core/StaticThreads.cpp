@@ -10,9 +10,11 @@
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
 #include "Core/SlmSettings/MarkerSettings.h"
+#include "Core/Stipa/StipaResults.h"
 #include "Core/SystemService/FileSwitchHandler.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
@@ -33,6 +35,7 @@
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
+#include "recording/AcousticsRecordingServices.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -377,8 +380,8 @@ CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManage
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
-CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
-CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
+CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
+CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
 CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
 CSavePathItf& SavePath() { return SavePathObj; }
@@ -405,16 +408,20 @@ CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {
     return StandIn::SiToggleLiveValuesVisibilityHandler;
 }
-CStipaAveragingItf& StipaAveragingHandler() { return StandIn::StipaAveragingHandler; }
-// The result manager of STIPA is not built yet: its slot keeps the default
-// manager.
+CStipaAveragingItf& StipaAveragingHandler() { return StipaMeasAvrgActiveHandler; }
 CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
 {
-    if (eFunction == CMeasFunction::SLM)
+    switch (eFunction)
+    {
+    case CMeasFunction::SLM:
         return &SlmResultDataManagerObj;
-    if (eFunction == CMeasFunction::REVERBERATION_TIME)
+    case CMeasFunction::REVERBERATION_TIME:
         return &Rt60ResultDataManagerObj;
-    return nullptr;
+    case CMeasFunction::STIPA:
+        return &StipaResultDataManagerObj;
+    default:
+        return nullptr;
+    }
 }
 CLoadedMeasurementTimeItf& LoadedMeasurementTime() { return StandIn::LoadedMeasurementTime; }
 
@@ -430,6 +437,7 @@ void buildStaticObjects()
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
     RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
     RecordingManagerObj.setFunctionManager(CMeasFunction::REVERBERATION_TIME, &Rt60RecordingManager);
+    RecordingManagerObj.setFunctionManager(CMeasFunction::STIPA, &StipaRecordingManagerObj);
 
     UICtrl();
     STCCtrl();
@@ -522,7 +530,9 @@ SRecordingNeighbours& RecordingNeighbours()
     static CWaveFileWriter s_Wave;
     static CSohRecordingStandIn s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
-    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave);
+    // The acoustics services first; the rest go on to the stand-in.
+    static CAcousticsRecordingServices s_Acoustics(s_ServicesStandIn);
+    static CRecordingFileServices s_Services(s_Acoustics, s_LogStream, s_Wave);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

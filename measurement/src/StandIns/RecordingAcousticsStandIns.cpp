@@ -4,8 +4,6 @@
 
 namespace Qor_Engine
 {
-CStipaResultDataManager StandIn::StipaResultDataManager;
-CStipaRecordingManager StandIn::StipaRecordingManager;
 CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
 CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
@@ -20,16 +18,6 @@ void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 void CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish()
 {
     ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in");
-}
-
-void CStipaResultDataManager::loadResult()
-{
-    ZEL_LOG(DEBUG, "CStipaResultDataManager::loadResult stand-in");
-}
-
-void CStipaRecordingManager::setupDsp()
-{
-    ZEL_LOG(DEBUG, "CStipaRecordingManager::setupDsp stand-in");
 }
 
 void CMeasSeriesButtonEventHandler::resumeSlmSeries()

@@ -39,18 +39,6 @@ public:
     int32_t m_i32Shift = 0;
 };
 
-class CStipaResultDataManager final : public CStipaResultDataManagerItf
-{
-public:
-    void loadResult() override;
-};
-
-class CStipaRecordingManager final : public CStipaRecordingManagerItf
-{
-public:
-    void setupDsp() override;
-};
-
 class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
 {
 public:
@@ -81,8 +69,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CStipaResultDataManager StipaResultDataManager;
-extern CStipaRecordingManager StipaRecordingManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;

@@ -16,7 +16,6 @@ CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
-CStipaAveragingHandler StandIn::StipaAveragingHandler;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;

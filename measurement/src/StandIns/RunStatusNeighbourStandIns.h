@@ -117,13 +117,6 @@ class CSiToggleLiveValuesVisibilityHandler final : public CSiToggleLiveValuesVis
 public:
     void sendSpectrumAndUpdateDspWithLiveStatus() override;
 };
-
-// STIPA averaging: never active.
-class CStipaAveragingHandler final : public CStipaAveragingItf
-{
-public:
-    bool isActive() const override { return false; }
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
@@ -140,5 +133,4 @@ extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
 extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;
 extern CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandler;
-extern CStipaAveragingHandler StipaAveragingHandler;
 }  // namespace Qor_Engine::StandIn

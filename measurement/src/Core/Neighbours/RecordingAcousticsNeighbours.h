@@ -45,6 +45,8 @@ class CStipaResultDataManagerItf
 public:
     virtual ~CStipaResultDataManagerItf() = default;
     virtual void loadResult() = 0;
+    // The stored result is no longer wanted (its cycles were deleted).
+    virtual void resetResult() = 0;
 };
 CStipaResultDataManagerItf& StipaResultDataManager();
 

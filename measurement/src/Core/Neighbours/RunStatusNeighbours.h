@@ -33,6 +33,8 @@ public:
     // The next save is done without asking; it was asked for remotely.
     virtual void setAutoSaveRequest(bool bAuto) = 0;
     virtual void setRemote(bool bRemote) = 0;
+    // A result that arrives after the measurement (STIPA) is offered for saving.
+    virtual void openAtResultReceived() {}
 };
 CSaveDialogItf& SaveDialog();
 

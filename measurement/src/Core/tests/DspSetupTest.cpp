@@ -4,6 +4,7 @@
 #include "Core/Recording/SlmResultDataStorage.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
 #include "Core/StartupSync/StartupSync.h"
+#include "Core/Stipa/StipaResults.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
@@ -198,9 +199,6 @@ TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
         {CParams::SI_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
          {CParams::SI_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
          {CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
-        {CParams::STIPA_DSP_SETUP, CMeasFunction::STIPA,
-         {CParams::STIPA_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
-         {CParams::STIPA_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
     };
     setStored(CParams::RT60_MEAS_SERIES_ENABLED, COffOn::OFF);
     for (const SCase& c : kaCases)
@@ -211,9 +209,24 @@ TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
         EXPECT_EQ(idsOf(m_PostProc.takeAll()), c.aPostProc);
         EXPECT_EQ(idsOf(m_Dsp.takeAll()), c.aDsp);
     }
-    // STIPA sets up its recording and loads its result after the finish.
-    EXPECT_EQ(m_Log.count(DEBUG, "CStipaRecordingManager::setupDsp stand-in"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CStipaResultDataManager::loadResult stand-in"), 1u);
+
+    // STIPA sets up its measurement and loads its stored result after the
+    // finish: the lists and the finish come first.
+    setStored(CParams::MEAS_FUNCTION, CMeasFunction::STIPA);
+    dspRequests(CParams::STIPA_DSP_SETUP);
+    const std::vector<uint32_t> aPostProc = idsOf(m_PostProc.takeAll());
+    const std::vector<uint32_t> aDsp = idsOf(m_Dsp.takeAll());
+    ASSERT_GE(aPostProc.size(), 3u);
+    EXPECT_EQ(std::vector<uint32_t>(aPostProc.begin(), aPostProc.begin() + 2),
+              (std::vector<uint32_t>{CParams::STIPA_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(aPostProc[2], CParams::STIPA_AN_SET_SPECTRUM);
+    EXPECT_EQ(aPostProc.back(), CParams::STIPA_REPORT_LOAD_FINISH);
+    ASSERT_GE(aDsp.size(), 3u);
+    EXPECT_EQ(std::vector<uint32_t>(aDsp.begin(), aDsp.begin() + 2),
+              (std::vector<uint32_t>{CParams::STIPA_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(aDsp.back(), CParams::SLM_TIMER_SET);
+    StipaVisibleHandler.unlockPostProcForwarding();
+    m_PostProc.drain();
 }
 
 TEST_F(CDspSetupTest, AUnitChangeWhileMeasuringIsRefusedAndNotForwarded)

@@ -438,6 +438,11 @@ CDspOutputs& CCom_Spectrum::Outputs() const
 void CCom_Spectrum::Run(const float* pf32Samples)
 {
     m_Bank.Run(pf32Samples);
+    CountBlock();
+}
+
+void CCom_Spectrum::CountBlock()
+{
     if (IsDisplayIntervalComplete())
         m_i32DisplayCounter = 0;
     ++m_i32DisplayCounter;

@@ -150,6 +150,9 @@ public:
 
     // One block of weighted samples at 96000 Hz.
     void Run(const float* pf32Samples);
+    // The block is counted towards the display interval without the bank,
+    // for an analysis that filters the block with a bank of its own.
+    void CountBlock();
 
     void SetSpectrumResolution(CTwelfthSpectrumOctRes::Enum eResolution, bool bForce) override;
     void SetSpectrumType(CSlmSpectrumFwtw::Enum eType, bool bForce) override;

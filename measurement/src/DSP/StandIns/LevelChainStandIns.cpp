@@ -8,24 +8,6 @@ namespace Qor_Engine
 {
 CRecordingAudioCtrl RecordingAudioCtrl;
 
-void CSTIPASLM::InitSpectrum()
-{
-    (void)m_Bank;
-    ZEL_LOG(DEBUG, "stand-in: speech-intelligibility spectrum initialised");
-}
-
-void CSTIPASLM::run(const float* pf32A, const float* pf32Z, CMeasAttr::SData attr)
-{
-    (void)pf32A;
-    (void)pf32Z;
-    (void)attr;
-}
-
-void CSTIPASLM::SendStipaResults(CMeasAttr::SData attr)
-{
-    (void)attr;
-}
-
 void CRecordingAudioCtrl::Update(const float* pf32Samples, unsigned n)
 {
     (void)pf32Samples;

@@ -1,7 +1,6 @@
 #pragma once
 // STAND-IN for the stages of the level computation that are not built yet:
-// the speech-intelligibility front end, the microphone calibration and the
-// audio-recording control. Each
+// the audio-recording control. Each
 // has exactly the operations the level engine calls, computes nothing and
 // sends nothing, so the engine
 // runs its real stages (weightings, corrections, wideband levels, run state,
@@ -19,6 +18,7 @@
 #include "DSP/RT60/RT60Spectrum.h"
 #include "DSP/SLM/KSet.h"
 #include "DSP/SLM/LevelChainStages.h"
+#include "DSP/STIPA/STIPASLM.h"
 #include "DSP/Spectrum/ComSpectrum.h"
 #include "DSP/Spectrum/SLSpectrum.h"
 #include "DSP/Thread/DspSetupCtrl.h"
@@ -35,21 +35,6 @@
 
 namespace Qor_Engine
 {
-class CSTIPASLM final : public CStipaSlmItf
-{
-public:
-    explicit CSTIPASLM(CCom_Spectrum& bank) : m_Bank(bank) {}
-    void InitSpectrum() override;
-    void run(const float* pf32A, const float* pf32Z, CMeasAttr::SData attr) override;
-    void SendStipaResults(CMeasAttr::SData attr) override;
-    void SetupAmbientNoiseProgress(float f32Ms) override { m_AmbientNoiseProgress.Setup(f32Ms); }
-    CDSPProgressBar& GetAmbientNoiseProgress() { return m_AmbientNoiseProgress; }
-
-private:
-    CCom_Spectrum& m_Bank;
-    CDSPProgressBar m_AmbientNoiseProgress;
-};
-
 // Audio recording of the corrected, unweighted input.
 class CRecordingAudioCtrl final : public CRecordingAudioItf
 {
@@ -64,7 +49,7 @@ class CLevelChainStandIns final : public CLevelChainStages
 {
 public:
     CLevelChainStandIns(CCom_Spectrum& bank, EThreadXID eSender)
-        : m_RT60Spectrum(eSender, bank), m_Stipa(bank), m_KSet(eSender), m_NoiseLocator(eSender, NoiseLocatorHandOverQueue())
+        : m_RT60Spectrum(eSender, bank), m_Stipa(bank, eSender), m_KSet(eSender), m_NoiseLocator(eSender, NoiseLocatorHandOverQueue())
     {
     }
     CRT60SpectrumItf& RT60Spectrum() override { return m_RT60Spectrum; }

@@ -22,7 +22,6 @@ public:
     {
         ZEL_LOG(DEBUG, "no audio output connected for output scale %g", static_cast<double>(f32OutputScale));
     }
-    void SetStipaMeasureMode(uint32_t u32Mode) override { note("STIPA measure mode", u32Mode); }
     bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel&) override
     {
         note("sensor model", u32ModelNumber);

@@ -2,8 +2,8 @@
 // The parts of the signal-processing thread that the level meter's parameter
 // handlers set but that are built with their own features: the
 // microphone-calibration state control, the M8 function control, the
-// audio-recording control, the audio output, the
-// speech-intelligibility settings and the sensor model table. The program
+// audio-recording control, the audio output and the sensor model table. The
+// program
 // hands in its object where it is wired together; without one the handlers
 // reach nothing (and the M8 control counts as not ready).
 //
@@ -40,9 +40,6 @@ public:
     // Audio output: the sensitivity, and so the output scale, changed; the
     // gain of source 0 follows.
     virtual void SensitivityChanged(float f32OutputScale) = 0;
-
-    // Speech intelligibility: its measure mode.
-    virtual void SetStipaMeasureMode(uint32_t u32Mode) = 0;
 
     // The range constants of a sensor model number; false while no sensor
     // table is connected (the limits then stay as they are).

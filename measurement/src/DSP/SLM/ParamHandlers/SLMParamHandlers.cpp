@@ -9,6 +9,7 @@
 #include "DSP/SLM/SLBase.h"
 #include "DSP/SLM/SLMParam.h"
 #include "DSP/SLM/WidebandACZ.h"
+#include "DSP/STIPA/STIPASLM.h"
 #include "DSP/Series/MSStateCtrl.h"
 #include "DSP/Spectrum/SLSpectrum.h"
 #include "DSP/Thread/DspOutputs.h"
@@ -857,7 +858,7 @@ class CDspSLMM8DigiIOPin2 final : public TDspSLMHandler<m8Pin2, P::M8_DIGI_IO_PI
 class CDspSLMM8DigiIOPin4 final : public TDspSLMHandler<m8Pin4, P::M8_DIGI_IO_PIN4>
 {};
 class CDspSTIPAMeasureMode final
-    : public TDspSLMHandler<[](CStdMsg& m) { SlmHandlerNeighbours().SetStipaMeasureMode(m.getUInt()); },
+    : public TDspSLMHandler<[](CStdMsg& m) { STIPAParam.SetMeasureMode(m.getUInt()); },
                             P::STIPA_MEASURE_MODE>
 {};
 

@@ -110,7 +110,6 @@ public:
     void SetAudioRecWrittenAck(uint32_t) override {}
     void SetPreRecBufferMs(uint32_t u32Ms) override { m_aPreRec.push_back(u32Ms); }
     void SensitivityChanged(float f32OutputScale) override { m_aOutputScale.push_back(f32OutputScale); }
-    void SetStipaMeasureMode(uint32_t) override {}
     bool GetSensorRangeModel(uint32_t, SSensorRangeModel& model) override
     {
         model = m_Model;
