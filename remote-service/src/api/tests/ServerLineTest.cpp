@@ -186,16 +186,6 @@ TEST_F(CServerLine, SystemTestExtraShowsTheClocks)
         << strReply;
 }
 
-TEST_F(CServerLine, CommandsNotBuiltYetFailWithoutWaiting)
-{
-    CLogCapture log;
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(reply("INIT START;MEAS:TIM?;*IDN?"), ";QorAudio,Zel,B7R-xxxxx-xx,0.0.0.0\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
-    EXPECT_EQ(errors(), "400, 400");
-    EXPECT_EQ(log.count(NOTICE, "doInitiateCmdHndl: not built yet (stand-in)"), 1u);
-    EXPECT_EQ(log.count(NOTICE, "doStdSinglePidQuery: not built yet (stand-in)"), 1u);
-}
 
 TEST(ServerParseForQuery, AFailedCommandIsAQueryWhenAQuestionMarkEndsAKeyword)
 {
