@@ -25,6 +25,9 @@
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
+#include "AsciiRemoteCtrl/AsciiRemoteController.h"
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
+#include "Core/Remote/RemoteServiceHandlers.h"
 #include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
@@ -138,9 +141,9 @@ CSwTestComController& stcController()
     static CSwTestComController s;
     return s;
 }
-CAsciiRemoteControllerStandIn& arcController()
+CAsciiRemoteController& arcController()
 {
-    static CAsciiRemoteControllerStandIn s;
+    static CAsciiRemoteController s;
     return s;
 }
 CStandInLinkController& weatherSensorController()
@@ -153,9 +156,9 @@ CStandInLinkController& remoteStreamController()
     static CStandInLinkController s(REMSTREAM);
     return s;
 }
-CStandInLinkController& remoteCoreController()
+CKoltCoreSocketCtrl& remoteCoreController()
 {
-    static CStandInLinkController s(REMCORSOCK);
+    static CKoltCoreSocketCtrl s;
     return s;
 }
 CStandInLinkController& lumexLiveDataController()
@@ -332,7 +335,7 @@ CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().l
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
 CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().link(); }
-CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
+CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().socket(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
@@ -344,10 +347,11 @@ CThreadCommBase* ICommQSDspWorker() { return DspWorkerThreadStandIn(); }
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
 CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
-    return StandIn::AsciiRemRecordingFolderStructureHandler;
+    return AsciiRemRecordingFolderStructureHandlerObj;
 }
 CSohStreamDataTickItf& SohStreamDataTickHandler() { return StandIn::SohStreamDataTickHandler; }
-CBackupExportItf& BackupExportHandler() { return StandIn::BackupExportHandler; }
+CBackupExportItf& BackupExportHandler() { return BackupExportHandlerObj; }
+CCoreStateOfHealthItf& CoreStateOfHealth() { return StandIn::CoreStateOfHealth; }
 CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
 CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
 CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return StandIn::AsciiRemConfigLoadFinishedHandler; }

@@ -7,7 +7,7 @@
 
 namespace Qor_Engine
 {
-CBackupExportHandler StandIn::BackupExportHandler;
+CCoreStateOfHealthStandIn StandIn::CoreStateOfHealth;
 CConfigurationLoadStatus StandIn::ConfigurationLoadStatus;
 CAsciiRemConfigLoadStartHandler StandIn::AsciiRemConfigLoadStartHandler;
 CAsciiRemConfigLoadFinishedHandler StandIn::AsciiRemConfigLoadFinishedHandler;

@@ -15,12 +15,11 @@
 
 namespace Qor_Engine
 {
-// Backup export of the remote service: never active yet.
-class CBackupExportHandler final : public CBackupExportItf
+// The state of health of the core: the record stays as it came (zeroed).
+class CCoreStateOfHealthStandIn final : public CCoreStateOfHealthItf
 {
 public:
-    bool isBackupExportActive() override { return false; }
-    void setBackupExportPending() override {}
+    void fillRecordingData(CRecordingStateOfHealthData::SData& /*record*/) override {}
 };
 
 // Configuration load from the remote service: the state record. Tests open
@@ -76,7 +75,7 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CBackupExportHandler BackupExportHandler;
+extern CCoreStateOfHealthStandIn CoreStateOfHealth;
 extern CConfigurationLoadStatus ConfigurationLoadStatus;
 extern CAsciiRemConfigLoadStartHandler AsciiRemConfigLoadStartHandler;
 extern CAsciiRemConfigLoadFinishedHandler AsciiRemConfigLoadFinishedHandler;

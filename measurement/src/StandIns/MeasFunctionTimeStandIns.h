@@ -12,13 +12,6 @@
 
 namespace Qor_Engine
 {
-class CAsciiRemRecordingFolderStructureHandler final : public CRecordingFolderStructureItf
-{
-public:
-    uint32_t getValue() override;
-    void updateGlobalState() override;
-};
-
 class CSohStreamDataTickHandler final : public CSohStreamDataTickItf
 {
 public:
@@ -36,6 +29,5 @@ private:
 
 namespace Qor_Engine::StandIn
 {
-extern CAsciiRemRecordingFolderStructureHandler AsciiRemRecordingFolderStructureHandler;
 extern CSohStreamDataTickHandler SohStreamDataTickHandler;
 }  // namespace Qor_Engine::StandIn

@@ -10,12 +10,6 @@ namespace
 constexpr int32_t kGpsNiceLevel = 3;
 }  // namespace
 
-CAsciiRemoteControllerStandIn::CAsciiRemoteControllerStandIn()
-{
-    // Created data, control, configuration; the control pair starts first.
-    setThreads({&m_DataPair, &m_ControlPair, &m_ConfigPair}, {1, 0, 2}, {0, 1, 2});
-}
-
 CThreadSohAdcDataStandIn::CThreadSohAdcDataStandIn()
     : CStandInQueueThread(SOHADC),
       m_GpsReader(CThreadBase::NO_THREAD_XID, kGpsNiceLevel, CThreadBase::POLICY_OTHER, "GPS")

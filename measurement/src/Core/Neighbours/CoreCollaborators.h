@@ -10,6 +10,7 @@
 // Core thread, unless a method says otherwise.
 
 #include "CParams.h"
+#include "Payloads/HealthBattery.h"
 
 #include <cstdint>
 
@@ -111,6 +112,17 @@ public:
     virtual void initAtStartup() = 0;
 };
 CPhantomPowerItf& PhantomPower();
+
+// The record of the instrument's state of health that the remote service
+// asks for: its filling belongs to the state-of-health unit.
+class CCoreStateOfHealthItf
+{
+public:
+    virtual ~CCoreStateOfHealthItf() = default;
+    // The record arrives zeroed.
+    virtual void fillRecordingData(CRecordingStateOfHealthData::SData& record) = 0;
+};
+CCoreStateOfHealthItf& CoreStateOfHealth();
 
 // The switch files found on the storage card, as the measurement program
 // knows them.
