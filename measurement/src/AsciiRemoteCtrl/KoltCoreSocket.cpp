@@ -6,6 +6,9 @@
 #include "threads/sockets/SocketFileOwner.h"
 #include "threads/sockets/SocketPaths.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Qor_Engine
 {
 namespace
@@ -141,7 +144,7 @@ void CKoltCoreSocket::notifyRemoteHasStarted()
                 MSG_QUEUE_DATA& held = m_HoldQueue.front();
                 ZEL_LOG(INFO, "CKoltCoreSocket: Transfer enqueued message now to KOLT CORE: %s",
                         CKoltCoreCtrlFilter::getParamName(held.msg.id()));
-                sendMessage(held.msg, held.sync);
+                sendMessage(held.msg, held.sync, true);
                 m_HoldQueue.pop_front();
             }
             m_eHoldQueueState = QUEUE_CLOSED;
@@ -165,8 +168,22 @@ void CKoltCoreSocket::notifyRemoteHasStartedToMfCore()
         ZEL_LOG(INFO, "Waiting for response from MF Core timed out: forced finish of startup sync");
 }
 
-int CKoltCoreSocket::sendMessage(CStdMsg& msg, const CKoltCoreCtrlFilter::SSync& sync)
+int CKoltCoreSocket::sendMessage(CStdMsg& msg, const CKoltCoreCtrlFilter::SSync& sync, bool bWaitForRoom)
 {
+    // The held messages leave in one burst, faster than the remote service's
+    // socket queue may take them: they wait for room a while.
+    for (int iTry = 0; bWaitForRoom && iTry < FLUSH_TRIES; ++iTry)
+    {
+        const int iCause = trySend(msg);
+        if (iCause == udpsocket_exception::NO_EXCEPTION)
+        {
+            msg.freePayload();
+            return 0;
+        }
+        if (iCause != udpsocket_exception::RESOURCE_UNAVAILABLE)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(FLUSH_RETRY_MS));
+    }
     int iResult = 0;
     try
     {
@@ -223,6 +240,19 @@ int CKoltCoreSocket::send(CStdMsg& msg)
         return 0;
     }
 
+    const uint32_t u32SyncId = m_Filter.getSyncId(eId);
+    std::lock_guard lock(m_HoldLock);
+    // A full hold queue refuses before a transaction is opened: one would
+    // take the place of the oldest held one, the weather start, whose record
+    // would be lost with it.
+    if (!m_bRemoteStarted && m_eHoldQueueState == QUEUE_OPEN && u32SyncId != S::RECORDING_CLOSE_FILE &&
+        m_HoldQueue.size() >= HOLD_QUEUE_MAX)
+    {
+        ZEL_LOG(ERROR, "Too many messages to KOLT CORE pushed, remote core started notification still not received - "
+                       "message lost");
+        msg.freePayload();
+        return -1;
+    }
     CStdMsg out;
     CKoltCoreCtrlFilter::SSync sync{};
     if (!m_Filter.pushAndTranslate(msg, out, sync))
@@ -230,9 +260,8 @@ int CKoltCoreSocket::send(CStdMsg& msg)
         msg.freePayload();
         return -1;
     }
-    std::lock_guard lock(m_HoldLock);
     if (m_bRemoteStarted)
-        return sendMessage(out, sync);
+        return sendMessage(out, sync, false);
 
     if (m_eHoldQueueState == QUEUE_CLOSED && sync.SyncId == S::RECORDING_START)
     {
@@ -248,17 +277,12 @@ int CKoltCoreSocket::send(CStdMsg& msg)
     }
     if (m_eHoldQueueState == QUEUE_OPEN)
     {
-        if (m_HoldQueue.size() < HOLD_QUEUE_MAX)
-        {
-            m_HoldQueue.emplace_back();
-            out.plaincopy(m_HoldQueue.back().msg);
-            m_HoldQueue.back().sync = sync;
-            ZEL_LOG(INFO, "Enqueue message to KOLT CORE: %s - will be sent when remote core has started is received",
-                    CKoltCoreCtrlFilter::getParamName(out.id()));
-            return 0;
-        }
-        ZEL_LOG(ERROR, "Too many messages to KOLT CORE pushed, remote core started notification still not received - "
-                       "message lost");
+        m_HoldQueue.emplace_back();
+        out.plaincopy(m_HoldQueue.back().msg);
+        m_HoldQueue.back().sync = sync;
+        ZEL_LOG(INFO, "Enqueue message to KOLT CORE: %s - will be sent when remote core has started is received",
+                CKoltCoreCtrlFilter::getParamName(out.id()));
+        return 0;
     }
     // Dropped: the remote service is not there and nothing holds it.
     m_Filter.onMsgSendFailure(sync);

@@ -39,6 +39,9 @@ public:
     static constexpr std::size_t HOLD_QUEUE_MAX = 128;
     // The core acknowledges the announcement within this time.
     static constexpr long long CORE_ACK_WAIT_MS = 1000;
+    // How long a held message waits for room in the remote service's queue.
+    static constexpr int FLUSH_TRIES = 250;
+    static constexpr int FLUSH_RETRY_MS = 2;
 
     explicit CKoltCoreSocket(EThreadXID xid);
     ~CKoltCoreSocket() override;
@@ -69,7 +72,7 @@ private:
     void handleReception() override;
     bool receive(CStdMsg& msg);
     // Under m_HoldLock.
-    int sendMessage(CStdMsg& msg, const CKoltCoreCtrlFilter::SSync& sync);
+    int sendMessage(CStdMsg& msg, const CKoltCoreCtrlFilter::SSync& sync, bool bWaitForRoom);
     void clearMsgQueue();
     void notifyRemoteHasStartedToMfCore();
 
