@@ -97,8 +97,9 @@ public:
     // The list of all core handler objects (firstObj, nextObj) is in
     // construction order.
     // Set once the remote control channel asked for one of the object's
-    // parameters; never cleared.
+    // parameters; cleared only when the software-test tool resets the mirror.
     void setMirrored() { m_bMirrored = true; }
+    void clearMirrored() { m_bMirrored = false; }
     bool isMirrored() const { return m_bMirrored; }
 
     static bool isSourceUi(uint32_t u32Xid) { return u32Xid == LOCALUI || u32Xid == REMOTEUI; }

@@ -29,6 +29,9 @@
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
+#include "AsciiRemoteCtrl/AsciiRemoteController.h"
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
+#include "Core/Remote/RemoteServiceHandlers.h"
 #include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
@@ -151,9 +154,9 @@ CSwTestComController& stcController()
     static CSwTestComController s;
     return s;
 }
-CAsciiRemoteControllerStandIn& arcController()
+CAsciiRemoteController& arcController()
 {
-    static CAsciiRemoteControllerStandIn s;
+    static CAsciiRemoteController s;
     return s;
 }
 CStandInLinkController& weatherSensorController()
@@ -166,9 +169,9 @@ CRemoteStreamController& remoteStreamController()
     static CRemoteStreamController s;
     return s;
 }
-CStandInLinkController& remoteCoreController()
+CKoltCoreSocketCtrl& remoteCoreController()
 {
-    static CStandInLinkController s(REMCORSOCK);
+    static CKoltCoreSocketCtrl s;
     return s;
 }
 CStandInLinkController& lumexLiveDataController()
@@ -347,7 +350,7 @@ CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().l
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
 CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().pair(); }
-CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
+CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().socket(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
@@ -359,10 +362,10 @@ CThreadCommBase* ICommQSDspWorker() { return DspWorkerThreadStandIn(); }
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
 CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
-    return StandIn::AsciiRemRecordingFolderStructureHandler;
+    return AsciiRemRecordingFolderStructureHandlerObj;
 }
 CSohStreamDataTickItf& SohStreamDataTickHandler() { return SohStreamDataTickHandlerObj; }
-CBackupExportItf& BackupExportHandler() { return StandIn::BackupExportHandler; }
+CBackupExportItf& BackupExportHandler() { return BackupExportHandlerObj; }
 CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
 CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
 CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return StandIn::AsciiRemConfigLoadFinishedHandler; }

@@ -7,7 +7,6 @@
 
 namespace Qor_Engine
 {
-CBackupExportHandler StandIn::BackupExportHandler;
 CConfigurationLoadStatus StandIn::ConfigurationLoadStatus;
 CAsciiRemConfigLoadStartHandler StandIn::AsciiRemConfigLoadStartHandler;
 CAsciiRemConfigLoadFinishedHandler StandIn::AsciiRemConfigLoadFinishedHandler;

@@ -15,14 +15,6 @@
 
 namespace Qor_Engine
 {
-// Backup export of the remote service: never active yet.
-class CBackupExportHandler final : public CBackupExportItf
-{
-public:
-    bool isBackupExportActive() override { return false; }
-    void setBackupExportPending() override {}
-};
-
 // Configuration load from the remote service: the state record. Tests open
 // a load by setting m_iLoading.
 class CConfigurationLoadStatus final : public CConfigurationLoadStatusItf
@@ -76,7 +68,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CBackupExportHandler BackupExportHandler;
 extern CConfigurationLoadStatus ConfigurationLoadStatus;
 extern CAsciiRemConfigLoadStartHandler AsciiRemConfigLoadStartHandler;
 extern CAsciiRemConfigLoadFinishedHandler AsciiRemConfigLoadFinishedHandler;

@@ -12,15 +12,8 @@
 
 namespace Qor_Engine
 {
-class CAsciiRemRecordingFolderStructureHandler final : public CRecordingFolderStructureItf
-{
-public:
-    uint32_t getValue() override;
-    void updateGlobalState() override;
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
-extern CAsciiRemRecordingFolderStructureHandler AsciiRemRecordingFolderStructureHandler;
 }  // namespace Qor_Engine::StandIn

@@ -8,21 +8,6 @@
 
 namespace Qor_Engine
 {
-// The remote service's data, control and configuration pairs.
-class CAsciiRemoteControllerStandIn : public CStandInController
-{
-public:
-    CAsciiRemoteControllerStandIn();
-    CStandInLink* dataPair() { return &m_DataPair; }
-    CStandInLink* controlPair() { return &m_ControlPair; }
-    CStandInLink* configPair() { return &m_ConfigPair; }
-
-private:
-    CStandInLink m_DataPair{KOLT};
-    CStandInLink m_ControlPair{KOLTCTL};
-    CStandInLink m_ConfigPair{KOLTCONFIG};
-};
-
 // The message tracer: trace thread and its console socket thread. Its real
 // queue belongs to the tracer, so the stand-in opens none.
 }  // namespace Qor_Engine

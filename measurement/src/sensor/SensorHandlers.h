@@ -43,6 +43,8 @@ public:
     bool registerObjectToDispatcher() override;
     void handleHardwareParam(CStdMsg& msg) override;
     void handleSwTestParam(CStdMsg& msg) override;
+    // A synchronisation asked for: the sensor thread's next data count at once.
+    void endSwTestHoldOff() { m_SwTestHoldOff.set(0); }
 
 private:
     void updateVmdData(CStdMsg& msg);

@@ -11,11 +11,20 @@ namespace Qor_Engine
 {
 // Numbers that the server and the local handlers enter themselves.
 constexpr uint32_t REMOTE_ERR_NONE = 0;
+constexpr uint32_t REMOTE_ERR_PARAM_VALUE = 42;
+constexpr uint32_t REMOTE_ERR_SUFFIX_COUNT = 90;
+constexpr uint32_t REMOTE_ERR_SUFFIX_RANGE = 91;
 constexpr uint32_t REMOTE_ERR_PARAM_LIST_TYPE = 200;
 constexpr uint32_t REMOTE_ERR_PARAM_INDEX = 202;
+constexpr uint32_t REMOTE_ERR_FIRST_PARAM_MISSING = 203;
 constexpr uint32_t REMOTE_ERR_LOCAL_QUERY_PARAM = 204;
+constexpr uint32_t REMOTE_ERR_WB_SIGNAL_NOT_AVAILABLE = 310;
+constexpr uint32_t REMOTE_ERR_SPECTRUM_SIGNAL_NOT_AVAILABLE = 311;
+constexpr uint32_t REMOTE_ERR_VMD_HEX_STREAM = 350;
 constexpr uint32_t REMOTE_ERR_NO_HANDLER = 400;
 constexpr uint32_t REMOTE_ERR_MIRROR_NOT_INITIALIZED = 401;
+constexpr uint32_t REMOTE_ERR_INVALID_HANDLER_PARAM = 402;
+constexpr uint32_t REMOTE_ERR_PARAM_NOT_IMPLEMENTED = 403;
 constexpr uint32_t REMOTE_ERR_UNSPECIFIED = 750;
 constexpr uint32_t REMOTE_ERR_QUEUE_OVERFLOW = 800;
 constexpr uint32_t REMOTE_ERR_INPUT_OVERFLOW = 810;

@@ -25,8 +25,14 @@ public:
     {
         PLT_NONE = 1,
         PLT_CHARDATA = 2,
+        PLT_UNQUOTED_STRING = 4,
         PLT_QUOTED_STRING = 5,
+        PLT_NUMERIC = 7,
         PLT_QUOTED_AND_UNQUOTED_STRING = 8,
+        PLT_DATETIME = 9,
+        PLT_MICSVC_CAPSULE = 22,    // capsule exchange, custom sensitivity
+        PLT_MICSVC_TEDSLIGHT = 23,
+        PLT_MICSVC_ADAPTER = 24,
     };
 
     using SParsedData = CParserCmdTypes::SParsedData;
@@ -51,49 +57,58 @@ public:
     static Handler doSystemFileReadQueryCmdHndl;
     static Handler doSystemFileWriteCmdHndl;
 
-    // STAND-INS (RemCmdHandlerStandIns.cpp) for the handlers that are not
-    // built yet: each logs that it is a stand-in and fails the command with
-    // 400, answered locally, so that no command waits for an answer.
-    static Handler doCalibrationMicCICSetup;
-    static Handler doInitiateCmdHndl;
-    static Handler doLogFileFormatCmdHndl;
-    static Handler doLogFolderStructCmdHndl;
-    static Handler doMeasFunctionCmdHndl;
+    // One message to ZelNonTA, whose answer the server waits for
+    // (RemCmdRelayHandlers.cpp).
+    static Handler doStdSinglePidQuery;
+    static Handler doStdSinglePidCommand;
     static Handler doMeasInitiateCmdHndl;
-    static Handler doMeasRT60AverageResultAttribQueryHndl;
-    static Handler doMeasRT60AverageResultQueryHndl;
-    static Handler doMeasRT60OctaveResolutionCmdHndl;
-    static Handler doMeasSlmGlidingLEqTimesCmdHndl;
-    static Handler doMeasSlmGlidingLEqTimesQueryCmdHndl;
+    static Handler doRstCommonCommandCmdHndl;
+    static Handler doVmdSyncCmdHndl;
+    static Handler doVmdMicSvcStandardQueryCmdHndl;
+    static Handler doInitiateCmdHndl;
+    static Handler doStdOffOnCmdHndl;
+    static Handler doStdUInt32CmdHndl;
+    static Handler doStdSingleChardatMTableEnumCmdHndl;
+    static Handler doLogFolderStructCmdHndl;
+    static Handler doLogFileFormatCmdHndl;
+    static Handler doStdSinglePiddBSPLFloatCmdHndl;
+    static Handler doMeasSlmSplitTimeSinceMidnightCmdHndl;
+    static Handler doMeasTimerModeCmdHndl;
     static Handler doMeasSlmSpectrumResolutionCmdHndl;
     static Handler doMeasSlmSpectrumWeightingCmdHndl;
-    static Handler doMeasSlmSplitTimeSinceMidnightCmdHndl;
-    static Handler doMeasSpectrumCmdHndl;
-    static Handler doMeasTimerModeCmdHndl;
+    static Handler doMeasRT60OctaveResolutionCmdHndl;
+    static Handler doCalibrationMicCICSetup;
+    static Handler doMeasSlmGlidingLEqTimesCmdHndl;
+    static Handler doMeasSlmGlidingLEqTimesQueryCmdHndl;
+    static Handler doMeasRT60AverageResultQueryHndl;
+    static Handler doMeasRT60AverageResultAttribQueryHndl;
+    static Handler doSystemDateTimeCmdHndl;
+    // Checks the function; PavoCore changes it after the command.
+    static Handler doMeasFunctionCmdHndl;
+
+    // Several requests, each sent and waited for here; their answers and
+    // errors are entered item by item (RemCmdMeasHandlers.cpp).
     static Handler doMeasWidebandCmdHndl;
-    static Handler doRstCommonCommandCmdHndl;
-    static Handler doStdOffOnCmdHndl;
-    static Handler doStdSingleChardatMTableEnumCmdHndl;
-    static Handler doStdSinglePidCommand;
-    static Handler doStdSinglePidQuery;
-    static Handler doStdSinglePiddBSPLFloatCmdHndl;
-    static Handler doStdUInt32CmdHndl;
     static Handler doStipaANoiseCorrSpectrumCmdHndl;
     static Handler doStipaANoiseCorrSpectrumQueryHndl;
-    static Handler doSystemDateTimeCmdHndl;
+    // One request with a value or payload built here.
     static Handler doSystemSohItemsQueryCmdHndl;
+    static Handler doMeasSpectrumCmdHndl;
+
+    // The sensor's EEPROM pages and the microphone service
+    // (RemCmdSensorHandlers.cpp).
     static Handler doVmdDS2431PageReadQueryCmdHndl;
     static Handler doVmdDS2431PageWriteCmdHndl;
     static Handler doVmdDS24B33PageReadQueryCmdHndl;
     static Handler doVmdDS24B33PageWriteCmdHndl;
-    static Handler doVmdMicSvcAdapterSerialWriteCmdHndl;
-    static Handler doVmdMicSvcCapsuleXchgWriteCmdHndl;
-    static Handler doVmdMicSvcCustomSensitivityWriteCmdHndl;
-    static Handler doVmdMicSvcStandardQueryCmdHndl;
-    static Handler doVmdMicSvcTedsEditorLightWriteCmdHndl;
-    static Handler doVmdSyncCmdHndl;
     static Handler doVmdZekCompRvmdPageReadQueryCmdHndl;
     static Handler doVmdZekCompRvmdPageWriteCmdHndl;
+    static Handler doVmdMicSvcCapsuleXchgWriteCmdHndl;
+    static Handler doVmdMicSvcCustomSensitivityWriteCmdHndl;
+    static Handler doVmdMicSvcTedsEditorLightWriteCmdHndl;
+    static Handler doVmdMicSvcAdapterSerialWriteCmdHndl;
+    // One byte of two upper-case hexadecimal digits; false for others.
+    static bool hexToBin(char cHigh, char cLow, uint8_t& u8Byte);
 
     // Whole configurations as JSON documents (RemCmdConfigHandlers.cpp),
     // answered here.
@@ -147,7 +162,9 @@ public:
     // Asks PavoCore to load the configuration file the client named.
     static uint32_t doSystemLoadConfigurationFromFilePostExecHndl(const CParserCmdTypes::SParsedData& parsed,
                                                                   EThreadXID eSender);
-    // STAND-IN: not built yet.
+    // Asks PavoCore to change the measurement function the client named and
+    // waits for it and for the mirror: 0, 302 when it could not be asked or
+    // did not answer, its own error, or 303.
     static uint32_t doMeasFunctionPostExecHndl(const CParserCmdTypes::SParsedData& parsed, EThreadXID eSender);
 };
 }  // namespace Qor_Engine

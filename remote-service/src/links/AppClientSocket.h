@@ -25,6 +25,10 @@ public:
     // The receiving thread uses the handler table: it stops first.
     ~CAppClientSocketPair() override;
 
+    // The table the pair hands its answers to (the control API tells it what
+    // a coming answer is to look like).
+    CResponseHandlerBase& responseHandlers() { return m_ResponseHandlers; }
+
 protected:
     // The remote service's client ids are ZelNonTA's as they are.
     unsigned externalToLocalClientId(unsigned u32ClientId) override { return u32ClientId; }
@@ -84,6 +88,7 @@ public:
     int sendMsgToWorker(CStdMsg& msg);
 
     CAppClientSocket& dataSocket() { return m_DataSocket; }
+    CResponseHandlerBase& dataHandlers() { return m_DataSocket.responseHandlers(); }
     CAppClientCtlSocket& controlSocket() { return m_CtlSocket; }
     CThreadCommBase& worker() { return m_Worker; }
 

@@ -33,12 +33,19 @@ int CRemCmdHandlers::sendToZelApp(CStdMsg& msg)
     return pCtrl->sendMsgToApp(msg);
 }
 
-uint32_t CRemCmdHandlers::sendAndWait(CStdMsg& msg, int64_t i64TimeoutMs)
+int CRemCmdHandlers::relayRemoteCmdToMfCore(CStdMsg& msg)
 {
     // The round opens before the send: an answer may come before the wait.
     const CRemoteSync::Tag tag = koltsync.expectAnswer();
-    if (sendToZelApp(msg) < 0)
+    const int iResult = sendToZelApp(msg);
+    if (iResult < 0)
         koltsync.requestNotSent(tag);
+    return iResult;
+}
+
+uint32_t CRemCmdHandlers::sendAndWait(CStdMsg& msg, int64_t i64TimeoutMs)
+{
+    relayRemoteCmdToMfCore(msg);
     return remoteWaitForResponseFromCore(i64TimeoutMs);
 }
 
@@ -46,6 +53,11 @@ uint32_t CRemCmdHandlers::transferRemoteCmdToMfCore(CParams::Enum eId, EThreadXI
                                                     int64_t i64TimeoutMs)
 {
     CStdMsg msg(eId, eSender, u64Value);
+    return sendAndWait(msg, i64TimeoutMs);
+}
+
+uint32_t CRemCmdHandlers::transferRemoteCmdToMfCore(CStdMsg& msg, int64_t i64TimeoutMs)
+{
     return sendAndWait(msg, i64TimeoutMs);
 }
 

@@ -23,6 +23,10 @@ public:
     // On the data socket to ZelNonTA; the send's result, -1 (payload freed)
     // when the program has no data socket.
     static int sendToZelApp(CStdMsg& msg);
+    // A command whose answer the server waits for once the handler has
+    // returned: the answer round opens before the send. The send's result; a
+    // message that was not sent owes no answer, and its wait times out.
+    static int relayRemoteCmdToMfCore(CStdMsg& msg);
 
     // One message of the parameter from the sender, then the wait for its
     // answer: the answer's error number, or 300 when none came in time (a
@@ -30,6 +34,8 @@ public:
     // With a 64-bit value and the given time-out (below 100 ms: the default).
     static uint32_t transferRemoteCmdToMfCore(CParams::Enum eId, EThreadXID eSender, uint64_t u64Value,
                                               int64_t i64TimeoutMs);
+    // The message as it is (its payload passes); the time-out as above.
+    static uint32_t transferRemoteCmdToMfCore(CStdMsg& msg, int64_t i64TimeoutMs);
     // With a payload, whose ownership passes; the default time-out.
     static uint32_t transferRemoteCmdToMfCore(CParams::Enum eId, EThreadXID eSender, hheapobj_t hPayload);
     // With a configuration-load start record as the 64-bit value; the default

@@ -128,6 +128,22 @@ public:
         std::lock_guard lock(m_Lock);
         return m_DataSeen;
     }
+    // The datagrams of the data pair as they came.
+    std::vector<Bytes> dataDatagrams() const
+    {
+        std::lock_guard lock(m_Lock);
+        return m_DataDatagrams;
+    }
+    // Answers the data pair's datagrams instead of the set response: the
+    // datagram returned is sent back, nothing when it returns none. Runs on
+    // the pair's thread.
+    void onDataRequest(std::function<std::optional<Bytes>(const Bytes&)> fn)
+    {
+        std::lock_guard lock(m_Lock);
+        m_OnData = std::move(fn);
+    }
+    // A datagram of the test's own on the data pair.
+    bool sendData(const Bytes& data) { return m_Data.send(data); }
 
     // ---- configuration pair: settings by memory id, in wire form ----
     // A setting that differs from its default; unset ones answer the default
@@ -172,7 +188,9 @@ private:
         const P::Enum eParam = static_cast<P::Enum>(P::m_eEnumTable[u32WireId]);
         if (eParam >= P::SLM_PERCENTILE_1 && eParam <= P::SLM_PERCENTILE_1 + 6)
         {
-            const float f = 90.0f;
+            // The instrument's default percentiles.
+            static constexpr float kaf[] = {1.0f, 5.0f, 10.0f, 50.0f, 90.0f, 95.0f, 99.0f};
+            const float f = kaf[eParam - P::SLM_PERCENTILE_1];
             uint32_t u = 0;
             std::memcpy(&u, &f, sizeof(u));
             return le32(u);
@@ -193,11 +211,20 @@ private:
     {
         const P::Enum eParam = static_cast<P::Enum>(P::m_eEnumTable[readLe32(d, 8)]);
         uint32_t u32Code = 0;
+        std::function<std::optional<Bytes>(const Bytes&)> onData;
         {
             std::lock_guard lock(m_Lock);
             m_DataSeen.push_back(eParam);
+            m_DataDatagrams.push_back(d);
             const auto it = m_DataCodes.find(eParam);
             u32Code = it != m_DataCodes.end() ? it->second : 0;
+            onData = m_OnData;
+        }
+        if (onData)
+        {
+            if (const std::optional<Bytes> answer = onData(d); answer.has_value())
+                m_Data.send(*answer);
+            return;
         }
         m_Data.send(datagram(wireIdOf(P::REMOTE_SET_RESPONSE), cat({le32(wireIdOf(eParam)), le32(u32Code)})));
     }
@@ -260,6 +287,8 @@ private:
     mutable std::mutex m_Lock;
     std::map<P::Enum, uint32_t> m_DataCodes;
     std::vector<P::Enum> m_DataSeen;
+    std::vector<Bytes> m_DataDatagrams;
+    std::function<std::optional<Bytes>(const Bytes&)> m_OnData;
     std::map<P::Enum, Bytes> m_Settings;
     std::vector<std::pair<P::Enum, Bytes>> m_ConfigSets;
     std::map<P::Enum, uint32_t> m_Refused;

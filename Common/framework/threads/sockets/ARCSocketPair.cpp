@@ -55,6 +55,7 @@ ARCSocketPair::~ARCSocketPair()
 int ARCSocketPair::send(CStdMsg& msg)
 {
     int iResult = -1;
+    EFailure eFailure = OTHER_FAILURE;
     try
     {
         sendBase(msg);
@@ -62,16 +63,19 @@ int ARCSocketPair::send(CStdMsg& msg)
     }
     catch (const udpsocket_exception& ex)
     {
+        eFailure = SOCKET_FAILURE;
         ZEL_LOG(ERROR, "Send to ARC socket (%s) error: %s", threadName(), ex.what());
     }
     catch (const CDataTypeException& ex)
     {
+        eFailure = DATATYPE_FAILURE;
         ZEL_LOG(ERROR, "DatatypeException in send to ARC socket (%s) : %s", threadName(), ex.what());
     }
     catch (...)
     {
         ZEL_LOG(ERROR, "Unknown exception in send to ARC socket (%s)", threadName());
     }
+    onSendDone(msg, iResult == 0, eFailure);
     msg.freePayload();
     return iResult;
 }
@@ -88,14 +92,18 @@ void ARCSocketPair::handleReception()
     {
         ZEL_LOG(ERROR, "ARC socket (%s) receive error: %s %s", threadName(), ex.what(),
                 ex.cause() == udpsocket_exception::HEAPOBJ_ERROR ? hheapobj_t::excodeErrorText(ex.errorcode()) : "");
+        msg.freePayload();
+        onReceiveFailed(msg, SOCKET_FAILURE);
         return;
     }
     catch (const CDataTypeException& ex)
     {
         ZEL_LOG(ERROR, "ARCSocketPair (%s): DatatypeEx in receive() : %s", threadName(), ex.what());
+        msg.freePayload();
+        onReceiveFailed(msg, DATATYPE_FAILURE);
         return;
     }
-    sendToCoreThread(msg);
+    deliver(msg);
 }
 
 void ARCSocketPair::sendToCoreThread(CStdMsg& msg)

@@ -27,12 +27,28 @@ public:
     int send(CStdMsg& msg) override;
 
 protected:
+    enum EFailure : uint8_t
+    {
+        SOCKET_FAILURE,    // the socket or the payload heap
+        DATATYPE_FAILURE,  // the conversion of an id or a value
+        OTHER_FAILURE,
+    };
+
     void handleReception() override;
     unsigned externalToLocalClientId(unsigned u32ClientId) override { return u32ClientId; }
 
     // The received message to the core thread's queue; a refused one is
     // freed and logged.
     void sendToCoreThread(CStdMsg& msg);
+
+    // What a program's pair adds around the transfers; the defaults add
+    // nothing. A received message on its way to the core:
+    virtual void deliver(CStdMsg& msg) { sendToCoreThread(msg); }
+    // A datagram that did not become a message (logged already); msg holds
+    // the parameter when it could be read, and no payload.
+    virtual void onReceiveFailed(const CStdMsg& /*msg*/, EFailure /*eFailure*/) {}
+    // After each send, before its payload is freed.
+    virtual void onSendDone(const CStdMsg& /*msg*/, bool /*bSent*/, EFailure /*eFailure*/) {}
 
 private:
     EThreadXID m_eCoreXid;

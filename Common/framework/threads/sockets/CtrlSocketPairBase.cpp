@@ -302,6 +302,12 @@ void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
     }
 }
 
+int CtrlSocketPairBase::trySend(const CStdMsg& msg) noexcept
+{
+    SSendFailure failure;
+    return transmit(msg, MSG_DONTWAIT, failure) == 0 ? 0 : static_cast<int>(failure.eCause);
+}
+
 int CtrlSocketPairBase::sendOrDrop(const CStdMsg& msg) noexcept
 {
     SSendFailure failure;

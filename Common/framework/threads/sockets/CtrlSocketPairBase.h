@@ -77,6 +77,11 @@ protected:
     // read NaN as undefined override it with the data type's conversion.
     virtual void convertPayloadFloatUndefToNan(const CDataTypeBase* pType, void* pData, unsigned u32Size);
 
+    // One try of a send that never waits, without a log line or a count: 0,
+    // or the udpsocket_exception cause of the failure. For a sender that
+    // tries again when the peer's socket is full (RESOURCE_UNAVAILABLE).
+    int trySend(const CStdMsg& msg) noexcept;
+
     // Set by a derived pair's constructor: sends then never wait for room in
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;

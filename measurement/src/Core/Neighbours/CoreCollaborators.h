@@ -10,6 +10,7 @@
 // Core thread, unless a method says otherwise.
 
 #include "CParams.h"
+#include "Payloads/HealthBattery.h"
 
 #include <cstdint>
 

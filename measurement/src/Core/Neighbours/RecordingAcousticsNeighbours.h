@@ -37,6 +37,9 @@ public:
     virtual void loadResult() = 0;
     // A setting that changes the meaning of the results was changed.
     virtual void resetResult() = 0;
+    // Every stored result of the function goes (a remote reset). A manager
+    // that keeps no more than the current result has nothing else to drop.
+    virtual void resetAllResults() { resetResult(); }
 };
 CSeriesResultDataManagerItf& SlmResultDataManager();
 CSeriesResultDataManagerItf& Rt60ResultDataManager();

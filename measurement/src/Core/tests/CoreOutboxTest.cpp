@@ -138,7 +138,12 @@ TEST_F(CCoreOutboxTest, EachTargetReachesItsOwnReceiver)
         SCOPED_TRACE(static_cast<int>(c.eTarget));
         ++u32Value;
         // the outbox names the sender
-        CStdMsg msg(c.eTarget == CCoreOutbox::SW_TEST ? kForSwTest : kForDsp, LOCALUI, u32Value);
+        // The remote service's core takes only its weather messages; the
+        // debug command passes whatever the link's state.
+        const CParams::Enum eId = c.eTarget == CCoreOutbox::SW_TEST    ? kForSwTest
+                                  : c.eTarget == CCoreOutbox::KOLT_CORE ? CParams::WEATHER_DEBUG_CMD
+                                                                        : kForDsp;
+        CStdMsg msg(eId, LOCALUI, u32Value);
         msg.setClient(c.u32Client);
         CoreOutbox.send(c.eTarget, msg);
         std::vector<std::pair<EThreadXID, uint32_t>> expected;

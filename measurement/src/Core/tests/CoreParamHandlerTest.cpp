@@ -152,7 +152,10 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
         {
             ASSERT_EQ(answers.size(), 1u);
             EXPECT_EQ(answers[0].eTo, c.eAnsweredOn);
-            EXPECT_EQ(answers[0].u32Source, static_cast<uint32_t>(MFCORE));
+            if (!isSocketPeer(answers[0].eTo))
+            {
+                EXPECT_EQ(answers[0].u32Source, static_cast<uint32_t>(MFCORE));
+            }
             EXPECT_EQ(answers[0].low(), static_cast<uint32_t>(kParam));
             EXPECT_EQ(answers[0].high(), static_cast<uint32_t>(c.eCode));
         }

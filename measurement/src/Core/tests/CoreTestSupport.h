@@ -9,6 +9,7 @@
 #include "DataBase/ParamPersistHandler.h"
 #include "LogCapture.h"
 #include "ParamDataTypes.h"
+#include "ValueSets/PowerSensorNetwork.h"
 #include "PavoCoreController/PavoCoreController.h"
 #include "QueueBudget.h"
 #include "StandIns/StandInThreads.h"
@@ -67,6 +68,25 @@ struct SSent
     uint32_t high() const { return static_cast<uint32_t>(u64Value >> 32); }
 };
 
+// The receivers that are other programs' sockets: a datagram does not carry
+// its sender.
+inline bool isSocketPeer(EThreadXID eTo)
+{
+    switch (eTo)
+    {
+    case PAVOCORE:
+    case SWTEST:
+    case NOISELOC:
+    case KOLT:
+    case KOLTCTL:
+    case KOLTCONFIG:
+    case REMCORSOCK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 inline SSent sentOf(EThreadXID eTo, const CStdMsg& msg)
 {
     SSent sent{eTo, msg.id(), msg.source(), msg.getClient(), msg.ctrl(), msg.getUInt64(), {}};
@@ -89,10 +109,22 @@ class CPeerCapture
 public:
     using FSink = std::function<void(SSent&&, int64_t i64Ns)>;
 
-    // bDebugIds: the peer names parameters by their debug ids, as the
-    // software-test tool does.
+    // How the peer names parameters: by wire id, by debug id (the
+    // software-test tool) or by memory id (the remote service's
+    // configuration pair).
+    enum class EIds
+    {
+        WIRE,
+        DEBUG,
+        MEMORY,
+    };
+
     CPeerCapture(const std::string& strPath, EThreadXID eAs, std::mutex& lock, FSink fSink, bool bDebugIds = false)
-        : m_strPath(strPath), m_eAs(eAs), m_bDebugIds(bDebugIds), m_Lock(lock), m_fSink(std::move(fSink))
+        : CPeerCapture(strPath, eAs, lock, std::move(fSink), bDebugIds ? EIds::DEBUG : EIds::WIRE)
+    {
+    }
+    CPeerCapture(const std::string& strPath, EThreadXID eAs, std::mutex& lock, FSink fSink, EIds eIds)
+        : m_strPath(strPath), m_eAs(eAs), m_eIds(eIds), m_Lock(lock), m_fSink(std::move(fSink))
     {
         // The pair keeps the path of the root it was built in, which an
         // earlier test of this process may have removed.
@@ -176,14 +208,18 @@ private:
         SSent sent{m_eAs, 0, 0, header.u32ClientId, header.u32ForceToUi, 0, {}};
         try
         {
-            const auto eId = m_bDebugIds ? CParams::getEnumFromDbgId(header.u32ParamId)
-                                         : static_cast<CParams::Enum>(Params.getEnumFromId(header.u32ParamId));
+            const auto eId = m_eIds == EIds::DEBUG    ? CParams::getEnumFromDbgId(header.u32ParamId)
+                             : m_eIds == EIds::MEMORY ? CParams::getEnumFromMemId(header.u32ParamId)
+                                                      : static_cast<CParams::Enum>(Params.getEnumFromId(header.u32ParamId));
             const CDataTypeBase* pType = CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[eId]);
             const unsigned u32Size = pType->getSizeOfBasicType();
             if (length != CtrlDatagramHeader::SIZE + u32Size)
                 return std::nullopt;
             uint8_t* pPayload = pu8 + CtrlDatagramHeader::SIZE;
-            pType->getEnumFromId(pPayload, u32Size);
+            if (m_eIds == EIds::MEMORY)
+                memoryIdsToMembers(eId, pType, pPayload, u32Size);
+            else
+                pType->getEnumFromId(pPayload, u32Size);
             sent.u32Id = eId;
             if (u32Size <= sizeof(uint64_t))
                 std::memcpy(&sent.u64Value, pPayload, u32Size);
@@ -197,9 +233,32 @@ private:
         return sent;
     }
 
+    // The configuration pair's payloads: a default marker as it is, the
+    // parameters of a request and a set answer by memory id.
+    static void memoryIdsToMembers(CParams::Enum eId, const CDataTypeBase* pType, uint8_t* pPayload, unsigned u32Size)
+    {
+        uint32_t au32[2] = {};
+        std::memcpy(au32, pPayload, std::min<std::size_t>(u32Size, sizeof(au32)));
+        if (u32Size == 4 && au32[0] == 0x7FFFFFFF)
+            return;
+        if (eId == CParams::PARAM_REQUEST && u32Size == 4)
+            au32[0] = CParams::getEnumFromMemId(au32[0]);
+        else if (eId == CParams::REMOTE_SET_RESPONSE && u32Size == 8)
+        {
+            au32[0] = CParams::getEnumFromMemId(au32[0]);
+            au32[1] = RemoteResponseError.getEnumFromId(au32[1]);
+        }
+        else
+        {
+            pType->getEnumFromId(pPayload, u32Size);
+            return;
+        }
+        std::memcpy(pPayload, au32, std::min<std::size_t>(u32Size, sizeof(au32)));
+    }
+
     std::string m_strPath;
     EThreadXID m_eAs;
-    bool m_bDebugIds;
+    EIds m_eIds;
     std::mutex& m_Lock;
     FSink m_fSink;
     int m_iFd = -1;
@@ -223,7 +282,16 @@ public:
           m_SwTest(swTestPath(), SWTEST, m_Lock,
                    [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }, true),
           m_NoiseLocator(noiseLocatorPath(), NOISELOC, m_Lock,
-                         [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); })
+                         [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }),
+          m_RemoteData(txPathOf(ICommQSARCtrl()), KOLT, m_Lock,
+                       [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }),
+          m_RemoteControl(txPathOf(ICommQSARCtlCtrl()), KOLTCTL, m_Lock,
+                          [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }),
+          m_RemoteConfig(txPathOf(ICommQSKoltConfigCtrl()), KOLTCONFIG, m_Lock,
+                         [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); },
+                         CPeerCapture::EIds::MEMORY),
+          m_RemoteCore(txPathOf(ICommKoltCoreCtrl()), REMCORSOCK, m_Lock,
+                       [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); })
     {
         EXPECT_TRUE(m_SystemService.isBound()) << "no peer at " << PavoCoreCtrl()->pair()->txPath();
         EXPECT_TRUE(m_SwTest.isBound()) << "no peer at " << swTestPath();
@@ -242,9 +310,7 @@ public:
     std::vector<SSent> all() const
     {
         std::lock_guard lock(m_Lock);
-        m_SystemService.drainLocked();
-        m_SwTest.drainLocked();
-        m_NoiseLocator.drainLocked();
+        drainPeersLocked();
         std::stable_sort(m_aSent.begin(), m_aSent.end(),
                          [](const STimed& a, const STimed& b) { return a.i64Ns < b.i64Ns; });
         std::vector<SSent> result;
@@ -263,9 +329,7 @@ public:
     void clear()
     {
         std::lock_guard lock(m_Lock);
-        m_SystemService.drainLocked();
-        m_SwTest.drainLocked();
-        m_NoiseLocator.drainLocked();
+        drainPeersLocked();
         m_aSent.clear();
     }
     // For a test that reads the displays at their sockets: the program sends
@@ -325,10 +389,16 @@ private:
         ::clock_gettime(CLOCK_REALTIME, &ts);
         std::lock_guard lock(m_Lock);
         // What the peers' sockets hold was sent before this one.
-        m_SystemService.drainLocked();
-        m_SwTest.drainLocked();
-        m_NoiseLocator.drainLocked();
+        drainPeersLocked();
         m_aSent.push_back({ts.tv_sec * 1000000000LL + ts.tv_nsec, std::move(sent)});
+    }
+
+    void drainPeersLocked() const
+    {
+        for (CPeerCapture* p :
+             {&m_SystemService, &m_SwTest, &m_NoiseLocator, &m_RemoteData, &m_RemoteControl, &m_RemoteConfig,
+              &m_RemoteCore})
+            p->drainLocked();
     }
 
     mutable std::mutex m_Lock;
@@ -336,12 +406,18 @@ private:
     mutable CPeerCapture m_SystemService;
     mutable CPeerCapture m_SwTest;
     mutable CPeerCapture m_NoiseLocator;
+    // The remote service's data, control, configuration and core pairs.
+    mutable CPeerCapture m_RemoteData;
+    mutable CPeerCapture m_RemoteControl;
+    mutable CPeerCapture m_RemoteConfig;
+    mutable CPeerCapture m_RemoteCore;
 
     static std::string swTestPath() { return dynamic_cast<UDPUnixSocketPair&>(*ICommQSSTCCtrl()).txPath(); }
     static std::string noiseLocatorPath()
     {
         return dynamic_cast<UDPUnixSocketPair&>(*ICommQSNoiseLocCtrl()).txPath();
     }
+    static std::string txPathOf(CThreadCommBase* pPair) { return dynamic_cast<UDPUnixSocketPair&>(*pPair).txPath(); }
 };
 
 // Reads one of the program's queues beside its owner, which is not running

@@ -135,8 +135,8 @@ TEST_F(CParamRequestTest, RoutesEachRequestBySender)
             EXPECT_EQ(sent[i].u32Id, c.aAnswers[i].u32Id);
             EXPECT_EQ(sent[i].u32Client, c.aAnswers[i].u32Client);
             EXPECT_EQ(sent[i].u64Value, c.aAnswers[i].u64Value);
-            // The system service's socket does not carry the sender.
-            if (sent[i].eTo != PAVOCORE)
+            // Another program's socket does not carry the sender.
+            if (!isSocketPeer(sent[i].eTo))
             {
                 EXPECT_EQ(sent[i].u32Source, static_cast<uint32_t>(MFCORE));
             }

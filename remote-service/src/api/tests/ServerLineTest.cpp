@@ -186,16 +186,6 @@ TEST_F(CServerLine, SystemTestExtraShowsTheClocks)
         << strReply;
 }
 
-TEST_F(CServerLine, CommandsNotBuiltYetFailWithoutWaiting)
-{
-    CLogCapture log;
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(reply("INIT START;MEAS:TIM?;*IDN?"), ";QorAudio,Zel,B7R-xxxxx-xx,0.0.0.0\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
-    EXPECT_EQ(errors(), "400, 400");
-    EXPECT_EQ(log.count(NOTICE, "doInitiateCmdHndl: not built yet (stand-in)"), 1u);
-    EXPECT_EQ(log.count(NOTICE, "doStdSinglePidQuery: not built yet (stand-in)"), 1u);
-}
 
 TEST(ServerParseForQuery, AFailedCommandIsAQueryWhenAQuestionMarkEndsAKeyword)
 {
@@ -213,15 +203,3 @@ TEST(ServerParseForQuery, AFailedCommandIsAQueryWhenAQuestionMarkEndsAKeyword)
     }
 }
 
-// A command whose handler is not built yet fails with 400 each time, but a
-// client that sends it in a loop costs the journal one line, not one a call.
-TEST_F(CServerLine, AHandlerNotBuiltYetIsToldOnceHoweverOftenItIsCalled)
-{
-    CLogCapture log;
-    for (int i = 0; i < 50; ++i)
-        reply("VMD:SYNC");
-    // Told at NOTICE the first time in the process, at DEBUG after it.
-    EXPECT_LE(log.count(NOTICE, "doVmdSyncCmdHndl: not built yet (stand-in)"), 1u);
-    EXPECT_EQ(log.count("doVmdSyncCmdHndl: not built yet (stand-in)"), 50u);
-    EXPECT_EQ(errors().substr(0, 3), "400");
-}

@@ -388,7 +388,8 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
         {"changeRecordingFcn (2)"},
         {"observed MEASUREMENT_OVERLOAD to " + strLocal},
         {"observed RUN_STATUS to " + strLocal},
-        {"observed GLOBAL_STATE_SET_A to " + strLocal},  // the folder-structure bit
+        // The folder-structure bit went with the re-initialisation: its own
+        // update has nothing left to publish.
         {"onMeasFcnChangeFinished stand-in"},
         {"switched measurement to RT"},
     };

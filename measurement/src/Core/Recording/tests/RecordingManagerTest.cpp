@@ -2,6 +2,7 @@
 // to the recording thread, the closing of its files, file errors as popups,
 // the deletion of a discarded measurement and an aborted start.
 
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultsIndexHelper.h"
 #include "Core/Recording/SavePath.h"
@@ -86,7 +87,9 @@ TEST_F(CRecordingManagerTest, ARecordingSetupGoesToTheSignalProcessingThenWithIt
     EXPECT_EQ(sent.PathSetup.MeasSeriesPos, CRecordingPathSetup::NONE);
 
     // The end: the recording thread closes its files, the remote service its
-    // weather files.
+    // weather files. The remote service's core has announced itself, so the
+    // close leaves as its request (sync id 5) at once.
+    dynamic_cast<CKoltCoreSocket&>(*ICommKoltCoreCtrl()).notifyRemoteHasStarted();
     m_Links.clear();
     EXPECT_TRUE(RecordingManagerObj.closeFiles());
     EXPECT_EQ(RecordingManagerObj.getMode(), 0u);
@@ -97,9 +100,9 @@ TEST_F(CRecordingManagerTest, ARecordingSetupGoesToTheSignalProcessingThenWithIt
     EXPECT_EQ(closes[0].u32Source, static_cast<uint32_t>(MFCORE));
     std::vector<uint32_t> weather;
     for (const SSent& s : m_Links.to(REMCORSOCK))
-        if (s.u32Id == CParams::RECORDING_WEATHER_CLOSE_FILE)
-            weather.push_back(s.low());
-    EXPECT_EQ(weather, std::vector<uint32_t>{0});
+        if (s.u32Id == CParams::SLM_KOLT_REC_WEATHER_LOOP_CMD)
+            weather.push_back(s.high() & 0xFFFF);
+    EXPECT_EQ(weather, std::vector<uint32_t>{CKoltWeatherSyncId::RECORDING_CLOSE_FILE});
     // A second close finds nothing open.
     EXPECT_FALSE(RecordingManagerObj.closeFiles());
     EXPECT_EQ(m_RecordingMember.m_iMeasStops, 1);
