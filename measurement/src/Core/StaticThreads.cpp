@@ -48,7 +48,6 @@
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
 #include "StandIns/SiVisibleSeriesPositionStandIn.h"
-#include "StandIns/StandInControllers.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"

@@ -6,7 +6,6 @@
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "ProgramProfile.h"
-#include "StandIns/StandInControllers.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/ThreadCommItf.h"
 
