@@ -72,13 +72,20 @@ SSettings readSettings()
     int iOffset = 0;
     const auto [ptr, ec] = std::from_chars(strOffset.data(), strOffset.data() + strOffset.size(), iOffset);
     if (ec != std::errc() || ptr != strOffset.data() + strOffset.size())
+    {
         s.strError = "ZEL_PORT_OFFSET=" + strOffset + " is not a whole number";
-    else if (kLowestSystemPort + iOffset < 1 || kHighestSystemPort + iOffset > 65535)
-        s.strError = "ZEL_PORT_OFFSET=" + strOffset + " moves the system's ports (" +
-                     std::to_string(kLowestSystemPort) + " to " + std::to_string(kHighestSystemPort) +
-                     ") outside 1 to 65535";
+    }
     else
+    {
+        // Kept even when out of range: a test process that plays an outside
+        // peer (the GPS daemon) may shift only that peer's port onto a free
+        // one; a program refuses to start on such an offset.
         s.iPortOffset = iOffset;
+        if (kLowestSystemPort + iOffset < 1 || kHighestSystemPort + iOffset > 65535)
+            s.strError = "ZEL_PORT_OFFSET=" + strOffset + " moves the system's ports (" +
+                         std::to_string(kLowestSystemPort) + " to " + std::to_string(kHighestSystemPort) +
+                         ") outside 1 to 65535";
+    }
     s.bLogToStderr = envOr("ZEL_LOG_STDERR", "0") == "1";
     s.astrAlsa[static_cast<int>(EAlsaDevice::Capture)] = envOr("ZEL_ALSA_CAPTURE", "hw:qoraudioasoccar,0");
     s.astrAlsa[static_cast<int>(EAlsaDevice::Voice)] = envOr("ZEL_ALSA_VOICE", "hw:qoraudioasoccar,3");

@@ -26,6 +26,7 @@
 #include "ValueSets/WeatherAccessoryIo.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,12 +47,35 @@ public:
 };
 template <uint32_t VALUE>
 using TDvoWord = TDvoScalar<uint32_t, VALUE>;
-template <float VALUE>
-using TDvoFloat = TDvoScalar<float, VALUE>;
-template <double VALUE>
-using TDvoDouble = TDvoScalar<double, VALUE>;
 template <int64_t VALUE>
 using TDvoInt64 = TDvoScalar<int64_t, VALUE>;
+
+// Floating-point values travel as their bit patterns: not every compiler
+// takes a float or double as a template argument. The value is still written
+// once, as a number (TDvoFloat<floatBits(0.02f)>); the bits keep -0.0, which
+// means "undefined", apart from 0.0.
+consteval uint32_t floatBits(float f)
+{
+    return std::bit_cast<uint32_t>(f);
+}
+consteval uint64_t doubleBits(double d)
+{
+    return std::bit_cast<uint64_t>(d);
+}
+template <class T, class TBits, TBits BITS>
+class TDvoFloating : public CDefaultValBase
+{
+public:
+    static constexpr T m_Data = std::bit_cast<T>(BITS);
+    static constexpr unsigned int m_Size = sizeof(T);
+    constexpr TDvoFloating() = default;
+    const void* getpData() const override { return &m_Data; }
+    unsigned int getSize() const override { return m_Size; }
+};
+template <uint32_t BITS>
+using TDvoFloat = TDvoFloating<float, uint32_t, BITS>;
+template <uint64_t BITS>
+using TDvoDouble = TDvoFloating<double, uint64_t, BITS>;
 
 template <unsigned int SIZE>
 class TDvoZeros : public CDefaultValBase
@@ -115,11 +139,11 @@ class CDvoFwVersion final : public TDvoText<116, ""> {};
 class CDvoFwVersionStr final : public TDvoText<116, "unknown"> {};
 class CDvoMeasFunction final : public TDvoWord<CMeasFunction::SLM> {};
 class CDvoParamRequest final : public TDvoWord<CParams::SENSOR_MODEL_SELECT> {};
-class CDvoNmQorConnectTrafficTotalCurM final : public TDvoFloat<0.0f> {};
+class CDvoNmQorConnectTrafficTotalCurM final : public TDvoFloat<floatBits(0.0f)> {};
 class CDvoNmWebHideInLocalNetwork final : public TDvoWord<COffOn::OFF> {};
 class CDvoNmConnectionWatchdogActive final : public TDvoWord<COffOn::OFF> {};
 class CDvoProjectNameSave final : public TDvoText<116, "MyProject"> {};
-class CDvoSensorSensitivity final : public TDvoFloat<0.02f> {};
+class CDvoSensorSensitivity final : public TDvoFloat<floatBits(0.02f)> {};
 class CDvoSensorManufacturerId final : public TDvoWord<0> {};
 class CDvoSensorModelNumber final : public TDvoWord<0> {};
 class CDvoSensorSerialNumber final : public TDvoWord<0x7FFFFFFF> {};
@@ -127,7 +151,7 @@ class CDvoSensorCalibTimeLower final : public TDvoWord<0> {};
 class CDvoSensorCalibTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
 class CDvoSensorCalibStat final : public TDvoWord<CSensorCalibStat::NONE> {};
 class CDvoSensorSensitivitySource final : public TDvoWord<CSensitivitySource::NOT_CALIBRATED> {};
-class CDvoSensorFactorySensitivity final : public TDvoFloat<-0.0f> {};
+class CDvoSensorFactorySensitivity final : public TDvoFloat<floatBits(-0.0f)> {};
 class CDvoSensorFactoryCalibTimeLower final : public TDvoWord<0> {};
 class CDvoSensorFactoryCalibTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
 class CDvoSensorFactorySensitivitySource final : public TDvoWord<CSensitivitySource::NOT_CALIBRATED> {};
@@ -135,9 +159,9 @@ class CDvoSensorFactoryCalibStatus final : public TDvoWord<CSensorCalibStat::NON
 class CDvoSensorUserSensitivitySource final : public TDvoWord<CSensitivitySource::NOT_CALIBRATED> {};
 class CDvoSensorAccessoryCorrection final : public TDvoWord<CSensorAccessoryCorrections::OFF> {};
 class CDvoSensorSoundFieldCorrections final : public TDvoWord<CSensorSoundFieldCorrections::OFF> {};
-class CDvoSensorCalibDeltaLastMem final : public TDvoFloat<-0.0f> {};
+class CDvoSensorCalibDeltaLastMem final : public TDvoFloat<floatBits(-0.0f)> {};
 class CDvoSensorModelSelect final : public TDvoWord<CSensorModelSelect::OTHER> {};
-class CDvoSensorCalibratorLevel final : public TDvoFloat<114.0f> {};
+class CDvoSensorCalibratorLevel final : public TDvoFloat<floatBits(114.0f)> {};
 class CDvoDisplayBrightness final : public TDvoWord<CDisplayBrightness::LEVEL_5> {};
 class CDvoDisplayBrightnessAuto final : public TDvoWord<CBoolean::TRUE_> {};
 class CDvoDisplayOffTimeValue final : public TDvoWord<CDisplayOffTimes::MINUTES5> {};
@@ -175,27 +199,27 @@ class CDvoUnitSystem final : public TDvoWord<CUnitSystem::SYSTEM_0> {};
 class CDvoLockPassword final : public TDvoWord<CBoolean::FALSE_> {};
 class CDvoOnboardingCompleted final : public TDvoWord<CBoolean::FALSE_> {};
 class CDvoGpsState final : public TDvoWord<CGpsStatusUI::NO_GPS> {};
-class CDvoGpsLatitude final : public TDvoDouble<-0.0> {};
-class CDvoGpsLongitude final : public TDvoDouble<-0.0> {};
+class CDvoGpsLatitude final : public TDvoDouble<doubleBits(-0.0)> {};
+class CDvoGpsLongitude final : public TDvoDouble<doubleBits(-0.0)> {};
 class CDvoKeyboardLayout final : public TDvoWord<CKeyboardLayout::QWERTY> {};
 class CDvoSohClockSourceStatus final : public TDvoWord<CSohClockSource::INTERNAL> {};
 class CDvoM8DigiIoPin2 final : public TDvoWord<CM8DigiIoPin2::SDI12> {};
 class CDvoM8DigiIoPin4 final : public TDvoWord<CM8DigiIoPin4::ONE_WIRE> {};
 class CDvoAnlgOutInterfaceType final : public TDvoWord<CAnlgOutInterfaceType::UNBALANCED> {};
-class CDvoAnlgOutPeakMaxLevelDbu final : public TDvoFloat<0.0f> {};
+class CDvoAnlgOutPeakMaxLevelDbu final : public TDvoFloat<floatBits(0.0f)> {};
 class CDvoAnlgOutXlrinScaleSlct final : public TDvoWord<CAnlgOutXlrinScaleSlct::GAIN> {};
-class CDvoAnlgOutXlrinScaleGain final : public TDvoFloat<0.0f> {};
-class CDvoAnlgOutXlrinScaleFixSplRef final : public TDvoFloat<126.0f> {};
+class CDvoAnlgOutXlrinScaleGain final : public TDvoFloat<floatBits(0.0f)> {};
+class CDvoAnlgOutXlrinScaleFixSplRef final : public TDvoFloat<floatBits(126.0f)> {};
 class CDvoAnlgOutXlrinScaleFilter final : public TDvoWord<CAnlgOutXlrinFilter::HIGH_PASS_20HZ> {};
 class CDvoSlmAutoRun final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmScreen final : public TDvoWord<CScreens::SLM_NUMERICAL> {};
-class CDvoSlmPercentile1 final : public TDvoFloat<1.0f> {};
-class CDvoSlmPercentile2 final : public TDvoFloat<5.0f> {};
-class CDvoSlmPercentile3 final : public TDvoFloat<10.0f> {};
-class CDvoSlmPercentile4 final : public TDvoFloat<50.0f> {};
-class CDvoSlmPercentile5 final : public TDvoFloat<90.0f> {};
-class CDvoSlmPercentile6 final : public TDvoFloat<95.0f> {};
-class CDvoSlmPercentile7 final : public TDvoFloat<99.0f> {};
+class CDvoSlmPercentile1 final : public TDvoFloat<floatBits(1.0f)> {};
+class CDvoSlmPercentile2 final : public TDvoFloat<floatBits(5.0f)> {};
+class CDvoSlmPercentile3 final : public TDvoFloat<floatBits(10.0f)> {};
+class CDvoSlmPercentile4 final : public TDvoFloat<floatBits(50.0f)> {};
+class CDvoSlmPercentile5 final : public TDvoFloat<floatBits(90.0f)> {};
+class CDvoSlmPercentile6 final : public TDvoFloat<floatBits(95.0f)> {};
+class CDvoSlmPercentile7 final : public TDvoFloat<floatBits(99.0f)> {};
 class CDvoSlmWbPercentileSourceSelection final : public TDvoWord<CSlmWBPercentileSourceSelection::A_FAST> {};
 class CDvoSlmGlidleq1 final : public TDvoWord<CGlidingTime::SECONDS_5> {};
 class CDvoSlmGlidleq2 final : public TDvoWord<CGlidingTime::MINUTES_10> {};
@@ -210,7 +234,7 @@ class CDvoSlmSpectrumZoomXStartIdx final : public TDvoWord<0> {};
 class CDvoSlmSpectrumZoomXStopIdx final : public TDvoWord<35> {};
 class CDvoSlmSpectrumCursorMode final : public TDvoWord<CCursorMode::AUTOMATIC> {};
 class CDvoSlmSpectrumCursorPosition final : public TDvoWord<22> {};
-class CDvoSlmSpectrumZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoSlmSpectrumZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoSlmSpectrumZoomYResolution final : public TDvoWord<CZoomResolution::ZOOM_10> {};
 class CDvoSlmPanel1Signal final : public TDvoWord<CSlmLevelType::LAF> {};
 class CDvoSlmPanel1LimitOn final : public TDvoWord<COffOn::OFF> {};
@@ -223,42 +247,42 @@ class CDvoSlmPanel4LimitOn final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmPanel5Signal final : public TDvoWord<CSlmLevelType::LAFMAX> {};
 class CDvoSlmPanel5LimitOn final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmLimitDbSignal1 final : public TDvoWord<CSlmLevelType::LAF> {};
-class CDvoSlmLimitDbRedVal1 final : public TDvoFloat<100.0f> {};
-class CDvoSlmLimitDbAmberVal1 final : public TDvoFloat<90.0f> {};
+class CDvoSlmLimitDbRedVal1 final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmLimitDbAmberVal1 final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmLimitDbSignal2 final : public TDvoWord<CSlmLevelType::LAEQ> {};
-class CDvoSlmLimitDbRedVal2 final : public TDvoFloat<100.0f> {};
-class CDvoSlmLimitDbAmberVal2 final : public TDvoFloat<90.0f> {};
+class CDvoSlmLimitDbRedVal2 final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmLimitDbAmberVal2 final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmLimitDbSignal3 final : public TDvoWord<CSlmLevelType::LCPEAK> {};
-class CDvoSlmLimitDbRedVal3 final : public TDvoFloat<100.0f> {};
-class CDvoSlmLimitDbAmberVal3 final : public TDvoFloat<90.0f> {};
+class CDvoSlmLimitDbRedVal3 final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmLimitDbAmberVal3 final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmLimitDbSignal4 final : public TDvoWord<CSlmLevelType::LAFMIN> {};
-class CDvoSlmLimitDbRedVal4 final : public TDvoFloat<100.0f> {};
-class CDvoSlmLimitDbAmberVal4 final : public TDvoFloat<90.0f> {};
+class CDvoSlmLimitDbRedVal4 final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmLimitDbAmberVal4 final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmLimitDbSignal5 final : public TDvoWord<CSlmLevelType::LAFMAX> {};
-class CDvoSlmLimitDbRedVal5 final : public TDvoFloat<100.0f> {};
-class CDvoSlmLimitDbAmberVal5 final : public TDvoFloat<90.0f> {};
+class CDvoSlmLimitDbRedVal5 final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmLimitDbAmberVal5 final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmTrafficLightOn final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmPanelLayout final : public TDvoWord<CSlmPanelLayout::LAYOUT_2> {};
 class CDvoSlmXtChartGraph1Signal final : public TDvoWord<CSlmLevelType::LAF> {};
 class CDvoSlmXtChartGraph2Signal final : public TDvoWord<CSlmLevelType::OFF_STD> {};
-class CDvoSlmXtChartZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoSlmXtChartZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoSlmXtChartZoomYResolution final : public TDvoWord<CZoomResolution::ZOOM_10> {};
 class CDvoSlmXtChartZoomXScale final : public TDvoWord<CXtChartScale::ZOOM_1> {};
 class CDvoSlmKSetMeasTime final : public TDvoWord<CKSetMeasTime::SECONDS_5> {};
-class CDvoSlmKSetAudienceLaeq final : public TDvoFloat<-0.0f> {};
-class CDvoSlmKSetAudienceLceq final : public TDvoFloat<-0.0f> {};
-class CDvoSlmKSetAudienceLcpeak final : public TDvoFloat<-0.0f> {};
+class CDvoSlmKSetAudienceLaeq final : public TDvoFloat<floatBits(-0.0f)> {};
+class CDvoSlmKSetAudienceLceq final : public TDvoFloat<floatBits(-0.0f)> {};
+class CDvoSlmKSetAudienceLcpeak final : public TDvoFloat<floatBits(-0.0f)> {};
 class CDvoSlmKSetAudienceTimeLower final : public TDvoWord<0> {};
 class CDvoSlmKSetAudienceTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
-class CDvoSlmKSetMeasureLaeq final : public TDvoFloat<-0.0f> {};
-class CDvoSlmKSetMeasureLceq final : public TDvoFloat<-0.0f> {};
-class CDvoSlmKSetMeasureLcpeak final : public TDvoFloat<-0.0f> {};
+class CDvoSlmKSetMeasureLaeq final : public TDvoFloat<floatBits(-0.0f)> {};
+class CDvoSlmKSetMeasureLceq final : public TDvoFloat<floatBits(-0.0f)> {};
+class CDvoSlmKSetMeasureLcpeak final : public TDvoFloat<floatBits(-0.0f)> {};
 class CDvoSlmKSetMeasureTimeLower final : public TDvoWord<0> {};
 class CDvoSlmKSetMeasureTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
 class CDvoSlmKSetDateTimeLower final : public TDvoWord<0> {};
 class CDvoSlmKSetDateTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
-class CDvoSlmK1 final : public TDvoFloat<0.0f> {};
-class CDvoSlmK2 final : public TDvoFloat<0.0f> {};
+class CDvoSlmK1 final : public TDvoFloat<floatBits(0.0f)> {};
+class CDvoSlmK2 final : public TDvoFloat<floatBits(0.0f)> {};
 class CDvoSlmKSetValueStatus final : public TDvoWord<CKSetValueStatus::CLEARED> {};
 class CDvoSlmKSetK2Select final : public TDvoWord<CKSetK2Select::LC_PEAK> {};
 class CDvoSlmRecordingOn final : public TDvoWord<COffOn::ON> {};
@@ -328,11 +352,11 @@ class CDvoSlmMarkerLvlTrigEvaluation final : public TDvoWord<CMarkerLevelEvaluat
 class CDvoSlmMarkerLvlTrigSignal final : public TDvoWord<CSlmLevelType::LAF> {};
 class CDvoSlmMarkerLvlTrigSignalDiff final : public TDvoWord<CSlmLevelType::LAEQ> {};
 class CDvoSlmMarkerLvlTrigOperation final : public TDvoWord<CMarkerThrsLvlOperation::LEVEL_ABOVE> {};
-class CDvoSlmMarkerLvlTrigSignalThreshValue final : public TDvoFloat<60.0f> {};
-class CDvoSlmMarkerLvlTrigSignalThreshTimeHold final : public TDvoFloat<1.0f> {};
-class CDvoSlmMarkerLvlTrigSigDiffThreshValue final : public TDvoFloat<10.0f> {};
-class CDvoSlmMarkerLvlTrigSignalHystValue final : public TDvoFloat<10.0f> {};
-class CDvoSlmMarkerLvlTrigSignalHystTimeHold final : public TDvoFloat<1.0f> {};
+class CDvoSlmMarkerLvlTrigSignalThreshValue final : public TDvoFloat<floatBits(60.0f)> {};
+class CDvoSlmMarkerLvlTrigSignalThreshTimeHold final : public TDvoFloat<floatBits(1.0f)> {};
+class CDvoSlmMarkerLvlTrigSigDiffThreshValue final : public TDvoFloat<floatBits(10.0f)> {};
+class CDvoSlmMarkerLvlTrigSignalHystValue final : public TDvoFloat<floatBits(10.0f)> {};
+class CDvoSlmMarkerLvlTrigSignalHystTimeHold final : public TDvoFloat<floatBits(1.0f)> {};
 class CDvoSlmMarkerLvlCount final : public TDvoWord<0> {};
 class CDvoSlmMarkerPeriodicInterval final : public TDvoWord<600000> {};
 class CDvoSlmMarkerPeriodicActive final : public TDvoWord<COffOn::OFF> {};
@@ -357,13 +381,13 @@ class CDvoRt60OctaveResolution final : public TDvoWord<CRt60SpectrumOctRes::OCT_
 class CDvoRt60ZoomXStartIdx final : public TDvoWord<9> {};
 class CDvoRt60ZoomXStopIdx final : public TDvoWord<32> {};
 class CDvoRt60CursorPosition final : public TDvoWord<7> {};
-class CDvoRt60MinimumTriggerLevel final : public TDvoFloat<80.0f> {};
+class CDvoRt60MinimumTriggerLevel final : public TDvoFloat<floatBits(80.0f)> {};
 class CDvoRt60ResultSelectT30 final : public TDvoWord<COffOn::OFF> {};
 class CDvoRt60ResultSelectT20 final : public TDvoWord<COffOn::ON> {};
 class CDvoRt60ResultSelectT15 final : public TDvoWord<COffOn::OFF> {};
 class CDvoRt60ResultSelectEdt final : public TDvoWord<COffOn::OFF> {};
 class CDvoRt60RecordingAudioMode final : public TDvoWord<COffOn::OFF> {};
-class CDvoRt60LevelZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoRt60LevelZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoRt60LevelZoomYResolution final : public TDvoWord<CZoomResolution::ZOOM_10> {};
 class CDvoRt60MeasSeriesEnabled final : public TDvoWord<COffOn::OFF> {};
 class CDvoSiScreen final : public TDvoWord<CScreens::SOUND_INS_SETTINGS_SLM> {};
@@ -382,16 +406,16 @@ class CDvoSiStandard final : public TDvoWord<CSiStandard::ISO_16283> {};
 class CDvoSiNumOfSpeakerPositions final : public TDvoWord<CNumOfSpeakerPositions::POS_2> {};
 class CDvoSiMeasDuration final : public TDvoWord<CSiMeasDuration::SEC_15> {};
 class CDvoSiRtMode final : public TDvoWord<CSiRtMode::T20> {};
-class CDvoSiReceivingRoomVolume final : public TDvoFloat<50.0f> {};
-class CDvoSiSendingRoomVolume final : public TDvoFloat<50.0f> {};
-class CDvoSiPartitionAreaSize final : public TDvoFloat<15.0f> {};
-class CDvoSiAngleOfIncidence final : public TDvoFloat<45.0f> {};
-class CDvoSiMinimumTriggerLevel final : public TDvoFloat<80.0f> {};
+class CDvoSiReceivingRoomVolume final : public TDvoFloat<floatBits(50.0f)> {};
+class CDvoSiSendingRoomVolume final : public TDvoFloat<floatBits(50.0f)> {};
+class CDvoSiPartitionAreaSize final : public TDvoFloat<floatBits(15.0f)> {};
+class CDvoSiAngleOfIncidence final : public TDvoFloat<floatBits(45.0f)> {};
+class CDvoSiMinimumTriggerLevel final : public TDvoFloat<floatBits(80.0f)> {};
 class CDvoSiImpactSource final : public TDvoWord<CSiImpactSource::RUBBER_BALL> {};
 class CDvoSiFacadeMethod final : public TDvoWord<CSiFacadeMethod::ELEMENT_SPEAKERS> {};
-class CDvoSiSpectrumZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoSiSpectrumZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoSiSpectrumZoomYResolution final : public TDvoWord<CZoomResolution::ZOOM_10> {};
-class CDvoSiRtLevelZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoSiRtLevelZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoSiRtLevelZoomYResolution final : public TDvoWord<CZoomResolution::ZOOM_10> {};
 class CDvoSiPartitionType final : public TDvoWord<CSiPartitionType::AIRBORNE> {};
 class CDvoSiOctaveResolution final : public TDvoWord<CRt60SpectrumOctRes::OCT_1_3> {};
@@ -399,20 +423,20 @@ class CDvoSiSpectrumZoomXStartIdx final : public TDvoWord<9> {};
 class CDvoSiSpectrumZoomXStopIdx final : public TDvoWord<29> {};
 class CDvoSiSpectrumCursorMode final : public TDvoWord<CCursorMode::MANUAL> {};
 class CDvoSiCursorPosition final : public TDvoWord<19> {};
-class CDvoSiResultAirborneZoomYStart final : public TDvoFloat<10.0f> {};
-class CDvoSiResultFacadeZoomYStart final : public TDvoFloat<10.0f> {};
-class CDvoSiResultImpactZoomYStart final : public TDvoFloat<20.0f> {};
+class CDvoSiResultAirborneZoomYStart final : public TDvoFloat<floatBits(10.0f)> {};
+class CDvoSiResultFacadeZoomYStart final : public TDvoFloat<floatBits(10.0f)> {};
+class CDvoSiResultImpactZoomYStart final : public TDvoFloat<floatBits(20.0f)> {};
 class CDvoStipaScreen final : public TDvoWord<CScreens::STIPA_NUMERICAL> {};
 class CDvoStipaMeasSeriesEnabled final : public TDvoWord<COffOn::OFF> {};
 class CDvoStipaEdition final : public TDvoWord<CStipaEdition::EDITION_5> {};
 class CDvoStipaNoiseAdded final : public TDvoWord<COffOn::OFF> {};
-class CDvoStipaAnSpec8k final : public TDvoFloat<56.0f> {};
-class CDvoStipaAnSpec4k final : public TDvoFloat<62.0f> {};
-class CDvoStipaAnSpec2k final : public TDvoFloat<68.0f> {};
-class CDvoStipaAnSpec1k final : public TDvoFloat<74.0f> {};
-class CDvoStipaAnSpec500 final : public TDvoFloat<80.0f> {};
-class CDvoStipaAnSpec250 final : public TDvoFloat<80.5f> {};
-class CDvoStipaAnSpec125 final : public TDvoFloat<77.5f> {};
+class CDvoStipaAnSpec8k final : public TDvoFloat<floatBits(56.0f)> {};
+class CDvoStipaAnSpec4k final : public TDvoFloat<floatBits(62.0f)> {};
+class CDvoStipaAnSpec2k final : public TDvoFloat<floatBits(68.0f)> {};
+class CDvoStipaAnSpec1k final : public TDvoFloat<floatBits(74.0f)> {};
+class CDvoStipaAnSpec500 final : public TDvoFloat<floatBits(80.0f)> {};
+class CDvoStipaAnSpec250 final : public TDvoFloat<floatBits(80.5f)> {};
+class CDvoStipaAnSpec125 final : public TDvoFloat<floatBits(77.5f)> {};
 class CDvoStipaAmbientNoiseSource final : public TDvoWord<CAmbientNoiseSource::DEFAULT_VALUES> {};
 class CDvoStipaAnTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
 class CDvoStipaAnTimeLower final : public TDvoWord<0> {};
@@ -428,11 +452,11 @@ class CDvoGlobalStateSetB final : public TDvoWord<0> {};
 class CDvoWifiPermanentlyDisabled final : public TDvoWord<COffOn::OFF> {};
 class CDvoStorageNameForPopup final : public TDvoText<116, ""> {};
 class CDvoSensorDetected final : public TDvoWord<CBoolean::FALSE_> {};
-class CDvoSensorSensitivityLoad final : public TDvoFloat<0.02f> {};
+class CDvoSensorSensitivityLoad final : public TDvoFloat<floatBits(0.02f)> {};
 class CDvoSensorManufacturerIdLoad final : public TDvoWord<0> {};
 class CDvoSensorModelNumberLoad final : public TDvoWord<0> {};
 class CDvoSensorSerialNumberLoad final : public TDvoWord<0> {};
-class CDvoSensorUserSensitivity final : public TDvoFloat<-0.0f> {};
+class CDvoSensorUserSensitivity final : public TDvoFloat<floatBits(-0.0f)> {};
 class CDvoSensorUserCalibTimeLower final : public TDvoWord<0> {};
 class CDvoSensorUserCalibTimeUpper final : public TDvoWord<0x7FFFFFFF> {};
 class CDvoSensorAccessoryCorrectionLoad final : public TDvoWord<CSensorAccessoryCorrections::OFF> {};
@@ -457,7 +481,7 @@ class CDvoMeasStartTimeLowerLoad final : public TDvoWord<0> {};
 class CDvoMeasStartTimeUpperLoad final : public TDvoWord<0> {};
 class CDvoMsgQLostCounter final : public TDvoWord<0> {};
 class CDvoFwUpdateStatusUi final : public TDvoWord<CFirmwareUpdateStatusUI::OFFLINE> {};
-class CDvoFwUpdateDownloadProgress final : public TDvoFloat<0.0f> {};
+class CDvoFwUpdateDownloadProgress final : public TDvoFloat<floatBits(0.0f)> {};
 class CDvoFwUpdateButtonStatus final : public TDvoWord<CFirmwareUpdateButtonStatus::INVISIBLE> {};
 class CDvoFwUpdateButtonDisable final : public TDvoWord<CBoolean::FALSE_> {};
 class CDvoReportingErrorPath final : public TDvoText<116, ""> {};
@@ -470,8 +494,8 @@ class CDvoUsbEthInvalidAdapter final : public TDvoText<116, ""> {};
 class CDvoPushLockTime final : public TDvoInt64<0x7FFFFFFFFFFFFFFF> {};
 class CDvoNoiselocConnectionStatus final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmWbLimitSignal final : public TDvoWord<CSlmLevelType::LAF> {};
-class CDvoSlmWbLimitRedLvl final : public TDvoFloat<100.0f> {};
-class CDvoSlmWbLimitAmberLvl final : public TDvoFloat<90.0f> {};
+class CDvoSlmWbLimitRedLvl final : public TDvoFloat<floatBits(100.0f)> {};
+class CDvoSlmWbLimitAmberLvl final : public TDvoFloat<floatBits(90.0f)> {};
 class CDvoSlmWbLimitLvlScale final : public TDvoWord<CUnitScale::X1> {};
 class CDvoSlmPanel1Visible final : public TDvoWord<COffOn::OFF> {};
 class CDvoSlmPanel2Visible final : public TDvoWord<COffOn::OFF> {};

@@ -59,6 +59,14 @@ bool exists(const std::string& strPath)
     return ::stat(strPath.c_str(), &st) == 0;
 }
 
+// Only a file can be a damaged database; a folder in its place is no
+// database at all, and the open reports it.
+bool isFile(const std::string& strPath)
+{
+    struct stat st{};
+    return ::stat(strPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::string asideName(const std::string& strFile)
 {
     char szStamp[32];
@@ -75,7 +83,7 @@ std::string asideName(const std::string& strFile)
 
 std::string setDamagedDatabaseAside(const std::string& strFile)
 {
-    if (!exists(strFile))
+    if (!isFile(strFile))
         return {};
     const std::string strDamage = damageOf(strFile);
     if (strDamage.empty())

@@ -9,7 +9,7 @@
 
 namespace Qor_Engine
 {
-// When the file exists and SQLite refuses it or its quick check fails, moves
+// When the file exists (a regular file) and SQLite refuses it or its quick check fails, moves
 // it (with its journal files) to "<file>.damaged-<YYYYmmdd-HHMMSS>" beside it
 // and logs one CRIT naming both files; the caller then creates a fresh one.
 // Returns the name it was moved to, empty when the file is sound or absent.

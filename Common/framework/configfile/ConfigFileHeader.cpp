@@ -105,10 +105,11 @@ uint32_t ConfigFileHeader::deserializeObjectElement(CCfgHdrElementBase* pElement
         return static_cast<uint32_t>(-1);
     if (!m_Document.IsObject())
         return CFG_HEADER_INVALID;
-    const auto member = m_Document.FindMember(pElement->getName());
-    if (member == m_Document.MemberEnd())
+    // Through HasMember: comparing the library's member iterators is ambiguous
+    // under C++20's reversed operators for some compilers.
+    if (!m_Document.HasMember(pElement->getName()))
         return CFG_HEADER_INVALID;
-    return pElement->putData(member->value);
+    return pElement->putData(m_Document[pElement->getName()]);
 }
 
 bool ConfigFileHeader::loadUUID(const char* pszText)

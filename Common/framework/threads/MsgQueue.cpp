@@ -77,7 +77,7 @@ void CLostMessagesMarker::notifyMessageLost()
     ::close(fd);
 }
 
-CMsgQueue::CMsgQueue(const char* pName, int iDepth) : m_iDepth(iDepth)
+CMsgQueue::CMsgQueue(const char* pName, int iDepth)
 {
     m_Attr.mq_flags = 0;
     m_Attr.mq_maxmsg = iDepth;

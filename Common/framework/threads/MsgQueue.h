@@ -87,7 +87,6 @@ private:
     mq_attr m_Attr{};
     mqd_t m_Mqd = static_cast<mqd_t>(-1);
     std::string m_strName;
-    int m_iDepth;
     bool m_bCreated = false;
     bool m_bOpen = false;
 };

@@ -125,7 +125,8 @@ TEST(DefaultValueTable, EntryOfEachMemberIsTheObjectNamedAfterIt)
     {
         const std::string strClass = dvoClassName(CParams::m_pi8ParamNameTable[m]);
         // The mangled name of Qor_Engine::<class> ends in <length><class>E.
-        const std::string strMangled = typeid(*CParams::m_peDefaultValueObjTable[m]).name();
+        const CDefaultValBase& object = *CParams::m_peDefaultValueObjTable[m];
+        const std::string strMangled = typeid(object).name();
         const std::string strTail = std::to_string(strClass.size()) + strClass + "E";
         EXPECT_TRUE(strMangled.size() >= strTail.size() &&
                     strMangled.compare(strMangled.size() - strTail.size(), strTail.size(), strTail) == 0)

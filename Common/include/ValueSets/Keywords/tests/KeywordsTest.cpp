@@ -238,7 +238,7 @@ namespace
 class CKeywordProbePayload : public TPayloadStruct<CKeywordProbePayload>
 {
 public:
-    static constexpr const char* CLASS_NAME = "CKeywordProbePayload";
+    [[maybe_unused]] static constexpr const char* CLASS_NAME = "CKeywordProbePayload";
     struct SData
     {
         uint32_t u32Value;
