@@ -6,6 +6,7 @@
 
 #include "Core/CoreParamHandler.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "DefaultValue.h"
 #include "Payloads/ScreenFocus.h"
 #include "LogCapture.h"
 #include "tests/SystemServiceTestProgram.h"
@@ -18,6 +19,19 @@
 
 namespace zeltest
 {
+// The parameter memory is the test process's: a test that changes settings
+// puts their defaults back (stored ones in the database too), so that no
+// later test sees its values.
+inline void restoreDefaults(std::initializer_list<Qor_Engine::CParams::Enum> aeIds)
+{
+    for (Qor_Engine::CParams::Enum eId : aeIds)
+    {
+        std::vector<uint8_t> value(16384, 0);  // larger than any value of the memory
+        Qor_Engine::CDefaultValue::get(eId, value.data(), static_cast<unsigned>(value.size()));
+        Qor_Engine::ParamData.setValue(eId, static_cast<const void*>(value.data()));
+    }
+}
+
 class CCoreHandlerFixture : public ::testing::Test
 {
 protected:

@@ -2,6 +2,7 @@
 // "/root/ZelPavo.sqlite3" and when, and whole rows for its readers.
 
 #include "Core/ParamMemory/ParamData.h"
+#include "DefaultValue.h"
 #include "DataBase/ParamPersistHandler.h"
 #include "ThreadIdsSystemService.h"
 #include "threads/StdMsg.h"
@@ -115,6 +116,12 @@ TEST_F(CParamDataTest, AMessageStoresItsPayloadOrItsValueWords)
     EXPECT_EQ(ParamData.getUint32Value(CParams::DISPLAY_OFF_TIME_VALUE), 4u);
     CStdMsg beyond(CParams::CORE_SYSTEM_SHUTDOWN_REQUEST, MAIN, 4u);
     ParamData.storeParam(beyond);  // no row: ignored
+
+    // The default back, still without a database write, for the tests after.
+    char szDefault[116] = {};
+    CDefaultValue::get(CParams::DEVICE_NAME, szDefault, sizeof(szDefault));
+    ParamData.setValue(CParams::DEVICE_NAME, static_cast<const void*>(szDefault));
+    ParamData.setValue(CParams::FILE_SWITCH, 0u);
 }
 
 TEST(ParamDataThreadSafety, AReaderNeverSeesHalfOfATextBeingWritten)
@@ -150,6 +157,10 @@ TEST(ParamDataThreadSafety, AReaderNeverSeesHalfOfATextBeingWritten)
     }
     bStop = true;
     writer.join();
+    // The default back, still without a database write, for the tests after.
+    char szDefault[116] = {};
+    CDefaultValue::get(CParams::DEVICE_NAME, szDefault, sizeof(szDefault));
+    ParamData.setValue(CParams::DEVICE_NAME, static_cast<const void*>(szDefault));
     ParamData.setValue(CParams::FILE_SWITCH, 0u);
     EXPECT_EQ(iTorn, 0);
     EXPECT_GE(aiSeen[0] + aiSeen[1], 5000);

@@ -4,6 +4,7 @@
 // through the control API.
 
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/tests/CoreHandlerFixture.h"
 #include "FileExplorer/ConfigurationExplorer.h"
 #include "FileExplorer/tests/ExplorerFixture.h"
 #include "GlobalStateBits.h"
@@ -30,7 +31,7 @@ protected:
         setActual(" ", CMeasFunction::SLM);
         zeltest::fs::create_directories(folder());
     }
-    void TearDown() override { setActual("", CMeasFunction::SLM); }
+    void TearDown() override { zeltest::restoreDefaults({CParams::CURRENT_CONFIG, CParams::MEAS_FUNCTION}); }
 
     static zeltest::fs::path folderOf(const zeltest::CTestRoot& root) { return root / "/media/Configurations"; }
     zeltest::fs::path folder() const { return folderOf(m_Root); }

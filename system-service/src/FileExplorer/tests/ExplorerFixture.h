@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,14 @@ protected:
     CTestObjectsScope m_Scope{
         SSystemServiceTestObjects{.pCore = &m_Core, .pMfCore = &m_MfCore, .pKoltSetup = &m_Kolt, .pDisplays = &m_Displays}};
 };
+
+// The text and the number: "f" and 7 give "f7".
+inline std::string numbered(const char* pszPrefix, int iNumber)
+{
+    char acName[256];
+    std::snprintf(acName, sizeof(acName), "%s%d", pszPrefix, iNumber);
+    return acName;
+}
 
 // The names of a page's entries, in order.
 inline std::vector<std::string> pageNames(const Qor_Engine::CExplorerEntryList::SData& page)

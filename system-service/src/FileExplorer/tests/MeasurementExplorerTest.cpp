@@ -239,9 +239,9 @@ TEST_F(CMeasurementExplorerTest, AFolderOfAThousandLinksIsNotOpened)
 {
     // A folder's link count is 2 plus its sub-folders.
     for (int i = 0; i < 997; ++i)
-        folder("Fits/" + std::to_string(i));
+        folder(zeltest::numbered("Fits/", i));
     for (int i = 0; i < 998; ++i)
-        folder("TooMany/" + std::to_string(i));
+        folder(zeltest::numbered("TooMany/", i));
     request();
     ASSERT_EQ(m_Explorer.directory()[static_cast<std::size_t>(m_Explorer.findName("Fits"))].m_u32Links, 999u);
 
@@ -270,7 +270,7 @@ TEST_F(CMeasurementExplorerTest, AScanOfAnOpenedFolderShowsThrottledProgress)
     // clock 200 ms on at each: every third is more than 500 ms after the
     // last page shown.
     for (int i = 0; i < 600; ++i)
-        folder("Large/" + std::to_string(i));
+        folder(zeltest::numbered("Large/", i));
     request();
     clearAll();
     act("Large", CExplorerEntryAction::OPEN);
@@ -359,7 +359,7 @@ TEST_F(CMeasurementExplorerTest, InformationCountsTheFolderWithThrottledProgress
 TEST_F(CMeasurementExplorerTest, ADeletionReportsItsProgressAndTheRescannedPage)
 {
     for (int i = 0; i < 8; ++i)
-        file("Proj/Old_2024-01-01_SLM_001/f" + std::to_string(i));
+        file(zeltest::numbered("Proj/Old_2024-01-01_SLM_001/f", i));
     for (char c = 'a'; c <= 'p'; ++c)
         folder(std::string("Proj/") + c);
     request();
@@ -398,7 +398,7 @@ TEST_F(CMeasurementExplorerTest, ADeletionReportsItsProgressAndTheRescannedPage)
 TEST_F(CMeasurementExplorerTest, ACancelDuringADeletionStopsItWithTheCountReached)
 {
     for (int i = 0; i < 40; ++i)
-        file("Proj/Big_2024-01-01_RT_001/f" + std::to_string(i));
+        file(zeltest::numbered("Proj/Big_2024-01-01_RT_001/f", i));
     request();
     act("Proj", CExplorerEntryAction::OPEN);
     int iReadings = 0;

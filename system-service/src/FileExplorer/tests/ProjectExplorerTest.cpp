@@ -74,7 +74,7 @@ TEST_F(CProjectExplorerTest, TheStartAsksForTheProjectName)
 TEST_F(CProjectExplorerTest, TheListStartsAtTheSelectedProject)
 {
     for (int i = 0; i < 14; ++i)
-        folder("P" + std::to_string(10 + i));  // P10 .. P23
+        folder(zeltest::numbered("P", 10 + i));  // P10 .. P23
     folder("NoiseMonitoring");
     folder(".hidden");
     name("P21");
@@ -148,7 +148,7 @@ TEST_F(CProjectExplorerTest, ANewNameGetsItsFolderAndTheListGoesBackToWhoeverSen
 TEST_F(CProjectExplorerTest, ASelectionBecomesTheProjectNameOrTheImportFolder)
 {
     for (int i = 0; i < 12; ++i)
-        folder("Q" + std::to_string(10 + i));
+        folder(zeltest::numbered("Q", 10 + i));
     requestList(0);
     struct SCase
     {

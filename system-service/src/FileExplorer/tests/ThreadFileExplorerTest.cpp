@@ -183,7 +183,7 @@ TEST_F(CThreadFileExplorerTest, ACancelFromADisplayActsWhileTheDeletionRuns)
 {
     zeltest::registerCoreHandlersOnce();
     for (int i = 0; i < 50; ++i)
-        file("Proj/Big_2024-01-01_RT_001/f" + std::to_string(i));
+        file(zeltest::numbered("Proj/Big_2024-01-01_RT_001/f", i));
     // Every clock reading 400 ms on: each removal reports progress.
     zeltest::SStepClock::step() = 400000;
     CGate progressSeen;

@@ -46,6 +46,8 @@ protected:
         RunStatusHandler.setClock(nullptr);
         PopupManager.cleanAllPopups();
         setStorage("");
+        zeltest::restoreDefaults({CParams::CURRENT_CONFIG, CParams::CONFIG_LOAD_ERROR, CParams::CONFIG_LOAD_PARSER_ERROR_TEXT,
+                                  CParams::SLM_AUTO_RUN, CParams::RUN_STATUS});
     }
     // The storage selector's current medium: one stick, or nothing.
     static void setStorage(const char* pszMountPath)

@@ -32,6 +32,8 @@ protected:
         ParamData.setValue(CParams::GLOBAL_STATE_SET_A, 0u);
         ParamData.setValue(CParams::GLOBAL_STATE_SET_B, 0u);
         PopupManager.cleanAllPopups();
+        zeltest::restoreDefaults({CParams::FILE_EXPLORER_SELECTED_IDX, CParams::CONFIG_LOAD_ERROR,
+                                  CParams::CONFIG_LOAD_PARSER_ERROR_TEXT});
     }
 };
 

@@ -37,6 +37,7 @@ protected:
         ParamData.setValue(CParams::GLOBAL_STATE_SET_A, 0u);
         ParamData.setValue(CParams::GLOBAL_STATE_SET_B, 0u);
         ProjectNameHandler.setClockSource(nullptr);
+        zeltest::restoreDefaults({CParams::PROJECT_NAME_SAVE, CParams::AUTO_SAVE_MODE, CParams::RUN_STATUS});
     }
     static void setStored(const std::string& strName)
     {

@@ -23,7 +23,13 @@ protected:
             dispatch(CParams::REMOTE_MEAS_FUNCTION, MFCORECTL, 0);
         clearAll();
     }
-    void TearDown() override { setWords(0, 0); }
+    void TearDown() override
+    {
+        setWords(0, 0);
+        zeltest::restoreDefaults({CParams::USER_NAME, CParams::DEVICE_NAME, CParams::LOCK_PASSWORD,
+                                  CParams::WEBSOCKET_CLIENT_COUNT, CParams::HEADPHONE_JACK_STATUS,
+                                  CParams::AUDIO_REC_PERMANENTLY_DISABLED, CParams::MEAS_FUNCTION});
+    }
     static void setWords(uint32_t u32A, uint32_t u32B)
     {
         ParamData.setValue(CParams::GLOBAL_STATE_SET_A, u32A);

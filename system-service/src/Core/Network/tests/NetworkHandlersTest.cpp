@@ -32,7 +32,12 @@ protected:
         PopupManager.cleanAllPopups();
         clearAll();
     }
-    void TearDown() override { PopupManager.cleanAllPopups(); }
+    void TearDown() override
+    {
+        PopupManager.cleanAllPopups();
+        zeltest::restoreDefaults({CParams::WIFI_PERMANENTLY_DISABLED, CParams::LOCK_PASSWORD, CParams::GLOBAL_STATE_SET_B,
+                                  CParams::SOH_CLOCK_SOURCE_STATUS});
+    }
 
     void dispatchPayload(Enum eId, uint32_t u32Source, const std::vector<uint8_t>& bytes, uint32_t u32Client = 0)
     {
