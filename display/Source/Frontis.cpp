@@ -120,6 +120,9 @@ bool EwInit()
         return false;
 
     label("Create Embedded Wizard Root Object...", 45);
+    // The blocking tooltip belongs to the popups unit, which is not built
+    // yet: until it is, DeviceTooltipClass stays null and the device shows
+    // no tooltip.
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;
