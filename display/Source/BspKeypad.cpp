@@ -15,9 +15,9 @@ namespace
 {
 // Written by the keypad thread, read once per pass by the GUI thread.
 std::atomic<uint32_t> g_ShutDown{0};
-std::atomic<uint8_t> g_KeyChar1{0};
-std::atomic<uint8_t> g_KeyChar2{0};
-std::atomic<uint8_t> g_ProcessedKeyChar{0};
+std::atomic<uint8_t> g_KeyChar_1{0};
+std::atomic<uint8_t> g_KeyChar_2{0};
+std::atomic<uint8_t> g_processedKeyChar{0};
 volatile SlaveInfo* g_pKeypadInfo = nullptr;
 bool g_KeypadStarted = false;
 
@@ -57,31 +57,31 @@ void KeyPadEventThread()
             const auto u8Code = static_cast<uint8_t>(event.code);
             if (!bPending)
             {
-                g_KeyChar1 = u8Code;
+                g_KeyChar_1 = u8Code;
                 bPending = true;
                 std::this_thread::sleep_for(kChordWindow);
             }
             else
             {
-                g_KeyChar2 = u8Code;
-                const uint8_t u8Chord = chordOf(g_KeyChar1, u8Code);
+                g_KeyChar_2 = u8Code;
+                const uint8_t u8Chord = chordOf(g_KeyChar_1, u8Code);
                 if (u8Chord != 0)
-                    g_ProcessedKeyChar = u8Chord;
+                    g_processedKeyChar = u8Chord;
                 bPending = false;
             }
         }
         else if (n == static_cast<ssize_t>(sizeof(event)) && event.type == EV_KEY && event.value == 0)
         {
-            g_ProcessedKeyChar = 0;
-            g_KeyChar1 = 0;
-            g_KeyChar2 = 0;
+            g_processedKeyChar = 0;
+            g_KeyChar_1 = 0;
+            g_KeyChar_2 = 0;
             bPending = false;
         }
         else if (n != static_cast<ssize_t>(sizeof(event)))
         {
             if (bPending)
             {
-                g_ProcessedKeyChar = g_KeyChar1.load();
+                g_processedKeyChar = g_KeyChar_1.load();
                 bPending = false;
             }
             else if (n >= 0)
@@ -101,7 +101,7 @@ void KeyPadEventThread()
 void EwBspKeyPadInit()
 {
     g_ShutDown = 0;
-    g_ProcessedKeyChar = 0;
+    g_processedKeyChar = 0;
     if (!g_pKeypadInfo)
         g_pKeypadInfo = ShadowFrameBuffer_MapControlBlock();
     if (!g_pKeypadInfo)
@@ -127,7 +127,7 @@ uint8_t EwBspGetKey()
 {
     if (g_pKeypadInfo && g_pKeypadInfo->Active != 0 && Keypad_SlaveView_IsAlive())
         return 0;
-    return g_ProcessedKeyChar;
+    return g_processedKeyChar;
 }
 
 bool Keypad_SlaveView_IsAlive()

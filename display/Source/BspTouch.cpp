@@ -31,12 +31,12 @@ std::atomic<int32_t> g_TouchX[kSlots];
 std::atomic<int32_t> g_TouchY[kSlots];
 std::atomic<int32_t> g_TouchId[kSlots];
 std::atomic<uint32_t> g_ShutDown{0};
-int32_t g_GuiWidth = 480;
-int32_t g_GuiHeight = 800;
-int32_t g_AreaWidth = 480;
-int32_t g_AreaHeight = 800;
+int32_t g_GuiSizeWidth = 480;
+int32_t g_GuiSizeHeight = 800;
+int32_t g_TouchAreaWidth = 480;
+int32_t g_TouchAreaHeight = 800;
 SFinger g_TouchData[kSlots];
-TouchEvent g_TouchEvents[kSlots];
+TouchEvent g_TouchEvent[kSlots];
 volatile SlaveInfo* g_pTouchInfo = nullptr;
 bool g_TouchStarted = false;
 
@@ -114,10 +114,10 @@ int32_t distance(int32_t a, int32_t b)
 
 void EwBspTouchInit(int32_t iGuiWidth, int32_t iGuiHeight, int32_t iTouchWidth, int32_t iTouchHeight)
 {
-    g_GuiWidth = iGuiWidth;
-    g_GuiHeight = iGuiHeight;
-    g_AreaWidth = iTouchWidth;
-    g_AreaHeight = iTouchHeight;
+    g_GuiSizeWidth = iGuiWidth;
+    g_GuiSizeHeight = iGuiHeight;
+    g_TouchAreaWidth = iTouchWidth;
+    g_TouchAreaHeight = iTouchHeight;
     g_ShutDown = 0;
     for (auto& finger : g_TouchData)
         finger = SFinger{};
@@ -147,7 +147,7 @@ void EwBspTouchDone()
 
 int EwBspTouchGetEvents(TouchEvent** ppEvents)
 {
-    *ppEvents = g_TouchEvents;
+    *ppEvents = g_TouchEvent;
     if (Touch_SlaveView_IsAlive() && g_pTouchInfo->Active != 0)
         return 0;
     const uint32_t u32Now = KitGetTicks();
@@ -157,10 +157,10 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
         const int32_t id = g_TouchId[iSlot];
         const int32_t x = g_TouchX[iSlot];
         const int32_t y = g_TouchY[iSlot];
-        if (id < 0 || x < 1 || x > g_AreaWidth || y < 1 || y > g_AreaHeight)
+        if (id < 0 || x < 1 || x > g_TouchAreaWidth || y < 1 || y > g_TouchAreaHeight)
             continue;
-        const int32_t gx = g_GuiWidth * x / g_AreaWidth;
-        const int32_t gy = g_GuiHeight * y / g_AreaHeight;
+        const int32_t gx = g_GuiSizeWidth * x / g_TouchAreaWidth;
+        const int32_t gy = g_GuiSizeHeight * y / g_TouchAreaHeight;
         int iFinger = -1;
         for (int i = 0; i < kSlots && iFinger < 0; ++i)
             if (g_TouchData[i].State != 0 && g_TouchData[i].Id == id)
@@ -198,10 +198,10 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
         if (f.State != 0 && !abMatched[i])
         {
             f.State = 0;
-            g_TouchEvents[iCount++] = {f.X, f.Y, i, 3};
+            g_TouchEvent[iCount++] = {f.X, f.Y, i, 3};
         }
         else if (abMatched[i] && (f.State == 1 || f.State == 2))
-            g_TouchEvents[iCount++] = {f.X, f.Y, i, f.State};
+            g_TouchEvent[iCount++] = {f.X, f.Y, i, f.State};
     }
     return iCount;
 }

@@ -19,17 +19,18 @@ CoreRoot* RootObject = nullptr;
 
 namespace
 {
+// EwScreenSize, the GUI size of the project.
 constexpr int32_t kScreenWidth = 480;
 constexpr int32_t kScreenHeight = 800;
-constexpr int32_t kMemoryPoolSize = 0x800000;
+constexpr int32_t kEwMemorySize = 0x800000;
 
 DisplayInfo g_DisplayInfo;
 KitViewport* g_pViewport = nullptr;
-int g_Queue = -1;
-int g_FdLock = -1;
-uint8_t g_PreviousKey = 0;
+int g_mq = -1;
+int g_fd_lock = -1;
+uint8_t g_previousKey = 0;
 uint64_t g_TimestampFirstPress = 0;
-alignas(16) uint8_t EwMemory[kMemoryPoolSize];
+alignas(16) uint8_t EwMemory[kEwMemorySize];
 uint64_t (*g_pfnClock)() = nullptr;
 // SIGTERM or SIGINT (a desktop run's end): the loop ends as after a global
 // shutdown, but alone, so the queue, the socket file and the console are
@@ -86,7 +87,7 @@ void FrontisSetSleep(void (*pfnSleepMs)(int32_t))
 
 void FrontisSetQueue(int iQueue)
 {
-    g_Queue = iQueue;
+    g_mq = iQueue;
 }
 
 uint64_t getMillisTimestamp()
@@ -112,7 +113,7 @@ bool EwInit()
 
     label("Initialize Memory Manager...", 45);
     EwInitHeap(0);
-    EwAddHeapMemoryPool(EwMemory, kMemoryPoolSize);
+    EwAddHeapMemoryPool(EwMemory, kEwMemorySize);
     result(true);
 
     label("Initialize Graphics Engine...", 45);
@@ -120,6 +121,9 @@ bool EwInit()
         return false;
 
     label("Create Embedded Wizard Root Object...", 45);
+    // The blocking tooltip belongs to the popups unit, which is not built
+    // yet: until it is, DeviceTooltipClass stays null and the device shows
+    // no tooltip.
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;
@@ -135,9 +139,9 @@ bool EwInit()
         return false;
 
     SlaveView_Initialize(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight);
-    g_Queue = DeviceDriver_Initialize();
+    g_mq = DeviceDriver_Initialize();
     // The lock a screenshot reader shares: the device in use, never created.
-    g_FdLock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
+    g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
 
     std::printf("Starting Embedded Wizard main loop - press <p> to shutdown application...\n");
     std::fflush(stdout);
@@ -151,7 +155,7 @@ int EwProcess()
         return -69;
 
     const uint8_t u8Key = EwBspGetKey();
-    const uint8_t u8Prev = g_PreviousKey;
+    const uint8_t u8Prev = g_previousKey;
     if (u8Prev == 0 && u8Key != 0)
     {
         iWork |= press(u8Key, true);
@@ -174,7 +178,7 @@ int EwProcess()
             g_TimestampFirstPress = u64Now;
         }
     }
-    g_PreviousKey = u8Key;
+    g_previousKey = u8Key;
 
     TouchEvent* pEvents = nullptr;
     const int iEvents = EwBspTouchGetEvents(&pEvents);
@@ -192,7 +196,7 @@ int EwProcess()
     iWork |= EwProcessTimers();
     // A pass that applied a message does not sleep: at start-up hundreds of
     // answers wait, one per pass.
-    const bool bApplied = DeviceDriver_ApplyOneMessage(g_Queue);
+    const bool bApplied = DeviceDriver_ApplyOneMessage(g_mq);
     iWork |= EwProcessSignals();
 
     if (iWork == 0 && !bApplied)
@@ -210,14 +214,14 @@ int EwProcess()
         KitBitmap* pBitmap = pCanvas ? EwBeginUpdate(g_pViewport) : nullptr;
         if (pBitmap)
         {
-            if (g_FdLock >= 0)
-                ::flock(g_FdLock, LOCK_EX);
+            if (g_fd_lock >= 0)
+                ::flock(g_fd_lock, LOCK_EX);
             pCanvas->AttachBitmap(pBitmap);
             const KitRect rect = RootObject->UpdateGE20(pCanvas);
             pCanvas->DetachBitmap();
             EwEndUpdate(g_pViewport, rect);
-            if (g_FdLock >= 0)
-                ::flock(g_FdLock, LOCK_UN);
+            if (g_fd_lock >= 0)
+                ::flock(g_fd_lock, LOCK_UN);
         }
     }
     EwReclaimMemory();
@@ -253,9 +257,9 @@ void EwDone()
     result(true);
 
     EwBspDisplayDone();
-    if (g_FdLock >= 0)
-        ::close(g_FdLock);
-    g_FdLock = -1;
+    if (g_fd_lock >= 0)
+        ::close(g_fd_lock);
+    g_fd_lock = -1;
 }
 
 void EwPrintSystemInfo()
@@ -272,7 +276,7 @@ void EwPrintSystemInfo()
     item("Target system", "Generic");
     item("Color format", "RGBA8888");
     item("MemoryPool address", address(EwMemory));
-    item("MemoryPool size", std::to_string(kMemoryPoolSize) + " bytes");
+    item("MemoryPool size", std::to_string(kEwMemorySize) + " bytes");
     item("Framebuffer address", address(g_DisplayInfo.FrameBuffer));
     item("Doublebuffer address", address(g_DisplayInfo.DoubleBuffer));
     item("Off-screen buffer", "used");

@@ -27,10 +27,14 @@ void initDevice(DeviceDeviceClass* pDevice)
         &ParametersSTIPA_AMBIENT_NOISE_SCREEN_VISIBLE, nullptr, nullptr, nullptr};
     for (int32_t i = 0; i < DeviceDeviceClass::STREAM_PARAM_COUNT; ++i)
         pDevice->StreamParams[i] = apStreams[i] ? EwGetAutoObject(*apStreams[i]) : nullptr;
+    if (DeviceTooltipClass)
+        pDevice->Tooltip = EwCastObject<DeviceTooltip>(EwNewObjectIndirect(DeviceTooltipClass, 0));
     pDevice->SystemTime = EwGetAutoObject(ParametersSYSTEM_TIME);
     pDevice->DataSource = KitNew<DeviceRTADataSource>();
 }
 }  // namespace
+
+const KitClass* DeviceTooltipClass = nullptr;
 
 const KitAutoObject<DeviceDeviceClass> DeviceDevice{{"DeviceDevice"}, &initDevice};
 const KitAutoObject<DeviceScreenHelperClass> DeviceScreenHelper{{"DeviceScreenHelper"}, nullptr};
@@ -335,6 +339,18 @@ void DeviceDeviceClass::GlobalShutdown(KitObject* /*pSender*/)
 {
     EwTrace("%s", "Restarting the UIs via key combination");
     SetGlobalShutdown();
+}
+
+void DeviceDeviceClass::EventuallyShowTooltip(const KitString& message, int32_t iX, int32_t iY)
+{
+    if (iX < 0 || !Tooltip)
+        return;
+    Tooltip->OnSetTooltipMessage(message);
+    Tooltip->OnSetTouchPosition(KitPoint{iX, iY});
+    if (CoreGroup* pOwner = Tooltip->Owner())
+        pOwner->Remove(Tooltip);
+    if (RootGroup)
+        RootGroup->Add(Tooltip, 0);
 }
 
 // Wire form.

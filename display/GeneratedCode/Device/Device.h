@@ -16,6 +16,21 @@ class EnumsE_OFF_ON;
 class EnumsE_SCREENS;
 class StructsS_TIMER;
 
+// What the device needs of the blocking tooltip of the popups unit: a group
+// over the whole screen that takes a message and the touch position, and
+// takes itself away again. That class derives from this one.
+class DeviceTooltip : public CoreGroup
+{
+    KIT_CLASS(DeviceTooltip, CoreGroup, "Device::Tooltip")
+public:
+    virtual void OnSetTooltipMessage(const KitString& /*text*/) {}
+    virtual void OnSetTouchPosition(KitPoint /*position*/) {}
+};
+
+// The class of the device's tooltip, chosen where the program is wired,
+// before the device is first used; null: the device shows no tooltip.
+extern const KitClass* DeviceTooltipClass;
+
 // Empty helpers the gateway carries.
 class DeviceDataList : public KitObject
 {
@@ -43,6 +58,7 @@ public:
     KitRef<CoreGroup> RootGroup;
     KitRef<ParameterParameter> AwaitedObject;
     KitRef<EnumsE_OFF_ON> StreamParams[STREAM_PARAM_COUNT];
+    KitRef<DeviceTooltip> Tooltip;
     KitRef<StructsS_TIMER> SystemTime;
     KitSlot ScreenSignal;
     KitSlot SelectSignal;
@@ -117,6 +133,9 @@ public:
     void BacklightStateSet(bool bOn, bool bForce);
     bool isBacklightOn();
     void GlobalShutdown(KitObject* pSender);
+    // Shows the message beside the touch point, in front of the root group;
+    // nothing for a negative x.
+    void EventuallyShowTooltip(const KitString& message, int32_t iX, int32_t iY);
     void OnSetUserInteracted(bool bFlag) { UserInteracted = bFlag; }
 
     // Wire form.

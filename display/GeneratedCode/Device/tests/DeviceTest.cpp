@@ -246,3 +246,77 @@ TEST_F(DeviceTest, ScreenHelpersNameTheScreen)
     EXPECT_EQ(EwGetAutoObject(DeviceMeasFunctionHelper)->GetScreenCaption(11), KitString("Global"));
 }
 }  // namespace
+
+namespace
+{
+// A tooltip that keeps what it was told.
+class CTooltip : public DeviceTooltip
+{
+    KIT_CLASS(CTooltip, DeviceTooltip, "Test::Tooltip")
+public:
+    void OnSetTooltipMessage(const KitString& text) override { astrMessages.push_back(text); }
+    void OnSetTouchPosition(KitPoint position) override { aPositions.push_back(position); }
+    std::vector<KitString> astrMessages;
+    std::vector<KitPoint> aPositions;
+};
+
+// The device made with the tooltip class, as the program's wiring sets it.
+class DeviceTooltipTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceTooltipClass = CTooltip::Class();
+        DeviceTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DeviceTest::TearDown();
+        DeviceTooltipClass = nullptr;
+    }
+};
+
+TEST_F(DeviceTooltipTest, ATooltipComesToTheFrontOfTheRootGroupUnlessXIsNegative)
+{
+    auto* pTooltip = EwCastObject<CTooltip>(device()->Tooltip);
+    ASSERT_NE(pTooltip, nullptr);
+    const KitRef<CoreGroup> root = KitNew<CoreGroup>();
+    const KitRef<CoreGroup> other = KitNew<CoreGroup>();
+    device()->RootGroup = root.get();
+
+    device()->EventuallyShowTooltip(KitString("Locked"), -1, 300);
+    EXPECT_TRUE(pTooltip->astrMessages.empty());
+    EXPECT_EQ(pTooltip->Owner(), nullptr);
+
+    device()->EventuallyShowTooltip(KitString("Locked"), 120, 300);
+    ASSERT_EQ(pTooltip->Owner(), root.get());
+    EXPECT_EQ(root->GetViewAtIndex(root->CountViews() - 1), pTooltip);
+
+    // Something else came in front; shown again, the tooltip is there once,
+    // in front of it.
+    root->Add(other, 0);
+    device()->EventuallyShowTooltip(KitString("Stop first"), 0, 10);
+    EXPECT_EQ(root->CountViews(), 2);
+    EXPECT_EQ(root->GetViewAtIndex(1), pTooltip);
+    EXPECT_EQ(pTooltip->astrMessages, (std::vector<KitString>{KitString("Locked"), KitString("Stop first")}));
+    ASSERT_EQ(pTooltip->aPositions.size(), 2u);
+    EXPECT_EQ(pTooltip->aPositions[1].X, 0);
+    EXPECT_EQ(pTooltip->aPositions[1].Y, 10);
+
+    // Moved to another root it leaves the first.
+    const KitRef<CoreGroup> second = KitNew<CoreGroup>();
+    device()->RootGroup = second.get();
+    device()->EventuallyShowTooltip(KitString("Again"), 5, 5);
+    EXPECT_EQ(pTooltip->Owner(), second.get());
+    EXPECT_EQ(root->CountViews(), 1);
+}
+
+TEST_F(DeviceTest, WithoutATooltipClassNothingIsShown)
+{
+    EXPECT_EQ(device()->Tooltip.get(), nullptr);
+    const KitRef<CoreGroup> root = KitNew<CoreGroup>();
+    device()->RootGroup = root.get();
+    device()->EventuallyShowTooltip(KitString("Locked"), 10, 10);
+    EXPECT_EQ(root->CountViews(), 0);
+}
+}  // namespace
