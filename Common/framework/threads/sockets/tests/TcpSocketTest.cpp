@@ -115,6 +115,23 @@ std::string readLine(int iSocket)
         str += c;
     return str;
 }
+
+// A fresh server and client: the segments sent, then the lines the server
+// handed on and how many buffer overflows it reported.
+void expectLines(const std::vector<std::string>& astrSegments, const std::vector<std::string>& astrLines,
+                 std::size_t uOverflows)
+{
+    CLineRecorder server(0, true);
+    const int iClient = connectTo("127.0.0.1", server.localPort());
+    ASSERT_GE(iClient, 0);
+    for (const std::string& str : astrSegments)
+        sendAll(iClient, str);
+    EXPECT_TRUE(zeltest::pollUntil([&] { return server.lines().size() >= astrLines.size(); }));
+    ::close(iClient);
+    EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
+    EXPECT_EQ(server.lines(), astrLines);
+    EXPECT_EQ(server.overflows(), std::vector<int>(uOverflows, CLineRecorder::INPUT_BUFFER_SIZE));
+}
 }  // namespace
 
 TEST(TCPSocket, CutsTheStreamIntoLinesWhateverTheSegments)
@@ -134,16 +151,7 @@ TEST(TCPSocket, CutsTheStreamIntoLinesWhateverTheSegments)
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        CLineRecorder server(0, true);
-        const int iClient = connectTo("127.0.0.1", server.localPort());
-        ASSERT_GE(iClient, 0);
-        for (const std::string& str : c.astrSegments)
-            sendAll(iClient, str);
-        EXPECT_TRUE(zeltest::pollUntil([&] { return server.lines().size() >= c.astrLines.size(); }));
-        ::close(iClient);
-        EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
-        EXPECT_EQ(server.lines(), c.astrLines);
-        EXPECT_TRUE(server.overflows().empty());
+        expectLines(c.astrSegments, c.astrLines, 0);
     }
 }
 
@@ -171,16 +179,7 @@ TEST(TCPSocket, ALineLongerThanTheBufferIsDroppedWholeAndToldOnce)
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        CLineRecorder server(0, true);
-        const int iClient = connectTo("127.0.0.1", server.localPort());
-        ASSERT_GE(iClient, 0);
-        for (const std::string& str : c.astrSegments)
-            sendAll(iClient, str);
-        EXPECT_TRUE(zeltest::pollUntil([&] { return server.lines().size() >= c.astrLines.size(); }));
-        ::close(iClient);
-        EXPECT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == 1; }));
-        EXPECT_EQ(server.lines(), c.astrLines);
-        EXPECT_EQ(server.overflows(), std::vector<int>(c.uOverflows, 16384));
+        expectLines(c.astrSegments, c.astrLines, c.uOverflows);
     }
 }
 
