@@ -5,6 +5,7 @@
 // stand-in while it is not built. This is the one file of the program that
 // names a stand-in.
 
+#include "Core/Cic/CicCheck.h"
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
@@ -357,7 +358,7 @@ CConfigLimitDataManagerItf& ConfigLimitDataManager() { return ConfigLimitDataMan
 CLegacyParamManagerItf& LegacyParamManager() { return StandIn::LegacyParamManager; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
-CSensorCicItf& SensorCic() { return StandIn::SensorCic; }
+CSensorCicItf& SensorCic() { return SensorCicLink; }
 CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
@@ -378,9 +379,10 @@ CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
 CAutorunRestartTimerItf& AutorunRestartTimer() { return StandIn::AutorunRestartTimer; }
 CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
 CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
-CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
-CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
-CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }
+CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return CicAutoMeasOnHandlerObj; }
+CCicMeasControlItf& CicMeasControl() { return CicMeasControlObj; }
+CCicSchedulerItf& CicScheduler() { return CicSchedulerObj; }
+CSplitTimeItf& SplitTimeHandler() { return StandIn::SplitTimeHandler; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
