@@ -17,6 +17,7 @@
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
 #include "DSP/SLM/LevelChainStages.h"
+#include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/StandIns/LevelChainStandIns.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
@@ -46,6 +47,7 @@
 #include "sensor/SensorAdjustmentLock.h"
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
+#include "sensor/SensorModel.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/MsgTracing.h"
@@ -92,6 +94,21 @@ std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, ETh
 {
     return std::make_unique<CLevelChainStandIns>(bank, eSender);
 }
+
+// The level meter's DSP handlers: the sensor model table behind the range
+// limits; everything else they reach stays unconnected until it is built.
+namespace
+{
+class CProgramSlmNeighbours final : public CSlmHandlerNeighboursUnconnected
+{
+public:
+    bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override
+    {
+        model = CQorModelData::rangeModel(u32ModelNumber);
+        return true;
+    }
+};
+}  // namespace
 
 CRT60RunStateItf& RT60RunState()
 {
@@ -410,6 +427,8 @@ void buildStaticObjects()
         &TbnZelFileSlm, &TbnZelSiFile, &TbnZelFileRt60, &TbnZelFileStipa, &TbnZelFileNoiseCurves,
     };
     CMeasFunction::setResultTableNames(kapSeries, kapLoad);
+    static CProgramSlmNeighbours s_SlmNeighbours;
+    SetSlmHandlerNeighbours(&s_SlmNeighbours);
 
     UICtrl();
     STCCtrl();
