@@ -117,6 +117,13 @@ void CSL_WbACZ::Run(const float* pf32A, const float* pf32C, const float* pf32Z, 
     m_PanelInterval.count();
 }
 
+void CSL_WbACZ::MarkAudioLost()
+{
+    const uint32_t u32State = CSL_Wideband::Context().GetRunState();
+    if (u32State == WB_STATE_RUNNING || u32State == WB_STATE_PAUSED)
+        m_AudioLost.set();
+}
+
 void CSL_WbACZ::convert(CParams::Enum eUnitSet, float* pf32Value) const
 {
     if (m_Links.pUnits != nullptr)
@@ -168,6 +175,9 @@ CMeasVal::SData CSL_WbACZ::panelValue(CWidebandPanel& panel, uint8_t u8UnitScale
         else if (panel.m_u32LimitsOn != 0 && v.Value > panel.m_f32AmberLimit)
             v.Attr.LimitViolation = LIMIT_AMBER;
         v.Attr.State = STATE_DEFINED;
+        // Integrated over a gap: the value is not what was there.
+        if (!isLive(eType) && m_AudioLost.isSet())
+            v.Attr.State = CResultErrorState::FAULT;
     }
     return v;
 }

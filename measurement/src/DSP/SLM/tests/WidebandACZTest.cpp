@@ -289,6 +289,34 @@ TEST_F(CWidebandACZTest, IntegratedValuesShowAnOverloadUntilTheNextMeasurement)
     m_Ctx.m_u32State = WB_STATE_STOPPED;
 }
 
+// Audio lost while a measurement runs: the integrated values say their
+// result is faulty until the next measurement starts; the live level does
+// not, and a stopped meter marks nothing.
+TEST_F(CWidebandACZTest, LostAudioMarksTheIntegratedValuesUntilTheNextMeasurement)
+{
+    CSL_WbACZ wb(DSP, m_Links);
+    const CSlmLevelType::Enum kaTypes[] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LAE,
+                                           CSlmLevelType::LAFMAX, CSlmLevelType::LCPEAKMAX};
+    for (unsigned i = 0; i < 5; ++i)
+        m_aPanels[i].setSignal(kaTypes[i]);
+    auto states = [](const std::vector<SSent>& sent) {
+        std::vector<int> v;
+        for (const SSent& s : sent)
+            v.push_back(s.attr.State);
+        return v;
+    };
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+    wb.MarkAudioLost();
+    m_Ctx.m_u32State = WB_STATE_RUNNING;
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
+    wb.MarkAudioLost();
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 2, 2, 2, 2}));
+    CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
+    CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+}
+
 TEST_F(CWidebandACZTest, PanelsShowTheCurrentValuesAStoredPositionOrTheSeriesAverage)
 {
     CFakeSeries series;
