@@ -5,6 +5,7 @@
 // stand-in while it is not built. This is the one file of the program that
 // names a stand-in.
 
+#include "Core/Cic/CicCheck.h"
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
@@ -19,6 +20,7 @@
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
 #include "DSP/SLM/LevelChainStages.h"
+#include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/StandIns/LevelChainStandIns.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
@@ -59,6 +61,7 @@
 #include "sensor/SensorAdjustmentLock.h"
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
+#include "sensor/SensorModel.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/MsgTracing.h"
@@ -105,6 +108,21 @@ std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, ETh
 {
     return std::make_unique<CLevelChainStandIns>(bank, eSender);
 }
+
+// The level meter's DSP handlers: the sensor model table behind the range
+// limits; everything else they reach stays unconnected until it is built.
+namespace
+{
+class CProgramSlmNeighbours final : public CSlmHandlerNeighboursUnconnected
+{
+public:
+    bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override
+    {
+        model = CQorModelData::rangeModel(u32ModelNumber);
+        return true;
+    }
+};
+}  // namespace
 
 CRT60RunStateItf& RT60RunState()
 {
@@ -373,7 +391,7 @@ CConfigLimitDataManagerItf& ConfigLimitDataManager() { return ConfigLimitDataMan
 CLegacyParamManagerItf& LegacyParamManager() { return StandIn::LegacyParamManager; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
-CSensorCicItf& SensorCic() { return StandIn::SensorCic; }
+CSensorCicItf& SensorCic() { return SensorCicLink; }
 CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
@@ -395,9 +413,10 @@ CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
 CAutorunRestartTimerItf& AutorunRestartTimer() { return AutorunRestartTimerObj; }
 CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
 CAutorunFailIndicatorItf& AutorunFailIndicator() { return AutoRunFailIndicator; }
-CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
-CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
-CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }
+CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return CicAutoMeasOnHandlerObj; }
+CCicMeasControlItf& CicMeasControl() { return CicMeasControlObj; }
+CCicSchedulerItf& CicScheduler() { return CicSchedulerObj; }
+CSplitTimeItf& SplitTimeHandler() { return StandIn::SplitTimeHandler; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
@@ -440,6 +459,8 @@ void buildStaticObjects()
     RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
     RecordingManagerObj.setFunctionManager(CMeasFunction::REVERBERATION_TIME, &Rt60RecordingManager);
     RecordingManagerObj.setFunctionManager(CMeasFunction::STIPA, &StipaRecordingManagerObj);
+    static CProgramSlmNeighbours s_SlmNeighbours;
+    SetSlmHandlerNeighbours(&s_SlmNeighbours);
 
     UICtrl();
     STCCtrl();

@@ -1,16 +1,15 @@
 #include "StandIns/RunStatusNeighbourStandIns.h"
 
+#include "Core/ParamMemory/ParamData.h"
 #include "ZelLog.h"
 
 namespace Qor_Engine
 {
 CSaveDialog StandIn::SaveDialog;
 CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
-CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
-CCicMeasControl StandIn::CicMeasControl;
-CCicScheduler StandIn::CicScheduler;
 CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
+CSplitTimeHandler StandIn::SplitTimeHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
@@ -46,23 +45,6 @@ void CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action)
     ZEL_LOG(DEBUG, "CSaveDialog::notifyMeasSeriesLastCycleActionToDsp stand-in (%u)", u32Action);
 }
 
-void CCicScheduler::start()
-{
-    ZEL_LOG(DEBUG, "CicScheduler.start stand-in");
-}
-
-void CCicScheduler::stop()
-{
-    ZEL_LOG(DEBUG, "CicScheduler.stop stand-in");
-}
-
-void CCicScheduler::startVerification(void (*pfnDone)())
-{
-    ZEL_LOG(DEBUG, "CicScheduler.startVerification stand-in");
-    if (pfnDone != nullptr)
-        pfnDone();
-}
-
 void CSplitTimeUiViewHandler::updateAtMeasStart()
 {
     ZEL_LOG(DEBUG, "CSplitTimeUiViewHandler::updateAtMeasStart stand-in");
@@ -76,6 +58,13 @@ void CSplitTimeUiViewHandler::updateAtMeasStop()
 void CAudioFileSetupHandler::resetFileIndex()
 {
     ZEL_LOG(DEBUG, "CAudioFileSetupHandler::resetFileIndex stand-in");
+}
+
+int32_t CSplitTimeHandler::getValue(CParams::Enum)
+{
+    if (ParamData.getValue(CParams::SLM_RECORDING_FOLDER_STRUCTURE) != 0)
+        return 0;
+    return static_cast<int32_t>(ParamData.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
 }
 
 void CPartitionBtnPressedHandler::openStartPartitionPopup()
@@ -98,8 +87,4 @@ void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatu
     ZEL_LOG(DEBUG, "CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus stand-in");
 }
 
-void CCicScheduler::reschedule()
-{
-    ZEL_LOG(DEBUG, "CCicScheduler::reschedule stand-in");
-}
 }  // namespace Qor_Engine

@@ -45,32 +45,19 @@ public:
     bool isAutorunActive() const override { return false; }
 };
 
-// CIC: automatic CIC measurement never on, never busy.
-class CCicAutoMeasOnHandler final : public CCicAutoMeasOnItf
-{
-public:
-    bool isOn() const override { return false; }
-};
-class CCicMeasControl final : public CCicMeasControlItf
-{
-public:
-    bool isBusy() const override { return false; }
-};
-class CCicScheduler final : public CCicSchedulerItf
-{
-public:
-    uint32_t getState() const override { return 0; }
-    void start() override;
-    void stop() override;
-    void startVerification(void (*pfnDone)()) override;
-    void reschedule() override;
-};
-
 class CSplitTimeUiViewHandler final : public CSplitTimeUiViewItf
 {
 public:
     void updateAtMeasStart() override;
     void updateAtMeasStop() override;
+};
+
+// The split time as the stored settings give it: 0 while a folder structure
+// other than the standard one is chosen, else SLM_SPLIT_TIME_SINCE_MIDNIGHT.
+class CSplitTimeHandler final : public CSplitTimeItf
+{
+public:
+    int32_t getValue(CParams::Enum eId) override;
 };
 
 class CAudioFileSetupHandler final : public CAudioFileSetupItf
@@ -123,11 +110,9 @@ namespace Qor_Engine::StandIn
 {
 extern CSaveDialog SaveDialog;
 extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
-extern CCicMeasControl CicMeasControl;
-extern CCicScheduler CicScheduler;
 extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
+extern CSplitTimeHandler SplitTimeHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;

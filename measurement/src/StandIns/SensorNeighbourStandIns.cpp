@@ -5,13 +5,7 @@
 
 namespace Qor_Engine::StandIn
 {
-CSensorCicStandIn SensorCic;
 CSensorRestartTimersStandIn SensorRestartTimers;
-
-void CSensorCicStandIn::setReference(const CSensorCicReference::SData& reference)
-{
-    ZEL_LOG(DEBUG, "CIC stand-in: sensor reference of %lld s not kept", static_cast<long long>(reference.RefTime));
-}
 
 void CSensorRestartTimersStandIn::restartAfterSensorTaken()
 {

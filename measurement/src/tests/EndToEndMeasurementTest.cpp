@@ -15,6 +15,7 @@
 
 #include "CParams.h"
 #include "ValueSets/ControlSelections.h"
+#include "ValueSets/LevelTypes.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
@@ -517,6 +518,111 @@ print('%.2f %d' % (struct.unpack('<f', row(76)[:4])[0], struct.unpack('<I', row(
         kDisplaysOpenDeadline))
         << log();
     EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LAEQ_UI), 94.0, 0.1);
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+
+namespace
+{
+// Segments of 1 kHz tone, each (seconds, dB SPL) at 0.02 V/Pa, written by
+// Python as the converter delivers them: a path whose word would pass full
+// scale is clipped there and carries the clip mark (bit 3 of the low byte).
+const char* const kSegmentsProgram = R"(
+import math, struct, sys
+path = sys.argv[1]
+segments = [(float(sys.argv[i]), float(sys.argv[i + 1])) for i in range(2, len(sys.argv), 2)]
+full = 2 ** 23 - 1
+def word(x):
+    w = round(x * 2 ** 23)
+    if abs(w) > full:
+        return (full if w > 0 else -full) * 256 + 8
+    return w * 256
+out = open(path, 'wb')
+for seconds, level in segments:
+    peak = 20e-6 * 10 ** (level / 20) * 0.02 * math.sqrt(2)
+    period = b''
+    for n in range(96):
+        v = peak * math.sin(2 * math.pi * 1000 * n / 96000)
+        for gain in (15.995581, 1.0, 0.06251727):
+            period += struct.pack('<i', word(v / 17.89527 * gain))
+        period += struct.pack('<i', 0)
+    out.write(period * int(seconds * 1000))
+)";
+
+uint32_t wireOfLevel(Qor_Engine::CSlmLevelType::Enum eType)
+{
+    return Qor_Engine::CSlmLevelType::m_u32IdTable[eType];
+}
+}  // namespace
+
+// 139 dB SPL for 3 s in a running measurement: above the default sensor's
+// overload limit of 140 dB SPL RMS (a sine's peak passes it from 137 dB),
+// though only the most sensitive path clips there. A second after the loud
+// part the live LAF is in range again, while LAeq, LAE, LAFmax and LCpeakmax
+// show the overload; the statistics log the overload once, not per block.
+TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiveLevelClears)
+{
+    using Qor_Engine::CSlmLevelType;
+    zeltest::SPythonResult tone =
+        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "35", "94", "3", "139", "25", "94"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    const CSlmLevelType::Enum kaPanels[5] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LAE,
+                                             CSlmLevelType::LAFMAX, CSlmLevelType::LCPEAKMAX};
+    for (unsigned p = 0; p < 5; ++p)
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[p], wireOfLevel(kaPanels[p])));
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    EXPECT_EQ(m_Display.panel(1) ? m_Display.panel(1)->au8Attr[0] : 99, 0) << "in range before the loud part";
+
+    // The loud part comes, and goes.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(0) && m_Display.panel(0)->f32Value > 130.0f; }, 40s)) << log();
+    ASSERT_TRUE(m_Display.runStatus() && isRunning(*m_Display.runStatus())) << "the measurement ran before it";
+    EXPECT_EQ(m_Display.panel(0)->au8Attr[0], 2) << "LAF during the overload";
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(0) && m_Display.panel(0)->f32Value < 100.0f; }, 10s));
+    const auto quietSince = Clock::now();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return m_Display.panel(4) && m_Display.panel(4)->at > quietSince + 1500ms; }, 5s));
+    EXPECT_EQ(m_Display.panel(0)->au8Attr[0], 0) << "LAF a second after the overload";
+    for (unsigned p = 1; p < 5; ++p)
+        EXPECT_EQ(m_Display.panel(p)->au8Attr[0], 2) << "panel " << p + 1 << " after the overload";
+    const std::string strLog = log();
+    std::size_t u32Lines = 0;
+    for (std::size_t i = strLog.find("sample <= ANALOG_RANGE_MAX_DBV"); i != std::string::npos;
+         i = strLog.find("sample <= ANALOG_RANGE_MAX_DBV", i + 1))
+        ++u32Lines;
+    EXPECT_LE(u32Lines, 3u);
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+
+// -10 dB SPL: below the default sensor's self-noise limit, so the levels
+// show under-range.
+TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
+{
+    writeTone(m_CaptureFile, 45.0, -10.0, 0.02);
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(1) && m_Display.panel(1)->at > runningSince + 2s; }, 6s));
+    EXPECT_EQ(m_Display.panel(0)->au8Attr[0], 1) << "LAF " << m_Display.panel(0)->f32Value;
+    EXPECT_EQ(m_Display.panel(1)->au8Attr[0], 1) << "LAeq " << m_Display.panel(1)->f32Value;
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }

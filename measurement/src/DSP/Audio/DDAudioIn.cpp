@@ -287,10 +287,11 @@ void CDDAudioIn::Close()
 
 void CDDAudioIn::ErrorLog(const char* pszText, int iErr)
 {
+    // A count of frames (a short read) is no error code: no error text for it.
+    const char* pszError = iErr < 0 ? snd_strerror(iErr) : "frames";
     ZEL_LOG(EMERG, "%s: %s: %d (%s) | Samples in Input Buffer = %lu of %lu Samples (input Buffer Size)",
-            m_pszDeviceText, pszText, iErr, snd_strerror(iErr), availFrames(),
-            static_cast<unsigned long>(GetBufferFrames()));
-    CZelLog::safe_printf_withTimeStamp("%s: %s: %d (%s)\n", m_pszDeviceText, pszText, iErr, snd_strerror(iErr));
+            m_pszDeviceText, pszText, iErr, pszError, availFrames(), static_cast<unsigned long>(GetBufferFrames()));
+    CZelLog::safe_printf_withTimeStamp("%s: %s: %d (%s)\n", m_pszDeviceText, pszText, iErr, pszError);
 }
 
 void CDDAudioIn::ShutDownSOM()

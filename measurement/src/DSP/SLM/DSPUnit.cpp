@@ -61,14 +61,41 @@ bool CDSPUnit::convertVectorInPlace(const SUnit* pUnit, float* pf32Values, int i
     return pUnit == nullptr || convertVectorInPlace(pUnit->eNative, pUnit->eCurrent, pf32Values, iCount);
 }
 
+namespace
+{
+// A level in dBV, dBu or dB SPL never lies below the floor that stands for
+// no signal at all: a decaying time-weighted or peak value of a few
+// denormal volts would otherwise read -300 dB.
+bool isAbsoluteLevel(CUnits::Enum eUnit)
+{
+    return eUnit == CUnits::DBV || eUnit == CUnits::DBU || eUnit == CUnits::DBSPL;
+}
+
+void clampToFloor(float* pf32Value)
+{
+    constexpr float FLOOR = static_cast<float>(UnitConv::DB_FLOOR);
+    // The undefined -0.0 lies above the floor and stays as it is.
+    if (*pf32Value < FLOOR)
+        *pf32Value = FLOOR;
+}
+}  // namespace
+
 bool CDSPUnit::convertValueInplace(CUnits::Enum eFrom, CUnits::Enum eTo, float* pf32Value) const
 {
-    return UnitConv::convertInPlace(pf32Value, eFrom, eTo, &m_Sensitivity, &m_f64LoadImpedance);
+    const bool bOk = UnitConv::convertInPlace(pf32Value, eFrom, eTo, &m_Sensitivity, &m_f64LoadImpedance);
+    if (pf32Value != nullptr && eFrom != eTo && isAbsoluteLevel(eTo))
+        clampToFloor(pf32Value);
+    return bOk;
 }
 
 bool CDSPUnit::convertVectorInPlace(CUnits::Enum eFrom, CUnits::Enum eTo, float* pf32Values, int iCount) const
 {
-    return UnitConv::convertVectorInPlace(pf32Values, iCount, eFrom, eTo, &m_Sensitivity, &m_f64LoadImpedance);
+    const bool bOk =
+        UnitConv::convertVectorInPlace(pf32Values, iCount, eFrom, eTo, &m_Sensitivity, &m_f64LoadImpedance);
+    if (pf32Values != nullptr && eFrom != eTo && isAbsoluteLevel(eTo))
+        for (int i = 0; i < iCount; ++i)
+            clampToFloor(&pf32Values[i]);
+    return bOk;
 }
 
 int CDSPUnit::convertValueInplace(CParams::Enum eUnitSet, float* pf32Value)

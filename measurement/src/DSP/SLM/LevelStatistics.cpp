@@ -47,9 +47,10 @@ CLevelStatistics::~CLevelStatistics()
     m_Registry.remove(this, "m_nObjects != 0");
 }
 
-unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted) const
+unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted, bool& bAbove) const
 {
     bCounted = true;
+    bAbove = false;
     float f32Level = m_f32LowestDb;
     const bool bPositive = f32Value > 0.0f;
     if (bPositive)
@@ -63,7 +64,7 @@ unsigned CLevelStatistics::classOf(float f32Value, bool& bCounted) const
             return 0;
         }
     }
-    ZEL_ASSERT(f32Level <= ANALOG_RANGE_MAX_DBV, "sample <= ANALOG_RANGE_MAX_DBV");
+    bAbove = !(f32Level <= ANALOG_RANGE_MAX_DBV);
 
     const float f32Class = std::floor((f32Level - m_f32LowestDb) / m_f32WidthDb + 1.0f);
     const unsigned u32Top = m_u32Classes - 1;
@@ -90,7 +91,12 @@ void CLevelStatistics::addSample(const float* pf32Values)
     for (uint32_t b = 0; b < m_u32nBands; ++b)
     {
         bool bCounted = false;
-        const unsigned u32Class = classOf(pf32Values[b], bCounted);
+        bool bAbove = false;
+        const unsigned u32Class = classOf(pf32Values[b], bCounted, bAbove);
+        // An overloaded input stays above the range block after block: the
+        // level counts in the top class, and one line says so.
+        if (bAbove && m_u32AboveRange++ == 0)
+            ZEL_ASSERT(false, "sample <= ANALOG_RANGE_MAX_DBV");
         if (bCounted)
             ++m_au32Histogram[static_cast<std::size_t>(b) * m_u32Classes + u32Class];
     }
@@ -188,6 +194,7 @@ void CLevelStatistics::reset()
     std::fill(m_au32Histogram.begin(), m_au32Histogram.end(), 0u);
     std::fill(m_af32Results.begin(), m_af32Results.end(), 0.0f);
     m_u32Samples = 0;
+    m_u32AboveRange = 0;
     m_bRecompute = true;
     m_bSetFromOutside = false;
 }

@@ -51,6 +51,7 @@ public:
     }
 
     void reset() override;
+    uint32_t GetAboveRangeCount() const { return m_u32AboveRange; }
     void BackEraseSerialize(CBackEraseArchive& archive) override;
     unsigned BackEraseGetNWords() override { return m_u32MaxBands * (m_u32Classes + N_PERCENTILES); }
 
@@ -60,7 +61,9 @@ public:
     static unsigned m_ConvertUI2SortedIdx[N_PERCENTILES];
 
 private:
-    unsigned classOf(float f32Value, bool& bCounted) const;
+    // bAbove: the level lies above the statistics' range (it then counts in
+    // the top class).
+    unsigned classOf(float f32Value, bool& bCounted, bool& bAbove) const;
     void recompute();
     float* row(unsigned u32Row) { return m_af32Results.data() + static_cast<std::size_t>(u32Row) * m_u32MaxBands; }
 
@@ -73,6 +76,8 @@ private:
     std::vector<float> m_af32Results;       // N_PERCENTILES rows, ascending percentile order
     std::vector<float> m_af32Undefined;
     uint32_t m_u32Samples = 0;
+    // Levels above the range since the last reset; only the first is logged.
+    uint32_t m_u32AboveRange = 0;
     bool m_bRecompute = true;
     bool m_bSetFromOutside = false;
 

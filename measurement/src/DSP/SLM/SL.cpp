@@ -39,6 +39,15 @@ bool IsSLParentValid()
 // ---------------------------------------------------------------------------
 // Neighbours
 
+void CSL::OnBlockLost()
+{
+    const uint32_t u32State = DSPSLMRunState.getState();
+    if (u32State != CDspRunStateCtrl::RUNNING && u32State != CDspRunStateCtrl::PAUSED)
+        return;
+    m_LostBlocks.add();
+    m_WbACZ.MarkAudioLost();
+}
+
 uint32_t CSL::CContext::GetRunState() const
 {
     return DSPSLMRunState.getState();

@@ -92,6 +92,11 @@ public:
     // computation; until they exist nothing runs here.
     void RunAudioOut(const float* pf32Block) override { (void)pf32Block; }
     void UpdateServiceTests() override {}
+    // Counts the block as lost while a measurement runs or is paused, and
+    // marks the measurement's integrated values.
+    void OnBlockLost() override;
+    // Blocks of the current measurement the capture device did not deliver.
+    uint32_t GetLostBlocks() const { return m_LostBlocks.get(); }
 
     // CSLRunStateItf
     unsigned GetActualSettlingTimeMsOnStart() override;
@@ -193,6 +198,22 @@ private:
     CMicCalibrationItf& m_MicCalibration;
     CStipaSlmItf& m_Stipa;
     CSL_LumexLiveData m_LumexLiveData;
+    // Restarts with each measurement.
+    class CLostBlocks final : public CBandAndReset
+    {
+    public:
+        void add() { ++m_u32Count; }
+        uint32_t get() const { return m_u32Count; }
+        void reset() override
+        {
+            if (m_StartType == RESET_AT_START)
+                m_u32Count = 0;
+        }
+
+    private:
+        uint32_t m_u32Count = 0;
+    };
+    CLostBlocks m_LostBlocks;
     CSampleBlockInterval m_BackEraseInterval;
     int32_t m_i32BackEraseCounter = 0;
     uint32_t m_u32PrevRunState = CDspRunStateCtrl::STOPPED;

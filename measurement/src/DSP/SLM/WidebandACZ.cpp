@@ -102,7 +102,10 @@ void CSL_WbACZ::Run(const float* pf32A, const float* pf32C, const float* pf32Z, 
     m_A.run(pf32A);
     m_C.run(pf32C);
     m_Z.run(pf32Z);
-    m_OVHold.update(attr.RangeViolation == RANGE_OVERLOAD, CSL_Wideband::Context().NowMs());
+    const bool bOverload = attr.RangeViolation == RANGE_OVERLOAD;
+    m_OVHold.update(bOverload, CSL_Wideband::Context().NowMs());
+    if (bOverload && CSL_Wideband::Context().GetRunState() == WB_STATE_RUNNING)
+        m_MeasOverload.set();
     if (CWidebandMarkers* pMarkers = m_Links.pMarkers)
     {
         if (pMarkers->IsLevelMarkerActive())
@@ -112,6 +115,13 @@ void CSL_WbACZ::Run(const float* pf32A, const float* pf32C, const float* pf32Z, 
         pMarkers->RunEventMarkers();
     }
     m_PanelInterval.count();
+}
+
+void CSL_WbACZ::MarkAudioLost()
+{
+    const uint32_t u32State = CSL_Wideband::Context().GetRunState();
+    if (u32State == WB_STATE_RUNNING || u32State == WB_STATE_PAUSED)
+        m_AudioLost.set();
 }
 
 void CSL_WbACZ::convert(CParams::Enum eUnitSet, float* pf32Value) const
@@ -152,7 +162,7 @@ CMeasVal::SData CSL_WbACZ::panelValue(CWidebandPanel& panel, uint8_t u8UnitScale
     CMeasVal::SData v{panelSourceValue(eType), {RANGE_OK, LIMIT_NONE, STATE_UNDEFINED, u8UnitScale}};
     if (isKValue(eType))
         v.Attr.UnitScale = UNIT_SCALE_NONE;
-    else if (m_OVHold.isHeld())
+    else if (m_OVHold.isHeld() || (!isLive(eType) && m_MeasOverload.isSet()))
         v.Attr.RangeViolation = RANGE_OVERLOAD;
     else if (panel.isUnderload(v.Value))
         v.Attr.RangeViolation = RANGE_UNDERLOAD;
@@ -165,6 +175,9 @@ CMeasVal::SData CSL_WbACZ::panelValue(CWidebandPanel& panel, uint8_t u8UnitScale
         else if (panel.m_u32LimitsOn != 0 && v.Value > panel.m_f32AmberLimit)
             v.Attr.LimitViolation = LIMIT_AMBER;
         v.Attr.State = STATE_DEFINED;
+        // Integrated over a gap: the value is not what was there.
+        if (!isLive(eType) && m_AudioLost.isSet())
+            v.Attr.State = CResultErrorState::FAULT;
     }
     return v;
 }

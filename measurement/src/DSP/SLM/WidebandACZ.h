@@ -74,6 +74,26 @@ private:
     uint64_t m_u64DeadlineMs = 0;
 };
 
+// A mark of the measurement on its integrated values (Leq, exposure,
+// extremes, peaks, statistics): an overloaded block went into them, or audio
+// was lost. They show it until the next measurement starts, as a class 1
+// meter must.
+class CMeasStickyMark : public CBandAndReset
+{
+public:
+    void set() { m_bSet = true; }
+    bool isSet() const { return m_bSet; }
+    // Only a measurement start clears it, not a timer cycle or a split.
+    void reset() override
+    {
+        if (m_StartType == RESET_AT_START)
+            m_bSet = false;
+    }
+
+private:
+    bool m_bSet = false;
+};
+
 // The neighbours of the wideband levels; any may be null (then nothing is
 // converted, sent, shown from a series or triggered).
 struct SWidebandLinks
@@ -143,6 +163,10 @@ public:
     CSL_Wideband& getC() { return m_C; }
     CSL_Wideband& getZ() { return m_Z; }
     const COVHold& getOverloadHold() const { return m_OVHold; }
+    const CMeasStickyMark& getMeasOverload() const { return m_MeasOverload; }
+    const CMeasStickyMark& getAudioLost() const { return m_AudioLost; }
+    // A block of the measurement was not delivered by the capture device.
+    void MarkAudioLost();
     bool isSettingsScreenOpen() const { return m_bSettingsScreenOpen; }
     CMarkerThrsLvlOperation::Enum getThrsLvlOperation() const { return m_eThrsLvlOperation; }
     float getSnapshotValue(EMeasType eType, CSlmLevelType::Enum eLevelType) const;
@@ -162,6 +186,8 @@ private:
     EThreadXID m_eSender;
     CWbBlockInterval m_PanelInterval;
     COVHold m_OVHold;
+    CMeasStickyMark m_MeasOverload;
+    CMeasStickyMark m_AudioLost;
     SWidebandLinks m_Links;
     bool m_bSettingsScreenOpen = false;
     CMarkerThrsLvlOperation::Enum m_eThrsLvlOperation = CMarkerThrsLvlOperation::DEFAULT;

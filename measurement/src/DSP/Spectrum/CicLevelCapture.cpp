@@ -6,7 +6,6 @@
 #include "DSP/Thread/DspOutputs.h"
 #include "Payloads/HealthBattery.h"
 #include "ZelLog.h"
-#include "threads/MsgPayloadHeap.h"
 
 #include <algorithm>
 
@@ -108,32 +107,26 @@ float CDspCICStateCtrl::Get3rdOctBinValueAt(unsigned u32Band)
 
 void CDspCICStateCtrl::SendCICValuesToCore()
 {
-    const hheapobj_t h = hheapobj_t::alloc(sizeof(CCicResult::SData));
-    auto* pResult = static_cast<CCicResult::SData*>(h.dataptr());
-    if (pResult == nullptr)
-    {
-        ZEL_LOG(CRIT, "Heap hheapobj_t Allocation Failed in file %s in Function %s", __FILE__, __func__);
-        ZEL_ASSERT(false, "0");
-        return;
-    }
-    pResult->Level1 = CUndefFloat::VALUE;
-    pResult->Level2 = CUndefFloat::VALUE;
+    // Two floats fit the message's own value words: no payload to allocate
+    // on this thread, none for the core to free.
+    CCicResult::SData result{CUndefFloat::VALUE, CUndefFloat::VALUE};
     switch (m_eActiveRequest)
     {
     case CCicValueRequest::AT_START:
-        pResult->Level1 = Get3rdOctBinValueAt(BAND_31_5_HZ);
-        pResult->Level2 = Get3rdOctBinValueAt(BAND_1_KHZ);
+        result.Level1 = Get3rdOctBinValueAt(BAND_31_5_HZ);
+        result.Level2 = Get3rdOctBinValueAt(BAND_1_KHZ);
         break;
     case CCicValueRequest::AFTER_FIRST_SWITCH:
-        pResult->Level1 = Get3rdOctBinValueAt(BAND_31_5_HZ);
+        result.Level1 = Get3rdOctBinValueAt(BAND_31_5_HZ);
         break;
     case CCicValueRequest::AFTER_SECOND_SWITCH:
-        pResult->Level2 = Get3rdOctBinValueAt(BAND_1_KHZ);
+        result.Level2 = Get3rdOctBinValueAt(BAND_1_KHZ);
         break;
     default:
         break;
     }
-    CStdMsg msg(CParams::SLM_DSP_CIC_DATA, m_Bank.GetSender(), h);
+    CStdMsg msg(CParams::SLM_DSP_CIC_DATA, m_Bank.GetSender());
+    msg.setValue64ByRef(&result);
     msg.setClient(0);
     m_Bank.Outputs().sendToCore(msg);
 }

@@ -316,8 +316,16 @@ void CThrdSignalProc::RunZelDSP()
             continue;
         }
         CMeasAttr::SData attr{};
-        audioIn.SyncRead(&attr);
+        const int iFrames = audioIn.SyncRead(&attr);
         m_u32BlockCount.fetch_add(1);
+        if (iFrames != static_cast<int>(audioIn.GetFramesPerRead()))
+        {
+            // The channel buffers still hold the last block (or part of
+            // one): measuring it again would fabricate audio. The time is
+            // counted as lost instead.
+            m_pProcessing->OnBlockLost();
+            continue;
+        }
         const float* pf32Block = ranging.Run(&attr);
         const float* pf32Out = m_pProcessing->RunSL(pf32Block, attr);
         if (bTrace)

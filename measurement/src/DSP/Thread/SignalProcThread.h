@@ -46,6 +46,9 @@ public:
     virtual const float* RunSL(const float* pf32Block, CMeasAttr::SData& attr) = 0;
     virtual void RunAudioOut(const float* pf32Block) = 0;
     virtual void UpdateServiceTests() = 0;
+    // A block the capture device did not deliver (an overrun, a read error,
+    // a short read): nothing was processed for its time.
+    virtual void OnBlockLost() {}
     virtual void TriggerDebugFunction(unsigned u32Function) { (void)u32Function; }
 };
 

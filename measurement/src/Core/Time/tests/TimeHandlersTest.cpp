@@ -220,7 +220,7 @@ TEST_F(CTimeHandlersTest, ClockJumpsAreLoggedAndRescheduleWhenIdle)
         }
         const std::size_t u32Reschedules = u32Jumps == 1 && !c.bRunning ? 1 : 0;
         EXPECT_EQ(u32RunStatusShown, u32Reschedules);
-        EXPECT_EQ(m_Log.count(DEBUG, "CCicScheduler::reschedule stand-in"), u32Reschedules);
+        EXPECT_EQ(m_Log.count(DEBUG, "CIC scheduler: reschedule after a clock change"), u32Reschedules);
         EXPECT_EQ(m_Log.count(WARNING, "Time Continuum Check: Monotonic time jump of 200 ms detected => Skip time "
                                        "continuum check (calculation Power problem)"),
                   c.bMonotonicWarning ? 1u : 0u);

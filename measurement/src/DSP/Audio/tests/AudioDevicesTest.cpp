@@ -218,7 +218,8 @@ TEST_F(CAudioDevices, AShortReadIsLoggedAndStillSpread)
     EXPECT_EQ(in.GetConsecutiveErrors(), 1u);
     EXPECT_EQ(in.HandleReadResult(959), 959);
     EXPECT_EQ(in.GetConsecutiveErrors(), 0u);
-    EXPECT_EQ(logs.count(EMERG, "Short Read in SyncRead() - Read Frames = : 959"), 1u);
+    // The count of frames, not an error text of the number.
+    EXPECT_EQ(logs.count(EMERG, "Short Read in SyncRead() - Read Frames = : 959 (frames)"), 1u);
     // The read buffer's content reached the channels.
     EXPECT_EQ(ch.buffers[1][5], zeltest::toneWord(5, 1));
 }

@@ -4,38 +4,34 @@
 
 namespace Qor_Engine
 {
+void CSlmHandlerNeighboursUnconnected::note(const char* pszWhat, uint32_t u32Value)
+{
+    ZEL_LOG(DEBUG, "no neighbour connected for %s %u", pszWhat, u32Value);
+}
+
+void CSlmHandlerNeighboursUnconnected::SetMicCalibrationCoreEvent(uint32_t u32Event)
+{
+    note("calibration event", u32Event);
+}
+void CSlmHandlerNeighboursUnconnected::M8Pin2Set(uint32_t u32Value) { note("M8 pin 2", u32Value); }
+void CSlmHandlerNeighboursUnconnected::ForwardToM8OneWire(const CStdMsg& msg) { note("M8 one-wire message", msg.id()); }
+void CSlmHandlerNeighboursUnconnected::M8Pin4Set(uint32_t u32Function) { note("M8 pin 4", u32Function); }
+void CSlmHandlerNeighboursUnconnected::SetAudioRecWrittenAck(uint32_t u32Value) { note("audio written", u32Value); }
+void CSlmHandlerNeighboursUnconnected::SetPreRecBufferMs(uint32_t u32Ms) { note("pre-recording ms", u32Ms); }
+void CSlmHandlerNeighboursUnconnected::SensitivityChanged(float f32OutputScale)
+{
+    ZEL_LOG(DEBUG, "no audio output connected for output scale %g", static_cast<double>(f32OutputScale));
+}
+void CSlmHandlerNeighboursUnconnected::SetStipaMeasureMode(uint32_t u32Mode) { note("STIPA measure mode", u32Mode); }
+bool CSlmHandlerNeighboursUnconnected::GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel&)
+{
+    note("sensor model", u32ModelNumber);
+    return false;
+}
+
 namespace
 {
-// No neighbour connected: each call is a DEBUG line, and the sensor model
-// stays the one the limits already use.
-class CUnconnectedNeighbours final : public CSlmHandlerNeighbours
-{
-public:
-    void SetMicCalibrationCoreEvent(uint32_t u32Event) override { note("calibration event", u32Event); }
-    bool IsM8Ready() const override { return false; }
-    void M8Pin2Set(uint32_t u32Value) override { note("M8 pin 2", u32Value); }
-    void ForwardToM8OneWire(const CStdMsg& msg) override { note("M8 one-wire message", msg.id()); }
-    void M8Pin4Set(uint32_t u32Function) override { note("M8 pin 4", u32Function); }
-    void SetAudioRecWrittenAck(uint32_t u32Value) override { note("audio written", u32Value); }
-    void SetPreRecBufferMs(uint32_t u32Ms) override { note("pre-recording ms", u32Ms); }
-    void SensitivityChanged(float f32OutputScale) override
-    {
-        ZEL_LOG(DEBUG, "no audio output connected for output scale %g", static_cast<double>(f32OutputScale));
-    }
-    bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel&) override
-    {
-        note("sensor model", u32ModelNumber);
-        return false;
-    }
-
-private:
-    static void note(const char* pszWhat, uint32_t u32Value)
-    {
-        ZEL_LOG(DEBUG, "no neighbour connected for %s %u", pszWhat, u32Value);
-    }
-};
-
-CUnconnectedNeighbours g_Unconnected;
+CSlmHandlerNeighboursUnconnected g_Unconnected;
 CSlmHandlerNeighbours* g_pNeighbours = nullptr;
 }  // namespace
 

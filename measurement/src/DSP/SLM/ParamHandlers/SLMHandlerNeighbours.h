@@ -46,6 +46,27 @@ public:
     virtual bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) = 0;
 };
 
+// The neighbours while none is connected: each call is a DEBUG line, the M8
+// control is not ready and no sensor table answers. The program's wiring
+// derives from it and connects what it has.
+class CSlmHandlerNeighboursUnconnected : public CSlmHandlerNeighbours
+{
+public:
+    void SetMicCalibrationCoreEvent(uint32_t u32Event) override;
+    bool IsM8Ready() const override { return false; }
+    void M8Pin2Set(uint32_t u32Value) override;
+    void ForwardToM8OneWire(const CStdMsg& msg) override;
+    void M8Pin4Set(uint32_t u32Function) override;
+    void SetAudioRecWrittenAck(uint32_t u32Value) override;
+    void SetPreRecBufferMs(uint32_t u32Ms) override;
+    void SensitivityChanged(float f32OutputScale) override;
+    void SetStipaMeasureMode(uint32_t u32Mode) override;
+    bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override;
+
+protected:
+    static void note(const char* pszWhat, uint32_t u32Value);
+};
+
 // Null hands the handlers nothing again.
 void SetSlmHandlerNeighbours(CSlmHandlerNeighbours* pNeighbours);
 CSlmHandlerNeighbours& SlmHandlerNeighbours();

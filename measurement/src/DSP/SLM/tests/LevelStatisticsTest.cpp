@@ -230,3 +230,24 @@ TEST_F(CLevelStatisticsTest, SetResultsClearAndOutOfRangeSettings)
     EXPECT_EQ(CLevelStatistics::m_pPerzUI[2], 0.05f);  // stored all the same
 }
 }  // namespace
+
+// An overloaded input (50 dB, above the 46 dB top) block after block: every
+// block counts in the top class, the count says how many were above, and a
+// single log line says so; a reset starts the count and the line again.
+TEST_F(CLevelStatisticsTest, LevelsAboveTheRangeCountInTheTopClassWithOneLogLine)
+{
+    zeltest::CLogCapture log;
+    CLevelStatistics stats(161.0f, 0.1f, 1);
+    const unsigned C = stats.getClassCount();
+    const float f32Overloaded = energyOf(50.0);
+    for (int i = 0; i < 500; ++i)
+        stats.addSample(&f32Overloaded);
+    EXPECT_EQ(stats.getHistogram(0, C - 1), 500u);
+    EXPECT_EQ(stats.GetAboveRangeCount(), 500u);
+    EXPECT_EQ(log.count("sample <= ANALOG_RANGE_MAX_DBV"), 1u);
+
+    stats.reset();
+    EXPECT_EQ(stats.GetAboveRangeCount(), 0u);
+    stats.addSample(&f32Overloaded);
+    EXPECT_EQ(log.count("sample <= ANALOG_RANGE_MAX_DBV"), 2u);
+}

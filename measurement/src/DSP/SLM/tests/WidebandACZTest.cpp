@@ -252,6 +252,71 @@ TEST_F(CWidebandACZTest, OverloadHoldLastsOneSecondAfterTheLastOverload)
     EXPECT_TRUE(hold.takeNewOverload());
 }
 
+// An overloaded block of a running measurement: the live level's overload
+// clears a second later, the integrated values (Leq, exposure, maximum,
+// peak maximum) keep it until the next measurement starts; a timer cycle
+// does not clear it, an overload while stopped does not set it.
+TEST_F(CWidebandACZTest, IntegratedValuesShowAnOverloadUntilTheNextMeasurement)
+{
+    CSL_WbACZ wb(DSP, m_Links);
+    const CSlmLevelType::Enum kaTypes[] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LAE,
+                                           CSlmLevelType::LAFMAX, CSlmLevelType::LCPEAKMAX};
+    for (unsigned i = 0; i < 5; ++i)
+        m_aPanels[i].setSignal(kaTypes[i]);
+    auto ranges = [](const std::vector<SSent>& sent) {
+        std::vector<int> v;
+        for (const SSent& s : sent)
+            v.push_back(s.attr.RangeViolation);
+        return v;
+    };
+    m_Ctx.m_u32State = WB_STATE_RUNNING;
+    run(wb, 1e4f, 100);
+    run(wb, 1e4f, 1, kOverloadBlock);
+    run(wb, 1e4f, 150);  // 1.5 s later
+    EXPECT_EQ(ranges(nextPanels(wb, 1e4f)), (std::vector<int>{0, 2, 2, 2, 2}));
+
+    CBandAndReset::m_StartType = CBandAndReset::RESET_AT_TIMER_CYCLE;
+    CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
+    EXPECT_EQ(ranges(nextPanels(wb, 1e4f)), (std::vector<int>{0, 2, 2, 2, 2}));
+    CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
+    CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
+    EXPECT_EQ(ranges(nextPanels(wb, 1e4f)), (std::vector<int>{0, 0, 0, 0, 0}));
+
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+    run(wb, 1e4f, 1, kOverloadBlock);
+    run(wb, 1e4f, 150);
+    EXPECT_EQ(ranges(nextPanels(wb, 1e4f)), (std::vector<int>{0, 0, 0, 0, 0}));
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+}
+
+// Audio lost while a measurement runs: the integrated values say their
+// result is faulty until the next measurement starts; the live level does
+// not, and a stopped meter marks nothing.
+TEST_F(CWidebandACZTest, LostAudioMarksTheIntegratedValuesUntilTheNextMeasurement)
+{
+    CSL_WbACZ wb(DSP, m_Links);
+    const CSlmLevelType::Enum kaTypes[] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LAE,
+                                           CSlmLevelType::LAFMAX, CSlmLevelType::LCPEAKMAX};
+    for (unsigned i = 0; i < 5; ++i)
+        m_aPanels[i].setSignal(kaTypes[i]);
+    auto states = [](const std::vector<SSent>& sent) {
+        std::vector<int> v;
+        for (const SSent& s : sent)
+            v.push_back(s.attr.State);
+        return v;
+    };
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+    wb.MarkAudioLost();
+    m_Ctx.m_u32State = WB_STATE_RUNNING;
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
+    wb.MarkAudioLost();
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 2, 2, 2, 2}));
+    CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
+    CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
+    EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
+    m_Ctx.m_u32State = WB_STATE_STOPPED;
+}
+
 TEST_F(CWidebandACZTest, PanelsShowTheCurrentValuesAStoredPositionOrTheSeriesAverage)
 {
     CFakeSeries series;

@@ -56,7 +56,9 @@ public:
         }
         if (msg.getParam() == CParams::SLM_DSP_CIC_DATA)
         {
-            m_Cic = *static_cast<const CCicResult::SData*>(msg.hheapobj().dataptr());
+            // The two levels travel in the message's value words.
+            EXPECT_FALSE(msg.hasPayload());
+            msg.getValue64(&m_Cic);
             m_u32CicClient = msg.getClient();
             ++m_u32Cic;
         }

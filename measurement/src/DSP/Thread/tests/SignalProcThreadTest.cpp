@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <numeric>
 
 using namespace Qor_Engine;
@@ -51,6 +53,51 @@ TEST_F(CDspThreadTest, AToneReachesTheLoopThroughTheFilePluginBlockByBlock)
     const double dRms = std::sqrt(dSum / kN);
     EXPECT_GT(dRms, 0.0);
     EXPECT_NEAR(dCross / kN / dRms, std::sqrt(0.5), 0.01);  // in phase with the sine, nothing else in it
+}
+
+// A block processing that falls behind once, as a loaded machine does: the
+// capture device overruns. The recorder sees each block once, in order, and
+// the failed reads are told to the processing as lost time instead of
+// handing it the last block again.
+namespace
+{
+class CSlowOnce final : public CDspBlockProcessing
+{
+public:
+    CSlowOnce(CBlockRecorder& recorder, std::size_t u32SlowBlock) : m_Recorder(recorder), m_u32Slow(u32SlowBlock) {}
+    const float* RunSL(const float* pf32Block, CMeasAttr::SData& attr) override
+    {
+        const float* p = m_Recorder.RunSL(pf32Block, attr);
+        if (m_Recorder.blocks() == m_u32Slow)
+            std::this_thread::sleep_for(400ms);  // longer than the device's buffer
+        return p;
+    }
+    void RunAudioOut(const float* pf32Block) override { (void)pf32Block; }
+    void UpdateServiceTests() override {}
+    void OnBlockLost() override { m_u32Lost.fetch_add(1); }
+    std::atomic<unsigned> m_u32Lost{0};
+
+private:
+    CBlockRecorder& m_Recorder;
+    std::size_t m_u32Slow;
+};
+}  // namespace
+
+TEST_F(CDspThreadTest, AnOverrunLosesItsBlocksInsteadOfMeasuringOneTwice)
+{
+    m_Sim.writeCapture(countingCapture(200 * kN));
+    makeAudioStack();
+    CSlowOnce slow(m_Recorder, 10);
+    m_pThread->SetBlockProcessing(&slow);
+    start();
+    ASSERT_TRUE(waitForBlocks(30));
+    stop();
+    EXPECT_GT(slow.m_u32Lost.load(), 0u);
+    // The simulated card keeps its file position over the overrun, so the
+    // blocks go on from where they were; none may come twice.
+    const auto first = m_Recorder.firstWords();
+    for (std::size_t b = 1; b < first.size(); ++b)
+        ASSERT_GT(first[b][0], first[b - 1][0]) << "block " << b << " repeats or goes back";
 }
 
 TEST_F(CDspThreadTest, TheLoopIsPacedByTheCaptureBlocks)
