@@ -22,7 +22,6 @@ void CSlmHandlerNeighboursUnconnected::SensitivityChanged(float f32OutputScale)
 {
     ZEL_LOG(DEBUG, "no audio output connected for output scale %g", static_cast<double>(f32OutputScale));
 }
-void CSlmHandlerNeighboursUnconnected::SetStipaMeasureMode(uint32_t u32Mode) { note("STIPA measure mode", u32Mode); }
 bool CSlmHandlerNeighboursUnconnected::GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel&)
 {
     note("sensor model", u32ModelNumber);

@@ -60,7 +60,6 @@ public:
     void SetAudioRecWrittenAck(uint32_t u32Value) override;
     void SetPreRecBufferMs(uint32_t u32Ms) override;
     void SensitivityChanged(float f32OutputScale) override;
-    void SetStipaMeasureMode(uint32_t u32Mode) override;
     bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override;
 
 protected:
