@@ -19,6 +19,7 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/Audio/AudioSyncRegulation.h"
 #include "DSP/Audio/DspWorker.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/AlsaGate.h"
@@ -438,6 +439,8 @@ void buildStaticObjects()
     HeadphonesJackEventThread();
     M8OneWireThreadStandIn();
     threadDspWorker();
+    // The main ADC's reads drive the audio clock synchronisation.
+    SetAudioClockSyncLink(&AudioSyncRegulation);
     MsgTracing();
 }
 

@@ -62,6 +62,13 @@ private:
     std::vector<SMsg> m_aSent;
 };
 
+// A failed expectation must not leave the thread running into its join.
+struct SCancelOnExit
+{
+    CThreadBase& thread;
+    ~SCancelOnExit() { thread.cancel(true); }
+};
+
 // A jack control that answers only from the given read on.
 class CJackThread final : public ThrdHeadphonesJackEvent
 {
@@ -115,6 +122,7 @@ TEST_F(CHeadphonesJackTest, TheFirstStateComesFromTheControlOnceTheGateIsOpen)
 {
     m_Gate.close();
     CJackThread thread(&m_Dsp, &m_Gate, 4, true);
+    SCancelOnExit cancel{thread};
     ASSERT_EQ(thread.createThread(), 0);
     EXPECT_EQ(thread.eventFilePath(), "/dev/input/event4");
     thread.start();
@@ -138,6 +146,7 @@ TEST_F(CHeadphonesJackTest, TheFirstStateComesFromTheControlOnceTheGateIsOpen)
     // Unplugged, then plugged, as the input device reports it.
     uint8_t au8Records[32] = {};
     ASSERT_EQ(::write(m_iWriter, au8Records, 32), 32);
+    ASSERT_TRUE(m_Dsp.waitFor(2));  // one read, one state
     const int32_t i32One = 1;
     std::memcpy(au8Records + 12, &i32One, 4);
     ASSERT_EQ(::write(m_iWriter, au8Records, 32), 32);
@@ -150,6 +159,7 @@ TEST_F(CHeadphonesJackTest, TheFirstStateComesFromTheControlOnceTheGateIsOpen)
 TEST_F(CHeadphonesJackTest, AnUnreadableControlCountsAsUnpluggedAndAClosedGateEndsTheThread)
 {
     CJackThread thread(&m_Dsp, &m_Gate, 1000, true);
+    SCancelOnExit cancel{thread};
     ThrdHeadphonesJackEvent::STimes times;
     times.readWait = 700ms;
     times.readPause = 100ms;
