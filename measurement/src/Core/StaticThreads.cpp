@@ -25,7 +25,10 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/Audio/AudioSyncRegulation.h"
+#include "DSP/Audio/DspWorker.h"
 #include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/Thread/AlsaGate.h"
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "Identity/TaManager.h"
@@ -54,6 +57,7 @@
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
+#include "hwevent/ThrdHeadphonesJackEvent.h"
 #include "Unattended/AutorunRestartTimer.h"
 #include "Unattended/DailyMeasManager.h"
 #include "ValueSets/MeasFunction.h"
@@ -74,8 +78,6 @@ namespace Qor_Engine
 {
 namespace
 {
-constexpr int32_t kEventThreadPriority = 3;
-
 // Where the signal processing's messages go in this program.
 class CProgramDspOutputs final : public CDspOutputs
 {
@@ -233,9 +235,14 @@ CThreadSohAdcData& threadSohAdcData()
     static CThreadSohAdcData s(PeriodicEventThread());
     return s;
 }
-CStandInEventThread& threadHeadphonesJackEvent()
+ThrdHeadphonesJackEvent& threadHeadphonesJackEvent()
 {
-    static CStandInEventThread s(HPJEVENT, kEventThreadPriority, CThreadBase::POLICY_RR);
+    static ThrdHeadphonesJackEvent s(ICommQSDsp(), &MTX_WaitForAlsa);
+    return s;
+}
+CThrdDSPWorker& threadDspWorker()
+{
+    static CThrdDSPWorker s;
     return s;
 }
 SensorItf& sensorItf()
@@ -301,7 +308,7 @@ CThreadCtrlBase* NoiseLocCtrl()
 // Threads.
 CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProc threadSigProc({&FileSwitchHandler, M8OneWireThreadStandIn(), DspWorkerThreadStandIn()});
+    static CThrdSignalProc threadSigProc({&FileSwitchHandler, M8OneWireThreadStandIn(), &threadDspWorker()});
     return &threadSigProc;
 }
 CThreadBase* PostProceduresThread()
@@ -373,7 +380,7 @@ CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link()
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
 CThreadCommBase* ICommQSM8OneWire() { return M8OneWireThreadStandIn(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
-CThreadCommBase* ICommQSDspWorker() { return DspWorkerThreadStandIn(); }
+CThreadCommBase* ICommQSDspWorker() { return &threadDspWorker(); }
 
 // The neighbours of the core that are not built yet: their stand-ins.
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
@@ -481,7 +488,9 @@ void buildStaticObjects()
     SensorInterface();
     HeadphonesJackEventThread();
     M8OneWireThreadStandIn();
-    DspWorkerThreadStandIn();
+    threadDspWorker();
+    // The main ADC's reads drive the audio clock synchronisation.
+    SetAudioClockSyncLink(&AudioSyncRegulation);
     MsgTracing();
 }
 

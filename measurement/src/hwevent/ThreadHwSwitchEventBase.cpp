@@ -31,7 +31,11 @@ private:
     int m_iOld = PTHREAD_CANCEL_DISABLE;
 };
 
-void sleepCancellable(std::chrono::milliseconds duration)
+// A failing device is read again after this pause, not in a tight loop.
+constexpr std::chrono::milliseconds kFailedReadPause{100};
+}  // namespace
+
+void CThreadHwSwitchEventBase::sleepCancellable(std::chrono::milliseconds duration)
 {
     timespec ts{static_cast<time_t>(duration.count() / 1000), static_cast<long>(duration.count() % 1000) * 1000000L};
     CCancellableWait wait;
@@ -39,10 +43,6 @@ void sleepCancellable(std::chrono::milliseconds duration)
     {
     }
 }
-
-// A failing device is read again after this pause, not in a tight loop.
-constexpr std::chrono::milliseconds kFailedReadPause{100};
-}  // namespace
 
 CThreadHwSwitchEventBase::CThreadHwSwitchEventBase(const char* pszDeviceNamePart, EThreadXID eId,
                                                    int32_t i32Priority)

@@ -71,6 +71,8 @@ protected:
     void _run() override;
 
     bool waitUntilHwEventIsAvailable();
+    // A wait that a cancellation may end; the thread holds nothing then.
+    static void sleepCancellable(std::chrono::milliseconds duration);
     bool setupEvent(const std::string& strHandlers);
     [[noreturn]] void runEventLoop();
 

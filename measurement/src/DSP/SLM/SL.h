@@ -11,6 +11,7 @@
 // there: no locks. Nothing in the block path allocates except the payloads
 // of outgoing messages.
 
+#include "DSP/Audio/AudioOutput.h"
 #include "DSP/Filters/FIRFilter.h"
 #include "DSP/Filters/WeightingFilters.h"
 #include "DSP/LevelBlocks/SampleBlockInterval.h"
@@ -88,10 +89,11 @@ public:
 
     // One ranged block of m_gNSamples samples; returns the corrected block.
     const float* RunSL(const float* pf32Block, CMeasAttr::SData& attr) override;
-    // The audio output and the service tests are not part of the level
-    // computation; until they exist nothing runs here.
-    void RunAudioOut(const float* pf32Block) override { (void)pf32Block; }
-    void UpdateServiceTests() override {}
+    // The audio output and the service tests run after the level
+    // computation, on its corrected block.
+    void RunAudioOut(const float* pf32Block) override { m_AudioOutput.Run(pf32Block); }
+    void UpdateServiceTests() override { m_AudioOutput.UpdateServiceTests(); }
+    void TriggerDebugFunction(unsigned u32Function) override { m_AudioOutput.TriggerDebugFunction(u32Function); }
     // Counts the block as lost while a measurement runs or is paused, and
     // marks the measurement's integrated values.
     void OnBlockLost() override;
@@ -219,6 +221,8 @@ private:
     uint32_t m_u32PrevRunState = CDspRunStateCtrl::STOPPED;
     bool m_bRemoteSnapshot = false;
     EThreadXID m_eSender;
+    // The headphone/line output and its service test.
+    CDspAudioOutput m_AudioOutput;
     // The block the corrections work on.
     std::array<float, CNSamples::MAX_NSAMPLES> m_af32Block{};
 };

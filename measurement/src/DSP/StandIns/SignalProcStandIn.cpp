@@ -7,10 +7,4 @@ CStandInQueueThread* M8OneWireThreadStandIn()
     static CStandInQueueThread threadM8OneWire(M8ONEWIRE);
     return &threadM8OneWire;
 }
-
-CStandInQueueThread* DspWorkerThreadStandIn()
-{
-    static CStandInQueueThread ThrdDSPWorker(DSPWORKER);
-    return &ThrdDSPWorker;
-}
 }  // namespace Qor_Engine
