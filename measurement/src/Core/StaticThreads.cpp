@@ -32,6 +32,8 @@
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
+#include "Core/Recording/MeasSeries.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
@@ -369,11 +371,11 @@ CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StandIn::StipaResultDataManager; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StandIn::StipaRecordingManager; }
-CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
-CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
+CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return MeasSeriesButtonEventHandlerObj; }
+CSaveButtonStatusItf& SaveButtonStatus() { return SaveButtonStatusObj; }
 CSavePathItf& SavePath() { return SavePathObj; }
 CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler; }
-CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
+CSaveDialogItf& SaveDialog() { return SaveDialogObj; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
 CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
@@ -385,7 +387,7 @@ CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
 CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
-CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
+CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return SplitTimeUiViewHandlerObj; }
 CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }

@@ -7,21 +7,9 @@ namespace Qor_Engine
 CRt60ResultDataManager StandIn::Rt60ResultDataManager;
 CStipaResultDataManager StandIn::StipaResultDataManager;
 CStipaRecordingManager StandIn::StipaRecordingManager;
-CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
-CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
 CSiAverageManager StandIn::SiAverageManager;
 CAudioClockTimeShiftHandler StandIn::AudioClockTimeShiftHandler;
-
-void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::openStartSeriesPopup stand-in");
-}
-
-void CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in");
-}
 
 void CRt60ResultDataManager::resetResult()
 {
@@ -48,20 +36,6 @@ void CStipaRecordingManager::setupDsp()
     ZEL_LOG(DEBUG, "CStipaRecordingManager::setupDsp stand-in");
 }
 
-void CMeasSeriesButtonEventHandler::resumeSlmSeries()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::resumeSlmSeries stand-in");
-}
-
-void CMeasSeriesButtonEventHandler::resumeRt60Series()
-{
-    ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::resumeRt60Series stand-in");
-}
-
-void CSaveButtonStatus::setText(CSaveButtonState::Enum eState)
-{
-    ZEL_LOG(DEBUG, "CSaveButtonStatus::setText stand-in (%u)", static_cast<unsigned>(eState));
-}
 
 void CTopMenuSelectHandler::updateDsp()
 {

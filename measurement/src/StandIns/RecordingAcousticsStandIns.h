@@ -51,21 +51,6 @@ public:
     void setupDsp() override;
 };
 
-class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
-{
-public:
-    void resumeSlmSeries() override;
-    void resumeRt60Series() override;
-    void openStartSeriesPopup() override;
-    void triggerMeasSeriesFinish() override;
-};
-
-class CSaveButtonStatus final : public CSaveButtonStatusItf
-{
-public:
-    void setText(CSaveButtonState::Enum eState) override;
-};
-
 class CTopMenuSelectHandler final : public CTopMenuSelectItf
 {
 public:
@@ -81,8 +66,6 @@ namespace Qor_Engine::StandIn
 extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CStipaResultDataManager StipaResultDataManager;
 extern CStipaRecordingManager StipaRecordingManager;
-extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
-extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
 extern CSiAverageManager SiAverageManager;
 extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;

@@ -4,7 +4,6 @@
 
 namespace Qor_Engine
 {
-CSaveDialog StandIn::SaveDialog;
 CDailyMeasManager StandIn::DailyMeasManager;
 CAutorunRestartTimer StandIn::AutorunRestartTimer;
 CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
@@ -12,7 +11,6 @@ CAutorunFailIndicator StandIn::AutorunFailIndicator;
 CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
 CCicMeasControl StandIn::CicMeasControl;
 CCicScheduler StandIn::CicScheduler;
-CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
@@ -21,35 +19,7 @@ CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
 CStipaAveragingHandler StandIn::StipaAveragingHandler;
 
-bool CSaveDialog::m_bAutoSaveRequest = false;
-bool CSaveDialog::m_bRemote = false;
-bool CSaveDialog::m_bStayOpen = false;
 bool CDailyMeasManager::m_bEnabled = false;
-
-bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
-{
-    ZEL_LOG(DEBUG, "CSaveDialog::openAtMeasStop stand-in (disk status %u)", static_cast<unsigned>(eDiskStatus));
-    if (m_bStayOpen)
-        return true;
-    RunStatusManager.handleSavingFinished();
-    return false;
-}
-
-void CSaveDialog::setFileClosed()
-{
-    ZEL_LOG(DEBUG, "CSaveDialog::setFileClosed stand-in");
-}
-
-bool CSaveDialog::handleRemoteReset()
-{
-    ZEL_LOG(DEBUG, "CSaveDialog::handleRemoteReset stand-in");
-    return false;
-}
-
-void CSaveDialog::notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action)
-{
-    ZEL_LOG(DEBUG, "CSaveDialog::notifyMeasSeriesLastCycleActionToDsp stand-in (%u)", u32Action);
-}
 
 void CDailyMeasManager::showStartForbiddenPopup()
 {
@@ -106,16 +76,6 @@ void CCicScheduler::startVerification(void (*pfnDone)())
     ZEL_LOG(DEBUG, "CicScheduler.startVerification stand-in");
     if (pfnDone != nullptr)
         pfnDone();
-}
-
-void CSplitTimeUiViewHandler::updateAtMeasStart()
-{
-    ZEL_LOG(DEBUG, "CSplitTimeUiViewHandler::updateAtMeasStart stand-in");
-}
-
-void CSplitTimeUiViewHandler::updateAtMeasStop()
-{
-    ZEL_LOG(DEBUG, "CSplitTimeUiViewHandler::updateAtMeasStop stand-in");
 }
 
 void CAudioFileSetupHandler::resetFileIndex()

@@ -17,27 +17,6 @@
 
 namespace Qor_Engine
 {
-// Save dialog: never opens; a stop reports its saving finished at once, so a
-// stop returns to "STOPPED". Tests may keep it open (m_bStayOpen) and finish
-// the saving themselves.
-class CSaveDialog final : public CSaveDialogItf
-{
-public:
-    static bool m_bStayOpen;
-
-    bool openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus) override;
-    void setFileClosed() override;
-    // None is ever open.
-    bool handleRemoteReset() override;
-    void notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action) override;
-    bool isPopupOpen() const override { return false; }
-    void setAutoSaveRequest(bool bAuto) override { m_bAutoSaveRequest = bAuto; }
-    void setRemote(bool bRemote) override { m_bRemote = bRemote; }
-
-    static bool m_bAutoSaveRequest;
-    static bool m_bRemote;
-};
-
 // Daily-measurement scheduler: never enabled, unless a test says so.
 class CDailyMeasManager final : public CDailyMeasManagerItf
 {
@@ -93,13 +72,6 @@ public:
     void reschedule() override;
 };
 
-class CSplitTimeUiViewHandler final : public CSplitTimeUiViewItf
-{
-public:
-    void updateAtMeasStart() override;
-    void updateAtMeasStop() override;
-};
-
 class CAudioFileSetupHandler final : public CAudioFileSetupItf
 {
 public:
@@ -150,7 +122,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CSaveDialog SaveDialog;
 extern CDailyMeasManager DailyMeasManager;
 extern CAutorunRestartTimer AutorunRestartTimer;
 extern CSlmAutoRunHandler SlmAutoRunHandler;
@@ -158,7 +129,6 @@ extern CAutorunFailIndicator AutorunFailIndicator;
 extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
 extern CCicMeasControl CicMeasControl;
 extern CCicScheduler CicScheduler;
-extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CM8DigitalIoHandler M8DigitalIoHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;

@@ -7,6 +7,7 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/RecordingManager.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
@@ -104,6 +105,7 @@ protected:
         CSaveDialog::m_bStayOpen = false;
         CSaveDialog::m_bAutoSaveRequest = false;
         CSaveDialog::m_bRemote = false;
+        SaveDialogObj.reset();
         CDailyMeasManager::m_bEnabled = false;
         setMedium(false);
         PopupManager.cleanAllPopups();
