@@ -527,9 +527,13 @@ void CSaveButtonStateHandler::setSavedState()
 
 bool CAutoSaveModeHandler::registerObjectToDispatcher()
 {
-    const bool bRegistered = registerMyParam(CParams::AUTO_SAVE_MODE);
-    initGlobalState();
-    return bRegistered;
+    // Only the bit: the word goes out with the start-up's initialisation of
+    // the global state.
+    if (autoSaveMode() == CAutoSaveMode::OFF)
+        GlobalStateB.clearBits(SAVE_BUTTON_HIDDEN);
+    else
+        GlobalStateB.setBits(SAVE_BUTTON_HIDDEN);
+    return registerMyParam(CParams::AUTO_SAVE_MODE);
 }
 
 void CAutoSaveModeHandler::handlePavoCoreParam(CStdMsg& msg)

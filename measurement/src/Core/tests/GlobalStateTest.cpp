@@ -155,6 +155,8 @@ TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetThei
     setStored(CParams::SLM_RECORDING_INTERVAL_UI, CRecordingInterval::SEC1);
     setStored(CParams::SLM_MARKER_BUTTON_SOURCE, 0);
     setStored(CParams::SLM_MARKER_PERIODIC_ACTIVE, 1);
+    // The save button stays visible, whichever handlers are registered.
+    setStored(CParams::AUTO_SAVE_MODE, CAutoSaveMode::OFF);
     GlobalStateA.setBits((1u << 17) | (1u << 18));
     GlobalStateA.publish();
     setStored(CParams::SAVE_BUTTON_STATE, 3);
