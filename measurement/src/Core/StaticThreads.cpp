@@ -47,6 +47,8 @@
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
+#include "Core/Recording/MeasSeries.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
@@ -409,11 +411,11 @@ CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
-CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
-CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
+CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return MeasSeriesButtonEventHandlerObj; }
+CSaveButtonStatusItf& SaveButtonStatus() { return SaveButtonStatusObj; }
 CSavePathItf& SavePath() { return SavePathObj; }
 CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler; }
-CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
+CSaveDialogItf& SaveDialog() { return SaveDialogObj; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
 CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
@@ -423,10 +425,9 @@ CAutorunFailIndicatorItf& AutorunFailIndicator() { return AutoRunFailIndicator; 
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return CicAutoMeasOnHandlerObj; }
 CCicMeasControlItf& CicMeasControl() { return CicMeasControlObj; }
 CCicSchedulerItf& CicScheduler() { return CicSchedulerObj; }
-CSplitTimeItf& SplitTimeHandler() { return StandIn::SplitTimeHandler; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
-CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
+CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return SplitTimeUiViewHandlerObj; }
 CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return M8DigiIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }

@@ -39,23 +39,6 @@ public:
     int32_t m_i32Shift = 0;
 };
 
-class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
-{
-public:
-    void resumeSlmSeries() override;
-    void resumeRt60Series() override;
-    void openStartSeriesPopup() override;
-    void triggerMeasSeriesFinish() override;
-    void setSeriesInactive() override { ++m_u32Inactivated; }
-    unsigned m_u32Inactivated = 0;
-};
-
-class CSaveButtonStatus final : public CSaveButtonStatusItf
-{
-public:
-    void setText(CSaveButtonState::Enum eState) override;
-};
-
 class CTopMenuSelectHandler final : public CTopMenuSelectItf
 {
 public:
@@ -69,8 +52,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
-extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
 extern CSiAverageManager SiAverageManager;
 extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;

@@ -17,47 +17,11 @@
 
 namespace Qor_Engine
 {
-// Save dialog: never opens; a stop reports its saving finished at once, so a
-// stop returns to "STOPPED". Tests may keep it open (m_bStayOpen) and finish
-// the saving themselves.
-class CSaveDialog final : public CSaveDialogItf
-{
-public:
-    static bool m_bStayOpen;
-
-    bool openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus) override;
-    void setFileClosed() override;
-    // None is ever open.
-    bool handleRemoteReset() override;
-    void notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action) override;
-    bool isPopupOpen() const override { return false; }
-    void setAutoSaveRequest(bool bAuto) override { m_bAutoSaveRequest = bAuto; }
-    void setRemote(bool bRemote) override { m_bRemote = bRemote; }
-
-    static bool m_bAutoSaveRequest;
-    static bool m_bRemote;
-};
-
 // Level-meter autorun: never active.
 class CSlmAutoRunHandler final : public CSlmAutoRunItf
 {
 public:
     bool isAutorunActive() const override { return false; }
-};
-
-class CSplitTimeUiViewHandler final : public CSplitTimeUiViewItf
-{
-public:
-    void updateAtMeasStart() override;
-    void updateAtMeasStop() override;
-};
-
-// The split time as the stored settings give it: 0 while a folder structure
-// other than the standard one is chosen, else SLM_SPLIT_TIME_SINCE_MIDNIGHT.
-class CSplitTimeHandler final : public CSplitTimeItf
-{
-public:
-    int32_t getValue(CParams::Enum eId) override;
 };
 
 class CAudioFileSetupHandler final : public CAudioFileSetupItf
@@ -108,11 +72,8 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CSaveDialog SaveDialog;
 extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
-extern CSplitTimeHandler SplitTimeHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;

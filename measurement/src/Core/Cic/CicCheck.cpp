@@ -4,6 +4,7 @@
 #include "Core/Neighbours/MeasFunctionTimeNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
+#include "Core/Recording/MeasSeries.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/ThreadAccessors.h"
@@ -834,7 +835,8 @@ int64_t CCicScheduler::nowMs() const
 
 int32_t CCicScheduler::getSplitTime()
 {
-    return SplitTimeHandler().getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT);
+    // Seconds after midnight; negative: split 24 hours after the start.
+    return static_cast<int32_t>(SplitTimeHandler.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
 }
 
 void CCicScheduler::initNextSplitTime()

@@ -166,16 +166,6 @@ public:
 };
 CSplitTimeUiViewItf& SplitTimeUiViewHandler();
 
-// The daily split of the recordings: seconds after midnight (negative:
-// none), for the CIC scheduler.
-class CSplitTimeItf
-{
-public:
-    virtual ~CSplitTimeItf() = default;
-    virtual int32_t getValue(CParams::Enum eId) = 0;
-};
-CSplitTimeItf& SplitTimeHandler();
-
 class CAudioFileSetupItf
 {
 public:

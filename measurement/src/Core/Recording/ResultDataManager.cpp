@@ -48,6 +48,12 @@ CResultDataManager::CResultDataManager()
         pManager = &ResultDataMangerDefaultObj;
 }
 
+void CResultDataManager::setFunctionManager(CMeasFunction::Enum eFunction, CResultDataManagerBase* pManager)
+{
+    if (eFunction < CMeasFunction::ENUM_N)
+        m_apManagers[eFunction] = pManager != nullptr ? pManager : &ResultDataMangerDefaultObj;
+}
+
 bool CResultDataManager::registerObject(CResultDataManagerBase* pManager, CMeasFunction::Enum eFunction)
 {
     if (eFunction >= CMeasFunction::ENUM_N || pManager == nullptr ||

@@ -68,6 +68,9 @@ public:
     bool isResultValid() const;
 
     CResultDataManagerBase* manager(CMeasFunction::Enum eFunction) const;
+    // A function's slot whoever holds it, the default object for nullptr:
+    // for tests that stand a manager of their own in.
+    void setFunctionManager(CMeasFunction::Enum eFunction, CResultDataManagerBase* pManager);
 
 private:
     CResultDataManagerBase* current() const { return manager(getMeasFunction()); }

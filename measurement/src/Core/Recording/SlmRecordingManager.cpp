@@ -5,6 +5,7 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/SlmResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
@@ -276,8 +277,8 @@ void CSlmRecordingManager::fillWbSetupBuffer(CRecordingSlmSetup::SData& setup)
     setup.AudioFormat = ParamData.getValue(CParams::SLM_RECORDING_AUDIO_FORMAT);
     fillIntervalsAndTimer(setup);
 
-    setup.SplitIntervalSeconds = ParamData.getValue(CParams::SLM_MEAS_SPLIT_INTERVAL_SECONDS);
-    setup.SplitTime = static_cast<int32_t>(ParamData.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
+    setup.SplitIntervalSeconds = SlmMeasSplitIntervalSecondsHandler.getValue(CParams::SLM_MEAS_SPLIT_INTERVAL_SECONDS);
+    setup.SplitTime = static_cast<int32_t>(SplitTimeHandler.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
     setup.AudioFileSplit = ParamData.getValue(CParams::SLM_FILE_SPLIT_INTERVAL_SECONDS);
     // The shift collected since the last setup goes with this one only.
     setup.AudioClockShift = AudioClockTimeShiftHandler().takeTimeShift();
@@ -469,23 +470,7 @@ void CSlmRecordingIntervalUiHandler::initGlobalState()
     else
         GlobalStateB.clearBits(CGlobalStateSetB::DATA_LOGGING_OFF);
 
-    static constexpr CParams::Enum kaeMarkers[] = {
-        CParams::SLM_MARKER_PERIODIC_ACTIVE,  CParams::SLM_MARKER_LVL_ACTIVE,      CParams::SLM_MARKER_BUTTON_1_ACTIVE,
-        CParams::SLM_MARKER_BUTTON_2_ACTIVE,  CParams::SLM_MARKER_BUTTON_3_ACTIVE, CParams::SLM_MARKER_BUTTON_4_ACTIVE,
-        CParams::SLM_MARKER_BUTTON_5_ACTIVE,  CParams::SLM_MARKER_BUTTON_6_ACTIVE,
-    };
-    bool bAnyMarker = false;
-    for (CParams::Enum eId : kaeMarkers)
-        bAnyMarker = bAnyMarker || ParamData.getValue(eId) != 0;
-    const bool bKeypadOk = ParamData.getValue(CParams::SLM_MARKER_BUTTON_SOURCE) != 1 ||
-                           ParamData.getValue(CParams::ACCESSORY_KEYPAD_STATUS) == 1;
-    const bool bMarkers = isMeasFunctionActive(CMeasFunction::SLM) && !bLoggingOff &&
-                          !GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED) && bKeypadOk && bAnyMarker;
-    if (bMarkers)
-        GlobalStateB.setBits(CGlobalStateSetB::MARKERS_ENABLED);
-    else
-        GlobalStateB.clearBits(CGlobalStateSetB::MARKERS_ENABLED);
-    GlobalStateB.publish();
+    CMeasSeriesEnableHandlerBase::updateMarkersAvailable();
 }
 
 void CSlmRecordingSpectraHandler::handleUiParam(CStdMsg& msg)

@@ -6,6 +6,7 @@
 #include "Core/Neighbours/SiVisibleSeriesPosition.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/ResultDataManager.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
@@ -72,14 +73,12 @@ CSlmResultDataManager::CSlmResultDataManager() : m_pResult(std::make_unique<CSlm
 
 void CSlmResultDataManager::setSavedState()
 {
-    if (!isSoundInsulation() && !GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
-        SaveButtonStatus().setText(CSaveButtonState::SAVE);
+    CSaveButtonStateHandler::setSavedState();
 }
 
 void CSlmResultDataManager::setUnsavedState()
 {
-    if (!isSoundInsulation() && !GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED))
-        SaveButtonStatus().setText(CSaveButtonState::SAVE_DATA_AVAILABLE);
+    CSaveButtonStateHandler::setUnsavedState();
 }
 
 // The family's questions.

@@ -155,6 +155,8 @@ TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetThei
     setStored(CParams::SLM_RECORDING_INTERVAL_UI, CRecordingInterval::SEC1);
     setStored(CParams::SLM_MARKER_BUTTON_SOURCE, 0);
     setStored(CParams::SLM_MARKER_PERIODIC_ACTIVE, 1);
+    // The save button stays visible, whichever handlers are registered.
+    setStored(CParams::AUTO_SAVE_MODE, CAutoSaveMode::OFF);
     GlobalStateA.setBits((1u << 17) | (1u << 18));
     GlobalStateA.publish();
     setStored(CParams::SAVE_BUTTON_STATE, 3);
@@ -174,5 +176,9 @@ TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetThei
     EXPECT_EQ(published(CParams::GLOBAL_STATE_SET_B), expectedB);
     setStored(CParams::SLM_MARKER_PERIODIC_ACTIVE, 0);
     EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), 0u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (0)"), 1u);
+    std::vector<uint32_t> au32Shown;
+    for (const SSent& s : m_Links.to(LOCALUI))
+        if (s.u32Id == CParams::SAVE_BUTTON_STATE)
+            au32Shown.push_back(s.low());
+    EXPECT_EQ(au32Shown, std::vector<uint32_t>{0});
 }

@@ -502,6 +502,9 @@ TEST_F(CRunStatusTest, EveryRemoteRequestIsAnsweredOnce)
         EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPING);
         EXPECT_TRUE(remoteAnswers().empty());
         apply({EIn::DSP, 10});
+        // In a series the save dialog asks whether the measurement is added.
+        if (!bRemote)
+            SaveDialogObj.handleMeasSeriesAddSkipResponse(CPopupButton::ADD);
         EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPED);
         EXPECT_EQ(remoteAnswers(), bRemote ? std::vector<uint32_t>{0} : std::vector<uint32_t>{});
     }
@@ -568,11 +571,8 @@ TEST_F(CRunStatusTest, AFullOrMissingDiskStopsAndTellsTheSaveDialogWhy)
         EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPING);
         EXPECT_EQ(takeDspEvents(), std::vector<uint32_t>{1});
         EXPECT_EQ(RunStatusManager.getDiskStatus(), bFull ? S::DISK_FULL : S::DISK_MISSING);
-        m_Log.clear();
         apply({EIn::DSP, 10});
-        EXPECT_EQ(m_Log.count(DEBUG, bFull ? "openAtMeasStop stand-in (disk status 1)"
-                                           : "openAtMeasStop stand-in (disk status 2)"),
-                  1u);
+        EXPECT_EQ(SaveDialogObj.diskStatus(), bFull ? S::DISK_FULL : S::DISK_MISSING);
     }
 }
 
@@ -608,8 +608,10 @@ TEST_F(CRunStatusTest, ADiskTooSlowStopsSavesAndRestartsOnceWithAPopupThatCloses
     RunStatusManager.stopFromInsufficientDiskPerformance();  // already stopping
     EXPECT_EQ(m_Log.count(WARNING, "Stopping measurement because of disk performance problem"), 1u);
 
-    // Saving finishes: the measurement starts again with the restart popup.
+    // Saving finishes once the auto-save notice has closed: the measurement
+    // starts again with the restart popup.
     apply({EIn::DSP, 10});
+    SaveDialogObj.closeAutoSavePopup();
     EXPECT_EQ(m_Log.count(WARNING, "automatic measurement restart after disk performance problem"), 1u);
     EXPECT_EQ(RunStatusManager.getStatus(), S::STARTING);
     EXPECT_EQ(takeDspEvents(), (std::vector<uint32_t>{1, 0}));
@@ -652,6 +654,8 @@ TEST_F(CRunStatusTest, ConfirmingTheRestartPopupRemovesItsTimer)
         apply(in);
     RunStatusManager.stopFromInsufficientDiskPerformance();
     apply({EIn::DSP, 10});
+    SaveDialogObj.closeAutoSavePopup();
+    core.drain();
     ASSERT_TRUE(PopupManager.isPopupCurrent());
     coreTimers.timers().tick();
     ASSERT_NE(coreTimers.timers().getTimer(CParams::CLOSE_DRIVE_ERROR_POPUP), nullptr);

@@ -7,6 +7,7 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/RecordingManager.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
@@ -110,6 +111,7 @@ protected:
         CSaveDialog::m_bAutoSaveRequest = false;
         CSaveDialog::m_bRemote = false;
         setDailyScheduler(false);
+        SaveDialogObj.reset();
         setMedium(false);
         PopupManager.cleanAllPopups();
         resetRunStatus();
