@@ -8,6 +8,7 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/StartTime.h"
@@ -434,9 +435,9 @@ TEST_F(CRt60ResultDataTest, SeriesMessagesGoOnToTheRecordingThread)
     EXPECT_EQ(recordOf<CRt60MeasSeriesPosition::SData>(sent[2]).Position, 0u);
 
     // The end of the series, an abort without a stored set-up.
-    const unsigned u32Inactivated = StandIn::MeasSeriesButtonEventHandler.m_u32Inactivated;
+    MeasSeriesButtonEventHandlerObj.setSeriesActive();
     fromPostProc(CParams::RT60_MEAS_SERIES_FINISH, 0u);
-    EXPECT_EQ(StandIn::MeasSeriesButtonEventHandler.m_u32Inactivated, u32Inactivated + 1);
+    EXPECT_FALSE(MeasSeriesButtonEventHandlerObj.isSeriesActive());
     fromPostProc(CParams::RT60_REPORT_ABORT, 0u);
     const std::vector<SSent> toPostProc = m_PostProc.takeAll();
     ASSERT_EQ(ids(toPostProc), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION}));
