@@ -497,11 +497,11 @@ SRecordingNeighbours& RecordingNeighbours()
     static CSpectrumLogWriter s_Spectrum;
     static CNoiseLocLogStandIn s_NoiseLoc;
     static CLogStreamFileWriter s_LogStream;
-    static CWeatherFilesStandIn s_Weather;
+    static CWeatherFilesWriter s_Weather;
     static CWaveFileWriter s_Wave;
     static CSohRecordingStandIn s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
-    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave);
+    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave, s_Weather);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

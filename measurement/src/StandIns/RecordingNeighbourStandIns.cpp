@@ -10,11 +10,6 @@ bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
     return true;
 }
 
-void CWeatherFilesStandIn::setupWeatherRecording(const CStdMsg&)
-{
-    ZEL_LOG(DEBUG, "CWeatherRecordingFile::setupWeatherRecording stand-in");
-}
-
 bool CRecordingServicesStandIn::writeScreenshot(const CRecordingPathSetup::SData&)
 {
     ZEL_LOG(DEBUG, "CRecordingScreenshot::write stand-in");

@@ -1,8 +1,8 @@
 #pragma once
 // STAND-INS for the writers and services of the recording thread that are
-// not built yet (recording/RecordingNeighbours.h). The side logs
-// and the weather files take what they are given and write nothing, so
-// the broadband log of a measurement still runs; each service only logs at DEBUG that it was called ("<operation>
+// not built yet (recording/RecordingNeighbours.h). The noise-locator log
+// takes what it is given and writes nothing, so the broadband log of a
+// measurement still runs; each service only logs at DEBUG that it was called ("<operation>
 // stand-in"). Replace each by its real writer in the program's wiring and
 // delete it here.
 
@@ -21,32 +21,6 @@ public:
     std::string folderPath() const override { return {}; }
     std::string fileName() const override { return {}; }
     bool writeDatarow(const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override { return true; }
-};
-
-class CWeatherFilesStandIn final : public CWeatherFilesItf
-{
-public:
-    void setupRecordingWeatherStartData(const CRecordingWeatherStartData::SData&) override {}
-    void invalidateStartData() override {}
-    void setupWeatherRecording(const CStdMsg&) override;
-    uint32_t logFileFormat() const override { return 0; }
-    void setMeasurementUuid(const UUID&) override {}
-    bool openStreamFile() override { return true; }
-    bool openTextFile() override { return true; }
-    bool writeStreamHeader() override { return true; }
-    bool writeTextHeader() override { return true; }
-    bool writeStreamRow(const CRecordingWeatherData::SData&) override { return true; }
-    bool writeTextRow(const CRecordingWeatherData::SData&) override { return true; }
-    void finalizeTextFile() override {}
-    void closeTextFile() override {}
-    void closeStreamFile(bool) override {}
-    bool isTextFileOpen() const override { return false; }
-    bool isLiveChannelActive() const override { return false; }
-    void closeStreamChannel() override {}
-    bool onSplitResumeStreaming() override { return false; }
-    void invalidateSetup() override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
 };
 
 class CSohRecordingStandIn final : public CSohRecordingItf

@@ -17,13 +17,58 @@ void CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count,
     m_File.writeChannelData(pf32Samples != nullptr ? m_af32Block : nullptr, n, u64FirstSample);
 }
 
+void CWeatherFilesWriter::setupWeatherRecording(const CStdMsg& row)
+{
+    if (!row.hasPayload())
+        return;
+    const auto& data = *static_cast<const CRecordingWeatherData::SData*>(row.getpValue());
+    CWeatherRecordingFile::setupWeatherRecording(data.LogIntervalMs, data.ListAndData.SensorsList);
+}
+
+void CWeatherFilesWriter::setMeasurementUuid(const UUID& uuid)
+{
+    uuidBytes(uuid, CNMStreamingWeatherRecFile::m_measurement_uuid);
+}
+
+bool CWeatherFilesWriter::openStreamFile()
+{
+    if (!CWeatherRecordingFileBase::m_bWeatherSetupValid)
+        return false;
+    return m_Stream.openFile(setup(), true, 0);
+}
+
+bool CWeatherFilesWriter::openTextFile()
+{
+    return m_Text.openFile(setup(), 0);
+}
+
+void CWeatherFilesWriter::closeStreamFile(bool bStopLive)
+{
+    if (bStopLive && isLiveChannelActive())
+        m_Stream.stopStreamChannel();
+    m_Stream.closeFile();
+}
+
+void CWeatherFilesWriter::doStreamingQueryData(const CDataStreamingQueryData::SData& q)
+{
+    const bool bActive = m_Stream.isOpen();
+    const unsigned u32Result = m_History.findNextDataFile(
+        q.Header.StartTime, bActive ? m_Stream.fileName() : std::string(),
+        bActive ? m_Stream.folderPath() + "/." + m_Stream.fileName() : std::string(), q.Header.MaxDataBlocks);
+    if (u32Result == NMStreamingHistoryBase::FOUND)
+        m_Stream.streamHistoryData(m_History, openDataOf(q));
+    else
+        streamNoDataFound(m_Stream, openDataOf(q), u32Result);
+}
+
 CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
-                                               CWaveFileWriter& wave)
+                                               CWaveFileWriter& wave, CWeatherFilesWriter& weather)
     : m_Others(others),
       m_Wave(wave),
       m_Streams(log.file(), m_ReportStream),
       m_Reporting(m_ReportStream, wave.file())
 {
+    m_Streams.setChannel(CStreamingChannelId::WEATHER, &weather);
     m_Streams.setRecordingState(
         {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
          []() -> const CRecordingSlmSetup::SData* {

@@ -9,6 +9,7 @@
 #include "recording/RecordingWaveFile.h"
 #include "recording/SlmReporting.h"
 #include "recording/SpectrumFiles.h"
+#include "recording/WeatherFiles.h"
 
 namespace Qor_Engine
 {
@@ -69,6 +70,73 @@ private:
     CSpectrumRecordingFile m_File;
 };
 
+// The weather log and the weather stream file, and the weather channel.
+class CWeatherFilesWriter final : public CWeatherFilesItf, public IStreamChannel
+{
+public:
+    void setupRecordingWeatherStartData(const CRecordingWeatherStartData::SData& data) override
+    {
+        CWeatherRecordingFile::setupRecordingWeatherStartData(data);
+    }
+    void invalidateStartData() override { CWeatherRecordingFileBase::m_lastweatherRecordingStartDataValid = false; }
+    void setupWeatherRecording(const CStdMsg& row) override;
+    uint32_t logFileFormat() const override
+    {
+        return CWeatherRecordingFileBase::m_WeatherSetupData.SlmSetup.PathSetup.LogFileFormat;
+    }
+    void setMeasurementUuid(const UUID& uuid) override;
+    bool openStreamFile() override;
+    bool openTextFile() override;
+    bool writeStreamHeader() override { return m_Stream.writeRecfileHeader(setup()) != 0; }
+    bool writeTextHeader() override { return m_Text.writeRecfileHeader(setup()) != 0; }
+    bool writeStreamRow(const CRecordingWeatherData::SData& row) override { return m_Stream.writeDatarow(row, setup()); }
+    bool writeTextRow(const CRecordingWeatherData::SData& row) override { return m_Text.writeDatarow(row, setup()); }
+    void finalizeTextFile() override
+    {
+        if (m_Text.isOpen())
+            m_Text.finalizeRecfile(setup());
+    }
+    void closeTextFile() override { m_Text.closeFile(); }
+    void closeStreamFile(bool bStopLive) override;
+    bool isTextFileOpen() const override { return m_Text.isOpen(); }
+    bool isLiveChannelActive() const override { return m_Stream.isLiveStreaming() && m_Stream.isChannelActive(); }
+    void closeStreamChannel() override { m_Stream.closeStreamChannel(); }
+    bool onSplitResumeStreaming() override { return m_Stream.onSplitResumeStreaming(); }
+    void invalidateSetup() override
+    {
+        CWeatherRecordingFileBase::m_bWeatherSetupValid = false;
+        CWeatherRecordingFileBase::m_lastweatherRecordingStartDataValid = false;
+    }
+    std::string folderPath() const override
+    {
+        return m_Text.isOpen() || m_Stream.folderPath().empty() ? m_Text.folderPath() : m_Stream.folderPath();
+    }
+    std::string fileName() const override
+    {
+        return m_Text.isOpen() || m_Stream.fileName().empty() ? m_Text.fileName() : m_Stream.fileName();
+    }
+
+    // The weather stream channel.
+    void doStreamingQueryData(const CDataStreamingQueryData::SData& query) override;
+    void continueStreamData(uint32_t blockId) override { m_Stream.continueStreamHistoryData(blockId); }
+    void stopStream() override { m_Stream.stopStreamChannel(); }
+    void onChannelClosed() override { m_Stream.onStreamChannelClosed(); }
+    void setupRootPath(const std::string& strRootPath) override
+    {
+        m_History.setupRootPath(strRootPath.c_str(), static_cast<unsigned>(strRootPath.size()));
+    }
+
+    CWeatherRecordingFile& textFile() { return m_Text; }
+    CNMStreamingWeatherRecFile& streamFile() { return m_Stream; }
+
+private:
+    static const CInternalRecordingWeatherSetup& setup() { return CWeatherRecordingFileBase::m_WeatherSetupData; }
+
+    CWeatherRecordingFile m_Text;
+    CNMStreamingWeatherRecFile m_Stream;
+    CNMWeatherStreamingHistory m_History;
+};
+
 // The audio recording of a measurement and its voice notes.
 class CWaveFileWriter final : public CWaveFileItf
 {
@@ -100,7 +168,8 @@ class CThrdRecording;
 class CRecordingFileServices final : public CRecordingServicesItf
 {
 public:
-    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave);
+    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave,
+                           CWeatherFilesWriter& weather);
 
     // Whom the stream handlers ask about the running measurement.
     void setRecordingThread(const CThrdRecording* pThread);
