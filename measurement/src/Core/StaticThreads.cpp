@@ -495,13 +495,13 @@ CRecordingFileServices& RecordingFileServices()
 SRecordingNeighbours& RecordingNeighbours()
 {
     static CSpectrumLogWriter s_Spectrum;
-    static CNoiseLocLogStandIn s_NoiseLoc;
+    static CNoiseLocLogWriter s_NoiseLoc;
     static CLogStreamFileWriter s_LogStream;
     static CWeatherFilesWriter s_Weather;
     static CWaveFileWriter s_Wave;
-    static CSohRecordingStandIn s_Soh;
+    static CSohRecordingWriter s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
-    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave, s_Weather);
+    static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave, s_Weather, s_Soh);
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

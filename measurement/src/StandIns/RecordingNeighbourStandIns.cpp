@@ -4,12 +4,6 @@
 
 namespace Qor_Engine
 {
-bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
-{
-    ZEL_LOG(DEBUG, "CNoiselocRecordingFile::openFile stand-in");
-    return true;
-}
-
 bool CRecordingServicesStandIn::writeScreenshot(const CRecordingPathSetup::SData&)
 {
     ZEL_LOG(DEBUG, "CRecordingScreenshot::write stand-in");

@@ -62,13 +62,16 @@ void CWeatherFilesWriter::doStreamingQueryData(const CDataStreamingQueryData::SD
 }
 
 CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
-                                               CWaveFileWriter& wave, CWeatherFilesWriter& weather)
+                                               CWaveFileWriter& wave, CWeatherFilesWriter& weather,
+                                               CSohRecordingWriter& soh)
     : m_Others(others),
       m_Wave(wave),
+      m_Soh(soh),
       m_Streams(log.file(), m_ReportStream),
       m_Reporting(m_ReportStream, wave.file())
 {
     m_Streams.setChannel(CStreamingChannelId::WEATHER, &weather);
+    m_Streams.setChannel(CStreamingChannelId::SOH, &soh);
     m_Streams.setRecordingState(
         {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
          []() -> const CRecordingSlmSetup::SData* {
@@ -92,6 +95,12 @@ unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& m
     unsigned result = 0;
     if (m_Streams.handle(pszHandler, msg, result))
         return result;
+    if (std::strcmp(pszHandler, "onMsgSohStreamData") == 0)
+    {
+        if (msg.hasPayload())
+            m_Soh.soh().writeStateOfHealthData(*static_cast<const CRecordingStateOfHealthData::SData*>(msg.getpValue()));
+        return 0;
+    }
     if (std::strcmp(pszHandler, "onReportingMsg") == 0)
         return static_cast<unsigned>(m_Reporting.onReportingMsg(msg));
     if (std::strcmp(pszHandler, "onAudioVoiceNoteDelete") == 0)

@@ -9,6 +9,7 @@
 #include "recording/RecordingWaveFile.h"
 #include "recording/SlmReporting.h"
 #include "recording/SpectrumFiles.h"
+#include "recording/StateOfHealthFiles.h"
 #include "recording/WeatherFiles.h"
 
 namespace Qor_Engine
@@ -137,6 +138,46 @@ private:
     CNMWeatherStreamingHistory m_History;
 };
 
+// The noise-locator log beside the broadband log.
+class CNoiseLocLogWriter final : public CNoiseLocLogItf
+{
+public:
+    bool openFile(const CRecordingSlmSetup::SData& setup, unsigned flags) override { return m_File.openFile(setup, flags); }
+    int writeRecfileHeader(const CRecordingSlmSetup::SData& setup) override { return m_File.writeRecfileHeader(setup); }
+    int finalizeRecfile(const CRecordingSlmSetup::SData& setup) override { return m_File.finalizeRecfile(setup); }
+    void closeFile() override { m_File.closeFile(); }
+    std::string folderPath() const override { return m_File.folderPath(); }
+    std::string fileName() const override { return m_File.fileName(); }
+    bool writeDatarow(const CRecordingSlmWbData::SData& row, const CRecordingSlmSetup::SData& setup) override
+    {
+        return m_File.writeDatarow(row, setup);
+    }
+
+private:
+    CNoiselocRecordingFile m_File;
+};
+
+// The state of health: its log and its stream channel.
+class CSohRecordingWriter final : public CSohRecordingItf, public IStreamChannel
+{
+public:
+    void beginLogging(const CRecordingSlmSetup::SData& setup, unsigned flags) override
+    {
+        m_Soh.beginLogging(setup, flags);
+    }
+    void terminateLogging(const CRecordingSlmSetup::SData& setup) override { m_Soh.terminateLogging(setup); }
+    void doStreamingQueryData(const CDataStreamingQueryData::SData& query) override { m_Soh.doStreamingQueryData(query); }
+    void continueStreamData(uint32_t blockId) override { m_Soh.continueStreamData(blockId); }
+    void stopStream() override { m_Soh.closeChannel(); }
+    void onChannelClosed() override { m_Soh.onStreamChannelClosed(); }
+    void setupRootPath(const std::string&) override {}
+
+    CRecordingStateOfHealth& soh() { return m_Soh; }
+
+private:
+    CRecordingStateOfHealth m_Soh;
+};
+
 // The audio recording of a measurement and its voice notes.
 class CWaveFileWriter final : public CWaveFileItf
 {
@@ -169,7 +210,7 @@ class CRecordingFileServices final : public CRecordingServicesItf
 {
 public:
     CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave,
-                           CWeatherFilesWriter& weather);
+                           CWeatherFilesWriter& weather, CSohRecordingWriter& soh);
 
     // Whom the stream handlers ask about the running measurement.
     void setRecordingThread(const CThrdRecording* pThread);
@@ -201,6 +242,7 @@ public:
 private:
     CRecordingServicesItf& m_Others;
     CWaveFileWriter& m_Wave;
+    CSohRecordingWriter& m_Soh;
     CNMStreamingSlmReportFile m_ReportStream;
     CRecordingStreamServices m_Streams;
     CSlmReporting m_Reporting;
