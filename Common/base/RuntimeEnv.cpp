@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <shared_mutex>
@@ -232,6 +233,18 @@ namespace
 {
 // A description file "<folder>.space": false when there is none; a
 // description without both figures fails the query.
+// The bytes of the regular files below a folder.
+uint64_t bytesBelow(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    uint64_t u64Used = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec))
+            u64Used += it->file_size(ec);
+    return u64Used;
+}
+
 bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
 {
     std::ifstream in(strFile);
@@ -240,10 +253,16 @@ bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
     info = SSpaceInfo{};
     bool bTotal = false;
     bool bFree = false;
+    bool bTree = false;
     for (std::string strKey; in >> strKey;)
     {
         if (strKey == "fail")
             return true;  // a query that fails
+        if (strKey == "tree")
+        {
+            bTree = bFree = true;
+            continue;
+        }
         uint64_t u64 = 0;
         if (!(in >> u64))
         {
@@ -254,6 +273,12 @@ bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
             bTotal = (info.u64Total = u64, true);
         else if (strKey == "free")
             bFree = (info.u64Free = info.u64Available = u64, true);
+    }
+    if (bTotal && bTree)
+    {
+        // Deleting files below the folder frees space, as on a real medium.
+        const uint64_t u64Used = bytesBelow(strFile.substr(0, strFile.size() - std::strlen(".space")));
+        info.u64Free = info.u64Available = info.u64Total > u64Used ? info.u64Total - u64Used : 0;
     }
     if (!bTotal || !bFree)
         info = SSpaceInfo{};

@@ -85,7 +85,9 @@ void setCommandRunner(FCommandRunner fRunner);
 // (statvfs). Under a root, a description file beside the folder or one of
 // its parents stands in for the file system, the nearest one first:
 // "<folder>.space" with the lines "total <bytes>" and "free <bytes>", or
-// the word "fail" for a query that fails. The instrument never reads one.
+// "total <bytes>" and the word "tree" for a medium whose free space is what
+// the files below the folder leave of the total, or the word "fail" for a
+// query that fails. The instrument never reads one.
 struct SSpaceInfo
 {
     bool bOk = false;

@@ -79,14 +79,20 @@ CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CL
          }});
 }
 
-void CRecordingFileServices::setRecordingThread(const CThrdRecording* pThread)
+void CRecordingFileServices::setRecordingThread(CThrdRecording* pThread)
 {
     m_pThread = pThread;
+    // A long clean-up keeps the thread's queue moving.
+    m_Cleanup.setProgressCallback([this](int) {
+        if (m_pThread != nullptr)
+            m_pThread->pumpMessages();
+    });
 }
 
 void CRecordingFileServices::setupStorageRootPath(const std::string& strRootPath)
 {
     m_Streams.setupRootPath(strRootPath);
+    m_Cleanup.setupRootPath(strRootPath.c_str(), static_cast<unsigned>(strRootPath.size()));
     m_Others.setupStorageRootPath(strRootPath);
 }
 

@@ -4,6 +4,7 @@
 // and turns the thread's calls into the writer's own. Recording thread only.
 
 #include "recording/NMStreamingRecordingFile.h"
+#include "recording/NoiseMonitoringDiskCleanup.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/RecordingStreamServices.h"
 #include "recording/RecordingWaveFile.h"
@@ -213,20 +214,17 @@ public:
                            CWeatherFilesWriter& weather, CSohRecordingWriter& soh);
 
     // Whom the stream handlers ask about the running measurement.
-    void setRecordingThread(const CThrdRecording* pThread);
+    void setRecordingThread(CThrdRecording* pThread);
 
     void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Reporting.resetReporting(hw); }
     bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
     void setupDiskCleanupMountPath(const std::string& strMountPath) override
     {
-        m_Others.setupDiskCleanupMountPath(strMountPath);
+        m_Cleanup.setupMountPath(strMountPath.c_str(), static_cast<unsigned>(strMountPath.size()));
     }
-    void setupDiskCleanupWorkingFolder(const std::string& strFolder) override
-    {
-        m_Others.setupDiskCleanupWorkingFolder(strFolder);
-    }
+    void setupDiskCleanupWorkingFolder(const std::string& strFolder) override { m_Cleanup.setupWorkingFolder(strFolder); }
     void setupStorageRootPath(const std::string& strRootPath) override;
-    void doNoiseMonitoringDiskCleanup() override { m_Others.doNoiseMonitoringDiskCleanup(); }
+    void doNoiseMonitoringDiskCleanup() override { m_Cleanup.doCleanup(); }
     void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData& setup) override
     {
         m_Wave.file().removeTemporaryVoiceMicWaveFile(setup);
@@ -238,6 +236,7 @@ public:
     CRecordingStreamServices& streams() { return m_Streams; }
     CNMStreamingSlmReportFile& reportStreamFile() { return m_ReportStream; }
     CSlmReporting& reporting() { return m_Reporting; }
+    CNoiseMonitoringDiskCleanup& diskCleanup() { return m_Cleanup; }
 
 private:
     CRecordingServicesItf& m_Others;
@@ -246,7 +245,8 @@ private:
     CNMStreamingSlmReportFile m_ReportStream;
     CRecordingStreamServices m_Streams;
     CSlmReporting m_Reporting;
-    const CThrdRecording* m_pThread = nullptr;
+    CNoiseMonitoringDiskCleanup m_Cleanup;
+    CThrdRecording* m_pThread = nullptr;
 };
 
 // Defined in the program's wiring file (Core/StaticThreads.cpp).
