@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <linux/fb.h>
+#include <sys/ioctl.h>
 #include <mutex>
 #include <shared_mutex>
 #include <spawn.h>
@@ -313,6 +315,54 @@ SSpaceInfo space(std::string_view absolutePath)
         return {};
     const uint64_t u64Block = fs.f_frsize;
     return {true, u64Block * fs.f_blocks, u64Block * fs.f_bfree, u64Block * fs.f_bavail};
+}
+
+int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long request, void* pArg)
+{
+    if (root().empty() || (request != FBIOGET_FSCREENINFO && request != FBIOGET_VSCREENINFO))
+        return ::ioctl(fd, request, pArg);
+    std::ifstream in(path(absolutePath) + ".info");
+    if (!in)
+    {
+        errno = ENOTTY;
+        return -1;
+    }
+    fb_fix_screeninfo fix{};
+    fb_var_screeninfo var{};
+    for (std::string strKey; in >> strKey;)
+    {
+        uint32_t u32 = 0;
+        uint32_t u32Length = 0;
+        if (!(in >> u32))
+            break;
+        if (strKey == "xres")
+            var.xres = var.xres_virtual = u32;
+        else if (strKey == "yres")
+            var.yres = var.yres_virtual = u32;
+        else if (strKey == "xoffset")
+            var.xoffset = u32;
+        else if (strKey == "yoffset")
+            var.yoffset = u32;
+        else if (strKey == "bpp")
+            var.bits_per_pixel = u32;
+        else if (strKey == "line")
+            fix.line_length = u32;
+        else if (strKey == "smem")
+            fix.smem_len = u32;
+        else if ((strKey == "red" || strKey == "green" || strKey == "blue") && in >> u32Length)
+        {
+            fb_bitfield& field = strKey == "red" ? var.red : (strKey == "green" ? var.green : var.blue);
+            field.offset = u32;
+            field.length = u32Length;
+        }
+    }
+    if (fix.smem_len == 0)
+        fix.smem_len = fix.line_length * var.yres_virtual;
+    if (request == FBIOGET_FSCREENINFO)
+        std::memcpy(pArg, &fix, sizeof(fix));
+    else
+        std::memcpy(pArg, &var, sizeof(var));
+    return 0;
 }
 
 const std::string& root()

@@ -97,6 +97,15 @@ struct SSpaceInfo
 };
 SSpaceInfo space(std::string_view absolutePath);
 
+// The frame-buffer queries FBIOGET_FSCREENINFO and FBIOGET_VSCREENINFO of
+// a descriptor opened on the absolute path. Under a root the path is a plain
+// file, and a description beside it ("<path>.info") answers them, a line
+// per key: "xres", "yres", "xoffset", "yoffset", "bpp", "line" (bytes per
+// line), "smem" (bytes), and "red", "green", "blue" with offset and length.
+// Other requests, and every request outside a root, are the real ioctl.
+// The ioctl's result; -1 with errno for a description that cannot be read.
+int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long request, void* pArg);
+
 // The root folder, empty when the real root is used.
 const std::string& root();
 

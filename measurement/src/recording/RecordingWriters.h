@@ -6,6 +6,7 @@
 #include "recording/NMStreamingRecordingFile.h"
 #include "recording/NoiseMonitoringDiskCleanup.h"
 #include "recording/RecordingNeighbours.h"
+#include "recording/RecordingScreenshot.h"
 #include "recording/RecordingStreamServices.h"
 #include "recording/RecordingWaveFile.h"
 #include "recording/SlmReporting.h"
@@ -217,7 +218,7 @@ public:
     void setRecordingThread(CThrdRecording* pThread);
 
     void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Reporting.resetReporting(hw); }
-    bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
+    bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Screenshot.write(setup); }
     void setupDiskCleanupMountPath(const std::string& strMountPath) override
     {
         m_Cleanup.setupMountPath(strMountPath.c_str(), static_cast<unsigned>(strMountPath.size()));
@@ -246,6 +247,7 @@ private:
     CRecordingStreamServices m_Streams;
     CSlmReporting m_Reporting;
     CNoiseMonitoringDiskCleanup m_Cleanup;
+    CRecordingScreenshot m_Screenshot;
     CThrdRecording* m_pThread = nullptr;
 };
 
