@@ -1,5 +1,7 @@
 #include "recording/RecordingWriters.h"
 
+#include "Core/ThreadAccessors.h"
+#include "DSP/VoiceNotePlay/VoiceNotePlaySharedMem.h"
 #include "recording/ThrdRecording.h"
 #include "recording/UuidBytes.h"
 
@@ -7,6 +9,8 @@
 
 namespace Qor_Engine
 {
+
+CWaveFileWriter::CWaveFileWriter() : m_Player(VoiceNotePlaySharedMem) {}
 
 void CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample)
 {
@@ -101,6 +105,26 @@ unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& m
     unsigned result = 0;
     if (m_Streams.handle(pszHandler, msg, result))
         return result;
+    if (std::strcmp(pszHandler, "onAudioVoiceNotePlayNextBlockReq") == 0)
+    {
+        CVoiceNotePlaynextReqData::SData request{};
+        std::memcpy(&request, msg.getpValue(), sizeof(request));
+        m_Wave.player().onNextSamplesBlockRequest(request);
+        return 0;
+    }
+    if (std::strcmp(pszHandler, "onAudioVoiceNotePlayDebugBlockClear") == 0)
+    {
+        m_Wave.player().onDebugBlockClear(msg.getUInt());
+        return 0;
+    }
+    if (std::strcmp(pszHandler, "onAudioVoiceNotePlayIsBlockFilledReq") == 0)
+    {
+        const CVoiceNotePlayDebugBlockStatus::SData status = m_Wave.player().onDebugGetBlockStatus(msg.getUInt());
+        CStdMsg answer(CParams::VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_RESP, REC);
+        answer.setValue64ByRef(&status);
+        ICommQSCore()->send(answer);
+        return 0;
+    }
     if (std::strcmp(pszHandler, "onMsgSohStreamData") == 0)
     {
         if (msg.hasPayload())

@@ -12,6 +12,7 @@
 #include "recording/SlmReporting.h"
 #include "recording/SpectrumFiles.h"
 #include "recording/StateOfHealthFiles.h"
+#include "recording/VoiceNotePlay/VoiceNotePlayWave.h"
 #include "recording/WeatherFiles.h"
 
 namespace Qor_Engine
@@ -184,6 +185,7 @@ private:
 class CWaveFileWriter final : public CWaveFileItf
 {
 public:
+    CWaveFileWriter();
     bool openFile(const CRecordingAudioSetup::SData& setup, bool bNewRecording, bool bNoPushLock) override
     {
         return m_File.openFile(setup, bNewRecording, bNoPushLock);
@@ -193,14 +195,14 @@ public:
     void closeFile() override { m_File.closeFile(); }
     bool isOpen() const override { return m_File.isOpen(); }
     void setSplitDoneCallback(std::function<bool()> fnDone) override { m_File.setSplitNotification(std::move(fnDone)); }
-    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData& setup) override { m_VoiceNotePath = setup; }
+    void updateVoiceNotePathSetup(const CRecordingPathSetup::SData& setup) override { m_Player.updatePathSetup(setup); }
 
     CRecordingWaveFile& file() { return m_File; }
-    const CRecordingPathSetup::SData& voiceNotePathSetup() const { return m_VoiceNotePath; }
+    CVoiceNotePlayWave& player() { return m_Player; }
 
 private:
     CRecordingWaveFile m_File;
-    CRecordingPathSetup::SData m_VoiceNotePath{};
+    CVoiceNotePlayWave m_Player;
     float m_af32Block[CRecordingAudioData::SAMPLES_N] = {};
 };
 
