@@ -65,6 +65,22 @@ void CWeatherFilesWriter::doStreamingQueryData(const CDataStreamingQueryData::SD
         streamNoDataFound(m_Stream, openDataOf(q), u32Result);
 }
 
+void CWaveFileWriter::doStreamingQueryData(const CDataStreamingQueryData::SData& q)
+{
+    const bool bActive = m_File.isOpen();
+    const unsigned u32Result = m_History.findNextDataFile(
+        q.Header.StartTime, bActive ? m_File.fileName() : std::string(),
+        bActive ? m_File.folderPath() + "/." + m_File.fileName() : std::string(), q.Header.AudioDurationMs);
+    // Stored audio only: a live request is answered as having no recording,
+    // never left waiting.
+    if (u32Result == NMStreamingHistoryBase::FOUND && !m_History.goLiveAtOnce())
+        m_File.streamHistoryData(m_History, openDataOf(q));
+    else
+        streamNoDataFound(m_File, openDataOf(q),
+                          u32Result == NMStreamingHistoryBase::FOUND ? unsigned{NMStreamingHistoryBase::NO_LIVE_FILE}
+                                                                     : u32Result);
+}
+
 CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
                                                CWaveFileWriter& wave, CWeatherFilesWriter& weather,
                                                CSohRecordingWriter& soh)
@@ -76,6 +92,7 @@ CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CL
 {
     m_Streams.setChannel(CStreamingChannelId::WEATHER, &weather);
     m_Streams.setChannel(CStreamingChannelId::SOH, &soh);
+    m_Streams.setChannel(CStreamingChannelId::AUDIO, &wave);
     m_Streams.setRecordingState(
         {[this] { return m_pThread != nullptr && m_pThread->dataLoggingState() == 1; },
          []() -> const CRecordingSlmSetup::SData* {

@@ -181,8 +181,9 @@ private:
     CRecordingStateOfHealth m_Soh;
 };
 
-// The audio recording of a measurement and its voice notes.
-class CWaveFileWriter final : public CWaveFileItf
+// The audio recording of a measurement and its voice notes, and the audio
+// stream channel.
+class CWaveFileWriter final : public CWaveFileItf, public IStreamChannel
 {
 public:
     CWaveFileWriter();
@@ -197,12 +198,22 @@ public:
     void setSplitDoneCallback(std::function<bool()> fnDone) override { m_File.setSplitNotification(std::move(fnDone)); }
     void updateVoiceNotePathSetup(const CRecordingPathSetup::SData& setup) override { m_Player.updatePathSetup(setup); }
 
+    void doStreamingQueryData(const CDataStreamingQueryData::SData& query) override;
+    void continueStreamData(uint32_t blockId) override { m_File.continueStreamHistoryData(blockId); }
+    void stopStream() override { m_File.stopStreamChannel(); }
+    void onChannelClosed() override { m_File.onStreamChannelClosed(); }
+    void setupRootPath(const std::string& strRootPath) override
+    {
+        m_History.setupRootPath(strRootPath.c_str(), static_cast<unsigned>(strRootPath.size()));
+    }
+
     CRecordingWaveFile& file() { return m_File; }
     CVoiceNotePlayWave& player() { return m_Player; }
 
 private:
     CRecordingWaveFile m_File;
     CVoiceNotePlayWave m_Player;
+    CNMAudioStreamingHistory m_History;
     float m_af32Block[CRecordingAudioData::SAMPLES_N] = {};
 };
 
