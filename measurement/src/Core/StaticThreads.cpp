@@ -31,6 +31,7 @@
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
+#include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -185,9 +186,10 @@ CStandInQueueThread& threadVoiceNoteRecorder()
     static CStandInQueueThread s(VOICNOTREC);
     return s;
 }
-CStandInQueueThread& threadAccessoryExplorer()
+CThreadAccessoryExplorer& threadAccessoryExplorer()
 {
-    static CStandInQueueThread s(ACCESSEXPL);
+    static CThreadAccessoryExplorer s({[] { return ICommQSCore(); }, [] { return PeriodicEventThread(); },
+                                       [] { return ICommQSM8OneWire(); }});
     return s;
 }
 CThrdRecording& threadRecording()
@@ -502,6 +504,8 @@ SRecordingNeighbours& RecordingNeighbours()
     static CSohRecordingWriter s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
     static CRecordingFileServices s_Services(s_ServicesStandIn, s_LogStream, s_Wave, s_Weather, s_Soh);
+    static const bool bExplorer = (s_Services.setAccessoryExplorer(&threadAccessoryExplorer().explorer()), true);
+    (void)bExplorer;
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

@@ -7,6 +7,7 @@
 #include "recording/NoiseMonitoringDiskCleanup.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/RecordingScreenshot.h"
+#include "recording/AccessoryExplorer/AccessoryExplorer.h"
 #include "recording/RecordingStreamServices.h"
 #include "recording/RecordingWaveFile.h"
 #include "recording/SlmReporting.h"
@@ -243,7 +244,13 @@ public:
     {
         m_Wave.file().removeTemporaryVoiceMicWaveFile(setup);
     }
-    void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
+    void setAccessoryLogging(bool bLogging) override
+    {
+        if (m_pExplorer != nullptr)
+            m_pExplorer->setLogging(bLogging);
+        m_Others.setAccessoryLogging(bLogging);
+    }
+    void setAccessoryExplorer(CAccessoryExplorer* pExplorer) { m_pExplorer = pExplorer; }
     void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
     unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
 
@@ -262,6 +269,7 @@ private:
     CNoiseMonitoringDiskCleanup m_Cleanup;
     CRecordingScreenshot m_Screenshot;
     CThrdRecording* m_pThread = nullptr;
+    CAccessoryExplorer* m_pExplorer = nullptr;
 };
 
 // Defined in the program's wiring file (Core/StaticThreads.cpp).
