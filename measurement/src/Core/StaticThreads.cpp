@@ -32,6 +32,7 @@
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
 #include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
+#include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -181,9 +182,11 @@ CThreadPostProcedures& threadPostProcedures()
     static CThreadPostProcedures s(calcServerController());
     return s;
 }
-CStandInQueueThread& threadVoiceNoteRecorder()
+CThrdVoiceNoteRecorder& threadVoiceNoteRecorder()
 {
-    static CStandInQueueThread s(VOICNOTREC);
+    // The signal processing publishes no run state another thread may read
+    // yet: until it does, notes are taken whatever the measurement does.
+    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, {}});
     return s;
 }
 CThreadAccessoryExplorer& threadAccessoryExplorer()
