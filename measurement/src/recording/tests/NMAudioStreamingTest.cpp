@@ -127,7 +127,7 @@ protected:
 
     std::string saveReceived(const char* pszName)
     {
-        const std::string strPath = (m_Root / pszName).string();
+        const std::string strPath = (m_Root / (std::string("/") + pszName)).string();
         std::ofstream(strPath, std::ios::binary) << received();
         return strPath;
     }
