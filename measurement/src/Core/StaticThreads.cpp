@@ -33,6 +33,7 @@
 #include "recording/RecordingWriters.h"
 #include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
 #include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
+#include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -392,7 +393,7 @@ CCicSchedulerItf& CicScheduler() { return StandIn::CicScheduler; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
-CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
+CAudioFileSetupItf& AudioFileSetupHandler() { return AudioFileSetupHandlerObj; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
 CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }

@@ -13,7 +13,6 @@ CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
 CCicMeasControl StandIn::CicMeasControl;
 CCicScheduler StandIn::CicScheduler;
 CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
-CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
@@ -116,11 +115,6 @@ void CSplitTimeUiViewHandler::updateAtMeasStart()
 void CSplitTimeUiViewHandler::updateAtMeasStop()
 {
     ZEL_LOG(DEBUG, "CSplitTimeUiViewHandler::updateAtMeasStop stand-in");
-}
-
-void CAudioFileSetupHandler::resetFileIndex()
-{
-    ZEL_LOG(DEBUG, "CAudioFileSetupHandler::resetFileIndex stand-in");
 }
 
 void CM8DigitalIoHandler::handleMeasStop()

@@ -100,12 +100,6 @@ public:
     void updateAtMeasStop() override;
 };
 
-class CAudioFileSetupHandler final : public CAudioFileSetupItf
-{
-public:
-    void resetFileIndex() override;
-};
-
 class CM8DigitalIoHandler final : public CM8DigitalIoItf
 {
 public:
@@ -159,7 +153,6 @@ extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
 extern CCicMeasControl CicMeasControl;
 extern CCicScheduler CicScheduler;
 extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
-extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CM8DigitalIoHandler M8DigitalIoHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
