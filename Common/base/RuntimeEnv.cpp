@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <linux/fb.h>
+#include <sys/ioctl.h>
 #include <mutex>
 #include <shared_mutex>
 #include <spawn.h>
@@ -258,6 +261,18 @@ namespace
 {
 // A description file "<folder>.space": false when there is none; a
 // description without both figures fails the query.
+// The bytes of the regular files below a folder.
+uint64_t bytesBelow(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    uint64_t u64Used = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec))
+            u64Used += it->file_size(ec);
+    return u64Used;
+}
+
 bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
 {
     std::ifstream in(strFile);
@@ -266,10 +281,16 @@ bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
     info = SSpaceInfo{};
     bool bTotal = false;
     bool bFree = false;
+    bool bTree = false;
     for (std::string strKey; in >> strKey;)
     {
         if (strKey == "fail")
             return true;  // a query that fails
+        if (strKey == "tree")
+        {
+            bTree = bFree = true;
+            continue;
+        }
         uint64_t u64 = 0;
         if (!(in >> u64))
         {
@@ -280,6 +301,12 @@ bool readSpaceDescription(const std::string& strFile, SSpaceInfo& info)
             bTotal = (info.u64Total = u64, true);
         else if (strKey == "free")
             bFree = (info.u64Free = info.u64Available = u64, true);
+    }
+    if (bTotal && bTree)
+    {
+        // Deleting files below the folder frees space, as on a real medium.
+        const uint64_t u64Used = bytesBelow(strFile.substr(0, strFile.size() - std::strlen(".space")));
+        info.u64Free = info.u64Available = info.u64Total > u64Used ? info.u64Total - u64Used : 0;
     }
     if (!bTotal || !bFree)
         info = SSpaceInfo{};
@@ -314,6 +341,54 @@ SSpaceInfo space(std::string_view absolutePath)
         return {};
     const uint64_t u64Block = fs.f_frsize;
     return {true, u64Block * fs.f_blocks, u64Block * fs.f_bfree, u64Block * fs.f_bavail};
+}
+
+int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long request, void* pArg)
+{
+    if (root().empty() || (request != FBIOGET_FSCREENINFO && request != FBIOGET_VSCREENINFO))
+        return ::ioctl(fd, request, pArg);
+    std::ifstream in(path(absolutePath) + ".info");
+    if (!in)
+    {
+        errno = ENOTTY;
+        return -1;
+    }
+    fb_fix_screeninfo fix{};
+    fb_var_screeninfo var{};
+    for (std::string strKey; in >> strKey;)
+    {
+        uint32_t u32 = 0;
+        uint32_t u32Length = 0;
+        if (!(in >> u32))
+            break;
+        if (strKey == "xres")
+            var.xres = var.xres_virtual = u32;
+        else if (strKey == "yres")
+            var.yres = var.yres_virtual = u32;
+        else if (strKey == "xoffset")
+            var.xoffset = u32;
+        else if (strKey == "yoffset")
+            var.yoffset = u32;
+        else if (strKey == "bpp")
+            var.bits_per_pixel = u32;
+        else if (strKey == "line")
+            fix.line_length = u32;
+        else if (strKey == "smem")
+            fix.smem_len = u32;
+        else if ((strKey == "red" || strKey == "green" || strKey == "blue") && in >> u32Length)
+        {
+            fb_bitfield& field = strKey == "red" ? var.red : (strKey == "green" ? var.green : var.blue);
+            field.offset = u32;
+            field.length = u32Length;
+        }
+    }
+    if (fix.smem_len == 0)
+        fix.smem_len = fix.line_length * var.yres_virtual;
+    if (request == FBIOGET_FSCREENINFO)
+        std::memcpy(pArg, &fix, sizeof(fix));
+    else
+        std::memcpy(pArg, &var, sizeof(var));
+    return 0;
 }
 
 const std::string& root()

@@ -91,7 +91,9 @@ void setCommandRunner(FCommandRunner fRunner);
 // (statvfs). Under a root, a description file beside the folder or one of
 // its parents stands in for the file system, the nearest one first:
 // "<folder>.space" with the lines "total <bytes>" and "free <bytes>", or
-// the word "fail" for a query that fails. The instrument never reads one.
+// "total <bytes>" and the word "tree" for a medium whose free space is what
+// the files below the folder leave of the total, or the word "fail" for a
+// query that fails. The instrument never reads one.
 struct SSpaceInfo
 {
     bool bOk = false;
@@ -100,6 +102,15 @@ struct SSpaceInfo
     uint64_t u64Available = 0;  // bytes free for an unprivileged writer
 };
 SSpaceInfo space(std::string_view absolutePath);
+
+// The frame-buffer queries FBIOGET_FSCREENINFO and FBIOGET_VSCREENINFO of
+// a descriptor opened on the absolute path. Under a root the path is a plain
+// file, and a description beside it ("<path>.info") answers them, a line
+// per key: "xres", "yres", "xoffset", "yoffset", "bpp", "line" (bytes per
+// line), "smem" (bytes), and "red", "green", "blue" with offset and length.
+// Other requests, and every request outside a root, are the real ioctl.
+// The ioctl's result; -1 with errno for a description that cannot be read.
+int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long request, void* pArg);
 
 // The root folder, empty when the real root is used.
 const std::string& root();

@@ -44,6 +44,9 @@
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
 #include "recording/AcousticsRecordingServices.h"
+#include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
+#include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
+#include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "StandIns/ProjectsFolderNameStandIn.h"
@@ -215,14 +218,17 @@ CThreadPostProcedures& threadPostProcedures()
     static CThreadPostProcedures s(calcServerController());
     return s;
 }
-CStandInQueueThread& threadVoiceNoteRecorder()
+CThrdVoiceNoteRecorder& threadVoiceNoteRecorder()
 {
-    static CStandInQueueThread s(VOICNOTREC);
+    // The signal processing publishes no run state another thread may read
+    // yet: until it does, notes are taken whatever the measurement does.
+    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, {}});
     return s;
 }
-CStandInQueueThread& threadAccessoryExplorer()
+CThreadAccessoryExplorer& threadAccessoryExplorer()
 {
-    static CStandInQueueThread s(ACCESSEXPL);
+    static CThreadAccessoryExplorer s({[] { return ICommQSCore(); }, [] { return PeriodicEventThread(); },
+                                       [] { return ICommQSM8OneWire(); }});
     return s;
 }
 CThrdRecording& threadRecording()
@@ -428,7 +434,7 @@ CCicSchedulerItf& CicScheduler() { return CicSchedulerObj; }
 CPushLockStateItf& PushLockState() { return PushLockStateObj; }
 CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; }
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return SplitTimeUiViewHandlerObj; }
-CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
+CAudioFileSetupItf& AudioFileSetupHandler() { return AudioFileSetupHandlerObj; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return M8DigiIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
 CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
@@ -557,15 +563,17 @@ CReportEndServicesItf& ReportEndServices() { return StandIn::ReportEndServices; 
 SRecordingNeighbours& RecordingNeighbours()
 {
     static CSpectrumLogWriter s_Spectrum;
-    static CNoiseLocLogStandIn s_NoiseLoc;
+    static CNoiseLocLogWriter s_NoiseLoc;
     static CLogStreamFileWriter s_LogStream;
-    static CWeatherFilesStandIn s_Weather;
+    static CWeatherFilesWriter s_Weather;
     static CWaveFileWriter s_Wave;
-    static CSohRecordingStandIn s_Soh;
+    static CSohRecordingWriter s_Soh;
     static CRecordingServicesStandIn s_ServicesStandIn;
     // The acoustics services first; the rest go on to the stand-in.
     static CAcousticsRecordingServices s_Acoustics(s_ServicesStandIn);
-    static CRecordingFileServices s_Services(s_Acoustics, s_LogStream, s_Wave);
+    static CRecordingFileServices s_Services(s_Acoustics, s_LogStream, s_Wave, s_Weather, s_Soh);
+    static const bool bExplorer = (s_Services.setAccessoryExplorer(&threadAccessoryExplorer().explorer()), true);
+    (void)bExplorer;
     static SRecordingNeighbours s_Neighbours{s_Spectrum, s_NoiseLoc, s_LogStream, s_Weather, s_Wave,
                                              s_Soh,      s_Services, threadAccessoryExplorer()};
     return s_Neighbours;

@@ -5,17 +5,6 @@
 
 namespace Qor_Engine
 {
-bool CNoiseLocLogStandIn::openFile(const CRecordingSlmSetup::SData&, unsigned)
-{
-    ZEL_LOG(DEBUG, "CNoiselocRecordingFile::openFile stand-in");
-    return true;
-}
-
-void CWeatherFilesStandIn::setupWeatherRecording(const CStdMsg&)
-{
-    ZEL_LOG(DEBUG, "CWeatherRecordingFile::setupWeatherRecording stand-in");
-}
-
 bool CRecordingServicesStandIn::writeScreenshot(const CRecordingPathSetup::SData&)
 {
     ZEL_LOG(DEBUG, "CRecordingScreenshot::write stand-in");

@@ -1,61 +1,14 @@
 #pragma once
-// STAND-INS for the writers and services of the recording thread that are
-// not built yet (recording/RecordingNeighbours.h). The side logs
-// and the weather files take what they are given and write nothing, so
-// the broadband log of a measurement still runs; each service only logs at DEBUG that it was called ("<operation>
-// stand-in"). Replace each by its real writer in the program's wiring and
-// delete it here.
+// STAND-INS for the services of the recording thread that are not built yet
+// (recording/RecordingNeighbours.h): each only logs at DEBUG that it was
+// called ("<operation> stand-in"). Replace each by its real service in the
+// program's wiring and delete it here.
 
 #include "recording/RecordingNeighbours.h"
 #include "StandIns/StandInThreads.h"
 
 namespace Qor_Engine
 {
-class CNoiseLocLogStandIn final : public CNoiseLocLogItf
-{
-public:
-    bool openFile(const CRecordingSlmSetup::SData&, unsigned) override;
-    int writeRecfileHeader(const CRecordingSlmSetup::SData&) override { return 1; }
-    int finalizeRecfile(const CRecordingSlmSetup::SData&) override { return 1; }
-    void closeFile() override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
-    bool writeDatarow(const CRecordingSlmWbData::SData&, const CRecordingSlmSetup::SData&) override { return true; }
-};
-
-class CWeatherFilesStandIn final : public CWeatherFilesItf
-{
-public:
-    void setupRecordingWeatherStartData(const CRecordingWeatherStartData::SData&) override {}
-    void invalidateStartData() override {}
-    void setupWeatherRecording(const CStdMsg&) override;
-    uint32_t logFileFormat() const override { return 0; }
-    void setMeasurementUuid(const UUID&) override {}
-    bool openStreamFile() override { return true; }
-    bool openTextFile() override { return true; }
-    bool writeStreamHeader() override { return true; }
-    bool writeTextHeader() override { return true; }
-    bool writeStreamRow(const CRecordingWeatherData::SData&) override { return true; }
-    bool writeTextRow(const CRecordingWeatherData::SData&) override { return true; }
-    void finalizeTextFile() override {}
-    void closeTextFile() override {}
-    void closeStreamFile(bool) override {}
-    bool isTextFileOpen() const override { return false; }
-    bool isLiveChannelActive() const override { return false; }
-    void closeStreamChannel() override {}
-    bool onSplitResumeStreaming() override { return false; }
-    void invalidateSetup() override {}
-    std::string folderPath() const override { return {}; }
-    std::string fileName() const override { return {}; }
-};
-
-class CSohRecordingStandIn final : public CSohRecordingItf
-{
-public:
-    void beginLogging(const CRecordingSlmSetup::SData&, unsigned) override {}
-    void terminateLogging(const CRecordingSlmSetup::SData&) override {}
-};
-
 class CRecordingServicesStandIn final : public CRecordingServicesItf
 {
 public:

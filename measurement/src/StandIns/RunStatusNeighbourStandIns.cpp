@@ -6,17 +6,11 @@
 namespace Qor_Engine
 {
 CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
-CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
-
-void CAudioFileSetupHandler::resetFileIndex()
-{
-    ZEL_LOG(DEBUG, "CAudioFileSetupHandler::resetFileIndex stand-in");
-}
 
 void CPartitionBtnPressedHandler::openStartPartitionPopup()
 {

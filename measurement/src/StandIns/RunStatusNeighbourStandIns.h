@@ -24,12 +24,6 @@ public:
     bool isAutorunActive() const override { return false; }
 };
 
-class CAudioFileSetupHandler final : public CAudioFileSetupItf
-{
-public:
-    void resetFileIndex() override;
-};
-
 // Load or resume of stored settings: none in progress.
 class CResumeMeasurementHandler final : public CResumeMeasurementItf
 {
@@ -73,7 +67,6 @@ public:
 namespace Qor_Engine::StandIn
 {
 extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;

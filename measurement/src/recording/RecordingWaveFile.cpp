@@ -399,6 +399,108 @@ void CRecordingWaveFile::closeFile()
     onAfterClose();
 }
 
+// Stored audio for the audio channel.
+
+int CRecordingWaveFile::streamHistoryData(const CNMAudioStreamingHistory& history, const CDataStreamOpenData& open)
+{
+    if (history.result() != NMStreamingHistoryBase::FOUND)
+        return -1;
+    const int iResult = m_Stream.setupStreaming(history, open.packagingMode);
+    openStreamChannel(open);
+    switch (iResult)
+    {
+    case CNMAudioStreamRunData::READY:
+        break;
+    case CNMAudioStreamRunData::OPEN_FAILED:
+        streamError(10011, "FILE ERROR: failed to open audio file");
+        break;
+    case CNMAudioStreamRunData::INVALID_HEADER:
+        streamError(10016, "FILE ERROR: invalid audio file");
+        break;
+    case CNMAudioStreamRunData::POSITION_FAILED:
+        streamErrorF(10017, "FILE ERROR: pos err %u\n", static_cast<unsigned>(m_Stream.positionErrno()));
+        break;
+    case CNMAudioStreamRunData::OUT_OF_RANGE:
+        streamError(10015, "FILE ERROR: pos out of range");
+        break;
+    default:
+        streamError(10009, "FILE ERROR: unknown error");
+        break;
+    }
+    if (iResult != CNMAudioStreamRunData::READY)
+    {
+        m_Stream.stream_reset();
+        closeStreamChannel();
+        return -1;
+    }
+    const auto* pHeader = reinterpret_cast<const char*>(m_Stream.getStreamHdrBuffer());
+    if (isTextPackaging())
+        encodeAndStreamData(pHeader, m_Stream.getStreamHdrLength(), m_Stream.getStreamHdrBlockId(),
+                            CStreamingContentId::BEGIN_OF_STREAM);
+    else
+        streamData(pHeader, m_Stream.getStreamHdrLength(), m_Stream.getStreamHdrBlockId(),
+                   CStreamingContentId::BEGIN_OF_STREAM);
+    doStreamHistoryData();
+    return 0;
+}
+
+void CRecordingWaveFile::doStreamHistoryData()
+{
+    const unsigned size = isTextPackaging() ? MAX_ENCODED_BYTES : MAX_DATA_BYTES;
+    while (m_Stream.moreBlocksAllowed())
+    {
+        unsigned bytes = 0;
+        uint32_t blockId = 0;
+        if (!m_Stream.getNextDataBuffer(m_au8StreamBuffer, size, bytes, blockId))
+            break;
+        if (isTextPackaging())
+            encodeAndStreamData(reinterpret_cast<const char*>(m_au8StreamBuffer), bytes, blockId, CStreamingContentId::DATA);
+        else
+            streamData(m_au8StreamBuffer, bytes, blockId, CStreamingContentId::DATA);
+    }
+    if (!m_Stream.isActive() && isChannelActive())
+        closeStreamChannel();
+}
+
+void CRecordingWaveFile::continueStreamHistoryData(uint32_t blockId)
+{
+    m_Stream.removeDataBlockId(blockId);
+    if (m_Stream.isRunning())
+        doStreamHistoryData();
+}
+
+void CRecordingWaveFile::stopStreamChannel()
+{
+    if (m_Stream.isActive() && isChannelActive())
+        closeStreamChannel();
+    m_Stream.stopStreaming();
+}
+
+void CRecordingWaveFile::onStreamChannelClosed()
+{
+    if (isChannelActive())
+        setStreamingState(streamingIsIdle);
+    m_Stream.stopStreaming();
+}
+
+void CRecordingWaveFile::onBeforeClose()
+{
+    if (m_Stream.isActive())
+        m_Stream.suspendStreaming();
+}
+
+void CRecordingWaveFile::onAfterClose()
+{
+    if (!m_Stream.isSuspended())
+        return;
+    if (!m_Stream.resumeStreaming())
+    {
+        streamError(10012, "FILE ERROR: failed to re-open audio file");
+        closeStreamChannel();
+        m_Stream.stream_reset();
+    }
+}
+
 // Voice notes.
 
 bool CRecordingWaveFile::moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup)

@@ -8,6 +8,7 @@
 
 #include "recording/DataStreamingCtrl.h"
 #include "recording/FileCtrl.h"
+#include "recording/NMAudioStreaming.h"
 #include "recording/WaveFileCtrl.h"
 
 #include <cstdint>
@@ -83,15 +84,23 @@ public:
         return "/" + m_voicenote_destination_filename;
     }
 
+    // Stored audio for the audio channel: 0, or -1 when the request could
+    // not be served (the channel has had its error).
+    int streamHistoryData(const CNMAudioStreamingHistory& history, const CDataStreamOpenData& open);
+    void continueStreamHistoryData(uint32_t blockId);
+    void doStreamHistoryData();
+    void stopStreamChannel();
+    void onStreamChannelClosed();
+
     CWaveFileCtrlBase* writer() const { return m_pWriter; }
     bool isSplitPending() const { return m_bSplitPending; }
     uint64_t expectedSample() const { return m_u64ExpectedSample; }
 
 protected:
     bool fileSplittingAttempt();
-    // Hooks of a history stream reading the file being written.
-    virtual void onBeforeClose() {}
-    virtual void onAfterClose() {}
+    // A history stream reading the file being written follows its close.
+    void onBeforeClose();
+    void onAfterClose();
 
 private:
     CWaveIeeeFloatFileCtrl m_FloatWriter;
@@ -110,5 +119,7 @@ private:
     CRecordingAudioSetup::SData m_NextSetup{};
     const CRecordingAudioSetup::SData* m_pTemporaryOpenAudioSetupData = nullptr;
     std::function<bool()> m_fnSplitDone;
+    CNMAudioStreamRunData m_Stream;
+    uint8_t m_au8StreamBuffer[MAX_DATA_BYTES] = {};
 };
 }  // namespace Qor_Engine

@@ -63,6 +63,12 @@ public:
         {T(-0.9953827), T(1.9953721), T(1.0), T(-2.0)},
     }};
     static constexpr T m_HP100Hz2ndOrderGain = T(0.99768865);
+    // The voice microphone: speech without the handling rumble, 250 Hz at
+    // 48 kHz (its output gain belongs to the microphone's conditioning).
+    static constexpr std::array<Section, 2> m_HP250Hzfs48kCoefs = {{
+        {T(-0.9752676), T(1.9742100), T(1.0), T(-2.0)},
+        {T(-0.9413169), T(1.9402775), T(1.0), T(-2.0)},
+    }};
 };
 
 // A cascade of NSections sections run in the precision T on float blocks.

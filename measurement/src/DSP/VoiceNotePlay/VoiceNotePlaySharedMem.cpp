@@ -2,40 +2,34 @@
 
 #include "ZelLog.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace Qor_Engine
 {
 CVoiceNotePlaySharedMem VoiceNotePlaySharedMem;
 
-bool CVoiceNotePlaySharedMem::write(uint32_t u32Index, const float* pf32Samples, uint32_t u32Count, bool bLast)
+bool CVoiceNotePlaySharedMem::write(uint32_t u32Index, const float* pf32Samples, uint32_t count, bool bFinal)
 {
-    if (!isIndexValid(u32Index))
-    {
-        ZEL_ASSERT(false, "isIndexValid(bufferIndex)");
-        return false;
-    }
-    SBuffer& buffer = m_aBuffers[u32Index];
-    if (buffer.u8Filled.load(std::memory_order_acquire) != 0)
+    if (!isIndexValid(u32Index) || m_aBuffers[u32Index].filled.load(std::memory_order_acquire) != 0 ||
+        m_aBuffers[u32Index].count.load(std::memory_order_relaxed) != 0)
     {
         ZEL_LOG(ERROR, "Unexpected write operation to a used voice note play samples buffer was blocked (idx %u)",
                 u32Index);
         return false;
     }
-    if (u32Count > max_samples_per_block)
+    if (count > max_samples_per_block)
     {
         ZEL_ASSERT(false, "numberOfSamples <= max_samples_per_block");
-        u32Count = max_samples_per_block;
+        count = max_samples_per_block;
     }
-    // The player takes whole blocks: a short last buffer is cut to them.
-    if (bLast && u32Count != 0)
-        u32Count -= u32Count % audio_block;
-    if (pf32Samples != nullptr && u32Count != 0)
-        std::memcpy(buffer.af32Samples, pf32Samples, u32Count * sizeof(float));
-    buffer.u32Count = u32Count;
-    buffer.u8Last = bLast ? 1 : 0;
-    buffer.u8Filled.store(1, std::memory_order_release);
+    if (bFinal)
+        count -= count % final_block_granularity;
+    SBuffer& b = m_aBuffers[u32Index];
+    if (pf32Samples != nullptr && count > 0)
+        std::memcpy(b.samples, pf32Samples, count * sizeof(float));
+    b.count.store(count, std::memory_order_relaxed);
+    b.final.store(bFinal ? 1 : 0, std::memory_order_relaxed);
+    b.filled.store(1, std::memory_order_release);
     return true;
 }
 
@@ -46,27 +40,12 @@ void CVoiceNotePlaySharedMem::forceBufferEmpty(uint32_t u32Index)
         ZEL_ASSERT(false, "isIndexValid(bufferIndex)");
         return;
     }
-    m_aBuffers[u32Index].u32Count = 0;
-    m_aBuffers[u32Index].u8Filled.store(0, std::memory_order_release);
+    m_aBuffers[u32Index].count.store(0, std::memory_order_relaxed);
+    m_aBuffers[u32Index].filled.store(0, std::memory_order_release);
 }
 
 bool CVoiceNotePlaySharedMem::isFilled(uint32_t u32Index) const
 {
-    return isIndexValid(u32Index) && m_aBuffers[u32Index].u8Filled.load(std::memory_order_acquire) != 0;
-}
-
-bool CVoiceNotePlaySharedMem::isLast(uint32_t u32Index) const
-{
-    return isIndexValid(u32Index) && m_aBuffers[u32Index].u8Last != 0;
-}
-
-uint32_t CVoiceNotePlaySharedMem::getCount(uint32_t u32Index) const
-{
-    return isIndexValid(u32Index) ? m_aBuffers[u32Index].u32Count : 0;
-}
-
-const float* CVoiceNotePlaySharedMem::getSamples(uint32_t u32Index) const
-{
-    return isIndexValid(u32Index) ? m_aBuffers[u32Index].af32Samples : nullptr;
+    return isIndexValid(u32Index) && m_aBuffers[u32Index].filled.load(std::memory_order_acquire) != 0;
 }
 }  // namespace Qor_Engine
