@@ -189,8 +189,9 @@ TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
         std::vector<uint32_t> aDsp;
     };
     const SCase kaCases[] = {
+        // Nothing stored: the result manager's load answers with the abort.
         {CParams::RT60_DSP_SETUP, CMeasFunction::REVERBERATION_TIME,
-         {CParams::RT60_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
+         {CParams::RT60_POST_PROC_SETUP, CParams::RT60_REPORT_ABORT, CParams::SYNC_SETUP_FINISHED},
          {CParams::RT60_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
         {CParams::RT60_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
          {CParams::RT60_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP, CParams::RT60_MEAS_SERIES_ENABLED,
