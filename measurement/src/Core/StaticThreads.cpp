@@ -9,6 +9,7 @@
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -366,7 +367,8 @@ CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
-CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
+CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
+CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }

@@ -8,6 +8,7 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Qor_Engine
 {
@@ -27,12 +28,19 @@ public:
     void resetResult() override;
 };
 
-// The averages are not kept yet: no rubber ball unless a test sets one.
-class CSiAverageManager final : public CSiAverageManagerItf
+// The level-meter and reverberation-time result stores of a sound
+// insulation are not built yet: the positions a test puts here.
+class CSiSeriesPositions final : public CSiSeriesPositionsItf
 {
 public:
-    bool isRubberBall() const override { return m_bRubberBall; }
-    bool m_bRubberBall = false;
+    unsigned getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind) override;
+    void getSlmPosition(CSiTopMenuSelect::Enum eKind, unsigned u32Position, CSlmResult::SData& result) override;
+    unsigned getNumOfRt60Positions() override { return static_cast<unsigned>(m_aRt60.size() > 0 ? m_aRt60.size() - 1 : 0); }
+    void getRt60Position(unsigned u32Position, CRt60MeasSeriesPosition::SData& position) override;
+
+    // Per kind, entry 0 the average, then the positions.
+    std::vector<std::vector<CSlmResult::SData>> m_aSlm = std::vector<std::vector<CSlmResult::SData>>(9);
+    std::vector<CRt60MeasSeriesPosition::SData> m_aRt60;
 };
 
 class CMeasSeriesButtonEventHandler final : public CMeasSeriesButtonEventItf
@@ -67,5 +75,5 @@ extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
 extern CTopMenuSelectHandler TopMenuSelectHandler;
-extern CSiAverageManager SiAverageManager;
+extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn

@@ -8,6 +8,9 @@
 //
 // Core thread.
 
+#include "Payloads/Rt60Records.h"
+#include "Payloads/SlmResults.h"
+#include "ValueSets/AcousticsSets.h"
 #include "ValueSets/RecordingSelections.h"
 
 #include <cstdint>
@@ -54,8 +57,25 @@ public:
     virtual ~CSiAverageManagerItf() = default;
     // The impact source is the rubber ball: its spectra are maxima.
     virtual bool isRubberBall() const = 0;
+    // The T2 series average of the current top-menu entry.
+    virtual void setRt60Result(const CRt60MeasSeriesPosition::SData& average) = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
+
+// The stored positions of a sound insulation's base measurements, as the
+// level-meter and reverberation-time result stores keep them. A read that
+// fails throws std::exception.
+class CSiSeriesPositionsItf
+{
+public:
+    virtual ~CSiSeriesPositionsItf() = default;
+    virtual unsigned getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind) = 0;
+    // Position 0 is the average.
+    virtual void getSlmPosition(CSiTopMenuSelect::Enum eKind, unsigned u32Position, CSlmResult::SData& result) = 0;
+    virtual unsigned getNumOfRt60Positions() = 0;
+    virtual void getRt60Position(unsigned u32Position, CRt60MeasSeriesPosition::SData& position) = 0;
+};
+CSiSeriesPositionsItf& SiSeriesPositions();
 
 class CStipaRecordingManagerItf
 {
