@@ -11,6 +11,7 @@
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -413,8 +414,9 @@ CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
-CSiAverageManagerItf& SiAverageManager() { return StandIn::SiAverageManager; }
+CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
+CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return MeasSeriesButtonEventHandlerObj; }

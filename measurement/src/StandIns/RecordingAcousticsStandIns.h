@@ -9,26 +9,23 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace Qor_Engine
 {
-// The averages are not kept yet: no rubber ball unless a test sets one.
-class CSiAverageManager final : public CSiAverageManagerItf
+// The level-meter and reverberation-time result stores of a sound
+// insulation are not built yet: the positions a test puts here.
+class CSiSeriesPositions final : public CSiSeriesPositionsItf
 {
 public:
-    bool isRubberBall() const override { return m_bRubberBall; }
-    void setSlmResult(const CSlmResult::SData&) override { ++m_iSlmResults; }
-    bool loadB2Average(CSiSpectrumData::SData&) override { return false; }
-    // Kept for the tests.
-    void setRt60Result(const CRt60MeasSeriesPosition::SData& average) override
-    {
-        m_Rt60Average = average;
-        ++m_u32Rt60Results;
-    }
-    bool m_bRubberBall = false;
-    int m_iSlmResults = 0;
-    CRt60MeasSeriesPosition::SData m_Rt60Average{};
-    unsigned m_u32Rt60Results = 0;
+    unsigned getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind) override;
+    void getSlmPosition(CSiTopMenuSelect::Enum eKind, unsigned u32Position, CSlmResult::SData& result) override;
+    unsigned getNumOfRt60Positions() override { return static_cast<unsigned>(m_aRt60.size() > 0 ? m_aRt60.size() - 1 : 0); }
+    void getRt60Position(unsigned u32Position, CRt60MeasSeriesPosition::SData& position) override;
+
+    // Per kind, entry 0 the average, then the positions.
+    std::vector<std::vector<CSlmResult::SData>> m_aSlm = std::vector<std::vector<CSlmResult::SData>>(9);
+    std::vector<CRt60MeasSeriesPosition::SData> m_aRt60;
 };
 
 // No time shift is collected yet, unless a test sets one.
@@ -53,6 +50,6 @@ public:
 namespace Qor_Engine::StandIn
 {
 extern CTopMenuSelectHandler TopMenuSelectHandler;
-extern CSiAverageManager SiAverageManager;
 extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
+extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn

@@ -8,9 +8,10 @@
 //
 // Core thread.
 
+#include "Payloads/Rt60Records.h"
 #include "Payloads/SiRecords.h"
 #include "Payloads/SlmResults.h"
-#include "Payloads/Rt60Records.h"
+#include "ValueSets/AcousticsSets.h"
 #include "ValueSets/RecordingSelections.h"
 
 #include <cstdint>
@@ -79,6 +80,20 @@ public:
     virtual int32_t takeTimeShift() = 0;
 };
 CAudioClockTimeShiftItf& AudioClockTimeShiftHandler();
+// The stored positions of a sound insulation's base measurements, as the
+// level-meter and reverberation-time result stores keep them. A read that
+// fails throws std::exception.
+class CSiSeriesPositionsItf
+{
+public:
+    virtual ~CSiSeriesPositionsItf() = default;
+    virtual unsigned getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind) = 0;
+    // Position 0 is the average.
+    virtual void getSlmPosition(CSiTopMenuSelect::Enum eKind, unsigned u32Position, CSlmResult::SData& result) = 0;
+    virtual unsigned getNumOfRt60Positions() = 0;
+    virtual void getRt60Position(unsigned u32Position, CRt60MeasSeriesPosition::SData& position) = 0;
+};
+CSiSeriesPositionsItf& SiSeriesPositions();
 
 class CStipaRecordingManagerItf
 {

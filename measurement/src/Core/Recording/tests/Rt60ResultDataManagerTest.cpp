@@ -10,6 +10,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/ThreadAccessors.h"
@@ -493,12 +494,12 @@ TEST_F(CRt60ResultDataTest, NoRecordingSetUpAndTheT2AverageForTheImport)
     setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_2);
     series();
-    const unsigned u32Results = StandIn::SiAverageManager.m_u32Rt60Results;
+    SiAverageManagerObj.forget();
+    setStored(CParams::SI_RT_MODE, CSiRtMode::T20);
     Rt60ResultDataManagerObj.loadSiAverage();
     EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_T2), 2u);
-    EXPECT_EQ(StandIn::SiAverageManager.m_u32Rt60Results, u32Results + 1);
-    EXPECT_EQ(StandIn::SiAverageManager.m_Rt60Average.Position, 0u);
-    EXPECT_FLOAT_EQ(StandIn::SiAverageManager.m_Rt60Average.Data.T20.Data[3], 1.03f);
+    // The series average (position 0) is the receiving room's T2.
+    EXPECT_FLOAT_EQ(SiAverageManagerObj.record().T2.Rt60.Data[3], 1.03f);
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::L1_2));
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
 }

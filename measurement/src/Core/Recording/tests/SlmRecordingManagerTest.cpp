@@ -6,6 +6,7 @@
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultsIndexHelper.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"
 #include "Core/Recording/SlmResultDataManager.h"
@@ -56,8 +57,9 @@ protected:
               CParams::SLM_MARKER_BUTTON_6_ACTIVE})
             setStored(eId, 0);
         PushLockStateObj.set(false);
-        StandIn::SiAverageManager.m_bRubberBall = false;
-        StandIn::SiAverageManager.m_iSlmResults = 0;
+        // No rubber ball, and no averages kept from an earlier test.
+        setStored(CParams::SI_PARTITION_TYPE, 0u);
+        SiAverageManagerObj.forget();
         SlmResultDataManagerObj.storage().clearSlm();
         m_Links.clear();
     }
@@ -371,7 +373,8 @@ TEST_F(CSlmRecordingTest, SignalListsAddWhatTheAnalysisNeedsAndNothingTwice)
     std::memset(m_pSetup.get(), 0, sizeof(*m_pSetup));
     CSlmWbRecordingSignals::fillWbSignals(*m_pSetup);
     EXPECT_EQ(signalsOf(*m_pSetup), (std::vector<uint32_t>{115, 116, 23, 24}));
-    StandIn::SiAverageManager.m_bRubberBall = true;
+    setStored(CParams::SI_PARTITION_TYPE, CSiPartitionType::IMPACT);
+    setStored(CParams::SI_IMPACT_SOURCE, CSiImpactSource::RUBBER_BALL);
     std::memset(m_pSetup.get(), 0, sizeof(*m_pSetup));
     CSlmWbRecordingSignals::fillWbSignals(*m_pSetup);
     EXPECT_EQ(signalsOf(*m_pSetup), (std::vector<uint32_t>{106, 23, 24}));
@@ -465,7 +468,11 @@ TEST_F(CSlmRecordingTest, LevelResultsAreRoutedByTheirTypeWord)
     setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
     fromDsp(CParams::SLM_RESULT, *m_pResult);
     m_Recording.drain();
-    EXPECT_EQ(StandIn::SiAverageManager.m_iSlmResults, 1);
+    const CSiSpectrumData::SData* pAverage = SiAverageManagerObj.getpSpectrumAverage();
+    ASSERT_NE(pAverage, nullptr);
+    EXPECT_EQ(std::memcmp(&pAverage->Spectrum, &m_pResult->SpectrumData.Spectra[CSlmSpectrumSignalSelect::EQ],
+                          sizeof(pAverage->Spectrum)),
+              0);
 }
 
 TEST_F(CSlmRecordingTest, StoredResultsAndSeriesLoadIntoTheSignalProcessing)

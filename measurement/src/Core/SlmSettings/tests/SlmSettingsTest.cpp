@@ -387,11 +387,13 @@ TEST_F(CSlmSettingsTest, SignalManagerMapsTheDisplaysSignalsOntoTheSelectionsAnd
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_FWTW_VISUALIZE_BAR).back().low(), 10u);
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_FWTW_VISUALIZE_DASH).back().low(), 10u);
     // With the rubber ball: max and its weighting.
-    StandIn::SiAverageManager.m_bRubberBall = true;
+    setStored(CParams::SI_PARTITION_TYPE, CSiPartitionType::IMPACT);
+    setStored(CParams::SI_IMPACT_SOURCE, CSiImpactSource::RUBBER_BALL);
     m_Links.clear();
     request(CParams::SLM_SPECTRUM_SIGNAL_UI_BAR);
     request(CParams::SLM_SPECTRUM_SIGNAL_UI_DASH);
-    StandIn::SiAverageManager.m_bRubberBall = false;
+    setStored(CParams::SI_PARTITION_TYPE, CSiPartitionType::AIRBORNE);
+    setStored(CParams::SI_IMPACT_SOURCE, CSiImpactSource::TAPPING_MACHINE);
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_SIGNAL_UI_BAR).back().low(), 3u);
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_SIGNAL_UI_DASH).back().low(), 3u);
     EXPECT_EQ(shown(CParams::SLM_SPECTRUM_FWTW_VISUALIZE_BAR).back().low(), 4u);
