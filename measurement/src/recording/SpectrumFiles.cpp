@@ -1,5 +1,6 @@
 #include "recording/SpectrumFiles.h"
 
+#include "CompilerQuirks.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/MidBandFrequencies.h"
@@ -87,6 +88,7 @@ std::string frequencyText(float f32Hz, bool bComma)
     return sz;
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string unitText(uint32_t u32Unit)
 {
     const CUnits::Enum eUnit = u32Unit < CUnitSetLevelSpectrum::ENUM_N ? CUnitSetLevelSpectrum::m_eCurrentUnitTable[u32Unit]
@@ -95,6 +97,7 @@ std::string unitText(uint32_t u32Unit)
     std::snprintf(sz, sizeof(sz), "\t%10s", ("[" + std::string(CUnits::m_pi8ReportTextTable[eUnit]) + "]").c_str());
     return sz;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 void dateTimeOf(int64_t i64Ms, bool bUtc, char* pszDate, char* pszTime)
 {

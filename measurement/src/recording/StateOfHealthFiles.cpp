@@ -1,5 +1,6 @@
 #include "recording/StateOfHealthFiles.h"
 
+#include "CompilerQuirks.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/PowerSensorNetwork.h"
 #include "ValueSets/ScreenSelections.h"
@@ -43,11 +44,13 @@ void dateTimeOf(int64_t i64Ms, bool bUtc, char* pszDate, char* pszTime)
                   static_cast<unsigned>(bt.tm_min) % 100, static_cast<unsigned>(bt.tm_sec) % 100);
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string rightAligned(const std::string& strText, int32_t i32Width)
 {
     const int32_t i32Pad = i32Width - 1 - static_cast<int32_t>(strText.size());
     return "\t" + std::string(i32Pad > 0 ? static_cast<std::size_t>(i32Pad) : 0, ' ') + strText;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 std::string leftAligned(const std::string& strText, int32_t i32Width)
 {
@@ -224,6 +227,7 @@ int CNoiselocRecordingFile::writeRecfileHwCfgSection(const CRecordingSlmSetup::S
     }
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 int CNoiselocRecordingFile::writeRecfileResultSectionHeader(const CRecordingSlmSetup::SData&)
 {
     if (!isOpen())
@@ -250,6 +254,7 @@ int CNoiselocRecordingFile::writeRecfileResultSectionHeader(const CRecordingSlmS
             return 0;
     return 1;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 bool CNoiselocRecordingFile::writeDatarow(const CRecordingSlmWbData::SData& row, const CRecordingSlmSetup::SData& setup)
 {
@@ -298,6 +303,7 @@ int CStateOfHealthRecFile::writeRecfileMainTitle(const CRecordingSlmSetup::SData
     return writeRecfileMainTitle("Zel State of Health Logging:\r\n---------------------------\r\n\r\n");
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 int CStateOfHealthRecFile::writeRecfileResultSectionHeader(const CRecordingSlmSetup::SData&)
 {
     if (!isOpen())
@@ -322,6 +328,7 @@ int CStateOfHealthRecFile::writeRecfileResultSectionHeader(const CRecordingSlmSe
                ? 1
                : 0;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 bool CStateOfHealthRecFile::writeDatarow(const CRecordingStateOfHealthData::SData& record, bool bUtc)
 {
@@ -350,6 +357,7 @@ bool CStateOfHealthRecFile::writeDatarow(const CRecordingStateOfHealthData::SDat
 
 // Recording and streaming.
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string CRecordingStateOfHealth::textRecord(const CRecordingStateOfHealthData::SData& r)
 {
     // A member beyond its set raises the set's error, as in the binary form.
@@ -376,6 +384,7 @@ std::string CRecordingStateOfHealth::textRecord(const CRecordingStateOfHealthDat
     }
     return strLine;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 void CRecordingStateOfHealth::binaryRecord(const CRecordingStateOfHealthData::SData& r, uint8_t (&au8)[BLOCK_SIZE])
 {

@@ -1,5 +1,6 @@
 #include "recording/WeatherFiles.h"
 
+#include "CompilerQuirks.h"
 #include "RuntimeEnv.h"
 #include "ValueSets/ScreenSelections.h"
 #include "ValueSets/Units.h"
@@ -55,11 +56,13 @@ unsigned sensorsOf(const CWeatherSensorsList::SData& list)
     return std::min<unsigned>(list.NumOfSensors, CWeatherSensorsList::MAX_SENSORS);
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string rightAligned(const std::string& strText, int32_t i32Width)
 {
     const int32_t i32Pad = i32Width - 1 - static_cast<int32_t>(strText.size());
     return "\t" + std::string(i32Pad > 0 ? static_cast<std::size_t>(i32Pad) : 0, ' ') + strText;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 std::string unitName(CUnits::Enum eUnit)
 {
@@ -272,6 +275,7 @@ int CWeatherRecordingFile::writeSetupSection(const CInternalRecordingWeatherSetu
             .c_str());
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 int CWeatherRecordingFile::writeResultHeader(const CInternalRecordingWeatherSetup& setup)
 {
     std::string strTitles = std::string(m_pszMeWeatherLogTitle) + m_pszSignalTitleRowLogPrefix;
@@ -306,6 +310,7 @@ int CWeatherRecordingFile::writeResultHeader(const CInternalRecordingWeatherSetu
     writeBufferToFile(strAll);
     return 1;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 int CWeatherRecordingFile::writeRecfileHeader(const CInternalRecordingWeatherSetup& setup)
 {
