@@ -26,18 +26,32 @@ class CFakeGpsd
 {
 public:
     static constexpr uint16_t GPSD_PORT = 2947;
+    static constexpr int kLowestPort = 10000;
+    static constexpr int kHighestPort = GPSD_PORT + (65535 - 51313);
 
     CFakeGpsd()
     {
         m_iListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(addr);
-        if (m_iListen < 0 || ::bind(m_iListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-            ::getsockname(m_iListen, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || ::listen(m_iListen, 4) != 0)
+        if (m_iListen < 0)
             return;
-        m_u16Port = ntohs(addr.sin_port);
+        // A port below the kernel's ephemeral range, at an offset that keeps
+        // the system's own servers (50400 to 51313) on ports as well: a
+        // program refuses to start on an offset that does not.
+        for (int i = 0; i < 200 && m_u16Port == 0; ++i)
+        {
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const uint16_t u16Try = static_cast<uint16_t>(kLowestPort + std::rand() % (kHighestPort - kLowestPort));
+            addr.sin_port = htons(u16Try);
+            if (::bind(m_iListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0)
+                m_u16Port = u16Try;
+        }
+        if (m_u16Port == 0 || ::listen(m_iListen, 4) != 0)
+        {
+            m_u16Port = 0;
+            return;
+        }
         ::setenv("ZEL_PORT_OFFSET", std::to_string(static_cast<int>(m_u16Port) - GPSD_PORT).c_str(), 1);
         Qor_Engine::RuntimeEnv::reload();
         m_Thread = std::thread([this] { serve(); });
