@@ -335,16 +335,22 @@ TEST_F(CCicCheckTest, AWaitWithoutAnswerEndsInTheTimeOut)
 {
     fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
     take();
-    std::vector<SSent> fired;
-    for (int i = 0; i < 120 && fired.empty(); ++i)  // 100 ms ticks
+    // 100 ms ticks; what reaches the core's queue is handled as the core
+    // thread would.
+    bool bTimedOut = false;
+    int iTicks = 0;
+    for (; iTicks < 150 && CicMeasControlObj.isBusy(); ++iTicks)
     {
         m_Timers.tick();
-        fired = m_Core.takeAll();
+        for (const SSent& m : m_Core.takeAll())
+        {
+            bTimedOut = bTimedOut || m.u32Id == static_cast<uint32_t>(CParams::SLM_DSP_CIC_DATA_REQUEST);
+            CStdMsg msg(static_cast<CParams::Enum>(m.u32Id), static_cast<EThreadXID>(m.u32Source), m.low());
+            ParamDispatchTabObj.handleParam(msg, "test");
+        }
     }
-    ASSERT_EQ(fired.size(), 1u);
-    CStdMsg timeout(static_cast<CParams::Enum>(fired[0].u32Id), PEVENT, fired[0].low());
-    ParamDispatchTabObj.handleParam(timeout, "test");
-
+    EXPECT_TRUE(bTimedOut);
+    EXPECT_NEAR(iTicks, 100, 2) << "the time-out of 10 s";
     EXPECT_FALSE(CicMeasControlObj.isBusy());
     EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::INTERNAL_ERROR);
     ASSERT_TRUE(PopupManager.isPopupCurrent());
