@@ -19,17 +19,26 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/Audio/AudioOutput.h"
+#include "DSP/Audio/RecordingAudio.h"
+#include "DSP/SLM/SLMParam.h"
 #include "DSP/Audio/AudioSyncRegulation.h"
+#include "DSP/Calibration/DspKSetStateCtrl.h"
+#include "DSP/Calibration/DspMicCalStateCtrl.h"
+#include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/Audio/DspWorker.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/M8/M8FunctionControl.h"
+#include "DSP/M8/M8OneWire.h"
 #include "DSP/Thread/AlsaGate.h"
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "FileSwitch/FileSwitchManager.h"
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
 #include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
+#include "StandIns/EvtMarkerStandIn.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "recording/ThrdRecording.h"
@@ -52,6 +61,8 @@
 #include "sensor/SensorAdjustmentLock.h"
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
+#include "sensor/SensorModel.h"
+#include "sensor/ThreadSensorData.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/MsgTracing.h"
@@ -97,6 +108,60 @@ std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, ETh
     return std::make_unique<CLevelChainStandIns>(bank, eSender);
 }
 
+// What the level meter's DSP handlers reach of the other DSP features.
+namespace
+{
+class CProgramSlmHandlerNeighbours final : public CSlmHandlerNeighbours
+{
+public:
+    void SetKSetCoreEvent(uint32_t u32Event) override
+    {
+        DSPKSetState.SetCoreEvent(u32Event == 1 ? CDspKSetStateCtrl::EVENT_START : CDspKSetStateCtrl::EVENT_STOP);
+    }
+    void SetMicCalibrationCoreEvent(uint32_t u32Event) override
+    {
+        DSPMicCalState.SetCoreEvent(static_cast<COnCoreSensorCalstatEvent::Enum>(u32Event));
+    }
+    bool IsM8Ready() const override { return M8FunctionControl.IsReady(); }
+    void M8Pin2Set(uint32_t u32Value) override
+    {
+        M8FunctionControl.M8Pin2Set(static_cast<CM8DigiIoPin2::Enum>(u32Value));
+    }
+    void ForwardToM8OneWire(const CStdMsg& msg) override
+    {
+        CStdMsg copy;
+        if (copy.copy(msg))
+            ICommQSM8OneWire()->send(copy);
+    }
+    void M8Pin4Set(uint32_t u32Function) override
+    {
+        M8FunctionControl.M8Pin4Set(static_cast<CM8Pin4::Enum>(u32Function));
+    }
+    void SetAudioRecWrittenAck(uint32_t u32Value) override { RecordingAudioCtrl.SetRecDataWrittenAck(u32Value); }
+    void SetPreRecBufferMs(uint32_t u32Ms) override { RecordingAudioCtrl.SetRecAudioCircularBufferLength(u32Ms); }
+    void SetEvtMarkerData(uint32_t u32Bits) override { m_Unconnected.SetEvtMarkerData(u32Bits); }
+    void SetEvtMarkerMinDurationMs(uint32_t u32Ms) override { m_Unconnected.SetEvtMarkerMinDurationMs(u32Ms); }
+    uint32_t GetEvtMarkerWord() const override { return m_Unconnected.GetEvtMarkerWord(); }
+    void SensitivityChanged(float f32OutputScale) override { AudioOutParam.updateLineGain(f32OutputScale); }
+    void SetStipaMeasureMode(uint32_t u32Mode) override { m_Unconnected.SetStipaMeasureMode(u32Mode); }
+    bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override
+    {
+        model = CQorModelData::rangeModel(u32ModelNumber);
+        return true;
+    }
+
+private:
+    // What is not built here yet answers as nothing connected.
+    CSlmHandlerNeighbours& m_Unconnected = UnconnectedSlmHandlerNeighbours();
+};
+}  // namespace
+
+CSlmHandlerNeighbours& ProgramSlmHandlerNeighbours()
+{
+    static CProgramSlmHandlerNeighbours s_Neighbours;
+    return s_Neighbours;
+}
+
 CRT60RunStateItf& RT60RunState()
 {
     return DspRT60RunState;
@@ -106,6 +171,39 @@ CRecordingAudioItf& RecordingAudio()
 {
     return RecordingAudioCtrl;
 }
+
+// The audio recording's view of the program, and the run-state control's
+// view of the audio recording and the audio clock.
+namespace
+{
+class CProgramRecordingAudioLinks final : public CRecordingAudioLinks
+{
+public:
+    SSlmRunState slmRunState() override { return {DSPSLMRunState.getState(), DSPSLMRunState.getStateAtEntry()}; }
+    SRT60RunState rt60RunState() override
+    {
+        return {DspRT60RunState.GetState(), DspRT60RunState.GetStateAtEntry()};
+    }
+    bool takeMarkerStart() override { return StandIn::EvtMarker.TakeStartIndication(); }
+    bool takeMarkerStop() override { return StandIn::EvtMarker.TakeStopIndication(); }
+    uint32_t audioSplitIntervalSeconds() override { return AudioFileSplitSetup.getIntervalSeconds(); }
+    hheapobj_t allocPayload(unsigned u32Size, int* piErr) override { return hheapobj_t::alloc(u32Size, piErr); }
+    int sendToCore(CStdMsg& msg) override { return ICommQSCore()->send(msg); }
+};
+
+class CProgramRunStateNeighbours final : public CRunStateNeighbours
+{
+public:
+    bool isSpeechIntelligibility() override { return SLMParam.m_eMeasFunction == CMeasFunction::STIPA; }
+    CRecordingAudioMode::Enum getRecordingAudioMode() override { return SLMParam.m_eRecordingAudioMode; }
+    void markAudioRecordingSplit() override { RecordingAudioCtrl.MarkSplit(); }
+    bool isEventAudioRecordingFinished() override { return SLMParam.m_bEventAudioRecordingFinished; }
+    void resetMarkerAndTopLineStatistics() override { StandIn::EvtMarker.resetMarkerStatistics(); }
+    bool isAudioClockSyncEnabled() override { return AudioSyncRegulation.IsEnabled(); }
+    void restartAudioClockSyncCalibration() override { AudioSyncRegulation.RestartCalibration(); }
+    void enableAudioClockSync(bool bEnable) override { AudioSyncRegulation.Enable(bEnable); }
+};
+}  // namespace
 
 CMsgQueue* NoiseLocatorHandOverQueue()
 {
@@ -214,6 +312,18 @@ CThrdDSPWorker& threadDspWorker()
     static CThrdDSPWorker s;
     return s;
 }
+// The M8 adapter's answers to a display go to that display.
+class CProgramM8Outputs final : public CM8OneWireOutputs
+{
+public:
+    void sendToDisplays(CStdMsg& msg) override { Displays().sendToClient(msg); }
+};
+CM8OneWire& threadM8OneWire()
+{
+    static CProgramM8Outputs s_Outputs;
+    static CM8OneWire s(&s_Outputs, &OneWireSetupSync::waitForInitComplete);
+    return s;
+}
 SensorItf& sensorItf()
 {
     static SensorItf s({PeriodicEventThread(), &SensorHistoryFiles});
@@ -277,7 +387,7 @@ CThreadCtrlBase* NoiseLocCtrl()
 // Threads.
 CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProc threadSigProc({&FileSwitchHandler, M8OneWireThreadStandIn(), &threadDspWorker()});
+    static CThrdSignalProc threadSigProc({&FileSwitchHandler, &threadM8OneWire(), &threadDspWorker()});
     return &threadSigProc;
 }
 CThreadBase* PostProceduresThread()
@@ -347,7 +457,7 @@ CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().link(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
-CThreadCommBase* ICommQSM8OneWire() { return M8OneWireThreadStandIn(); }
+CThreadCommBase* ICommQSM8OneWire() { return &threadM8OneWire(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return &threadDspWorker(); }
 
@@ -370,7 +480,24 @@ CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return StandIn::SensorCic; }
 CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
-CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
+namespace
+{
+// The core's file switches are the program's file-switch manager's.
+class CProgramFileSwitches final : public CFileSwitchesItf
+{
+public:
+    bool isOn(uint32_t u32Bit) const override
+    {
+        return u32Bit < CFileSwitchManager::FS_N &&
+               FileSwitchManager.isOn(static_cast<CFileSwitchManager::EFileSwitch>(u32Bit));
+    }
+};
+}  // namespace
+CFileSwitchesItf& FileSwitches()
+{
+    static CProgramFileSwitches s_Switches;
+    return s_Switches;
+}
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultDataManager; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
@@ -437,10 +564,21 @@ void buildStaticObjects()
     SohAdcDataThread();
     SensorInterface();
     HeadphonesJackEventThread();
-    M8OneWireThreadStandIn();
+    threadM8OneWire();
     threadDspWorker();
     // The main ADC's reads drive the audio clock synchronisation.
     SetAudioClockSyncLink(&AudioSyncRegulation);
+    // The signal processing's links to its neighbours. A test process builds
+    // these objects at its first use of a queue, maybe after the test has
+    // linked fakes of its own: those stay.
+    if (&SlmHandlerNeighbours() == &UnconnectedSlmHandlerNeighbours())
+        SetSlmHandlerNeighbours(&ProgramSlmHandlerNeighbours());
+    static CProgramRecordingAudioLinks s_RecordingAudioLinks;
+    if (!IsRecordingAudioLinked())
+        SetRecordingAudioLinks(&s_RecordingAudioLinks);
+    static CProgramRunStateNeighbours s_RunStateNeighbours;
+    if (DSPSLMRunState.getNeighbours() == nullptr)
+        DSPSLMRunState.setNeighbours(&s_RunStateNeighbours);
     MsgTracing();
 }
 

@@ -6,8 +6,6 @@
 
 namespace Qor_Engine
 {
-CRecordingAudioCtrl RecordingAudioCtrl;
-
 void CSTIPASLM::InitSpectrum()
 {
     (void)m_Bank;
@@ -31,11 +29,5 @@ void CSL_KSet::Run(const float* pf32A, const float* pf32C, CMeasAttr::SData attr
     (void)pf32A;
     (void)pf32C;
     (void)attr;
-}
-
-void CRecordingAudioCtrl::Update(const float* pf32Samples, unsigned n)
-{
-    (void)pf32Samples;
-    (void)n;
 }
 }  // namespace Qor_Engine

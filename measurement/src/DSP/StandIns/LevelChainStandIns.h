@@ -1,7 +1,6 @@
 #pragma once
 // STAND-IN for the stages of the level computation that are not built yet:
-// the speech-intelligibility front end, the K-set measurement, the microphone
-// calibration and the audio-recording control. Each
+// the speech-intelligibility front end and the K-set measurement. Each
 // has exactly the operations the level engine calls, computes nothing and
 // sends nothing, so the engine
 // runs its real stages (weightings, corrections, wideband levels, run state,
@@ -54,14 +53,6 @@ class CSL_KSet final : public CKSetItf
 public:
     void Run(const float* pf32A, const float* pf32C, CMeasAttr::SData attr) override;
 };
-
-// Audio recording of the corrected, unweighted input.
-class CRecordingAudioCtrl final : public CRecordingAudioItf
-{
-public:
-    void Update(const float* pf32Samples, unsigned n) override;
-};
-extern CRecordingAudioCtrl RecordingAudioCtrl;
 
 // The stages of one engine, on its filter bank: the real reverberation-time
 // front end and noise-locator link beside the stand-ins.

@@ -61,4 +61,6 @@ public:
 // Null hands the handlers nothing again.
 void SetSlmHandlerNeighbours(CSlmHandlerNeighbours* pNeighbours);
 CSlmHandlerNeighbours& SlmHandlerNeighbours();
+// The neighbours of nothing connected: each call a DEBUG line.
+CSlmHandlerNeighbours& UnconnectedSlmHandlerNeighbours();
 }  // namespace Qor_Engine
