@@ -22,16 +22,28 @@
 #include "Core/ThreadAccessors.h"
 #include "DSP/SLM/LevelChainStages.h"
 #include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
-#include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/Calibration/MicCalibration.h"
+#include "DSP/NoiseLocator/DSPSyncNoiseLocator.h"
+#include "DSP/RT60/RT60Spectrum.h"
+#include "DSP/SLM/KSet.h"
+#include "DSP/STIPA/STIPASLM.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/Audio/AudioOutput.h"
+#include "DSP/Audio/RecordingAudio.h"
+#include "DSP/SLM/SLMParam.h"
 #include "DSP/Audio/AudioSyncRegulation.h"
+#include "DSP/Calibration/DspKSetStateCtrl.h"
+#include "DSP/Calibration/DspMicCalStateCtrl.h"
+#include "DSP/SLM/ParamHandlers/SLMHandlerNeighbours.h"
 #include "DSP/Audio/DspWorker.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
+#include "DSP/M8/M8FunctionControl.h"
+#include "DSP/M8/M8OneWire.h"
 #include "DSP/Thread/AlsaGate.h"
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "FileSwitch/FileSwitchManager.h"
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
@@ -40,6 +52,7 @@
 #include "Core/Remote/RemoteServiceHandlers.h"
 #include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
+#include "StandIns/EvtMarkerStandIn.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
@@ -72,6 +85,7 @@
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
 #include "sensor/SensorModel.h"
+#include "sensor/ThreadSensorData.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/MsgTracing.h"
@@ -111,19 +125,67 @@ CDspOutputs& DspOutputs()
     return s_Outputs;
 }
 
-// The stages of the level computation, all stand-ins so far.
-std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, EThreadXID eSender)
-{
-    return std::make_unique<CLevelChainStandIns>(bank, eSender);
-}
-
-// The level meter's DSP handlers: the sensor model table behind the range
-// limits; everything else they reach stays unconnected until it is built.
 namespace
 {
-class CProgramSlmNeighbours final : public CSlmHandlerNeighboursUnconnected
+// The stages of one engine, on its filter bank: reverberation-time front end,
+// speech intelligibility, K-set measurement, microphone calibration and the
+// noise-locator link.
+class CProgramLevelChain final : public CLevelChainStages
 {
 public:
+    CProgramLevelChain(CCom_Spectrum& bank, EThreadXID eSender)
+        : m_RT60Spectrum(eSender, bank), m_Stipa(bank, eSender), m_KSet(eSender),
+          m_NoiseLocator(eSender, NoiseLocatorHandOverQueue())
+    {
+    }
+    CRT60SpectrumItf& RT60Spectrum() override { return m_RT60Spectrum; }
+    CStipaSlmItf& Stipa() override { return m_Stipa; }
+    CKSetItf& KSet() override { return m_KSet; }
+    CMicCalibrationItf& MicCalibration() override { return m_MicCalibration; }
+    CNoiseLocatorSyncItf& NoiseLocator() override { return m_NoiseLocator; }
+
+private:
+    CRT60_Spectrum m_RT60Spectrum;
+    CSTIPASLM m_Stipa;
+    CSL_KSet m_KSet;
+    CMicCalibration m_MicCalibration;
+    CDSPSyncNoiseLocator m_NoiseLocator;
+};
+}  // namespace
+
+std::unique_ptr<CLevelChainStages> makeLevelChainStages(CCom_Spectrum& bank, EThreadXID eSender)
+{
+    return std::make_unique<CProgramLevelChain>(bank, eSender);
+}
+
+// What the level meter's DSP handlers reach of the other DSP features.
+namespace
+{
+class CProgramSlmHandlerNeighbours final : public CSlmHandlerNeighbours
+{
+public:
+    void SetMicCalibrationCoreEvent(uint32_t u32Event) override
+    {
+        DSPMicCalState.SetCoreEvent(static_cast<COnCoreSensorCalstatEvent::Enum>(u32Event));
+    }
+    bool IsM8Ready() const override { return M8FunctionControl.IsReady(); }
+    void M8Pin2Set(uint32_t u32Value) override
+    {
+        M8FunctionControl.M8Pin2Set(static_cast<CM8DigiIoPin2::Enum>(u32Value));
+    }
+    void ForwardToM8OneWire(const CStdMsg& msg) override
+    {
+        CStdMsg copy;
+        if (copy.copy(msg))
+            ICommQSM8OneWire()->send(copy);
+    }
+    void M8Pin4Set(uint32_t u32Function) override
+    {
+        M8FunctionControl.M8Pin4Set(static_cast<CM8Pin4::Enum>(u32Function));
+    }
+    void SetAudioRecWrittenAck(uint32_t u32Value) override { RecordingAudioCtrl.SetRecDataWrittenAck(u32Value); }
+    void SetPreRecBufferMs(uint32_t u32Ms) override { RecordingAudioCtrl.SetRecAudioCircularBufferLength(u32Ms); }
+    void SensitivityChanged(float f32OutputScale) override { AudioOutParam.updateLineGain(f32OutputScale); }
     bool GetSensorRangeModel(uint32_t u32ModelNumber, SSensorRangeModel& model) override
     {
         model = CQorModelData::rangeModel(u32ModelNumber);
@@ -131,6 +193,12 @@ public:
     }
 };
 }  // namespace
+
+CSlmHandlerNeighbours& ProgramSlmHandlerNeighbours()
+{
+    static CProgramSlmHandlerNeighbours s_Neighbours;
+    return s_Neighbours;
+}
 
 CRT60RunStateItf& RT60RunState()
 {
@@ -141,6 +209,39 @@ CRecordingAudioItf& RecordingAudio()
 {
     return RecordingAudioCtrl;
 }
+
+// The audio recording's view of the program, and the run-state control's
+// view of the audio recording and the audio clock.
+namespace
+{
+class CProgramRecordingAudioLinks final : public CRecordingAudioLinks
+{
+public:
+    SSlmRunState slmRunState() override { return {DSPSLMRunState.getState(), DSPSLMRunState.getStateAtEntry()}; }
+    SRT60RunState rt60RunState() override
+    {
+        return {DspRT60RunState.GetState(), DspRT60RunState.GetStateAtEntry()};
+    }
+    bool takeMarkerStart() override { return StandIn::EvtMarker.TakeStartIndication(); }
+    bool takeMarkerStop() override { return StandIn::EvtMarker.TakeStopIndication(); }
+    uint32_t audioSplitIntervalSeconds() override { return AudioFileSplitSetup.getIntervalSeconds(); }
+    hheapobj_t allocPayload(unsigned u32Size, int* piErr) override { return hheapobj_t::alloc(u32Size, piErr); }
+    int sendToCore(CStdMsg& msg) override { return ICommQSCore()->send(msg); }
+};
+
+class CProgramRunStateNeighbours final : public CRunStateNeighbours
+{
+public:
+    bool isSpeechIntelligibility() override { return SLMParam.m_eMeasFunction == CMeasFunction::STIPA; }
+    CRecordingAudioMode::Enum getRecordingAudioMode() override { return SLMParam.m_eRecordingAudioMode; }
+    void markAudioRecordingSplit() override { RecordingAudioCtrl.MarkSplit(); }
+    bool isEventAudioRecordingFinished() override { return SLMParam.m_bEventAudioRecordingFinished; }
+    void resetMarkerAndTopLineStatistics() override { StandIn::EvtMarker.resetMarkerStatistics(); }
+    bool isAudioClockSyncEnabled() override { return AudioSyncRegulation.IsEnabled(); }
+    void restartAudioClockSyncCalibration() override { AudioSyncRegulation.RestartCalibration(); }
+    void enableAudioClockSync(bool bEnable) override { AudioSyncRegulation.Enable(bEnable); }
+};
+}  // namespace
 
 CMsgQueue* NoiseLocatorHandOverQueue()
 {
@@ -254,6 +355,18 @@ CThrdDSPWorker& threadDspWorker()
     static CThrdDSPWorker s;
     return s;
 }
+// The M8 adapter's answers to a display go to that display.
+class CProgramM8Outputs final : public CM8OneWireOutputs
+{
+public:
+    void sendToDisplays(CStdMsg& msg) override { Displays().sendToClient(msg); }
+};
+CM8OneWire& threadM8OneWire()
+{
+    static CProgramM8Outputs s_Outputs;
+    static CM8OneWire s(&s_Outputs, &OneWireSetupSync::waitForInitComplete);
+    return s;
+}
 SensorItf& sensorItf()
 {
     static SensorItf s({PeriodicEventThread(), &SensorHistoryFiles});
@@ -317,7 +430,7 @@ CThreadCtrlBase* NoiseLocCtrl()
 // Threads.
 CThrdSignalProc* SignalProcessThread()
 {
-    static CThrdSignalProc threadSigProc({&FileSwitchHandler, M8OneWireThreadStandIn(), &threadDspWorker()});
+    static CThrdSignalProc threadSigProc({&FileSwitchHandler, &threadM8OneWire(), &threadDspWorker()});
     return &threadSigProc;
 }
 CThreadBase* PostProceduresThread()
@@ -387,7 +500,7 @@ CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().socket(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
 CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
-CThreadCommBase* ICommQSM8OneWire() { return M8OneWireThreadStandIn(); }
+CThreadCommBase* ICommQSM8OneWire() { return &threadM8OneWire(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return &threadDspWorker(); }
 
@@ -410,12 +523,29 @@ CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return SensorCicLink; }
 CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
-CFileSwitchesItf& FileSwitches() { return StandIn::FileSwitches; }
+namespace
+{
+// The core's file switches are the program's file-switch manager's.
+class CProgramFileSwitches final : public CFileSwitchesItf
+{
+public:
+    bool isOn(uint32_t u32Bit) const override
+    {
+        return u32Bit < CFileSwitchManager::FS_N &&
+               FileSwitchManager.isOn(static_cast<CFileSwitchManager::EFileSwitch>(u32Bit));
+    }
+};
+}  // namespace
+CFileSwitchesItf& FileSwitches()
+{
+    static CProgramFileSwitches s_Switches;
+    return s_Switches;
+}
 CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
-CAudioClockTimeShiftItf& AudioClockTimeShiftHandler() { return StandIn::AudioClockTimeShiftHandler; }
+CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return StandIn::AudioClockTimeShiftForSetup; }
 CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
@@ -475,8 +605,6 @@ void buildStaticObjects()
     RecordingManagerObj.setFunctionManager(CMeasFunction::SLM, &SlmRecordingManager);
     RecordingManagerObj.setFunctionManager(CMeasFunction::REVERBERATION_TIME, &Rt60RecordingManager);
     RecordingManagerObj.setFunctionManager(CMeasFunction::STIPA, &StipaRecordingManagerObj);
-    static CProgramSlmNeighbours s_SlmNeighbours;
-    SetSlmHandlerNeighbours(&s_SlmNeighbours);
 
     UICtrl();
     STCCtrl();
@@ -496,10 +624,21 @@ void buildStaticObjects()
     SohAdcDataThread();
     SensorInterface();
     HeadphonesJackEventThread();
-    M8OneWireThreadStandIn();
+    threadM8OneWire();
     threadDspWorker();
     // The main ADC's reads drive the audio clock synchronisation.
     SetAudioClockSyncLink(&AudioSyncRegulation);
+    // The signal processing's links to its neighbours. A test process builds
+    // these objects at its first use of a queue, maybe after the test has
+    // linked fakes of its own: those stay.
+    if (&SlmHandlerNeighbours() == &UnconnectedSlmHandlerNeighbours())
+        SetSlmHandlerNeighbours(&ProgramSlmHandlerNeighbours());
+    static CProgramRecordingAudioLinks s_RecordingAudioLinks;
+    if (!IsRecordingAudioLinked())
+        SetRecordingAudioLinks(&s_RecordingAudioLinks);
+    static CProgramRunStateNeighbours s_RunStateNeighbours;
+    if (DSPSLMRunState.getNeighbours() == nullptr)
+        DSPSLMRunState.setNeighbours(&s_RunStateNeighbours);
     MsgTracing();
 }
 

@@ -11,7 +11,6 @@ CConfigurationLoadStatus StandIn::ConfigurationLoadStatus;
 CAsciiRemConfigLoadStartHandler StandIn::AsciiRemConfigLoadStartHandler;
 CAsciiRemConfigLoadFinishedHandler StandIn::AsciiRemConfigLoadFinishedHandler;
 constinit CLegacyParamManager StandIn::LegacyParamManager;
-CFileSwitchesFromParamMemory StandIn::FileSwitches;
 
 void CAsciiRemConfigLoadStartHandler::resetAllScopesToDefault()
 {
@@ -41,10 +40,5 @@ bool CLegacyParamManager::isPending(CParams::Enum eId) const
 void CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished()
 {
     ZEL_LOG(DEBUG, "CAsciiRemConfigLoadFinishedHandler::onMeasFcnChangeFinished stand-in");
-}
-
-bool CFileSwitchesFromParamMemory::isOn(uint32_t u32Bit) const
-{
-    return u32Bit < 32 && (ParamData.getValue(CParams::FILE_SWITCH) & (1u << u32Bit)) != 0;
 }
 }  // namespace Qor_Engine

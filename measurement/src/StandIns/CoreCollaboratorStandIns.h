@@ -57,13 +57,6 @@ private:
     uint32_t m_u32PendingCount = 0;
 };
 
-
-// The measurement program reads the switches from its parameter memory only.
-class CFileSwitchesFromParamMemory final : public CFileSwitchesItf
-{
-public:
-    bool isOn(uint32_t u32Bit) const override;
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
@@ -73,5 +66,4 @@ extern CAsciiRemConfigLoadStartHandler AsciiRemConfigLoadStartHandler;
 extern CAsciiRemConfigLoadFinishedHandler AsciiRemConfigLoadFinishedHandler;
 // Constant-initialised: the parameter memory reaches it while it is built.
 extern constinit CLegacyParamManager LegacyParamManager;
-extern CFileSwitchesFromParamMemory FileSwitches;
 }  // namespace Qor_Engine::StandIn

@@ -7,7 +7,7 @@
 namespace Qor_Engine
 {
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
-CAudioClockTimeShiftHandler StandIn::AudioClockTimeShiftHandler;
+CAudioClockTimeShiftForSetup StandIn::AudioClockTimeShiftForSetup;
 CSiSeriesPositions StandIn::SiSeriesPositions;
 
 unsigned CSiSeriesPositions::getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind)

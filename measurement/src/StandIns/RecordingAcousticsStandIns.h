@@ -29,7 +29,7 @@ public:
 };
 
 // No time shift is collected yet, unless a test sets one.
-class CAudioClockTimeShiftHandler final : public CAudioClockTimeShiftItf
+class CAudioClockTimeShiftForSetup final : public CAudioClockTimeShiftItf
 {
 public:
     int32_t takeTimeShift() override { return std::exchange(m_i32Shift, 0); }
@@ -50,6 +50,6 @@ public:
 namespace Qor_Engine::StandIn
 {
 extern CTopMenuSelectHandler TopMenuSelectHandler;
-extern CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
+extern CAudioClockTimeShiftForSetup AudioClockTimeShiftForSetup;
 extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn

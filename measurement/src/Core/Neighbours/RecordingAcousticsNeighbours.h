@@ -79,7 +79,7 @@ public:
     virtual ~CAudioClockTimeShiftItf() = default;
     virtual int32_t takeTimeShift() = 0;
 };
-CAudioClockTimeShiftItf& AudioClockTimeShiftHandler();
+CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup();
 // The stored positions of a sound insulation's base measurements, as the
 // level-meter and reverberation-time result stores keep them. A read that
 // fails throws std::exception.

@@ -281,7 +281,7 @@ void CSlmRecordingManager::fillWbSetupBuffer(CRecordingSlmSetup::SData& setup)
     setup.SplitTime = static_cast<int32_t>(SplitTimeHandler.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
     setup.AudioFileSplit = ParamData.getValue(CParams::SLM_FILE_SPLIT_INTERVAL_SECONDS);
     // The shift collected since the last setup goes with this one only.
-    setup.AudioClockShift = AudioClockTimeShiftHandler().takeTimeShift();
+    setup.AudioClockShift = AudioClockTimeShiftForSetup().takeTimeShift();
     setup.HasClockShift = setup.AudioClockShift != 0 ? 1 : 0;
     setup.IsSplit = 0;
     // The logs carry their marker column while markers can be set.

@@ -3,7 +3,6 @@
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "DSP/StandIns/SignalProcStandIn.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "ProgramProfile.h"
 #include "threads/ThreadBaseData.h"
@@ -191,10 +190,12 @@ TEST(ProgramLifecycle, AStopBeforeTheSignalProcessingStartedStillEndsEveryThread
     EXPECT_EQ(log.count(DEBUG, "signal processing not running yet: started so that it can be stopped"), 1u);
     // Started and stopped through its queue, with the two threads that go with it.
     EXPECT_EQ(log.count(DEBUG, "DSP: leaves on TERMINATE_THREAD"), 1u);
-    for (const char* pszThread : {"M8ONEWIRE", "DSPWORKER"})
+    for (const EThreadXID eThread : {M8ONEWIRE, DSPWORKER})
     {
-        SCOPED_TRACE(pszThread);
-        EXPECT_EQ(log.count(DEBUG, std::string(pszThread) + " stand-in: leaves on TERMINATE_THREAD"), 1u);
+        SCOPED_TRACE(eThread);
+        const CThreadCommBase* pThread = ThreadCommItf::getThreadCommBaseByXId(eThread);
+        ASSERT_NE(pThread, nullptr);
+        EXPECT_FALSE(pThread->isRunning());
     }
     EXPECT_FALSE(SignalProcessThread()->isRunning());
     EXPECT_FALSE(ParamAndStatusThread()->isRunning());

@@ -81,6 +81,8 @@ public:
     void SetClock(CRunStateClock* pClock) { m_pClock = pClock; }
 
     EState GetState() const { return m_eState; }
+    // The state before this block's step.
+    EState GetStateAtEntry() const { return m_eStateAtEntry; }
     uint32_t GetMeasSeconds() const { return m_u32MeasSeconds; }
     uint32_t GetException() const { return m_u32Exception; }
 

@@ -133,11 +133,14 @@ public:
     void setLevelEngine(CSLRunStateItf* pEngine) { m_pSL = pEngine; }
     void setSeriesCtrl(CDSPSlmMSStateCtrl* pSeries) { m_pMSStateCtrl = pSeries; }
     void setNeighbours(CRunStateNeighbours* pNeighbours) { m_pNeighbours = pNeighbours; }
+    CRunStateNeighbours* getNeighbours() const { return m_pNeighbours; }
     void setSink(CDspMsgSink& sink) { m_pSink = &sink; }
     void setClock(CRunStateClock& clock) { m_pClock = &clock; }
 
     bool isStoppedOrFrozen() const override { return m_eState == STOPPED || m_eState == FREEZE; }
     EState getState() const { return m_eState; }
+    // The state before this block's step.
+    EState getStateAtEntry() const { return m_eStateAtEntry; }
     bool isEventPending() const { return m_bEventPending; }
     uint32_t getCycleCount() const { return m_u32CycleCount; }
     const CDSPReportingUTCStartTime& getReportTimes() const { return m_ReportTimes; }

@@ -58,6 +58,8 @@ public:
     uint32_t m_u32SensorModelNumber = 0;
     CRecordingAudioMode::Enum m_eRecordingAudioMode = CRecordingAudioMode::DEFAULT;
     CRecordingAudioFormat::Enum m_eRecordingAudioFormat = CRecordingAudioFormat::DEFAULT;
+    // The event audio recording has closed after a stop (the run waits for it).
+    bool m_bEventAudioRecordingFinished = false;
     CSensorSoundFieldCorrections::Enum m_eSoundFieldCorrection = CSensorSoundFieldCorrections::OFF;
     bool m_bSpectrumVisible = false;
     bool m_bRT60LiveVisible = false;

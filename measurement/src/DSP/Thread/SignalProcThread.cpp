@@ -3,6 +3,7 @@
 #include "DSP/Audio/AlsaControl.h"
 #include "DSP/Audio/AudioLinks.h"
 #include "DSP/Audio/DDAudioIn.h"
+#include "DSP/M8/M8FunctionControl.h"
 #include "DSP/Ranging/AudioInRanging.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/Thread/AlsaGate.h"
@@ -279,6 +280,8 @@ void CThrdSignalProc::RunZelDSP()
         {
             for (const SMixerSetting& s : kaStartMixer)
                 AlsaControl.set_ctl_value(s.pszId, s.pszValue, false);
+            // The M8 pins follow their settings from now on.
+            M8FunctionControl.Reset();
             if (FileSwitchManager.isOn(CFileSwitchManager::FS_SERVICE_TEST))
                 TriggerDebugFunction(1);
         }

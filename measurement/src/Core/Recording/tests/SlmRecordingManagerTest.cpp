@@ -270,7 +270,7 @@ TEST_F(CSlmRecordingTest, TheSetupCarriesTheSettingsAndTheValidFlagLast)
     setStored(CParams::SLM_K_SET_DATE_TIME_UPPER, 0x12);
     setStored(CParams::SLM_K_SET_DATE_TIME_LOWER, 0x34);
     setStored(CParams::SLM_RECORDING_FOLDER_STRUCTURE, 0);
-    StandIn::AudioClockTimeShiftHandler.m_i32Shift = -250;
+    StandIn::AudioClockTimeShiftForSetup.m_i32Shift = -250;
     const hheapobj_t h = SlmRecordingManager.getNewSetup();
     ASSERT_NE(h.dataptr(), nullptr);
     std::memcpy(m_pSetup.get(), h.dataptr(), sizeof(*m_pSetup));
@@ -281,7 +281,7 @@ TEST_F(CSlmRecordingTest, TheSetupCarriesTheSettingsAndTheValidFlagLast)
     EXPECT_EQ(m_pSetup->KSetTimeStamp, 0x1200000034LL);
     EXPECT_EQ(m_pSetup->AudioClockShift, -250);
     EXPECT_EQ(m_pSetup->HasClockShift, 1u);
-    EXPECT_EQ(StandIn::AudioClockTimeShiftHandler.m_i32Shift, 0) << "taken by this setup";
+    EXPECT_EQ(StandIn::AudioClockTimeShiftForSetup.m_i32Shift, 0) << "taken by this setup";
     EXPECT_EQ(m_pSetup->IsSplit, 0u);
     EXPECT_STREQ(m_pSetup->MarkerSetup.Name[6].String, "Zel Periodic");
     EXPECT_STREQ(m_pSetup->MarkerSetup.Name[7].String, "Zel Level");

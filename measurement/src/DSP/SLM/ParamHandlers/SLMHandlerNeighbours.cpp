@@ -39,6 +39,11 @@ void SetSlmHandlerNeighbours(CSlmHandlerNeighbours* pNeighbours)
     g_pNeighbours = pNeighbours;
 }
 
+CSlmHandlerNeighbours& UnconnectedSlmHandlerNeighbours()
+{
+    return g_Unconnected;
+}
+
 CSlmHandlerNeighbours& SlmHandlerNeighbours()
 {
     return g_pNeighbours != nullptr ? *g_pNeighbours : g_Unconnected;

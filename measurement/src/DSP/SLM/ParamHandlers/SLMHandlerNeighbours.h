@@ -69,4 +69,6 @@ protected:
 // Null hands the handlers nothing again.
 void SetSlmHandlerNeighbours(CSlmHandlerNeighbours* pNeighbours);
 CSlmHandlerNeighbours& SlmHandlerNeighbours();
+// The neighbours of nothing connected: each call a DEBUG line.
+CSlmHandlerNeighbours& UnconnectedSlmHandlerNeighbours();
 }  // namespace Qor_Engine

@@ -198,8 +198,11 @@ TEST_F(CDspThreadTest, TheStartSetsTheMixerInOrderAndOpensTheAlsaGate)
         if (pos != std::string::npos)
             settings.push_back(r.strText.substr(pos + 24));
     }
+    // Then the M8 pins take their default functions (SDI-12, one-wire).
     EXPECT_EQ(settings, (std::vector<std::string>{"name='Pump Freq' = 96kHz", "name='Ref->BufAIn' = Off",
-                                                  "name='Ref->Gnd' = Pin2+3"}));
+                                                  "name='Ref->Gnd' = Pin2+3", "name='S/PDIF' = Disable",
+                                                  "name='TESTMUX' = off", "name='DAC Input Select' = i2s",
+                                                  "name='1PPS En' = Disable"}));
     unsigned u32Item = 99;
     EXPECT_EQ(AlsaControl.get_ctl_value("name='Ref->Gnd'", &u32Item), 0);
     EXPECT_EQ(u32Item, 3u);
