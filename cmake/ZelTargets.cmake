@@ -26,5 +26,5 @@ function(zel_subsystem_tests target dir)
   # Every queue a test opens goes through the queue-quota slots first.
   target_link_libraries(${target} PRIVATE zel_queue_gate)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

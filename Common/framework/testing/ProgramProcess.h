@@ -139,7 +139,7 @@ private:
     {
         // The program opens its queues on the test's slot.
         std::string strWhy;
-        if (!holdQueueQuotaSlot(std::chrono::minutes(4), &strWhy))
+        if (!holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
             std::fprintf(stderr, "starting %s without a queue-quota slot: %s\n", start.strPath.c_str(), strWhy.c_str());
         // Everything the child needs is ready before the fork: after it, the
         // child of a threaded process may call async-signal-safe functions

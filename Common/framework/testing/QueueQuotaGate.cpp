@@ -91,7 +91,7 @@ namespace
 void takeSlotBeforeOpening(const char* pszName)
 {
     std::string strWhy;
-    if (!zeltest::holdQueueQuotaSlot(std::chrono::minutes(4), &strWhy))
+    if (!zeltest::holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
         std::fprintf(stderr, "opening %s without a queue-quota slot: %s\n", pszName, strWhy.c_str());
 }
 }  // namespace

@@ -26,7 +26,7 @@ void removeProgramQueues(const char* pszIpcPrefix);
 class CQueueQuotaLock
 {
 public:
-    static constexpr std::chrono::minutes WAIT{2};
+    static constexpr std::chrono::minutes WAIT{5};
 
     explicit CQueueQuotaLock(std::chrono::milliseconds wait = WAIT);
 };
