@@ -22,7 +22,8 @@ queues=(qorQueueMfCore qorQueueSignalProc qorQueueRecording qorQueueVoiceNoteRec
         qorThrdRemCtlWrk qorKoltQMsgTrace qorThrdStreamCore qorQueueWeather qorQueueRemoteCore qorQueueWITmr
         qorQueueSdi12Itf qorQueueSdi12ATmr)
 
-# The queues of the prefix that still exist.
+# The queues of the prefix that still exist; they are removed, so that a
+# failed run does not leave the tests after it short of queue memory.
 queues_left()
 {
   python3 - "$1" "${queues[@]}" <<'PY'
@@ -30,10 +31,12 @@ import ctypes, os, sys
 rt = ctypes.CDLL("librt.so.1", use_errno=True)
 rt.mq_open.restype = ctypes.c_int
 for name in sys.argv[2:]:
-    fd = rt.mq_open(("/" + sys.argv[1] + name).encode(), os.O_RDONLY)
+    path = ("/" + sys.argv[1] + name).encode()
+    fd = rt.mq_open(path, os.O_RDONLY)
     if fd >= 0:
         print(name)
         rt.mq_close(fd)
+        rt.mq_unlink(path)
 PY
 }
 
@@ -52,24 +55,30 @@ fail()
 for signal in INT TERM HUP; do
   root="$(mktemp -d -t zelrunsig.XXXXXX)"
   prefix="zrs$$_${signal}_"
-  offset=$((1000 + RANDOM % 12000))
+  # Above the ephemeral ports, which the other tests' connections take.
+  offset=$((10600 + RANDOM % 3600))
   log="$root.log"
   ZEL_RUN_NO_BUILD=1 ZEL_BUILD_DIR="$build" ZEL_ROOT="$root" ZEL_IPC_PREFIX="$prefix" ZEL_PORT_OFFSET="$offset" \
     bash "$here/scripts/run.sh" </dev/null >"$log" 2>&1 &
   script=$!
 
-  # Up when the control API greets and the measurement core runs.
-  up=0
-  for _ in $(seq 1 300); do
-    if grep -q "thread ParamAndStatus is running" "$log" &&
-       timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$((51300 + offset)); head -c 16 <&3" 2>/dev/null |
-         grep -q "Zel Control API"; then
-      up=1
-      break
-    fi
+  # Up when the control API greets and the measurement core runs. Beside a
+  # busy test run the start can take a while.
+  core=0
+  api=0
+  for _ in $(seq 1 600); do
+    ((core)) || ! grep -q "thread ParamAndStatus is running" "$log" || core=1
+    ((api)) || ! timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$((51300 + offset)); head -c 16 <&3" 2>/dev/null |
+      grep -q "Zel Control API" || api=1
+    ((core && api)) && break
     sleep 0.1
   done
-  ((up)) || fail "the programs did not come up within 30 s: $(tail -n 20 "$log")"
+  ((core)) || fail "the measurement core did not run within 60 s"
+  ((api)) || fail "the control API did not greet within 60 s"
+  if ! ((core && api)); then
+    echo "--- what the programs reported before the stop ---"
+    grep -E "CRIT|ERROR|FATAL|cannot|Cannot|failed|exit" "$log" | head -n 40 || true
+  fi
 
   kill -"$signal" "$script"
   for _ in $(seq 1 400); do

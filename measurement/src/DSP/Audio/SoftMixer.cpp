@@ -32,7 +32,7 @@ constexpr snd_ctl_elem_iface_t kCard = SND_CTL_ELEM_IFACE_CARD;
 
 // The controls of the instrument's card that the program uses, at their
 // power-on values.
-std::array<CSoftMixer::SElement, 16> g_aElements = {{
+std::array<CSoftMixer::SElement, 17> g_aElements = {{
     {"Pump Freq", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszPumpFreq), 0},
     {"Ref->BufAIn", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszOffOn), 0},
     {"Ref->Gnd", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszRefGnd), 0},
@@ -49,6 +49,7 @@ std::array<CSoftMixer::SElement, 16> g_aElements = {{
     {"S/PDIF", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszDisableEnable), 0},
     {"Chn Sel", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszChnSel), 0},
     {"TESTMUX", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszTestMux), 0},
+    {"VMic Rate", kMixer, SND_CTL_ELEM_TYPE_ENUMERATED, 0, 0, ZEL_ITEMS(kapszVMicRate), 0},
 }};
 #undef ZEL_ITEMS
 

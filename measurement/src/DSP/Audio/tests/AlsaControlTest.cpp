@@ -46,6 +46,7 @@ TEST_F(CMixer, SettingsReadBackByType)
         {"name='Master Playback Volume'", "300", 255},  // limited to the range
         {"name='Master Playback Volume'", "50%", 128},  // 255 * 50 % + 0.5
         {"name='MCLK Tune'", "-12345", -12345},
+        {"name='VMic Rate'", "48kHz", 1},  // the voice microphone's rate, set at start
     };
     for (const SCase& c : kaCases)
     {
