@@ -172,12 +172,16 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
     const std::filesystem::path card = root.path() / "media/SdCard1";
     std::filesystem::create_directories(card / "Projects/P");
 
-    // Without a description: the file system's own figures.
-    const std::filesystem::space_info real = std::filesystem::space(card);
+    // Without a description: the file system's own figures. Other tests
+    // write beside this one, so the space available is bracketed by two
+    // readings rather than compared with one.
+    const std::filesystem::space_info before = std::filesystem::space(card);
     RuntimeEnv::SSpaceInfo info = RuntimeEnv::space("/media/SdCard1");
+    const std::filesystem::space_info after = std::filesystem::space(card);
     EXPECT_TRUE(info.bOk);
-    EXPECT_EQ(info.u64Total, real.capacity);
-    EXPECT_EQ(info.u64Available, real.available);
+    EXPECT_EQ(info.u64Total, before.capacity);
+    EXPECT_LE(info.u64Available, std::max(before.available, after.available));
+    EXPECT_GE(info.u64Available, std::min(before.available, after.available));
     EXPECT_GE(info.u64Free, info.u64Available);
     EXPECT_FALSE(RuntimeEnv::space("/media/NoSuchCard").bOk);
 
@@ -216,5 +220,5 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
     std::ofstream(root.path() / "media/SdCard2.space") << "total 100\nfree 99\n";
     std::filesystem::remove(root.path() / "media/SdCard1.space");
     info = RuntimeEnv::space("/media/SdCard1");
-    EXPECT_EQ(info.u64Total, real.capacity);
+    EXPECT_EQ(info.u64Total, before.capacity);
 }
