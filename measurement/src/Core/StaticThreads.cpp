@@ -6,6 +6,7 @@
 // names a stand-in.
 
 #include "Core/Recording/ResultFileTableNames.h"
+#include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
@@ -19,6 +20,8 @@
 #include "Core/ThreadAccessors.h"
 #include "DSP/SLM/LevelChainStages.h"
 #include "DSP/StandIns/LevelChainStandIns.h"
+#include "DSP/PostProc/DotNetSvr/DotNetSvrController.h"
+#include "DSP/PostProc/DotNetSvr/DotNetSvrSettings.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
@@ -28,7 +31,6 @@
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
-#include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
@@ -134,6 +136,32 @@ void setPostProcOutputs(CPostProcOutputs* pOutputs)
     g_pPostProcOutputs.store(pOutputs, std::memory_order_release);
 }
 
+// The calculation server's settings, read by the post-processing from the
+// core's parameter memory (aligned words, written only by the core).
+namespace
+{
+class CProgramDotNetSvrSettings final : public CDotNetSvrSettingsItf
+{
+public:
+    uint32_t readWord(CParams::Enum eId) override
+    {
+        return ParamData.getValue(eId);
+    }
+};
+std::atomic<CDotNetSvrSettingsItf*> g_pDotNetSvrSettings{nullptr};
+}  // namespace
+
+CDotNetSvrSettingsItf& DotNetSvrSettings()
+{
+    static CProgramDotNetSvrSettings s_Settings;
+    CDotNetSvrSettingsItf* pSettings = g_pDotNetSvrSettings.load(std::memory_order_acquire);
+    return pSettings != nullptr ? *pSettings : s_Settings;
+}
+void setDotNetSvrSettings(CDotNetSvrSettingsItf* pSettings)
+{
+    g_pDotNetSvrSettings.store(pSettings, std::memory_order_release);
+}
+
 namespace
 {
 // The objects that stand in for threads and controllers not built yet.
@@ -172,9 +200,9 @@ CNoiseLocController& noiseLocatorController()
     static CNoiseLocController s;
     return s;
 }
-CCalcServerLinkStandIn& calcServerController()
+CDotNetSvrController& calcServerController()
 {
-    static CCalcServerLinkStandIn s;
+    static CDotNetSvrController s;
     return s;
 }
 CThreadPostProcedures& threadPostProcedures()
