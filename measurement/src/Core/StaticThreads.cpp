@@ -13,6 +13,8 @@
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
+#include "Core/SI/SiPartition.h"
+#include "Core/SI/SiSettings.h"
 #include "Core/SlmSettings/LimitSettings.h"
 #include "Core/Stipa/StipaResults.h"
 #include "Core/SystemService/FileSwitchHandler.h"
@@ -41,7 +43,6 @@
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
-#include "StandIns/SiVisibleSeriesPositionStandIn.h"
 #include "StandIns/StandInControllers.h"
 #include "SwTestComController/SwTestComController.h"
 #include "UIController/UIController.h"
@@ -373,7 +374,7 @@ CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return DspWorkerThreadStandIn(); }
 
 // The neighbours of the core that are not built yet: their stand-ins.
-CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
+CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return SiVisibleSeriesPositionObj; }
 CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
     return StandIn::AsciiRemRecordingFolderStructureHandler;
@@ -397,12 +398,13 @@ CSeriesResultDataManagerItf& SlmResultDataManager() { return StandIn::SlmResultD
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return StandIn::Rt60ResultDataManager; }
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
 CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
+CSiSeriesStoresItf& SiSeriesStores() { return StandIn::SiSeriesStores; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return StandIn::MeasSeriesButtonEventHandler; }
 CSaveButtonStatusItf& SaveButtonStatus() { return StandIn::SaveButtonStatus; }
 CSavePathItf& SavePath() { return SavePathObj; }
-CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler; }
+CTopMenuSelectItf& TopMenuSelectHandler() { return TopMenuSelectHandlerObj; }
 CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
@@ -420,10 +422,10 @@ CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHand
 CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
 CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
-CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return StandIn::PartitionBtnPressedHandler; }
+CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return PartitionBtnPressedHandlerObj; }
 CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {
-    return StandIn::SiToggleLiveValuesVisibilityHandler;
+    return SiToggleLiveValuesVisibilityHandlerObj;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StipaMeasAvrgActiveHandler; }
 // The result managers of the level meter and reverberation time are not

@@ -10,7 +10,7 @@ CSlmResultDataManager StandIn::SlmResultDataManager;
 CRt60ResultDataManager StandIn::Rt60ResultDataManager;
 CMeasSeriesButtonEventHandler StandIn::MeasSeriesButtonEventHandler;
 CSaveButtonStatus StandIn::SaveButtonStatus;
-CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
+CSiSeriesStores StandIn::SiSeriesStores;
 CSiSeriesPositions StandIn::SiSeriesPositions;
 
 unsigned CSiSeriesPositions::getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind)
@@ -89,13 +89,29 @@ void CSaveButtonStatus::setText(CSaveButtonState::Enum eState)
     ZEL_LOG(DEBUG, "CSaveButtonStatus::setText stand-in (%u)", static_cast<unsigned>(eState));
 }
 
-void CTopMenuSelectHandler::updateDsp()
+void CSiSeriesStores::loadSlmSiAverage(CSiBaseMeasurement::Enum eBase)
 {
-    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadSiAverage stand-in (%u)", static_cast<unsigned>(eBase));
 }
 
-void CTopMenuSelectHandler::sendMeasurementSeriesEnable(bool bEnable)
+void CSiSeriesStores::loadRt60SiAverage()
 {
-    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::sendMeasurementSeriesEnable stand-in (%d)", bEnable ? 1 : 0);
+    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadSiAverage stand-in");
+}
+
+void CSiSeriesStores::sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid)
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::sendB2InL2WithValidOrDefaultValues stand-in (%s)",
+            pSpectrum != nullptr && bValid ? "valid" : "default");
+}
+
+void CSiSeriesStores::deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry)
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataStorage::deleteSiSeries stand-in (%u)", static_cast<unsigned>(eEntry));
+}
+
+void CSiSeriesStores::clearRt60SiTables()
+{
+    ZEL_LOG(DEBUG, "CRt60ResultDataStorage::clear stand-in (SI)");
 }
 }  // namespace Qor_Engine

@@ -58,13 +58,16 @@ public:
     void setText(CSaveButtonState::Enum eState) override;
 };
 
-class CTopMenuSelectHandler final : public CTopMenuSelectItf
+// What a sound insulation asks of the level-meter and reverberation-time
+// stores: each call only logs at DEBUG.
+class CSiSeriesStores final : public CSiSeriesStoresItf
 {
 public:
-    void updateDsp() override;
-    // Never yet.
-    bool isMeasFunctionChangeInProgress() const override { return false; }
-    void sendMeasurementSeriesEnable(bool bEnable) override;
+    void loadSlmSiAverage(CSiBaseMeasurement::Enum eBase) override;
+    void loadRt60SiAverage() override;
+    void sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid) override;
+    void deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry) override;
+    void clearRt60SiTables() override;
 };
 }  // namespace Qor_Engine
 
@@ -74,6 +77,6 @@ extern CSlmResultDataManager SlmResultDataManager;
 extern CRt60ResultDataManager Rt60ResultDataManager;
 extern CMeasSeriesButtonEventHandler MeasSeriesButtonEventHandler;
 extern CSaveButtonStatus SaveButtonStatus;
-extern CTopMenuSelectHandler TopMenuSelectHandler;
+extern CSiSeriesStores SiSeriesStores;
 extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn

@@ -17,8 +17,6 @@ CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
 CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
-CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
-CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
 
 bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
@@ -127,19 +125,10 @@ void CM8DigitalIoHandler::handleMeasStop()
     ZEL_LOG(DEBUG, "CM8DigitalIoHandler::handleMeasStop stand-in");
 }
 
-void CPartitionBtnPressedHandler::openStartPartitionPopup()
+void CSaveDialog::openDiskMissingPartitionPopup()
 {
-    ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::openStartPartitionPopup stand-in");
-}
-
-void CPartitionBtnPressedHandler::markPartitionToEnd()
-{
-    ZEL_LOG(DEBUG, "CPartitionBtnPressedHandler::markPartitionToEnd stand-in");
-}
-
-void CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus()
-{
-    ZEL_LOG(DEBUG, "CSiToggleLiveValuesVisibilityHandler::sendSpectrumAndUpdateDspWithLiveStatus stand-in");
+    ZEL_LOG(DEBUG, "CSaveDialog::openDiskMissingPartitionPopup stand-in");
+    PopupManager.storePopup(CPopupWindow::STORAGE_MISSING_PROJECT_START, nullptr, nullptr);
 }
 
 void CCicScheduler::reschedule()

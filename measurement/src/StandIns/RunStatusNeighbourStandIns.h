@@ -33,6 +33,8 @@ public:
     bool isPopupOpen() const override { return false; }
     void setAutoSaveRequest(bool bAuto) override { m_bAutoSaveRequest = bAuto; }
     void setRemote(bool bRemote) override { m_bRemote = bRemote; }
+    // Queues the disk-missing window without callbacks of its own.
+    void openDiskMissingPartitionPopup() override;
 
     static bool m_bAutoSaveRequest;
     static bool m_bRemote;
@@ -126,19 +128,6 @@ public:
     uint32_t getValue() const override { return 0; }
 };
 
-// Sound insulation: a partition is never measuring yet.
-class CPartitionBtnPressedHandler final : public CPartitionBtnPressedItf
-{
-public:
-    void openStartPartitionPopup() override;
-    bool isPartitionRunning() const override { return false; }
-    void markPartitionToEnd() override;
-};
-class CSiToggleLiveValuesVisibilityHandler final : public CSiToggleLiveValuesVisibilityItf
-{
-public:
-    void sendSpectrumAndUpdateDspWithLiveStatus() override;
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
@@ -156,6 +145,4 @@ extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CM8DigitalIoHandler M8DigitalIoHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
-extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;
-extern CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandler;
 }  // namespace Qor_Engine::StandIn
