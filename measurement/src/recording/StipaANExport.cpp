@@ -1,5 +1,6 @@
 #include "recording/StipaANExport.h"
 
+#include "CompilerQuirks.h"
 #include "Core/ThreadAccessors.h"
 #include "RuntimeEnv.h"
 #include "ThreadIdsMeasurement.h"
@@ -48,10 +49,12 @@ void CStipaANExport::createDirectory()
         throw CFileSystemException("could not create " + m_strExportPath);
 }
 
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 void CStipaANExport::appendFileName(const CStipaAmbientNoiseExport::SData& data)
 {
     m_strExportPath += "/" + textOf(data.FileName) + ".txt";
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 bool CStipaANExport::isOverwriteQueryRequired(const CStipaAmbientNoiseExport::SData& data) const
 {
