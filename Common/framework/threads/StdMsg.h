@@ -131,6 +131,11 @@ public:
     // Word 1.
     uint32_t ctrl() const { return m_u32Ctrl; }
     bool isForced() const { return (m_u32Ctrl & CTRL_FLAG_FORCE_TO_UI) != 0; }
+    // The displays take it even where they would skip it.
+    void setForced(bool bForced = true)
+    {
+        m_u32Ctrl = bForced ? (m_u32Ctrl | CTRL_FLAG_FORCE_TO_UI) : (m_u32Ctrl & ~CTRL_FLAG_FORCE_TO_UI);
+    }
     bool hasSilentSendFailure() const { return (m_u32Ctrl & CTRL_FLAG_SILENT_SEND) != 0; }
     void setSilentSendFailure() { m_u32Ctrl |= CTRL_FLAG_SILENT_SEND; }
     bool hasPayload() const { return isPayloadCtrlFlagSet(m_u32Ctrl); }

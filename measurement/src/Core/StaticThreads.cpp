@@ -7,6 +7,7 @@
 
 #include "Core/Cic/CicCheck.h"
 #include "Core/Recording/ResultFileTableNames.h"
+#include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/ResultDataManager.h"
 #include "Core/Recording/Rt60ResultDataManager.h"
@@ -14,6 +15,8 @@
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
+#include "Core/SI/SiPartition.h"
+#include "Core/SI/SiSettings.h"
 #include "Core/SlmSettings/LimitSettings.h"
 #include "Core/SlmSettings/MarkerSettings.h"
 #include "Core/Stipa/StipaResults.h"
@@ -27,6 +30,8 @@
 #include "DSP/RT60/RT60Spectrum.h"
 #include "DSP/SLM/KSet.h"
 #include "DSP/STIPA/STIPASLM.h"
+#include "DSP/PostProc/DotNetSvr/DotNetSvrController.h"
+#include "DSP/PostProc/DotNetSvr/DotNetSvrSettings.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
@@ -50,7 +55,6 @@
 #include "AsciiRemoteCtrl/AsciiRemoteController.h"
 #include "AsciiRemoteCtrl/KoltCoreSocket.h"
 #include "Core/Remote/RemoteServiceHandlers.h"
-#include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/EvtMarkerStandIn.h"
 #include "StandIns/FirmwareVersionStandIn.h"
@@ -71,7 +75,6 @@
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
-#include "StandIns/SiVisibleSeriesPositionStandIn.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
@@ -272,6 +275,32 @@ void setPostProcOutputs(CPostProcOutputs* pOutputs)
     g_pPostProcOutputs.store(pOutputs, std::memory_order_release);
 }
 
+// The calculation server's settings, read by the post-processing from the
+// core's parameter memory (aligned words, written only by the core).
+namespace
+{
+class CProgramDotNetSvrSettings final : public CDotNetSvrSettingsItf
+{
+public:
+    uint32_t readWord(CParams::Enum eId) override
+    {
+        return ParamData.getValue(eId);
+    }
+};
+std::atomic<CDotNetSvrSettingsItf*> g_pDotNetSvrSettings{nullptr};
+}  // namespace
+
+CDotNetSvrSettingsItf& DotNetSvrSettings()
+{
+    static CProgramDotNetSvrSettings s_Settings;
+    CDotNetSvrSettingsItf* pSettings = g_pDotNetSvrSettings.load(std::memory_order_acquire);
+    return pSettings != nullptr ? *pSettings : s_Settings;
+}
+void setDotNetSvrSettings(CDotNetSvrSettingsItf* pSettings)
+{
+    g_pDotNetSvrSettings.store(pSettings, std::memory_order_release);
+}
+
 namespace
 {
 // The objects that stand in for threads and controllers not built yet.
@@ -310,9 +339,9 @@ CNoiseLocController& noiseLocatorController()
     static CNoiseLocController s;
     return s;
 }
-CCalcServerLinkStandIn& calcServerController()
+CDotNetSvrController& calcServerController()
 {
-    static CCalcServerLinkStandIn s;
+    static CDotNetSvrController s;
     return s;
 }
 CThreadPostProcedures& threadPostProcedures()
@@ -505,7 +534,7 @@ CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return &threadDspWorker(); }
 
 // The neighbours of the core that are not built yet: their stand-ins.
-CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return StandIn::SiVisibleSeriesPosition; }
+CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return SiVisibleSeriesPositionObj; }
 CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
     return AsciiRemRecordingFolderStructureHandlerObj;
@@ -547,12 +576,13 @@ CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataMana
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return StandIn::AudioClockTimeShiftForSetup; }
 CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
+CSiSeriesStoresItf& SiSeriesStores() { return StandIn::SiSeriesStores; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return MeasSeriesButtonEventHandlerObj; }
 CSaveButtonStatusItf& SaveButtonStatus() { return SaveButtonStatusObj; }
 CSavePathItf& SavePath() { return SavePathObj; }
-CTopMenuSelectItf& TopMenuSelectHandler() { return StandIn::TopMenuSelectHandler; }
+CTopMenuSelectItf& TopMenuSelectHandler() { return TopMenuSelectHandlerObj; }
 CSaveDialogItf& SaveDialog() { return SaveDialogObj; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
@@ -570,10 +600,10 @@ CAudioFileSetupItf& AudioFileSetupHandler() { return AudioFileSetupHandlerObj; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return M8DigiIoHandler; }
 CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
 CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
-CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return StandIn::PartitionBtnPressedHandler; }
+CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return PartitionBtnPressedHandlerObj; }
 CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {
-    return StandIn::SiToggleLiveValuesVisibilityHandler;
+    return SiToggleLiveValuesVisibilityHandlerObj;
 }
 CStipaAveragingItf& StipaAveragingHandler() { return StipaMeasAvrgActiveHandler; }
 CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)

@@ -6,8 +6,8 @@
 
 namespace Qor_Engine
 {
-CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
 CAudioClockTimeShiftForSetup StandIn::AudioClockTimeShiftForSetup;
+CSiSeriesStores StandIn::SiSeriesStores;
 CSiSeriesPositions StandIn::SiSeriesPositions;
 
 unsigned CSiSeriesPositions::getNumOfSlmPositions(CSiTopMenuSelect::Enum eKind)
@@ -32,18 +32,29 @@ void CSiSeriesPositions::getRt60Position(unsigned u32Position, CRt60MeasSeriesPo
 }
 
 
-void CTopMenuSelectHandler::updateDsp()
+void CSiSeriesStores::loadSlmSiAverage(CSiBaseMeasurement::Enum eBase)
 {
-    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in");
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::loadSiAverage stand-in (%u)", static_cast<unsigned>(eBase));
 }
 
-void CTopMenuSelectHandler::takeSelectionOver()
+void CSiSeriesStores::loadRt60SiAverage()
 {
-    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::takeSelectionOver stand-in");
+    ZEL_LOG(DEBUG, "CRt60ResultDataManager::loadSiAverage stand-in");
 }
 
-void CTopMenuSelectHandler::sendMeasurementSeriesEnable(bool bEnable)
+void CSiSeriesStores::sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid)
 {
-    ZEL_LOG(DEBUG, "CTopMenuSelectHandler::sendMeasurementSeriesEnable stand-in (%d)", bEnable ? 1 : 0);
+    ZEL_LOG(DEBUG, "CSlmResultDataManager::sendB2InL2WithValidOrDefaultValues stand-in (%s)",
+            pSpectrum != nullptr && bValid ? "valid" : "default");
+}
+
+void CSiSeriesStores::deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry)
+{
+    ZEL_LOG(DEBUG, "CSlmResultDataStorage::deleteSiSeries stand-in (%u)", static_cast<unsigned>(eEntry));
+}
+
+void CSiSeriesStores::clearRt60SiTables()
+{
+    ZEL_LOG(DEBUG, "CRt60ResultDataStorage::clear stand-in (SI)");
 }
 }  // namespace Qor_Engine

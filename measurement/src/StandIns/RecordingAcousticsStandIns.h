@@ -36,20 +36,22 @@ public:
     int32_t m_i32Shift = 0;
 };
 
-class CTopMenuSelectHandler final : public CTopMenuSelectItf
+// What a sound insulation asks of the level-meter and reverberation-time
+// stores: each call only logs at DEBUG.
+class CSiSeriesStores final : public CSiSeriesStoresItf
 {
 public:
-    void updateDsp() override;
-    // Never yet.
-    bool isMeasFunctionChangeInProgress() const override { return false; }
-    void sendMeasurementSeriesEnable(bool bEnable) override;
-    void takeSelectionOver() override;
+    void loadSlmSiAverage(CSiBaseMeasurement::Enum eBase) override;
+    void loadRt60SiAverage() override;
+    void sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid) override;
+    void deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry) override;
+    void clearRt60SiTables() override;
 };
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
-extern CTopMenuSelectHandler TopMenuSelectHandler;
 extern CAudioClockTimeShiftForSetup AudioClockTimeShiftForSetup;
+extern CSiSeriesStores SiSeriesStores;
 extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn

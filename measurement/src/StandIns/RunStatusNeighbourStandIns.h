@@ -48,20 +48,6 @@ public:
     uint32_t getValue() const override { return 0; }
 };
 
-// Sound insulation: a partition is never measuring yet.
-class CPartitionBtnPressedHandler final : public CPartitionBtnPressedItf
-{
-public:
-    void openStartPartitionPopup() override;
-    bool isPartitionRunning() const override { return false; }
-    void markPartitionToEnd() override;
-    void triggerPartitionFinish() override;
-};
-class CSiToggleLiveValuesVisibilityHandler final : public CSiToggleLiveValuesVisibilityItf
-{
-public:
-    void sendSpectrumAndUpdateDspWithLiveStatus() override;
-};
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
@@ -70,6 +56,4 @@ extern CSlmAutoRunHandler SlmAutoRunHandler;
 extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CLoadedMeasurementTime LoadedMeasurementTime;
 extern CConfigLoadStateHandler ConfigLoadStateHandler;
-extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;
-extern CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandler;
 }  // namespace Qor_Engine::StandIn

@@ -15,6 +15,35 @@ unsigned CAcousticsRecordingServices::handle(const char* pszHandler, const CStdM
         m_Import.onScrollImportList(msg);
     else if (is("onStipaSelectEntry"))
         m_Import.onSelectEntry(msg);
+    else if (is("onMsgRequestSourceRoomContent"))
+        m_SiExplorers.onMsgRequestSourceRoomContent(msg);
+    else if (is("onMsgRequestReceivingRoomContent"))
+        m_SiExplorers.onMsgRequestReceivingRoomContent(msg);
+    else if (is("onMsgScrollSourceRoomExplorerList"))
+        m_SiExplorers.onMsgScrollSourceRoomExplorerList(msg);
+    else if (is("onMsgScrollReceivingRoomExplorerList"))
+        m_SiExplorers.onMsgScrollReceivingRoomExplorerList(msg);
+    else if (is("onMsgSourceRoomAction"))
+        m_SiExplorers.onMsgSourceRoomAction(msg);
+    else if (is("onMsgReceivingRoomAction"))
+        m_SiExplorers.onMsgReceivingRoomAction(msg);
+    else if (is("onMsgSiImportPathSetup"))
+        return static_cast<unsigned>(m_SiExplorers.onMsgSiImportDstPathSetup(msg));
+    else if (is("onImportExplorerListReset"))
+        m_SiExplorers.onListReset(msg);
+    else if (is("onMsgCurrentMeasurementFolder"))
+        m_SiExplorers.onCurrentMeasurementFolder(msg);
+    else if (is("onMsgStorageMountPath"))
+    {
+        // The explorers learn the storage as every other service does.
+        m_SiExplorers.onMsgStorageMountPath(msg);
+        return m_Others.handle(pszHandler, msg);
+    }
+    else if (is("onMsgProjectNameSave"))
+    {
+        m_SiExplorers.onProjectName(msg);
+        return m_Others.handle(pszHandler, msg);
+    }
     else
         return m_Others.handle(pszHandler, msg);
     return 0;

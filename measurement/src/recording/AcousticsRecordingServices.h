@@ -1,6 +1,6 @@
 #pragma once
 // The recording thread's services of room and building acoustics: the STIPA
-// ambient-noise export and import. Rows of the recording thread's table that
+// ambient-noise export and import, and the sound-insulation import explorers. Rows of the recording thread's table that
 // name one of these handlers are served here; every other service goes on
 // to the services the program was given.
 //
@@ -9,6 +9,7 @@
 #include "recording/RecordingNeighbours.h"
 #include "recording/StipaANExport.h"
 #include "recording/StipaANImport.h"
+#include "recording/explorer/SiFileExplorers.h"
 
 namespace Qor_Engine
 {
@@ -34,15 +35,21 @@ public:
         m_Others.deleteTemporaryVoiceMicRecording(setup);
     }
     void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
-    void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
+    void onTopProjectsFolder(const CStdMsg& msg) override
+    {
+        m_SiExplorers.onMsgTopProjectsFolder(msg);
+        m_Others.onTopProjectsFolder(msg);
+    }
     unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
 
     CStipaANExport& ambientNoiseExport() { return m_Export; }
     CStipaANImportList& ambientNoiseImport() { return m_Import; }
+    CSiFileExplorers& siExplorers() { return m_SiExplorers; }
 
 private:
     CRecordingServicesItf& m_Others;
     CStipaANExport m_Export;
     CStipaANImportList m_Import;
+    CSiFileExplorers m_SiExplorers;
 };
 }  // namespace Qor_Engine

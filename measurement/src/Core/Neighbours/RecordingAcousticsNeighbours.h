@@ -95,6 +95,26 @@ public:
 };
 CSiSeriesPositionsItf& SiSeriesPositions();
 
+// What a sound insulation does with the level-meter and reverberation-time
+// result stores besides their series.
+class CSiSeriesStoresItf
+{
+public:
+    virtual ~CSiSeriesStoresItf() = default;
+    // The entry's positions count stored and shown, its average read and
+    // handed to the average manager.
+    virtual void loadSlmSiAverage(CSiBaseMeasurement::Enum eBase) = 0;
+    virtual void loadRt60SiAverage() = 0;
+    // SI_SEND_B2_MEAS_IN_L2 to the signal processing: the spectrum, or every
+    // value undefined with count 0 when there is none (nullptr, or not valid).
+    virtual void sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid) = 0;
+    // The stored rows of a level series entry in the core database.
+    virtual void deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry) = 0;
+    // The sound insulation's reverberation cycle and series tables.
+    virtual void clearRt60SiTables() = 0;
+};
+CSiSeriesStoresItf& SiSeriesStores();
+
 class CStipaRecordingManagerItf
 {
 public:
@@ -152,7 +172,9 @@ public:
     // A change of the measurement function is in progress.
     virtual bool isMeasFunctionChangeInProgress() const = 0;
     virtual void sendMeasurementSeriesEnable(bool bEnable) = 0;
-    // A series has ended outside a partition: the pending selection is taken.
+    // For the series-finish handlers: a selection waits for the running
+    // series to end, and is taken over once it has.
+    virtual bool isSelectionChangePending() const { return false; }
     virtual void takeSelectionOver() = 0;
 };
 CTopMenuSelectItf& TopMenuSelectHandler();

@@ -35,6 +35,8 @@ public:
     virtual void setRemote(bool bRemote) = 0;
     // A result that arrives after the measurement (STIPA) is offered for saving.
     virtual void openAtResultReceived() {}
+    // No medium for the partition that is to start.
+    virtual void openDiskMissingPartitionPopup() {}
 };
 CSaveDialogItf& SaveDialog();
 
@@ -221,7 +223,9 @@ public:
     // A sound-insulation partition is measuring.
     virtual bool isPartitionRunning() const = 0;
     virtual void markPartitionToEnd() = 0;
-    // The series of the partition's last entry has ended: the partition ends.
+    // For the series-finish handlers: the partition ends once the running
+    // series has.
+    virtual bool isPartitionFinishPending() const { return false; }
     virtual void triggerPartitionFinish() = 0;
 };
 CPartitionBtnPressedItf& PartitionBtnPressedHandler();

@@ -64,7 +64,10 @@ public:
     void openDiskFullPopup();
     void openDiskMissingStopPopup() { openDiskStatePopup(CPopupWindow::STORAGE_MISSING_MEAS_STOP, true); }
     void openDiskMissingSavePopup() { openDiskStatePopup(CPopupWindow::STORAGE_MISSING_SAVE, false); }
-    void openDiskMissingPartitionPopup() { openDiskStatePopup(CPopupWindow::STORAGE_MISSING_PROJECT_START, false); }
+    void openDiskMissingPartitionPopup() override
+    {
+        openDiskStatePopup(CPopupWindow::STORAGE_MISSING_PROJECT_START, false);
+    }
     void openDiskMissingSeriesPopup() { openDiskStatePopup(CPopupWindow::STORAGE_MISSING_SERIES_START, false); }
     void closeDiskFullPopupByTimer();
     void setErrorPopupClosed();

@@ -5,7 +5,7 @@
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/RecordingManager.h"
 #include "Core/Recording/SavePath.h"
-#include "Core/SI/SiPartitionTimes.h"
+#include "Core/SI/PartitionStartTime.h"
 #include "DataTypeBase.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "ValueSets/SpectrumSelections.h"
@@ -333,15 +333,15 @@ void CSiFinalReportHandler::sendSetupToReporting()
     auto& s = *static_cast<CSiReportingSetup::SData*>(h.dataptr());
     try
     {
-        SiPartitionTimes.setStopToNow();
+        PartitionStartTime.setStopToNow();
         CRecordingFcnBase::fillGeneralSetupBuffer(&s.GeneralSetup);
         CRecordingFcnBase::fillHwSetupBuffer(&s.HwSetup);
         SavePathObj.setMeasSeriesIdx(CRecordingPathSetup::NONE);
         SavePathObj.get(&s.PathSetup);
         s.PathSetup.SiBaseMeasurement = 0;
         std::memset(s.PathSetup.NamePrefix.String, 0, sizeof(s.PathSetup.NamePrefix.String));
-        s.GeneralSetup.StartTime = SiPartitionTimes.start() / 1000 * 1000;
-        s.Duration = SiPartitionTimes.durationMs();
+        s.GeneralSetup.StartTime = PartitionStartTime.get() / 1000 * 1000;
+        s.Duration = PartitionStartTime.getTimeSinceStart();
         const uint32_t u32Res = ParamData.getValue(CParams::SI_OCTAVE_RESOLUTION);
         s.OctaveResolution = CRt60SpectrumOctRes::m_eTwelfthOctMapTable[u32Res < CRt60SpectrumOctRes::ENUM_N ? u32Res : 0];
         s.RtMode = isRt60ModeT30() ? CRT60TMeas::T30 : CRT60TMeas::T20;

@@ -3,6 +3,7 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/Recording/SlmResultDataStorage.h"
 #include "Core/ParamMemory/ParamRequestHandler.h"
+#include "Core/Recording/SiAverageManager.h"
 #include "Core/StartupSync/StartupSync.h"
 #include "Core/Stipa/StipaResults.h"
 #include "Core/ThreadAccessors.h"
@@ -78,7 +79,12 @@ protected:
         for (unsigned i = 0; i < list.getNumOfParams(); ++i)
         {
             const CParams::Enum eId = list.getParam(i);
-            au32.push_back(eId == CParams::GLOBAL_STATE_SET_B ? GlobalStateB.getCurrentWord() : ParamData.getValue(eId));
+            // A parameter with a handler of its own (another test may have
+            // registered it) has that handler's value.
+            auto* pHandler = dynamic_cast<CCoreParamHandler*>(ParamDispatchTabObj.getObj(eId));
+            au32.push_back(eId == CParams::GLOBAL_STATE_SET_B ? GlobalStateB.getCurrentWord()
+                           : pHandler != nullptr               ? pHandler->getValue(eId)
+                                                               : ParamData.getValue(eId));
         }
         return au32;
     }
@@ -170,13 +176,16 @@ TEST_F(CDspSetupTest, AnEnabledSeriesIsSwitchedOnAndLoaded)
 TEST_F(CDspSetupTest, TheLevelMeterUnderSoundInsulationGetsTheSoundInsulationListsToo)
 {
     setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
+    setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
     dspRequests(CParams::SLM_DSP_SETUP);
     EXPECT_EQ(idsOf(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::SLM_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP,
                                                                    CParams::SYNC_SETUP_FINISHED}));
-    EXPECT_EQ(idsOf(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SI_DSP_SETUP,
-                                                              CParams::SLM_MEAS_SERIES_ENABLED,
-                                                              CParams::SYNC_SETUP_FINISHED}));
-    EXPECT_EQ(m_Log.count(DEBUG, "CTopMenuSelectHandler::updateDsp stand-in"), 1u);
+    // The top menu's level series: its positions, split time and bar signal.
+    EXPECT_EQ(idsOf(m_Dsp.takeAll()),
+              (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::SLM_MEAS_SERIES_ENABLED,
+                                     CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT, CParams::SLM_SPECTRUM_SIGNAL_SELECT_BAR,
+                                     CParams::SYNC_SETUP_FINISHED}));
+    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 1u);
 }
 
 TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
@@ -185,27 +194,32 @@ TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
     {
         CParams::Enum eSetup;
         CMeasFunction::Enum eActive;
+        uint32_t u32SiSelection;  // the top menu of a sound insulation
         std::vector<uint32_t> aPostProc;
         std::vector<uint32_t> aDsp;
     };
     const SCase kaCases[] = {
         // Nothing stored: the result manager's load answers with the abort.
-        {CParams::RT60_DSP_SETUP, CMeasFunction::REVERBERATION_TIME,
+        {CParams::RT60_DSP_SETUP, CMeasFunction::REVERBERATION_TIME, CSiTopMenuSelect::T2,
          {CParams::RT60_POST_PROC_SETUP, CParams::RT60_REPORT_ABORT, CParams::SYNC_SETUP_FINISHED},
          {CParams::RT60_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
-        {CParams::RT60_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
+        {CParams::RT60_DSP_SETUP, CMeasFunction::SOUND_INSULATION, CSiTopMenuSelect::T2,
          {CParams::RT60_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP, CParams::RT60_MEAS_SERIES_ENABLED,
           CParams::SYNC_SETUP_FINISHED},
          {CParams::RT60_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
-        {CParams::SI_DSP_SETUP, CMeasFunction::SOUND_INSULATION,
+        {CParams::SI_DSP_SETUP, CMeasFunction::SOUND_INSULATION, CSiTopMenuSelect::D,
          {CParams::SI_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},
          {CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
     };
     setStored(CParams::RT60_MEAS_SERIES_ENABLED, COffOn::OFF);
+    // No averages kept: a result entry has none to send.
+    SiAverageManagerObj.storage().clear();
+    SiAverageManagerObj.forget();
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(CParams::m_pi8ParamNameTable[c.eSetup]);
         setStored(CParams::MEAS_FUNCTION, c.eActive);
+        setStored(CParams::SI_TOP_MENU_SELECT, c.u32SiSelection);
         dspRequests(c.eSetup);
         EXPECT_EQ(idsOf(m_PostProc.takeAll()), c.aPostProc);
         EXPECT_EQ(idsOf(m_Dsp.takeAll()), c.aDsp);

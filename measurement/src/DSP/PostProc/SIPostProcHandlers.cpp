@@ -1,6 +1,8 @@
 #include "DSP/PostProc/SIPostProcHandlers.h"
 
+#include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcParam.h"
+#include "ThreadIdsMeasurement.h"
 #include "DSP/PostProc/SIUpdateEvent.h"
 #include "DSP/PostProc/SoundInsMeas.h"
 #include "ValueSets/AcousticsSets.h"
@@ -21,6 +23,7 @@ CSIPartitionAreaSize SIPartitionAreaSize;
 CSIAngleOfIncidence SIAngleOfIncidence;
 CSISpectrumZoomXStartIdx SISpectrumZoomXStartIdx;
 CSISpectrumZoomXStopIdx SISpectrumZoomXStopIdx;
+CSISpectrumZoomPanX SISpectrumZoomPanX;
 CSIImpactSource SIImpactSource;
 CSIFacadeMethod SIFacadeMethod;
 CSIPartitionType SIPartitionType;
@@ -113,5 +116,13 @@ void CSISpectrumZoomXStartIdx::handleParam(CStdMsg& msg)
 void CSISpectrumZoomXStopIdx::handleParam(CStdMsg& msg)
 {
     PostProcParam.m_u32SiZoomStop = msg.getUInt();
+}
+void CSISpectrumZoomPanX::handleParam(CStdMsg& msg)
+{
+    const uint64_t u64Value =
+        (static_cast<uint64_t>(PostProcParam.m_u32SiZoomStop) << 32) | PostProcParam.m_u32SiZoomStart;
+    CStdMsg answer(CParams::SI_SPECTRUM_ZOOM_PAN_X, POSTPROC, u64Value);
+    answer.setClient(msg.getClient());
+    PostProcOutputs().sendToCore(answer);
 }
 }  // namespace Qor_Engine

@@ -69,6 +69,13 @@ class CSISpectrumZoomXStopIdx final : public TPostProcHandlerFor<CParams::SI_SPE
 public:
     void handleParam(CStdMsg& msg) override;
 };
+// The core passes a display's read of the spectrum x-zoom on: answered from
+// this thread's store (start low word, stop high word) to that display.
+class CSISpectrumZoomPanX final : public TPostProcHandlerFor<CParams::SI_SPECTRUM_ZOOM_PAN_X>
+{
+public:
+    void handleParam(CStdMsg& msg) override;
+};
 // The settings whose value the post-processing reads from the parameter
 // memory: they keep nothing of their own.
 template <CParams::Enum eId>
@@ -92,6 +99,7 @@ extern CSIPartitionAreaSize SIPartitionAreaSize;
 extern CSIAngleOfIncidence SIAngleOfIncidence;
 extern CSISpectrumZoomXStartIdx SISpectrumZoomXStartIdx;
 extern CSISpectrumZoomXStopIdx SISpectrumZoomXStopIdx;
+extern CSISpectrumZoomPanX SISpectrumZoomPanX;
 extern CSIImpactSource SIImpactSource;
 extern CSIFacadeMethod SIFacadeMethod;
 extern CSIPartitionType SIPartitionType;

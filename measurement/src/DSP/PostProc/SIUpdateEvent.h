@@ -31,6 +31,7 @@ public:
     void RaiseEvents(CParams::Enum eId);
     // Whether the byte was set; it is cleared.
     bool Take(EByte eByte);
+    void Raise(EByte eByte) { m_au8Event[eByte] = 1; }
     bool IsRaised(EByte eByte) const { return m_au8Event[eByte] != 0; }
     void ClearAll() { m_au8Event = {}; }
 

@@ -1,5 +1,7 @@
 #include "DSP/PostProc/SoundInsMeas.h"
 
+#include "DSP/PostProc/PostProcThread.h"
+
 namespace Qor_Engine
 {
 SoundInsMeas SoundInsMeasInst;
@@ -23,7 +25,9 @@ void setSiControllerEvents(CSiControllerEvents* pEvents)
 
 CSiControllerEvents* siControllerEvents()
 {
-    return g_pControllerEvents;
+    if (g_pControllerEvents != nullptr)
+        return g_pControllerEvents;
+    return dynamic_cast<CSiControllerEvents*>(CThreadPostProcedures::CalcServer());
 }
 
 SoundInsMeas::SoundInsMeas()

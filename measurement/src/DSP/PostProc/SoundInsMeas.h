@@ -59,8 +59,8 @@ public:
 
 extern SoundInsMeas SoundInsMeasInst;
 
-// What the sound-insulation handlers tell the calculation-server controller;
-// the controller registers itself while it exists.
+// What the sound-insulation handlers tell the calculation-server controller:
+// the one set here (tests), else that of the running post-processing thread.
 class CSiControllerEvents
 {
 public:

@@ -8,7 +8,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
-#include "Core/SI/SiPartitionTimes.h"
+#include "Core/SI/PartitionStartTime.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/PostProc/tests/PostProcTestSupport.h"
@@ -258,7 +258,7 @@ TEST_F(CSiAverageManagerTest, FinalReportMessagesToTheRecordingThread)
     const float f32Volume = 80.0f;
     ParamData.setValue(CParams::SI_ANGLE_OF_INCIDENCE, &f32Angle, 4);
     ParamData.setValue(CParams::SI_SENDING_ROOM_VOLUME, &f32Volume, 4);
-    SiPartitionTimes.setStart(kStartMs - 60000);
+    PartitionStartTime.set(kStartMs - 60000);
     // L1-1: two positions and the average, L2-1: one, the rest none; T2: two.
     auto add = [](unsigned k, unsigned u32Positions) {
         for (unsigned i = 0; i <= u32Positions; ++i)

@@ -7,7 +7,7 @@
 #include "Core/Rt60/Rt60CoreHandlers.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "StandIns/SiVisibleSeriesPositionStandIn.h"
+#include "Core/SI/SiPartition.h"
 #include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>
@@ -236,10 +236,11 @@ TEST_F(CRt60CoreHandlersTest, SoundInsulationFixesTheReverberationSettingsToItsM
     EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_T2), 0x00010002u);
     ASSERT_EQ(shown(CParams::RT60_MEAS_SERIES_NUM_OF_POSITIONS).size(), 1u);
     EXPECT_EQ(shown(CParams::RT60_MEAS_SERIES_NUM_OF_POSITIONS)[0].low(), 0x00010002u);
-    const unsigned u32Calls = StandIn::SiVisibleSeriesPosition.m_u32Calls;
+    GlobalStateA.setBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
     from(POSTPROC, CParams::RT60_MEAS_SERIES_VISIBLE_POSITION, 2);
-    EXPECT_EQ(StandIn::SiVisibleSeriesPosition.m_u32Calls, u32Calls + 1);
-    EXPECT_EQ(StandIn::SiVisibleSeriesPosition.m_u32Last, 2u);
+    EXPECT_EQ(SiVisibleSeriesPositionObj.get(), 2u);
+    GlobalStateA.clearBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
+    SiVisibleSeriesPositionObj.reset();
     EXPECT_EQ(ParamData.getValue(CParams::RT60_MEAS_SERIES_VISIBLE_POSITION), 2u);
 }
 

@@ -124,8 +124,8 @@ CStdMsg rt60Setup(const std::vector<uint32_t>& au32Values)
 TEST_F(CPostProcThreadTest, SetUpListReachesEachHandlerThenTheSignalProcessingOnce)
 {
     ASSERT_EQ(Reverberation_TimePostProcInit.getNumOfParams(), 12u);
-    // The calculation server's parameters have no handler here yet: a recorder takes them.
-    CRecordingHandler recorder({CParams::UNITS_STI, CParams::DOTNETSVR_STATUS, CParams::DOTNETSVR_STATUS_STRING});
+    // UNITS_STI has no handler of this thread: a recorder takes it.
+    CRecordingHandler recorder({CParams::UNITS_STI});
     m_pThread->initDispatchTable();
     CRT60 analyser;
     CRT60_TimeResult timeResult(POSTPROC, &analyser);
@@ -134,8 +134,8 @@ TEST_F(CPostProcThreadTest, SetUpListReachesEachHandlerThenTheSignalProcessingOn
     ASSERT_EQ(queue(rt60Setup(au32Values)), 0);
     ASSERT_TRUE(m_pThread->RunPass());
 
-    ASSERT_EQ(recorder.m_aCalls.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i)
+    ASSERT_EQ(recorder.m_aCalls.size(), 1u);
+    for (std::size_t i = 0; i < 1; ++i)
     {
         EXPECT_EQ(recorder.m_aCalls[i].u32Value, au32Values[i + 1]);
         EXPECT_EQ(recorder.m_aCalls[i].u32Client, 0u) << "as if it had come on its own";

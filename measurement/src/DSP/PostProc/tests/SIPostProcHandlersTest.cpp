@@ -194,6 +194,24 @@ TEST_F(CSIPostProcHandlersTest, AveragesGoToTheControllerAndTheInputVectors)
     }
 }
 
+// The core passes a display's read of the x-zoom on: the answer comes from
+// this thread's store, to that display.
+TEST_F(CSIPostProcHandlersTest, ZoomReadIsAnsweredFromTheStore)
+{
+    dispatch(CParams::SI_SPECTRUM_ZOOM_X_START_IDX, 11);
+    dispatch(CParams::SI_SPECTRUM_ZOOM_X_STOP_IDX, 27);
+    m_Sent.clear();
+    CStdMsg msg(CParams::SI_SPECTRUM_ZOOM_PAN_X, MFCORE, uint64_t{0x0000000500000001});
+    msg.setClient(0x10001);
+    m_pThread->GetDispatchTable().handleParam(msg, "test");
+    const std::vector<SPostProcSent> answer = m_Sent.of(CParams::SI_SPECTRUM_ZOOM_PAN_X);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].eTo, ETo::CORE);
+    EXPECT_EQ(answer[0].low(), 11u);
+    EXPECT_EQ(answer[0].high(), 27u);
+    EXPECT_EQ(answer[0].u32Client, 0x10001u);
+}
+
 TEST(SoundInsMeasDefaults, RoomsAreaAngleAndBands)
 {
     const SoundInsMeas m;
