@@ -185,7 +185,6 @@ TEST_F(CDspSetupTest, TheLevelMeterUnderSoundInsulationGetsTheSoundInsulationLis
               (std::vector<uint32_t>{CParams::SLM_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::SLM_MEAS_SERIES_ENABLED,
                                      CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT, CParams::SLM_SPECTRUM_SIGNAL_SELECT_BAR,
                                      CParams::SYNC_SETUP_FINISHED}));
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSeries stand-in"), 1u);
 }
 
 TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
@@ -203,9 +202,10 @@ TEST_F(CDspSetupTest, EveryFunctionsSetUpEndsWithTheFinish)
         {CParams::RT60_DSP_SETUP, CMeasFunction::REVERBERATION_TIME, CSiTopMenuSelect::T2,
          {CParams::RT60_POST_PROC_SETUP, CParams::RT60_REPORT_ABORT, CParams::SYNC_SETUP_FINISHED},
          {CParams::RT60_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
+        // No series stored either: its load resets the series.
         {CParams::RT60_DSP_SETUP, CMeasFunction::SOUND_INSULATION, CSiTopMenuSelect::T2,
          {CParams::RT60_POST_PROC_SETUP, CParams::SI_POST_PROC_SETUP, CParams::RT60_MEAS_SERIES_ENABLED,
-          CParams::SYNC_SETUP_FINISHED},
+          CParams::RT60_MEAS_SERIES_RESET, CParams::SYNC_SETUP_FINISHED},
          {CParams::RT60_DSP_SETUP, CParams::SI_DSP_SETUP, CParams::SYNC_SETUP_FINISHED}},
         {CParams::SI_DSP_SETUP, CMeasFunction::SOUND_INSULATION, CSiTopMenuSelect::D,
          {CParams::SI_POST_PROC_SETUP, CParams::SYNC_SETUP_FINISHED},

@@ -237,7 +237,7 @@ TEST_F(CSiCoreHandlersTest, PartitionButtonStartsAPartition)
                                                             CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT}));
     for (CParams::Enum eId : kaePositions)
         EXPECT_EQ(ParamData.getValue(eId), 0u) << CParams::m_pi8ParamNameTable[eId];
-    EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (5)"), 1u);
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), 5u);
     EXPECT_NE(PartitionStartTime.get(), 0u);
 
     fromUi(CParams::SI_PARTITION_BUTTON_PRESSED, 1);
@@ -293,7 +293,7 @@ TEST_F(CSiCoreHandlersTest, EndingAPartition)
     m_PostProc.drain();
     fromUi(CParams::SI_PARTITION_BUTTON_PRESSED, 1);
     confirmPopup(CPopupButton::OK);
-    EXPECT_EQ(m_Log.count(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "finish SLM measurement series"), 1u);  // an L1/L2 entry is a level series
     EXPECT_TRUE(PartitionBtnPressedHandler().isPartitionFinishPending());
     EXPECT_TRUE(m_PostProc.takeAll().empty());
     // The series-finish handler, once the series has ended.
@@ -307,7 +307,7 @@ TEST_F(CSiCoreHandlersTest, EndingAPartition)
     from(POSTPROC, CParams::SI_PARTITION_FINISH, 0);
     EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_IMPORT_RESET_EXPLORER_LIST}));
     EXPECT_EQ(GlobalStateA.getCurrentWord() & kA16A17, 0u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (4)"), 1u);
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), 4u);
     EXPECT_FALSE(PartitionBtnPressedHandlerObj.isPartitionRunning());
 }
 
@@ -472,7 +472,7 @@ TEST_F(CSiCoreHandlersTest, TopMenuSwitchesTheFunctionUnderneath)
     GlobalStateA.setBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
     m_Log.clear();
     fromUi(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L2_1);
-    EXPECT_EQ(m_Log.count(DEBUG, "CMeasSeriesButtonEventHandler::triggerMeasSeriesFinish stand-in"), 1u);
+    EXPECT_EQ(m_Log.count(DEBUG, "finish SLM measurement series"), 1u);  // an L1/L2 entry is a level series
     EXPECT_TRUE(TopMenuSelectHandler().isSelectionChangePending());
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::L1_2));
     TopMenuSelectHandler().takeSelectionOver();
