@@ -55,6 +55,11 @@ protected:
         setStored(CParams::RT60_MEAS_SERIES_ENABLED, 0);
         watchQueue(m_Dsp);
         watchQueue(m_PostProc);
+        // Registering publishes what the handlers' start-up state changed in
+        // the global state words (the CEM lock's bit, the save button's);
+        // that is the set-up's, not what a test's message caused.
+        m_Links.clear();
+        m_Log.clear();
     }
     ~CMeasFunctionTest() override { SavePath().setPartitionFlag(false); }
 
