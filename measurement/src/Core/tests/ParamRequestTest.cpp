@@ -20,7 +20,10 @@ namespace
 class CAnsweringHandler final : public CCoreParamHandler
 {
 public:
-    static constexpr CParams::Enum PARAM = CParams::RESERVED_70;  // no handler of the program takes it
+    // No handler of the program takes it (the system service stores it); it
+    // has a wire id, so the remote control's socket carries it, and no debug
+    // id, so the software-test tool's does not.
+    static constexpr CParams::Enum PARAM = CParams::REMOTE_UI_OFF_TIME_VALUE;
 
     bool registerObjectToDispatcher() override { return registerMyParam(PARAM); }
     void handleUiParam(CStdMsg& msg) override { storeAndSendToAllUis(msg); }
