@@ -3,6 +3,7 @@
 // remote service drive them.
 
 #include "Accessory/AccessoryHandlers.h"
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/RunStatus/RunStatusHandlers.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -60,6 +62,8 @@ protected:
 
     CQueueReader m_Explorer{(ICommQSAccessoryExpl(), "qorQueueAccessoryExpl")};
     CQueueReader m_M8{(ICommQSM8OneWire(), "qorQueueM8OneWire")};
+    // Where the remote-core link announces the remote service.
+    CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 }  // namespace
 
@@ -116,6 +120,11 @@ TEST_F(CAccessoryHandlersTest, AnalogOutputSettingsOfTheRemoteServiceAreChecked)
 
 TEST_F(CAccessoryHandlersTest, AccessoryScansWaitForTheEndOfAMeasurement)
 {
+    // The remote service's core has announced itself: the link to it sends a
+    // scan at once instead of dropping it, so what it carries (or not) is
+    // what the handler decided.
+    dynamic_cast<CKoltCoreSocket&>(*ICommKoltCoreCtrl()).notifyRemoteHasStarted();
+    m_Core.drain();
     from(PAVOCORE, CParams::ACCESSORY_SCAN, 1);
     EXPECT_EQ(m_Explorer.takeAll().size(), 1u);
     from(LOCALUI, CParams::UI_RUNSTAT_EVENT, COnUiRunstatEvent::START);
@@ -128,14 +137,22 @@ TEST_F(CAccessoryHandlersTest, AccessoryScansWaitForTheEndOfAMeasurement)
     EXPECT_TRUE(m_Links.to(REMCORSOCK).empty());
     from(LOCALUI, CParams::UI_RUNSTAT_EVENT, COnUiRunstatEvent::STOP);
     from(DSP, CParams::DSP_RUNSTAT_EVENT, COnDspRunstatEvent::MEAS_STOPPED);
-    // Stopped: the weather scan goes to the remote service with pin 2's bus.
+    // Stopped: the weather scan goes to the remote service as its scan
+    // request (the accessory-scan exchange, 9), whose scan kind follows pin
+    // 2: the SDI-12 bus (0) or, here, the S/PDIF output (1).
     setStored(CParams::M8_DIGI_IO_PIN2, 1);
     from(ACCESSEXPL, CParams::WEATHER_SENSOR_ACCESSORY_SCAN, 0);
-    std::vector<uint64_t> au64;
+    std::vector<SSent> aScans;
     for (const SSent& s : m_Links.to(REMCORSOCK))
-        if (s.u32Id == CParams::WEATHER_SENSOR_ACCESSORY_SCAN)
-            au64.push_back(s.u64Value);
-    EXPECT_EQ(au64, std::vector<uint64_t>{uint64_t{1} << 32});
+        if (s.u32Id == CParams::KOLT_WEATHER_SENSOR_ACCESSORY_SCAN_REQ)
+            aScans.push_back(s);
+    ASSERT_EQ(aScans.size(), 1u);
+    CKoltWeatherStartData::SData request{};
+    ASSERT_EQ(aScans[0].au8Payload.size(), sizeof(request));
+    std::memcpy(&request, aScans[0].au8Payload.data(), sizeof(request));
+    EXPECT_EQ(request.Sync.SyncId, 9u);
+    EXPECT_EQ(request.Sync.OpCode, 0u);
+    EXPECT_EQ(request.ScanAttrib, 1u);
 }
 
 TEST_F(CAccessoryHandlersTest, TheKeypadDecidesWhetherButtonMarkersAreAvailable)
