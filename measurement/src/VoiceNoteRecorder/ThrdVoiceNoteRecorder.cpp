@@ -5,6 +5,8 @@
 #include "ThreadIdsMeasurement.h"
 #include "ZelLog.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 
 namespace Qor_Engine
@@ -14,6 +16,43 @@ CThrdVoiceNoteRecorder::CThrdVoiceNoteRecorder(SLinks links)
       m_Links(std::move(links))
 {
     m_Ctrl.setRunStateStopped(m_Links.runStateStopped);
+}
+
+int CThrdVoiceNoteRecorder::terminate()
+{
+    m_bStopRequested = true;
+    return CThreadQueueBase::terminate();
+}
+
+void CThrdVoiceNoteRecorder::sleepUnlessStopped(std::chrono::milliseconds duration) const
+{
+    constexpr std::chrono::milliseconds kSlice{20};
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (!m_bStopRequested.load())
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
+            return;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kSlice, end - now));
+    }
+}
+
+bool CThrdVoiceNoteRecorder::waitForAlsa()
+{
+    constexpr std::chrono::milliseconds kSlice{100};
+    const auto deadline = std::chrono::steady_clock::now() + m_Timeouts.alsa;
+    while (!m_bStopRequested.load())
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (MTX_WaitForAlsa.waitFor(std::min(kSlice, left)))
+            return true;
+    }
+    if (!m_bStopRequested.load())
+        ZEL_LOG(ERROR, "Wait for ALSA Timed out");
+    return false;
 }
 
 void CThrdVoiceNoteRecorder::setVoiceMicRate()
@@ -31,7 +70,9 @@ void CThrdVoiceNoteRecorder::setVoiceMicRate()
         }
         if (std::chrono::steady_clock::now() + m_Timeouts.mixerRetry > deadline)
             break;
-        std::this_thread::sleep_for(m_Timeouts.mixerRetry);
+        sleepUnlessStopped(m_Timeouts.mixerRetry);
+        if (m_bStopRequested.load())
+            return;
     }
     ZEL_LOG(ERROR, "AlsaControl <VMic Rate> setting failed. Timeout= %d sec (Counts = %d)",
             static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(m_Timeouts.mixer).count()), iTrials);
@@ -55,16 +96,23 @@ bool CThrdVoiceNoteRecorder::takeMessage()
 
 void CThrdVoiceNoteRecorder::_run()
 {
-    if (!MTX_WaitForAlsa.waitFor(m_Timeouts.alsa))
-    {
-        ZEL_LOG(ERROR, "Wait for ALSA Timed out");
+    // Stopped during a wait, the thread goes straight to its loop, which
+    // takes the command; no device is opened only to be closed again.
+    if (!waitForAlsa() && !m_bStopRequested.load())
         return;
+    if (!m_bStopRequested.load())
+    {
+        m_Ctrl.setCore(m_Links.core ? m_Links.core() : nullptr);
+        setVoiceMicRate();
     }
-    m_Ctrl.setCore(m_Links.core ? m_Links.core() : nullptr);
-    setVoiceMicRate();
-    const int iOpen = m_Mic.Prepare();
-    if (iOpen != 0)
-        ZEL_LOG(ERROR, "CThrdVoiceNoteRecorder: the voice microphone did not open (%d)", iOpen);
+    int iOpen = -ECANCELED;
+    if (!m_bStopRequested.load())
+    {
+        m_Mic.setOpenWait(m_Timeouts.micOpen, &m_bStopRequested);
+        iOpen = m_Mic.Prepare();
+        if (iOpen != 0 && !m_bStopRequested.load())
+            ZEL_LOG(ERROR, "CThrdVoiceNoteRecorder: the voice microphone did not open (%d)", iOpen);
+    }
     m_bRunning = true;
     while (takeMessage())
     {

@@ -25,24 +25,33 @@ public:
         std::function<CThreadCommBase*()> core;
         std::function<bool()> runStateStopped;
     };
-    // How long the thread waits for the audio stack and for the mixer.
+    // How long the thread waits for the audio stack, for the mixer and for
+    // the microphone's device. The program's stop ends each wait at once.
     struct STimeouts
     {
         std::chrono::milliseconds alsa{60000};
         std::chrono::milliseconds mixer{10000};
         std::chrono::milliseconds mixerRetry{300};
+        std::chrono::milliseconds micOpen{10000};
     };
 
     explicit CThrdVoiceNoteRecorder(SLinks links);
     void setTimeouts(const STimeouts& t) { m_Timeouts = t; }
     CRecordingVoiceMicCtrl& control() { return m_Ctrl; }
     bool isRunning() const { return m_bRunning.load(); }
+    // The waits of the start-up (up to 80 s without a sound card) would keep
+    // the command from being read: they end first.
+    int terminate() override;
 
 protected:
     void _run() override;
 
 private:
+    // false when the stop came first.
+    bool waitForAlsa();
     void setVoiceMicRate();
+    // Sleeps for the time, or less when the stop comes.
+    void sleepUnlessStopped(std::chrono::milliseconds duration) const;
     // false on the terminate command.
     bool takeMessage();
 
@@ -51,5 +60,6 @@ private:
     CVoiceMicIn m_Mic;
     CRecordingVoiceMicCtrl m_Ctrl;
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bStopRequested{false};
 };
 }  // namespace Qor_Engine

@@ -8,6 +8,8 @@
 #include "DSP/LevelBlocks/NVoiceMicSamples.h"
 #include "Payloads/LevelSpectrum.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -41,8 +43,14 @@ class CVoiceMicIn
 public:
     CVoiceMicIn();
 
-    // Opens the device; 0 or the capture's error.
+    // Opens the device; 0 or the capture's error. The open retries a device
+    // that is not there yet for the timeout, or until the flag becomes true.
     int Prepare();
+    void setOpenWait(std::chrono::milliseconds timeout, const std::atomic<bool>* pbAbort)
+    {
+        m_Capture.SetOpenTimeout(timeout);
+        m_Capture.SetOpenAbort(pbAbort);
+    }
     // One block of conditioned samples of channel 0 (a blocking read), or
     // nullptr when the read failed.
     const float* GetSamples(CMeasAttr::SData* pAttr);

@@ -209,7 +209,7 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
     }
 
     program.signal(SIGTERM);
-    ASSERT_TRUE(program.waitForExit(kStopDeadline));
+    ASSERT_TRUE(program.waitForExit(kStopDeadline)) << program.err();
     ASSERT_TRUE(WIFEXITED(program.status())) << program.err();
     EXPECT_EQ(WEXITSTATUS(program.status()), 0);
 

@@ -97,7 +97,9 @@ int CDDAudioIn::Open(int32_t* const* ppChannelBuffers)
                                             m_pbOpenAbort);
     if (iErr < 0)
     {
-        ErrorLog("Unable to Open Device Driver within Timeout", iErr);
+        // Given up because the program stops: no fault of the device.
+        if (m_pbOpenAbort == nullptr || !m_pbOpenAbort->load())
+            ErrorLog("Unable to Open Device Driver within Timeout", iErr);
         return iErr;
     }
     m_pHandle = pHandle;

@@ -2,6 +2,7 @@
 // overload), the messages of a note with its fades, the hold while a
 // measurement runs, and the thread without an audio stack.
 
+#include "DSP/Audio/tests/AlsaSim.h"
 #include "DSP/Thread/AlsaGate.h"
 #include "LogCapture.h"
 #include "Payloads/RecordingSetup.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace zeltest
@@ -276,6 +278,55 @@ TEST(CThrdVoiceNoteRecorderTest, WithoutTheAudioStackTheThreadGivesUp)
     EXPECT_FALSE(thread.isRunning());
     MTX_WaitForAlsa.open();
     thread.terminate();
+}
+
+// The start-up's waits last up to a minute each without a sound card; the
+// program's stop must not wait for them.
+TEST(CThrdVoiceNoteRecorderTest, TheStopEndsTheStartUpsWaits)
+{
+    using namespace std::chrono_literals;
+    struct SCase
+    {
+        const char* pszWhere;
+        bool bGateOpen;
+        const char* pszReached;  // the log line that shows the thread is in the wait
+    };
+    const SCase kaCases[] = {
+        {"waiting for the audio stack", false, nullptr},
+        {"waiting for the microphone's device", true, "AlsaControl <VMic Rate> setting successful"},
+    };
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.pszWhere);
+        CTempRoot root;
+        CAlsaSim sim(root.path() / "alsa");
+        // A device that the configuration does not define: the open fails
+        // and is retried, as on a board whose driver is not loaded yet.
+        ::setenv("ZEL_ALSA_VOICE", "zelsim_missing_voice", 1);
+        Qor_Engine::RuntimeEnv::reload();
+        CLogCapture log;
+        if (!c.bGateOpen)
+            MTX_WaitForAlsa.close();
+        CThrdVoiceNoteRecorder thread({{}, {}});
+        thread.setTimeouts({.alsa = 60s, .mixer = 60s, .mixerRetry = 300ms, .micOpen = 60s});
+        ASSERT_EQ(thread.createThread(), 0);
+        thread.start();
+        if (c.pszReached != nullptr)
+        {
+            ASSERT_TRUE(pollUntil([&] { return log.count(c.pszReached) == 1; }, 10s));
+        }
+        std::this_thread::sleep_for(200ms);  // well inside the wait
+
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ(thread.terminate(), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+        EXPECT_EQ(log.count(ERROR, "Thread CThrdVoiceNoteRecorder is terminating"), 1u);
+        EXPECT_EQ(log.count("Wait for ALSA Timed out"), 0u);
+        // Given up for the stop, which is no fault of the device.
+        EXPECT_EQ(log.count("Unable to Open Device Driver"), 0u);
+        EXPECT_EQ(log.count("the voice microphone did not open"), 0u);
+        MTX_WaitForAlsa.open();
+    }
 }
 }  // namespace
 }  // namespace zeltest
