@@ -64,6 +64,9 @@ protected:
         watchQueue(m_PostProc);
         watchQueue(m_Recording);
         m_Links.clear();
+        // What opening the program's queues and sockets logged (a desktop
+        // user cannot give the socket files away) is not the results' doing.
+        m_Log.clear();
     }
     ~CRt60ResultDataTest() override
     {
@@ -437,6 +440,9 @@ TEST_F(CRt60ResultDataTest, SeriesMessagesGoOnToTheRecordingThread)
 
     // The end of the series, an abort without a stored set-up.
     MeasSeriesButtonEventHandlerObj.setSeriesActive();
+    // A series that starts resets the post-processing's and activates it.
+    EXPECT_EQ(ids(m_PostProc.takeAll()),
+              (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_RESET, CParams::RT60_MEAS_SERIES_ACTIVATE}));
     fromPostProc(CParams::RT60_MEAS_SERIES_FINISH, 0u);
     EXPECT_FALSE(MeasSeriesButtonEventHandlerObj.isSeriesActive());
     fromPostProc(CParams::RT60_REPORT_ABORT, 0u);
