@@ -4,6 +4,7 @@
 // time and the weather relay. Timed popups are driven by ticking the core's
 // timers, never by waiting.
 
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/ResultDataManager.h"
@@ -531,7 +532,12 @@ TEST_F(CSaveDialogTest, WeatherDataGoWhereTheyAreRecorded)
     deliver(REMCORSOCK);
     EXPECT_EQ(idsTo(explorer), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
     EXPECT_EQ(idsTo(m_Recording), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
-    // From the signal processing: to the remote core while files are open.
+    // From the signal processing: to the remote service's core while files
+    // are open, which its link asks of the service as a data request once
+    // the service has announced itself.
+    CKoltCoreSocket& remoteCore = dynamic_cast<CKoltCoreSocket&>(*ICommKoltCoreCtrl());
+    remoteCore.notifyRemoteHasStarted();
+    m_Core.drain();
     m_Links.clear();
     deliver(DSP);
     EXPECT_TRUE(m_Links.to(REMCORSOCK).empty());
@@ -540,11 +546,45 @@ TEST_F(CSaveDialogTest, WeatherDataGoWhereTheyAreRecorded)
     RecordingManagerObj.setupDsp();
     RecordingManagerObj.openFiles();
     m_Recording.drain();
+    m_Links.clear();
+    pData->ElapsedMs = 0x5A5A;  // the answer leaves the request's first words alone
     deliver(DSP);
-    std::vector<uint32_t> au32Remote;
+    std::vector<SSent> toRemote;
     for (const SSent& s : m_Links.to(REMCORSOCK))
-        au32Remote.push_back(s.u32Id);
-    EXPECT_EQ(au32Remote, std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
+        if (s.u32Id == CParams::SLM_KOLT_REC_WEATHER_DATA_REQ)
+            toRemote.push_back(s);
+    ASSERT_EQ(toRemote.size(), 1u);
+    EXPECT_EQ(toRemote[0].high() & 0xFFFF, static_cast<uint32_t>(CKoltWeatherSyncId::RECORDING_DATA));
+    // The service's answer comes back to the core as the record it was
+    // asked with, and goes where the remote core's records go.
+    auto pAnswer = std::make_unique<CWeatherListAndData::SData>();
+    std::memset(pAnswer.get(), 0, sizeof(*pAnswer));
+    std::memcpy(&pAnswer->Sync, &toRemote[0].u64Value, sizeof(pAnswer->Sync));
+    pAnswer->WeatherData.Timestamp = 123456789;
+    const hheapobj_t hAnswer = hheapobj_t::alloc(sizeof(*pAnswer));
+    ASSERT_NE(hAnswer.dataptr(), nullptr);
+    std::memcpy(hAnswer.dataptr(), pAnswer.get(), sizeof(*pAnswer));
+    CStdMsg answer(CParams::SLM_KOLT_REC_WEATHER_DATA_RESP, REMCORSOCK, hAnswer);
+    ASSERT_EQ(remoteCore.translateAndSend(answer), 0);
+    std::vector<uint32_t> au32Core;
+    CStdMsg back;
+    while (m_Core.next(back))
+    {
+        au32Core.push_back(back.getParam());
+        if (back.getParam() == CParams::SLM_RECORDING_WEATHER_DATA)
+        {
+            EXPECT_EQ(back.getSource(), REMCORSOCK);
+            const auto* pBack = static_cast<const CRecordingWeatherData::SData*>(back.hheapobj().dataptr());
+            ASSERT_NE(pBack, nullptr);
+            EXPECT_EQ(pBack->ElapsedMs, 0x5A5Au);
+            EXPECT_EQ(pBack->ListAndData.WeatherData.Timestamp, 123456789);
+            ParamDispatchTabObj.handleParam(back, "test");
+        }
+        back.freePayload();
+    }
+    EXPECT_EQ(au32Core, std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
+    EXPECT_EQ(idsTo(explorer), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
+    EXPECT_EQ(idsTo(m_Recording), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
     // The remote core's weather file messages go on to the recording thread.
     CStdMsg split(CParams::SLM_RECORDING_WEATHER_SPLIT, REMCORSOCK, 0u);
     ParamDispatchTabObj.handleParam(split, "test");
