@@ -8,11 +8,13 @@
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/Stipa/StipaResults.h"
+#include "Core/ScreenFocus/tests/ScreenStackReset.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "Payloads/StorageExplorer.h"
@@ -43,6 +45,7 @@ protected:
         setStored(CParams::STIPA_NOISE_ADDED, 0);
         setStored(CParams::STIPA_MEAS_SERIES_ENABLED, 0);
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
+        resetPopupsAndScreens();
         CStorageDeviceItem::SData item{};
         CStorageDeviceItem::setMountPath(item, "/media/SdCard1");
         StorageSelectorObj.setStorage(&item);
@@ -66,6 +69,10 @@ protected:
         StipaResultDataManagerObj = CStipaResultDataManager();
         if (StipaVisibleHandler.isLocked())
             StipaVisibleHandler.unlockPostProcForwarding();
+        // An average opens the save dialog's popup, which would stay on top
+        // of the next test's screens.
+        SaveDialogObj.reset();
+        resetPopupsAndScreens();
         CStorageDeviceItem::SData none{};
         StorageSelectorObj.setStorage(&none);
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
@@ -132,6 +139,15 @@ protected:
         return d;
     }
     std::string database() const { return RuntimeEnv::path("/root/ZelCore.sqlite3"); }
+    // The save button's states as the local display was shown them.
+    std::vector<uint32_t> shownSaveButton() const
+    {
+        std::vector<uint32_t> au32;
+        for (const SSent& s : m_Links.to(LOCALUI))
+            if (s.u32Id == CParams::SAVE_BUTTON_STATE)
+                au32.push_back(s.low());
+        return au32;
+    }
 
     CQueueReader m_PostProc{(ICommQSPostProcedures(), "qorQueuePostProc")};
     CQueueReader m_Recording{(ICommQSRecording(), "qorQueueRecording")};
@@ -173,8 +189,9 @@ TEST_F(CStipaResultDataTest, RecordsOfASeriesOfThreeCycles)
               "StipaCyclesData 3 STCL 184 CYCL 160 v0 f0 #3 0.800\n");
     EXPECT_TRUE(StipaResultDataManagerObj.isResultValid());
     EXPECT_EQ(StipaResultDataManagerObj.keptSetup().GeneralSetup.StartTime, 1714558530000);
-    // The save button (its stand-in here) shows unsaved data.
-    EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (1)"), 1u);
+    // The save button shows unsaved data.
+    EXPECT_EQ(shownSaveButton(), std::vector<uint32_t>{CSaveButtonState::SAVE_DATA_AVAILABLE});
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), static_cast<uint32_t>(CSaveButtonState::SAVE_DATA_AVAILABLE));
 
     // What was stored reads back as it was sent.
     CStipaReportCycle::SData back{};
@@ -292,6 +309,7 @@ TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
     series(2);
     m_Recording.drain();
     m_Log.clear();
+    m_Links.clear();
     StipaResultDataManagerObj.sendResultToRecording(true);
     const std::vector<SSent> sent = m_Recording.takeAll();
     EXPECT_EQ(ids(sent), (std::vector<uint32_t>{CParams::STIPA_REPORT_SETUP, CParams::STIPA_REPORT_CYCLE,
@@ -309,7 +327,9 @@ TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
     const SPythonResult rows = runPythonScript(kRecordReader, {database(), "StipaCyclesHeader"});
     ASSERT_EQ(rows.iExitCode, 0) << rows.strOutput;
     EXPECT_EQ(rows.strOutput, "StipaCyclesHeader -1 STSP 64 SETP 40 v0 f1 1714558530000\n");
-    EXPECT_EQ(m_Log.count(DEBUG, "CSaveButtonStatus::setText stand-in (0)"), 1u);
+    // Saved: the button offers a plain save again.
+    EXPECT_EQ(shownSaveButton(), std::vector<uint32_t>{CSaveButtonState::SAVE});
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), static_cast<uint32_t>(CSaveButtonState::SAVE));
 }
 
 // The set-up of the signal processing: the five values without checks, the
