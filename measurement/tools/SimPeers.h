@@ -53,6 +53,11 @@ constexpr uint32_t WIRE_SLM_XT_CHART_DATA = 40;
 constexpr uint32_t WIRE_SLM_XT_CHART_VISIBLE = 41;
 constexpr uint32_t WIRE_POPUP_OPEN = 159;
 constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
+constexpr uint32_t WIRE_SAVE_DIALOG_RESPONSE = 271;
+
+// SAVE_DIALOG_RESPONSE values: the button the user pressed.
+constexpr uint32_t POPUP_BUTTON_CANCEL = 1;
+constexpr uint32_t POPUP_BUTTON_SAVE = 5;
 
 // UI_RUNSTAT_EVENT values.
 constexpr uint32_t RUNSTAT_STOP = 0;
@@ -65,6 +70,7 @@ constexpr uint32_t RUNSTAT_PAUSE = 2;
 constexpr uint32_t RUN_STATUS_STOPPED = 0;
 constexpr uint32_t RUN_STATUS_RUNNING = 10;
 constexpr uint32_t RUN_STATUS_PAUSE = 11;
+constexpr uint32_t RUN_STATUS_SAVING = 14;
 constexpr uint32_t RUN_STATUS_RECORDING = 15;
 inline bool isSettling(uint32_t u32Wire)
 {

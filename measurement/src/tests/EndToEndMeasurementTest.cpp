@@ -411,6 +411,11 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     // Stopped: no more periodic records; a request is answered to the
     // display that asked.
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    // The stop asks whether to keep the measurement (auto-save "prompt", the
+    // default); the user keeps it, and the run ends once it is saved.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_SAVING; }, kStopDeadline))
+        << historyText(m_Display.runStatusHistory());
+    ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
     ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
         << historyText(m_Display.runStatusHistory());
     // What was on its way before the stop arrives first.

@@ -164,6 +164,10 @@ TEST_F(CRt60MeasurementProcessTest, AnInterruptedSignalStoresTheDecayTimeItWasMa
     // Four excitations and their decays.
     pumpUntil([] { return false; }, 21s);
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    // The stop asks whether to keep the measurement (auto-save "prompt", the
+    // default); the user keeps it, and the run ends once it is saved.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_SAVING; }, 20s)) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
     ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, 20s)) << log();
     // The report reaches the core's store after the post-processing's last pass.
     pumpUntil([] { return false; }, 2s);
