@@ -413,11 +413,23 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
     // The stop asks whether to keep the measurement (auto-save "prompt", the
     // default); the user keeps it, and the run ends once it is saved.
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_SAVING; }, kStopDeadline))
-        << historyText(m_Display.runStatusHistory());
+    // A burst of datagrams after the stop may overflow the display's socket
+    // and lose the status: the display asks for it again each second.
+    auto nextAsk = Clock::now() + 1s;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_RUN_STATUS);
+                nextAsk = Clock::now() + 1s;
+            }
+            return m_Display.runStatus() == RUN_STATUS_SAVING;
+        },
+        kStopDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
     ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
     ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
-        << historyText(m_Display.runStatusHistory());
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
     // What was on its way before the stop arrives first.
     (void)pumpUntil([] { return false; }, 1s);
     const std::size_t u32Before = m_Display.charts().size();
