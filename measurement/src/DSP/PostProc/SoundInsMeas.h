@@ -75,12 +75,9 @@ CSiControllerEvents* siControllerEvents();
 class CSiPartitionFinishFlag
 {
 public:
-    void set()
-    {
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-        m_bPending.store(true, std::memory_order_seq_cst);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-    }
+    // A sequentially consistent store orders it with everything before and
+    // after it, as the barriers around it would.
+    void set() { m_bPending.store(true, std::memory_order_seq_cst); }
     bool take() { return m_bPending.exchange(false, std::memory_order_seq_cst); }
     bool isSet() const { return m_bPending.load(std::memory_order_seq_cst); }
 

@@ -254,17 +254,17 @@ TEST_F(CMeasFunctionTest, TheLeftFunctionsSeriesIsSwitchedOffOncePerChange)
         uint32_t u32RtSeries;
         std::vector<std::pair<uint32_t, uint32_t>> aDspBeforeFunction;
         std::vector<std::pair<uint32_t, uint32_t>> aPostProcBeforeFunction;
-        std::size_t u32TopMenuCalls;
     };
     const std::pair<uint32_t, uint32_t> kSlmOff{CParams::SLM_MEAS_SERIES_ENABLED, 0};
     const std::pair<uint32_t, uint32_t> kRtOff{CParams::RT60_MEAS_SERIES_ENABLED, 0};
     const SCase kaCases[] = {
-        {"SLM with series", kSlm, 1, 1, {kSlmOff}, {}, 0},
-        {"SLM without series", kSlm, 0, 1, {}, {}, 0},
-        {"RT with series", kRt, 1, 1, {}, {kRtOff}, 0},
-        {"RT without series", kRt, 1, 0, {}, {}, 0},
-        {"SI", kSi, 1, 1, {}, {}, 1},
-        {"STIPA", kStipa, 1, 1, {}, {}, 0},
+        {"SLM with series", kSlm, 1, 1, {kSlmOff}, {}},
+        {"SLM without series", kSlm, 0, 1, {}, {}},
+        {"RT with series", kRt, 1, 1, {}, {kRtOff}},
+        {"RT without series", kRt, 1, 0, {}, {}},
+        // The top menu's entry is a level series: its series goes off.
+        {"SI", kSi, 1, 1, {kSlmOff}, {}},
+        {"STIPA", kStipa, 1, 1, {}, {}},
     };
     for (const SCase& c : kaCases)
     {
@@ -272,7 +272,7 @@ TEST_F(CMeasFunctionTest, TheLeftFunctionsSeriesIsSwitchedOffOncePerChange)
         setStored(CParams::MEAS_FUNCTION, c.u32From);
         setStored(CParams::SLM_MEAS_SERIES_ENABLED, c.u32SlmSeries);
         setStored(CParams::RT60_MEAS_SERIES_ENABLED, c.u32RtSeries);
-        setStored(CParams::SI_TOP_MENU_SELECT, 20);
+        setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
         m_Log.clear();
 
         // Switched off ahead of the change (as a resume does), then the change
@@ -286,14 +286,12 @@ TEST_F(CMeasFunctionTest, TheLeftFunctionsSeriesIsSwitchedOffOncePerChange)
         aPostProc.emplace_back(CParams::MEAS_FUNCTION, kNc);
         EXPECT_EQ(idValues(m_Dsp.takeAll()), aDsp);
         EXPECT_EQ(idValues(m_PostProc.takeAll()), aPostProc);
-        EXPECT_EQ(m_Log.count("sendMeasurementSeriesEnable stand-in (0)"), c.u32TopMenuCalls);
 
         // Back: switched off by the change itself this time.
         setStored(CParams::MEAS_FUNCTION, c.u32From);
         fromPavoCore(kNc);
         EXPECT_EQ(idValues(m_Dsp.takeAll()), aDsp);
         EXPECT_EQ(idValues(m_PostProc.takeAll()), aPostProc);
-        EXPECT_EQ(m_Log.count("sendMeasurementSeriesEnable stand-in (0)"), 2 * c.u32TopMenuCalls);
     }
 }
 
