@@ -98,10 +98,7 @@ protected:
         m_CaptureFile = m_Root.path() / "capture.raw";
         m_CardFolder = m_Root / "/media/SdCard1";
         std::filesystem::create_directories(m_CardFolder);
-        // The sound driver's device nodes that the signal processing waits for.
-        std::filesystem::create_directories(m_Root / "/dev/snd");
-        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
-            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        zeltest::createSimulatedSoundCard(m_Root);
     }
 
     void TearDown() override
@@ -113,18 +110,8 @@ protected:
 
     void startProgram()
     {
-        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
-        m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, std::vector<std::string>{
-                                "ZEL_ROOT=" + m_Root.path().string(),
-                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
-                                "ZEL_LOG_STDERR=1",
-                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_CaptureFile.string() + "\"",
-                                "ZEL_ALSA_VOICE=zelsim_capture",
-                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                            });
+        m_pProgram =
+            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
     }
 
     // Plays both peers for the time given.

@@ -3,9 +3,14 @@
 // program runs under from its start (TestProcessRoot.cpp).
 
 #include "RuntimeEnv.h"
+#include "TempRoot.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace zeltest
 {
@@ -19,7 +24,7 @@ void removeProgramQueues(const char* pszIpcPrefix);
 
 // A test that opens the program's queues, in this process or in a started
 // program, says so by holding this: it takes this process's queue-quota slot
-// (QueueQuotaGate.h) before the first queue is opened, waiting up to two
+// (QueueQuotaGate.h) before the first queue is opened, waiting up to five
 // minutes for its turn. A test that does not get it fails, saying so
 // (std::runtime_error from the constructor). The slot stays with the
 // process until it ends.
@@ -30,4 +35,31 @@ public:
 
     explicit CQueueQuotaLock(std::chrono::milliseconds wait = WAIT);
 };
+
+// The simulated sound card under a test's root: the driver's device nodes
+// that the signal processing waits for.
+inline void createSimulatedSoundCard(const CTempRoot& root)
+{
+    std::filesystem::create_directories(root / "/dev/snd");
+    for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+        std::ofstream(root / (std::string("/dev/snd/") + pszNode)).put('\0');
+}
+
+// The environment of ZelNonTA started by a test on the simulated card, its
+// measurement input read from the capture file (raw S32_LE, then silence).
+inline std::vector<std::string> simulatedCardEnvironment(const CTempRoot& root,
+                                                         const std::filesystem::path& capture)
+{
+    const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+    return {
+        "ZEL_ROOT=" + root.path().string(),
+        "ZEL_IPC_PREFIX=" + root.ipcPrefix(),
+        std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
+        "ZEL_LOG_STDERR=1",
+        std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+        "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + capture.string() + "\"",
+        "ZEL_ALSA_VOICE=zelsim_capture",
+        "ZEL_ALSA_PLAYBACK=zelsim_playback",
+    };
+}
 }  // namespace zeltest

@@ -449,7 +449,16 @@ TEST_F(CZelNonTAProcessTest, ADamagedSettingsDatabaseIsSetAsideOnce)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strGarbage);
     EXPECT_EQ(countOf(program.err(), "is damaged (file is not a database): kept as " + aside[0].string()), 1u)
         << program.err();
-    EXPECT_LE(countOf(program.err(), "[ERROR]"), 2u) << program.err();
+    // Errors of the settings' database, not those of the peers that a lone
+    // program does not find.
+    std::size_t uDatabaseErrors = 0;
+    std::istringstream lines(program.err());
+    for (std::string strLine; std::getline(lines, strLine);)
+        if (strLine.find("[ERROR]") != std::string::npos &&
+            (strLine.find("atabase") != std::string::npos || strLine.find("SQL") != std::string::npos ||
+             strLine.find("table") != std::string::npos))
+            ++uDatabaseErrors;
+    EXPECT_LE(uDatabaseErrors, 2u) << program.err();
     expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
 }
 

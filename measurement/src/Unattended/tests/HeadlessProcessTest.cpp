@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        std::filesystem::create_directories(m_Root / "/dev/snd");
-        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
-            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        zeltest::createSimulatedSoundCard(m_Root);
         std::ofstream(m_Root.path() / "capture.raw", std::ios::binary)
             .write(std::string(96000 * 16 * 30, '\0').data(), 96000 * 16 * 30);
     }

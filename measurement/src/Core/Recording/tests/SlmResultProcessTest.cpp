@@ -38,23 +38,11 @@ protected:
     {
         ASSERT_TRUE(m_SystemService.isBound());
         ASSERT_TRUE(m_Display.isBound());
-        std::filesystem::create_directories(m_Root / "/dev/snd");
-        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
-            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        zeltest::createSimulatedSoundCard(m_Root);
         const std::filesystem::path capture = m_Root.path() / "capture.raw";
         std::ofstream(capture).close();
-        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
-        m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, std::vector<std::string>{
-                                "ZEL_ROOT=" + m_Root.path().string(),
-                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
-                                "ZEL_LOG_STDERR=1",
-                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + capture.string() + "\"",
-                                "ZEL_ALSA_VOICE=zelsim_capture",
-                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                            });
+        m_pProgram =
+            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, capture));
         ASSERT_TRUE(m_pProgram->isSpawned());
         ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << m_pProgram->err();
     }

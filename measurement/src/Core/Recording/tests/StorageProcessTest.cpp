@@ -49,9 +49,7 @@ protected:
         ASSERT_TRUE(m_Display.isBound());
         // The simulated sound card, silent: the displays open once the
         // signal processing is set up.
-        std::filesystem::create_directories(m_Root / "/dev/snd");
-        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
-            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        zeltest::createSimulatedSoundCard(m_Root);
         const std::filesystem::path capture = m_Root.path() / "capture.raw";
         std::ofstream(capture).close();
         const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
