@@ -2,6 +2,7 @@
 
 #include "ThreadIdsMeasurement.h"
 #include "ZelLog.h"
+#include "threads/sockets/SocketFileOwner.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/msgtrace/MsgTracingItf.h"
@@ -18,9 +19,8 @@ CNoiseLocSocketPair::CNoiseLocSocketPair()
     : CtrlSocketPairBase(NOISELOC, SocketPath::FromZelDspToNoiseLocDeamon, SocketPath::FromNoiseLocDeamonToZelDsp),
       m_HandOverQueue(CThreadBaseData::getQueueName(NOISELOC), CThreadBaseData::queueSetup(NOISELOC).i32Depth)
 {
-    if (getState() == PAIR_READY && ::chown(rxPath().c_str(), SOCKET_OWNER, SOCKET_OWNER) != 0)
-        ZEL_LOG(WARNING, "CNoiseLocSocketPair: cannot hand %s to the daemon's user %u: %s", rxPath().c_str(),
-                SOCKET_OWNER, std::strerror(errno));
+    if (getState() == PAIR_READY)
+        giveSocketFileToServiceUser(rxPath(), threadName());
 }
 
 void CNoiseLocSocketPair::onRunBegin()

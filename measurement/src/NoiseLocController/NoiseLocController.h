@@ -17,9 +17,6 @@ namespace Qor_Engine
 class CNoiseLocSocketPair final : public CtrlSocketPairBase
 {
 public:
-    // The socket file that the daemon sends to belongs to the daemon's user.
-    static constexpr uint32_t SOCKET_OWNER = 165536;
-
     CNoiseLocSocketPair();
     ~CNoiseLocSocketPair() override { cancel(true); }
 

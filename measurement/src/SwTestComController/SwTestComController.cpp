@@ -2,6 +2,7 @@
 
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "threads/sockets/SocketFileOwner.h"
 #include "ThreadIdsMeasurement.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/sockets/SocketPaths.h"
@@ -17,9 +18,8 @@ namespace Qor_Engine
 SwTestComCtrlSocketPair::SwTestComCtrlSocketPair()
     : CtrlSocketPairBase(SWTEST, SocketPath::FromMFCoreToSWTest, SocketPath::FromSWTestToMFCore)
 {
-    if (getState() == PAIR_READY && ::chown(rxPath().c_str(), SOCKET_OWNER, SOCKET_OWNER) != 0)
-        ZEL_LOG(WARNING, "SwTestComCtrlSocketPair: cannot hand %s to the tool's user %u: %s", rxPath().c_str(),
-                SOCKET_OWNER, std::strerror(errno));
+    if (getState() == PAIR_READY)
+        giveSocketFileToServiceUser(rxPath(), threadName());
     acceptSendersOnly(readAllowedUids());
 }
 

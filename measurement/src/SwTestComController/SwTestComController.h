@@ -19,9 +19,6 @@ public:
     // The users the tool may run as: decimal uids in this file, separated by
     // blanks or line ends; root alone when the file is missing or names none.
     static constexpr const char* m_pszAllowedUidsFile = "/etc/zel/swtest_peers";
-    // The socket file that the tool sends to belongs to the tool's user.
-    static constexpr uint32_t SOCKET_OWNER = 165536;
-
     SwTestComCtrlSocketPair();
     ~SwTestComCtrlSocketPair() override { cancel(true); }
 

@@ -3,6 +3,7 @@
 #include "Core/ClientIds.h"
 #include "Core/ThreadAccessors.h"
 #include "ZelLog.h"
+#include "threads/sockets/SocketFileOwner.h"
 #include "threads/ThreadBaseData.h"
 #include "ThreadIdsMeasurement.h"
 #include "threads/sockets/SocketPaths.h"
@@ -15,8 +16,6 @@ namespace Qor_Engine
 {
 namespace
 {
-constexpr unsigned UNPRIVILEGED_OWNER = 165536;
-
 const char* paramName(const CStdMsg& msg)
 {
     return CtrlSocketPairBase::getMsgParamName(msg.id());
@@ -151,8 +150,8 @@ UISocketPairRemote::UISocketPairRemote()
     : UISocketPair(REMOTEUI, SocketPath::FromMFCoreToRemoteUi, SocketPath::FromRemoteUiToMFCore)
 {
     // The remote display's web server runs as the unprivileged user.
-    if (::chown(rxPath().c_str(), UNPRIVILEGED_OWNER, UNPRIVILEGED_OWNER) != 0)
-        ZEL_LOG(WARNING, "cannot hand %s to user %u: %s", rxPath().c_str(), UNPRIVILEGED_OWNER, std::strerror(errno));
+    if (getState() == PAIR_READY)
+        giveSocketFileToServiceUser(rxPath(), threadName());
 }
 
 bool UISocketPairRemote::isSkipped(const CStdMsg& msg) const

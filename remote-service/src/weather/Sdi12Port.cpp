@@ -60,12 +60,14 @@ void ZeSdi12::powerupSdi12()
     if (m_bJustPowered)
     {
         m_bJustPowered = false;
-        std::this_thread::sleep_until(m_PowerOnTime + m_PowerUpWait);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_PowerOnTime + m_PowerUpWait - std::chrono::steady_clock::now());
+        m_Stop.wait(left.count());
         return;
     }
     if (getSdi12PwrState())
         return;
     enableSdi12Pwr(true);
-    std::this_thread::sleep_for(m_PowerUpWait);
+    m_Stop.wait(m_PowerUpWait.count());
 }
 }  // namespace Qor_Engine

@@ -3,6 +3,7 @@
 // that powers the bus. Used by the SDI-12 thread only.
 
 #include "onewire/GPIO.h"
+#include "pevent/Event.h"
 #include "weather/SerialPort.h"
 
 #include <chrono>
@@ -38,6 +39,9 @@ public:
     // and waits the whole power-up wait.
     void powerupSdi12();
     bool enableSdi12Pwr(bool bOn);
+    // Any thread: the program stops; a power-up wait ends at once, and so
+    // does every later one.
+    void stopWaiting() { m_Stop.set(); }
     bool getSdi12PwrState() const;
 
     // Tests and desktop runs: a shorter power-up wait (before the first scan).
@@ -49,5 +53,6 @@ private:
     bool m_bJustPowered = true;
     bool m_bPowerWarned = false;  // a desktop has no such line: say so once
     std::chrono::milliseconds m_PowerUpWait = POWER_UP_WAIT;
+    CEvent m_Stop{false};
 };
 }  // namespace Qor_Engine

@@ -59,6 +59,17 @@ int CZeSdi12Thread::cancel(bool bWait)
     return iResult;
 }
 
+void CZeSdi12Thread::stopWaiting()
+{
+    // First the mark, then the events: a wait that begins after the mark is
+    // skipped, one already begun is woken.
+    m_bStopping = true;
+    m_Port.stopWaiting();
+    m_InitDone.set();
+    m_AccessoryDone.set();
+    m_DataReady.set();
+}
+
 void CZeSdi12Thread::setWaits(const SWeatherWaits& waits)
 {
     m_Port.setPowerUpWait(waits.sdi12PowerUp);
@@ -93,7 +104,8 @@ void CZeSdi12Thread::initializeSDI12(uint32_t u32IntervalMs, uint32_t u32ScanAtt
         ZEL_LOG(ERROR, "Failed to send KOLT_WEATHER_SDI12_INIT to child");
         return;
     }
-    m_InitDone.wait(SETUP_WAIT_MS);
+    if (!m_bStopping)
+        m_InitDone.wait(SETUP_WAIT_MS);
 }
 
 void CZeSdi12Thread::accessoryStartSDI12(uint32_t u32IntervalMs, bool bIntervalChanged)
@@ -107,7 +119,8 @@ void CZeSdi12Thread::accessoryStartSDI12(uint32_t u32IntervalMs, bool bIntervalC
         ZEL_LOG(ERROR, "Failed to send KOLT_WEATHER_SDI12_ACCESSORY_SETUP to child");
         return;
     }
-    m_AccessoryDone.wait(SETUP_WAIT_MS);
+    if (!m_bStopping)
+        m_AccessoryDone.wait(SETUP_WAIT_MS);
 }
 
 void CZeSdi12Thread::getWeatherData(CWeatherData::SData& record, unsigned uFirstIndex, bool bDefaultsOnly)
@@ -135,7 +148,8 @@ void CZeSdi12Thread::getWeatherData(CWeatherData::SData& record, unsigned uFirst
         else
         {
             // A late answer only updates the latest reading, for the next request.
-            m_DataReady.wait(QUERY_WAIT_MS);
+            if (!m_bStopping)
+                m_DataReady.wait(QUERY_WAIT_MS);
             std::lock_guard lock(m_DataLock);
             m_LocalCopy = m_LatestData;
         }

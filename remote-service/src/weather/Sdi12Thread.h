@@ -52,6 +52,10 @@ public:
     void start() override;
     int terminate() override;
     int cancel(bool bWait) override;
+    // Any thread, ahead of the stop: the waits of this thread (power-up) and
+    // of its caller (set-up, query) end at once, so that both threads read
+    // their stop commands within bounded time.
+    void stopWaiting();
 
     // Before start.
     void setWaits(const SWeatherWaits& waits);
@@ -90,6 +94,7 @@ private:
     ZeSdi12Mgr m_Mgr;
     std::atomic<uint32_t> m_u32PollingIntervalMs{60000};
 
+    std::atomic<bool> m_bStopping{false};
     CEvent m_InitDone{false};
     CEvent m_AccessoryDone{false};
     CEvent m_DataReady{false};

@@ -87,8 +87,11 @@ void CThreadWeather::start()
 
 int CThreadWeather::terminate()
 {
-    // The run loop ends the manager's threads first; this covers a thread
-    // that never ran.
+    // A request in progress may wait on the SDI-12 thread (up to 30 s for a
+    // scan): it ends now, so that the stop command is read within bounded
+    // time. The run loop ends the manager's threads first; the call below
+    // covers a thread that never ran.
+    m_Mgr.stopWaiting();
     const int iResult = CThreadQueueDispatch::terminate();
     m_Mgr.terminate();
     return iResult;

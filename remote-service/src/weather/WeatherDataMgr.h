@@ -50,6 +50,9 @@ public:
     void start();
     int cancel(bool bWait);
     int terminate();
+    // Any thread, ahead of the stop: no wait for the SDI-12 thread holds the
+    // stop up.
+    void stopWaiting() { m_Sdi12Thread.stopWaiting(); }
     // TERMINATE_THREAD to the intermediate timer and the SDI-12 thread, each
     // joined before the next.
     void sendKillMessage();

@@ -148,7 +148,7 @@ protected:
     {
         layOutPowerLine(m_Root);
         m_pWeather = std::make_unique<CThreadWeather>();
-        m_pWeather->setWaits({200ms, TICK});
+        m_pWeather->setWaits({m_PowerUp, TICK});
         m_pRemCore = std::make_unique<CThreadRemoteCore>();
         m_pSocket = std::make_unique<CRemCoreSocketCtrl>();
         SKoltTestObjects objects;
@@ -221,6 +221,7 @@ protected:
         return decodeListAndData(payload);
     }
 
+    std::chrono::milliseconds m_PowerUp = 200ms;  // the SDI-12 sensors' start-up
     CTempRoot m_Root;
     CLogCapture m_Log;
     std::unique_ptr<CThreadWeather> m_pWeather;
@@ -303,6 +304,29 @@ TEST_F(WeatherThreadWithThreeStations, TheInitialScanListsUsbBeforeSdi12AndDataC
     EXPECT_EQ(fields["data.2.wind"], "-0 -0 -0 2147483647 2147483647 2147483647");
     EXPECT_TRUE(m_Vaisala.station().commandTexts().empty());
     EXPECT_TRUE(m_Bus.station().commandTexts().empty());
+}
+
+// The bus sensors' start-up as long as on the instrument's first scan (and
+// longer): the program's stop does not wait for it.
+class WeatherThreadDuringAPowerUp : public WeatherThreadWithThreeStations
+{
+protected:
+    void SetUp() override
+    {
+        m_PowerUp = 60s;
+        WeatherThreadWithThreeStations::SetUp();
+    }
+};
+
+TEST_F(WeatherThreadDuringAPowerUp, TheStopEndsAScanThatWaitsForTheBus)
+{
+    request(WIRE_INITIAL_SCAN_REQ, cat({sync(3, CKoltWeatherSyncId::INITIAL_SCAN), le32(0)}));
+    const std::optional<Bytes> early = m_pPeer->receive(500ms);
+    EXPECT_FALSE(early && early->size() >= 12 && readLe32(*early, 8) == WIRE_INITIAL_SCAN_RESP)
+        << "the scan waits for the bus sensors";
+    const auto start = std::chrono::steady_clock::now();
+    m_pWeather->terminate();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 TEST_F(WeatherThread, WithoutStationsTheStatusIsNoneAndStaysSo)
