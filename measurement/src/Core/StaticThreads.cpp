@@ -27,7 +27,12 @@
 #include "PavoCoreController/PavoCoreController.h"
 #include "AsciiRemoteCtrl/AsciiRemoteController.h"
 #include "AsciiRemoteCtrl/KoltCoreSocket.h"
+#include "LumexLiveDataController/LumexLiveDataController.h"
+#include "WeatherSensorController/WeatherSensorController.h"
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/Remote/RemoteServiceHandlers.h"
+#include "Core/Resume/LegacyParamManager.h"
+#include "Core/Resume/ResumeHandlers.h"
 #include "StandIns/CalcServerLinkStandIn.h"
 #include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/FirmwareVersionStandIn.h"
@@ -146,9 +151,9 @@ CAsciiRemoteController& arcController()
     static CAsciiRemoteController s;
     return s;
 }
-CStandInLinkController& weatherSensorController()
+CWeatherSensorController& weatherSensorController()
 {
-    static CStandInLinkController s(WEATHER);
+    static CWeatherSensorController s;
     return s;
 }
 CStandInLinkController& remoteStreamController()
@@ -161,9 +166,9 @@ CKoltCoreSocketCtrl& remoteCoreController()
     static CKoltCoreSocketCtrl s;
     return s;
 }
-CStandInLinkController& lumexLiveDataController()
+CLumexLiveDataController& lumexLiveDataController()
 {
-    static CStandInLinkController s(LIVEDATA);
+    static CLumexLiveDataController s;
     return s;
 }
 CNoiseLocController& noiseLocatorController()
@@ -331,13 +336,13 @@ CThreadCommBase* ICommQSSTCCtrl() { return stcController().pair(); }
 CThreadCommBase* ICommQSARCtrl() { return arcController().dataPair(); }
 CThreadCommBase* ICommQSARCtlCtrl() { return arcController().controlPair(); }
 CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
-CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().link(); }
+CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().pair(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
 CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().link(); }
 CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().socket(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
-CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
+CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().pair(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
 CThreadCommBase* ICommQSM8OneWire() { return M8OneWireThreadStandIn(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
@@ -352,12 +357,12 @@ CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 CSohStreamDataTickItf& SohStreamDataTickHandler() { return StandIn::SohStreamDataTickHandler; }
 CBackupExportItf& BackupExportHandler() { return BackupExportHandlerObj; }
 CCoreStateOfHealthItf& CoreStateOfHealth() { return StandIn::CoreStateOfHealth; }
-CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
-CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
-CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return StandIn::AsciiRemConfigLoadFinishedHandler; }
+CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return ConfigurationLoadStatusObj; }
+CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return AsciiRemConfigLoadStartHandlerObj; }
+CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return AsciiRemConfigLoadFinishedHandlerObj; }
 CConfigLimitDataManagerItf& ConfigLimitDataManager() { return ConfigLimitDataManagerObject; }
 // Reached while the parameter memory is built: the object is constant-initialised.
-CLegacyParamManagerItf& LegacyParamManager() { return StandIn::LegacyParamManager; }
+CLegacyParamManagerItf& LegacyParamManager() { return LegacyParamManagerObj; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return StandIn::SensorCic; }
@@ -378,8 +383,9 @@ CSaveDialogItf& SaveDialog() { return StandIn::SaveDialog; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
 CDailyMeasManagerItf& DailyMeasManager() { return StandIn::DailyMeasManager; }
+CUserInteractionWatchDogItf& UserInteractionWatchDog() { return StandIn::UserInteractionWatchDog; }
 CAutorunRestartTimerItf& AutorunRestartTimer() { return StandIn::AutorunRestartTimer; }
-CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
+CSlmAutoRunItf& SlmAutoRunHandler() { return SlmAutoRunHandlerObj; }
 CAutorunFailIndicatorItf& AutorunFailIndicator() { return StandIn::AutorunFailIndicator; }
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return StandIn::CicAutoMeasOnHandler; }
 CCicMeasControlItf& CicMeasControl() { return StandIn::CicMeasControl; }
@@ -389,8 +395,8 @@ CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; 
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return StandIn::SplitTimeUiViewHandler; }
 CAudioFileSetupItf& AudioFileSetupHandler() { return StandIn::AudioFileSetupHandler; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return StandIn::M8DigitalIoHandler; }
-CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
-CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
+CResumeMeasurementItf& ResumeMeasurementHandler() { return ResumeMeasurementHandlerObj; }
+CConfigLoadStateItf& ConfigLoadStateHandler() { return ConfigLoadStateHandlerObj; }
 CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return StandIn::PartitionBtnPressedHandler; }
 CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {

@@ -22,49 +22,6 @@ public:
     void fillRecordingData(CRecordingStateOfHealthData::SData& /*record*/) override {}
 };
 
-// Configuration load from the remote service: the state record. Tests open
-// a load by setting m_iLoading.
-class CConfigurationLoadStatus final : public CConfigurationLoadStatusItf
-{
-public:
-    bool isLoading() const override { return m_iLoading != 0; }
-    uint32_t getSetupMode() const override { return m_u32SetupMode; }
-
-    int m_iLoading = 0;  // 1 while a load is open
-    CMeasFunction::Enum m_eMeasFunction = CMeasFunction::SLM;
-    uint32_t m_u32SetupMode = 0;  // CConfigLoadSetupMode
-    uint32_t m_u32Source = 0;     // CConfigLoadSource
-};
-
-class CAsciiRemConfigLoadStartHandler final : public CAsciiRemConfigLoadStartItf
-{
-public:
-    void resetAllScopesToDefault() override;
-};
-class CAsciiRemConfigLoadFinishedHandler final : public CAsciiRemConfigLoadFinishedItf
-{
-public:
-    void doFinishing() override;
-    void onMeasFcnChangeFinished() override;
-};
-
-// Legacy settings: the list of persisted legacy parameters that received a
-// value is kept; converting them is the real manager's.
-class CLegacyParamManager final : public CLegacyParamManagerItf
-{
-public:
-    constexpr CLegacyParamManager() = default;
-    void addPending(CParams::Enum eId) override;
-    bool isPending(CParams::Enum eId) const override;
-    void processLoad() override {}
-    void removeParamsFromDatabase() override {}
-
-private:
-    std::array<CParams::Enum, CParams::RMBR_N> m_aePending{};
-    uint32_t m_u32PendingCount = 0;
-};
-
-
 // The measurement program reads the switches from its parameter memory only.
 class CFileSwitchesFromParamMemory final : public CFileSwitchesItf
 {
@@ -76,10 +33,5 @@ public:
 namespace Qor_Engine::StandIn
 {
 extern CCoreStateOfHealthStandIn CoreStateOfHealth;
-extern CConfigurationLoadStatus ConfigurationLoadStatus;
-extern CAsciiRemConfigLoadStartHandler AsciiRemConfigLoadStartHandler;
-extern CAsciiRemConfigLoadFinishedHandler AsciiRemConfigLoadFinishedHandler;
-// Constant-initialised: the parameter memory reaches it while it is built.
-extern constinit CLegacyParamManager LegacyParamManager;
 extern CFileSwitchesFromParamMemory FileSwitches;
 }  // namespace Qor_Engine::StandIn

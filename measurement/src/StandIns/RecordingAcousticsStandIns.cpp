@@ -13,6 +13,11 @@ CSaveButtonStatus StandIn::SaveButtonStatus;
 CTopMenuSelectHandler StandIn::TopMenuSelectHandler;
 CSiAverageManager StandIn::SiAverageManager;
 
+void CSiAverageManager::loadFromStorage()
+{
+    ZEL_LOG(DEBUG, "CSiAverageManager::loadFromStorage stand-in");
+}
+
 void CMeasSeriesButtonEventHandler::openStartSeriesPopup()
 {
     ZEL_LOG(DEBUG, "CMeasSeriesButtonEventHandler::openStartSeriesPopup stand-in");

@@ -32,6 +32,7 @@ class CSiAverageManager final : public CSiAverageManagerItf
 {
 public:
     bool isRubberBall() const override { return m_bRubberBall; }
+    void loadFromStorage() override;
     bool m_bRubberBall = false;
 };
 

@@ -6,8 +6,8 @@ namespace Qor_Engine
 {
 CSaveDialog StandIn::SaveDialog;
 CDailyMeasManager StandIn::DailyMeasManager;
+CUserInteractionWatchDog StandIn::UserInteractionWatchDog;
 CAutorunRestartTimer StandIn::AutorunRestartTimer;
-CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
 CAutorunFailIndicator StandIn::AutorunFailIndicator;
 CCicAutoMeasOnHandler StandIn::CicAutoMeasOnHandler;
 CCicMeasControl StandIn::CicMeasControl;
@@ -15,8 +15,6 @@ CCicScheduler StandIn::CicScheduler;
 CSplitTimeUiViewHandler StandIn::SplitTimeUiViewHandler;
 CAudioFileSetupHandler StandIn::AudioFileSetupHandler;
 CM8DigitalIoHandler StandIn::M8DigitalIoHandler;
-CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
-CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
 CPartitionBtnPressedHandler StandIn::PartitionBtnPressedHandler;
 CSiToggleLiveValuesVisibilityHandler StandIn::SiToggleLiveValuesVisibilityHandler;
 CStipaAveragingHandler StandIn::StipaAveragingHandler;
@@ -25,6 +23,8 @@ bool CSaveDialog::m_bAutoSaveRequest = false;
 bool CSaveDialog::m_bRemote = false;
 bool CSaveDialog::m_bStayOpen = false;
 bool CDailyMeasManager::m_bEnabled = false;
+bool CDailyMeasManager::m_bStarted = false;
+bool CUserInteractionWatchDog::m_bActive = false;
 
 bool CSaveDialog::openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus)
 {
@@ -69,6 +69,13 @@ void CDailyMeasManager::deactivateRestartTimer()
 void CDailyMeasManager::initMeasurementStart(uint32_t u32StartSource)
 {
     ZEL_LOG(DEBUG, "CDailyMeasManager::initMeasurementStart stand-in (%u)", static_cast<unsigned>(u32StartSource));
+}
+
+void CDailyMeasManager::disable(void (*pfnDone)())
+{
+    ZEL_LOG(DEBUG, "CDailyMeasManager::disable stand-in");
+    if (pfnDone != nullptr)
+        pfnDone();
 }
 
 void CAutorunRestartTimer::start()

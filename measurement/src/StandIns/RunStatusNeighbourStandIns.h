@@ -49,6 +49,20 @@ public:
     void startRestartTimer() override;
     void deactivateRestartTimer() override;
     void initMeasurementStart(uint32_t u32StartSource = 0) override;
+    bool isStarted() const override { return m_bStarted; }
+    bool isDisablingRequired() const override { return false; }
+    // Nothing of a schedule runs: done at once.
+    void disable(void (*pfnDone)()) override;
+
+    static bool m_bStarted;
+};
+
+// The user-interaction watchdog: never active, unless a test says so.
+class CUserInteractionWatchDog final : public CUserInteractionWatchDogItf
+{
+public:
+    static bool m_bActive;
+    bool isActive() const override { return m_bActive; }
 };
 
 class CAutorunRestartTimer final : public CAutorunRestartTimerItf
@@ -56,13 +70,6 @@ class CAutorunRestartTimer final : public CAutorunRestartTimerItf
 public:
     void start() override;
     void deactivate() override;
-};
-
-// Level-meter autorun: never active.
-class CSlmAutoRunHandler final : public CSlmAutoRunItf
-{
-public:
-    bool isAutorunActive() const override { return false; }
 };
 
 class CAutorunFailIndicator final : public CAutorunFailIndicatorItf
@@ -112,20 +119,6 @@ public:
     void handleMeasStop() override;
 };
 
-// Load or resume of stored settings: none in progress.
-class CResumeMeasurementHandler final : public CResumeMeasurementItf
-{
-public:
-    int32_t getValue() const override { return -1; }
-};
-
-// CONFIG_IS_LOADING from the system service: never loading.
-class CConfigLoadStateHandler final : public CConfigLoadStateItf
-{
-public:
-    uint32_t getValue() const override { return 0; }
-};
-
 // Sound insulation: a partition is never measuring yet.
 class CPartitionBtnPressedHandler final : public CPartitionBtnPressedItf
 {
@@ -152,8 +145,8 @@ namespace Qor_Engine::StandIn
 {
 extern CSaveDialog SaveDialog;
 extern CDailyMeasManager DailyMeasManager;
+extern CUserInteractionWatchDog UserInteractionWatchDog;
 extern CAutorunRestartTimer AutorunRestartTimer;
-extern CSlmAutoRunHandler SlmAutoRunHandler;
 extern CAutorunFailIndicator AutorunFailIndicator;
 extern CCicAutoMeasOnHandler CicAutoMeasOnHandler;
 extern CCicMeasControl CicMeasControl;
@@ -161,8 +154,6 @@ extern CCicScheduler CicScheduler;
 extern CSplitTimeUiViewHandler SplitTimeUiViewHandler;
 extern CAudioFileSetupHandler AudioFileSetupHandler;
 extern CM8DigitalIoHandler M8DigitalIoHandler;
-extern CResumeMeasurementHandler ResumeMeasurementHandler;
-extern CConfigLoadStateHandler ConfigLoadStateHandler;
 extern CPartitionBtnPressedHandler PartitionBtnPressedHandler;
 extern CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandler;
 extern CStipaAveragingHandler StipaAveragingHandler;

@@ -55,6 +55,8 @@ public:
     virtual ~CSiAverageManagerItf() = default;
     // The impact source is the rubber ball: its spectra are maxima.
     virtual bool isRubberBall() const = 0;
+    // The averages of a resumed sound insulation, read from the medium.
+    virtual void loadFromStorage() = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
 
