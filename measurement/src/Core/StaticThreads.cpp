@@ -54,8 +54,12 @@
 #include "PavoCoreController/PavoCoreController.h"
 #include "AsciiRemoteCtrl/AsciiRemoteController.h"
 #include "AsciiRemoteCtrl/KoltCoreSocket.h"
+#include "LumexLiveDataController/LumexLiveDataController.h"
+#include "WeatherSensorController/WeatherSensorController.h"
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/Remote/RemoteServiceHandlers.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
+#include "Core/Resume/LegacyParamManager.h"
+#include "Core/Resume/ResumeHandlers.h"
 #include "StandIns/EvtMarkerStandIn.h"
 #include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
@@ -82,6 +86,7 @@
 #include "hwevent/ThrdHeadphonesJackEvent.h"
 #include "Unattended/AutorunRestartTimer.h"
 #include "Unattended/DailyMeasManager.h"
+#include "Unattended/UserInteractionWatchDog.h"
 #include "ValueSets/MeasFunction.h"
 #include "pevent/PeriodicEvent.h"
 #include "sensor/SensorAdjustmentLock.h"
@@ -314,9 +319,9 @@ CAsciiRemoteController& arcController()
     static CAsciiRemoteController s;
     return s;
 }
-CStandInLinkController& weatherSensorController()
+CWeatherSensorController& weatherSensorController()
 {
-    static CStandInLinkController s(WEATHER);
+    static CWeatherSensorController s;
     return s;
 }
 CRemoteStreamController& remoteStreamController()
@@ -329,9 +334,9 @@ CKoltCoreSocketCtrl& remoteCoreController()
     static CKoltCoreSocketCtrl s;
     return s;
 }
-CStandInLinkController& lumexLiveDataController()
+CLumexLiveDataController& lumexLiveDataController()
 {
-    static CStandInLinkController s(LIVEDATA);
+    static CLumexLiveDataController s;
     return s;
 }
 CNoiseLocController& noiseLocatorController()
@@ -521,13 +526,13 @@ CThreadCommBase* ICommQSSTCCtrl() { return stcController().pair(); }
 CThreadCommBase* ICommQSARCtrl() { return arcController().dataPair(); }
 CThreadCommBase* ICommQSARCtlCtrl() { return arcController().controlPair(); }
 CThreadCommBase* ICommQSPavoCoreCtrl() { return PavoCoreCtrl()->pair(); }
-CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().link(); }
+CThreadCommBase* ICommQSWeatherSensorCtrl() { return weatherSensorController().pair(); }
 CThreadCommBase* ICommQSKoltConfigCtrl() { return arcController().configPair(); }
 CThreadCommBase* ICommQSPostProcedures() { return &threadPostProcedures(); }
 CThreadCommBase* ICommRemStreamCtrl() { return remoteStreamController().pair(); }
 CThreadCommBase* ICommKoltCoreCtrl() { return remoteCoreController().socket(); }
 CThreadCommBase* ICommQSSohAdcData() { return &threadSohAdcData(); }
-CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().link(); }
+CThreadCommBase* ICommQSLiveDataCtrl() { return lumexLiveDataController().pair(); }
 CThreadCommBase* ICommQSNoiseLocCtrl() { return noiseLocatorController().pair(); }
 CThreadCommBase* ICommQSM8OneWire() { return &threadM8OneWire(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
@@ -541,12 +546,12 @@ CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 }
 CSohStreamDataTickItf& SohStreamDataTickHandler() { return SohStreamDataTickHandlerObj; }
 CBackupExportItf& BackupExportHandler() { return BackupExportHandlerObj; }
-CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return StandIn::ConfigurationLoadStatus; }
-CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return StandIn::AsciiRemConfigLoadStartHandler; }
-CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return StandIn::AsciiRemConfigLoadFinishedHandler; }
+CConfigurationLoadStatusItf& ConfigurationLoadStatus() { return ConfigurationLoadStatusObj; }
+CAsciiRemConfigLoadStartItf& AsciiRemConfigLoadStartHandler() { return AsciiRemConfigLoadStartHandlerObj; }
+CAsciiRemConfigLoadFinishedItf& AsciiRemConfigLoadFinishedHandler() { return AsciiRemConfigLoadFinishedHandlerObj; }
 CConfigLimitDataManagerItf& ConfigLimitDataManager() { return ConfigLimitDataManagerObject; }
 // Reached while the parameter memory is built: the object is constant-initialised.
-CLegacyParamManagerItf& LegacyParamManager() { return StandIn::LegacyParamManager; }
+CLegacyParamManagerItf& LegacyParamManager() { return LegacyParamManagerObj; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return SensorCicLink; }
@@ -587,8 +592,9 @@ CSaveDialogItf& SaveDialog() { return SaveDialogObj; }
 CRecordingManagerItf& RecordingManager() { return RecordingManagerObj; }
 CStorageSelectorItf& StorageSelector() { return StorageSelectorObj; }
 CDailyMeasManagerItf& DailyMeasManager() { return DailyMeasManagerObj; }
+CUserInteractionWatchDogItf& UserInteractionWatchDogState() { return UserInteractionWatchDog; }
 CAutorunRestartTimerItf& AutorunRestartTimer() { return AutorunRestartTimerObj; }
-CSlmAutoRunItf& SlmAutoRunHandler() { return StandIn::SlmAutoRunHandler; }
+CSlmAutoRunItf& SlmAutoRunHandler() { return SlmAutoRunHandlerObj; }
 CAutorunFailIndicatorItf& AutorunFailIndicator() { return AutoRunFailIndicator; }
 CCicAutoMeasOnItf& CicAutoMeasOnHandler() { return CicAutoMeasOnHandlerObj; }
 CCicMeasControlItf& CicMeasControl() { return CicMeasControlObj; }
@@ -598,8 +604,8 @@ CMeasSeriesFolderIdxItf& MeasSeriesFolderIdx() { return MeasSeriesFolderIdxObj; 
 CSplitTimeUiViewItf& SplitTimeUiViewHandler() { return SplitTimeUiViewHandlerObj; }
 CAudioFileSetupItf& AudioFileSetupHandler() { return AudioFileSetupHandlerObj; }
 CM8DigitalIoItf& M8DigitalIoHandler() { return M8DigiIoHandler; }
-CResumeMeasurementItf& ResumeMeasurementHandler() { return StandIn::ResumeMeasurementHandler; }
-CConfigLoadStateItf& ConfigLoadStateHandler() { return StandIn::ConfigLoadStateHandler; }
+CResumeMeasurementItf& ResumeMeasurementHandler() { return ResumeMeasurementHandlerObj; }
+CConfigLoadStateItf& ConfigLoadStateHandler() { return ConfigLoadStateHandlerObj; }
 CPartitionBtnPressedItf& PartitionBtnPressedHandler() { return PartitionBtnPressedHandlerObj; }
 CSiToggleLiveValuesVisibilityItf& SiToggleLiveValuesVisibilityHandler()
 {

@@ -5,9 +5,5 @@
 
 namespace Qor_Engine
 {
-CSlmAutoRunHandler StandIn::SlmAutoRunHandler;
-CResumeMeasurementHandler StandIn::ResumeMeasurementHandler;
 CLoadedMeasurementTime StandIn::LoadedMeasurementTime;
-CConfigLoadStateHandler StandIn::ConfigLoadStateHandler;
-
 }  // namespace Qor_Engine

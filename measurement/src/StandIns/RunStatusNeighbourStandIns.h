@@ -17,21 +17,6 @@
 
 namespace Qor_Engine
 {
-// Level-meter autorun: never active.
-class CSlmAutoRunHandler final : public CSlmAutoRunItf
-{
-public:
-    bool isAutorunActive() const override { return false; }
-};
-
-// Load or resume of stored settings: none in progress.
-class CResumeMeasurementHandler final : public CResumeMeasurementItf
-{
-public:
-    int32_t getValue() const override { return -1; }
-};
-
-// CONFIG_IS_LOADING from the system service: never loading.
 // The loaded start and elapsed time are kept for the tests, shown nowhere.
 class CLoadedMeasurementTime final : public CLoadedMeasurementTimeItf
 {
@@ -41,19 +26,9 @@ public:
     int64_t m_i64StartMs = 0;
     uint32_t m_u32ElapsedMs = 0x7FFFFFFF;
 };
-
-class CConfigLoadStateHandler final : public CConfigLoadStateItf
-{
-public:
-    uint32_t getValue() const override { return 0; }
-};
-
 }  // namespace Qor_Engine
 
 namespace Qor_Engine::StandIn
 {
-extern CSlmAutoRunHandler SlmAutoRunHandler;
-extern CResumeMeasurementHandler ResumeMeasurementHandler;
 extern CLoadedMeasurementTime LoadedMeasurementTime;
-extern CConfigLoadStateHandler ConfigLoadStateHandler;
 }  // namespace Qor_Engine::StandIn

@@ -43,7 +43,7 @@ public:
     void initMeasurementStart(uint32_t u32StartSource = SRC_RESUME_OR_USER) override;
     // Ends the schedule; true when a running measurement is being stopped,
     // with the callback as the stop's last step.
-    bool disable(void (*pfnCallback)());
+    bool disable(void (*pfnCallback)()) override;
     void updateGlobalState();
     // Asked before every start: outside the window the next start is planned
     // and this start is refused.
@@ -61,6 +61,8 @@ public:
     void closeForbiddenStartPopup();
 
     int64_t getStartTime() const { return m_i64StartTime; }
+    // A daily measurement has been started: its start time is set.
+    bool isStarted() const override { return m_i64StartTime != 0; }
     int64_t getEndTime() const { return m_i64EndTime; }
     uint32_t getWatchdogId() const { return m_u32WatchdogId; }
     bool isPopupShown() const { return m_bPopupShown; }

@@ -13,6 +13,7 @@
 // Core thread only.
 
 #include "Core/CoreParamHandler.h"
+#include "Core/Neighbours/RunStatusNeighbours.h"
 
 #include <cstdint>
 #include <list>
@@ -42,7 +43,7 @@ public:
     Callback m_pfnCallback;
 };
 
-class CUserInteractionWatchDog
+class CUserInteractionWatchDog final : public CUserInteractionWatchDogItf
 {
 public:
     static constexpr uint32_t REQUEST_PERIOD_MS = 2000;
@@ -55,7 +56,7 @@ public:
     void stop(uint32_t u32Id);
     uint32_t getElapsedTime(uint32_t u32Id) const;
     // A retriggering timer exists.
-    bool isActive() const;
+    bool isActive() const override;
 
     // TRIGGER_USER_INTERACTION_REQUEST: 2 s more for every timer, then the
     // question to the displays and the system service.

@@ -431,4 +431,29 @@ bool CtrlSocketPairBase::receiveBase(CStdMsg& msg)
     }
     return true;
 }
+bool CtrlSocketPairBase::forwardToCore(CThreadCommBase& core, const char* pszSocketName, const char* pszPairName)
+{
+    CStdMsg msg;
+    try
+    {
+        if (!receiveBase(msg))
+            return false;
+    }
+    catch (const udpsocket_exception& ex)
+    {
+        ZEL_LOG(ERROR, "%s socket (%s) receive error: %s %s", pszSocketName, threadName(), ex.what(),
+                hheapobj_t::excodeErrorText(ex.errorcode()));
+        return false;
+    }
+    catch (const CDataTypeException& ex)
+    {
+        ZEL_LOG(ERROR, "%s (%s): DatatypeEx in receive() : %s", pszPairName, threadName(), ex.what());
+        return false;
+    }
+    if (core.send(msg) == 0)
+        return true;
+    msg.freePayload();
+    ZEL_LOG(ERROR, "%s: Failed to send message to Core", pszPairName);
+    return false;
+}
 }  // namespace Qor_Engine

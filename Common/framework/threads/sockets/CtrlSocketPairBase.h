@@ -82,6 +82,14 @@ protected:
     // tries again when the peer's socket is full (RESOURCE_UNAVAILABLE).
     int trySend(const CStdMsg& msg) noexcept;
 
+    // For a pair that hands everything it receives to the core thread: one
+    // received message to the core unchanged; a failed send frees its
+    // payload. Failures log at ERROR "<socket name> socket (<thread>)
+    // receive error: ...", "<pair name> (<thread>): DatatypeEx in receive()
+    // : ..." and "<pair name>: Failed to send message to Core". True when
+    // the message went.
+    bool forwardToCore(CThreadCommBase& core, const char* pszSocketName, const char* pszPairName);
+
     // Set by a derived pair's constructor: sends then never wait for room in
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;

@@ -68,6 +68,9 @@ public:
     virtual bool loadB2Average(CSiSpectrumData::SData& average) = 0;
     // The T2 series average of the current top-menu entry.
     virtual void setRt60Result(const CRt60MeasSeriesPosition::SData& average) = 0;
+    // The averages of a resumed sound insulation, read from the medium.
+    // False when there are none.
+    virtual bool loadFromStorage() = 0;
 };
 CSiAverageManagerItf& SiAverageManager();
 

@@ -81,8 +81,25 @@ public:
     virtual void startRestartTimer() = 0;
     virtual void deactivateRestartTimer() = 0;
     virtual void initMeasurementStart(uint32_t u32StartSource = 0) = 0;
+    // A daily measurement has been started (its start time is set).
+    virtual bool isStarted() const = 0;
+    // The schedule must be restarted for the settings now in force.
+    virtual bool isDisablingRequired() const = 0;
+    // Ends the schedule; true when a running measurement is being stopped,
+    // with pfnDone as the stop's last step.
+    virtual bool disable(void (*pfnDone)()) = 0;
 };
 CDailyMeasManagerItf& DailyMeasManager();
+
+// The user's interaction with the instrument: a configuration from the
+// control API waits while the user works at the instrument.
+class CUserInteractionWatchDogItf
+{
+public:
+    virtual ~CUserInteractionWatchDogItf() = default;
+    virtual bool isActive() const = 0;
+};
+CUserInteractionWatchDogItf& UserInteractionWatchDogState();
 
 // Automatic restart of an autorun measurement.
 class CAutorunRestartTimerItf

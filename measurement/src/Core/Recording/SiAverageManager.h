@@ -75,7 +75,7 @@ public:
     CParams::Enum getNumOfAveragesParam() const;
     // The T20 or T30 values of the position by SI_RT_MODE.
     static const float* getpRt60Result(const CRt60MeasSeriesPosition::SData* pPosition);
-    bool loadFromStorage();
+    bool loadFromStorage() override;
     void updateNumsOfAverages();
     void sendAveragesToPostProc();
     void resetResult() override;

@@ -1,3 +1,4 @@
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ClientIds.h"
 #include "Core/CoreOutbox.h"
 #include "Core/CoreParamHandler.h"
@@ -7,7 +8,6 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "threads/ParamDispatchTable.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "threads/ThreadBaseData.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ protected:
     ~CCoreParamHandlerTest() override
     {
         setMeasurementRunning(false);
-        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+        ConfigurationLoadStatusObj.m_iLoading = 0;
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
     }
 };
@@ -130,7 +130,7 @@ TEST_F(CCoreParamHandlerTest, AnswersEverySetWithItsResultCode)
         ShadowParamData.at(kParam).element().get(&u32ShadowBefore, sizeof(u32ShadowBefore));
         setMeasurementRunning(c.bMeasuring);
         GlobalStateA.setWord(c.u32GlobalStateA);
-        StandIn::ConfigurationLoadStatus.m_iLoading = c.iConfigLoading;
+        ConfigurationLoadStatusObj.m_iLoading = c.iConfigLoading;
         m_Links.clear();
         m_Log.clear();
 

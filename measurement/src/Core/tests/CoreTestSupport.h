@@ -81,6 +81,7 @@ inline bool isSocketPeer(EThreadXID eTo)
     case KOLTCTL:
     case KOLTCONFIG:
     case REMCORSOCK:
+    case LIVEDATA:
         return true;
     default:
         return false;
@@ -291,7 +292,9 @@ public:
                          [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); },
                          CPeerCapture::EIds::MEMORY),
           m_RemoteCore(txPathOf(ICommKoltCoreCtrl()), REMCORSOCK, m_Lock,
-                       [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); })
+                       [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); }),
+          m_LiveData(txPathOf(ICommQSLiveDataCtrl()), LIVEDATA, m_Lock,
+                     [this](SSent&& sent, int64_t i64Ns) { m_aSent.push_back({i64Ns, std::move(sent)}); })
     {
         EXPECT_TRUE(m_SystemService.isBound()) << "no peer at " << PavoCoreCtrl()->pair()->txPath();
         EXPECT_TRUE(m_SwTest.isBound()) << "no peer at " << swTestPath();
@@ -397,7 +400,7 @@ private:
     {
         for (CPeerCapture* p :
              {&m_SystemService, &m_SwTest, &m_NoiseLocator, &m_RemoteData, &m_RemoteControl, &m_RemoteConfig,
-              &m_RemoteCore})
+              &m_RemoteCore, &m_LiveData})
             p->drainLocked();
     }
 
@@ -411,6 +414,8 @@ private:
     mutable CPeerCapture m_RemoteControl;
     mutable CPeerCapture m_RemoteConfig;
     mutable CPeerCapture m_RemoteCore;
+    // The live-data service.
+    mutable CPeerCapture m_LiveData;
 
     static std::string swTestPath() { return dynamic_cast<UDPUnixSocketPair&>(*ICommQSSTCCtrl()).txPath(); }
     static std::string noiseLocatorPath()

@@ -10,7 +10,6 @@
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "threads/ParamDispatchTable.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 
 #include <gtest/gtest.h>
 

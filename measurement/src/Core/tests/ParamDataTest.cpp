@@ -1,7 +1,7 @@
+#include "Core/Neighbours/CoreCollaborators.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 
 #include <gtest/gtest.h>
 

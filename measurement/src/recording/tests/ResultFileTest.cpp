@@ -11,7 +11,6 @@
 #include "DataBase/ParamDbInterface.h"
 #include "PythonOracle.h"
 #include "ScopedTz.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "keystore/ProtectedSettings.h"
 #include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingPath.h"

@@ -3,6 +3,7 @@
 // its start, a mirror filled as ZelNonTA would fill it, and a plain TCP client.
 
 #include "PollUntil.h"
+#include "TcpClient.h"
 #include "CParams.h"
 #include "KoltThreadIds.h"
 #include "api/OutputBuffer.h"
@@ -58,97 +59,4 @@ inline void fillMirror(Qor_Engine::CMirrorData& mirror, Qor_Engine::CMeasFunctio
     mirror.setProgramLostState(CParams::PROGRAM_LOST, eLost, Qor_Engine::MFCCTLSOCK);
 }
 
-// A client of the control API: connects, sends text, reads lines.
-class CTcpClient
-{
-public:
-    CTcpClient() = default;
-    ~CTcpClient() { close(); }
-    CTcpClient(const CTcpClient&) = delete;
-    CTcpClient& operator=(const CTcpClient&) = delete;
-
-    // Tries until the deadline: the server may not listen yet.
-    bool connect(uint16_t u16Port, std::chrono::milliseconds timeout = std::chrono::seconds(10))
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        do {
-            close();
-            m_iSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in addr{};
-            addr.sin_family = AF_INET;
-            addr.sin_port = htons(u16Port);
-            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(m_iSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < deadline);
-        close();
-        return false;
-    }
-
-    void close()
-    {
-        if (m_iSocket >= 0) {
-            ::close(m_iSocket);
-        }
-        m_iSocket = -1;
-        m_strPending.clear();
-    }
-
-    bool send(const std::string& strData)
-    {
-        std::size_t sent = 0;
-        while (sent < strData.size()) {
-            const ssize_t n = ::send(m_iSocket, strData.data() + sent, strData.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) {
-                return false;
-            }
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-    // The next line without its line feed, or nothing within the time.
-    std::optional<std::string> readLine(std::chrono::milliseconds timeout = std::chrono::seconds(10))
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            const std::size_t lf = m_strPending.find('\n');
-            if (lf != std::string::npos) {
-                std::string strLine = m_strPending.substr(0, lf);
-                m_strPending.erase(0, lf + 1);
-                return strLine;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                return std::nullopt;
-            }
-            pollfd pfd = {m_iSocket, POLLIN, 0};
-            if (::poll(&pfd, 1, static_cast<int>(left.count())) != 1) {
-                return std::nullopt;
-            }
-            char buf[4096];
-            const ssize_t n = ::recv(m_iSocket, buf, sizeof(buf), 0);
-            if (n <= 0) {
-                return std::nullopt;
-            }
-            m_strPending.append(buf, static_cast<std::size_t>(n));
-        }
-    }
-
-    // A command line and its reply line.
-    std::optional<std::string> query(const std::string& strLine)
-    {
-        if (!send(strLine + "\n")) {
-            return std::nullopt;
-        }
-        return readLine();
-    }
-
-private:
-    int m_iSocket = -1;
-    std::string m_strPending;
-};
 }  // namespace zeltest

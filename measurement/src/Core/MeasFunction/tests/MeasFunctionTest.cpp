@@ -392,8 +392,8 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
         {"observed MEASUREMENT_OVERLOAD to " + strLocal},
         {"observed RUN_STATUS to " + strLocal},
         // The folder-structure bit went with the re-initialisation: its own
-        // update has nothing left to publish.
-        {"onMeasFcnChangeFinished stand-in"},
+        // update has nothing left to publish, nor has a configuration load
+        // left an autorun to start.
         {"switched measurement to RT"},
     };
     const auto isStep = [&](const std::string& strLine, std::size_t u32Step) {

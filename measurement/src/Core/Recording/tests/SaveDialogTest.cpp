@@ -5,6 +5,7 @@
 // timers, never by waiting.
 
 #include "AsciiRemoteCtrl/KoltCoreSocket.h"
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/ResultDataManager.h"
@@ -479,11 +480,11 @@ TEST_F(CSaveDialogTest, TheSplitTimeIsKeptWithinTheDayAndShownByTheHour)
         EXPECT_EQ(static_cast<int32_t>(ParamData.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT)), c.i32Stored);
     }
     // A configuration's 86400 is out of range.
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     m_Links.clear();
     CStdMsg config = messageFrom(KOLTCONFIG, CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT, 86400);
     ParamDispatchTabObj.handleParam(config, "test");
-    StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+    ConfigurationLoadStatusObj.m_iLoading = 0;
     std::vector<uint32_t> au32Codes;
     for (const SSent& s : m_Links.to(KOLTCONFIG))
         if (s.u32Id == CParams::REMOTE_SET_RESPONSE)

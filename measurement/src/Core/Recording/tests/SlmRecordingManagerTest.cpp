@@ -2,6 +2,7 @@
 // displays and a configuration set them, splits, the wideband signal lists,
 // the routing of level results and the loading of stored results and series.
 
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultsIndexHelper.h"
@@ -65,7 +66,7 @@ protected:
     }
     ~CSlmRecordingTest() override
     {
-        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+        ConfigurationLoadStatusObj.m_iLoading = 0;
         StartTime.setInvalid();
         SavePathObj = CSavePath();
         setStored(CParams::MEAS_FUNCTION, CMeasFunction::SLM);
@@ -156,7 +157,7 @@ TEST_F(CSlmRecordingTest, AudioSettingsKeepTheirFormatsSampleRatesAndTheSystemsV
     EXPECT_EQ(shown(CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE), 2u);
 
     // A configuration's 48 kHz under "ADPCM_AGC" is refused with code 22.
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     fromConfig(CParams::SLM_RECORDING_AUDIO_FORMAT, CRecordingAudioFormat::COMPRESSED_4BIT);
     m_Links.clear();
     uint32_t u32ShadowBefore = 0;

@@ -15,7 +15,6 @@
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
 #include "Unattended/AutorunRestartTimer.h"
 #include "Unattended/DailyMeasManager.h"

@@ -6,13 +6,13 @@
 // displays, the configuration channel and the signal processing is read from
 // the links and the program's queue.
 
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ClientIds.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/SlmSettings/MarkerSettings.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ public:
     ~CMarkerSettingsTest() override
     {
         setMeasurementRunning(false);
-        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+        ConfigurationLoadStatusObj.m_iLoading = 0;
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
         MarkerHandlerUtils::setKeypadStatus(0);
         RunningMarkerManager.m_runningMarkers = 0;
@@ -182,7 +182,7 @@ TEST_F(CMarkerSettingsTest, NamesAreTrimmedRefusedOrCutAtFifteenCharacters)
                 bShown = std::string(reinterpret_cast<const char*>(s.au8Payload.data())) == strExpected;
         EXPECT_TRUE(bShown);
 
-        StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+        ConfigurationLoadStatusObj.m_iLoading = 1;
         ShadowParamData.setValueToDefault(eId);
         m_Links.clear();
         CStdMsg cfg = textMsg(KOLTCONFIG, eId, c.pszIn);
@@ -190,7 +190,7 @@ TEST_F(CMarkerSettingsTest, NamesAreTrimmedRefusedOrCutAtFifteenCharacters)
         cfg.freePayload();  // as the core thread does after every message
         EXPECT_EQ(configAnswer(eId), c.pszStored != nullptr ? 0 : 54);
         EXPECT_EQ(shadowName(eId), c.pszStored != nullptr ? c.pszStored : defaultName(eId));
-        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+        ConfigurationLoadStatusObj.m_iLoading = 0;
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(CMarkerSettingsTest, LevelTriggerSettingsAreCheckedAndConverted)
     fromUi(CParams::SLM_MARKER_LVL_TRIG_SIGNAL_DIFF, LAEQ);
     EXPECT_EQ(ParamData.getValue(CParams::SLM_MARKER_LVL_TRIG_SIGNAL_DIFF), LAEQ);
 
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     struct SCase
     {
         CParams::Enum eId;
@@ -251,7 +251,7 @@ TEST_F(CMarkerSettingsTest, LevelTriggerSettingsAreCheckedAndConverted)
 // offset shows as defined only while the interval is at least the offset.
 TEST_F(CMarkerSettingsTest, DurationsHaveTheirRangesChoicesAndRecords)
 {
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     struct SCase
     {
         CParams::Enum eId;
@@ -272,7 +272,7 @@ TEST_F(CMarkerSettingsTest, DurationsHaveTheirRangesChoicesAndRecords)
         SCOPED_TRACE(testing::Message() << CParams::m_pi8ParamNameTable[c.eId] << " " << c.u32Ms);
         EXPECT_EQ(fromConfig(c.eId, c.u32Ms), c.iCode);
     }
-    StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+    ConfigurationLoadStatusObj.m_iLoading = 0;
 
     // 15 min with a 20 min offset: the offset record is not defined.
     setStored(CParams::SLM_MARKER_PERIODIC_OFFSET, 1200000);

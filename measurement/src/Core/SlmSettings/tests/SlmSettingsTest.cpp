@@ -6,6 +6,7 @@
 // or the signal processing would; what reaches the displays and the signal
 // processing is read from the links and the program's queue.
 
+#include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ClientIds.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/SlmSettings/LevelSettings.h"
@@ -14,7 +15,6 @@
 #include "Core/SlmSettings/TimerSettings.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "PythonOracle.h"
-#include "StandIns/CoreCollaboratorStandIns.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "threads/ParamDispatchTable.h"
 
@@ -61,7 +61,7 @@ public:
     {
         setMeasurementRunning(false);
         SetLimitData(nullptr);
-        StandIn::ConfigurationLoadStatus.m_iLoading = 0;
+        ConfigurationLoadStatusObj.m_iLoading = 0;
     }
 
     void fromUi(CParams::Enum eId, uint32_t u32Value)
@@ -185,7 +185,7 @@ TEST_F(CSlmSettingsTest, PanelsShareTheSlotOfTheirLevelTypeAndLeftoverSlotsAreUn
 
 TEST_F(CSlmSettingsTest, AConfigurationLoadTakesItsLimitsInOrderOnly)
 {
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     auto load = [&](CParams::Enum eId, uint32_t u32Value) {
         m_Links.clear();
         fromConfig(eId, u32Value);
@@ -258,7 +258,7 @@ TEST_F(CSlmSettingsTest, TimerLengthsAndRecordsFollowTheModeAndItsLimits)
         EXPECT_EQ(aRecords.back().low(), std::bit_cast<uint32_t>(c.record));
     }
     // From a configuration the same 500 ms fails with code 1.
-    StandIn::ConfigurationLoadStatus.m_iLoading = 1;
+    ConfigurationLoadStatusObj.m_iLoading = 1;
     fromConfig(CParams::SLM_TIMER_SET_SINGLE, 500);
     EXPECT_EQ(ParamData.getValue(CParams::SLM_TIMER_SET_SINGLE), 1000u);
     // While measuring, a mode change comes back unchanged.

@@ -1,0 +1,200 @@
+// ZelNonTA and the remote service Kolt as real processes under one root, the
+// system service and the local display played on their pairs: the start-up
+// handshake of the remote-core link in either start order, Kolt's mirror
+// filled over the control pair (read by a plain TCP client of the control
+// API), a restart of ZelNonTA, and both ended by SIGTERM.
+
+#include "ProgramProcess.h"
+#include "SimPeers.h"
+#include "TcpClient.h"
+#include "TempRoot.h"
+#include "tests/KoltRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+using namespace Qor_Engine::SimPeers;
+using zeltest::CProgramProcess;
+
+constexpr auto kDisplaysOpenDeadline = 40s;
+constexpr auto kHandshakeDeadline = 20s;
+constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup sync finished successfully";
+
+class CRemoteServiceProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        // Silence is enough: nothing is measured here.
+        std::ofstream(m_Root.path() / "capture.raw", std::ios::binary)
+            .write(std::string(96000 * 16, '\0').data(), 96000 * 16);
+        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+        m_strOffset = pszOffset != nullptr ? pszOffset : "0";
+    }
+    void TearDown() override
+    {
+        // Kolt's run removes its queues; ZelNonTA removes its own when it ends,
+        // which may take it longer than the launcher's default.
+        m_pKolt.reset();
+        if (m_pMf)
+            m_pMf->end(20s);
+        m_pMf.reset();
+    }
+
+    std::vector<std::string> environment() const
+    {
+        return {
+            "ZEL_ROOT=" + m_Root.path().string(),
+            "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+            "ZEL_PORT_OFFSET=" + m_strOffset,
+            "ZEL_LOG_STDERR=1",
+            std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + (m_Root.path() / "capture.raw").string() + "\"",
+            "ZEL_ALSA_VOICE=zelsim_capture",
+            "ZEL_ALSA_PLAYBACK=zelsim_playback",
+        };
+    }
+    void startMeasurementProgram()
+    {
+        m_pDisplay.reset();
+        m_pSystemService.reset();
+        m_pSystemService = std::make_unique<CSystemServicePeer>((m_Root / "/media/SdCard1").string());
+        m_pDisplay = std::make_unique<CLocalDisplayPeer>();
+        ASSERT_TRUE(m_pSystemService->isBound() && m_pDisplay->isBound());
+        m_pMf = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, environment());
+        ASSERT_TRUE(m_pMf->isSpawned());
+    }
+    // Under this test's root and prefix, on a control port of its own.
+    void startKolt()
+    {
+        m_pKolt = std::make_unique<zeltest::CKoltRun>();
+        ASSERT_TRUE(m_pKolt->started());
+    }
+    uint16_t controlPort() const { return m_pKolt->controlPort(); }
+
+    // Plays the system service and the display while waiting.
+    template <class Pred>
+    bool pumpUntil(Pred done, Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!done())
+        {
+            if (Clock::now() > end || (m_pMf && m_pMf->hasExited()))
+                return done();
+            if (!m_pSystemService)
+            {
+                std::this_thread::sleep_for(25ms);
+                continue;
+            }
+            m_pSystemService->pump(5ms);
+            m_pDisplay->pump(20ms);
+        }
+        return true;
+    }
+    std::size_t countIn(const std::string& strLog, const std::string& strText) const
+    {
+        std::size_t n = 0;
+        for (std::size_t pos = strLog.find(strText); pos != std::string::npos; pos = strLog.find(strText, pos + 1))
+            ++n;
+        return n;
+    }
+    std::string mfLog() const { return m_pMf ? m_pMf->err() : std::string(); }
+    std::string koltLog() const { return m_pKolt ? m_pKolt->log() : std::string(); }
+    std::string logs() const { return "ZelNonTA:\n" + mfLog() + "\nKolt:\n" + koltLog(); }
+
+    bool queuesMissing() const { return countIn(logs(), "Failed to create queue") > 0; }
+
+    // The mirror is filled once the function reads without an error.
+    bool mirrorFilled(zeltest::CTcpClient& client)
+    {
+        return pumpUntil([&] { return client.query("MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline);
+    }
+    static bool endedWithZero(CProgramProcess& process)
+    {
+        process.signal(SIGTERM);
+        return process.waitForExit(20s) && WIFEXITED(process.status()) && WEXITSTATUS(process.status()) == 0;
+    }
+
+    zeltest::CTempRoot m_Root;
+    std::string m_strOffset;
+    // Bound before each start of the program, so that nothing it sends is lost.
+    std::unique_ptr<CSystemServicePeer> m_pSystemService;
+    std::unique_ptr<CLocalDisplayPeer> m_pDisplay;
+    std::unique_ptr<CProgramProcess> m_pMf;
+    std::unique_ptr<zeltest::CKoltRun> m_pKolt;
+};
+
+// The user's queue memory is shared by every process on the machine; without
+// their queues the programs cannot be judged.
+#define SKIP_WITHOUT_QUEUES()                                                                                          \
+    if (queuesMissing())                                                                                               \
+    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
+                    "run again alone"
+
+TEST_F(CRemoteServiceProcessTest, MeasurementProgramFirstThenKoltAndARestartOfTheMeasurementProgram)
+{
+    startMeasurementProgram();
+    const bool bOpen = pumpUntil([&] { return m_pDisplay->isOpen(); }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bOpen) << logs();
+    startKolt();
+    // Kolt announces itself at its start; ZelNonTA's core acknowledges.
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kHandshakeDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    EXPECT_GE(countIn(mfLog(), "Kolt Core socket got a remote has started notification with 0 enqueued messages"), 1u);
+    // No measurement runs: the stations were scanned.
+    EXPECT_TRUE(pumpUntil([&] { return countIn(koltLog(), "No weather sensor found") >= 1; }, kHandshakeDeadline))
+        << logs();
+
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    // ZelNonTA again: it announces its start, Kolt answers and synchronises.
+    ASSERT_TRUE(endedWithZero(*m_pMf)) << logs();
+    startMeasurementProgram();
+    const bool bAgain = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bAgain) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+}
+
+TEST_F(CRemoteServiceProcessTest, KoltFirstThenTheMeasurementProgram)
+{
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+
+    startMeasurementProgram();
+    // ZelNonTA's announcement is answered by Kolt's start-up message.
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+}
+}  // namespace
