@@ -18,6 +18,7 @@
 #include "Core/SI/SiPartition.h"
 #include "Core/SI/SiSettings.h"
 #include "Core/SlmSettings/LimitSettings.h"
+#include "Accessory/MarkerButtons.h"
 #include "Core/SlmSettings/MarkerSettings.h"
 #include "Core/Stipa/StipaResults.h"
 #include "Core/SystemService/FileSwitchHandler.h"

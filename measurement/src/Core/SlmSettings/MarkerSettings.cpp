@@ -55,7 +55,6 @@ CMarkerStartTriggerHandler MarkerStartTriggerHandler;
 CMarkerLvlTrigReceivedHandler MarkerLvlTrigReceivedHandler;
 CMarkerPeriodTrigReceivedHandler MarkerPeriodTrigReceivedHandler;
 CAudioRecWrittenAckHandler AudioRecWrittenAckHandler;
-CM8DigiIoHandler M8DigiIoHandler;
 
 namespace
 {
@@ -75,12 +74,6 @@ constexpr CParams::Enum kaeMarkersActive[] = {
 constexpr CParams::Enum kaeNames[] = {
     CParams::SLM_MARKER_BUTTON_1_NAME, CParams::SLM_MARKER_BUTTON_2_NAME, CParams::SLM_MARKER_BUTTON_3_NAME,
     CParams::SLM_MARKER_BUTTON_4_NAME, CParams::SLM_MARKER_BUTTON_5_NAME, CParams::SLM_MARKER_BUTTON_6_NAME,
-};
-constexpr CParams::Enum kaeStatus[] = {
-    CParams::SLM_MARKER_UI_BUTTON_1_STATUS, CParams::SLM_MARKER_UI_BUTTON_2_STATUS,
-    CParams::SLM_MARKER_UI_BUTTON_3_STATUS, CParams::SLM_MARKER_UI_BUTTON_4_STATUS,
-    CParams::SLM_MARKER_UI_BUTTON_5_STATUS, CParams::SLM_MARKER_UI_BUTTON_6_STATUS,
-    CParams::SLM_MARKER_LVL_STATUS,         CParams::SLM_MARKER_PERIODIC_STATUS,
 };
 
 uint32_t g_u32KeypadStatus = 0;
@@ -156,14 +149,6 @@ bool isLoggedMeasurementRunning()
         return false;
     return ParamData.getValue(CParams::SLM_RECORDING_ON) == 1 &&
            RunStatusManager.getStatus() == CRunStatusManager::RUNNING;
-}
-
-// A marker bit cleared; the run status leaves "marker" when none is left.
-void clearRunningBit(uint32_t u32Bit)
-{
-    RunningMarkerManager.m_runningMarkers &= ~u32Bit;
-    if (RunningMarkerManager.m_runningMarkers == 0)
-        RunStatusManager.toggleRunStatusForEvent(false);
 }
 }  // namespace
 
@@ -255,6 +240,13 @@ void updateButtonMarkerActiveStatusToDsp()
 void CRunningMarkerManager::sendToDsp() const
 {
     CoreOutbox.sendToDsp(CParams::SLM_MARKER_REC_DATA, m_runningMarkers);
+}
+
+void CRunningMarkerManager::clearBits(uint32_t u32Bits)
+{
+    m_runningMarkers &= ~u32Bits;
+    if (m_runningMarkers == 0)
+        RunStatusManager.toggleRunStatusForEvent(false);
 }
 
 CTimer::SData markerTimerRecord(uint32_t u32Ms, bool bDefined)
@@ -593,7 +585,7 @@ void CMarkerTrigReceivedHandler::handleDspParam(CStdMsg& msg)
     else
     {
         m_bRunning = false;
-        clearRunningBit(m_u32Bit);
+        RunningMarkerManager.clearBits(m_u32Bit);
         storeAndShow(m_eStatus, 0);
     }
     RunningMarkerManager.sendToDsp();
@@ -604,18 +596,4 @@ void CAudioRecWrittenAckHandler::handleDspParam(CStdMsg& msg)
     CoreOutbox.sendToRecording(msg);
 }
 
-void CM8DigiIoHandler::handleMeasurementStop()
-{
-    uint32_t& bits = RunningMarkerManager.m_runningMarkers;
-    bits &= ~CRunningMarkerManager::BUTTON_BITS;
-    if ((bits & (CRunningMarkerManager::PERIODIC_BIT | CRunningMarkerManager::LEVEL_BIT)) == 0)
-        RunStatusManager.toggleRunStatusForEvent(false);
-    MarkerLvlTrigReceivedHandler.clearRunning();
-    MarkerPeriodTrigReceivedHandler.clearRunning();
-    clearRunningBit(CRunningMarkerManager::PERIODIC_BIT);
-    clearRunningBit(CRunningMarkerManager::LEVEL_BIT);
-    for (const CParams::Enum eStatus : kaeStatus)
-        storeAndShow(eStatus, 0);
-    RunningMarkerManager.sendToDsp();
-}
 }  // namespace Qor_Engine

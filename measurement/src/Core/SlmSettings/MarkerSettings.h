@@ -10,7 +10,6 @@
 // Core thread only.
 
 #include "Core/CoreParamHandler.h"
-#include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/ControlSelections.h"
 
@@ -52,6 +51,8 @@ public:
 
     // The whole word to the signal processing (SLM_MARKER_REC_DATA).
     void sendToDsp() const;
+    // Bits cleared; the run status leaves "marker" when none is left.
+    void clearBits(uint32_t u32Bits);
 
     uint32_t m_runningMarkers = 0;
 };
@@ -358,14 +359,8 @@ public:
     void handleDspParam(CStdMsg& msg) override;
 };
 
-// The end of a measurement for the markers: every running marker ends.
-// (The M8 keypad's LED belongs to the keypad handlers, not built here.)
-class CM8DigiIoHandler final : public CM8DigitalIoItf
-{
-public:
-    void handleMeasurementStop();
-    void handleMeasStop() override { handleMeasurementStop(); }
-};
+// The end of a measurement, for these markers too, belongs to the keypad
+// handler CM8DigiIoHandler (Accessory/MarkerButtons.h).
 
 extern CMarkerHandler MarkerHandler;
 extern CMarkerActiveHandler MarkerActiveHandler;
@@ -379,5 +374,4 @@ extern CMarkerSettingsScreenOpenHandler MarkerSettingsScreenOpenHandler;
 extern CMarkerLvlTrigReceivedHandler MarkerLvlTrigReceivedHandler;
 extern CMarkerPeriodTrigReceivedHandler MarkerPeriodTrigReceivedHandler;
 extern CAudioRecWrittenAckHandler AudioRecWrittenAckHandler;
-extern CM8DigiIoHandler M8DigiIoHandler;
 }  // namespace Qor_Engine

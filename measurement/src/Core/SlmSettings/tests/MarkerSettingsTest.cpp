@@ -6,6 +6,7 @@
 // displays, the configuration channel and the signal processing is read from
 // the links and the program's queue.
 
+#include "Accessory/MarkerButtons.h"
 #include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ClientIds.h"
 #include "Core/GlobalState/GlobalState.h"
