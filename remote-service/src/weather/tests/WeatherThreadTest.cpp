@@ -321,6 +321,11 @@ protected:
 TEST_F(WeatherThreadDuringAPowerUp, TheStopEndsAScanThatWaitsForTheBus)
 {
     request(WIRE_INITIAL_SCAN_REQ, cat({sync(3, CKoltWeatherSyncId::INITIAL_SCAN), le32(0)}));
+    // The stop is meant for the scan itself, not for a request still queued
+    // on its way there (a busy machine can keep it there past the wait below).
+    ASSERT_TRUE(pollUntil(
+        [&] { return m_pRemCore->getNumOfMsgQueueEntries() == 0 && m_pWeather->getNumOfMsgQueueEntries() == 0; },
+        10s));
     const std::optional<Bytes> early = m_pPeer->receive(500ms);
     EXPECT_FALSE(early && early->size() >= 12 && readLe32(*early, 8) == WIRE_INITIAL_SCAN_RESP)
         << "the scan waits for the bus sensors";
