@@ -140,6 +140,30 @@ protected:
 
     std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
+    // The stop asks whether to keep the measurement (auto-save "prompt", the
+    // default); the user keeps it, and the run ends once it is saved.
+    // A burst of datagrams after the stop may overflow the display's socket
+    // and lose the status: the display asks for it again each second.
+    void stopAndKeep()
+    {
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+        auto nextAsk = Clock::now() + 1s;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (Clock::now() >= nextAsk)
+                {
+                    m_Display.request(WIRE_RUN_STATUS);
+                    nextAsk = Clock::now() + 1s;
+                }
+                return m_Display.runStatus() == RUN_STATUS_SAVING;
+            },
+            kStopDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+        ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    }
+
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
     std::filesystem::path m_CaptureFile;
@@ -397,26 +421,7 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
 
     // Stopped: no more periodic records; a request is answered to the
     // display that asked.
-    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
-    // The stop asks whether to keep the measurement (auto-save "prompt", the
-    // default); the user keeps it, and the run ends once it is saved.
-    // A burst of datagrams after the stop may overflow the display's socket
-    // and lose the status: the display asks for it again each second.
-    auto nextAsk = Clock::now() + 1s;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            if (Clock::now() >= nextAsk)
-            {
-                m_Display.request(WIRE_RUN_STATUS);
-                nextAsk = Clock::now() + 1s;
-            }
-            return m_Display.runStatus() == RUN_STATUS_SAVING;
-        },
-        kStopDeadline))
-        << historyText(m_Display.runStatusHistory()) << "\n" << log();
-    ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
-        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     // What was on its way before the stop arrives first.
     (void)pumpUntil([] { return false; }, 1s);
     const std::size_t u32Before = m_Display.charts().size();
@@ -564,12 +569,25 @@ uint32_t wireOfLevel(Qor_Engine::CSlmLevelType::Enum eType)
 // though only the most sensitive path clips there. A second after the loud
 // part the live LAF is in range again, while LAeq, LAE, LAFmax and LCpeakmax
 // show the overload; the statistics log the overload once, not per block.
+// The display hears of the overload once; a new measurement clears it from
+// the indicator and from every panel.
 TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiveLevelClears)
 {
     using Qor_Engine::CSlmLevelType;
     zeltest::SPythonResult tone =
-        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "35", "94", "3", "139", "25", "94"});
+        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "35", "94", "3", "139", "70", "94"});
     ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    std::vector<uint32_t> overloadHistory;
+    m_Display.onDatagram = [&](const SDatagram& d) {
+        if (d.u32Wire == WIRE_MEASUREMENT_OVERLOAD && d.payload.size() >= 4)
+            overloadHistory.push_back(d.u32());
+    };
+    const auto historyOf = [&] {
+        std::string str;
+        for (uint32_t u32 : overloadHistory)
+            str += std::to_string(u32) + " ";
+        return str;
+    };
     startProgram();
     const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
     if (log().find("Failed to create queue") != std::string::npos)
@@ -603,6 +621,26 @@ TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiv
          i = strLog.find("sample <= ANALOG_RANGE_MAX_DBV", i + 1))
         ++u32Lines;
     EXPECT_LE(u32Lines, 3u);
+    // The overload reached the display as one 1 and nothing since.
+    EXPECT_EQ(std::count(overloadHistory.begin(), overloadHistory.end(), 1u), 1) << historyOf();
+    ASSERT_FALSE(overloadHistory.empty());
+    EXPECT_EQ(overloadHistory.back(), 1u) << historyOf();
+
+    // The next measurement, of the 94 dB tone only, starts from a cleared
+    // indicator and shows no overload on any panel.
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto restartedAt = Clock::now();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return m_Display.panel(4) && m_Display.panel(4)->at > restartedAt + 1500ms; }, 5s));
+    EXPECT_EQ(overloadHistory.back(), 0u) << historyOf();
+    for (unsigned p = 0; p < 5; ++p)
+    {
+        EXPECT_EQ(m_Display.panel(p)->au8Attr[0], 0) << "panel " << p + 1 << " of the new measurement";
+    }
+    EXPECT_NEAR(m_Display.panel(1)->f32Value, 94.0f, 0.2f) << "LAeq of the new measurement";
 
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
