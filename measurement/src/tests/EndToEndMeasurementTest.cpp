@@ -647,10 +647,21 @@ TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiv
 }
 
 // -10 dB SPL: below the default sensor's self-noise limit, so the levels
-// show under-range.
+// show under-range. Then the input falls silent (zero words): the filters
+// and peak detectors decay towards nothing, and no panel ever reads below
+// the level floor of -146 dB.
 TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
 {
-    writeTone(m_CaptureFile, 45.0, -10.0, 0.02);
+    using Qor_Engine::CSlmLevelType;
+    constexpr float kFloorDb = -146.0f;
+    // -400 dB SPL is far below one converter step: every word is 0.
+    zeltest::SPythonResult tone =
+        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "30", "-10", "40", "-400"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    float af32Lowest[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
+    m_Display.onPanel = [&](unsigned u32Panel, const SPanelValue& v) {
+        af32Lowest[u32Panel] = std::min(af32Lowest[u32Panel], v.f32Value);
+    };
     startProgram();
     const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
     if (log().find("Failed to create queue") != std::string::npos)
@@ -658,6 +669,10 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
                         "processes); run again alone";
     ASSERT_TRUE(bOpen) << log();
     ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    const CSlmLevelType::Enum kaPanels[5] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LCPEAK,
+                                             CSlmLevelType::LZF, CSlmLevelType::LAS};
+    for (unsigned p = 0; p < 5; ++p)
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[p], wireOfLevel(kaPanels[p])));
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
     ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
         << historyText(m_Display.runStatusHistory()) << "\n" << log();
@@ -665,6 +680,16 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
     ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(1) && m_Display.panel(1)->at > runningSince + 2s; }, 6s));
     EXPECT_EQ(m_Display.panel(0)->au8Attr[0], 1) << "LAF " << m_Display.panel(0)->f32Value;
     EXPECT_EQ(m_Display.panel(1)->au8Attr[0], 1) << "LAeq " << m_Display.panel(1)->f32Value;
+
+    // The silence, and five seconds of the decay after it.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(2) && m_Display.panel(2)->f32Value < -60.0f; }, 40s))
+        << "LCpeak never fell: " << (m_Display.panel(2) ? m_Display.panel(2)->f32Value : 0.0f) << "\n" << log();
+    (void)pumpUntil([] { return false; }, 5s);
+    for (unsigned p = 0; p < 5; ++p)
+    {
+        EXPECT_GE(af32Lowest[p], kFloorDb) << "panel " << p + 1;
+    }
+    EXPECT_LT(af32Lowest[2], -100.0f) << "the silence reached the LCpeak panel";
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
