@@ -253,6 +253,7 @@ public:
     bool isOpen() const { return m_bOpen; }
 
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+    bool set(uint32_t u32Wire, const std::vector<uint8_t>& payload) { return m_Pair.send(u32Wire, payload); }
     // Asks for a parameter's value (PARAM_REQUEST).
     bool request(uint32_t u32Wire) { return m_Pair.sendU32(WIRE_PARAM_REQUEST, u32Wire); }
 

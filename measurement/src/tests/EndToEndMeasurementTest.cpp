@@ -693,3 +693,65 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
+
+// The user sets the sensitivity (no sensor that states its own is
+// connected), in V/Pa as a value with the unit scale 1.
+std::vector<uint8_t> sensitivityPayload(float f32VoltsPerPascal)
+{
+    constexpr uint8_t kUnitScaleOne = 4;
+    std::vector<uint8_t> payload(8, 0);
+    std::memcpy(payload.data(), &f32VoltsPerPascal, 4);
+    payload[7] = kUnitScaleOne;
+    return payload;
+}
+
+// A tone written as 139 dB SPL for a sensor of 0.02 V/Pa. Told that the
+// sensor gives 0.05 V/Pa, the program hears the same volts as
+// 139 - 20·lg(2.5) = 131.0 dB SPL, and the sensor model's overload limit,
+// which it states in sound pressure, now lies 2.5 times higher in volts:
+// the tone is in range. Back at 0.02 V/Pa the limit follows, and the same
+// tone overloads.
+TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
+{
+    constexpr uint32_t kWireSensorUiSensitivity = 103;
+    zeltest::SPythonResult tone = zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "150", "139"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[0], wireOfLevel(Qor_Engine::CSlmLevelType::LAF)));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[1], wireOfLevel(Qor_Engine::CSlmLevelType::LAEQ)));
+
+    struct SCase
+    {
+        float f32Sensitivity;
+        float f32Level;
+        uint8_t u8Range;
+    };
+    const SCase kaCases[] = {{0.05f, 131.04f, 0}, {0.02f, 139.0f, 2}};
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.f32Sensitivity << " V/Pa");
+        ASSERT_TRUE(m_Display.set(kWireSensorUiSensitivity, sensitivityPayload(c.f32Sensitivity)));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return m_Display.panel(0) && std::fabs(m_Display.panel(0)->f32Value - c.f32Level) < 0.3f; }, 10s))
+            << "LAF " << (m_Display.panel(0) ? m_Display.panel(0)->f32Value : 0.0f) << "\n" << log();
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+        ASSERT_TRUE(
+            pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+        const auto runningSince = Clock::now();
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(1) && m_Display.panel(1)->at > runningSince + 2s; }, 6s));
+        EXPECT_NEAR(m_Display.panel(1)->f32Value, c.f32Level, 0.2f) << "LAeq";
+        EXPECT_EQ(m_Display.panel(0)->au8Attr[0], c.u8Range) << "LAF " << m_Display.panel(0)->f32Value;
+        EXPECT_EQ(m_Display.panel(1)->au8Attr[0], c.u8Range) << "LAeq " << m_Display.panel(1)->f32Value;
+        ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    }
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+
