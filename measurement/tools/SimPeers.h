@@ -54,6 +54,7 @@ constexpr uint32_t WIRE_SLM_XT_CHART_VISIBLE = 41;
 constexpr uint32_t WIRE_POPUP_OPEN = 159;
 constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
 constexpr uint32_t WIRE_SAVE_DIALOG_RESPONSE = 271;
+constexpr uint32_t WIRE_MEASUREMENT_OVERLOAD = 222;
 
 // SAVE_DIALOG_RESPONSE values: the button the user pressed.
 constexpr uint32_t POPUP_BUTTON_CANCEL = 1;
@@ -233,6 +234,8 @@ public:
     // Called for every RUN_STATUS and every panel value as it arrives.
     std::function<void(uint32_t)> onRunStatus;
     std::function<void(unsigned, const SPanelValue&)> onPanel;
+    // Every datagram, in the order they came.
+    std::function<void(const SDatagram&)> onDatagram;
 
     // The program drops display messages until it has opened its displays;
     // the request is repeated on every pump until the answer arrives.
@@ -250,6 +253,7 @@ public:
     bool isOpen() const { return m_bOpen; }
 
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+    bool set(uint32_t u32Wire, const std::vector<uint8_t>& payload) { return m_Pair.send(u32Wire, payload); }
     // Asks for a parameter's value (PARAM_REQUEST).
     bool request(uint32_t u32Wire) { return m_Pair.sendU32(WIRE_PARAM_REQUEST, u32Wire); }
 
@@ -312,6 +316,8 @@ private:
         m_Last[d.u32Wire] = std::vector<uint8_t>(d.payload.begin(), d.payload.end());
         ++m_Count[d.u32Wire];
         m_LastClient[d.u32Wire] = d.u32Client;
+        if (onDatagram)
+            onDatagram(d);
         if (d.u32Wire == WIRE_CORE_IS_STARTED)
             m_bOpen = true;
         else if (d.u32Wire == WIRE_RUN_STATUS && d.payload.size() == 4)

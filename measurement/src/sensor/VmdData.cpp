@@ -116,7 +116,13 @@ void CSensitivity::storeExisting(float f32Value, int64_t i64Time, CSensitivitySo
 
 bool CSensitivity::storeNew(float f32Value, CSensitivitySource::Enum eSource)
 {
-    return store(m_Time.getNow(), f32Value, eSource);
+    // A calibration or a display's entry is measured with at once, as a
+    // sensor's stored value is: otherwise the displays would show the new
+    // sensitivity while the levels and range limits kept the old one.
+    if (!store(m_Time.getNow(), f32Value, eSource))
+        return false;
+    onChanged(f32Value);
+    return true;
 }
 
 bool CSensitivity::store(int64_t i64Time, float f32Value, CSensitivitySource::Enum eSource)
@@ -162,8 +168,12 @@ CCurrentSensitivity::CCurrentSensitivity() : CSensitivity(kCurrentParams) {}
 
 void CCurrentSensitivity::storeExisting(float f32Value, int64_t i64Time, CSensitivitySource::Enum eSource)
 {
-    if (!store(i64Time, f32Value, eSource))
-        return;
+    if (store(i64Time, f32Value, eSource))
+        onChanged(f32Value);
+}
+
+void CCurrentSensitivity::onChanged(float f32Value)
+{
     ParamUnit.micSensitivity().setValueVperPA(f32Value);
     sendUiStatusToClient(CCoreOutbox::CLIENT_ALL);
     CoreOutbox.sendToDsp(CParams::SENSOR_SENSITIVITY, f32Value);

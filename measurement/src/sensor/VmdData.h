@@ -65,6 +65,9 @@ public:
 
 protected:
     CTimeStampParam& time() { return m_Time; }
+    // After a stored change, whether it came from the sensor or was new
+    // here (a calibration, a display's entry).
+    virtual void onChanged(float f32Value) { (void)f32Value; }
 
 private:
     const SSensParams& m_Params;
@@ -84,6 +87,9 @@ public:
 
     CSensitivityStatus::Enum getSensitivityStatus() const;
     void sendUiStatusToClient(uint32_t u32Client);
+
+protected:
+    void onChanged(float f32Value) override;
 };
 
 class CFactorySensitivity : public CSensitivity

@@ -140,6 +140,30 @@ protected:
 
     std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
+    // The stop asks whether to keep the measurement (auto-save "prompt", the
+    // default); the user keeps it, and the run ends once it is saved.
+    // A burst of datagrams after the stop may overflow the display's socket
+    // and lose the status: the display asks for it again each second.
+    void stopAndKeep()
+    {
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+        auto nextAsk = Clock::now() + 1s;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (Clock::now() >= nextAsk)
+                {
+                    m_Display.request(WIRE_RUN_STATUS);
+                    nextAsk = Clock::now() + 1s;
+                }
+                return m_Display.runStatus() == RUN_STATUS_SAVING;
+            },
+            kStopDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+        ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    }
+
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
     std::filesystem::path m_CaptureFile;
@@ -397,26 +421,7 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
 
     // Stopped: no more periodic records; a request is answered to the
     // display that asked.
-    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
-    // The stop asks whether to keep the measurement (auto-save "prompt", the
-    // default); the user keeps it, and the run ends once it is saved.
-    // A burst of datagrams after the stop may overflow the display's socket
-    // and lose the status: the display asks for it again each second.
-    auto nextAsk = Clock::now() + 1s;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            if (Clock::now() >= nextAsk)
-            {
-                m_Display.request(WIRE_RUN_STATUS);
-                nextAsk = Clock::now() + 1s;
-            }
-            return m_Display.runStatus() == RUN_STATUS_SAVING;
-        },
-        kStopDeadline))
-        << historyText(m_Display.runStatusHistory()) << "\n" << log();
-    ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
-        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     // What was on its way before the stop arrives first.
     (void)pumpUntil([] { return false; }, 1s);
     const std::size_t u32Before = m_Display.charts().size();
@@ -564,12 +569,25 @@ uint32_t wireOfLevel(Qor_Engine::CSlmLevelType::Enum eType)
 // though only the most sensitive path clips there. A second after the loud
 // part the live LAF is in range again, while LAeq, LAE, LAFmax and LCpeakmax
 // show the overload; the statistics log the overload once, not per block.
+// The display hears of the overload once; a new measurement clears it from
+// the indicator and from every panel.
 TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiveLevelClears)
 {
     using Qor_Engine::CSlmLevelType;
     zeltest::SPythonResult tone =
-        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "35", "94", "3", "139", "25", "94"});
+        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "35", "94", "3", "139", "70", "94"});
     ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    std::vector<uint32_t> overloadHistory;
+    m_Display.onDatagram = [&](const SDatagram& d) {
+        if (d.u32Wire == WIRE_MEASUREMENT_OVERLOAD && d.payload.size() >= 4)
+            overloadHistory.push_back(d.u32());
+    };
+    const auto historyOf = [&] {
+        std::string str;
+        for (uint32_t u32 : overloadHistory)
+            str += std::to_string(u32) + " ";
+        return str;
+    };
     startProgram();
     const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
     if (log().find("Failed to create queue") != std::string::npos)
@@ -603,16 +621,47 @@ TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiv
          i = strLog.find("sample <= ANALOG_RANGE_MAX_DBV", i + 1))
         ++u32Lines;
     EXPECT_LE(u32Lines, 3u);
+    // The overload reached the display as one 1 and nothing since.
+    EXPECT_EQ(std::count(overloadHistory.begin(), overloadHistory.end(), 1u), 1) << historyOf();
+    ASSERT_FALSE(overloadHistory.empty());
+    EXPECT_EQ(overloadHistory.back(), 1u) << historyOf();
+
+    // The next measurement, of the 94 dB tone only, starts from a cleared
+    // indicator and shows no overload on any panel.
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto restartedAt = Clock::now();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return m_Display.panel(4) && m_Display.panel(4)->at > restartedAt + 1500ms; }, 5s));
+    EXPECT_EQ(overloadHistory.back(), 0u) << historyOf();
+    for (unsigned p = 0; p < 5; ++p)
+    {
+        EXPECT_EQ(m_Display.panel(p)->au8Attr[0], 0) << "panel " << p + 1 << " of the new measurement";
+    }
+    EXPECT_NEAR(m_Display.panel(1)->f32Value, 94.0f, 0.2f) << "LAeq of the new measurement";
 
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
 // -10 dB SPL: below the default sensor's self-noise limit, so the levels
-// show under-range.
+// show under-range. Then the input falls silent (zero words): the filters
+// and peak detectors decay towards nothing, and no panel ever reads below
+// the level floor of -146 dB.
 TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
 {
-    writeTone(m_CaptureFile, 45.0, -10.0, 0.02);
+    using Qor_Engine::CSlmLevelType;
+    constexpr float kFloorDb = -146.0f;
+    // -400 dB SPL is far below one converter step: every word is 0.
+    zeltest::SPythonResult tone =
+        zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "30", "-10", "40", "-400"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    float af32Lowest[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
+    m_Display.onPanel = [&](unsigned u32Panel, const SPanelValue& v) {
+        af32Lowest[u32Panel] = std::min(af32Lowest[u32Panel], v.f32Value);
+    };
     startProgram();
     const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
     if (log().find("Failed to create queue") != std::string::npos)
@@ -620,6 +669,10 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
                         "processes); run again alone";
     ASSERT_TRUE(bOpen) << log();
     ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    const CSlmLevelType::Enum kaPanels[5] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LCPEAK,
+                                             CSlmLevelType::LZF, CSlmLevelType::LAS};
+    for (unsigned p = 0; p < 5; ++p)
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[p], wireOfLevel(kaPanels[p])));
     ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
     ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
         << historyText(m_Display.runStatusHistory()) << "\n" << log();
@@ -627,6 +680,78 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
     ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(1) && m_Display.panel(1)->at > runningSince + 2s; }, 6s));
     EXPECT_EQ(m_Display.panel(0)->au8Attr[0], 1) << "LAF " << m_Display.panel(0)->f32Value;
     EXPECT_EQ(m_Display.panel(1)->au8Attr[0], 1) << "LAeq " << m_Display.panel(1)->f32Value;
+
+    // The silence, and five seconds of the decay after it.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(2) && m_Display.panel(2)->f32Value < -60.0f; }, 40s))
+        << "LCpeak never fell: " << (m_Display.panel(2) ? m_Display.panel(2)->f32Value : 0.0f) << "\n" << log();
+    (void)pumpUntil([] { return false; }, 5s);
+    for (unsigned p = 0; p < 5; ++p)
+    {
+        EXPECT_GE(af32Lowest[p], kFloorDb) << "panel " << p + 1;
+    }
+    EXPECT_LT(af32Lowest[2], -100.0f) << "the silence reached the LCpeak panel";
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
+
+// The user sets the sensitivity (no sensor that states its own is
+// connected), in V/Pa as a value with the unit scale 1.
+std::vector<uint8_t> sensitivityPayload(float f32VoltsPerPascal)
+{
+    constexpr uint8_t kUnitScaleOne = 4;
+    std::vector<uint8_t> payload(8, 0);
+    std::memcpy(payload.data(), &f32VoltsPerPascal, 4);
+    payload[7] = kUnitScaleOne;
+    return payload;
+}
+
+// A tone written as 139 dB SPL for a sensor of 0.02 V/Pa. Told that the
+// sensor gives 0.05 V/Pa, the program hears the same volts as
+// 139 - 20·lg(2.5) = 131.0 dB SPL, and the sensor model's overload limit,
+// which it states in sound pressure, now lies 2.5 times higher in volts:
+// the tone is in range. Back at 0.02 V/Pa the limit follows, and the same
+// tone overloads.
+TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
+{
+    constexpr uint32_t kWireSensorUiSensitivity = 103;
+    zeltest::SPythonResult tone = zeltest::runPythonScript(kSegmentsProgram, {m_CaptureFile.string(), "150", "139"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[0], wireOfLevel(Qor_Engine::CSlmLevelType::LAF)));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[1], wireOfLevel(Qor_Engine::CSlmLevelType::LAEQ)));
+
+    struct SCase
+    {
+        float f32Sensitivity;
+        float f32Level;
+        uint8_t u8Range;
+    };
+    const SCase kaCases[] = {{0.05f, 131.04f, 0}, {0.02f, 139.0f, 2}};
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.f32Sensitivity << " V/Pa");
+        ASSERT_TRUE(m_Display.set(kWireSensorUiSensitivity, sensitivityPayload(c.f32Sensitivity)));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return m_Display.panel(0) && std::fabs(m_Display.panel(0)->f32Value - c.f32Level) < 0.3f; }, 10s))
+            << "LAF " << (m_Display.panel(0) ? m_Display.panel(0)->f32Value : 0.0f) << "\n" << log();
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+        ASSERT_TRUE(
+            pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+        const auto runningSince = Clock::now();
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(1) && m_Display.panel(1)->at > runningSince + 2s; }, 6s));
+        EXPECT_NEAR(m_Display.panel(1)->f32Value, c.f32Level, 0.2f) << "LAeq";
+        EXPECT_EQ(m_Display.panel(0)->au8Attr[0], c.u8Range) << "LAF " << m_Display.panel(0)->f32Value;
+        EXPECT_EQ(m_Display.panel(1)->au8Attr[0], c.u8Range) << "LAeq " << m_Display.panel(1)->f32Value;
+        ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    }
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+}
+

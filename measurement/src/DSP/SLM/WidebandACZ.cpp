@@ -268,6 +268,9 @@ void CSL_WbACZ::SendWidebandResultsToRemote(EMeasType eType, CSlmLevelType::Enum
         attr.RangeViolation = RANGE_OVERLOAD;
     else if (UnderAndOverload.IsUnderRange(f32Value, eLevelType))
         attr.RangeViolation = RANGE_UNDERLOAD;
+    // The remote client is told of a gap in the integration as the panels are.
+    if (!isLive(eLevelType) && m_AudioLost.isSet())
+        attr.State = CResultErrorState::FAULT;
     const CParams::Enum eUnitSet = CSlmLevelType::m_eUnitSetTable[eLevelType];
     convert(eUnitSet, &f32Value);
 

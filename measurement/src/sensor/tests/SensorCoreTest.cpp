@@ -278,8 +278,10 @@ TEST_F(CSensorCoreTest, ManualSensitivityOnlyWithoutASensorOrWithTheAdapter)
     };
     sendRecord(record(7, 4101, 'G', 0.05f, 0.0f));
     m_Links.clear();
+    (void)m_Dsp.takeAll();
     fromDisplay(CParams::SENSOR_UI_SENSITIVITY, measVal(60.0f));
     EXPECT_EQ(storedFloat(CParams::SENSOR_SENSITIVITY), 0.05f) << "refused";
+    EXPECT_TRUE(dspValues(CParams::SENSOR_SENSITIVITY).empty()) << "the measurement keeps the sensor's";
     std::vector<SSent> shown;
     for (const SSent& s : m_Links.to(LOCALUI))
         if (s.u32Id == CParams::SENSOR_UI_SENSITIVITY)
@@ -290,8 +292,13 @@ TEST_F(CSensorCoreTest, ManualSensitivityOnlyWithoutASensorOrWithTheAdapter)
     // The adapter's sensitivity is the user's: taken, for both.
     sendRecord(record(8, CQorModelData::ADAPTER_MODEL, 'G', 0.05f, 0.0f));
     m_Vmd.drain();
+    (void)m_Dsp.takeAll();
     fromDisplay(CParams::SENSOR_UI_SENSITIVITY, measVal(60.0f));
     EXPECT_NEAR(storedFloat(CParams::SENSOR_SENSITIVITY), 0.06f, 1e-7f);
+    // The entry is measured with at once: levels and range limits follow it.
+    const std::vector<uint32_t> toSignalProcessing = dspValues(CParams::SENSOR_SENSITIVITY);
+    ASSERT_EQ(toSignalProcessing.size(), 1u);
+    EXPECT_NEAR(std::bit_cast<float>(toSignalProcessing[0]), 0.06f, 1e-7f);
     EXPECT_NEAR(storedFloat(CParams::SENSOR_USER_SENSITIVITY), 0.06f, 1e-7f);
     EXPECT_EQ(stored(CParams::SENSOR_SENSITIVITY_SOURCE), static_cast<uint32_t>(CSensitivitySource::MANUALLY_SET));
     const std::vector<SSent> cal = toVmd(CParams::SENSOR_USR_CALIB_DATA);
@@ -405,6 +412,8 @@ TEST_F(CCalibrationFlowTest, AcceptedCalibrationIsStoredWrittenAndLogged)
     EXPECT_EQ(stored(CParams::SENSOR_CALIB_STAT), 3u);
     EXPECT_EQ(stored(CParams::SENSOR_SENSITIVITY_SOURCE), static_cast<uint32_t>(CSensitivitySource::CALIBRATED));
     EXPECT_NEAR(LastCalibDelta.getPersistentValue(), 1.5f, 1e-4f);
+    // The adjustment is measured with at once: levels and range limits follow it.
+    EXPECT_EQ(dspValues(CParams::SENSOR_SENSITIVITY), (std::vector<uint32_t>{std::bit_cast<uint32_t>(f32New)}));
 
     const std::vector<SSent> sent = m_Vmd.takeAll();
     ASSERT_EQ(sent.size(), 2u);

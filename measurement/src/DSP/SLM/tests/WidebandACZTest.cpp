@@ -311,9 +311,22 @@ TEST_F(CWidebandACZTest, LostAudioMarksTheIntegratedValuesUntilTheNextMeasuremen
     EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
     wb.MarkAudioLost();
     EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 2, 2, 2, 2}));
+    // A remote client's answer carries the same mark.
+    auto remoteStates = [&] {
+        m_Output.m_aRemote.clear();
+        wb.RemoteDoWidebandMeasurementSnapshot(false);
+        for (const CSlmLevelType::Enum eType : kaTypes)
+            wb.SendWidebandResultsToRemote(MEAS_TYPE_MEASUREMENT, eType);
+        std::vector<int> v;
+        for (const CRemSlmWbResult::SData& r : m_Output.m_aRemote)
+            v.push_back(r.Attr.State);
+        return v;
+    };
+    EXPECT_EQ(remoteStates(), (std::vector<int>{1, 2, 2, 2, 2}));
     CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
     CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
     EXPECT_EQ(states(nextPanels(wb, 1e4f)), (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(remoteStates(), (std::vector<int>{1, 1, 1, 1, 1}));
     m_Ctx.m_u32State = WB_STATE_STOPPED;
 }
 
