@@ -321,11 +321,17 @@ protected:
 TEST_F(WeatherThreadDuringAPowerUp, TheStopEndsAScanThatWaitsForTheBus)
 {
     request(WIRE_INITIAL_SCAN_REQ, cat({sync(3, CKoltWeatherSyncId::INITIAL_SCAN), le32(0)}));
-    // The stop is meant for the scan itself, not for a request still queued
-    // on its way there (a busy machine can keep it there past the wait below).
-    ASSERT_TRUE(pollUntil(
-        [&] { return m_pRemCore->getNumOfMsgQueueEntries() == 0 && m_pWeather->getNumOfMsgQueueEntries() == 0; },
-        10s));
+    // The stop is meant for the scan itself, not for a request still on its
+    // way there (a busy machine can keep it on the way past the wait below):
+    // the request's payload is held, by no queue, and still so a moment later,
+    // only while the weather thread handles it.
+    const auto isBeingHandled = [&] {
+        return payloadBuffersInUse() > 0 && m_pRemCore->getNumOfMsgQueueEntries() == 0 &&
+               m_pWeather->getNumOfMsgQueueEntries() == 0;
+    };
+    ASSERT_TRUE(pollUntil(isBeingHandled, 10s));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(pollUntil(isBeingHandled, 10s));
     const std::optional<Bytes> early = m_pPeer->receive(500ms);
     EXPECT_FALSE(early && early->size() >= 12 && readLe32(*early, 8) == WIRE_INITIAL_SCAN_RESP)
         << "the scan waits for the bus sensors";
