@@ -3,6 +3,7 @@
 // and how it changes on its way out of a program and back. Data types are
 // stateless constant singletons shared by all threads without locks.
 
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -27,6 +28,8 @@ extern uint64_t NanValue64;      // 0x7FFFFFFFFFFFFFFF
 extern uint32_t NanValue;        // 0x7FFFFFFF, used by the payload structures
 constexpr uint32_t FLOAT_UNDEF_BITS = 0x80000000u;
 constexpr uint64_t DOUBLE_UNDEF_BITS = 0x8000000000000000ull;
+// The float is the undefined -0.0 (by its bits: +0.0 is a value).
+inline bool isFloatUndefBits(float f32) { return std::bit_cast<uint32_t>(f32) == FLOAT_UNDEF_BITS; }
 
 class CDataTypeBase
 {

@@ -1,5 +1,7 @@
 #include "recording/SpectrumFiles.h"
 
+#include "DataTypeBase.h"
+#include "recording/RecordingDateTime.h"
 #include "CompilerQuirks.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "ValueSets/ControlSelections.h"
@@ -21,12 +23,6 @@ constexpr const char* BLOCK_SEPARATOR = "\t        ";  // a tab and 8 blanks
 constexpr uint32_t FUTURE_USE_MASK = 0x400000;
 constexpr unsigned MIN_VALUE_WIDTH = 9;
 
-bool isUndefined(float f32)
-{
-    uint32_t u32 = 0;
-    std::memcpy(&u32, &f32, sizeof(u32));
-    return u32 == 0x80000000u;
-}
 
 // A row assembled in a fixed buffer; false once it no longer fits.
 class CRow
@@ -68,7 +64,7 @@ void addValue(CRow& row, float f32, int32_t i32Width, bool bComma)
     const int32_t i32Blanks = (i32Width < static_cast<int32_t>(MIN_VALUE_WIDTH) ? MIN_VALUE_WIDTH : i32Width) -
                               static_cast<int32_t>(MIN_VALUE_WIDTH);
     char szValue[32];
-    if (isUndefined(f32))
+    if (isFloatUndefBits(f32))
         std::snprintf(szValue, sizeof(szValue), "%s", CRecordingFileBase::m_pszUndefValue);
     else
         std::snprintf(szValue, sizeof(szValue), "%8.1f", static_cast<double>(f32));
@@ -99,19 +95,6 @@ std::string unitText(uint32_t u32Unit)
 }
 ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
-void dateTimeOf(int64_t i64Ms, bool bUtc, char* pszDate, char* pszTime)
-{
-    const time_t t = static_cast<time_t>(i64Ms / 1000);
-    tm bt{};
-    if (bUtc)
-        gmtime_r(&t, &bt);
-    else
-        localtime_r(&t, &bt);
-    std::snprintf(pszDate, 16, "%04u-%02u-%02u", static_cast<unsigned>(bt.tm_year + 1900) % 10000,
-                  static_cast<unsigned>(bt.tm_mon + 1) % 100, static_cast<unsigned>(bt.tm_mday) % 100);
-    std::snprintf(pszTime, 16, "%02u:%02u:%02u", static_cast<unsigned>(bt.tm_hour) % 100,
-                  static_cast<unsigned>(bt.tm_min) % 100, static_cast<unsigned>(bt.tm_sec) % 100);
-}
 
 bool isComma(const CRecordingSlmSetup::SData& setup)
 {
@@ -323,7 +306,7 @@ bool CSpectrumRecordingFile::writeDatarow(const CRecordingSlmSpectrumData::SData
     CRow text(s_szRow, sizeof(s_szRow));
     char szDate[16];
     char szTime[16];
-    dateTimeOf(setup.GeneralSetup.StartTime + row.ElapsedMs, setup.GeneralSetup.UseUtc != 0, szDate, szTime);
+    recordingDateTime(setup.GeneralSetup.StartTime + row.ElapsedMs, setup.GeneralSetup.UseUtc != 0, szDate, szTime);
     const std::string strTimer =
         CSystemTime::durationToStr(row.Interval, bComma ? CSystemTime::DUR_HMS_T_COMMA : CSystemTime::DUR_HMS_T_DOT);
     text.addf("\t%s  \t%s    \t%s  \t          ", szDate, szTime, strTimer.c_str());
@@ -506,7 +489,7 @@ bool CSpectrumReportFile::writeDatarow(const CSlmResult::SData& result)
     {
         char szDate[16];
         char szTime[16];
-        dateTimeOf(general.StartTime, general.UseUtc != 0, szDate, szTime);
+        recordingDateTime(general.StartTime, general.UseUtc != 0, szDate, szTime);
         const std::string strDuration = CSystemTime::durationToStr(result.SpectrumData.ElapsedMs, CSystemTime::DUR_HMS);
         text.addf("%s\t%s  \t%s    \t%s    %s",
                   formatReportCommentAndIndex(strComment.c_str(), u32Position, POS_WITH_HASH, NO_NUMBER).c_str(), szDate,

@@ -1,5 +1,7 @@
 #include "recording/StateOfHealthFiles.h"
 
+#include "DataTypeBase.h"
+#include "recording/RecordingDateTime.h"
 #include "CompilerQuirks.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/PowerSensorNetwork.h"
@@ -23,26 +25,7 @@ namespace
 constexpr unsigned NL_VALUE_WIDTH = 13;
 constexpr unsigned ROW_SIZE = 2048;
 
-bool isUndefined(float f32)
-{
-    uint32_t u32 = 0;
-    std::memcpy(&u32, &f32, sizeof(u32));
-    return u32 == 0x80000000u;
-}
 
-void dateTimeOf(int64_t i64Ms, bool bUtc, char* pszDate, char* pszTime)
-{
-    const time_t t = static_cast<time_t>(i64Ms / 1000);
-    tm bt{};
-    if (bUtc)
-        gmtime_r(&t, &bt);
-    else
-        localtime_r(&t, &bt);
-    std::snprintf(pszDate, 16, "%04u-%02u-%02u", static_cast<unsigned>(bt.tm_year + 1900) % 10000,
-                  static_cast<unsigned>(bt.tm_mon + 1) % 100, static_cast<unsigned>(bt.tm_mday) % 100);
-    std::snprintf(pszTime, 16, "%02u:%02u:%02u", static_cast<unsigned>(bt.tm_hour) % 100,
-                  static_cast<unsigned>(bt.tm_min) % 100, static_cast<unsigned>(bt.tm_sec) % 100);
-}
 
 ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string rightAligned(const std::string& strText, int32_t i32Width)
@@ -65,7 +48,7 @@ const char* unitText(CUnits::Enum eUnit)
 
 std::string floatOrEmpty(float f32, const char* pszFormat)
 {
-    if (isUndefined(f32))
+    if (isFloatUndefBits(f32))
         return {};
     char sz[48];
     std::snprintf(sz, sizeof(sz), pszFormat, static_cast<double>(f32));
@@ -263,7 +246,7 @@ bool CNoiselocRecordingFile::writeDatarow(const CRecordingSlmWbData::SData& row,
     const bool bComma = setup.GeneralSetup.DecimalSeparator == CDecimalSeparator::COMMA;
     char szDate[16];
     char szTime[16];
-    dateTimeOf(setup.GeneralSetup.StartTime + row.ElapsedMs, setup.GeneralSetup.UseUtc != 0, szDate, szTime);
+    recordingDateTime(setup.GeneralSetup.StartTime + row.ElapsedMs, setup.GeneralSetup.UseUtc != 0, szDate, szTime);
     char szStart[96];
     std::snprintf(szStart, sizeof(szStart), "\t%s  \t%s    \t%s  \t          ", szDate, szTime,
                   CSystemTime::durationToStr(row.Interval, bComma ? CSystemTime::DUR_HMS_T_COMMA : CSystemTime::DUR_HMS_T_DOT)
@@ -277,7 +260,7 @@ bool CNoiselocRecordingFile::writeDatarow(const CRecordingSlmWbData::SData& row,
             strRow += std::string(m_pszPrefix, std::min<std::size_t>(static_cast<std::size_t>(i32Lead), std::strlen(m_pszPrefix)));
             const float f32 = getNoiselocValue(row.NoiseLocResults, band, s);
             char sz[32];
-            if (isUndefined(f32))
+            if (isFloatUndefBits(f32))
                 std::snprintf(sz, sizeof(sz), "%s", m_pszUndefValue);
             else
                 std::snprintf(sz, sizeof(sz), signal_value_format_string[s], static_cast<double>(f32));
@@ -336,7 +319,7 @@ bool CStateOfHealthRecFile::writeDatarow(const CRecordingStateOfHealthData::SDat
         return false;
     char szDate[16];
     char szTime[16];
-    dateTimeOf(record.Timestamp, bUtc, szDate, szTime);
+    recordingDateTime(record.Timestamp, bUtc, szDate, szTime);
     std::string strRow = std::string("\t") + szDate + "  \t" + szTime + "    ";
     std::string astr[COLUMNS_N];
     columnTexts(record, astr);

@@ -1,5 +1,7 @@
 #include "recording/WeatherFiles.h"
 
+#include "DataTypeBase.h"
+#include "recording/RecordingDateTime.h"
 #include "CompilerQuirks.h"
 #include "RuntimeEnv.h"
 #include "ValueSets/ScreenSelections.h"
@@ -30,26 +32,7 @@ constexpr const char* kaFmt[3] = {"%.0f", "%.1f", "%.2f"};
 constexpr const char* kaUndef[3] = {"---", "-.-", "-.--"};
 constexpr unsigned VALUE_WIDTH_MAX = 64;
 
-bool isUndefined(float f32)
-{
-    uint32_t u32 = 0;
-    std::memcpy(&u32, &f32, sizeof(u32));
-    return u32 == 0x80000000u;
-}
 
-void dateTimeOf(int64_t i64Ms, bool bUtc, char* pszDate, char* pszTime)
-{
-    const time_t t = static_cast<time_t>(i64Ms / 1000);
-    tm bt{};
-    if (bUtc)
-        gmtime_r(&t, &bt);
-    else
-        localtime_r(&t, &bt);
-    std::snprintf(pszDate, 16, "%04u-%02u-%02u", static_cast<unsigned>(bt.tm_year + 1900) % 10000,
-                  static_cast<unsigned>(bt.tm_mon + 1) % 100, static_cast<unsigned>(bt.tm_mday) % 100);
-    std::snprintf(pszTime, 16, "%02u:%02u:%02u", static_cast<unsigned>(bt.tm_hour) % 100,
-                  static_cast<unsigned>(bt.tm_min) % 100, static_cast<unsigned>(bt.tm_sec) % 100);
-}
 
 unsigned sensorsOf(const CWeatherSensorsList::SData& list)
 {
@@ -342,7 +325,7 @@ bool CWeatherRecordingFile::writeDatarow(const CRecordingWeatherData::SData& row
     const bool bComma = general.DecimalSeparator == CDecimalSeparator::COMMA;
     char szDate[16];
     char szTime[16];
-    dateTimeOf(general.StartTime + row.ElapsedMs, general.UseUtc != 0, szDate, szTime);
+    recordingDateTime(general.StartTime + row.ElapsedMs, general.UseUtc != 0, szDate, szTime);
     char szPrefix[64];
     std::snprintf(szPrefix, sizeof(szPrefix), "\t%s  \t%s    ", szDate, szTime);
     std::string strRow = szPrefix;
@@ -362,7 +345,7 @@ bool CWeatherRecordingFile::writeDatarow(const CRecordingWeatherData::SData& row
             const float f32 = getWeatherValue(aeSignals[k], data.WeatherData.Sensors[i]);
             const unsigned precision = precisionOf(aeSignals[k]);
             char szValue[VALUE_WIDTH_MAX];
-            if (isUndefined(f32))
+            if (isFloatUndefBits(f32))
                 std::snprintf(szValue, sizeof(szValue), "%s", kaUndef[precision]);
             else if (std::isinf(f32) && f32 > 0 ? true : (std::isnan(f32) && !std::signbit(f32)))
                 std::snprintf(szValue, sizeof(szValue), kaFmt[precision], 999.9);
@@ -651,7 +634,7 @@ unsigned CNMStreamingWeatherRecFile::writeStreamDataValue(char* pszText, float f
     int n = 0;
     if (std::isinf(f32Value) && f32Value > 0)
         n = std::snprintf(pszText, 16, "%.2f", 999.9);
-    else if (isUndefined(f32Value))
+    else if (isFloatUndefBits(f32Value))
         n = std::snprintf(pszText, 16, "-.-");
     else
         n = std::snprintf(pszText, 16, "%.2f", static_cast<double>(f32Value));

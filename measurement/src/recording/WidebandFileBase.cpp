@@ -1,5 +1,6 @@
 #include "recording/WidebandFileBase.h"
 
+#include "recording/RecordingDateTime.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "ParamDataTypes.h"
 #include "ValueSets/SpectrumSelections.h"
@@ -57,17 +58,6 @@ private:
     bool m_bOverflow = false;
 };
 
-void formatDateTime(char* pszDate, char* pszTime, int64_t i64Ms, bool bUtc)
-{
-    const time_t t = static_cast<time_t>(i64Ms / 1000);
-    tm bt{};
-    if (bUtc)
-        gmtime_r(&t, &bt);
-    else
-        localtime_r(&t, &bt);
-    std::snprintf(pszDate, 16, "%04d-%02d-%02d", (bt.tm_year + 1900) % 10000, (bt.tm_mon + 1) % 100, bt.tm_mday % 100);
-    std::snprintf(pszTime, 16, "%02d:%02d:%02d", bt.tm_hour % 100, bt.tm_min % 100, bt.tm_sec % 100);
-}
 
 // The unit text of a level type: the user's current unit of its quantity.
 const char* unitTextOf(CSlmLevelType::Enum eType)
@@ -269,7 +259,7 @@ bool CWidebandFileBase::writeDatarow(unsigned numOfSignals, const CRecordingSlmW
     // Time columns.
     if (bLog)
     {
-        formatDateTime(szDate, szTime, setup.GeneralSetup.StartTime + data.ElapsedMs, bUtc);
+        recordingDateTime(setup.GeneralSetup.StartTime + data.ElapsedMs, bUtc, szDate, szTime);
         formatTenths(szDuration, sizeof(szDuration), data.Interval, bComma);
         char szColumns[64];
         std::snprintf(szColumns, sizeof(szColumns), "\t%s  \t%s    \t%s  ", szDate, szTime, szDuration);
@@ -287,7 +277,7 @@ bool CWidebandFileBase::writeDatarow(unsigned numOfSignals, const CRecordingSlmW
             row.append(m_pszEmptyDateTimeDuration);
         else
         {
-            formatDateTime(szDate, szTime, setup.GeneralSetup.StartTime, bUtc);
+            recordingDateTime(setup.GeneralSetup.StartTime, bUtc, szDate, szTime);
             formatTenths(szDuration, sizeof(szDuration), data.ElapsedMs, bComma);
             char szColumns[64];
             std::snprintf(szColumns, sizeof(szColumns), "\t%s  \t%s    \t%s  ", szDate, szTime, szDuration);

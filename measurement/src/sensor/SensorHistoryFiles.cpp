@@ -1,5 +1,6 @@
 #include "sensor/SensorHistoryFiles.h"
 
+#include "DataTypeBase.h"
 #include "Identity/IdentityHandlers.h"
 #include "RuntimeEnv.h"
 #include "ValueSets/SensorSystemSets.h"
@@ -24,10 +25,6 @@ CSensorHistoryFiles SensorHistoryFiles;
 
 namespace
 {
-bool isUndefined(float f32)
-{
-    return std::bit_cast<uint32_t>(f32) == 0x80000000u;
-}
 
 // Right-aligned in the width; a longer text is cut.
 std::string aligned(const std::string& strText, unsigned uWidth)
@@ -211,7 +208,7 @@ void CBaseHistoryLogFile::appendField(const char* pszText, unsigned uWidth)
 
 void CBaseHistoryLogFile::appendValue(float f32Value, unsigned uWidth)
 {
-    if (isUndefined(f32Value))
+    if (isFloatUndefBits(f32Value))
         appendBlanks(uWidth);
     else
         appendField(fmt("%.2f", static_cast<double>(f32Value)).c_str(), uWidth);
@@ -278,7 +275,7 @@ void CCalHistoryLogFile::writeNewLogEntry()
     appendColSeparator();
     appendField(e.ManufacturerId == 0 ? m_pszNoSerial : std::to_string(e.SerialNumber).c_str(), 8);
     appendColSeparator();
-    appendValue(isUndefined(e.Sensitivity) ? e.Sensitivity : e.Sensitivity * 1000.0f, 12);
+    appendValue(isFloatUndefBits(e.Sensitivity) ? e.Sensitivity : e.Sensitivity * 1000.0f, 12);
     appendColSeparator();
     if (e.CalType == CSensorCalibType::ADJUSTMENT)
         appendField(m_pszUndefined, 10);

@@ -1,5 +1,6 @@
 #include "DSP/Filters/DSPMathPrecision.h"
 
+#include "DataTypeBase.h"
 #include "ZelLog.h"
 
 #include <bit>
@@ -9,7 +10,6 @@ namespace Qor_Engine
 {
 namespace
 {
-bool isUndefined(float f) { return std::bit_cast<uint32_t>(f) == 0x80000000u; }
 
 double digitFactor(DSPMathPrecision::EPrecision p)
 {
@@ -29,7 +29,7 @@ void dBRoundVectorInPlace(float* pf32V, unsigned n, DSPMathPrecision::EPrecision
     const double f64ScaleDb = 20.0 * d * std::log10(f64Scale);
     for (unsigned i = 0; i < n; ++i)
     {
-        if (isUndefined(pf32V[i]))
+        if (isFloatUndefBits(pf32V[i]))
             continue;
         // std::round rounds half away from zero.
         const double L = f64ScaleDb + 10.0 * d * std::log10(static_cast<double>(pf32V[i]));
@@ -42,7 +42,7 @@ void VectorRoundInplace(float* pf32V, unsigned n, float f32Scale, DSPMathPrecisi
     const double s = static_cast<double>(f32Scale) * digitFactor(p);
     for (unsigned i = 0; i < n; ++i)
     {
-        if (isUndefined(pf32V[i]))
+        if (isFloatUndefBits(pf32V[i]))
             continue;
         pf32V[i] = static_cast<float>(std::round(pf32V[i] * s) / s);
     }
