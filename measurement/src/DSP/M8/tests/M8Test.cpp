@@ -79,7 +79,7 @@ public:
                 write(RuntimeEnv::path(std::string(kMaster) + "/w1_master_slaves"),
                       bPlugged ? std::string(kAdapter) + "\n" : "");
                 write(RuntimeEnv::path(std::string(kMaster) + "/w1_master_slave_count"), bPlugged ? "1\n" : "0\n");
-                m_aSearchTimes.push_back(std::chrono::steady_clock::now());
+                ++m_uSearches;
                 write(RuntimeEnv::path(std::string(kMaster) + "/w1_master_search"), "0");
             }
         });
@@ -102,15 +102,16 @@ public:
               std::string(1, static_cast<char>(u8State)));
     }
     std::filesystem::path output() const { return RuntimeEnv::path(std::string(kMaster) + "/" + kAdapter + "/output"); }
-    std::size_t searches() const { return m_aSearchTimes.size(); }
-    std::vector<std::chrono::steady_clock::time_point> m_aSearchTimes;
+    std::size_t searches() const { return m_uSearches; }
 
 private:
+    std::atomic<std::size_t> m_uSearches{0};
     std::atomic<bool> m_bPlugged{false};
     std::atomic<bool> m_bStop{false};
     std::thread m_Thread;
 };
 
+// The adapter thread fills it while the thread test polls it: one lock.
 class COutputsCapture final : public CM8OneWireOutputs
 {
 public:
@@ -120,16 +121,26 @@ public:
         uint64_t u64Value;
         uint32_t u32Client;
     };
-    void sendToCore(CStdMsg& msg) override { m_aCore.push_back({msg.id(), msg.getUInt64(), msg.getClient()}); }
-    void sendToDisplays(CStdMsg& msg) override { m_aDisplays.push_back({msg.id(), msg.getUInt64(), msg.getClient()}); }
+    void sendToCore(CStdMsg& msg) override
+    {
+        std::lock_guard lock(m_Lock);
+        m_aCore.push_back({msg.id(), msg.getUInt64(), msg.getClient()});
+    }
+    void sendToDisplays(CStdMsg& msg) override
+    {
+        std::lock_guard lock(m_Lock);
+        m_aDisplays.push_back({msg.id(), msg.getUInt64(), msg.getClient()});
+    }
     std::vector<SMsg> core(CParams::Enum eId) const
     {
+        std::lock_guard lock(m_Lock);
         std::vector<SMsg> out;
         for (const SMsg& m : m_aCore)
             if (m.u32Id == eId)
                 out.push_back(m);
         return out;
     }
+    mutable std::mutex m_Lock;
     std::vector<SMsg> m_aCore;
     std::vector<SMsg> m_aDisplays;
 };
