@@ -2,7 +2,12 @@
 // system service and the local display played on their pairs: the start-up
 // handshake of the remote-core link in either start order, Kolt's mirror
 // filled over the control pair (read by a plain TCP client of the control
-// API), a restart of ZelNonTA, and both ended by SIGTERM.
+// API), a restart of ZelNonTA, a measurement started, read and stopped over
+// the control API, and both ended by SIGTERM.
+//
+// The measured input is the simulated card's tone generator: 1 kHz at
+// 94.0 dB SPL for the default sensitivity of 0.02 V/Pa. A-weighting is 0 dB
+// at 1 kHz (IEC 61672-1), so LAeq reads 94.0 dB.
 
 #include "ProgramProcess.h"
 #include "SimPeers.h"
@@ -12,13 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -65,7 +73,7 @@ protected:
             "ZEL_PORT_OFFSET=" + m_strOffset,
             "ZEL_LOG_STDERR=1",
             std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + (m_Root.path() / "capture.raw").string() + "\"",
+            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + (m_Root.path() / m_strCapture).string() + "\"",
             "ZEL_ALSA_VOICE=zelsim_capture",
             "ZEL_ALSA_PLAYBACK=zelsim_playback",
         };
@@ -125,6 +133,15 @@ protected:
     {
         return pumpUntil([&] { return client.query("MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline);
     }
+    // A line and its reply, the peers played while Kolt waits for ZelNonTA.
+    std::optional<std::string> ask(zeltest::CTcpClient& client, const std::string& strLine)
+    {
+        if (!client.sendLine(strLine))
+            return std::nullopt;
+        std::optional<std::string> reply;
+        pumpUntil([&] { return (reply = client.readLine(std::chrono::milliseconds(10))).has_value(); }, 60s);
+        return reply;
+    }
     static bool endedWithZero(CProgramProcess& process)
     {
         process.signal(SIGTERM);
@@ -133,6 +150,7 @@ protected:
 
     zeltest::CTempRoot m_Root;
     std::string m_strOffset;
+    std::string m_strCapture = "capture.raw";
     // Bound before each start of the program, so that nothing it sends is lost.
     std::unique_ptr<CSystemServicePeer> m_pSystemService;
     std::unique_ptr<CLocalDisplayPeer> m_pDisplay;
@@ -196,5 +214,83 @@ TEST_F(CRemoteServiceProcessTest, KoltFirstThenTheMeasurementProgram)
 
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
     EXPECT_TRUE(m_pKolt->end()) << logs();
+}
+
+// A remote client measures: INIT START from the control port reaches
+// ZelNonTA's run status, the levels come back as reply text, INIT STOP ends
+// the measurement. The tone plays for as long as the program reads it.
+TEST_F(CRemoteServiceProcessTest, AToneIsMeasuredThroughTheControlApi)
+{
+    m_strCapture = "capture.fifo";
+    const std::filesystem::path fifo = m_Root.path() / m_strCapture;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CProgramProcess tone(ZEL_SIM_TONE_PATH, {}, {"-l", "94.0", "-s", "0.02", "--loop", fifo.string()});
+    ASSERT_TRUE(tone.isSpawned());
+
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    // ZelNonTA answers the start once its signal processing has settled and
+    // acknowledged it: the client sees the measurement running at once; the
+    // settling before it shows on the local display.
+    EXPECT_EQ(ask(client, "INIT START"), "") << logs();
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+    EXPECT_EQ(ask(client, "INIT:STAT?"), "RUNNING");
+    const std::vector<uint32_t> history = m_pDisplay->runStatusHistory();
+    const auto running = std::find_if(history.begin(), history.end(), isRunning);
+    ASSERT_NE(running, history.end()) << logs();
+    EXPECT_TRUE(std::any_of(history.begin(), running, isSettling)) << "no settling before the measurement ran";
+
+    // The levels of a snapshot taken two seconds into the run.
+    const auto runningSince = Clock::now();
+    pumpUntil([&] { return Clock::now() - runningSince > 2s; }, 5s);
+    EXPECT_EQ(ask(client, "MEAS:INIT"), "");
+    const std::optional<std::string> laeq = ask(client, "MEAS:SLM:123? LAEQ");
+    ASSERT_TRUE(laeq.has_value()) << logs();
+    const std::size_t unit = laeq->find(" dB, OK");
+    ASSERT_NE(unit, std::string::npos) << *laeq;
+    EXPECT_EQ(unit + 7, laeq->size()) << *laeq;
+    EXPECT_NEAR(std::stod(laeq->substr(0, unit)), 94.0, 0.1) << *laeq;
+    EXPECT_EQ(laeq->substr(laeq->find('.')).size(), std::string(".0 dB, OK").size()) << "one decimal";
+
+    const std::optional<std::string> two = ask(client, "MEAS:SLM:123? LAEQ,LCEQ");
+    ASSERT_TRUE(two.has_value());
+    const std::size_t semicolon = two->find(';');
+    ASSERT_NE(semicolon, std::string::npos) << *two;
+    EXPECT_EQ(two->find(';', semicolon + 1), std::string::npos) << *two;
+    for (const std::string& strField : {two->substr(0, semicolon), two->substr(semicolon + 1)})
+    {
+        SCOPED_TRACE(strField);
+        EXPECT_NE(strField.find(" dB, "), std::string::npos);
+        // A 1 kHz tone: C-weighting is 0 dB there too.
+        EXPECT_NEAR(std::stod(strField), 94.0, 0.2);
+    }
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+
+    // The level meter runs: no reverberation time to ask for.
+    ask(client, "MEAS:RT60? T20");
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "1047");
+
+    EXPECT_EQ(ask(client, "INIT STOP"), "");
+    const bool bStopped = pumpUntil(
+        [&] {
+            // The stop asks the local display whether to keep the measurement.
+            if (m_pDisplay->runStatus() == RUN_STATUS_SAVING)
+                m_pDisplay->set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE);
+            return ask(client, "INIT:STAT?") == "STOPPED";
+        },
+        20s);
+    EXPECT_TRUE(bStopped) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
 }
 }  // namespace
