@@ -12,6 +12,7 @@
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"
+#include "stream/tests/StreamTestSupport.h"
 #include "TempRoot.h"
 #include "tests/KoltRun.h"
 
@@ -288,6 +289,53 @@ TEST_F(CRemoteServiceProcessTest, AToneIsMeasuredThroughTheControlApi)
         },
         20s);
     EXPECT_TRUE(bStopped) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
+}
+
+// The streaming link of the two programs: a live SPLLOG request on the
+// binary port reaches ZelNonTA's recording thread, whose answer comes back
+// through Kolt's stream core as packages. No noise-monitoring log is being
+// written, so the recording thread answers that it has no data.
+TEST_F(CRemoteServiceProcessTest, ALiveSplLogRequestIsAnsweredByTheMeasurementProgram)
+{
+    startKolt();
+    zeltest::CTcpClient control;
+    ASSERT_TRUE(control.connect(controlPort())) << logs();
+    ASSERT_TRUE(control.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(control)) << logs();
+
+    zeltest::CStreamClient binary;
+    ASSERT_TRUE(binary.connect(m_pKolt->streamPort(0))) << logs();
+    ASSERT_EQ(binary.readLine().value_or("").rfind("Zel Streaming API Binary, ", 0), 0u);
+    ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
+    ASSERT_TRUE(pumpUntil([&] { return countIn(mfLog(), "Streaming query for") >= 1; }, 20s)) << logs();
+
+    // Error package on channel 1 (SPLLOG): the code, then its text.
+    const std::optional<std::vector<uint8_t>> error = binary.readPackage(20s);
+    ASSERT_TRUE(error.has_value()) << logs();
+    ASSERT_GE(error->size(), 12u);
+    EXPECT_EQ(std::vector<uint8_t>(error->begin(), error->begin() + 6), (std::vector<uint8_t>{0x5A, 0x45, 8, 0, 1, 1}));
+    EXPECT_EQ(std::size_t((*error)[6] | (*error)[7] << 8), error->size() - 8);
+    EXPECT_EQ((*error)[8] | (*error)[9] << 8 | (*error)[10] << 16 | (*error)[11] << 24, 10000);
+    EXPECT_EQ(std::string(error->begin() + 12, error->end()).rfind("NO DATA FOUND ERROR ", 0), 0u);
+    // An error before the stream began closes the channel in Kolt at once:
+    // the recording thread's own close finds it closed, and no End of Stream
+    // follows. The channel is free again: the next request is answered the
+    // same way, not with 9001 for a channel still open.
+    ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
+    const std::optional<std::vector<uint8_t>> again = binary.readPackage(20s);
+    ASSERT_TRUE(again.has_value()) << logs();
+    ASSERT_GE(again->size(), 12u);
+    EXPECT_EQ((*again)[5], 1);
+    EXPECT_EQ((*again)[8] | (*again)[9] << 8 | (*again)[10] << 16 | (*again)[11] << 24, 10000);
+    EXPECT_TRUE(pumpUntil([&] { return countIn(mfLog(), "Streaming query for") == 2; }, 10s)) << logs();
 
     EXPECT_TRUE(m_pKolt->end()) << logs();
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
