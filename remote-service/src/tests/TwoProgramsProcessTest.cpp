@@ -2,23 +2,32 @@
 // system service and the local display played on their pairs: the start-up
 // handshake of the remote-core link in either start order, Kolt's mirror
 // filled over the control pair (read by a plain TCP client of the control
-// API), a restart of ZelNonTA, and both ended by SIGTERM.
+// API), a restart of ZelNonTA, a measurement started, read and stopped over
+// the control API, and both ended by SIGTERM.
+//
+// The measured input is the simulated card's tone generator: 1 kHz at
+// 94.0 dB SPL for the default sensitivity of 0.02 V/Pa. A-weighting is 0 dB
+// at 1 kHz (IEC 61672-1), so LAeq reads 94.0 dB.
 
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"
+#include "stream/tests/StreamTestSupport.h"
 #include "TempRoot.h"
 #include "tests/KoltRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -65,7 +74,7 @@ protected:
             "ZEL_PORT_OFFSET=" + m_strOffset,
             "ZEL_LOG_STDERR=1",
             std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + (m_Root.path() / "capture.raw").string() + "\"",
+            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + (m_Root.path() / m_strCapture).string() + "\"",
             "ZEL_ALSA_VOICE=zelsim_capture",
             "ZEL_ALSA_PLAYBACK=zelsim_playback",
         };
@@ -125,6 +134,15 @@ protected:
     {
         return pumpUntil([&] { return client.query("MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline);
     }
+    // A line and its reply, the peers played while Kolt waits for ZelNonTA.
+    std::optional<std::string> ask(zeltest::CTcpClient& client, const std::string& strLine)
+    {
+        if (!client.sendLine(strLine))
+            return std::nullopt;
+        std::optional<std::string> reply;
+        pumpUntil([&] { return (reply = client.readLine(std::chrono::milliseconds(10))).has_value(); }, 60s);
+        return reply;
+    }
     static bool endedWithZero(CProgramProcess& process)
     {
         process.signal(SIGTERM);
@@ -133,6 +151,7 @@ protected:
 
     zeltest::CTempRoot m_Root;
     std::string m_strOffset;
+    std::string m_strCapture = "capture.raw";
     // Bound before each start of the program, so that nothing it sends is lost.
     std::unique_ptr<CSystemServicePeer> m_pSystemService;
     std::unique_ptr<CLocalDisplayPeer> m_pDisplay;
@@ -196,5 +215,130 @@ TEST_F(CRemoteServiceProcessTest, KoltFirstThenTheMeasurementProgram)
 
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
     EXPECT_TRUE(m_pKolt->end()) << logs();
+}
+
+// A remote client measures: INIT START from the control port reaches
+// ZelNonTA's run status, the levels come back as reply text, INIT STOP ends
+// the measurement. The tone plays for as long as the program reads it.
+TEST_F(CRemoteServiceProcessTest, AToneIsMeasuredThroughTheControlApi)
+{
+    m_strCapture = "capture.fifo";
+    const std::filesystem::path fifo = m_Root.path() / m_strCapture;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CProgramProcess tone(ZEL_SIM_TONE_PATH, {}, {"-l", "94.0", "-s", "0.02", "--loop", fifo.string()});
+    ASSERT_TRUE(tone.isSpawned());
+
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    // ZelNonTA answers the start once its signal processing has settled and
+    // acknowledged it: the client sees the measurement running at once; the
+    // settling before it shows on the local display.
+    EXPECT_EQ(ask(client, "INIT START"), "") << logs();
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+    EXPECT_EQ(ask(client, "INIT:STAT?"), "RUNNING");
+    const std::vector<uint32_t> history = m_pDisplay->runStatusHistory();
+    const auto running = std::find_if(history.begin(), history.end(), isRunning);
+    ASSERT_NE(running, history.end()) << logs();
+    EXPECT_TRUE(std::any_of(history.begin(), running, isSettling)) << "no settling before the measurement ran";
+
+    // The levels of a snapshot taken two seconds into the run.
+    const auto runningSince = Clock::now();
+    pumpUntil([&] { return Clock::now() - runningSince > 2s; }, 5s);
+    EXPECT_EQ(ask(client, "MEAS:INIT"), "");
+    const std::optional<std::string> laeq = ask(client, "MEAS:SLM:123? LAEQ");
+    ASSERT_TRUE(laeq.has_value()) << logs();
+    const std::size_t unit = laeq->find(" dB, OK");
+    ASSERT_NE(unit, std::string::npos) << *laeq;
+    EXPECT_EQ(unit + 7, laeq->size()) << *laeq;
+    EXPECT_NEAR(std::stod(laeq->substr(0, unit)), 94.0, 0.1) << *laeq;
+    EXPECT_EQ(laeq->substr(laeq->find('.')).size(), std::string(".0 dB, OK").size()) << "one decimal";
+
+    const std::optional<std::string> two = ask(client, "MEAS:SLM:123? LAEQ,LCEQ");
+    ASSERT_TRUE(two.has_value());
+    const std::size_t semicolon = two->find(';');
+    ASSERT_NE(semicolon, std::string::npos) << *two;
+    EXPECT_EQ(two->find(';', semicolon + 1), std::string::npos) << *two;
+    for (const std::string& strField : {two->substr(0, semicolon), two->substr(semicolon + 1)})
+    {
+        SCOPED_TRACE(strField);
+        EXPECT_NE(strField.find(" dB, "), std::string::npos);
+        // A 1 kHz tone: C-weighting is 0 dB there too.
+        EXPECT_NEAR(std::stod(strField), 94.0, 0.2);
+    }
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+
+    // The level meter runs: no reverberation time to ask for.
+    ask(client, "MEAS:RT60? T20");
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "1047");
+
+    EXPECT_EQ(ask(client, "INIT STOP"), "");
+    const bool bStopped = pumpUntil(
+        [&] {
+            // The stop asks the local display whether to keep the measurement.
+            if (m_pDisplay->runStatus() == RUN_STATUS_SAVING)
+                m_pDisplay->set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE);
+            return ask(client, "INIT:STAT?") == "STOPPED";
+        },
+        20s);
+    EXPECT_TRUE(bStopped) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
+}
+
+// The streaming link of the two programs: a live SPLLOG request on the
+// binary port reaches ZelNonTA's recording thread, whose answer comes back
+// through Kolt's stream core as packages. No noise-monitoring log is being
+// written, so the recording thread answers that it has no data.
+TEST_F(CRemoteServiceProcessTest, ALiveSplLogRequestIsAnsweredByTheMeasurementProgram)
+{
+    startKolt();
+    zeltest::CTcpClient control;
+    ASSERT_TRUE(control.connect(controlPort())) << logs();
+    ASSERT_TRUE(control.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(control)) << logs();
+
+    zeltest::CStreamClient binary;
+    ASSERT_TRUE(binary.connect(m_pKolt->streamPort(0))) << logs();
+    ASSERT_EQ(binary.readLine().value_or("").rfind("Zel Streaming API Binary, ", 0), 0u);
+    ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
+    ASSERT_TRUE(pumpUntil([&] { return countIn(mfLog(), "Streaming query for") >= 1; }, 20s)) << logs();
+
+    // Error package on channel 1 (SPLLOG): the code, then its text.
+    const std::optional<std::vector<uint8_t>> error = binary.readPackage(20s);
+    ASSERT_TRUE(error.has_value()) << logs();
+    ASSERT_GE(error->size(), 12u);
+    EXPECT_EQ(std::vector<uint8_t>(error->begin(), error->begin() + 6), (std::vector<uint8_t>{0x5A, 0x45, 8, 0, 1, 1}));
+    EXPECT_EQ(std::size_t((*error)[6] | (*error)[7] << 8), error->size() - 8);
+    EXPECT_EQ((*error)[8] | (*error)[9] << 8 | (*error)[10] << 16 | (*error)[11] << 24, 10000);
+    EXPECT_EQ(std::string(error->begin() + 12, error->end()).rfind("NO DATA FOUND ERROR ", 0), 0u);
+    // An error before the stream began closes the channel in Kolt at once:
+    // the recording thread's own close finds it closed, and no End of Stream
+    // follows. The channel is free again: the next request is answered the
+    // same way, not with 9001 for a channel still open.
+    ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
+    const std::optional<std::vector<uint8_t>> again = binary.readPackage(20s);
+    ASSERT_TRUE(again.has_value()) << logs();
+    ASSERT_GE(again->size(), 12u);
+    EXPECT_EQ((*again)[5], 1);
+    EXPECT_EQ((*again)[8] | (*again)[9] << 8 | (*again)[10] << 16 | (*again)[11] << 24, 10000);
+    EXPECT_TRUE(pumpUntil([&] { return countIn(mfLog(), "Streaming query for") == 2; }, 10s)) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <regex>
@@ -133,6 +134,21 @@ TEST_F(CServerLine, MeasurementFunctionAsItsRemoteKeyword)
         remoteMirrorData.setMeasFunction(CParams::MEAS_FUNCTION, c.u32Member);
         EXPECT_EQ(reply("measure:function?"), c.pszReply) << c.u32Member;
     }
+}
+
+// This program's configuration sockets lose every message: a change of
+// function that never reached PavoCore has not happened, and says so at once
+// instead of reporting success or waiting for an answer that cannot come.
+TEST_F(CServerLine, AFunctionChangeThatCannotBeSentIsAnError)
+{
+    fillMirror(remoteMirrorData, CMeasFunction::SLM);
+    CLogCapture log;
+    const auto tp = std::chrono::steady_clock::now();
+    EXPECT_EQ(reply("MEAS:FUNC RT"), "\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - tp, std::chrono::seconds(5));
+    EXPECT_EQ(errors(), "302");
+    EXPECT_EQ(log.count(ERROR, "Measurement function not changed: the request did not reach PavoCore"), 1u);
+    EXPECT_EQ(reply("MEAS:FUNC?"), "SLM\n");
 }
 
 TEST_F(CServerLine, DecimalsAreKeptForTheReplies)
