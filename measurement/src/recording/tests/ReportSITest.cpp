@@ -18,6 +18,7 @@
 #include "keystore/ProtectedSettings.h"
 #include "recording/RecordingPath.h"
 #include "recording/tests/ChecksumVerifier.h"
+#include "recording/tests/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,8 @@ protected:
         fs::create_directories(m_Root / kMount);
         CRecordingPath::initializeRootFolder();
         CLockFile::ClearPushLockQueue();
+        // A series of an earlier test may have left its work folder known.
+        CRecWorkFolderLogFile::deleteFile();
         setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
         RuntimeEnv::reload();
         m_pThread = std::make_unique<CThrdRecording>(RecordingNeighbours());
@@ -319,6 +322,198 @@ TEST_F(CReportSITest, AnAirbornePartitionReportsItsLinesAndFinalRatings)
     EXPECT_EQ(runCommand("sqlite3 " + shellQuoted(zelsi[0].string()) +
                          " \"select name from sqlite_master where type='table' order by name='core_settings' desc, name\""),
               strTables);
+}
+
+TEST_F(CReportSITest, TheSetupRowsFollowThePartitionTypeAndStandard)
+{
+    struct SCase
+    {
+        uint32_t u32Type, u32Standard, u32Impact, u32Comma;
+        std::vector<std::string> present, absent;
+        const char* pszRating;
+    };
+    const std::string kStd = "\tStandard:                  \t";
+    const std::string kArea = "\tArea of common partition:  \t";
+    const std::string kSrc = "\tSource room volume:        \t";
+    const std::string kRcv = "\tReceiving room volume:     \t";
+    const std::string kImpact = "\tImpact Source:             \t";
+    const std::string kAstm = "\tASTM Method:               \t";
+    const std::string kMethod = "\tMeasurement Method:        \t";
+    const std::string kAngle = "\tAngle of incidence:        \t";
+    const SCase aCases[] = {
+        {CSiPartitionType::AIRBORNE, CSiStandard::ISO_16283, 0, 1,
+         {kArea + "12,50\r\n", kSrc + "61,00\r\n", kRcv + "50,25\r\n"}, {kImpact, kAstm, kMethod, kAngle}, "Rating w"},
+        {CSiPartitionType::IMPACT, CSiStandard::ISO_16283, CSiImpactSource::RUBBER_BALL, 0,
+         {kImpact + "Rubber Ball\r\n", kRcv + "50.25\r\n"}, {kArea, kSrc, kAstm, kMethod, kAngle}, "Rating A"},
+        {CSiPartitionType::IMPACT, CSiStandard::ISO_16283, CSiImpactSource::TAPPING_MACHINE, 0,
+         {kImpact + "Tapping Machine\r\n"}, {kArea, kSrc}, "Rating w"},
+        {CSiPartitionType::FACADE, CSiStandard::ASTM, CSiImpactSource::RUBBER_BALL, 0,
+         {kStd + "ASTM\r\n", kAstm, kArea + "12.50\r\n", kRcv + "50.25\r\n", kAngle + "61\r\n"},
+         {kMethod, kSrc, kImpact}, "Rating w"},
+        {CSiPartitionType::FACADE, CSiStandard::ISO_16283, 0, 1, {kMethod, kArea + "12,50\r\n", kRcv + "50,25\r\n"},
+         {kAstm, kAngle, kSrc}, "Rating w"},
+    };
+    // Eight terms in use: every title is 15 characters wide.
+    const uint32_t au32Terms[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    PostProcParam.SetSiAdaptionTerms(au32Terms, 8);
+    for (const SCase& c : aCases)
+    {
+        m_Setup.PartitionType = c.u32Type;
+        m_Setup.Standard = c.u32Standard;
+        m_Setup.ImpactSource = c.u32Impact;
+        m_Setup.GeneralSetup.DecimalSeparator = c.u32Comma;
+        m_Setup.SendingRoomVolume = 61.0f;
+        deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+        deliverValue(CParams::SI_REPORT_ERROR_ABORT, 0);
+        const std::string strReport = report();
+        for (const std::string& str : c.present)
+            EXPECT_NE(strReport.find(str), std::string::npos) << c.u32Type << " " << str << "\n" << strReport;
+        for (const std::string& str : c.absent)
+            EXPECT_EQ(strReport.find(str), std::string::npos) << c.u32Type << " " << str;
+        std::string strTitles;
+        for (const char* pszTerm : {"C100-3150", "C50-3150", "C50-5000", "C100-5000", "Ctr,100-3150", "Ctr,50-3150",
+                                    "Ctr,50-5000", "Ctr,100-5000"})
+            strTitles += col(pszTerm, 14);
+        EXPECT_NE(strReport.find(std::string("\tUsed \t") + c.pszRating + " " + kFour + strTitles + "\r\n"),
+                  std::string::npos)
+            << strReport;
+        fs::remove_all(m_Root / kFolder);
+    }
+}
+
+TEST_F(CReportSITest, AT2PositionsDecaysComeFromItsResultFile)
+{
+    CRecordingPathSetup::SData position = m_Setup.PathSetup;
+    position.SiBaseMeasurement = CSiBaseMeasurement::T2;
+    position.MappedMeasFunction = CMeasFunction::REVERBERATION_TIME;
+    position.MeasSeriesPos = 3;
+    const fs::path folder = m_Root / kFolder / "T2_2024-05-01_RT_0003/Position_#03";
+    fs::create_directories(folder);
+    {
+        CDataBlobModel cycles((folder / "T2_2024-05-01_RT_0003_#03.zel").c_str(), "Rt60CyclesData");
+        CRt60ResultDataStorage storage;
+        for (uint32_t u32Cycle = 1; u32Cycle <= 3; ++u32Cycle)
+        {
+            CRt60ReportCycle::SData cycle{};
+            cycle.StartMs = 10000 * u32Cycle;
+            cycle.Cycle = u32Cycle;
+            for (unsigned i = 0; i < CRt60Result::BANDS_N; ++i)
+            {
+                cycle.Data.T20.Data[i] = -0.0f;
+                cycle.Data.T30.Data[i] = -0.0f;
+                cycle.Data.T15.Data[i] = -0.0f;
+                cycle.Data.EDT.Data[i] = -0.0f;
+            }
+            for (unsigned i = 9; i <= 29; ++i)
+            {
+                cycle.Data.T20.Data[i] = static_cast<float>(u32Cycle) + 0.1f * static_cast<float>(i - 9);
+                cycle.Data.T30.Data[i] = 5.0f;
+            }
+            const std::vector<unsigned char> record = storage.makeCycleRecord(cycle);
+            ASSERT_EQ(cycles.Serialize(static_cast<int>(u32Cycle), record.data(), static_cast<int>(record.size())), 0);
+        }
+    }
+    CSiT2CyclesOfPosReportTrigger::SData trigger{};
+    trigger.PathSetup = position;
+    trigger.PositionTime = kStartMs;  // 12:15:30 in Berlin
+    trigger.Used = 1;
+    trigger.RtMode = CSiRtMode::T20;
+    EXPECT_EQ(CReportSiT2Cycles::resultFilePath(trigger),
+              std::string(kFolder) + "/T2_2024-05-01_RT_0003/Position_#03/T2_2024-05-01_RT_0003_#03.zel");
+
+    deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+    deliver(CParams::SI_STORE_T2_CYCLES_TO_REPORT, trigger);
+    trigger.RtMode = CSiRtMode::T30;
+    trigger.Used = 0;
+    deliver(CParams::SI_STORE_T2_CYCLES_TO_REPORT, trigger);
+    // A position without a result file adds nothing.
+    trigger.PathSetup.MeasSeriesPos = 4;
+    deliver(CParams::SI_STORE_T2_CYCLES_TO_REPORT, trigger);
+    deliverValue(CParams::SI_REPORT_ERROR_ABORT, 0);
+    EXPECT_FALSE(fs::exists(m_Root / kFolder / "T2_2024-05-01_RT_0003/Position_#04"));
+
+    const std::string strTail = "\t         " + kFour + "\t              \t              \r\n";
+    std::string strRows;
+    const char* apszStart[] = {"12:15:40", "12:15:50", "12:16:00"};
+    for (unsigned u32Cycle = 1; u32Cycle <= 3; ++u32Cycle)
+        strRows += "\tT2                   \t #03_0" + std::to_string(u32Cycle) + "\t2024-05-01  \t" +
+                   apszStart[u32Cycle - 1] + "    \t00:00:00    \t[s]     " +
+                   dataCols(static_cast<float>(u32Cycle), "%.2f") + "\t1    " + strTail;
+    std::string strFives;
+    for (unsigned i = 9; i <= 29; ++i)
+        strFives += col("5.00");
+    for (unsigned u32Cycle = 1; u32Cycle <= 3; ++u32Cycle)
+        strRows += "\tT2                   \t #03_0" + std::to_string(u32Cycle) + "\t2024-05-01  \t" +
+                   apszStart[u32Cycle - 1] + "    \t00:00:00    \t[s]     " + strFives + "\t0    " + strTail;
+    const std::string strReport = report();
+    EXPECT_NE(strReport.find("\r\n" + strRows + "\r\n\r\n#CheckSum\r\n"), std::string::npos) << strReport;
+}
+
+TEST_F(CReportSITest, OutOfOrderMessagesFailuresAndTheCoresAbort)
+{
+    deliver(CParams::SI_REPORT_RESULT_LINE, line(CSiTopMenuSelect::L1_1, 1, 1));
+    const std::unique_ptr<CSiFinalResult::SData> pFinal = std::make_unique<CSiFinalResult::SData>();
+    deliver(CParams::SI_FINAL_RESULT, *pFinal);
+    deliverValue(CParams::SI_REPORTING_SETUP, 0);
+    deliverValue(CParams::SI_REPORT_RESULT_LINE, 0);
+    deliverValue(CParams::SI_FINAL_RESULT, 0);
+    EXPECT_EQ(m_Log.count(ERROR, "Unexpected SI_REPORT_RESULT_LINE in non-active state!"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Unexpected SI_FINAL_RESULT in non-active state!"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Missing payload in SI_REPORTING_SETUP message!"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Missing payload in SI_REPORT_RESULT_LINE message!"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Missing payload in SI_FINAL_RESULT message!"), 1u);
+    deliverValue(CParams::SI_REPORT_ERROR_ABORT, 0, MFCORE);
+    EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}}));
+    EXPECT_TRUE(filesEndingIn("_Report.txt").empty());
+
+    // The core's abort of a running report closes it with its checksum,
+    // answers 0, releases what the report took and lets the next one start.
+    deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+    deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+    EXPECT_EQ(m_Log.count(ERROR, "Unexpected SI_REPORTING_SETUP in non-idle state!"), 1u);
+    EXPECT_EQ(m_pThread->targetResponseSetupCount(), 1u);
+    deliverValue(CParams::SI_REPORT_ERROR_ABORT, 0);
+    EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}}));
+    EXPECT_EQ(m_pThread->siReportingState(), 0u);
+    EXPECT_EQ(m_pThread->targetResponseSetupCount(), 0u);
+    EXPECT_EQ(m_pThread->mountPathSetupCount(), 0u);
+    EXPECT_FALSE(CReportSI::m_bSiSetupValid);
+    EXPECT_FALSE(workFolderFileExists());
+    EXPECT_TRUE(filesEndingIn(".zelsi").empty());
+    EXPECT_EQ(verifyChecksum(filesEndingIn("_Report.txt").at(0).string(), m_strSettings), "OK\n");
+    fs::remove_all(m_Root / kFolder);
+
+    // A line that cannot be written is answered to its sender once; the
+    // rest of that report is dropped and its end is no success.
+    deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+    EXPECT_EQ(m_pThread->siReportingState(), 1u);
+    const fs::path file = m_Root / m_pThread->siReport().pathname();
+    {
+        CFileSizeLimit limit(fs::file_size(file));
+        ASSERT_TRUE(limit.isSet());
+        deliver(CParams::SI_REPORT_RESULT_LINE, line(CSiTopMenuSelect::L1_1, 1, 1));
+    }
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to write si result data row:"), 1u);
+    deliver(CParams::SI_REPORT_RESULT_LINE, line(CSiTopMenuSelect::L1_1, 2, 1));
+    EXPECT_EQ(m_Log.count(ERROR, "Failed to write si result data row:"), 1u);
+    deliver(CParams::SI_FINAL_RESULT, *pFinal);
+    EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}, {0, 3}}));
+    EXPECT_EQ(m_pThread->siReportingState(), 0u);
+    EXPECT_EQ(m_pThread->targetResponseSetupCount(), 0u);
+    fs::remove_all(m_Root / kFolder);
+
+    // A report whose result file cannot be written is no success either.
+    // The limit leaves room for the report's end, not for the database of
+    // 22 tables.
+    deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+    {
+        CFileSizeLimit limit(32 * 1024);
+        ASSERT_TRUE(limit.isSet());
+        deliver(CParams::SI_FINAL_RESULT, *pFinal);
+    }
+    EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));
+    EXPECT_NE(report().find("#CheckSum\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_Root / kFolder / "2024-05-01_SI_0003.zelsi"));
 }
 }  // namespace
 }  // namespace zeltest
