@@ -515,5 +515,49 @@ TEST_F(CReportSITest, OutOfOrderMessagesFailuresAndTheCoresAbort)
     EXPECT_NE(report().find("#CheckSum\r\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_Root / kFolder / "2024-05-01_SI_0003.zelsi"));
 }
+
+// The final rows end at the first entry of quantity 0 ("L1-1", no result
+// of the server) or 23 (the empty one).
+TEST_F(CReportSITest, FinalRowsStopAtTheFirstEmptyEntry)
+{
+    struct SCase
+    {
+        std::vector<uint32_t> quantities;
+        std::vector<std::string> rows;
+    };
+    const SCase aCases[] = {
+        {{CSiTopMenuSelect::R_PR, CSiTopMenuSelect::SETTINGS, CSiTopMenuSelect::D, CSiTopMenuSelect::DN}, {"R'"}},
+        {{CSiTopMenuSelect::D, CSiTopMenuSelect::DNT, CSiTopMenuSelect::L1_1, CSiTopMenuSelect::DN}, {"D", "DnT"}},
+        {{CSiTopMenuSelect::L1_1, CSiTopMenuSelect::D, CSiTopMenuSelect::DN, CSiTopMenuSelect::DNT}, {}},
+    };
+    for (const SCase& c : aCases)
+    {
+        auto pFinal = std::make_unique<CSiFinalResult::SData>();
+        for (unsigned i = 0; i < 4; ++i)
+        {
+            pFinal->Results[i] = data(30.0f, c.quantities[i]);
+            pFinal->Results[i].SingleNumber = 50.0f;
+        }
+        deliver(CParams::SI_REPORTING_SETUP, m_Setup);
+        deliver(CParams::SI_FINAL_RESULT, *pFinal);
+        EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 0}}));
+        const std::string strReport = report();
+        // The rows between the result header and the checksum section.
+        const std::size_t from = strReport.find("Ctr,100-3150  \r\n");
+        const std::size_t to = strReport.find("\r\n\r\n#CheckSum");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        const std::string strRows = strReport.substr(from + 16, to - from - 16);
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at < strRows.size();)
+        {
+            const std::size_t end = strRows.find("\r\n", at);
+            names.push_back(strRows.substr(at + 1, strRows.find(' ', at) - at - 1));
+            at = end + 2;
+        }
+        EXPECT_EQ(names, c.rows);
+        fs::remove_all(m_Root / kFolder);
+    }
+}
 }  // namespace
 }  // namespace zeltest
