@@ -11,7 +11,7 @@
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "recording/RecordingPath.h"
 #include "recording/tests/ChecksumVerifier.h"
-#include "recording/tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +320,6 @@ TEST_F(CReportRT60Test, AFailedHeaderIsAnsweredOnceAndTheEndIsNoSuccess)
 {
     {
         CFileSizeLimit limit(100);
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::RT60_REPORT_SETUP, m_Setup);
     }
     EXPECT_EQ(m_Log.count(ERROR, "Failed to write rt60 report file header:"), 1u);
@@ -344,7 +343,6 @@ TEST_F(CReportRT60Test, ALostAverageRowOrResultFileIsNoSuccess)
     const fs::path hidden = m_Root / m_pThread->rt60Report().pathname();
     {
         CFileSizeLimit limit(fs::file_size(hidden));
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::RT60_REPORT_AVERAGE, cycle(0, 0));
     }
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));

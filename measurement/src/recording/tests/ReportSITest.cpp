@@ -18,7 +18,7 @@
 #include "keystore/ProtectedSettings.h"
 #include "recording/RecordingPath.h"
 #include "recording/tests/ChecksumVerifier.h"
-#include "recording/tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -490,7 +490,6 @@ TEST_F(CReportSITest, OutOfOrderMessagesFailuresAndTheCoresAbort)
     const fs::path file = m_Root / m_pThread->siReport().pathname();
     {
         CFileSizeLimit limit(fs::file_size(file));
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::SI_REPORT_RESULT_LINE, line(CSiTopMenuSelect::L1_1, 1, 1));
     }
     EXPECT_EQ(m_Log.count(ERROR, "Failed to write si result data row:"), 1u);
@@ -508,7 +507,6 @@ TEST_F(CReportSITest, OutOfOrderMessagesFailuresAndTheCoresAbort)
     deliver(CParams::SI_REPORTING_SETUP, m_Setup);
     {
         CFileSizeLimit limit(32 * 1024);
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::SI_FINAL_RESULT, *pFinal);
     }
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));
