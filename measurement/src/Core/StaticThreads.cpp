@@ -76,6 +76,7 @@
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
+#include "Core/Recording/SiSeriesStores.h"
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
@@ -581,8 +582,8 @@ CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManage
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
 CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return StandIn::AudioClockTimeShiftForSetup; }
-CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
-CSiSeriesStoresItf& SiSeriesStores() { return StandIn::SiSeriesStores; }
+CSiSeriesPositionsItf& SiSeriesPositions() { return SiSeriesPositionsObj; }
+CSiSeriesStoresItf& SiSeriesStores() { return SiSeriesStoresObj; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
 CStipaRecordingManagerItf& StipaRecordingManager() { return StipaRecordingManagerObj; }
 CMeasSeriesButtonEventItf& MeasSeriesButtonEventHandler() { return MeasSeriesButtonEventHandlerObj; }

@@ -46,6 +46,20 @@ public:
     static constexpr const char* m_pszMeStpResolution = "\tResolution:     \t";
     static constexpr const char* m_pszMeStpStipaEdition = "\tIEC 60268-16:   \t";
     static constexpr const char* m_pszMeStpMarkers = "\tMarkers:        \t";
+    // The sound-insulation set-up keys, padded to 27 characters.
+    static constexpr const char* m_pszSiMeSetupStandard = "\tStandard:                  \t";
+    static constexpr const char* m_pszSiMeSetupType = "\tType:                      \t";
+    static constexpr const char* m_pszSiMeSetupImpactSource = "\tImpact Source:             \t";
+    static constexpr const char* m_pszSiMeSetupFacadeASTMMethod = "\tASTM Method:               \t";
+    static constexpr const char* m_pszSiMeSetupFacadeMethod = "\tMeasurement Method:        \t";
+    static constexpr const char* m_pszSiMeSetupSpeakerPos = "\tSource Positions:          \t";
+    static constexpr const char* m_pszSiMeStpResolution = "\tResolution:                \t";
+    static constexpr const char* m_pszSiMeSetupRTMode = "\tReverberation Time Method: \t";
+    static constexpr const char* m_pszSiMeSetupSizeBaseUnit = "\tUnit:                      \t";
+    static constexpr const char* m_pszSiMeSetupAreaComPart = "\tArea of common partition:  \t";
+    static constexpr const char* m_pszSiMeSetupSrcRoomVolume = "\tSource room volume:        \t";
+    static constexpr const char* m_pszSiMeSetupRcvRoomVolume = "\tReceiving room volume:     \t";
+    static constexpr const char* m_pszSiMeSetupAngleOfIncidence = "\tAngle of incidence:        \t";
     static constexpr const char* m_pszMeTimeStart = "\tStart:          \t";
     static constexpr const char* m_pszMeTimeStop = "\tStop:           \t";
     static constexpr const char* m_pszFmtMeSetupRow = "%s%s\r\n";

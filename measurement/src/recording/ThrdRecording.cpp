@@ -56,10 +56,6 @@ constexpr SForwardRow kaForwardRows[] = {
     {CParams::VOICE_NOTE_REMOVE_FROM_DISK, "onAudioVoiceNoteDelete"},
     {CParams::VOICENOTE_PLAY_DEBUG_BLOCK_CLEAR, "onAudioVoiceNotePlayDebugBlockClear"},
     {CParams::VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_REQ, "onAudioVoiceNotePlayIsBlockFilledReq"},
-    {CParams::SI_REPORTING_SETUP, "onSiReportSetup"},
-    {CParams::SI_REPORT_RESULT_LINE, "onSiReportResult"},
-    {CParams::SI_FINAL_RESULT, "onSiReportFinalResult"},
-    {CParams::SI_STORE_T2_CYCLES_TO_REPORT, "onSiT2CyclesTrigger"},
     {CParams::STIPA_REPORT_SETUP, "onStipaReportSetup"},
     {CParams::STIPA_REPORT_CYCLE, "onStipaReportCycle"},
     {CParams::STIPA_REPORT_AVERAGE, "onStipaReportAverage"},
@@ -139,9 +135,15 @@ void CThrdRecording::registerMessageHandlers()
     registerFn(CParams::RT60_MEAS_SERIES_REP_SETUP, &CThrdRecording::onRT60ReportSetup);
     registerFn(CParams::RT60_MEAS_SERIES_REP_POSITION, &CThrdRecording::onRT60ReportSeriesCycle);
     registerFn(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, &CThrdRecording::onRT60ReportSeriesAverage);
+    // The sound-insulation report.
+    registerFn(CParams::SI_REPORTING_SETUP, &CThrdRecording::onSiReportSetup);
+    registerFn(CParams::SI_REPORT_RESULT_LINE, &CThrdRecording::onSiReportResult);
+    registerFn(CParams::SI_FINAL_RESULT, &CThrdRecording::onSiReportFinalResult);
+    registerFn(CParams::SI_STORE_T2_CYCLES_TO_REPORT, &CThrdRecording::onSiT2CyclesTrigger);
+    registerFn(CParams::SI_REPORT_ERROR_ABORT, &CThrdRecording::onSiReportAbort);
     for (const SForwardRow& row : kaForwardRows)
         registerFn(row.eId, &CThrdRecording::forwardToServices);
-    static_assert(std::size(kaForwardRows) + 36 == ROWS_N);
+    static_assert(std::size(kaForwardRows) + 41 == ROWS_N);
 }
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)

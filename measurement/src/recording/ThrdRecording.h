@@ -11,6 +11,7 @@
 #include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/ReportRT60.h"
+#include "recording/ReportSI.h"
 #include "recording/WidebandRecordingFile.h"
 #include "threads/ThreadQueueDispatch.h"
 
@@ -38,7 +39,7 @@ public:
     static constexpr int QUEUE_DEPTH = 1536;
     static constexpr int32_t PRIORITY = 8;
     static constexpr unsigned PUMP_MAX = 255;
-    static constexpr unsigned ROWS_N = 67;
+    static constexpr unsigned ROWS_N = 68;
     // Bits of the delayed push-lock mask.
     static constexpr unsigned DELAY_AUDIO_SPLIT = 0x1;
     static constexpr unsigned DELAY_WEATHER_SPLIT = 0x2;
@@ -113,6 +114,9 @@ public:
     // 1 while a reverberation-time report is open.
     unsigned rt60ReportingState() const { return m_u32RT60Reporting; }
     CReportRT60& rt60Report() { return m_ReportRT60; }
+    // 1 while a sound-insulation report is open.
+    unsigned siReportingState() const { return m_u32SiReporting; }
+    CReportSI& siReport() { return m_ReportSI; }
 
 protected:
     void _run() override;
@@ -173,6 +177,16 @@ private:
     // A failed header or row: logged by the caller; the file closed, the
     // failure answered once, the report left running until its end.
     void failRT60Report(EThreadXID eTarget);
+    // The sound-insulation report (ThrdRecordingSi.cpp).
+    unsigned onSiReportSetup(const CStdMsg& msg);
+    unsigned onSiReportResult(const CStdMsg& msg);
+    unsigned onSiReportFinalResult(const CStdMsg& msg);
+    unsigned onSiT2CyclesTrigger(const CStdMsg& msg);
+    unsigned onSiReportAbort(const CStdMsg& msg);
+    bool openSiReportFile(const CSiReportingSetup::SData& setup, unsigned flags);
+    bool writeSiReportfileHeaders(const CSiReportingSetup::SData& setup, unsigned flags);
+    void closeSiReportFile();
+    void failSiReport(EThreadXID eTarget);
     // A row whose handling another part specifies.
     unsigned forwardToServices(const CStdMsg& msg);
 
@@ -210,6 +224,9 @@ private:
     CMeasSeriesResume m_MeasSeriesResume;
     CReportRT60 m_ReportRT60;
     unsigned m_u32RT60Reporting = 0;
+    CReportSI m_ReportSI;
+    CReportSiT2Cycles m_ReportSiT2Cycles{m_ReportSI};
+    unsigned m_u32SiReporting = 0;
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;

@@ -56,4 +56,27 @@ void CPostProcParam::SetRT60ResultSelect(CRT60TMeas::Enum eResult, COffOn::Enum 
     CStdMsg msg(CParams::RT60_T_GUIDE, POSTPROC, static_cast<unsigned>(m_eGuide));
     PostProcOutputs().sendToDsp(msg);
 }
+
+void CPostProcParam::SetSiAdaptionTerms(const uint32_t* pu32Terms, uint32_t u32Count)
+{
+    uint64_t u64Word = 0;
+    unsigned n = 0;
+    for (uint32_t i = 0; i < u32Count && n < SI_TERMS_N; ++i)
+    {
+        if (pu32Terms[i] >= CSiSpectrumAdaptionTerms::ENUM_N)
+            continue;
+        u64Word |= static_cast<uint64_t>(pu32Terms[i]) << (4 + 4 * n);
+        ++n;
+    }
+    m_u64SiAdaptionTerms.store(u64Word | n);
+}
+
+unsigned CPostProcParam::GetSiAdaptionTerms(std::array<CSiSpectrumAdaptionTerms::Enum, SI_TERMS_N>& terms) const
+{
+    const uint64_t u64Word = m_u64SiAdaptionTerms.load();
+    const unsigned n = static_cast<unsigned>(u64Word & 0xF);
+    for (unsigned i = 0; i < SI_TERMS_N; ++i)
+        terms[i] = static_cast<CSiSpectrumAdaptionTerms::Enum>(i < n ? (u64Word >> (4 + 4 * i)) & 0xF : 0);
+    return n;
+}
 }  // namespace Qor_Engine

@@ -11,6 +11,7 @@
 #include "ValueSets/SpectrumSelections.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -57,7 +58,16 @@ public:
     uint32_t m_u32SiZoomStart;
     uint32_t m_u32SiZoomStop;
 
+    // The spectrum adaptation terms of the calculation server's ratings, at
+    // most eight, whose columns the sound-insulation report shows. Written
+    // here, read by the recording thread: one word holds them all.
+    static constexpr unsigned SI_TERMS_N = 8;
+    void SetSiAdaptionTerms(const uint32_t* pu32Terms, uint32_t u32Count);
+    unsigned GetSiAdaptionTerms(std::array<CSiSpectrumAdaptionTerms::Enum, SI_TERMS_N>& terms) const;
+
 private:
+    // Bits 0..3 the count, then four bits per term.
+    std::atomic<uint64_t> m_u64SiAdaptionTerms{0};
     std::array<bool, SETUP_N> m_abSetupInProgress{true, true, true};
     CMeasFunction::Enum m_eMeasFunction;
     std::array<COffOn::Enum, 5> m_aeResultSelect{};  // by CRT60TMeas; member 0 is never set

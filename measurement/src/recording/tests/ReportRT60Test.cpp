@@ -11,15 +11,14 @@
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "recording/RecordingPath.h"
 #include "recording/tests/ChecksumVerifier.h"
+#include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace zeltest
 {
@@ -54,31 +53,6 @@ std::string col(const std::string& strText)
 }
 const std::string kStatusEmpty = "\t        ";
 const unsigned kaOctaves[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
-
-// While it lives, no file of this process may grow beyond the size given:
-// the next write that would is short.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t size)
-    {
-        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Old);
-        const rlimit limit{size, m_Old.rlim_max};
-        m_bSet = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Old);
-        std::signal(SIGXFSZ, m_OldHandler);
-    }
-    bool isSet() const { return m_bSet; }
-
-private:
-    rlimit m_Old{};
-    void (*m_OldHandler)(int) = SIG_DFL;
-    bool m_bSet = false;
-};
 
 class CReportRT60Test : public CCoreTest
 {
@@ -346,7 +320,6 @@ TEST_F(CReportRT60Test, AFailedHeaderIsAnsweredOnceAndTheEndIsNoSuccess)
 {
     {
         CFileSizeLimit limit(100);
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::RT60_REPORT_SETUP, m_Setup);
     }
     EXPECT_EQ(m_Log.count(ERROR, "Failed to write rt60 report file header:"), 1u);
@@ -370,7 +343,6 @@ TEST_F(CReportRT60Test, ALostAverageRowOrResultFileIsNoSuccess)
     const fs::path hidden = m_Root / m_pThread->rt60Report().pathname();
     {
         CFileSizeLimit limit(fs::file_size(hidden));
-        ASSERT_TRUE(limit.isSet());
         deliver(CParams::RT60_REPORT_AVERAGE, cycle(0, 0));
     }
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));

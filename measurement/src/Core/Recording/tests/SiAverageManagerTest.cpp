@@ -14,7 +14,9 @@
 #include "DSP/PostProc/tests/PostProcTestSupport.h"
 #include "Payloads/StorageExplorer.h"
 #include "PythonOracle.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
+#include "Core/Recording/DataBlobModel.h"
+#include "Core/Recording/Rt60ResultDataStorage.h"
+#include "Core/Recording/SlmResultDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +81,7 @@ protected:
         SavePathObj.setup();
         SiAverageManagerObj.storage().clear();
         SiAverageManagerObj.forget();
-        StandIn::SiSeriesPositions.m_aSlm.assign(9, {});
-        StandIn::SiSeriesPositions.m_aRt60.clear();
+        clearPositions();
         for (CCoreParamHandler* p = CCoreParamHandler::firstObj(); p != nullptr; p = p->nextObj())
             p->registerObjectToDispatcher();
         watchQueue(m_PostProc);
@@ -91,14 +92,33 @@ protected:
         setFileSwitch(CFileSwitchManager::FS_EXPORT_DECAYS, false);
         SiAverageManagerObj.storage().clear();
         SiAverageManagerObj.forget();
-        StandIn::SiSeriesPositions.m_aSlm.assign(9, {});
-        StandIn::SiSeriesPositions.m_aRt60.clear();
+        clearPositions();
         CStorageDeviceItem::SData none{};
         StorageSelectorObj.setStorage(&none);
         setStored(CParams::MEAS_FUNCTION, CMeasFunction::SLM);
         SavePathObj = CSavePath();
     }
     std::string database() const { return RuntimeEnv::path("/root/ZelCore.sqlite3"); }
+    // The positions of the base measurements, kept as the level-meter and
+    // reverberation-time stores keep them: row n of the base's data table.
+    static void clearPositions()
+    {
+        for (uint32_t u32Base = CSiBaseMeasurement::L1_1; u32Base <= CSiBaseMeasurement::T2; ++u32Base)
+            CDataBlobModel(CSiBaseMeasurement::m_pi8DbDataTableNameTable[u32Base]).DeleteBlob(CDataBlobModel::ALL_BLOBS);
+    }
+    static void storeSlmPosition(uint32_t u32Kind, int i32Position, const CSlmResult::SData& result)
+    {
+        const std::vector<unsigned char> record = SlmResultDataManagerObj.storage().makeSeriesPositionRecord(result);
+        const uint32_t u32Base = CSiTopMenuSelect::m_eBaseMeasurementTable[u32Kind];
+        ASSERT_EQ(CDataBlobModel(CSiBaseMeasurement::m_pi8DbDataTableNameTable[u32Base])
+                      .Serialize(i32Position, record.data(), static_cast<int>(record.size())),
+                  0);
+    }
+    static void storeRt60Position(int i32Position, const CRt60MeasSeriesPosition::SData& position)
+    {
+        const std::vector<unsigned char> record = CRt60ResultDataStorage().makePositionRecord(position);
+        ASSERT_EQ(CDataBlobModel("SiT2Data").Serialize(i32Position, record.data(), static_cast<int>(record.size())), 0);
+    }
     static std::vector<uint32_t> ids(const std::vector<SSent>& sent)
     {
         std::vector<uint32_t> v;
@@ -262,12 +282,12 @@ TEST_F(CSiAverageManagerTest, FinalReportMessagesToTheRecordingThread)
     // L1-1: two positions and the average, L2-1: one, the rest none; T2: two.
     auto add = [](unsigned k, unsigned u32Positions) {
         for (unsigned i = 0; i <= u32Positions; ++i)
-            StandIn::SiSeriesPositions.m_aSlm[k].push_back(*levelResult(50.0f + i, 60.0f, 5000 + 1000 * i, true));
+            storeSlmPosition(k, static_cast<int>(i), *levelResult(50.0f + i, 60.0f, 5000 + 1000 * i, true));
     };
     add(CSiTopMenuSelect::L1_1, 2);
     add(CSiTopMenuSelect::L2_1, 1);
     for (uint32_t i = 0; i <= 2; ++i)
-        StandIn::SiSeriesPositions.m_aRt60.push_back(rt60Position(i, 0.5f, 0.6f, 20000 + i));
+        storeRt60Position(static_cast<int>(i), rt60Position(i, 0.5f, 0.6f, 20000 + i));
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::DNT);
 
     for (const bool bExportDecays : {false, true})
@@ -344,8 +364,8 @@ TEST_F(CSiAverageManagerTest, FinalReportMessagesToTheRecordingThread)
 // result, the error logged, the top menu put back.
 TEST_F(CSiAverageManagerTest, AReadErrorAbortsTheReport)
 {
-    StandIn::SiSeriesPositions.m_aSlm[CSiTopMenuSelect::L1_1].push_back(*levelResult(50.0f, 60.0f, 1000, true));
-    StandIn::SiSeriesPositions.m_aSlm[CSiTopMenuSelect::L1_1].push_back(*levelResult(51.0f, 60.0f, 1000, true));
+    storeSlmPosition(CSiTopMenuSelect::L1_1, 0, *levelResult(50.0f, 60.0f, 1000, true));
+    storeSlmPosition(CSiTopMenuSelect::L1_1, 1, *levelResult(51.0f, 60.0f, 1000, true));
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L2_3);
     m_Recording.drain();
     m_Log.clear();
@@ -358,7 +378,7 @@ TEST_F(CSiAverageManagerTest, AReadErrorAbortsTheReport)
     const std::vector<SSent> sent = m_Recording.takeAll();
     EXPECT_EQ(ids(sent), (std::vector<uint32_t>{CParams::SI_REPORTING_SETUP, CParams::SI_REPORT_RESULT_LINE,
                                                  CParams::SI_REPORT_RESULT_LINE, CParams::SI_REPORT_ERROR_ABORT}));
-    EXPECT_EQ(m_Log.count(ERROR, "Error sending report data to recording: no stored reverberation position"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Error sending report data to recording: RT position read from database failed"), 1u);
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), CSiTopMenuSelect::L2_3);
 }
 

@@ -10,6 +10,7 @@
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
+#include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StorageSelector.h"
@@ -484,14 +485,42 @@ TEST_F(CSiCoreHandlersTest, TopMenuSwitchesTheFunctionUnderneath)
 // receiving room goes as L2, B2, T2; only series with positions are deleted.
 TEST_F(CSiCoreHandlersTest, DeletingSeries)
 {
+    // Rows of the core database's tables, as the series left them.
+    const auto addRows = [](const char* pszTable, int i32Rows) {
+        CDataBlobModel table(pszTable);
+        for (int i = 0; i < i32Rows; ++i)
+        {
+            const std::string strRecord = std::string(pszTable) + std::to_string(i);
+            ASSERT_EQ(table.Serialize(i, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                      static_cast<int>(strRecord.size())),
+                      0);
+        }
+    };
+    const auto rows = [](const char* pszTable) { return CDataBlobModel(pszTable).GetCount(true); };
+    addRows("SiB2Data", 3);
+    addRows("SiL1_1Data", 2);
     GlobalStateA.setBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
     setStored(CParams::SI_NUM_OF_POSITIONS_B2, 2);
+    m_Dsp.drain();
     fromUi(CParams::SI_DELETE_MEAS_SERIES, 1);
     EXPECT_EQ(deletedBases(m_Recording.takeAll()), (std::vector<uint32_t>{CSiBaseMeasurement::B2}));
     EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_B2), 0u);
     EXPECT_EQ(shown(CParams::SI_NUM_OF_POSITIONS_B2).back().low(), 0u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataStorage::deleteSiSeries stand-in (8)"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "sendB2InL2WithValidOrDefaultValues stand-in (default)"), 1u);
+    EXPECT_EQ(rows("SiB2Data"), 0);
+    EXPECT_EQ(rows("SiL1_1Data"), 2);
+    // The signal processing's L2 loses its background: every band undefined,
+    // no averages, not valid.
+    const std::vector<SSent> b2 = of(m_Dsp.takeAll(), CParams::SI_SEND_B2_MEAS_IN_L2);
+    ASSERT_EQ(b2.size(), 1u);
+    CSiSpectrumData::SData background{};
+    ASSERT_GE(b2[0].au8Payload.size(), sizeof(background));
+    std::memcpy(&background, b2[0].au8Payload.data(), sizeof(background));
+    for (float f : background.Spectrum.Band)
+        EXPECT_EQ(std::bit_cast<uint32_t>(f), 0x80000000u);
+    EXPECT_EQ(background.NumOfAverages, 0u);
+    EXPECT_EQ(background.Valid, 0u);
+    addRows("SiT2Data", 6);
+    addRows("SiRt60CyclesData", 2);
 
     setStored(CParams::SI_NUM_OF_POSITIONS_L2_1, 1);
     setStored(CParams::SI_NUM_OF_POSITIONS_L2_3, 1);
@@ -506,7 +535,8 @@ TEST_F(CSiCoreHandlersTest, DeletingSeries)
                                      CSiBaseMeasurement::T2}));
     for (CParams::Enum eId : kaePositions)
         EXPECT_EQ(ParamData.getValue(eId), 0u) << CParams::m_pi8ParamNameTable[eId];
-    EXPECT_EQ(m_Log.count(DEBUG, "CRt60ResultDataStorage::clear stand-in (SI)"), 1u);
+    EXPECT_EQ(rows("SiT2Data"), 0);
+    EXPECT_EQ(rows("SiRt60CyclesData"), 0);
     EXPECT_EQ(of(m_PostProc.takeAll(), CParams::RT60_MEAS_SERIES_RESET).size(), 1u) << "T2 is selected";
 
     // Without an active partition nothing is deleted.
@@ -564,6 +594,18 @@ TEST_F(CSiCoreHandlersTest, ImportAsksBeforeReplacing)
     }
 
     // The copy is done: B2 and the selected L1-1 reloaded, the series too.
+    // The copied tables: L1-1 with two positions, T2 with three.
+    for (const auto& [pszTable, i32Rows] : {std::pair{"SiL1_1Data", 3}, std::pair{"SiT2Data", 4}})
+    {
+        CDataBlobModel table(pszTable);
+        for (int i = 0; i < i32Rows; ++i)
+        {
+            const std::string strRecord = std::string(pszTable) + std::to_string(i);
+            ASSERT_EQ(table.Serialize(i, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                      static_cast<int>(strRecord.size())),
+                      0);
+        }
+    }
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
     const uint32_t au32Copied[4] = {CSiBaseMeasurement::L1_1, 0, CSiBaseMeasurement::T2, 0};
     const hheapobj_t h = hheapobj_t::alloc(sizeof(au32Copied));
@@ -575,8 +617,13 @@ TEST_F(CSiCoreHandlersTest, ImportAsksBeforeReplacing)
     m_Dsp.drain();
     ParamDispatchTabObj.handleParam(done, "test");
     done.freePayload();
-    EXPECT_EQ(m_Log.count(DEBUG, "CSlmResultDataManager::loadSiAverage stand-in (1)"), 1u);
-    EXPECT_EQ(m_Log.count(DEBUG, "CRt60ResultDataManager::loadSiAverage stand-in"), 1u);
+    // The copied tables' positions are counted again and shown.
+    EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_L1_1), 2u);
+    ASSERT_FALSE(shown(CParams::SI_NUM_OF_POSITIONS_L1_1).empty());
+    EXPECT_EQ(shown(CParams::SI_NUM_OF_POSITIONS_L1_1).back().low(), 2u);
+    EXPECT_EQ(ParamData.getValue(CParams::SI_NUM_OF_POSITIONS_T2), 3u);
+    ASSERT_FALSE(shown(CParams::SI_NUM_OF_POSITIONS_T2).empty());
+    EXPECT_EQ(shown(CParams::SI_NUM_OF_POSITIONS_T2).back().low(), 3u);
     EXPECT_EQ(of(m_Dsp.takeAll(), CParams::SLM_MEAS_SERIES_FINISH).size(), 1u);
     EXPECT_EQ(shown(CParams::SI_IMPORT_DONE).size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "DSP/PostProc/DotNetSvr/DotNetSvrSettings.h"
 #include "DSP/PostProc/PostProcClock.h"
+#include "DSP/PostProc/PostProcParam.h"
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -126,6 +127,16 @@ void CDotNetSvrControllerCommonData::SetNXRCalcResults(const CDotNetSvrNXRCalcRe
                 result.NumOfTerms, CDotNetSvrNXRCalcResult::TERMS_N);
         result.NumOfTerms = CDotNetSvrNXRCalcResult::TERMS_N;
     }
+    // The terms of the calculation are those of its first result that has
+    // any; the report shows their columns.
+    for (const CDotNetSvrNXRCalcResult::SData& result : m_Results.Results)
+    {
+        if (result.NumOfTerms == 0)
+            continue;
+        PostProcParam.SetSiAdaptionTerms(result.Terms, result.NumOfTerms);
+        return;
+    }
+    PostProcParam.SetSiAdaptionTerms(nullptr, 0);
 }
 
 void CDotNetSvrControllerCommonData::RefreshNXRCalcSetup(CDotNetSvrSettingsItf& settings)

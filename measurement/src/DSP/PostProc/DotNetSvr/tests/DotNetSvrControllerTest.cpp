@@ -673,6 +673,22 @@ TEST_F(CDotNetSvrTest, ResultPresentation)
     d.FillRatingResults(&line, CSiTopMenuSelect::R_PR);
     EXPECT_EQ(line.ValidValues, 8u);
 
+    // The terms of the calculation are kept for the report's columns: those
+    // of the first result that has any.
+    r.Results[0].NumOfTerms = 0;
+    r.Results[1].NumOfTerms = 2;
+    r.Results[1].Terms[0] = CSiSpectrumAdaptionTerms::C_50_3150;
+    r.Results[1].Terms[1] = CSiSpectrumAdaptionTerms::CTR_100_3150;
+    d.SetNXRCalcResults(r);
+    std::array<CSiSpectrumAdaptionTerms::Enum, CPostProcParam::SI_TERMS_N> terms{};
+    EXPECT_EQ(PostProcParam.GetSiAdaptionTerms(terms), 2u);
+    EXPECT_EQ(terms[0], CSiSpectrumAdaptionTerms::C_50_3150);
+    EXPECT_EQ(terms[1], CSiSpectrumAdaptionTerms::CTR_100_3150);
+    r.Results[1].NumOfTerms = 0;
+    d.SetNXRCalcResults(r);
+    EXPECT_EQ(PostProcParam.GetSiAdaptionTerms(terms), 0u);
+    r.Results[0].NumOfTerms = 9;
+
     // No result for the selection: only undefined bars and dashes; cursor
     // values only inside the band range.
     auto pSpectrum = std::make_unique<CSpectrumResults::SData>();
