@@ -61,7 +61,7 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
 
 // With objects for 3, 7 (the request itself), 228 (the announcement) and 500,
 // the announcement 0 makes the display ask for 3, then 500, and for neither
-// of the other two.
+// of the other two; the global-state words reach the device from then on.
 TEST_F(StandInHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder)
 {
     std::vector<KitRef<ParameterTypeUint32>> aKeep;
@@ -84,6 +84,12 @@ TEST_F(StandInHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder
     EXPECT_EQ(std::count(asked.begin(), asked.end(), request(500)), 1);
     EXPECT_EQ(at(7), asked.end());
     EXPECT_EQ(at(228), asked.end());
+
+    // The root made the device mirror both global-state words.
+    receive(8, le32(0x8000));
+    receive(9, le32(0x4001));
+    EXPECT_EQ(device()->GlobalStateA, 0x8000u);
+    EXPECT_EQ(device()->GlobalStateB, 0x4001u);
 }
 
 TEST_F(StandInHandshakeTest, OtherAnnouncementsAreIgnored)
