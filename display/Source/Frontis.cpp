@@ -123,7 +123,9 @@ bool EwInit()
     label("Create Embedded Wizard Root Object...", 45);
     // The blocking tooltip belongs to the popups unit, which is not built
     // yet: until it is, DeviceTooltipClass stays null and the device shows
-    // no tooltip.
+    // no tooltip. Likewise the top menus of the measurement functions
+    // (EnumsTopMenuProviderClasses) belong to the menus unit: until it is
+    // built, no function has a tab menu.
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

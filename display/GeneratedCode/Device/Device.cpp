@@ -511,6 +511,15 @@ int32_t DeviceScreenHelperClass::ToMeasFunction(int32_t iScreenId)
     return screen->OnGetMeasFunction();
 }
 
+DeviceMenuProvider* DeviceMeasFunctionHelperClass::GetMenuProvider(int32_t iScreenId)
+{
+    const KitRef<EnumsE_MEAS_FUNCTION> function = KitNew<EnumsE_MEAS_FUNCTION>();
+    if (!function)
+        return nullptr;
+    function->OnSetID(EwGetAutoObject(DeviceScreenHelper)->ToMeasFunction(iScreenId));
+    return function->OnGetTabMenuProvider();
+}
+
 KitString DeviceMeasFunctionHelperClass::GetScreenCaption(int32_t iScreenId)
 {
     const KitRef<EnumsE_MEAS_FUNCTION> function = KitNew<EnumsE_MEAS_FUNCTION>();

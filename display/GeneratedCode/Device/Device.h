@@ -213,6 +213,9 @@ class DeviceMeasFunctionHelperClass : public KitObject
 {
     KIT_CLASS(DeviceMeasFunctionHelperClass, KitObject, "Device::MeasFunctionHelperClass")
 public:
+    // The tab menu provider of the screen's measurement function (a new one
+    // on every call), null where that function has none yet.
+    DeviceMenuProvider* GetMenuProvider(int32_t iScreenId);
     // The text of the screen's measurement function.
     KitString GetScreenCaption(int32_t iScreenId);
 };

@@ -278,3 +278,29 @@ EnumsE_OFF_ON* EnumsE_SCREENS::OnGetStreamData()
     const KitAutoObject<EnumsE_OFF_ON>* pEntry = screen(ID).pStreamData;
     return pEntry ? EwGetAutoObject(*pEntry) : nullptr;
 }
+
+SEnumsTopMenuClasses EnumsTopMenuProviderClasses{};
+
+DeviceMenuProvider* EnumsE_MEAS_FUNCTION::OnGetTabMenuProvider()
+{
+    const SEnumsTopMenuClasses& classes = EnumsTopMenuProviderClasses;
+    const KitClass* pClass = classes.Slm;
+    switch (ID)
+    {
+    case 1:
+        pClass = classes.SoundInsulation;
+        break;
+    case 2:
+        pClass = classes.ReverberationTime;
+        break;
+    case 3:
+        pClass = classes.Stipa;
+        break;
+    case 5:
+        pClass = classes.NoiseCurves;
+        break;
+    default:
+        break;
+    }
+    return pClass ? EwCastObject<DeviceMenuProvider>(EwNewObjectIndirect(pClass, 0)) : nullptr;
+}

@@ -88,8 +88,34 @@ extern const SEnumsTable kEnumsScreens;
 
 ENUMS_CLASS(OFF_ON, kEnumsOffOn);
 ENUMS_CLASS(CORE_STARTUP_ACTION, kEnumsCoreStartupAction);
-ENUMS_CLASS(MEAS_FUNCTION, kEnumsMeasFunction);
 ENUMS_CLASS(SCREEN_HANDLING, kEnumsScreenHandling);
+
+class DeviceMenuProvider;
+
+// The top-menu provider class of each measurement function. The menus unit
+// chooses them where the program is wired; a function whose class is still
+// null has no tab menu.
+struct SEnumsTopMenuClasses
+{
+    const KitClass* Slm;   // also GLOBAL and every other id
+    const KitClass* SoundInsulation;
+    const KitClass* ReverberationTime;
+    const KitClass* Stipa;
+    const KitClass* NoiseCurves;
+};
+extern SEnumsTopMenuClasses EnumsTopMenuProviderClasses;
+
+// Measurement functions; the ids are the wire ids, 4 GLOBAL the display's
+// own for screens of no single function.
+class EnumsE_MEAS_FUNCTION : public EnumsTableClass
+{
+    KIT_CLASS(EnumsE_MEAS_FUNCTION, EnumsTableClass, "Enums::E_MEAS_FUNCTION")
+public:
+    EnumsE_MEAS_FUNCTION() : EnumsTableClass(kEnumsMeasFunction) {}
+    // A new provider on every read, which the caller keeps or drops; null
+    // while the function's class is not chosen.
+    DeviceMenuProvider* OnGetTabMenuProvider();
+};
 
 // Screen ids, shared with the service programs. Each id also names the
 // screen's type, measurement function, sub-function and the parameter that

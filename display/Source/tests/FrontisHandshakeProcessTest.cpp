@@ -170,11 +170,18 @@ protected:
         // The title of screen 1, "Numerical", inked inside its advance.
         const int32_t iAdvance = advance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "Numerical");
         ASSERT_GT(iAdvance, 0);
-        std::this_thread::sleep_for(200ms);   // the frame of the whole title
-        const SInk ink = *shownTitle();
+        // The first frame with ink may be caught before the whole title is in.
+        std::optional<SInk> shown;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                shown = shownTitle();
+                return shown && shown->iLast - shown->iFirst > iAdvance / 2;
+            },
+            10s))
+            << "less ink than the title";
+        const SInk ink = *shown;
         EXPECT_GE(ink.iFirst, kStandInTitleArea.Point1.X);
         EXPECT_LE(ink.iLast, kStandInTitleArea.Point1.X + iAdvance);
-        EXPECT_GT(ink.iLast - ink.iFirst, iAdvance / 2) << "less ink than the title";
 
         // The snapshot tool shows the same.
         const std::string strPng = (m_Root.path() / "shot.png").string();

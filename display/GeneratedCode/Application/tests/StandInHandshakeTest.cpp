@@ -2,6 +2,7 @@
 // on the measurement program's path.
 #include "Application/ApplicationStandIn.h"
 #include "DisplayLinkFixture.h"
+#include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,39 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
     EXPECT_EQ(device()->CurrentScreen, 1);
     EXPECT_EQ(m_Root->Title->String, KitString("Numerical"));
     EXPECT_TRUE(contains(sent(), message(42, le32(1))));
+}
+
+// With objects for 3, 7 (the request itself), 228 (the announcement) and 500,
+// the announcement 0 makes the display ask for 3, then 500, and for neither
+// of the other two; the global-state words reach the device from then on.
+TEST_F(StandInHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder)
+{
+    std::vector<KitRef<ParameterTypeUint32>> aKeep;
+    for (int32_t iPid : {500, 3})
+    {
+        aKeep.push_back(KitNew<ParameterTypeUint32>());
+        aKeep.back()->OnSetPid(iPid);
+    }
+    ASSERT_NE(I_GetRegisteredParameter(7), nullptr);
+    ASSERT_NE(I_GetRegisteredParameter(228), nullptr);
+    sent(true);
+
+    receive(228, le32(0));
+    const std::vector<Bytes> asked = sent(true);
+    const auto at = [&](uint32_t u32Id) { return std::find(asked.begin(), asked.end(), request(u32Id)); };
+    ASSERT_NE(at(3), asked.end());
+    ASSERT_NE(at(500), asked.end());
+    EXPECT_LT(at(3), at(500));
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), request(3)), 1);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), request(500)), 1);
+    EXPECT_EQ(at(7), asked.end());
+    EXPECT_EQ(at(228), asked.end());
+
+    // The root made the device mirror both global-state words.
+    receive(8, le32(0x8000));
+    receive(9, le32(0x4001));
+    EXPECT_EQ(device()->GlobalStateA, 0x8000u);
+    EXPECT_EQ(device()->GlobalStateB, 0x4001u);
 }
 
 TEST_F(StandInHandshakeTest, OtherAnnouncementsAreIgnored)

@@ -245,6 +245,52 @@ TEST_F(DeviceTest, ScreenHelpersNameTheScreen)
     EXPECT_EQ(EwGetAutoObject(DeviceMeasFunctionHelper)->GetScreenCaption(10), KitString("Reverberation Time"));
     EXPECT_EQ(EwGetAutoObject(DeviceMeasFunctionHelper)->GetScreenCaption(11), KitString("Global"));
 }
+
+// One provider class per top menu, told apart by their class.
+#define TEST_MENU(Name)                                     \
+    class Name : public DeviceMenuProvider                  \
+    {                                                       \
+        KIT_CLASS(Name, DeviceMenuProvider, "Test::" #Name) \
+    }
+TEST_MENU(CSlmMenu);
+TEST_MENU(CSoundInsulationMenu);
+TEST_MENU(CReverberationMenu);
+TEST_MENU(CStipaMenu);
+TEST_MENU(CNoiseCurvesMenu);
+#undef TEST_MENU
+
+TEST_F(DeviceTest, TheMenuProviderIsANewTopMenuOfTheScreensFunction)
+{
+    DeviceMeasFunctionHelperClass* pHelper = EwGetAutoObject(DeviceMeasFunctionHelper);
+    // None chosen yet, as in the program: no tab menu.
+    EXPECT_EQ(pHelper->GetMenuProvider(1), nullptr);
+
+    EnumsTopMenuProviderClasses = {CSlmMenu::Class(), CSoundInsulationMenu::Class(), CReverberationMenu::Class(),
+                                   CStipaMenu::Class(), CNoiseCurvesMenu::Class()};
+    struct SUnchoose
+    {
+        ~SUnchoose() { EnumsTopMenuProviderClasses = {}; }
+    } unchoose;
+    // Screen id, the class of its function's top menu: 0 and GLOBAL take the
+    // level meter's.
+    const std::pair<int32_t, const KitClass*> aCases[] = {
+        {1, CSlmMenu::Class()},              {32, CSlmMenu::Class()},
+        {22, CSoundInsulationMenu::Class()}, {26, CSoundInsulationMenu::Class()},
+        {10, CReverberationMenu::Class()},   {21, CReverberationMenu::Class()},
+        {33, CStipaMenu::Class()},           {45, CNoiseCurvesMenu::Class()},
+        {9, CSlmMenu::Class()},              {0, CSlmMenu::Class()},
+        {60, CSlmMenu::Class()},
+    };
+    for (const auto& [iScreen, pClass] : aCases)
+    {
+        SCOPED_TRACE(iScreen);
+        DeviceMenuProvider* pProvider = pHelper->GetMenuProvider(iScreen);
+        ASSERT_NE(pProvider, nullptr);
+        EXPECT_EQ(pProvider->GetClass(), pClass);
+    }
+    // Every call makes its own.
+    EXPECT_NE(pHelper->GetMenuProvider(10), pHelper->GetMenuProvider(10));
+}
 }  // namespace
 
 namespace
