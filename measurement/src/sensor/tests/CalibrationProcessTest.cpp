@@ -1,0 +1,198 @@
+// A user calibration from the outside: ZelNonTA started as a process under a
+// temporary root, the fixture microphone (50 mV/Pa) on its one-wire bus, the
+// calibrator's tone (1 kHz, 94.0 dB SPL for that microphone, written by the
+// tone generator) as its input, and the local display setting the calibrator
+// level, opening the calibration screen and starting the measurement.
+//
+// The display sees the live level every 500 ms while the screen is open and,
+// after the measurement, the success popup (window 6) whose last deviation is
+// 20·lg(measured / current sensitivity): within 0.5 % of 50 mV/Pa that is
+// within ±0.043 dB of 0.
+
+#include "ProgramProcess.h"
+#include "PythonOracle.h"
+#include "QueueQuotaGate.h"
+#include "SimPeers.h"
+#include "TempRoot.h"
+#include "sensor/tests/SensorFixture.h"
+#include "tests/TestProcessRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using namespace Qor_Engine::SimPeers;
+using zeltest::CProgramProcess;
+
+constexpr uint32_t WIRE_SENSOR_UI_SENSITIVITY = 103;
+constexpr uint32_t WIRE_SENSOR_CALIBRATOR_LEVEL = 169;
+constexpr uint32_t WIRE_SENSOR_CALIB_DELTA_INITIAL_POPUP = 161;
+constexpr uint32_t WIRE_SENSOR_CALIB_DELTA_LAST_POPUP = 162;
+constexpr uint32_t WIRE_SENSOR_CALIB_START_BUTTON = 163;
+constexpr uint32_t WIRE_SENSOR_CALIB_MENU_OPEN = 164;
+constexpr uint32_t WIRE_SENSOR_CALIB_LIVE_LEVEL = 165;
+constexpr uint32_t POPUP_CALIBRATION_FINISHED = 6;
+
+float floatOf(const std::vector<uint8_t>& payload)
+{
+    float f32 = NAN;
+    if (payload.size() >= 4)
+        std::memcpy(&f32, payload.data(), 4);
+    return f32;
+}
+
+class CCalibrationProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_CaptureFile = m_Root.path() / "capture.raw";
+        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        std::filesystem::create_directories(m_Root / "/dev/snd");
+        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
+            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+    }
+    void TearDown() override
+    {
+        m_pProgram.reset();
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
+    }
+
+    void writeTone(double dSeconds)
+    {
+        const std::string strCommand = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.05 -t " +
+                                       std::to_string(dSeconds) + " " + zeltest::shellQuoted(m_CaptureFile.string());
+        ASSERT_EQ(zeltest::runShell(strCommand).iExitCode, 0) << strCommand;
+    }
+    void startProgram()
+    {
+        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
+        m_pProgram = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, std::vector<std::string>{
+                                "ZEL_ROOT=" + m_Root.path().string(),
+                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
+                                "ZEL_LOG_STDERR=1",
+                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_CaptureFile.string() + "\"",
+                                "ZEL_ALSA_VOICE=zelsim_capture",
+                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
+                            });
+    }
+    void pump(std::chrono::milliseconds time)
+    {
+        const auto end = Clock::now() + time;
+        do
+        {
+            m_SystemService.pump(5ms);
+            m_Display.pump(20ms);
+        } while (Clock::now() < end);
+    }
+    template <class Pred>
+    bool pumpUntil(Pred done, Clock::duration deadline)
+    {
+        const auto end = Clock::now() + deadline;
+        while (!done())
+        {
+            if (Clock::now() > end || m_pProgram->hasExited())
+                return done();
+            pump(25ms);
+        }
+        return true;
+    }
+    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+
+    zeltest::CQueueQuotaLock m_QueueQuota;
+    zeltest::CTempRoot m_Root;
+    zeltest::CFakeSensorHardware m_Hardware{m_Root.path()};
+    std::filesystem::path m_CaptureFile;
+    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
+    CLocalDisplayPeer m_Display;
+    std::unique_ptr<CProgramProcess> m_pProgram;
+};
+}  // namespace
+
+TEST_F(CCalibrationProcessTest, ACalibratorToneOnTheFixtureMicrophoneGivesItsOwnSensitivity)
+{
+    writeTone(120.0);
+    m_Hardware.plugMicrophone(zeltest::SFixtureMicrophone{});
+    m_Hardware.setPlugPin(true);
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, 40s);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    // The microphone is taken over: the display's sensitivity is its 50 mV/Pa.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            m_Display.request(WIRE_SENSOR_UI_SENSITIVITY);
+            pump(100ms);
+            const auto value = m_Display.last(WIRE_SENSOR_UI_SENSITIVITY);
+            return value && std::fabs(floatOf(*value) - 50.0f) < 0.01f;
+        },
+        30s))
+        << "sensitivity "
+        << (m_Display.last(WIRE_SENSOR_UI_SENSITIVITY) ? floatOf(*m_Display.last(WIRE_SENSOR_UI_SENSITIVITY)) : NAN)
+        << "\n"
+        << log();
+
+    // The calibrator gives 94 dB (the setting's default is 114 dB); the
+    // screen opens: the live level every 500 ms, the calibrator's level.
+    ASSERT_TRUE(m_Display.set(WIRE_SENSOR_CALIBRATOR_LEVEL, std::bit_cast<uint32_t>(94.0f)));
+    ASSERT_TRUE(m_Display.set(WIRE_SENSOR_CALIB_MENU_OPEN, 1));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(WIRE_SENSOR_CALIB_LIVE_LEVEL) > 0; }, 5s)) << log();
+    const unsigned uFirst = m_Display.count(WIRE_SENSOR_CALIB_LIVE_LEVEL);
+    pump(3000ms);
+    const unsigned uLevels = m_Display.count(WIRE_SENSOR_CALIB_LIVE_LEVEL) - uFirst;
+    EXPECT_GE(uLevels, 5u);
+    EXPECT_LE(uLevels, 7u);
+    EXPECT_NEAR(floatOf(*m_Display.last(WIRE_SENSOR_CALIB_LIVE_LEVEL)), 94.0f, 0.1f);
+
+    // The measurement: popup 1 while it runs (a stable first attempt ends
+    // it after about a second), then the result popup.
+    const auto startedAt = Clock::now();
+    ASSERT_TRUE(m_Display.set(WIRE_SENSOR_CALIB_START_BUTTON, 1));
+    // The display asks for the popup its screen focus announces.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            m_Display.request(WIRE_POPUP_OPEN);
+            pump(100ms);
+            return m_Display.popup() && m_Display.popup()->u32Window != 1;
+        },
+        30s))
+        << log();
+    // One attempt of a second, not ten.
+    EXPECT_LT(Clock::now() - startedAt, 5s);
+    auto delta = [&](uint32_t u32Wire) {
+        const unsigned uBefore = m_Display.count(u32Wire);
+        m_Display.request(u32Wire);
+        pumpUntil([&] { return m_Display.count(u32Wire) > uBefore; }, 5s);
+        return m_Display.last(u32Wire) ? floatOf(*m_Display.last(u32Wire)) : NAN;
+    };
+    const float f32Last = delta(WIRE_SENSOR_CALIB_DELTA_LAST_POPUP);
+    const float f32Initial = delta(WIRE_SENSOR_CALIB_DELTA_INITIAL_POPUP);
+    EXPECT_EQ(m_Display.popup()->u32Window, POPUP_CALIBRATION_FINISHED)
+        << "last deviation " << f32Last << " dB, from the factory " << f32Initial << " dB\n"
+        << log();
+    EXPECT_NEAR(f32Last, 0.0f, 0.043f);
+
+    m_pProgram->signal(SIGTERM);
+    EXPECT_TRUE(m_pProgram->waitForExit(20s)) << log();
+}
