@@ -80,7 +80,6 @@
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
-#include "StandIns/SensorNeighbourStandIns.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
@@ -95,6 +94,7 @@
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
 #include "sensor/SensorModel.h"
+#include "sensor/SensorRestartTimers.h"
 #include "sensor/ThreadSensorData.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
@@ -557,7 +557,11 @@ CLegacyParamManagerItf& LegacyParamManager() { return LegacyParamManagerObj; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return SensorCicLink; }
-CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
+CSensorRestartTimersItf& SensorRestartTimers()
+{
+    static CSensorRestartTimers s_Timers(DailyMeasManager(), AutorunRestartTimer());
+    return s_Timers;
+}
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 namespace
 {
