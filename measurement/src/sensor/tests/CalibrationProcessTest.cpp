@@ -52,6 +52,7 @@ constexpr uint32_t WIRE_SENSOR_CALIB_DELTA_LAST_POPUP = 162;
 constexpr uint32_t WIRE_SENSOR_CALIB_START_BUTTON = 163;
 constexpr uint32_t WIRE_SENSOR_CALIB_MENU_OPEN = 164;
 constexpr uint32_t WIRE_SENSOR_CALIB_LIVE_LEVEL = 165;
+constexpr const char* kapszTestPoints[] = {"41", "36", "37", "34"};
 constexpr uint32_t WIRE_CONFIRM_POPUP = 158;
 constexpr uint32_t POPUP_CALIBRATION_RUNNING = 1;
 constexpr uint32_t POPUP_CALIBRATION_UNSTABLE = 2;
@@ -76,6 +77,13 @@ protected:
         std::filesystem::create_directories(m_Root / "/dev/snd");
         for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
             std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
+        // The board's probe test points, exported as inputs.
+        for (const char* pszLine : kapszTestPoints)
+        {
+            std::filesystem::create_directories(m_Root / (std::string("/sys/class/gpio/gpio") + pszLine));
+            std::ofstream(m_Root / (std::string("/sys/class/gpio/gpio") + pszLine + "/direction")) << "in";
+            std::ofstream(m_Root / (std::string("/sys/class/gpio/gpio") + pszLine + "/value")) << "0";
+        }
     }
     void TearDown() override
     {
@@ -314,5 +322,22 @@ TEST_F(CCalibrationProcessTest, AnAbortReturnsToTheLiveLevelWithoutAResult)
     for (uint32_t u32Result : {POPUP_CALIBRATION_UNSTABLE, POPUP_CALIBRATION_OVERLOADED, POPUP_CALIBRATION_FINISHED})
         EXPECT_NE(m_Display.popup()->u32Window, u32Result);
     EXPECT_GT(m_Display.count(WIRE_SENSOR_CALIB_LIVE_LEVEL), uBeforeAbort + 15);
+    stopProgram();
+}
+
+TEST_F(CCalibrationProcessTest, TheProgramSetsTheProbeTestPointsUpAsOutputs)
+{
+    writeTone(60.0);
+    ASSERT_NO_FATAL_FAILURE(openCalibrationScreen());
+    if (IsSkipped())
+        return;
+    for (const char* pszLine : kapszTestPoints)
+    {
+        SCOPED_TRACE(pszLine);
+        std::ifstream in(m_Root / (std::string("/sys/class/gpio/gpio") + pszLine + "/direction"));
+        std::string strDirection;
+        in >> strDirection;
+        EXPECT_EQ(strDirection, "out");
+    }
     stopProgram();
 }
