@@ -50,6 +50,7 @@
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "FileSwitch/FileSwitchManager.h"
+#include "Identity/IdentityHandlers.h"
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
@@ -62,9 +63,10 @@
 #include "Core/Resume/LegacyParamManager.h"
 #include "Core/Resume/ResumeHandlers.h"
 #include "StandIns/EvtMarkerStandIn.h"
-#include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
+#include "recording/FirmwareVersion.h"
+#include "recording/ProjectsFolderName.h"
 #include "recording/RecordingWriters.h"
 #include "recording/AcousticsRecordingServices.h"
 #include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
@@ -72,7 +74,6 @@
 #include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
-#include "StandIns/ProjectsFolderNameStandIn.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
@@ -80,7 +81,6 @@
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/RunStatusNeighbourStandIns.h"
-#include "StandIns/SensorNeighbourStandIns.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
@@ -95,6 +95,7 @@
 #include "sensor/SensorHistoryFiles.h"
 #include "sensor/SensorItf.h"
 #include "sensor/SensorModel.h"
+#include "sensor/SensorRestartTimers.h"
 #include "sensor/ThreadSensorData.h"
 #include "sensor/VmdData.h"
 #include "threads/ThreadCommItf.h"
@@ -557,7 +558,11 @@ CLegacyParamManagerItf& LegacyParamManager() { return LegacyParamManagerObj; }
 CTaManagerItf& TaManager() { return TaManagerObj; }
 CPhantomPowerItf& PhantomPower() { return PhantomPowerCtrl; }
 CSensorCicItf& SensorCic() { return SensorCicLink; }
-CSensorRestartTimersItf& SensorRestartTimers() { return StandIn::SensorRestartTimers; }
+CSensorRestartTimersItf& SensorRestartTimers()
+{
+    static CSensorRestartTimers s_Timers(DailyMeasManager(), AutorunRestartTimer());
+    return s_Timers;
+}
 CSensorAdjustmentLockItf& SensorAdjustmentLock() { return CemRestrictionsHandler; }
 namespace
 {
@@ -724,9 +729,19 @@ const ThreadCommItf::SReceiverList& programThreadReceivers()
 // What the recording files call the top projects folder of the medium.
 namespace Qor_Engine
 {
+// The board's serial number names it (a placeholder while the board EEPROM
+// is unread).
 IProjectsFolderName& ProjectsFolderName()
 {
-    static CProjectsFolderNameStandIn s_Name;
+    class CFromBoard final : public IProjectsFolderName
+    {
+    public:
+        bool getString(char* pszBuffer, unsigned size) override
+        {
+            return CProjectsFolderHandler::getString(pszBuffer, size);
+        }
+    };
+    static CFromBoard s_Name;
     return s_Name;
 }
 
@@ -759,9 +774,19 @@ SRecordingNeighbours& RecordingNeighbours()
 }
 
 // What the text files print as the firmware version.
+// The version the system service reported (the approved one in type
+// approval).
 IFirmwareVersionText& FirmwareVersionText()
 {
-    static CFirmwareVersionStandIn s_Version;
+    class CFromCore final : public IFirmwareVersionText
+    {
+    public:
+        bool getString(char* pszBuffer, unsigned size) override
+        {
+            return CFirmwareVersionHandler::getString(pszBuffer, size);
+        }
+    };
+    static CFromCore s_Version;
     return s_Version;
 }
 }  // namespace Qor_Engine

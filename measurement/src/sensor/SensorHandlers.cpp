@@ -96,13 +96,13 @@ void CVmdModelStringLoadHandler::handleUiRequest(CParams::Enum eId, uint32_t u32
 // ---------------------------------------------------------------- sensitivities
 
 template <CParams::Enum eUiParam>
-void TUiSensitivityHandler<eUiParam>::handleUiParam(CStdMsg& msg)
+void CUiSensitivityHandler<eUiParam>::handleUiParam(CStdMsg& msg)
 {
     m_Sensitivity.storeManually(measValOf(msg));
 }
 
 template <CParams::Enum eUiParam>
-void TUiSensitivityHandler<eUiParam>::handleUiRequest(CParams::Enum, uint32_t u32Client)
+void CUiSensitivityHandler<eUiParam>::handleUiRequest(CParams::Enum, uint32_t u32Client)
 {
     m_Sensitivity.sendToUi(u32Client);
 }
@@ -177,7 +177,7 @@ void CRestoreInitialSensitvityHandler::handleUiParam(CStdMsg& msg)
 // ---------------------------------------------------------------- corrections
 
 template <class TCorrections, CRemoteResponseError::Enum eError>
-void TCorrectionHandler<TCorrections, eError>::handleUiParam(CStdMsg& msg)
+void CCorrectionHandler<TCorrections, eError>::handleUiParam(CStdMsg& msg)
 {
     const uint32_t u32Set = CCorrectionSet::get();
     const uint32_t u32Wanted = msg.getUInt();
@@ -200,7 +200,7 @@ void TCorrectionHandler<TCorrections, eError>::handleUiParam(CStdMsg& msg)
 }
 
 template <class TCorrections, CRemoteResponseError::Enum eError>
-void TCorrectionHandler<TCorrections, eError>::handleAsciiRemoteConfigParam(CStdMsg& msg)
+void CCorrectionHandler<TCorrections, eError>::handleAsciiRemoteConfigParam(CStdMsg& msg)
 {
     if (this->isGlobalStateDisable(msg, kMicSizeBits))
     {
@@ -256,18 +256,18 @@ CCurrentUiSensitivityHandler CurrentSensitivityHandler;
 CFactoryUiSensitivityHandler FactorySensitivityHandler(FactorySensitivity);
 CUserUiSensitivityHandler UserSensitivityHandler(UserSensitivity);
 CUiSensitivityLoadHandler UiSensitivityLoadHandler;
-TCalibTimeStrHandler<CParams::SENSOR_CALIB_TIME_STR> CurrentCalibTimeStrHandler(CurrentSensitivity);
-TCalibTimeStrHandler<CParams::SENSOR_FACTORY_CALIB_TIME_STR> FactoryCalibTimeStrHandler(FactorySensitivity);
-TCalibTimeStrHandler<CParams::SENSOR_USER_CALIB_TIME_STR> UserCalibTimeStrHandler(UserSensitivity);
+CCalibTimeStrHandler<CParams::SENSOR_CALIB_TIME_STR> CurrentCalibTimeStrHandler(CurrentSensitivity);
+CCalibTimeStrHandler<CParams::SENSOR_FACTORY_CALIB_TIME_STR> FactoryCalibTimeStrHandler(FactorySensitivity);
+CCalibTimeStrHandler<CParams::SENSOR_USER_CALIB_TIME_STR> UserCalibTimeStrHandler(UserSensitivity);
 CSensorMenuOpenHandler SensorMenuOpenHandler;
 CSensorCalibStartHandler SensorCalibStartHandler;
 CSensorModelSelectHandler SensorModelSelectHandler;
 CNewSensitivityHandler NewSensitivityHandler;
 CCalibratorLevelHandler CalibratorLevelHandler;
-TCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_INITIAL_POPUP> PopupInitialCalibDeltaHandler(InitialCalibDelta, true);
-TCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_LAST_POPUP> PopupLastCalibDeltaHandler(LastCalibDelta, true);
-TCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_INITIAL> PersistentInitialCalibDeltaHandler(InitialCalibDelta, false);
-TCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_LAST> PersistentLastCalibDeltaHandler(LastCalibDelta, false);
+CPopupInitialCalibDeltaHandler PopupInitialCalibDeltaHandler(InitialCalibDelta);
+CPopupLastCalibDeltaHandler PopupLastCalibDeltaHandler(LastCalibDelta);
+CPersistentInitialCalibDeltaHandler PersistentInitialCalibDeltaHandler(InitialCalibDelta);
+CPersistentLastCalibDeltaHandler PersistentLastCalibDeltaHandler(LastCalibDelta);
 CUiSensitivityStatusHandler UiSensitivityStatusHandler;
 CSerialNumberHandler SerialNumberHandler;
 CRestoreInitialSensitvityHandler RestoreInitialSensitvityHandler;

@@ -68,10 +68,10 @@ public:
 
 // The displayed value of one sensitivity: a display sets it by hand, or asks.
 template <CParams::Enum eUiParam>
-class TUiSensitivityHandler : public TSensorHandler<eUiParam>
+class CUiSensitivityHandler : public TSensorHandler<eUiParam>
 {
 public:
-    explicit TUiSensitivityHandler(CSensitivity& sensitivity) : m_Sensitivity(sensitivity) {}
+    explicit CUiSensitivityHandler(CSensitivity& sensitivity) : m_Sensitivity(sensitivity) {}
     void handleUiParam(CStdMsg& msg) override;
     void handleUiRequest(CParams::Enum eId, uint32_t u32Client) override;
 
@@ -79,15 +79,15 @@ protected:
     CSensitivity& m_Sensitivity;
 };
 
-class CCurrentUiSensitivityHandler final : public TUiSensitivityHandler<CParams::SENSOR_UI_SENSITIVITY>
+class CCurrentUiSensitivityHandler final : public CUiSensitivityHandler<CParams::SENSOR_UI_SENSITIVITY>
 {
 public:
-    CCurrentUiSensitivityHandler() : TUiSensitivityHandler(CurrentSensitivity) {}
+    CCurrentUiSensitivityHandler() : CUiSensitivityHandler(CurrentSensitivity) {}
     // With the adapter the entry is the user's sensitivity as well.
     void handleUiParam(CStdMsg& msg) override;
 };
-using CFactoryUiSensitivityHandler = TUiSensitivityHandler<CParams::SENSOR_UI_FACTORY_SENSITIVITY>;
-using CUserUiSensitivityHandler = TUiSensitivityHandler<CParams::SENSOR_UI_USER_SENSITIVITY>;
+using CFactoryUiSensitivityHandler = CUiSensitivityHandler<CParams::SENSOR_UI_FACTORY_SENSITIVITY>;
+using CUserUiSensitivityHandler = CUiSensitivityHandler<CParams::SENSOR_UI_USER_SENSITIVITY>;
 
 class CUiSensitivityLoadHandler final : public TSensorHandler<CParams::SENSOR_UI_SENSITIVITY_LOAD>
 {
@@ -96,10 +96,10 @@ public:
 };
 
 template <CParams::Enum eTimeStr>
-class TCalibTimeStrHandler final : public TSensorHandler<eTimeStr>
+class CCalibTimeStrHandler final : public TSensorHandler<eTimeStr>
 {
 public:
-    explicit TCalibTimeStrHandler(CSensitivity& sensitivity) : m_Sensitivity(sensitivity) {}
+    explicit CCalibTimeStrHandler(CSensitivity& sensitivity) : m_Sensitivity(sensitivity) {}
     void handleUiRequest(CParams::Enum, uint32_t u32Client) override { m_Sensitivity.sendTimeStampToUi(u32Client); }
 
 private:
@@ -138,23 +138,33 @@ public:
 };
 
 template <CParams::Enum eParam>
-class TCalibDeltaHandler final : public TSensorHandler<eParam>
+class CPopupCalibDeltaHandler final : public TSensorHandler<eParam>
 {
 public:
-    // bPopup: the popup value, else the persistent one.
-    TCalibDeltaHandler(CCalibDelta& delta, bool bPopup) : m_Delta(delta), m_bPopup(bPopup) {}
+    explicit CPopupCalibDeltaHandler(CCalibDelta& delta) : m_Delta(delta) {}
+    void handleUiRequest(CParams::Enum, uint32_t u32Client) override { m_Delta.sendPopupValueToClient(u32Client); }
+
+private:
+    CCalibDelta& m_Delta;
+};
+using CPopupInitialCalibDeltaHandler = CPopupCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_INITIAL_POPUP>;
+using CPopupLastCalibDeltaHandler = CPopupCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_LAST_POPUP>;
+
+template <CParams::Enum eParam>
+class CPersistentCalibDeltaHandler final : public TSensorHandler<eParam>
+{
+public:
+    explicit CPersistentCalibDeltaHandler(CCalibDelta& delta) : m_Delta(delta) {}
     void handleUiRequest(CParams::Enum, uint32_t u32Client) override
     {
-        if (m_bPopup)
-            m_Delta.sendPopupValueToClient(u32Client);
-        else
-            m_Delta.sendPersistentValueToClient(u32Client);
+        m_Delta.sendPersistentValueToClient(u32Client);
     }
 
 private:
     CCalibDelta& m_Delta;
-    bool m_bPopup;
 };
+using CPersistentInitialCalibDeltaHandler = CPersistentCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_INITIAL>;
+using CPersistentLastCalibDeltaHandler = CPersistentCalibDeltaHandler<CParams::SENSOR_CALIB_DELTA_LAST>;
 
 class CUiSensitivityStatusHandler final : public TSensorHandler<CParams::SENSOR_UI_SENSITIVITY_STATUS>
 {
@@ -178,16 +188,16 @@ public:
 // replaced by the first one above it that does; from a configuration it is
 // refused with the error.
 template <class TCorrections, CRemoteResponseError::Enum eError>
-class TCorrectionHandler final : public TSensorHandler<TCorrections::PARAM>
+class CCorrectionHandler final : public TSensorHandler<TCorrections::PARAM>
 {
 public:
     void handleUiParam(CStdMsg& msg) override;
     void handleAsciiRemoteConfigParam(CStdMsg& msg) override;
 };
 using CAccessoryCorrectionHandler =
-    TCorrectionHandler<CAccessoryTypes, CRemoteResponseError::CFG_LOAD_ERR_ACCESSORY_CORR_MISMATCH_TO_MIC>;
+    CCorrectionHandler<CAccessoryTypes, CRemoteResponseError::CFG_LOAD_ERR_ACCESSORY_CORR_MISMATCH_TO_MIC>;
 using CSoundFieldCorrectionHandler =
-    TCorrectionHandler<CSoundFieldTypes, CRemoteResponseError::CFG_LOAD_ERR_DIFF_FIELD_CORR_MISMATCH_TO_MIC>;
+    CCorrectionHandler<CSoundFieldTypes, CRemoteResponseError::CFG_LOAD_ERR_DIFF_FIELD_CORR_MISMATCH_TO_MIC>;
 
 class CCorrectionSetHandler final : public TSensorHandler<CParams::SENSOR_CORRECTION_SET>
 {

@@ -1,9 +1,17 @@
 #include "sensor/SensorItf.h"
 
+#include "onewire/CGPIO.h"
 #include "sensor/PhantomPowerCtl.h"
 
 namespace Qor_Engine
 {
+// Test points of the board for timing measurements with a probe: set up as
+// outputs at start, driven by nobody.
+CGPIO OFlagTP83(CGPIO::DBG_FLAG_0, CGPIO::OUTPUT);   // GPIO 41
+CGPIO OFlagTP82(CGPIO::DBG_FLAG_1, CGPIO::OUTPUT);   // GPIO 36
+CGPIO OFlagTP193(CGPIO::DBG_FLAG_3, CGPIO::OUTPUT);  // GPIO 37
+CGPIO OFlagTP199(CGPIO::DBG_FLAG_4, CGPIO::OUTPUT);  // GPIO 34
+
 SensorItf::SensorItf(const SLinks& links)
     : m_SensorData({links.pTimers, links.pHistory, &m_XlrPhanDet}), m_XlrPlugDet(&m_SensorData),
       m_XlrPhanDet(&m_SensorData)

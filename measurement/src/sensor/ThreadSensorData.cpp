@@ -1112,17 +1112,18 @@ unsigned ThreadSensorData::onVmdDeviceReadPage(const CStdMsg& msg)
     return 0;
 }
 
+uint32_t ThreadSensorData::doVmdDeviceDataSync()
+{
+    if (!m_bXlrConnected)
+        return RE::VMD_OPERATION_FAILED;
+    onSensorAttach(SCAN_CONTROL_API_SYNC, true);
+    return m_bAttached ? RE::OK : RE::VMD_OPERATION_FAILED;
+}
+
 unsigned ThreadSensorData::onVmdDeviceDataSync(const CStdMsg& msg)
 {
     (void)msg;
-    uint32_t u32Code = RE::VMD_OPERATION_FAILED;
-    if (m_bXlrConnected)
-    {
-        onSensorAttach(SCAN_CONTROL_API_SYNC, true);
-        if (m_bAttached)
-            u32Code = RE::OK;
-    }
-    transferRemoteSetResponse(CParams::SENSOR_VMD_SYNC, u32Code);
+    transferRemoteSetResponse(CParams::SENSOR_VMD_SYNC, doVmdDeviceDataSync());
     return 0;
 }
 

@@ -148,6 +148,8 @@ private:
     bool checkSlaveSysfsExistence(const std::string& strPath, const std::string& strName);
     int readeeprom(const std::string& strPath, uint8_t* pu8Buffer, off_t offset, std::size_t size);
     void onSensorAttach(EScanSource eSource, bool bForce);
+    // A forced re-detection while the plug is in: OK when attached after it.
+    uint32_t doVmdDeviceDataSync();
     void onSensorDetach();
     void removeSensorSlaves();
     void updateAttached();

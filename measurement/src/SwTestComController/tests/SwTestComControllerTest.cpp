@@ -2,9 +2,12 @@
 // parameter, and only the senders its setting allows.
 
 #include "Core/tests/CoreTestSupport.h"
+#include "Identity/TaManager.h"
 #include "RawPeer.h"
+#include "sensor/SensorAdjustmentLock.h"
 #include "SwTestComController/SwTestComController.h"
 #include "testing/PollUntil.h"
+#include "threads/ParamDispatchTable.h"
 #include "threads/ThreadCommItf.h"
 #include "threads/sockets/CtrlDatagramHeader.h"
 
@@ -141,4 +144,51 @@ TEST_F(CSwTestPairTest, WithoutASettingOnlyRootMayTalk)
         EXPECT_TRUE(pollUntil([&] { return !m_Core.takeAll().empty(); }));
     else
         EXPECT_TRUE(pollUntil([&] { return m_Log.count(WARNING, "not an allowed peer") == 1; }));
+}
+
+// Switching the type-approval simulation off deletes the legal-metrology
+// lock: only a peer the setting allows gets that far.
+TEST_F(CSwTestPairTest, OnlyAnAllowedPeerSwitchesTypeApprovalOffAndRemovesTheLock)
+{
+    constexpr uint32_t kSimulateTaDebugId = 37;
+    const uint32_t u32Me = static_cast<uint32_t>(::geteuid());
+    SimulateTaHandler.registerObjectToDispatcher();
+    struct SCase
+    {
+        uint32_t u32Allowed;
+        bool bLockRemoved;
+    };
+    for (const SCase& c : {SCase{u32Me + 1, false}, SCase{u32Me, true}})
+    {
+        SCOPED_TRACE(c.u32Allowed);
+        TaManagerObj.setTaMode(true);
+        ASSERT_TRUE(CemRestrictionsHandler.createLockFile());
+        if (m_pPair)
+            m_pPair->cancel(true);
+        m_pPair.reset();
+        startPair({c.u32Allowed});
+        send(kSimulateTaDebugId, 0);
+        if (c.bLockRemoved)
+        {
+            // What reaches the core is handled as the core thread would.
+            ASSERT_TRUE(pollUntil([&] {
+                CStdMsg msg;
+                if (!m_Core.next(msg))
+                    return false;
+                EXPECT_EQ(msg.getParam(), CParams::SIMULATE_TA);
+                ParamDispatchTabObj.handleParam(msg, "test");
+                msg.freePayload();
+                return true;
+            }));
+        }
+        else
+        {
+            ASSERT_TRUE(pollUntil([&] { return m_Log.count(WARNING, "not an allowed peer") == 1; }));
+            EXPECT_TRUE(m_Core.takeAll().empty());
+        }
+        EXPECT_EQ(CCemRestrictionsHandler::isFileExisting(), !c.bLockRemoved);
+        EXPECT_EQ(TaManagerObj.isTaMode(), !c.bLockRemoved);
+    }
+    TaManagerObj.setTaMode(false);
+    CemRestrictionsHandler.resetLock();
 }

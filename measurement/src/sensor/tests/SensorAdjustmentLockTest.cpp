@@ -203,3 +203,41 @@ TEST_F(CAdjustmentLockTest, SwitchingTypeApprovalOffRemovesTheLock)
     EXPECT_FALSE(TaManagerObj.isTaMode());
     EXPECT_EQ(sentValues(PAVOCORE, CParams::SIMULATE_TA), std::vector<uint32_t>{0});
 }
+
+// The password opens the lock for one result, whatever the user does with it.
+TEST_F(CAdjustmentLockTest, ConfirmingAnyResultPopupLocksAgain)
+{
+    allow(3, "tuba");
+    dispatch(CStdMsg(CParams::DISABLE_SENSOR_ADJUSTMENT, PAVOCORE, 0u));
+    CStdMsg menu(CParams::SENSOR_CALIB_MENU_OPEN, LOCALUI, 1u);
+    menu.setClient(0x10000);
+    dispatch(menu);
+    struct SCase
+    {
+        const char* pszWhat;
+        float f32Measured;
+        uint32_t u32Status;
+        CPopupWindow::Enum eWindow;
+        CPopupButton::Enum eButton;
+    };
+    const SCase kaCases[] = {
+        {"a good result declined", 0.0501f, 0, CPopupWindow::CALIBRATION_FINISHED, CPopupButton::CANCEL},
+        {"an unstable input", -0.0f, 1, CPopupWindow::CALIB_ERR_INPUT_SIGNAL, CPopupButton::OK},
+        {"6 dB off the factory sensitivity", 0.1f, 0, CPopupWindow::CALIB_ERR_DELTA_TO_BIG, CPopupButton::OK},
+    };
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        password("tuba");
+        ASSERT_FALSE(GlobalStateB.isSet(kLockBit));
+        ASSERT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CALIBRATION_RUNNING);
+        const uint64_t u64Result =
+            static_cast<uint64_t>(std::bit_cast<uint32_t>(c.f32Measured)) | (static_cast<uint64_t>(c.u32Status) << 32);
+        dispatch(CStdMsg(CParams::SENSOR_CALIB_NEW_SENSITIVITY, DSP, u64Result));
+        ASSERT_EQ(PopupManager.getCurrentWindow(), c.eWindow);
+        EXPECT_FALSE(GlobalStateB.isSet(kLockBit)) << "open while the result is shown";
+        PopupManager.confirmCurrentPopup(c.eButton, PopupManager.getCurrentInstance());
+        EXPECT_TRUE(GlobalStateB.isSet(kLockBit)) << "locked again";
+        EXPECT_EQ(std::bit_cast<float>(ParamData.getValue(CParams::SENSOR_SENSITIVITY)), 0.05f) << "nothing stored";
+    }
+}
