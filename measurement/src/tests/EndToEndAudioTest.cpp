@@ -90,12 +90,18 @@ protected:
 
     std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
-    // Starts the program and waits for the displays to open; false when the
+    // Starts the program, with the environment's variables that extraEnv
+    // names replaced, and waits for the displays to open; false when the
     // machine's queue memory left the program without queues.
     bool startAndOpen(const std::vector<std::string>& extraEnv = {})
     {
         std::vector<std::string> env = zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        for (const std::string& strVariable : extraEnv)
+        {
+            const std::string strName = strVariable.substr(0, strVariable.find('=') + 1);
+            std::erase_if(env, [&](const std::string& str) { return str.starts_with(strName); });
+            env.push_back(strVariable);
+        }
         m_pProgram = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, env);
         EXPECT_TRUE(m_pProgram->isSpawned());
         (void)pumpUntil([&] { return m_Display.isOpen() && m_SystemService.isSynced(); }, kDisplaysOpenDeadline);
@@ -122,6 +128,16 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline)) << log();
     }
 
+    void measureAndKeep()
+    {
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                              kRunningDeadline))
+            << log();
+        pump(2s);
+        ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    }
+
     std::vector<fs::path> filesEndingIn(const std::string& strEnd) const
     {
         std::vector<fs::path> files;
@@ -134,6 +150,15 @@ protected:
         }
         std::sort(files.begin(), files.end());
         return files;
+    }
+
+    // The card's files, for a failure's message.
+    std::string tree() const
+    {
+        std::string str;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(m_CardFolder))
+            str += fs::relative(e.path(), m_CardFolder).string() + "\n";
+        return str;
     }
 
     void stopProgram()
@@ -236,5 +261,112 @@ for path in sys.argv[1:]:
         EXPECT_NE(strId, std::string(32, '0'));
     }
     EXPECT_GE(u32Whole, 1u) << r.strOutput;
+    stopProgram();
+}
+
+namespace
+{
+// The voice microphone's input as Python writes it: 2 channels of S32_LE at
+// 48 kHz, a 1 kHz sine at a quarter of full scale on both.
+const char* const kVoiceToneProgram = R"(
+import math, struct, sys
+period = b''
+for n in range(48):
+    w = round(0.25 * math.sin(2 * math.pi * 1000 * n / 48000) * 2 ** 23) * 256
+    period += struct.pack('<ii', w, w)
+open(sys.argv[1], 'wb').write(period * 1000 * int(sys.argv[2]))
+)";
+}  // namespace
+
+TEST_F(CEndToEndAudioTest, AVoiceNoteOfTheMicrophoneIsAnAdpcmToneThatTheMeasurementTakesAlong)
+{
+    constexpr uint32_t kVoiceNoteRec = 692;  // wire id of VOICE_NOTE_REC
+    ASSERT_EQ(kVoiceNoteRec, wireOf(CParams::VOICE_NOTE_REC));
+    const fs::path voice = m_Root.path() / "voice.raw";
+    const zeltest::SPythonResult written = zeltest::runPythonScript(kVoiceToneProgram, {voice.string(), "60"});
+    ASSERT_EQ(written.iExitCode, 0) << written.strOutput;
+    const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
+                                zeltest::shellQuoted(m_CaptureFile.string());
+    ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
+    if (!startAndOpen({"ZEL_ALSA_VOICE=zelsim_capture:FILE=\"" + voice.string() + "\""}))
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(m_Display.isOpen() && m_SystemService.isSynced()) << log();
+
+    // A first measurement, stored: the save path has a name from now on.
+    ASSERT_NO_FATAL_FAILURE(measureAndKeep());
+
+    // Record pressed, four seconds spoken, stop pressed; the button follows.
+    const auto button = [&] {
+        const auto payload = m_Display.last(kVoiceNoteRec);
+        return payload && payload->size() >= 4 ? std::optional<uint8_t>((*payload)[0]) : std::nullopt;
+    };
+    ASSERT_TRUE(m_Display.set(kVoiceNoteRec, 1));
+    ASSERT_TRUE(pumpUntil([&] { return button() == 1; }, 5s)) << log();
+    pump(4s);
+    ASSERT_TRUE(m_Display.set(kVoiceNoteRec, 0));
+    ASSERT_TRUE(pumpUntil([&] { return button() == 0; }, 5s)) << log();
+
+    // The note waits in the temporary folder until its measurement is stored.
+    fs::path note;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const fs::path& f : filesEndingIn("VoiceNote.wav"))
+                if (f.parent_path().filename() == ".rectemp" &&
+                    zeltest::runCommand("soxi -D " + zeltest::shellQuoted(f.string()) + " 2>/dev/null") != "")
+                    note = f;
+            return !note.empty();
+        },
+        10s))
+        << log();
+    EXPECT_EQ(zeltest::runCommand("soxi -r " + zeltest::shellQuoted(note.string())), "24000\n");
+    EXPECT_EQ(zeltest::runCommand("soxi -c " + zeltest::shellQuoted(note.string())), "1\n");
+    EXPECT_EQ(zeltest::runCommand("soxi -e " + zeltest::shellQuoted(note.string())), "IMA ADPCM\n");
+    // sox decodes it; Python counts the rising zero crossings of its inner
+    // part (the fades left out) and takes its RMS.
+    const fs::path decoded = m_Root.path() / "note.f32";
+    ASSERT_EQ(zeltest::runShell("sox " + zeltest::shellQuoted(note.string()) + " -t f32 " +
+                                zeltest::shellQuoted(decoded.string()))
+                  .iExitCode,
+              0);
+    const zeltest::SPythonResult r = zeltest::runPythonScript(R"(
+import math, struct, sys
+b = open(sys.argv[1], 'rb').read()
+s = struct.unpack('<%df' % (len(b) // 4), b)
+inner = s[12000:len(s) - 12000]
+rising = sum(1 for a, c in zip(inner, inner[1:]) if a < 0 <= c)
+print("%.2f %.1f %.4f" % (len(s) / 24000, rising * 24000 / len(inner), math.sqrt(sum(x * x for x in inner) / len(inner))))
+)",
+                                                              {decoded.string()});
+    ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
+    SCOPED_TRACE(r.strOutput);
+    std::istringstream in(r.strOutput);
+    double dSeconds = 0, dHz = 0, dRms = 0;
+    in >> dSeconds >> dHz >> dRms;
+    EXPECT_NEAR(dSeconds, 4.0, 1.5);
+    EXPECT_NEAR(dHz, 1000.0, 5.0);
+    EXPECT_GT(dRms, 0.01) << "a tone, not silence";
+
+    // The next measurement, stored: the note lies beside its files under
+    // a name of its own.
+    ASSERT_NO_FATAL_FAILURE(measureAndKeep());
+    fs::path stored;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const fs::path& f : filesEndingIn(".wav"))
+                if (f.parent_path().filename() != ".rectemp" &&
+                    f.filename().string().find("_VoiceNote") != std::string::npos)
+                    stored = f;
+            return !stored.empty();
+        },
+        10s))
+        << tree() << log();
+    EXPECT_FALSE(fs::exists(note));
+    EXPECT_NE(stored.filename().string(), "VoiceNote.wav");
+    EXPECT_EQ(zeltest::runCommand("soxi -e " + zeltest::shellQuoted(stored.string())), "IMA ADPCM\n");
+    // In the folder of the measurement stored last, beside its own file.
+    const fs::path folder = stored.parent_path();
+    EXPECT_TRUE(fs::exists(folder / (folder.filename().string() + ".zel"))) << tree();
+    EXPECT_NE(folder.filename().string().find("_0002"), std::string::npos) << tree();
     stopProgram();
 }
