@@ -138,8 +138,8 @@ TEST_F(CDiskCleanupTest, AFolderThatKeepsAFileBackIsNoDeletedFolder)
     std::ofstream(locked / "kept.txt") << "kept";
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     medium(3500);  // 1000 MiB free once a is gone: b must go too
-    ASSERT_TRUE(m_Cleanup.doCleanup());
-    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_TRUE(m_Cleanup.doCleanup());
+    fs::permissions(locked, fs::perms::owner_all);  // for the root's removal
     EXPECT_FALSE(exists(a));
     EXPECT_TRUE(exists(b));
     EXPECT_EQ(m_Log.count(ERROR, "Noise monitoring disk cleanup: Failed to delete " + b), 1u);
