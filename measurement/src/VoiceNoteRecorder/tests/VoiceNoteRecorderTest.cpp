@@ -98,6 +98,20 @@ for f in (1000.0, 250.0, 100.0):
     ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
     const std::vector<std::string> lines = splitLines(r.strOutput);
     ASSERT_EQ(lines.size(), 3u);
+    // The same sections through scipy's sosfreqz (Debian's interpreter,
+    // where python3-scipy is installed).
+    const SCommandResult s = runShell("/usr/bin/python3 -c " + shellQuoted(R"(
+import numpy as np
+from scipy import signal
+secs = [(1.9742100, -0.9752676), (1.9402775, -0.9413169)]
+sos = np.array([[1.0, -2.0, 1.0, 1.0, -a1, -a2] for a1, a2 in secs])
+w, h = signal.sosfreqz(sos, worN=[1000.0, 250.0, 100.0], fs=48000.0)
+for v in h:
+    print("%.4f" % (20 * np.log10(abs(v) * 0.95814186)))
+)") + " 2>&1");
+    ASSERT_EQ(s.iExitCode, 0) << s.strOutput;
+    const std::vector<std::string> scipyLines = splitLines(s.strOutput);
+    ASSERT_EQ(scipyLines.size(), 3u) << s.strOutput;
 
     struct SCase
     {
@@ -123,6 +137,7 @@ for f in (1000.0, 250.0, 100.0):
         }
         const double db = 20.0 * std::log10(peak / 0.5);
         EXPECT_NEAR(db, std::stod(lines[k]), 0.05);
+        EXPECT_NEAR(db, std::stod(scipyLines[k]), 0.05);
         EXPECT_NEAR(db, c.expectedDb, 0.1);
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace zeltest
 {
 namespace
@@ -118,6 +120,32 @@ TEST_F(CDiskCleanupTest, TheRunningMeasurementAndWhatCannotBeDeletedStay)
     CNoiseMonitoringDiskCleanup unset;
     EXPECT_FALSE(unset.doCleanup());
     EXPECT_EQ(m_Log.count(ERROR, "FAILURE: Attempt to execute Noise Monitoring Disk Cleanup without a proper setup!"), 1u);
+}
+// The real removal, without an injected one: a measurement folder with a
+// read-only sub-folder keeps a file back, though the removal goes on past
+// it; the folder is not gone, so it does not count as deleted. (Root may
+// delete in a read-only folder: there the injected failure above stands in.)
+TEST_F(CDiskCleanupTest, AFolderThatKeepsAFileBackIsNoDeletedFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root deletes in read-only folders";
+    medium(5000);
+    const std::string a = folder("2024/01/2024-01-01_SLM_0001", 2000);
+    const std::string b = folder("2024/01/2024-01-02_SLM_0001", 2000);
+    const std::string c = folder("2024/02/2024-02-01_SLM_0001", 500);
+    const fs::path locked = m_Root / (b + "/locked");
+    fs::create_directories(locked);
+    std::ofstream(locked / "kept.txt") << "kept";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    medium(3500);  // 1000 MiB free once a is gone: b must go too
+    EXPECT_TRUE(m_Cleanup.doCleanup());
+    fs::permissions(locked, fs::perms::owner_all);  // for the root's removal
+    EXPECT_FALSE(exists(a));
+    EXPECT_TRUE(exists(b));
+    EXPECT_EQ(m_Log.count(ERROR, "Noise monitoring disk cleanup: Failed to delete " + b), 1u);
+    EXPECT_EQ(m_Log.count(INFO, "Noise monitoring disk cleanup - data of measurement deleted: " + b), 0u);
+    EXPECT_TRUE(exists(m_strTop + "/2024/01")) << "its month stays";
+    EXPECT_TRUE(exists(c)) << "and everything newer";
 }
 }  // namespace
 }  // namespace zeltest

@@ -10,6 +10,7 @@
 #include "PythonOracle.h"
 #include "ScopedTz.h"
 #include "recording/RecordingPath.h"
+#include "recording/RecordingWriters.h"
 #include "recording/tests/ChecksumVerifier.h"
 
 #include <gtest/gtest.h>
@@ -844,6 +845,56 @@ TEST_F(CThrdRecordingTest, AMeasurementFolderIsDeletedOnlyInsideTheProjects)
         EXPECT_TRUE(lastError().ends_with("P/2024-05-01_SLM_0007/")) << lastError();
         runShell("chattr -i " + shellQuoted(stuck.string()));
     }
+}
+// A long noise-monitoring clean-up keeps the recording thread's queue
+// served: a message that waits in the queue when the clean-up starts is
+// handled between two deletions, before the clean-up ends.
+TEST_F(CThrdRecordingTest, AMessageQueuedDuringACleanUpIsHandledBeforeItEnds)
+{
+    CLogStreamFileWriter log;
+    CWaveFileWriter wave;
+    CWeatherFilesWriter weather;
+    CSohRecordingWriter soh;
+    CRecordingFileServices services(m_Services, log, wave, weather, soh);
+    services.setRecordingThread(m_pThread.get());
+
+    constexpr uint64_t MiB = 1048576;
+    const std::string strRoot = std::string(kMount) + CRecordingPath::getRootFolder();
+    const std::string strTop = strRoot + "/NoiseMonitoring/2024/01";
+    std::vector<std::string> folders;
+    for (const char* pszName : {"2024-01-01_SLM_0001", "2024-01-02_SLM_0001", "2024-01-03_SLM_0001"})
+    {
+        folders.push_back(strTop + "/" + pszName);
+        fs::create_directories(m_Root / folders.back());
+        std::ofstream(m_Root / (folders.back() + "/data.sld")).close();
+        fs::resize_file(m_Root / (folders.back() + "/data.sld"), 1000 * MiB);
+    }
+    // A virtual medium of 2500 MiB, full: 500 MiB free after the first
+    // deletion, 1500 after the second, enough (the threshold is 1024).
+    std::ofstream(m_Root / (std::string(kMount) + ".space")) << "total " << 2500 * MiB << "\ntree\n";
+    services.setupStorageRootPath(strRoot);
+    services.setupDiskCleanupMountPath(kMount);
+
+    CString::SData name{};
+    setText(name, "Served");
+    const hheapobj_t h = hheapobj_t::alloc(sizeof(name));
+    std::memcpy(h.dataptr(), &name, sizeof(name));
+    CStdMsg queued(CParams::DEVICE_NAME, MFCORE, h);
+    ASSERT_EQ(m_pThread->send(queued), 0);
+
+    // The name the thread knows at each deletion.
+    std::vector<std::string> namesAtDeletion;
+    services.diskCleanup().setRemover([&](const std::string& strReal) {
+        namesAtDeletion.emplace_back(CRecordingFileBase::deviceName());
+        return fs::remove_all(strReal) > 0;
+    });
+    services.doNoiseMonitoringDiskCleanup();
+    ASSERT_EQ(namesAtDeletion.size(), 2u);
+    EXPECT_EQ(namesAtDeletion[1], "Served") << "served by the second deletion at the latest";
+    EXPECT_EQ(m_pThread->getNumOfMsgQueueEntries(), 0);
+    EXPECT_FALSE(fs::exists(m_Root / folders[0]));
+    EXPECT_FALSE(fs::exists(m_Root / folders[1]));
+    EXPECT_TRUE(fs::exists(m_Root / folders[2]));
 }
 }  // namespace
 }  // namespace zeltest

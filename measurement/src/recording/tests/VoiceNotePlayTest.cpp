@@ -257,7 +257,10 @@ TEST_F(CVoiceNotePlayTest, WithoutANoteOrAFreeBufferNothingIsPlayed)
     m_Shared.release(1);
 }
 
-TEST_F(CVoiceNotePlayTest, AThousandRequestsBetweenTwoThreadsStayClean)
+// Run once more under ThreadSanitizer, by its suite's name.
+using CVoiceNotePlayThreadSafety = CVoiceNotePlayTest;
+
+TEST_F(CVoiceNotePlayThreadSafety, AThousandRequestsBetweenTwoThreadsStayClean)
 {
     floatNote(960 * 10 * 1000 + 480);
     CVoiceNotePlayWave player(m_Shared);

@@ -135,11 +135,44 @@ TEST_F(CVoiceNoteHandlersTest, ANoteStopsAfterFiveMinutesAndEveryButtonReturns)
     runTicks(3000 - 651 + 2);
     EXPECT_EQ(toRecorder(), (std::vector<uint32_t>{CParams::VOICE_NOTE_RECORDING_STOP}));
     EXPECT_EQ(ParamData.getValue(CParams::VOICE_NOTE_REC), 0u);
-    EXPECT_EQ(sentValues(LOCALUI, CParams::VOICE_NOTE_REC), (std::vector<uint32_t>{0}));
+    for (const EThreadXID eDisplay : {LOCALUI, REMOTEUI})
+    {
+        EXPECT_EQ(sentValues(eDisplay, CParams::VOICE_NOTE_REC), (std::vector<uint32_t>{0})) << eDisplay;
+    }
     EXPECT_EQ(VoiceNoteTimerHandler.mode(), CVoiceNoteTimerHandler::NONE);
     m_Timers.timers().tick();
     EXPECT_EQ(m_Timers.timers().getTimer(CParams::VOICE_NOTE_TIME_COUNT_TRIGGER), nullptr);
     EXPECT_EQ(m_Timers.timers().getTimer(CParams::VOICE_NOTE_REC_TIMEOUT_TRIGGER), nullptr);
+}
+
+TEST_F(CVoiceNoteHandlersTest, TheTimerShowsThePlayedSecondsOfANote)
+{
+    press(1);
+    runTicks(40);
+    CStdMsg stopped(CParams::VOICE_NOTE_RECORDING_STOP, VOICNOTREC, 0u);
+    VoiceNoteRecordingStopHandler.handleParam(stopped);
+    m_Links.clear();
+
+    CStdMsg play(CParams::VOICE_NOTE_PLAY, LOCALUI, 1u);
+    VoiceNotePlayHandler.handleParam(play);
+    EXPECT_EQ(sentValues(LOCALUI, CParams::VOICE_NOTE_PLAY), (std::vector<uint32_t>{1}));
+    std::vector<uint32_t> toDsp;
+    for (const SSent& sent : m_Dsp.takeAll())
+        if (sent.u32Id == CParams::VOICE_NOTE_PLAY)
+            toDsp.push_back(sent.low());
+    EXPECT_EQ(toDsp, (std::vector<uint32_t>{1}));
+    // 2 s of playing: 00:00:02, the played seconds, not the 4 s recorded.
+    m_Links.clear();
+    runTicks(21);
+    const std::vector<uint32_t> shown = sentValues(LOCALUI, CParams::VOICE_NOTE_TIMER);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back() & 0xFFFF, 0u);
+    EXPECT_EQ((shown.back() >> 16) & 0xFF, 2u);
+    EXPECT_EQ(shown.back() >> 24, 1u);
+    EXPECT_EQ(VoiceNoteTimerHandler.mode(), CVoiceNoteTimerHandler::PLAYING);
+    CStdMsg finished(CParams::VOICE_NOTE_PLAY, DSP, 0u);
+    VoiceNotePlayHandler.handleParam(finished);
+    EXPECT_EQ(VoiceNoteTimerHandler.mode(), CVoiceNoteTimerHandler::NONE);
 }
 
 TEST_F(CVoiceNoteHandlersTest, DeleteForgetsTheNoteAndRemovesItsFile)
