@@ -14,6 +14,7 @@
 #include "testing/DatagramPeer.h"
 #include "threads/sockets/SocketPaths.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Qor_Engine::SimPeers
@@ -55,6 +57,7 @@ constexpr uint32_t WIRE_POPUP_OPEN = 159;
 constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
 constexpr uint32_t WIRE_SAVE_DIALOG_RESPONSE = 271;
 constexpr uint32_t WIRE_MEASUREMENT_OVERLOAD = 222;
+constexpr uint32_t WIRE_PROJECT_NAME_SAVE = 247;
 
 // SAVE_DIALOG_RESPONSE values: the button the user pressed.
 constexpr uint32_t POPUP_BUTTON_CANCEL = 1;
@@ -144,6 +147,8 @@ public:
     bool isSynced() const { return m_bSynced; }
     // A setting of the system service's own, as it sends a change.
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+    // The project the fetch answers; none unless set before the program starts.
+    void setProject(std::string strProject) { m_strProject = std::move(strProject); }
 
     // The program's reports of the medium's size and free space, in bytes.
     struct SStorageInfo
@@ -188,6 +193,13 @@ private:
         else if ((u32Wire == WIRE_STORAGE_DEVICE_CURRENT || u32Wire == WIRE_STORAGE_DEVICE_SD_CARD) &&
                  !m_strCardFolder.empty())
             m_Pair.send(u32Wire, sdCardItem());
+        else if (u32Wire == WIRE_PROJECT_NAME_SAVE && !m_strProject.empty())
+        {
+            // The 116-byte text record, zero-terminated.
+            std::vector<uint8_t> text(116, 0);
+            std::memcpy(text.data(), m_strProject.data(), std::min<std::size_t>(m_strProject.size(), 115));
+            m_Pair.send(u32Wire, text);
+        }
     }
 
     // A mounted SD card with its real size and free space.
@@ -208,6 +220,7 @@ private:
 
     CPairEnd m_Pair;
     std::string m_strCardFolder;
+    std::string m_strProject;
     bool m_bAnnounced = false;
     bool m_bSynced = false;
     std::vector<SStorageInfo> m_StorageInfo;

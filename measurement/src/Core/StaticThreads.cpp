@@ -68,6 +68,7 @@
 #include "recording/FirmwareVersion.h"
 #include "recording/ProjectsFolderName.h"
 #include "recording/RecordingWriters.h"
+#include "recording/ResultFileTriggers.h"
 #include "recording/AcousticsRecordingServices.h"
 #include "recording/AccessoryExplorer/ThreadAccessoryExplorer.h"
 #include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
@@ -751,8 +752,12 @@ CRecordingFileServices& RecordingFileServices()
 {
     return static_cast<CRecordingFileServices&>(RecordingNeighbours().services);
 }
-// What the recording thread drives of the writers not built yet.
-CReportEndServicesItf& ReportEndServices() { return StandIn::ReportEndServices; }
+// The result file and voice note at the end of a reverberation-time report.
+CReportEndServicesItf& ReportEndServices()
+{
+    static CReportEndServices s_Services(static_cast<CWaveFileWriter&>(RecordingNeighbours().waveFile).file());
+    return s_Services;
+}
 
 SRecordingNeighbours& RecordingNeighbours()
 {

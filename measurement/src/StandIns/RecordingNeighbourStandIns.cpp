@@ -30,25 +30,4 @@ unsigned CRecordingServicesStandIn::handle(const char* pszHandler, const CStdMsg
         CThrdRecording::sendCloseResponse(msg.getSource(), true);
     return 0;
 }
-CReportEndServicesStandIn StandIn::ReportEndServices;
-
-bool CReportEndServicesStandIn::writeRT60ZelFile(const CRecordingPathSetup::SData&)
-{
-    ZEL_LOG(DEBUG, "writeRT60ZelFile stand-in");
-    ++m_u32ZelFiles;
-    return m_bResult;
-}
-
-bool CReportEndServicesStandIn::writeRT60ZelMsFile(const CRecordingPathSetup::SData&)
-{
-    ZEL_LOG(DEBUG, "writeRT60ZelMsFile stand-in");
-    ++m_u32ZelMsFiles;
-    return m_bResult;
-}
-
-void CReportEndServicesStandIn::moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData&)
-{
-    ZEL_LOG(DEBUG, "moveTemporaryVoiceMicWaveFileToDestination stand-in");
-    ++m_u32VoiceNotes;
-}
 }  // namespace Qor_Engine

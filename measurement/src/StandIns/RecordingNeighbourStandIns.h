@@ -23,25 +23,4 @@ public:
     void onTopProjectsFolder(const CStdMsg&) override {}
     unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
 };
-
-// The result files of a reported measurement are not written yet: each
-// write logs that it was asked, is counted and answers m_bResult; the open
-// flags pass unchanged.
-class CReportEndServicesStandIn final : public CReportEndServicesItf
-{
-public:
-    unsigned getOvwrtFlag(const CRecordingPathSetup::SData&, unsigned flags) override { return flags; }
-    bool writeRT60ZelFile(const CRecordingPathSetup::SData& setup) override;
-    bool writeRT60ZelMsFile(const CRecordingPathSetup::SData& setup) override;
-    void moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup) override;
-    unsigned m_u32ZelFiles = 0;
-    unsigned m_u32ZelMsFiles = 0;
-    unsigned m_u32VoiceNotes = 0;
-    bool m_bResult = true;
-};
 }  // namespace Qor_Engine
-
-namespace Qor_Engine::StandIn
-{
-extern CReportEndServicesStandIn ReportEndServices;
-}  // namespace Qor_Engine::StandIn

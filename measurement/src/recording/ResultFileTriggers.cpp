@@ -3,6 +3,7 @@
 #include "Core/Recording/ResultFileTableNames.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/MeasFunction.h"
+#include "recording/RecordingWaveFile.h"
 #include "recording/ZelFile.h"
 
 #include <vector>
@@ -74,5 +75,12 @@ bool writeSiZelFile(const CRecordingPathSetup::SData& setup)
 {
     CZelSiFile file(TbnZelSiFile, getOvwrtFlag(setup, CFileCtrlBase::FLAG_CURRENT_FUNCTION));
     return file.writeTables(setup, TbnZelSiFile);
+}
+
+void CReportEndServices::moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup)
+{
+    // A measurement without a voice note has nothing to move; the wave file
+    // logs what it could not.
+    (void)m_Wave.moveTemporaryVoiceMicWaveFileToDestination(setup);
 }
 }  // namespace Qor_Engine

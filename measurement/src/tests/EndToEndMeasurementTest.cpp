@@ -16,6 +16,8 @@
 #include "CParams.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/LevelTypes.h"
+#include "ValueSets/RecordingSelections.h"
+#include "recording/tests/ChecksumVerifier.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
@@ -30,8 +32,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mqueue.h>
 #include <sstream>
@@ -755,3 +759,227 @@ TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
+// A measurement of the tone logged each second for ten seconds and saved
+// automatically into project "MyProject", with the settings the function
+// adds; the program has ended when it returns.
+class CEndToEndLoggingTest : public CEndToEndMeasurementTest
+{
+protected:
+    static constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
+    static constexpr uint32_t WIRE_AUTO_SAVE_MODE = 233;
+
+    void logAndSave(const std::function<void()>& fnSettings)
+    {
+        writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
+        m_strSettings = zeltest::writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
+        std::ofstream(m_strSettings, std::ios::app)
+            << "result_file_key_block = " << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
+        m_SystemService.setProject("MyProject");
+        startProgram();
+        const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+        if (log().find("Failed to create queue") != std::string::npos)
+        {
+            m_bNoQueues = true;
+            return;
+        }
+        ASSERT_TRUE(bOpen) << log();
+
+        // A log row each second; the measurement saved without asking (the
+        // system service owns the auto-save mode).
+        using Qor_Engine::CAutoSaveMode;
+        using Qor_Engine::CRecordingInterval;
+        ASSERT_TRUE(
+            m_Display.set(WIRE_SLM_RECORDING_INTERVAL_UI, CRecordingInterval::m_u32IdTable[CRecordingInterval::SEC1]));
+        ASSERT_TRUE(m_SystemService.set(WIRE_AUTO_SAVE_MODE, CAutoSaveMode::m_u32IdTable[CAutoSaveMode::ON]));
+        fnSettings();
+        pump(500ms);
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+        ASSERT_TRUE(
+            pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+            << historyText(m_Display.runStatusHistory()) << "\n"
+            << log();
+        const auto runningSince = Clock::now();
+        ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
+
+        // The stop saves at once; the notice closes itself, and the run ends
+        // once the report's files are closed.
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+        auto nextAsk = Clock::now() + 1s;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (Clock::now() >= nextAsk)
+                {
+                    m_Display.request(WIRE_RUN_STATUS);
+                    nextAsk = Clock::now() + 1s;
+                }
+                return m_Display.runStatus() == RUN_STATUS_STOPPED;
+            },
+            kStopDeadline + 10s))
+            << historyText(m_Display.runStatusHistory()) << "\n"
+            << log();
+        m_pProgram->signal(SIGTERM);
+        ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    }
+
+    std::string m_strSettings;
+    bool m_bNoQueues = false;
+};
+
+// A logged and automatically saved measurement leaves its files on the card:
+// the level log of every second, the report, the result file, each text file
+// with a verifying checksum, and no hidden file left behind.
+TEST_F(CEndToEndLoggingTest, ALoggedMeasurementLeavesItsLogReportAndResultFileInTheProject)
+{
+    namespace fs = std::filesystem;
+    logAndSave([] {});
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    const std::string& strSettings = m_strSettings;
+
+    // "B7R-<serial>_Projects/MyProject/<date>_SLM_0001/".
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+            entry.path().parent_path().filename() == "MyProject" &&
+            entry.path().parent_path().parent_path().filename().string().starts_with("B7R-") &&
+            entry.path().parent_path().parent_path().filename().string().ends_with("_Projects"))
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u) << log();
+    const std::string strName = folders[0].filename().string();
+    EXPECT_EQ(strName.size(), std::string("YYYY-MM-DD_SLM_0001").size()) << strName;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_regular_file())
+            files.push_back(fs::relative(entry.path(), folders[0]).string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& strFile : files)
+        EXPECT_NE(fs::path(strFile).filename().string().front(), '.') << "a hidden file is left: " << strFile;
+    const fs::path logFile = folders[0] / (strName + "_Log.txt");
+    const fs::path reportFile = folders[0] / (strName + "_Report.txt");
+    const fs::path resultFile = folders[0] / (strName + ".zel");
+    for (const fs::path& file : {logFile, reportFile, resultFile})
+        ASSERT_TRUE(fs::exists(file)) << file << " missing; files: " << testing::PrintToString(files) << "\n" << log();
+    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), strSettings), "OK\n");
+    EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), strSettings), "OK\n");
+    const zeltest::SCommandResult tables = zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) +
+                                                             " 'select name from sqlite_master where type=\"table\"'");
+    EXPECT_NE(tables.strOutput.find("core_settings\n"), std::string::npos) << tables.strOutput;
+    EXPECT_NE(tables.strOutput.find("SlmData\n"), std::string::npos) << tables.strOutput;
+
+    // The LAeq column of every row of the log: the tone's 94 dB.
+    const zeltest::SPythonResult laeq = zeltest::runPythonScript(R"(
+import sys
+lines = open(sys.argv[1], encoding='latin-1', newline='').read().split('\r\n')
+header = next(i for i, l in enumerate(lines) if [f.strip() for f in l.split('\t')].count('LAeq') == 1)
+col = [f.strip() for f in lines[header].split('\t')].index('LAeq')
+width = len(lines[header].split('\t'))
+values = []
+for l in lines[header + 1:]:
+    f = l.split('\t')
+    if len(f) != width:
+        if values: break
+        continue
+    try: values.append(float(f[col].replace(',', '.')))
+    except ValueError: pass
+print(len(values), min(values), max(values))
+)",
+                                                                 {logFile.string()});
+    ASSERT_EQ(laeq.iExitCode, 0) << laeq.strOutput << "\n"
+                                 << zeltest::runShell("cat " + zeltest::shellQuoted(logFile.string())).strOutput;
+    std::istringstream in(laeq.strOutput);
+    unsigned u32Rows = 0;
+    double dMin = 0.0;
+    double dMax = 0.0;
+    in >> u32Rows >> dMin >> dMax;
+    EXPECT_GE(u32Rows, 9u) << laeq.strOutput;
+    EXPECT_NEAR(dMin, 94.0, 0.1) << laeq.strOutput;
+    EXPECT_NEAR(dMax, 94.0, 0.1) << laeq.strOutput;
+}
+
+// The same measurement under the noise-monitoring folder structure with the
+// binary log beside the text log: its files lie under
+// "NoiseMonitoring/YYYY/MM/" of the UTC date, and every block of the binary
+// log holds the text log's row in tenths of a decibel.
+TEST_F(CEndToEndLoggingTest, ANoiseMonitoringLogHoldsTheTextLogsRowsInItsBinaryBlocks)
+{
+    constexpr uint32_t WIRE_SLM_RECORDING_FOLDER_STRUCTURE = 360;
+    constexpr uint32_t WIRE_SLM_RECORDING_LOGFILE_FORMAT = 481;
+    namespace fs = std::filesystem;
+    using Qor_Engine::CRecordingFolderStructure;
+    using Qor_Engine::CRecordingLogFileFormat;
+    logAndSave([&] {
+        ASSERT_TRUE(
+            m_Display.set(WIRE_SLM_RECORDING_FOLDER_STRUCTURE,
+                          CRecordingFolderStructure::m_u32IdTable[CRecordingFolderStructure::NOISE_MONITORING]));
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_RECORDING_LOGFILE_FORMAT,
+                                  CRecordingLogFileFormat::m_u32IdTable[CRecordingLogFileFormat::TEXT_TSV_BINARY]));
+    });
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char szMonth[32];
+    std::snprintf(szMonth, sizeof(szMonth), "%04d/%02d", utc.tm_year + 1900, utc.tm_mon + 1);
+    std::vector<fs::path> logs;
+    std::vector<fs::path> binaries;
+    std::string strAll;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+    {
+        const std::string strPath = entry.path().string();
+        strAll += fs::relative(entry.path(), m_CardFolder).string() + "\n";
+        if (!entry.is_regular_file() ||
+            strPath.find(std::string("/NoiseMonitoring/") + szMonth + "/") == std::string::npos)
+            continue;
+        const std::string strMeasurement = entry.path().parent_path().filename().string();
+        if (entry.path().filename() == strMeasurement + "_Log.txt")
+            logs.push_back(entry.path());
+        else if (strPath.ends_with(".sld"))
+            binaries.push_back(entry.path());
+    }
+    ASSERT_EQ(logs.size(), 1u) << strAll;
+    ASSERT_EQ(binaries.size(), 1u) << strAll;
+    EXPECT_EQ(zeltest::verifyChecksum(logs[0].string(), m_strSettings), "OK\n");
+
+    // The text rows by column after date, time and timer; the blocks'
+    // levels from offset 20 of each block, in the order of the signals.
+    const zeltest::SPythonResult compared = zeltest::runPythonScript(R"(
+import struct, sys
+lines = open(sys.argv[1], encoding='latin-1', newline='').read().split('\r\n')
+header = next(i for i, l in enumerate(lines) if l.startswith('\tDate'))
+width = len(lines[header].split('\t'))
+rows = []
+for l in lines[header + 2:]:
+    f = l.split('\t')
+    if len(f) != width: break
+    rows.append([x.strip() for x in f[4:]])
+b = open(sys.argv[2], 'rb').read()
+u32 = lambda o: struct.unpack_from('<I', b, o)[0]
+assert b[2080:2084] == b'FACT' and b[4088:4092] == b'DATA'
+size = struct.unpack_from('<H', b, 22)[0]
+blocks, data, signals = u32(2088), u32(4092), u32(2096 + 40)
+print('fact x size = data:', blocks * size == data, 'blocks = rows:', blocks == len(rows), 'signals in columns:', 0 < signals <= len(rows[0]))
+worst = 0.0
+for k, row in enumerate(rows[:blocks]):
+    codes = struct.unpack_from('<%dH' % signals, b, 4096 + k * size + 20)
+    for text, code in zip(row, codes):
+        if text == '-.-':
+            assert code == 0xFFFF, (k, text, code)
+        else:
+            worst = max(worst, abs(code / 10.0 - float(text.replace(',', '.'))))
+print('within 0.1 dB:', worst <= 0.1 + 1e-9, len(rows), blocks)
+)",
+                                                                     {logs[0].string(), binaries[0].string()});
+    ASSERT_EQ(compared.iExitCode, 0) << compared.strOutput;
+    EXPECT_NE(compared.strOutput.find("fact x size = data: True blocks = rows: True signals in columns: True\n"),
+              std::string::npos)
+        << compared.strOutput;
+    EXPECT_NE(compared.strOutput.find("within 0.1 dB: True"), std::string::npos) << compared.strOutput;
+}

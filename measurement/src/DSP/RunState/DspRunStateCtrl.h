@@ -145,8 +145,11 @@ public:
     uint32_t getCycleCount() const { return m_u32CycleCount; }
     const CDSPReportingUTCStartTime& getReportTimes() const { return m_ReportTimes; }
 
-private:
+    // The cleared measurement overload, sent once before anything else the
+    // control tells the core.
     void announceOverloadOnce();
+
+private:
     void changeState(EState eState) { m_eState = eState; }
     bool takeStop();
     bool takePending(COnCoreRunstatEvent::Enum eEvent);

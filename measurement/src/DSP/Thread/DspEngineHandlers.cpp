@@ -50,6 +50,9 @@ void CDspMeasFunction::handleParam(CStdMsg& msg)
         return;
     }
     const auto eFunction = static_cast<CMeasFunction::Enum>(u32Function);
+    // The overload of a result the core loads with the set-up must not be
+    // cleared by the start-up's first announcement after it.
+    DSPSLMRunState.announceOverloadOnce();
     DSPSetupCtrl.requestSetup(CMeasFunction::m_eDspSetupParamTable[eFunction]);
     if (eFunction == CMeasFunction::SOUND_INSULATION)
         return;  // the level meter's chain stays in place

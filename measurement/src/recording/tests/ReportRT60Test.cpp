@@ -8,7 +8,10 @@
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "ScopedTz.h"
-#include "StandIns/RecordingNeighbourStandIns.h"
+#include "Core/Recording/DataBlobModel.h"
+#include "Core/Recording/ResultDbTable.h"
+#include "DataBase/ParamDbInterface.h"
+#include "PythonOracle.h"
 #include "recording/RecordingPath.h"
 #include "recording/tests/ChecksumVerifier.h"
 #include "FileSizeLimit.h"
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace zeltest
@@ -69,7 +73,23 @@ protected:
         setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
         RuntimeEnv::reload();
         watchQueue(m_Core);
-        StandIn::ReportEndServices = CReportEndServicesStandIn();
+        m_strSettings = writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
+        std::ofstream(m_strSettings, std::ios::app)
+            << "result_file_key_block = " << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
+
+        // What the core keeps of the measurement: its settings, its cycles
+        // and the series, which the result file copies.
+        const std::string strCore = m_Root / CResultDbTable::CORE_DATABASE;
+        CParamDbInterface coreSettings(strCore.c_str(), "core_settings");
+        const uint32_t u32Value = 7;
+        coreSettings.SetParam(1, &u32Value, sizeof(u32Value));
+        for (const char* pszTable : {"Rt60CyclesHeader", "Rt60CyclesData", "Rt60SeriesHeader", "Rt60SeriesData"})
+        {
+            CDataBlobModel table(pszTable);
+            const std::string strRecord = std::string(pszTable) + " record";
+            table.Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                            static_cast<int>(strRecord.size()));
+        }
 
         CRt60ReportSetup::SData& s = m_Setup;
         s.PathSetup.CreateTime = kStartMs;
@@ -190,17 +210,31 @@ protected:
         const std::vector<fs::path> found = reports();
         return found.size() == 1 ? readFile(found[0]) : std::string("no single report");
     }
+    // The result files below the card with the tables each holds.
+    std::map<std::string, std::string> resultFiles() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / kMount))
+        {
+            const std::string strName = entry.path().filename().string();
+            if (strName.ends_with(".zel") || strName.ends_with(".zelms"))
+                found[fs::relative(entry.path(), m_Root / kMount).string()] =
+                    runCommand("sqlite3 " + shellQuoted(entry.path().string()) +
+                               " 'select name from sqlite_master where type=\"table\" order by rowid'");
+        }
+        return found;
+    }
     static bool workFolderFileExists() { return fs::exists(RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname)); }
 
     CScopedTz m_Tz{"Europe/Berlin"};
     std::unique_ptr<CThrdRecording> m_pThread;
     CRt60ReportSetup::SData m_Setup{};
+    std::string m_strSettings;
     CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 
 TEST_F(CReportRT60Test, DecaysOfAnOctaveReportWithT20AndEdt)
 {
-    const fs::path settings = writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
     deliver(CParams::RT60_REPORT_SETUP, m_Setup);
     EXPECT_EQ(m_pThread->rt60ReportingState(), 1u);
     EXPECT_TRUE(workFolderFileExists());
@@ -211,9 +245,9 @@ TEST_F(CReportRT60Test, DecaysOfAnOctaveReportWithT20AndEdt)
     EXPECT_EQ(m_pThread->rt60ReportingState(), 0u);
     EXPECT_EQ(m_pThread->targetResponseSetupCount(), 0u);
     EXPECT_EQ(m_pThread->mountPathSetupCount(), 0u);
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32ZelFiles, 1u);
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32ZelMsFiles, 0u);
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32VoiceNotes, 1u);
+    EXPECT_EQ(resultFiles(), (std::map<std::string, std::string>{
+                                 {"B7R-XXXXX_Projects/P/2024-05-01_RT_0003/2024-05-01_RT_0003.zel",
+                                  "core_settings\nRt60CyclesHeader\nRt60CyclesData\n"}}));
     EXPECT_FALSE(workFolderFileExists());
 
     const std::string strReport = report();
@@ -243,7 +277,7 @@ TEST_F(CReportRT60Test, DecaysOfAnOctaveReportWithT20AndEdt)
     EXPECT_NE(strReport.find(strHeader + strDecay1 + strDecay2 + strAverage + "\r\n\r\n#CheckSum\r\n"),
               std::string::npos)
         << strReport;
-    EXPECT_EQ(verifyChecksum(reports().at(0).string(), settings.string()), "OK\n");
+    EXPECT_EQ(verifyChecksum(reports().at(0).string(), m_strSettings), "OK\n");
 }
 
 TEST_F(CReportRT60Test, ASeriesHasNoTimeSectionAndAUsedColumn)
@@ -255,8 +289,10 @@ TEST_F(CReportRT60Test, ASeriesHasNoTimeSectionAndAUsedColumn)
     deliver(CParams::RT60_MEAS_SERIES_REP_POSITION, position(2, false));
     deliver(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, position(0, true));
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 0}}));
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32ZelMsFiles, 1u);
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32ZelFiles, 0u);
+    const std::map<std::string, std::string> files = resultFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files.begin()->first.ends_with(".zelms")) << files.begin()->first;
+    EXPECT_EQ(files.begin()->second, "core_settings\nRt60SeriesHeader\nRt60SeriesData\n");
     // The series goes on: where it writes stays known.
     EXPECT_TRUE(workFolderFileExists());
 
@@ -309,7 +345,7 @@ TEST_F(CReportRT60Test, OutOfOrderMessagesAreLoggedAndAnAbortAnswersZero)
     EXPECT_EQ(m_pThread->rt60ReportingState(), 0u);
     EXPECT_EQ(m_pThread->targetResponseSetupCount(), 0u);
     EXPECT_EQ(m_pThread->mountPathSetupCount(), 0u);
-    EXPECT_EQ(StandIn::ReportEndServices.m_u32ZelFiles, 0u);
+    EXPECT_TRUE(resultFiles().empty());
     EXPECT_NE(report().find("#CheckSum\r\n"), std::string::npos);
 }
 
@@ -347,7 +383,9 @@ TEST_F(CReportRT60Test, ALostAverageRowOrResultFileIsNoSuccess)
     }
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));
 
-    StandIn::ReportEndServices.m_bResult = false;
+    // The core lost the cycles' table: the result file cannot be written.
+    runCommand("sqlite3 " + shellQuoted((m_Root / CResultDbTable::CORE_DATABASE).string()) +
+               " 'drop table Rt60CyclesHeader'");
     deliver(CParams::RT60_REPORT_SETUP, m_Setup);
     deliver(CParams::RT60_REPORT_AVERAGE, cycle(0, 0));
     EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));

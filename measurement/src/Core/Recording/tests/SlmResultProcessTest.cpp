@@ -1,5 +1,6 @@
 // ZelNonTA as a process with a level-meter result left in its core database
-// by an earlier run: the signal processing gets it back with its set-up.
+// by an earlier run: the signal processing gets it back with its set-up, and
+// the displays read its overload.
 
 #include "Core/Recording/SlmResultDataStorage.h"
 #include "ProgramProcess.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -89,4 +91,15 @@ TEST_F(CSlmResultProcessTest, AStoredResultIsLoadedAtStart)
     EXPECT_NE(strErr.find("Stored SLM result loaded and sent to the signal processing"), std::string::npos) << strErr;
     EXPECT_EQ(strErr.find("Loading SLM temp result failed"), std::string::npos) << strErr;
     EXPECT_LT(strErr.find("Stored SLM result loaded"), strErr.find("start-up synchronisation complete")) << strErr;
+
+    // The overload of the loaded result is what a display asking now reads.
+    const unsigned answers = m_Display.count(WIRE_MEASUREMENT_OVERLOAD);
+    ASSERT_TRUE(m_Display.request(WIRE_MEASUREMENT_OVERLOAD));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(WIRE_MEASUREMENT_OVERLOAD) > answers; }, kAnswerDeadline))
+        << m_pProgram->err();
+    const std::vector<uint8_t> overload = *m_Display.last(WIRE_MEASUREMENT_OVERLOAD);
+    ASSERT_EQ(overload.size(), 4u);
+    uint32_t u32Overload = 0;
+    std::memcpy(&u32Overload, overload.data(), 4);
+    EXPECT_EQ(u32Overload, 1u);
 }

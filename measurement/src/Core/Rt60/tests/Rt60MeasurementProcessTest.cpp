@@ -19,6 +19,7 @@
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
+#include "keystore/ProtectedSettings.h"
 #include "ProgramProcess.h"
 #include "tests/TestProcessRoot.h"
 
@@ -192,5 +193,127 @@ TEST_F(CRt60MeasurementProcessTest, AnInterruptedSignalStoresTheDecayTimeItWasMa
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
     EXPECT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+}
+}  // namespace
+
+namespace
+{
+// The average row of the report: per octave band the T30 and T20 columns and
+// the band's status letters (the second and third character of its status
+// column, blanks as "_"), as lines "<measure> <values>" and "status
+// <letters>".
+const char* const kReportedAverage = R"(
+import sys
+lines = open(sys.argv[1], encoding='latin-1', newline='').read().split('\r\n')
+names = next(l for l in lines if l.startswith('\tComment')).split('\t')
+average = next(l for l in lines if '\t av    \t' in l).split('\t')
+for measure in ('T30', 'T20'):
+    print(measure, ' '.join(average[i].strip() for i, n in enumerate(names) if n.strip() == measure))
+print('status', ' '.join(average[i][1:3].replace(' ', '_') for i, n in enumerate(names) if n.strip() == 'Status'))
+)";
+
+// Saved automatically: the report of the measurement gives T30 and T20 of
+// the decay in every octave band with the status letters of a good measure,
+// and the result file opens with the cycles' tables.
+TEST_F(CRt60MeasurementProcessTest, AnAutomaticallySavedMeasurementReportsTheDecayTimeAndKeepsItsResultFile)
+{
+    constexpr uint32_t WIRE_AUTO_SAVE_MODE = 233;
+    constexpr uint32_t AUTO_SAVE_AUTOMATIC = 2;
+    constexpr uint32_t WIRE_RT60_RESULT_SELECT_T30 = 391;
+    namespace fs = std::filesystem;
+    const zeltest::SCommandResult made =
+        zeltest::runShell("/usr/bin/python3 -c " + zeltest::shellQuoted(kInterruptedTones) + " " +
+                          zeltest::shellQuoted(m_CaptureFile.string()) + " 90 90 0.02 0.8 2>&1");
+    ASSERT_EQ(made.iExitCode, 0) << made.strOutput;
+    // The keys that sign the report and the result file.
+    const fs::path settings = m_Root / Qor_Engine::ProtectedSettings::FILE_PATHNAME;
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << "text_checksum_key_secret = " << std::string(64, '1')
+                            << "\ntext_checksum_iv = " << std::string(32, '2')
+                            << "\nresult_file_key_block = " << std::string(64, '3')
+                            << "\nresult_file_fixed_bytes = 0102030405060708\n";
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, 40s);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_SystemService.set(WIRE_MEAS_FUNCTION, MEAS_FUNCTION_REVERBERATION_TIME));
+    ASSERT_TRUE(m_SystemService.set(WIRE_AUTO_SAVE_MODE, AUTO_SAVE_AUTOMATIC));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(WIRE_RT60_RESULT_TABLE) >= 1; }, 10s)) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_RT60_MINIMUM_TRIGGER_LEVEL, std::bit_cast<uint32_t>(70.0f)));
+    // T30 reported beside T20.
+    ASSERT_TRUE(m_Display.set(WIRE_RT60_RESULT_SELECT_T30, 1));
+    pumpUntil([] { return false; }, 500ms);
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, 30s)) << log();
+    pumpUntil([] { return false; }, 21s);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    // Saved without asking; the notice closes itself after its seconds.
+    auto nextAsk = Clock::now() + 1s;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_RUN_STATUS);
+                nextAsk = Clock::now() + 1s;
+            }
+            return m_Display.runStatus() == RUN_STATUS_STOPPED;
+        },
+        30s))
+        << log();
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+
+    std::vector<fs::path> reports;
+    std::vector<fs::path> results;
+    std::string strAll;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Root / "/media/SdCard1"))
+    {
+        strAll += entry.path().string() + "\n";
+        const std::string strName = entry.path().filename().string();
+        if (strName.ends_with("_RT_0001_Report.txt"))
+            reports.push_back(entry.path());
+        else if (strName.ends_with("_RT_0001.zel"))
+            results.push_back(entry.path());
+    }
+    ASSERT_EQ(reports.size(), 1u) << strAll << log();
+    ASSERT_EQ(results.size(), 1u) << strAll;
+
+    const zeltest::SPythonResult reported = zeltest::runPythonScript(kReportedAverage, {reports[0].string()});
+    ASSERT_EQ(reported.iExitCode, 0) << reported.strOutput;
+    std::istringstream lines(reported.strOutput);
+    for (const char* pszMeasure : {"T30", "T20"})
+    {
+        SCOPED_TRACE(pszMeasure);
+        std::string strName;
+        lines >> strName;
+        EXPECT_EQ(strName, pszMeasure) << reported.strOutput;
+        for (int i = 0; i < 8; ++i)
+        {
+            double dValue = 0.0;
+            lines >> dValue;
+            EXPECT_NEAR(dValue, 0.80, 0.02) << "band " << i << "\n" << reported.strOutput;
+        }
+    }
+    // The bands' status letters of T30 and T20 read "-": measured, no fault.
+    std::string strStatus;
+    lines >> strStatus;
+    EXPECT_EQ(strStatus, "status") << reported.strOutput;
+    for (int i = 0; i < 8; ++i)
+    {
+        std::string strLetters;
+        lines >> strLetters;
+        EXPECT_EQ(strLetters, "--") << "band " << i << "\n" << reported.strOutput;
+    }
+
+    const zeltest::SCommandResult tables = zeltest::runShell("sqlite3 " + zeltest::shellQuoted(results[0].string()) +
+                                                             " 'select name from sqlite_master order by rowid'");
+    EXPECT_EQ(tables.iExitCode, 0);
+    EXPECT_NE(tables.strOutput.find("Rt60CyclesData"), std::string::npos) << tables.strOutput;
 }
 }  // namespace
