@@ -46,6 +46,13 @@ bool CReportEndServicesStandIn::writeRT60ZelMsFile(const CRecordingPathSetup::SD
     return m_bResult;
 }
 
+bool CReportEndServicesStandIn::writeStipaZelFile(const CRecordingPathSetup::SData&)
+{
+    ZEL_LOG(DEBUG, "writeStipaZelFile stand-in");
+    ++m_u32StipaZelFiles;
+    return m_bResult;
+}
+
 void CReportEndServicesStandIn::moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData&)
 {
     ZEL_LOG(DEBUG, "moveTemporaryVoiceMicWaveFileToDestination stand-in");

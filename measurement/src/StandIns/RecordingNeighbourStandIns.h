@@ -33,9 +33,11 @@ public:
     unsigned getOvwrtFlag(const CRecordingPathSetup::SData&, unsigned flags) override { return flags; }
     bool writeRT60ZelFile(const CRecordingPathSetup::SData& setup) override;
     bool writeRT60ZelMsFile(const CRecordingPathSetup::SData& setup) override;
+    bool writeStipaZelFile(const CRecordingPathSetup::SData& setup) override;
     void moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup) override;
     unsigned m_u32ZelFiles = 0;
     unsigned m_u32ZelMsFiles = 0;
+    unsigned m_u32StipaZelFiles = 0;
     unsigned m_u32VoiceNotes = 0;
     bool m_bResult = true;
 };

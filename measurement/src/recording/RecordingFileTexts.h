@@ -46,6 +46,13 @@ public:
     static constexpr const char* m_pszMeStpResolution = "\tResolution:     \t";
     static constexpr const char* m_pszMeStpStipaEdition = "\tIEC 60268-16:   \t";
     static constexpr const char* m_pszMeStpMarkers = "\tMarkers:        \t";
+    // The ambient noise added to a speech-intelligibility result.
+    static constexpr const char* m_pszAmbientNoiseTitle = "\r\n# Ambient Noise to add\r\n";
+    static constexpr const char* m_pszAmbientNoiseMethod = "\tSet Method:     \t";
+    static constexpr const char* m_pszAmbientNoiseTimeStamp = "\tSet Time:       \t";
+    static constexpr const char* m_pszAmbientNoiseLAEQ = "\tLAeq [dB]       ";
+    static constexpr const char* m_pszAmbientNoiseBand = "\tBand [Hz]       ";
+    static constexpr const char* m_pszAmbientNoiseLZEQ = "\tLZeq [dB]       ";
     static constexpr const char* m_pszMeTimeStart = "\tStart:          \t";
     static constexpr const char* m_pszMeTimeStop = "\tStop:           \t";
     static constexpr const char* m_pszFmtMeSetupRow = "%s%s\r\n";

@@ -60,10 +60,6 @@ constexpr SForwardRow kaForwardRows[] = {
     {CParams::SI_REPORT_RESULT_LINE, "onSiReportResult"},
     {CParams::SI_FINAL_RESULT, "onSiReportFinalResult"},
     {CParams::SI_STORE_T2_CYCLES_TO_REPORT, "onSiT2CyclesTrigger"},
-    {CParams::STIPA_REPORT_SETUP, "onStipaReportSetup"},
-    {CParams::STIPA_REPORT_CYCLE, "onStipaReportCycle"},
-    {CParams::STIPA_REPORT_AVERAGE, "onStipaReportAverage"},
-    {CParams::STIPA_REPORT_ABORT, "onStipaReportAbort"},
     {CParams::SOH_RECORDING_STREAM_DATA, "onMsgSohStreamData"},
     {CParams::STREAMING_CHANNEL_CLOSED, "onStreamingChannelClosed"},
     {CParams::STREAMING_QUERY_DATA, "onStreamingQueryData"},
@@ -139,9 +135,14 @@ void CThrdRecording::registerMessageHandlers()
     registerFn(CParams::RT60_MEAS_SERIES_REP_SETUP, &CThrdRecording::onRT60ReportSetup);
     registerFn(CParams::RT60_MEAS_SERIES_REP_POSITION, &CThrdRecording::onRT60ReportSeriesCycle);
     registerFn(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, &CThrdRecording::onRT60ReportSeriesAverage);
+    // The speech-intelligibility report.
+    registerFn(CParams::STIPA_REPORT_SETUP, &CThrdRecording::onStipaReportSetup);
+    registerFn(CParams::STIPA_REPORT_CYCLE, &CThrdRecording::onStipaReportCycle);
+    registerFn(CParams::STIPA_REPORT_AVERAGE, &CThrdRecording::onStipaReportAverage);
+    registerFn(CParams::STIPA_REPORT_ABORT, &CThrdRecording::onStipaReportAbort);
     for (const SForwardRow& row : kaForwardRows)
         registerFn(row.eId, &CThrdRecording::forwardToServices);
-    static_assert(std::size(kaForwardRows) + 36 == ROWS_N);
+    static_assert(std::size(kaForwardRows) + 40 == ROWS_N);
 }
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)

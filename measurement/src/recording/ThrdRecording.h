@@ -11,6 +11,7 @@
 #include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/ReportRT60.h"
+#include "recording/ReportStipa.h"
 #include "recording/WidebandRecordingFile.h"
 #include "threads/ThreadQueueDispatch.h"
 
@@ -113,6 +114,9 @@ public:
     // 1 while a reverberation-time report is open.
     unsigned rt60ReportingState() const { return m_u32RT60Reporting; }
     CReportRT60& rt60Report() { return m_ReportRT60; }
+    // 1 while a speech-intelligibility report is open.
+    unsigned stipaReportingState() const { return m_u32StipaReporting; }
+    CReportStipa& stipaReport() { return m_ReportStipa; }
 
 protected:
     void _run() override;
@@ -173,6 +177,16 @@ private:
     // A failed header or row: logged by the caller; the file closed, the
     // failure answered once, the report left running until its end.
     void failRT60Report(EThreadXID eTarget);
+    // The speech-intelligibility report (ThrdRecordingStipa.cpp).
+    unsigned onStipaReportSetup(const CStdMsg& msg);
+    unsigned onStipaReportCycle(const CStdMsg& msg);
+    unsigned onStipaReportAverage(const CStdMsg& msg);
+    unsigned onStipaReportAbort(const CStdMsg& msg);
+    bool openStipaReportFiles(const CStipaReportSetup::SData& setup, unsigned flags);
+    bool writeStipaReportfileHeaders(const CStipaReportSetup::SData& setup);
+    void closeStipaReportFiles();
+    void doStipaReportEnd(EThreadXID eSender, const CStipaReportSetup::SData& setup, bool bRowsOk);
+    void failStipaReport(EThreadXID eTarget);
     // A row whose handling another part specifies.
     unsigned forwardToServices(const CStdMsg& msg);
 
@@ -210,6 +224,8 @@ private:
     CMeasSeriesResume m_MeasSeriesResume;
     CReportRT60 m_ReportRT60;
     unsigned m_u32RT60Reporting = 0;
+    CReportStipa m_ReportStipa;
+    unsigned m_u32StipaReporting = 0;
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;
