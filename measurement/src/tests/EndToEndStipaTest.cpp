@@ -1,7 +1,8 @@
 // A STIPA measurement from the outside: ZelNonTA started as a process on the
 // simulated sound card, the synthetic STIPA signal as its input, the system
 // service choosing the function and the local display starting the
-// measurement and reading the index it shows.
+// measurement and reading the index it shows; the ASCII remote's reads and
+// sets over the remote service's data pair, played by a raw datagram peer.
 //
 // The signal: in each octave band a carrier at the band centre whose
 // intensity is modulated at the band's two frequencies with the transfer r
