@@ -331,6 +331,25 @@ TEST_F(CReportStipaTest, OutOfOrderMessagesAreLoggedAndAnAbortAnswersZero)
     EXPECT_NE(report().find("#CheckSum\r\n"), std::string::npos);
 }
 
+// A report that cannot be opened is answered with error 2 and leaves
+// nothing running.
+TEST_F(CReportStipaTest, AReportThatCannotBeOpenedIsAnsweredWithError2)
+{
+    setText(m_Setup.PathSetup.DrivePath, "/media/SdCard9");
+    deliver(CParams::STIPA_REPORT_SETUP, m_Setup);
+    EXPECT_EQ(replies(), (std::vector<std::pair<uint32_t, uint32_t>>{{0, 2}}));
+    EXPECT_EQ(m_pThread->stipaReportingState(), 0u);
+    EXPECT_EQ(m_pThread->targetResponseSetupCount(), 0u);
+    EXPECT_EQ(m_pThread->mountPathSetupCount(), 0u);
+    EXPECT_FALSE(CReportStipa::m_bStipaSetupValid);
+    EXPECT_FALSE(workFolderFileExists());
+    // The next report opens as usual.
+    setText(m_Setup.PathSetup.DrivePath, kMount);
+    deliver(CParams::STIPA_REPORT_SETUP, m_Setup);
+    EXPECT_EQ(m_pThread->stipaReportingState(), 1u);
+    EXPECT_TRUE(replies().empty());
+}
+
 // The first failure of a report is answered once; its later rows, the
 // average row included, are dropped unwritten and unanswered, and its end
 // does not answer it as a closed report.
