@@ -60,6 +60,13 @@ public:
     static constexpr const char* m_pszSiMeSetupSrcRoomVolume = "\tSource room volume:        \t";
     static constexpr const char* m_pszSiMeSetupRcvRoomVolume = "\tReceiving room volume:     \t";
     static constexpr const char* m_pszSiMeSetupAngleOfIncidence = "\tAngle of incidence:        \t";
+    // The ambient noise added to a speech-intelligibility result.
+    static constexpr const char* m_pszAmbientNoiseTitle = "\r\n# Ambient Noise to add\r\n";
+    static constexpr const char* m_pszAmbientNoiseMethod = "\tSet Method:     \t";
+    static constexpr const char* m_pszAmbientNoiseTimeStamp = "\tSet Time:       \t";
+    static constexpr const char* m_pszAmbientNoiseLAEQ = "\tLAeq [dB]       ";
+    static constexpr const char* m_pszAmbientNoiseBand = "\tBand [Hz]       ";
+    static constexpr const char* m_pszAmbientNoiseLZEQ = "\tLZeq [dB]       ";
     static constexpr const char* m_pszMeTimeStart = "\tStart:          \t";
     static constexpr const char* m_pszMeTimeStop = "\tStop:           \t";
     static constexpr const char* m_pszFmtMeSetupRow = "%s%s\r\n";

@@ -164,6 +164,7 @@ public:
     // Whether the result file was written and given its final name.
     virtual bool writeRT60ZelFile(const CRecordingPathSetup::SData& setup) = 0;
     virtual bool writeRT60ZelMsFile(const CRecordingPathSetup::SData& setup) = 0;
+    virtual bool writeStipaZelFile(const CRecordingPathSetup::SData& setup) = 0;
     virtual void moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup) = 0;
 };
 CReportEndServicesItf& ReportEndServices();

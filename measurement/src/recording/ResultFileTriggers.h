@@ -40,6 +40,10 @@ public:
     {
         return Qor_Engine::writeRT60ZelMsFile(setup);
     }
+    bool writeStipaZelFile(const CRecordingPathSetup::SData& setup) override
+    {
+        return Qor_Engine::writeStipaZelFile(setup);
+    }
     void moveTemporaryVoiceMicWaveFileToDestination(const CRecordingPathSetup::SData& setup) override;
 
 private:

@@ -56,10 +56,6 @@ constexpr SForwardRow kaForwardRows[] = {
     {CParams::VOICE_NOTE_REMOVE_FROM_DISK, "onAudioVoiceNoteDelete"},
     {CParams::VOICENOTE_PLAY_DEBUG_BLOCK_CLEAR, "onAudioVoiceNotePlayDebugBlockClear"},
     {CParams::VOICENOTE_PLAY_DEBUG_IS_BLOCK_FILLED_REQ, "onAudioVoiceNotePlayIsBlockFilledReq"},
-    {CParams::STIPA_REPORT_SETUP, "onStipaReportSetup"},
-    {CParams::STIPA_REPORT_CYCLE, "onStipaReportCycle"},
-    {CParams::STIPA_REPORT_AVERAGE, "onStipaReportAverage"},
-    {CParams::STIPA_REPORT_ABORT, "onStipaReportAbort"},
     {CParams::SOH_RECORDING_STREAM_DATA, "onMsgSohStreamData"},
     {CParams::STREAMING_CHANNEL_CLOSED, "onStreamingChannelClosed"},
     {CParams::STREAMING_QUERY_DATA, "onStreamingQueryData"},
@@ -141,9 +137,14 @@ void CThrdRecording::registerMessageHandlers()
     registerFn(CParams::SI_FINAL_RESULT, &CThrdRecording::onSiReportFinalResult);
     registerFn(CParams::SI_STORE_T2_CYCLES_TO_REPORT, &CThrdRecording::onSiT2CyclesTrigger);
     registerFn(CParams::SI_REPORT_ERROR_ABORT, &CThrdRecording::onSiReportAbort);
+    // The speech-intelligibility report.
+    registerFn(CParams::STIPA_REPORT_SETUP, &CThrdRecording::onStipaReportSetup);
+    registerFn(CParams::STIPA_REPORT_CYCLE, &CThrdRecording::onStipaReportCycle);
+    registerFn(CParams::STIPA_REPORT_AVERAGE, &CThrdRecording::onStipaReportAverage);
+    registerFn(CParams::STIPA_REPORT_ABORT, &CThrdRecording::onStipaReportAbort);
     for (const SForwardRow& row : kaForwardRows)
         registerFn(row.eId, &CThrdRecording::forwardToServices);
-    static_assert(std::size(kaForwardRows) + 41 == ROWS_N);
+    static_assert(std::size(kaForwardRows) + 45 == ROWS_N);
 }
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)

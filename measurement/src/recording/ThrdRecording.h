@@ -12,6 +12,7 @@
 #include "recording/RecordingNeighbours.h"
 #include "recording/ReportRT60.h"
 #include "recording/ReportSI.h"
+#include "recording/ReportStipa.h"
 #include "recording/WidebandRecordingFile.h"
 #include "threads/ThreadQueueDispatch.h"
 
@@ -117,6 +118,9 @@ public:
     // 1 while a sound-insulation report is open.
     unsigned siReportingState() const { return m_u32SiReporting; }
     CReportSI& siReport() { return m_ReportSI; }
+    // 1 while a speech-intelligibility report is open.
+    unsigned stipaReportingState() const { return m_u32StipaReporting; }
+    CReportStipa& stipaReport() { return m_ReportStipa; }
 
 protected:
     void _run() override;
@@ -187,6 +191,16 @@ private:
     bool writeSiReportfileHeaders(const CSiReportingSetup::SData& setup, unsigned flags);
     void closeSiReportFile();
     void failSiReport(EThreadXID eTarget);
+    // The speech-intelligibility report (ThrdRecordingStipa.cpp).
+    unsigned onStipaReportSetup(const CStdMsg& msg);
+    unsigned onStipaReportCycle(const CStdMsg& msg);
+    unsigned onStipaReportAverage(const CStdMsg& msg);
+    unsigned onStipaReportAbort(const CStdMsg& msg);
+    bool openStipaReportFiles(const CStipaReportSetup::SData& setup, unsigned flags);
+    bool writeStipaReportfileHeaders(const CStipaReportSetup::SData& setup);
+    void closeStipaReportFiles();
+    void doStipaReportEnd(EThreadXID eSender, const CStipaReportSetup::SData& setup, bool bRowsOk);
+    void failStipaReport(EThreadXID eTarget);
     // A row whose handling another part specifies.
     unsigned forwardToServices(const CStdMsg& msg);
 
@@ -227,6 +241,8 @@ private:
     CReportSI m_ReportSI;
     CReportSiT2Cycles m_ReportSiT2Cycles{m_ReportSI};
     unsigned m_u32SiReporting = 0;
+    CReportStipa m_ReportStipa;
+    unsigned m_u32StipaReporting = 0;
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;

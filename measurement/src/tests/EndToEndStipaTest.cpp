@@ -1,7 +1,8 @@
 // A STIPA measurement from the outside: ZelNonTA started as a process on the
 // simulated sound card, the synthetic STIPA signal as its input, the system
 // service choosing the function and the local display starting the
-// measurement and reading the index it shows.
+// measurement and reading the index it shows; the ASCII remote's reads and
+// sets over the remote service's data pair, played by a raw datagram peer.
 //
 // The signal: in each octave band a carrier at the band centre whose
 // intensity is modulated at the band's two frequencies with the transfer r
@@ -17,11 +18,14 @@
 #include "CParams.h"
 #include "DSP/PostProc/STIPA/tests/StipaOracle.h"
 #include "DSP/STIPA/tests/StipaTestSignal.h"
+#include "AsciiRemoteCtrl/tests/RemoteWire.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
+#include "RawPeer.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "tests/TestProcessRoot.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +165,52 @@ protected:
         return f32Sti;
     }
 
+    // The remote service's end of the data pair, on the real paths.
+    void bindRemote()
+    {
+        std::filesystem::create_directories(m_Root.path() / "sockets_unpriv");
+        m_pRemote = std::make_unique<zeltest::CRawPeer>((m_Root.path() / "sockets_unpriv/FromMFCoreToKolt").string());
+        ASSERT_TRUE(m_pRemote->isBound());
+    }
+    bool toProgram(const zeltest::Bytes& datagram)
+    {
+        return m_pRemote->sendTo((m_Root.path() / "sockets_unpriv/FromKoltToMFCore").string(), datagram);
+    }
+    // The program's next datagram of the parameter on the data pair, the
+    // peers kept running meanwhile; nothing when none comes in time.
+    std::optional<zeltest::SRemoteMsg> remoteAnswer(Qor_Engine::CParams::Enum eId)
+    {
+        std::optional<zeltest::SRemoteMsg> found;
+        pumpUntil(
+            [&] {
+                while (const std::optional<zeltest::Bytes> d = m_pRemote->receive(0ms))
+                {
+                    const std::optional<zeltest::SRemoteMsg> msg = zeltest::decodeRemote(*d);
+                    if (msg && msg->eId == eId)
+                        found = msg;
+                }
+                return found.has_value();
+            },
+            10s);
+        return found;
+    }
+    // A started program whose displays are open; false (and m_bNoQueues)
+    // when it got no queues.
+    bool startIdle()
+    {
+        writeStipaCapture(m_CaptureFile, zeltest::CStipaTestSignal(1.0, kCarrierVolts), 20.0);
+        startProgram();
+        const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+        if (log().find("Failed to create queue") != std::string::npos)
+        {
+            m_bNoQueues = true;
+            return false;
+        }
+        EXPECT_TRUE(bOpen) << log();
+        return bOpen;
+    }
+
+    std::unique_ptr<zeltest::CRawPeer> m_pRemote;
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
     std::filesystem::path m_CaptureFile;
@@ -206,4 +256,102 @@ TEST_F(CEndToEndStipaTest, AReverberantRoomShowsTheIecIndexOfItsTransfer)
     if (m_bNoQueues)
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
     EXPECT_NEAR(f32Sti, dExpected, 0.02) << log();
+}
+
+// The ASCII remote's reads and sets on the remote service's data pair, the
+// service played by a raw datagram peer on the real paths: the modulation
+// table goes through the post-processing and back to the remote only, and
+// the STIPA settings are taken from the remote while no measurement is
+// being saved.
+TEST_F(CEndToEndStipaTest, TheAsciiRemoteReadsTheModulationTableAndSetsTheSettings)
+{
+    using Qor_Engine::CParams;
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    bindRemote();
+    if (!startIdle())
+    {
+        if (m_bNoQueues)
+            GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
+        return;
+    }
+    ASSERT_TRUE(m_SystemService.set(WIRE_MEAS_FUNCTION, MEAS_FUNCTION_STIPA));
+    pump(2s);
+
+    const unsigned u32ShownBefore = m_Display.count(CParams::m_u32IdTable[CParams::STIPA_MF_TABLE_DATA]);
+    ASSERT_TRUE(toProgram(zeltest::remoteDatagram(CParams::PARAM_REQUEST, static_cast<uint32_t>(CParams::STIPA_MF_TABLE_DATA))));
+    const std::optional<zeltest::SRemoteMsg> table = remoteAnswer(CParams::STIPA_MF_TABLE_DATA);
+    ASSERT_TRUE(table.has_value()) << log();
+    EXPECT_EQ(table->payload.size(), 112u);
+    // No measurement yet: the default table, every level undefined.
+    EXPECT_EQ(table->word(0), 0x80000000u);
+    pump(500ms);
+    EXPECT_EQ(m_Display.count(CParams::m_u32IdTable[CParams::STIPA_MF_TABLE_DATA]), u32ShownBefore);
+
+    struct SSet
+    {
+        CParams::Enum eId;
+        uint32_t u32Value;
+    };
+    for (const SSet& c : {SSet{CParams::STIPA_EDITION, 2}, SSet{CParams::STIPA_NOISE_ADDED, 1},
+                          SSet{CParams::UNITS_STI, 1}})
+    {
+        SCOPED_TRACE(c.eId);
+        ASSERT_TRUE(toProgram(zeltest::remoteDatagram(c.eId, c.u32Value)));
+        const std::optional<zeltest::SRemoteMsg> answer = remoteAnswer(CParams::REMOTE_SET_RESPONSE);
+        ASSERT_TRUE(answer.has_value()) << log();
+        EXPECT_EQ(answer->word(0), static_cast<uint32_t>(c.eId));
+        EXPECT_EQ(answer->word(1), 0u);
+        ASSERT_TRUE(toProgram(zeltest::remoteDatagram(CParams::PARAM_REQUEST, static_cast<uint32_t>(c.eId))));
+        const std::optional<zeltest::SRemoteMsg> value = remoteAnswer(c.eId);
+        ASSERT_TRUE(value.has_value()) << log();
+        EXPECT_EQ(value->word(0), c.u32Value);
+    }
+}
+
+// While the core saves a measurement (the save dialog of a stopped
+// level-meter measurement is open: run status 10) the remote's sets of the
+// STIPA settings are refused with error 2 and change nothing.
+TEST_F(CEndToEndStipaTest, TheRemotesSetsOfTheSettingsAreRefusedWhileSaving)
+{
+    using Qor_Engine::CParams;
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    bindRemote();
+    if (!startIdle())
+    {
+        if (m_bNoQueues)
+            GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
+        return;
+    }
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << log();
+    pump(1s);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_SAVING; }, kRunningDeadline)) << log();
+
+    struct SSet
+    {
+        CParams::Enum eId;
+        uint32_t u32Value;
+    };
+    for (const SSet& c : {SSet{CParams::STIPA_EDITION, 2}, SSet{CParams::STIPA_NOISE_ADDED, 1},
+                          SSet{CParams::UNITS_STI, 1}})
+    {
+        SCOPED_TRACE(c.eId);
+        ASSERT_TRUE(toProgram(zeltest::remoteDatagram(CParams::PARAM_REQUEST, static_cast<uint32_t>(c.eId))));
+        const std::optional<zeltest::SRemoteMsg> before = remoteAnswer(c.eId);
+        ASSERT_TRUE(before.has_value()) << log();
+        ASSERT_NE(before->word(0), c.u32Value);
+        ASSERT_TRUE(toProgram(zeltest::remoteDatagram(c.eId, c.u32Value)));
+        const std::optional<zeltest::SRemoteMsg> answer = remoteAnswer(CParams::REMOTE_SET_RESPONSE);
+        ASSERT_TRUE(answer.has_value()) << log();
+        EXPECT_EQ(answer->word(0), static_cast<uint32_t>(c.eId));
+        EXPECT_EQ(answer->word(1), 2u);
+        ASSERT_TRUE(toProgram(zeltest::remoteDatagram(CParams::PARAM_REQUEST, static_cast<uint32_t>(c.eId))));
+        const std::optional<zeltest::SRemoteMsg> after = remoteAnswer(c.eId);
+        ASSERT_TRUE(after.has_value()) << log();
+        EXPECT_EQ(after->word(0), before->word(0));
+    }
 }

@@ -407,6 +407,26 @@ TEST_F(CResultFileTriggerTest, SoundInsulationFilesTakeTheirOwnTablesUnderTheFun
     EXPECT_EQ(rows(core(), "SiL2_3Data"), rows(series, "SlmSeriesData"));
 }
 
+// A reported STIPA result: the set-up row and the cycles with their
+// average, as the core keeps them, beside the settings.
+TEST_F(CResultFileTriggerTest, AStipaResultFileHoldsItsSetupAndCycles)
+{
+    addBlobs("StipaCyclesHeader", 1);
+    addBlobs("StipaCyclesData", 4);
+    m_Setup.MeasFunction = CMeasFunction::STIPA;
+    m_Setup.MappedMeasFunction = CMeasFunction::STIPA;
+    ASSERT_TRUE(writeStipaZelFile(m_Setup));
+    const std::vector<std::string> files = resultFiles();
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_TRUE(files[0].ends_with(".zel")) << files[0];
+    const fs::path zel = folder().parent_path() / files[0];
+    EXPECT_EQ(sqlite(zel, "select name from sqlite_master where type='table' order by rowid"),
+              "core_settings\nStipaCyclesHeader\nStipaCyclesData\n");
+    EXPECT_EQ(rows(zel, "StipaCyclesHeader"), rows(core(), "StipaCyclesHeader"));
+    EXPECT_EQ(rows(zel, "StipaCyclesData"), rows(core(), "StipaCyclesData"));
+    EXPECT_NE(rows(zel, "StipaCyclesData"), "");
+}
+
 TEST_F(CResultFileTriggerTest, TheOverwriteByteReplacesTheFileInsteadOfNamingANewOne)
 {
     struct SCase

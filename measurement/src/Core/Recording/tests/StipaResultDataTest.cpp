@@ -375,8 +375,17 @@ TEST_F(CStipaResultDataTest, RecordingManagerSetsUpTheSignalProcessing)
         // An ambient-noise run shows its progress popup until it stops, which
         // also gives its measurement index back.
         EXPECT_EQ(ScreenFocusSelectManagerMf.getTopLayer().Popup.ID == 136u, c.u32Mode == 1);
+        SavePathObj.setup();
+        CRecordingPathSetup::SData taken{};
+        SavePathObj.get(&taken);
         StipaRecordingManagerObj.handleMeasStop();
         EXPECT_NE(ScreenFocusSelectManagerMf.getTopLayer().Popup.ID, 136u);
+        EXPECT_EQ(SavePathObj.isValid(), c.u32Mode == 0);
+        // The next measurement takes the index again that the run gave back.
+        SavePathObj.setup();
+        CRecordingPathSetup::SData next{};
+        SavePathObj.get(&next);
+        EXPECT_EQ(next.MeasIdx, c.u32Mode == 1 ? taken.MeasIdx : taken.MeasIdx + 1);
         StipaVisibleHandler.unlockPostProcForwarding();
     }
 }
