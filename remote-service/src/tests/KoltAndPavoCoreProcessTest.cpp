@@ -163,8 +163,13 @@ protected:
         // Whatever a program ended by a signal left behind.
         std::error_code ec;
         for (const fs::directory_entry& e : fs::directory_iterator("/dev/mqueue", ec))
-            if (e.path().filename().string().rfind(m_Root.ipcPrefix(), 0) == 0)
-                ::mq_unlink(("/" + e.path().filename().string()).c_str());
+        {
+            std::string strQueue = e.path().filename().string();
+            if (strQueue.rfind(m_Root.ipcPrefix(), 0) != 0)
+                continue;
+            strQueue.insert(strQueue.begin(), '/');
+            ::mq_unlink(strQueue.c_str());
+        }
     }
 
     fs::path configFolder() const { return m_Root / "/media/Configurations"; }
