@@ -160,16 +160,11 @@ protected:
             EXPECT_TRUE(m_pKolt->end()) << logs();
             m_pKolt.reset();
         }
-        // Whatever a program ended by a signal left behind.
-        std::error_code ec;
-        for (const fs::directory_entry& e : fs::directory_iterator("/dev/mqueue", ec))
-        {
-            std::string strQueue = e.path().filename().string();
-            if (strQueue.rfind(m_Root.ipcPrefix(), 0) != 0)
-                continue;
-            strQueue.insert(strQueue.begin(), '/');
-            ::mq_unlink(strQueue.c_str());
-        }
+        // What PavoCore leaves when it had to be killed (Kolt's run removes
+        // its own): the queues of its program profile.
+        for (const char* pszQueue :
+             {"qorQueuePavoCore", "qorQueuePavoPeriodicEvent", "qorZelQMsgTraceOsCore", "qorQueueFileExpl"})
+            ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(pszQueue).c_str());
     }
 
     fs::path configFolder() const { return m_Root / "/media/Configurations"; }
