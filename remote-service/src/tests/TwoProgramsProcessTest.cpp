@@ -15,6 +15,8 @@
 #include "stream/tests/StreamTestSupport.h"
 #include "TempRoot.h"
 #include "tests/KoltRun.h"
+#include "weather/tests/DlgFrames.h"
+#include "weather/tests/FakeStations.h"
 
 #include <gtest/gtest.h>
 
@@ -342,3 +344,42 @@ TEST_F(CRemoteServiceProcessTest, ALiveSplLogRequestIsAnsweredByTheMeasurementPr
     m_pMf.reset();
 }
 }  // namespace
+
+// With a Vaisala and a DLG anemometer on USB and a WXT530 at SDI-12 address
+// 0, the initial scan that Kolt runs after its start-up handshake finds the
+// three, and ZelNonTA's remote-core link posts the count as the state of
+// health's weather-station count.
+TEST_F(CRemoteServiceProcessTest, TheInitialScanAfterTheHandshakeCountsThreeWeatherStations)
+{
+    std::filesystem::create_directories(m_Root / "/sys/class/gpio/gpio137");
+    std::ofstream(m_Root / "/sys/class/gpio/gpio137/direction") << "out\n";
+    std::ofstream(m_Root / "/sys/class/gpio/gpio137/value") << "0\n";
+    std::ofstream(m_Root / "/sys/class/gpio/export");
+    zeltest::CFakeVaisala vaisala;
+    vaisala.station().linkAs("/dev_passthrough/ttyUSB0_Vaisala_WXT536");
+    zeltest::CFakeDlg dlg{"DLG-RAIN V2.1"};
+    dlg.station().linkAs("/dev_passthrough/ttyUSB1_LCJCapteurs_A1B2C3");
+    dlg.setStandingFrame(zeltest::dlgFrame({{0x00, 0x2B, 0x0A}}));
+    zeltest::CFakeSdi12Bus bus;
+    bus.setDevice(0, zeltest::fakeWxt530());
+
+    startMeasurementProgram();
+    const bool bOpen = pumpUntil([&] { return m_pDisplay->isOpen(); }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bOpen) << logs();
+    startKolt();
+    // The SDI-12 bus needs its 10 s after the power comes on.
+    const bool bCounted = pumpUntil(
+        [&] { return countIn(mfLog(), "Weather sensor connection status changed to Connected (sensors: 3)") >= 1; },
+        kHandshakeDeadline + 30s);
+    SKIP_WITHOUT_QUEUES();
+    EXPECT_TRUE(bCounted) << logs();
+    EXPECT_EQ(countIn(koltLog(), "Weather sensor list:"), 1u) << logs();
+    EXPECT_EQ(countIn(koltLog(), "\nUSB: Vaisala, SNo. V4130012"), 1u) << logs();
+    EXPECT_EQ(countIn(koltLog(), "\nUSB: LCJ Capteurs DLG RAIN, SNo. A1B2C3"), 1u) << logs();
+    EXPECT_EQ(countIn(koltLog(), "\nSDI-12 A0: Vaisala, SNo. K1230012"), 1u) << logs();
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+}
+

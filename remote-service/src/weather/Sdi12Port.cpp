@@ -60,8 +60,9 @@ void ZeSdi12::powerupSdi12()
     if (m_bJustPowered)
     {
         m_bJustPowered = false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            m_PowerOnTime + m_PowerUpWait - std::chrono::steady_clock::now());
+        // Rounded up: a wait cut to whole milliseconds must not end early.
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(m_PowerOnTime + m_PowerUpWait - std::chrono::steady_clock::now());
         m_Stop.wait(left.count());
         return;
     }

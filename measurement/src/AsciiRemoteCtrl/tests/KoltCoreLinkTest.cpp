@@ -240,6 +240,7 @@ TEST_F(CKoltCoreLinkTest, MessagesSentDuringTheFirstAnnouncementAreNeitherLostNo
     std::atomic<int> nSent{21};
     std::set<uint32_t> ids;
     std::atomic<bool> bTwice{false};
+    std::atomic<int> nRead{0};
     std::thread reader([&] {
         while (!bStop || ids.size() < static_cast<std::size_t>(nSent.load()))
         {
@@ -247,11 +248,20 @@ TEST_F(CKoltCoreLinkTest, MessagesSentDuringTheFirstAnnouncementAreNeitherLostNo
             if (!m.has_value())
                 break;
             bTwice = bTwice || !ids.insert(syncOf(*m).TransactionId).second;
+            ++nRead;
         }
     });
     std::thread sender([&] {
         while (!bStop && nSent < 120)
         {
+            // Once the remote service reads, a few ahead of it at most: what
+            // is checked is the announcement's hand-over, not a socket that a
+            // slow reader lets fill up. Until then the link holds them.
+            if (nRead > 0 && nSent - nRead > 4)
+            {
+                std::this_thread::sleep_for(100us);
+                continue;
+            }
             if (sendValue(P::SLM_RECORDING_WEATHER_SPLIT, 0) == 0)
                 ++nSent;
             std::this_thread::sleep_for(200us);
