@@ -785,6 +785,30 @@ double aWeightingDb(double f)
     return 20.0 * std::log10(ra) + 2.0;
 }
 
+// The last column ("Overload") of the result line in the broadband report of
+// the measurement whose folder ends in the suffix given; "?" without one.
+std::string reportOverloadColumn(const std::filesystem::path& card, const std::string& strSuffix)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(card))
+    {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(strSuffix + "_Report.txt"))
+            continue;
+        std::istringstream in(std::string(readBytes(entry.path()).data(), entry.file_size()));
+        for (std::string strLine; std::getline(in, strLine);)
+        {
+            if (strLine.find("\t #01 ") == std::string::npos)
+                continue;
+            std::string strLast = strLine.substr(strLine.rfind('\t') + 1);
+            // Padded with spaces; the report's lines end in CR LF.
+            const std::size_t first = strLast.find_first_not_of(" \r");
+            if (first == std::string::npos)
+                return "";
+            return strLast.substr(first, strLast.find_last_not_of(" \r") - first + 1);
+        }
+    }
+    return "?";
+}
+
 std::size_t countOf(const std::string& strText, const std::string& strFragment)
 {
     std::size_t n = 0;
@@ -802,7 +826,8 @@ std::size_t countOf(const std::string& strText, const std::string& strFragment)
 // attenuated than the tone, and LAeq - LZeq would no longer be the
 // A-weighting at 10 Hz. The display hears of the overrun; LAeq and LZeq
 // show a faulty result until the next measurement starts, the live LAF
-// does not; the stop logs the lost blocks.
+// does not; the saved report marks the measurement's values out of range,
+// and the stop logs the lost blocks.
 TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMeasurementAndRepeatsNoBlock)
 {
     using Qor_Engine::CSlmLevelType;
@@ -858,6 +883,8 @@ TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMe
 
     ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     EXPECT_EQ(countOf(log(), "Audio lost in the measurement: "), 1u) << log();
+    // The saved report: its values are marked out of range.
+    EXPECT_EQ(reportOverloadColumn(m_CardFolder, "_SLM_0001"), "1");
 
     // The next measurement starts unmarked (unless the machine overran the
     // card on its own since).
@@ -871,6 +898,11 @@ TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMe
     {
         EXPECT_EQ(m_Display.panel(1)->au8Attr[2], kStateDefined) << "LAeq of the new measurement";
         EXPECT_EQ(m_Display.panel(2)->au8Attr[2], kStateDefined) << "LZeq of the new measurement";
+    }
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    if (countOf(log(), kOverrunLine) == u32OverrunsBefore)
+    {
+        EXPECT_EQ(reportOverloadColumn(m_CardFolder, "_SLM_0002"), "") << "the new measurement's report";
     }
 
     m_pProgram->signal(SIGTERM);
