@@ -407,6 +407,10 @@ void CSL::MeasSeriesCopyActPositionResultsToMS(unsigned u32Position)
 {
     SPositionParam param{};
     DSPSLMRunState.GetLastPositionTimeAndOV(&param);
+    // A gap in the position's audio marks its record out of range through
+    // the header's flag, as an overload does.
+    if (m_LostBlocks.takeSincePosition())
+        param.bFlag = true;
     m_SLSpectrum.CopyActPositionResultsToMS(u32Position, param);
     if (CMSWideband* pStore = CMSWidebandMgr::GetStore())
         pStore->CopyActPositionResultsToMS(u32Position);

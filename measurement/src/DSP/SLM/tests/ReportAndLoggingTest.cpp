@@ -332,13 +332,16 @@ class CSeriesRecordsTest : public CRecordsTest
 {
 protected:
     // One position of the series at a tone level, closed as the series
-    // control closes it.
-    void measurePosition(double f64Peak)
+    // control closes it; a block may go missing in its middle.
+    void measurePosition(double f64Peak, bool bLoseABlock = false)
     {
         DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
         for (unsigned i = 0; i < 3000 && DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING; ++i)
             run(1, f64Peak);
-        run(100, f64Peak);
+        run(50, f64Peak);
+        if (bLoseABlock)
+            m_pEngine->OnBlockLost();
+        run(50, f64Peak);
         DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
         for (unsigned i = 0; i < 100 && DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED; ++i)
             run(1, f64Peak);
@@ -406,6 +409,26 @@ TEST_F(CSeriesRecordsTest, TheAverageRecordSaysSoAndAResetStoreReadsZero)
     EXPECT_EQ(result.Setup.ReportStatus, static_cast<uint32_t>(CSlmResultReportStatus::STATUS_4));
     EXPECT_NEAR(result.WbData.Levels[CSlmLevelType::LAEQ], 94.0f, 0.1f);
     EXPECT_EQ(result.SpectrumData.NumValidBands, 36u);
+}
+
+// Three positions, the second with a block the capture device did not
+// deliver: only the second position's record is out of range.
+TEST_F(CSeriesRecordsTest, APositionThatLostAudioHasItsOwnRecordOutOfRange)
+{
+    run(300);
+    for (bool bLose : {false, true, false})
+        measurePosition(TONE_PEAK_V, bLose);
+    const uint32_t kaExpected[3] = {CRangeViolation::SIGNAL_IN_RANGE, CRangeViolation::SIGNAL_OVERLOAD,
+                                    CRangeViolation::SIGNAL_IN_RANGE};
+    for (unsigned p = 1; p <= 3; ++p)
+    {
+        SCOPED_TRACE(p);
+        ASSERT_EQ(m_pEngine->MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::STATUS_3, p), 1);
+        const auto& result = CKeepAll::as<CSlmResult::SData>(m_Out.of(m_Out.m_aCore, CParams::SLM_RESULT).back());
+        for (uint32_t u32 : result.WbData.RangeViolations)
+            EXPECT_EQ(u32, kaExpected[p - 1]);
+        EXPECT_EQ(result.SpectrumData.RangeViolation, kaExpected[p - 1]);
+    }
 }
 
 TEST_F(CSeriesRecordsTest, ALoadedRecordOfAnotherResolutionLoadsNothingAndAnOverloadedOneIsReportedOnce)
