@@ -982,4 +982,156 @@ print('within 0.1 dB:', worst <= 0.1 + 1e-9, len(rows), blocks)
               std::string::npos)
         << compared.strOutput;
     EXPECT_NE(compared.strOutput.find("within 0.1 dB: True"), std::string::npos) << compared.strOutput;
+
+namespace
+{
+// A 10 Hz tone of 94 dB SPL (as the 1 kHz tone above, at the default
+// sensitivity): one period of 9600 frames, ten blocks, repeated.
+const char* const kTenHertzProgram = R"(
+import math, struct, sys
+path, seconds = sys.argv[1], float(sys.argv[2])
+peak = 20e-6 * 10 ** (94 / 20) * 0.02 * math.sqrt(2)
+period = bytearray()
+for n in range(9600):
+    v = peak * math.sin(2 * math.pi * 10 * n / 96000)
+    for gain in (15.995581, 1.0, 0.06251727):
+        period += struct.pack('<i', round(v / 17.89527 * gain * 2 ** 23) * 256)
+    period += struct.pack('<i', 0)
+with open(path, 'wb') as f:
+    for _ in range(int(seconds * 10)):
+        f.write(period)
+)";
+
+// The A-weighting of the analogue definition, in dB.
+double aWeightingDb(double f)
+{
+    const double f2 = f * f;
+    const double ra = 12194.0 * 12194.0 * f2 * f2 /
+                      ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) *
+                       (f2 + 12194.0 * 12194.0));
+    return 20.0 * std::log10(ra) + 2.0;
+}
+
+// The last column ("Overload") of the result line in the broadband report of
+// the measurement whose folder ends in the suffix given; "?" without one.
+std::string reportOverloadColumn(const std::filesystem::path& card, const std::string& strSuffix)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(card))
+    {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(strSuffix + "_Report.txt"))
+            continue;
+        std::istringstream in(std::string(readBytes(entry.path()).data(), entry.file_size()));
+        for (std::string strLine; std::getline(in, strLine);)
+        {
+            if (strLine.find("\t #01 ") == std::string::npos)
+                continue;
+            std::string strLast = strLine.substr(strLine.rfind('\t') + 1);
+            // Padded with spaces; the report's lines end in CR LF.
+            const std::size_t first = strLast.find_first_not_of(" \r");
+            if (first == std::string::npos)
+                return "";
+            return strLast.substr(first, strLast.find_last_not_of(" \r") - first + 1);
+        }
+    }
+    return "?";
+}
+
+std::size_t countOf(const std::string& strText, const std::string& strFragment)
+{
+    std::size_t n = 0;
+    for (std::size_t i = strText.find(strFragment); i != std::string::npos; i = strText.find(strFragment, i + 1))
+        ++n;
+    return n;
+}
+}  // namespace
+
+// The program is held (SIGSTOP) for longer than its capture buffer in a
+// running measurement: the simulated card overruns, as a loaded machine
+// makes it. The card's file loses no frames, so the level engine must see
+// the tone go on without a seam: a block measured twice would put a step
+// into the 10 Hz tone, whose clicks the A-weighting passes some 70 dB less
+// attenuated than the tone, and LAeq - LZeq would no longer be the
+// A-weighting at 10 Hz. The display hears of the overrun; LAeq and LZeq
+// show a faulty result until the next measurement starts, the live LAF
+// does not; the saved report marks the measurement's values out of range,
+// and the stop logs the lost blocks.
+TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMeasurementAndRepeatsNoBlock)
+{
+    using Qor_Engine::CSlmLevelType;
+    constexpr uint8_t kStateDefined = 1;  // CResultErrorState::OK
+    constexpr uint8_t kStateFault = 2;    // CResultErrorState::FAULT
+    constexpr uint32_t kWireNotifyAlsaOverrun = 303;
+    const std::string kOverrunLine = "INPUT Buffer Overrun Occured";
+    const double dExpectedAMinusZ = aWeightingDb(10.0);  // -70.4 dB
+    zeltest::SPythonResult tone = zeltest::runPythonScript(kTenHertzProgram, {m_CaptureFile.string(), "90"});
+    ASSERT_EQ(tone.iExitCode, 0) << tone.strOutput;
+    unsigned u32OverrunNotices = 0;
+    m_Display.onDatagram = [&](const SDatagram& d) {
+        if (d.u32Wire == kWireNotifyAlsaOverrun)
+            ++u32OverrunNotices;
+    };
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_1_VISIBLE, 1));
+    const CSlmLevelType::Enum kaPanels[3] = {CSlmLevelType::LAF, CSlmLevelType::LAEQ, CSlmLevelType::LZEQ};
+    for (unsigned p = 0; p < 3; ++p)
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_PANEL_SIGNAL[p], wireOfLevel(kaPanels[p])));
+    const auto aMinusZ = [&] { return m_Display.panel(1)->f32Value - m_Display.panel(2)->f32Value; };
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(2) && m_Display.panel(2)->at > runningSince + 2s; }, 6s));
+    EXPECT_NEAR(aMinusZ(), dExpectedAMinusZ, 0.5) << "LAeq - LZeq before the overrun";
+    if (countOf(log(), kOverrunLine) == 0)
+    {
+        EXPECT_EQ(m_Display.panel(1)->au8Attr[2], kStateDefined) << "LAeq before the overrun";
+    }
+
+    // Held for 0.3 s; the capture buffer holds 40 ms.
+    const unsigned u32NoticesBefore = u32OverrunNotices;
+    m_pProgram->signal(SIGSTOP);
+    pump(300ms);
+    m_pProgram->signal(SIGCONT);
+    ASSERT_TRUE(pumpUntil([&] { return u32OverrunNotices > u32NoticesBefore; }, 10s)) << log();
+    const auto overrunAt = Clock::now();
+    // Three seconds of the tone after it: a step's clicks would have shown.
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(2) && m_Display.panel(2)->at > overrunAt + 3s; }, 8s));
+    EXPECT_EQ(m_Display.panel(0)->au8Attr[2], kStateDefined) << "the live LAF";
+    EXPECT_EQ(m_Display.panel(1)->au8Attr[2], kStateFault) << "LAeq after the overrun";
+    EXPECT_EQ(m_Display.panel(2)->au8Attr[2], kStateFault) << "LZeq after the overrun";
+    EXPECT_NEAR(aMinusZ(), dExpectedAMinusZ, 0.5)
+        << "LAeq " << m_Display.panel(1)->f32Value << ", LZeq " << m_Display.panel(2)->f32Value;
+
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    EXPECT_EQ(countOf(log(), "Audio lost in the measurement: "), 1u) << log();
+    // The saved report: its values are marked out of range.
+    EXPECT_EQ(reportOverloadColumn(m_CardFolder, "_SLM_0001"), "1");
+
+    // The next measurement starts unmarked (unless the machine overran the
+    // card on its own since).
+    const std::size_t u32OverrunsBefore = countOf(log(), kOverrunLine);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto restartedAt = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.panel(2) && m_Display.panel(2)->at > restartedAt + 1500ms; }, 5s));
+    if (countOf(log(), kOverrunLine) == u32OverrunsBefore)
+    {
+        EXPECT_EQ(m_Display.panel(1)->au8Attr[2], kStateDefined) << "LAeq of the new measurement";
+        EXPECT_EQ(m_Display.panel(2)->au8Attr[2], kStateDefined) << "LZeq of the new measurement";
+    }
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    if (countOf(log(), kOverrunLine) == u32OverrunsBefore)
+    {
+        EXPECT_EQ(reportOverloadColumn(m_CardFolder, "_SLM_0002"), "") << "the new measurement's report";
+    }
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }

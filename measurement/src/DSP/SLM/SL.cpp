@@ -362,13 +362,25 @@ void CSL::CopyPreLEQ()
 void CSL::SendRecording(EMeasType eType, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload, bool bPause,
                         ERecLine eLine)
 {
-    m_Logging.SendRecording(eType, u32TimerMs, u32MeasMs, bOverload, bPause, eLine == REC_LINE_FINAL);
+    // The final line stands for the whole measurement (or split): a gap in
+    // its audio marks its values as out of range, the one range attribute
+    // the line carries, so that nobody takes them for a measured level.
+    const bool bLost = eLine == REC_LINE_FINAL && m_LostBlocks.isLostSinceReport();
+    m_Logging.SendRecording(eType, u32TimerMs, u32MeasMs, bOverload || bLost, bPause, eLine == REC_LINE_FINAL);
 }
 
 void CSL::SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs, bool bOverload,
                         CSlmResultReportStatus::Enum eStatus)
 {
-    m_Logging.SendReporting(i64CycleStartMs, u32TimerMs, u32CycleLengthMs, bOverload, eStatus);
+    // The result record says that its values integrated over lost audio as
+    // the final line does; the next cycle or split starts unmarked.
+    const bool bLost = m_LostBlocks.isLostSinceReport();
+    m_LostBlocks.clearSinceReport();
+    m_Logging.SendReporting(i64CycleStartMs, u32TimerMs, u32CycleLengthMs, bOverload || bLost, eStatus);
+    const uint32_t u32Lost = m_LostBlocks.get();
+    if (eStatus == CSlmResultReportStatus::STATUS_0 && u32Lost != 0)
+        ZEL_LOG(WARNING, "Audio lost in the measurement: %u blocks (%u ms)", static_cast<unsigned>(u32Lost),
+                static_cast<unsigned>(static_cast<float>(u32Lost) * gPeriodPerBlockMs() + 0.5f));
 }
 
 void CSL::SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs)
@@ -395,6 +407,10 @@ void CSL::MeasSeriesCopyActPositionResultsToMS(unsigned u32Position)
 {
     SPositionParam param{};
     DSPSLMRunState.GetLastPositionTimeAndOV(&param);
+    // A gap in the position's audio marks its record out of range through
+    // the header's flag, as an overload does.
+    if (m_LostBlocks.takeSincePosition())
+        param.bFlag = true;
     m_SLSpectrum.CopyActPositionResultsToMS(u32Position, param);
     if (CMSWideband* pStore = CMSWidebandMgr::GetStore())
         pStore->CopyActPositionResultsToMS(u32Position);

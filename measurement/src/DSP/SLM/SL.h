@@ -204,16 +204,37 @@ private:
     class CLostBlocks final : public CBandAndReset
     {
     public:
-        void add() { ++m_u32Count; }
+        void add()
+        {
+            ++m_u32Count;
+            m_bSinceReport = true;
+            m_bSincePosition = true;
+        }
         uint32_t get() const { return m_u32Count; }
+        // A block was lost since the last result record (of a timer cycle,
+        // a split or the stop): that record's values integrated over it.
+        bool isLostSinceReport() const { return m_bSinceReport; }
+        void clearSinceReport() { m_bSinceReport = false; }
+        // The same for the series position whose results are kept next.
+        bool takeSincePosition()
+        {
+            const bool b = m_bSincePosition;
+            m_bSincePosition = false;
+            return b;
+        }
         void reset() override
         {
-            if (m_StartType == RESET_AT_START)
-                m_u32Count = 0;
+            if (m_StartType != RESET_AT_START)
+                return;
+            m_u32Count = 0;
+            m_bSinceReport = false;
+            m_bSincePosition = false;
         }
 
     private:
         uint32_t m_u32Count = 0;
+        bool m_bSinceReport = false;
+        bool m_bSincePosition = false;
     };
     CLostBlocks m_LostBlocks;
     CSampleBlockInterval m_BackEraseInterval;

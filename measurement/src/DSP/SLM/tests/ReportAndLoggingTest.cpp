@@ -12,6 +12,7 @@
 #include "DSP/SLM/SlmLevelResults.h"
 #include "DSP/Series/MSStateCtrl.h"
 #include "DSP/Time/TimeControl.h"
+#include "LogCapture.h"
 #include "Payloads/SlmResults.h"
 #include "Payloads/UiPopupChartMarker.h"
 #include "threads/MsgPayloadHeap.h"
@@ -207,6 +208,62 @@ TEST_F(CRecordsTest, OneLineASecondCarriesTheIntervalAndTheFinalLineTheMeasureme
     EXPECT_TRUE(CUndefFloat::is(spectrum.Spectrum4[22]));
 }
 
+// Three blocks the capture device did not deliver, in the middle of a
+// measurement: its final line and its result record (wideband range words
+// and the spectrum's) say out of range, and the stop logs the loss once, as
+// 3 blocks of 960 samples at 96 kHz, 30 ms. A block lost while no
+// measurement runs belongs to none: the next measurement's records are in
+// range and log nothing.
+TEST_F(CRecordsTest, LostAudioMarksTheFinalLineAndTheResultRecordOfItsMeasurementOnly)
+{
+    zeltest::CLogCapture logs;
+    const auto lastResult = [&] {
+        const auto aResults = m_Out.of(m_Out.m_aCore, CParams::SLM_RESULT);
+        EXPECT_FALSE(aResults.empty());
+        EXPECT_GE(aResults.empty() ? 0u : aResults.back().bytes.size(), sizeof(CSlmResult::SData));
+        return aResults.empty() ? CSlmResult::SData{} : CKeepAll::as<CSlmResult::SData>(aResults.back());
+    };
+    struct SCase
+    {
+        const char* pszName;
+        bool bLoseInside;
+        uint32_t u32Range;
+    };
+    const SCase kaCases[] = {{"audio lost", true, CRangeViolation::SIGNAL_OVERLOAD},
+                             {"the next measurement", false, CRangeViolation::SIGNAL_IN_RANGE}};
+    run(300);  // the weightings settle
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        m_Out.m_aCore.clear();
+        ASSERT_NO_FATAL_FAILURE(startMeasurement());
+        run(150);
+        if (c.bLoseInside)
+            for (int i = 0; i < 3; ++i)
+                m_pEngine->OnBlockLost();
+        run(150);
+        stopMeasurement();
+        // The stop comes on the whole second.
+        for (unsigned i = 0; i < 200 && DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED; ++i)
+            run(1);
+        ASSERT_EQ(DSPSLMRunState.getState(), CDspRunStateCtrl::STOPPED);
+        const auto aFinal = lines(CParams::SLM_RECORDING_WB_DATA_FINAL);
+        ASSERT_EQ(aFinal.size(), 1u);
+        for (uint32_t u32 : aFinal[0].RangeViolations)
+            EXPECT_EQ(u32, c.u32Range) << "final line";
+        EXPECT_NEAR(aFinal[0].Levels[0], 94.0f, 0.1f) << "the values themselves are kept";
+        const CSlmResult::SData result = lastResult();
+        EXPECT_EQ(result.Setup.ReportStatus, CSlmResultReportStatus::STATUS_0);
+        for (uint32_t u32 : result.WbData.RangeViolations)
+            EXPECT_EQ(u32, c.u32Range) << "result record";
+        EXPECT_EQ(result.SpectrumData.RangeViolation, c.u32Range) << "result spectrum";
+        // Lost between the measurements: counted for none.
+        m_pEngine->OnBlockLost();
+    }
+    EXPECT_EQ(logs.count(WARNING, "Audio lost in the measurement: 3 blocks (30 ms)"), 1u);
+    EXPECT_EQ(logs.count(WARNING, "Audio lost in the measurement"), 1u);
+}
+
 TEST_F(CRecordsTest, LoggingOffSendsNothingAndTheNextLineCoversOnlyItsOwnInterval)
 {
     run(300);
@@ -275,13 +332,16 @@ class CSeriesRecordsTest : public CRecordsTest
 {
 protected:
     // One position of the series at a tone level, closed as the series
-    // control closes it.
-    void measurePosition(double f64Peak)
+    // control closes it; a block may go missing in its middle.
+    void measurePosition(double f64Peak, bool bLoseABlock = false)
     {
         DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
         for (unsigned i = 0; i < 3000 && DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING; ++i)
             run(1, f64Peak);
-        run(100, f64Peak);
+        run(50, f64Peak);
+        if (bLoseABlock)
+            m_pEngine->OnBlockLost();
+        run(50, f64Peak);
         DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
         for (unsigned i = 0; i < 100 && DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED; ++i)
             run(1, f64Peak);
@@ -349,6 +409,26 @@ TEST_F(CSeriesRecordsTest, TheAverageRecordSaysSoAndAResetStoreReadsZero)
     EXPECT_EQ(result.Setup.ReportStatus, static_cast<uint32_t>(CSlmResultReportStatus::STATUS_4));
     EXPECT_NEAR(result.WbData.Levels[CSlmLevelType::LAEQ], 94.0f, 0.1f);
     EXPECT_EQ(result.SpectrumData.NumValidBands, 36u);
+}
+
+// Three positions, the second with a block the capture device did not
+// deliver: only the second position's record is out of range.
+TEST_F(CSeriesRecordsTest, APositionThatLostAudioHasItsOwnRecordOutOfRange)
+{
+    run(300);
+    for (bool bLose : {false, true, false})
+        measurePosition(TONE_PEAK_V, bLose);
+    const uint32_t kaExpected[3] = {CRangeViolation::SIGNAL_IN_RANGE, CRangeViolation::SIGNAL_OVERLOAD,
+                                    CRangeViolation::SIGNAL_IN_RANGE};
+    for (unsigned p = 1; p <= 3; ++p)
+    {
+        SCOPED_TRACE(p);
+        ASSERT_EQ(m_pEngine->MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::STATUS_3, p), 1);
+        const auto& result = CKeepAll::as<CSlmResult::SData>(m_Out.of(m_Out.m_aCore, CParams::SLM_RESULT).back());
+        for (uint32_t u32 : result.WbData.RangeViolations)
+            EXPECT_EQ(u32, kaExpected[p - 1]);
+        EXPECT_EQ(result.SpectrumData.RangeViolation, kaExpected[p - 1]);
+    }
 }
 
 TEST_F(CSeriesRecordsTest, ALoadedRecordOfAnotherResolutionLoadsNothingAndAnOverloadedOneIsReportedOnce)
