@@ -26,7 +26,9 @@ function(zel_subsystem_tests target dir)
   # Every queue a test opens goes through the queue-quota slots first.
   target_link_libraries(${target} PRIVATE zel_queue_gate)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # A test may wait its turn for the slot behind many long process tests
+  # (each holder may keep it for 5 min): the time-out leaves room for that.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)
 endfunction()
 
 # A libFuzzer target (with ZEL_FUZZ): src beside its seed corpus
