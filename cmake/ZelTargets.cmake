@@ -26,5 +26,32 @@ function(zel_subsystem_tests target dir)
   # Every queue a test opens goes through the queue-quota slots first.
   target_link_libraries(${target} PRIVATE zel_queue_gate)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # A test may wait its turn for the slot behind many long process tests
+  # (each holder may keep it for 5 min): the time-out leaves room for that.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)
 endfunction()
+
+# A libFuzzer target (with ZEL_FUZZ): src beside its seed corpus
+# (<name>.corpus/) and dictionary (<name>.dict), linked with the libraries
+# given. CTest runs it from its corpus for a short fixed time, so that the
+# suite's time stays bounded whatever a target's speed; long runs are made by
+# hand (README).
+function(zel_fuzz_target src)
+  get_filename_component(name ${src} NAME_WE)
+  get_filename_component(dir ${src} DIRECTORY)
+  add_executable(${name} ${src})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set(args -max_total_time=${ZEL_FUZZ_SMOKE_SECONDS} -max_len=4096 -timeout=10 -rss_limit_mb=2048
+           -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}-)
+  if(EXISTS ${dir}/${name}.dict)
+    list(APPEND args -dict=${dir}/${name}.dict)
+  endif()
+  set(corpus)
+  if(IS_DIRECTORY ${dir}/${name}.corpus)
+    set(corpus ${dir}/${name}.corpus)
+  endif()
+  add_test(NAME ${name}_run COMMAND ${name} ${args} ${corpus})
+  set_tests_properties(${name}_run PROPERTIES TIMEOUT 120)
+endfunction()
+set(ZEL_FUZZ_SMOKE_SECONDS 20 CACHE STRING "Seconds of each fuzz target's run in the test suite")

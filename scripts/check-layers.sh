@@ -209,7 +209,7 @@ check_common_includes()
             target_layer="$layer"
             if [ "$target_layer" = testing ]; then
                 case "$file" in
-                    */tests/*) target_rank="${helper_rank[$resolved]}" ;;
+                    */tests/*|*/fuzz/*) target_rank="${helper_rank[$resolved]}" ;;
                     *) fail "$file includes the test helper $resolved"; continue ;;
                 esac
             else

@@ -34,6 +34,14 @@ bool isDeathTestChild()
     std::fclose(pFile);
     return strCmdline.find("--gtest_internal_run_death_test") != std::string::npos;
 }
+
+// The process id the holder wrote into the slot's file; empty when none.
+std::string slotHolder(int iFd)
+{
+    char acBuf[32];
+    const ssize_t n = ::pread(iFd, acBuf, sizeof(acBuf), 0);
+    return n > 0 ? std::string(acBuf, static_cast<std::size_t>(n)) : std::string();
+}
 }  // namespace
 
 std::string queueQuotaSlotPath()
@@ -63,10 +71,19 @@ bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
             *pstrWhy = "the queue-quota slot " + strPath + " cannot be opened: " + std::strerror(errno);
         return false;
     }
-    const auto end = std::chrono::steady_clock::now() + wait;
+    // The wait is per holder: while the slot passes from test to test, a
+    // waiter is not stuck, however many long tests run before it; only one
+    // holder that keeps the slot for the whole wait is.
+    auto end = std::chrono::steady_clock::now() + wait;
+    std::string strHolder = slotHolder(iFd);
     while (::flock(iFd, LOCK_EX | LOCK_NB) != 0)
     {
         const int iErr = errno;
+        if (std::string strNow = slotHolder(iFd); strNow != strHolder)
+        {
+            strHolder = std::move(strNow);
+            end = std::chrono::steady_clock::now() + wait;
+        }
         if ((iErr != EWOULDBLOCK && iErr != EINTR) || std::chrono::steady_clock::now() >= end)
         {
             ::close(iFd);
@@ -79,6 +96,11 @@ bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // Who holds it, for the waiters.
+    const std::string strPid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(iFd, 0) != 0 || ::pwrite(iFd, strPid.data(), strPid.size(), 0) < 0)
+        std::fprintf(stderr, "the queue-quota slot %s does not take its holder: %s\n", strPath.c_str(),
+                     std::strerror(errno));
     g_iSlotFd = iFd;  // held until the process ends
     return true;
 }

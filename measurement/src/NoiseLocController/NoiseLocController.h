@@ -22,13 +22,16 @@ public:
 
     // The queue the signal processing drains (never blocking).
     CMsgQueue& handOverQueue() { return m_HandOverQueue; }
-    long getNumOfMsgQueueEntries() { return m_HandOverQueue.getNumOfMsgs(); }
+    long getNumOfMsgQueueEntries() override { return m_HandOverQueue.getNumOfMsgs(); }
     // The queue's depth and fill; 0, or -1 when it cannot be read.
+    using CtrlSocketPairBase::getQueueInfo;
     int getQueueInfo(long& lDepth, long& lCount) { return m_HandOverQueue.getMsgsInfo(lDepth, lCount); }
-    int32_t getMaxNumOfMsgs() const { return m_i32MaxNumOfMsgs.load(std::memory_order_relaxed); }
-    void resetMaxNumOfMsgs() { m_i32MaxNumOfMsgs.store(0, std::memory_order_relaxed); }
+    // The thread statistics read it through the base: it overrides, so that
+    // they do not get the base's -1.
+    int getMaxNumOfMsgs() override { return m_i32MaxNumOfMsgs.load(std::memory_order_relaxed); }
+    void resetMaxNumOfMsgs() override { m_i32MaxNumOfMsgs.store(0, std::memory_order_relaxed); }
     uint32_t getLostMsgsCnt() const { return m_u32LostMsgs.load(std::memory_order_relaxed); }
-    void resetLostMsgsCnt() { m_u32LostMsgs.store(0, std::memory_order_relaxed); }
+    void resetLostMsgsCnt() override { m_u32LostMsgs.store(0, std::memory_order_relaxed); }
 
     // A received message: the identification to the core, the rest into the
     // hand-over queue. Public for the tests of the routing.

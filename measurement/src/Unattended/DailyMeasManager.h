@@ -39,7 +39,7 @@ public:
     // The same of the settings of a configuration being loaded.
     bool isEnabledInShadow() const;
     // Active, and the loaded settings switch it off or move the window.
-    bool isDisablingRequired() const;
+    bool isDisablingRequired() const override;
     void initMeasurementStart(uint32_t u32StartSource = SRC_RESUME_OR_USER) override;
     // Ends the schedule; true when a running measurement is being stopped,
     // with the callback as the stop's last step.

@@ -51,6 +51,7 @@ public:
 
     // The base's open with the set-up's path; the stored copy is refused
     // while it is not valid.
+    using CRecordingFileBase::openFile;
     bool openFile(const CRt60ReportSetup::SData& setup, unsigned flags);
     // Bit 0 of series: a measurement series. 0 on failure.
     int writeRecfileHeader(const CRt60ReportSetup::SData& setup, unsigned series);
@@ -69,6 +70,7 @@ public:
 
 private:
     int writeRecfileMeSetupSection(const CRt60ReportSetup::SData& setup);
+    using CRecordingFileBase::writeRecfileTimeSection;
     int writeRecfileTimeSection(const CRt60ReportSetup::SData& setup, unsigned series);
     int writeRecfileResultSectionHeader(const CRt60ReportSetup::SData& setup, unsigned series);
     // The columns of every band of a row, after the stored set-up.

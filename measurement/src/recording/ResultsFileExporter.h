@@ -31,6 +31,7 @@ public:
     static bool ReplaceSubstring(std::string& strText, const std::string& strFind, const std::string& strReplacement);
 
     // pszSchema null: the result file.
+    using CDbTableHandler::TableExists;
     bool TableExists(const char* pszTable, const char* pszSchema);
     std::string GetTableCreateSQL(const char* pszTable, const char* pszSchema);
 

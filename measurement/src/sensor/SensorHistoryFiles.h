@@ -56,6 +56,7 @@ protected:
     // Rewrites the file with the stored entry first.
     bool rewrite();
     void writeLogHeader();
+    using CRecordingFileBase::writeRecfileHwCfgSectionDeviceInfo;
     void writeRecfileHwCfgSectionDeviceInfo();
     void writeLogsSectionHeader();
     bool finalizeLogfile();

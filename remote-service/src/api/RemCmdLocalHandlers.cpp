@@ -26,7 +26,6 @@ bool hasListType(const SParsedData& parsed, CRemCmdApiHandlers::EParamListType e
     return parsed.u32ParamListType == eType;
 }
 
-constexpr uint32_t kItemOff = 0;
 constexpr uint32_t kItemOn = 1;
 
 // "YYYY-MM-DD hh:mm:ss" of the local time, from the reentrant conversion:

@@ -477,8 +477,9 @@ uint32_t CConfigDoc::deserializeConfigDoc()
             ZEL_LOG(CRIT, "Assertion failed: top element %u of the configuration tree is not a branch", i);
             continue;
         }
-        const auto it = m_Doc.FindMember(p->getName());
-        if (it == m_Doc.MemberEnd())
+        const rapidjson::Value& doc = m_Doc;
+        const auto it = doc.FindMember(p->getName());
+        if (it == doc.MemberEnd())
             continue;
         ++u32Matched;
         if (!it->value.IsObject())

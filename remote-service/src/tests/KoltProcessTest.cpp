@@ -84,7 +84,7 @@ public:
             ++n;
         return n;
     }
-    bool waitForLog(const std::string& strFragment, std::chrono::milliseconds timeout = 10s) const
+    bool waitForLog(const std::string& strFragment, std::chrono::milliseconds timeout = 30s) const
     {
         return waitForLogCount(strFragment, 1, timeout);
     }

@@ -241,7 +241,8 @@ TEST_F(StdMsgPayload, CopiesOwnTheirOwnBuffer)
     assigned = original;
     EXPECT_NE(assigned.hheapobj(), original.hheapobj());
     EXPECT_NE(assigned.hheapobj(), copy.hheapobj());
-    assigned = assigned;  // no second buffer
+    CStdMsg& self = assigned;
+    assigned = self;  // no second buffer
     EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 3, 0}));
 
     CStdMsg viaCopy;

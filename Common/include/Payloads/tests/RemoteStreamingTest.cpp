@@ -374,7 +374,8 @@ TEST(RemoteStreamingRecords, StreamingDataLongerThan2048BytesIsCut)
         CLogCapture log;
         EXPECT_EQ(CStreamingData::setData(d, block.data(), block.size()), r.taken);
         EXPECT_EQ(d.NumOfBytes, r.taken);
-        EXPECT_EQ(std::memcmp(d.Data, block.data(), r.taken), 0);
+        // An empty block has no data pointer to compare with.
+        EXPECT_TRUE(r.taken == 0 || std::memcmp(d.Data, block.data(), r.taken) == 0);
         for (std::size_t i = r.taken; i < sizeof(d.Data); ++i)
             ASSERT_EQ(d.Data[i], 0xEE) << "byte " << i << " written past the block";
         EXPECT_EQ(log.count(CRIT, "Assertion Failed"), r.bAsserts ? 1u : 0u);

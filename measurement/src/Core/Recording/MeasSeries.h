@@ -81,7 +81,7 @@ public:
     void resumeSlmSeries() override;
     void resumeRt60Series() override;
     void setSeriesActive();
-    void setSeriesInactive();
+    void setSeriesInactive() override;
     bool isSeriesActive() const { return m_bSeriesActive; }
     // Level meter or reverberation time, with its series mode on.
     static bool isSeriesFunction();

@@ -68,7 +68,7 @@ public:
     void loadSeries() override;
 
     // The reverberation-time and the sound-insulation tables (remote reset).
-    void resetAllResults();
+    void resetAllResults() override;
     // The positions of the current function's series; -1 on failure.
     int getNumOfSeriesPositions();
     // Position n, zeroed first; throws as the storage does.

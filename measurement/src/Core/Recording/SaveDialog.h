@@ -37,7 +37,7 @@ public:
     static bool m_bRemote;
 
     bool openAtMeasStop(CRunStatusManager::EDiskStatus eDiskStatus) override;
-    void openAtResultReceived();
+    void openAtResultReceived() override;
     void setFileClosed() override;
     bool handleRemoteReset() override;
     void notifyMeasSeriesLastCycleActionToDsp(uint32_t u32Action) override;

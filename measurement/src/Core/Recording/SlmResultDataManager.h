@@ -39,7 +39,7 @@ public:
 
     bool isResultEnd();
     CParams::Enum getReportingParam();
-    void resetAllResults();
+    void resetAllResults() override;
     void resetWorkingDataStructs();
     void updateMeasurementOverlaod();
     hheapobj_t getResultOnMsgHeap();

@@ -34,6 +34,7 @@ public:
     // active.
     static bool isResumeAllowed();
     // The working popup's id, -1 when none is open.
+    using CCoreParamHandler::getValue;
     int32_t getValue() const override { return static_cast<int32_t>(m_u32PopupId); }
     const CExplorerLoadToMfAction::SData& action() const { return m_Action; }
 

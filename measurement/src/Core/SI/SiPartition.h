@@ -154,7 +154,7 @@ class CSiVisibleSeriesPosition final : public CSiVisibleSeriesPositionItf
 {
 public:
     void set(uint32_t u32Position) override;
-    uint32_t get() const;
+    uint32_t get() const override;
     CSiBaseMeasurement::Enum getCurrentIdx() const;
     void reset() { m_au32Positions.fill(0); }
 

@@ -71,7 +71,7 @@ CStdMsg requestFor(CParams::Enum eId, uint32_t u32Client)
 }
 }  // namespace
 
-template <CParams::Enum eInternal, CParams::Enum eUi, float f32Lower, float f32Upper>
+template <CParams::Enum eInternal, CParams::Enum eUi, const float& f32Lower, const float& f32Upper>
 float CSiRoomAndAreaHandlerTemplate<eInternal, eUi, f32Lower, f32Upper>::clamp(float f32Value)
 {
     // NaN compares false with both limits: it becomes the lower limit.
@@ -80,7 +80,7 @@ float CSiRoomAndAreaHandlerTemplate<eInternal, eUi, f32Lower, f32Upper>::clamp(f
     return std::min(f32Value, f32Upper);
 }
 
-template <CParams::Enum eInternal, CParams::Enum eUi, float f32Lower, float f32Upper>
+template <CParams::Enum eInternal, CParams::Enum eUi, const float& f32Lower, const float& f32Upper>
 void CSiRoomAndAreaHandlerTemplate<eInternal, eUi, f32Lower, f32Upper>::handleUiParam(CStdMsg& msg)
 {
     const float f32Value = clamp(msg.getFloat());
@@ -92,7 +92,7 @@ void CSiRoomAndAreaHandlerTemplate<eInternal, eUi, f32Lower, f32Upper>::handleUi
     CoreOutbox.sendToPostProc(eInternal, f32Value);
 }
 
-template <CParams::Enum eInternal, CParams::Enum eUi, float f32Lower, float f32Upper>
+template <CParams::Enum eInternal, CParams::Enum eUi, const float& f32Lower, const float& f32Upper>
 void CSiRoomAndAreaHandlerTemplate<eInternal, eUi, f32Lower, f32Upper>::handleUiRequest(CParams::Enum /*eId*/,
                                                                                       uint32_t u32Client)
 {

@@ -19,7 +19,7 @@ namespace Qor_Engine
 // A room or area value: the display parameter clamped into its limits, kept
 // in the internal parameter that the post-processing and the calculation
 // server use.
-template <CParams::Enum eInternal, CParams::Enum eUi, float f32Lower, float f32Upper>
+template <CParams::Enum eInternal, CParams::Enum eUi, const float& f32Lower, const float& f32Upper>
 class CSiRoomAndAreaHandlerTemplate final : public CCoreParamHandler
 {
 public:

@@ -58,7 +58,6 @@ CAudioRecWrittenAckHandler AudioRecWrittenAckHandler;
 
 namespace
 {
-constexpr uint32_t CLIENT_ALL = CCoreOutbox::CLIENT_ALL;
 constexpr uint32_t MAX_NAME_CHARS = 15;
 
 constexpr CParams::Enum kaeButtonActive[] = {
@@ -404,9 +403,11 @@ void CMarkerLvlTrigSignalHandler::handleAsciiRemoteConfigParam(CStdMsg& msg)
     CCoreParamHandler::handleAsciiRemoteConfigParam(msg);
 }
 
-template <CParams::Enum eId, float f32Min, float f32Max>
-void TMarkerLvlTrigFloatHandler<eId, f32Min, f32Max>::handleAsciiRemoteConfigParam(CStdMsg& msg)
+template <CParams::Enum eId, uint32_t u32MinBits, uint32_t u32MaxBits>
+void TMarkerLvlTrigFloatHandler<eId, u32MinBits, u32MaxBits>::handleAsciiRemoteConfigParam(CStdMsg& msg)
 {
+    constexpr float f32Min = std::bit_cast<float>(u32MinBits);
+    constexpr float f32Max = std::bit_cast<float>(u32MaxBits);
     const float f32 = roundedToTenth(msg.getFloat());
     // NaN fails both comparisons: out of range.
     if (!(f32 >= f32Min && f32 <= f32Max))

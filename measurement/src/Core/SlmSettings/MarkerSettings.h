@@ -10,6 +10,7 @@
 // Core thread only.
 
 #include "Core/CoreParamHandler.h"
+#include "DefaultValueObjects.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/ControlSelections.h"
 
@@ -162,14 +163,16 @@ public:
 
 // Float settings whose configuration value, rounded to 0.1, must lie in
 // [min, max] (else 1); the stored value is the one received.
-template <CParams::Enum eId, float f32Min, float f32Max>
+// The limits travel as float bit patterns (floatBits): not every compiler
+// takes a float as a template argument.
+template <CParams::Enum eId, uint32_t u32MinBits, uint32_t u32MaxBits>
 class TMarkerLvlTrigFloatHandler : public TMarkerLvlTrigHandler<eId>
 {
 public:
     void handleAsciiRemoteConfigParam(CStdMsg& msg) override;
 };
 class CMarkerLvlTrigThresholdHandler final
-    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_VALUE, -200.0f, 200.0f>
+    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_VALUE, floatBits(-200.0f), floatBits(200.0f)>
 {
 public:
     // In difference evaluation the value is the difference threshold.
@@ -177,19 +180,19 @@ public:
     void handleAsciiRemoteConfigRequest(CParams::Enum eId) override;
 };
 class CMarkerLvlTrigDiffThresholdHandler final
-    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIG_DIFF_THRESH_VALUE, -200.0f, 200.0f>
+    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIG_DIFF_THRESH_VALUE, floatBits(-200.0f), floatBits(200.0f)>
 {
 };
 class CMarkerLvlTrigThresholdHoldHandler final
-    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_TIME_HOLD, 0.0f, 99.9f>
+    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_TIME_HOLD, floatBits(0.0f), floatBits(99.9f)>
 {
 };
 class CMarkerLvlTrigHysteresisHandler final
-    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_HYST_VALUE, 0.0f, 99.9f>
+    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_HYST_VALUE, floatBits(0.0f), floatBits(99.9f)>
 {
 };
 class CMarkerLvlTrigHysteresisHoldHandler final
-    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_HYST_TIME_HOLD, 0.0f, 99.9f>
+    : public TMarkerLvlTrigFloatHandler<CParams::SLM_MARKER_LVL_TRIG_SIGNAL_HYST_TIME_HOLD, floatBits(0.0f), floatBits(99.9f)>
 {
 };
 

@@ -72,8 +72,8 @@ public:
 
 private:
     const float* m_pBaseSineWave;
-    float m_f32Frequency;
-    float m_f32SampleRate;
+    [[maybe_unused]] float m_f32Frequency;
+    [[maybe_unused]] float m_f32SampleRate;
     float m_f32Phase = 0.0f;
     float m_f32Increment;
 };

@@ -24,8 +24,6 @@ using namespace Qor_Engine;
 
 namespace
 {
-constexpr uint32_t UNDEFINED = 0x7FFFFFFF;
-
 // ZelNonTA's settings as the configuration socket sees them.
 class CFakeConfigPeer final : public CConfigSocketsItf
 {
@@ -263,7 +261,8 @@ TEST_F(ConfigDocTest, TheValueDocumentHoldsOnlyChangedSettingsAndLoadsBackToThem
 
     rapidjson::Document parsed;
     ASSERT_FALSE(parsed.Parse(strJson.c_str()).HasParseError()) << strJson;
-    for (auto it = parsed.MemberBegin(); it != parsed.MemberEnd(); ++it)
+    const rapidjson::Value& root = parsed;
+    for (auto it = root.MemberBegin(); it != root.MemberEnd(); ++it)
     {
         const std::string strKey = it->name.GetString();
         EXPECT_TRUE(strKey == "system_settings" || strKey == "SLM" || strKey == "RT" || strKey == "SI") << strKey;

@@ -41,7 +41,7 @@ public:
         bool bSilent;
     };
 
-    explicit CFakeMirrorLinks(Qor_Engine::CMirrorData& mirror) : m_Mirror(mirror), m_Handlers(mirror) {}
+    explicit CFakeMirrorLinks(Qor_Engine::CMirrorData& mirror) : m_Handlers(mirror) {}
 
     // What ZelNonTA answers.
     Qor_Engine::CMeasFunction::Enum eFunction = Qor_Engine::CMeasFunction::STIPA;
@@ -146,7 +146,6 @@ private:
         return CStdMsg(eParam, kControlSocketThread, u32Value);
     }
 
-    Qor_Engine::CMirrorData& m_Mirror;
     Qor_Engine::CRemCtrlResponseHandlers m_Handlers;
     std::atomic<bool> m_bAnswered{false};
     std::atomic<int> m_iDocumentationWrites{0};

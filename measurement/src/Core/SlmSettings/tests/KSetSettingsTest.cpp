@@ -22,8 +22,6 @@ using namespace zeltest;
 
 namespace
 {
-constexpr float UNDEF = -0.0f;
-
 bool isUndef(float f)
 {
     return std::signbit(f) && f == 0.0f;

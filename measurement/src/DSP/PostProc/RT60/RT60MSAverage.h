@@ -79,7 +79,7 @@ private:
     std::array<uint32_t, CAPACITY> m_au32Count{};
     uint32_t m_u32Weight = 0;
     bool m_bDisabled = false;
-    bool m_bT30;
+    [[maybe_unused]] bool m_bT30;  // given at construction, read by nothing
 };
 
 class CRT60_MSAverageStatus final : public CRT60_BandAndReset

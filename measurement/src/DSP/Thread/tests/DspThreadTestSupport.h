@@ -169,7 +169,8 @@ protected:
         std::vector<int32_t> words;
         for (unsigned f = 0; f < u32Frames; ++f)
             for (int32_t ch = 0; ch < 4; ++ch)
-                words.push_back((static_cast<int32_t>(f) * 4 + ch) * 256);
+                // Numbered in the top 24 bits; past 2^23 frames the number wraps.
+                words.push_back(static_cast<int32_t>((f * 4u + static_cast<uint32_t>(ch)) * 256u));
         return words;
     }
 

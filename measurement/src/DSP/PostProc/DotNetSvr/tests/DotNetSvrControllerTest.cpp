@@ -41,7 +41,6 @@ namespace
 namespace Wire
 {
 constexpr uint32_t PARAM_REQUEST = 7;
-constexpr uint32_t ROUNDTRIP_TIMING = 15;
 constexpr uint32_t APPERANCE_LANGUAGE = 224;
 constexpr uint32_t CORE_IS_STARTED = 228;
 constexpr uint32_t STATUS = 488;
@@ -50,7 +49,6 @@ constexpr uint32_t CALC_REQUEST = 491;
 constexpr uint32_t CALC_STATUS = 492;
 constexpr uint32_t CALC_RESULTS = 493;
 constexpr uint32_t VERSION_STRING = 495;
-constexpr uint32_t NXR_STATUS_STRING = 497;
 constexpr uint32_t IS_STARTED = 498;
 constexpr uint32_t NO_RESULT = 17;  // the empty selection
 }  // namespace Wire
@@ -587,7 +585,7 @@ TEST_F(CDotNetSvrTest, ClientIdsAndOneDatagramPerPass)
 // The kernel names each sender: only the users of the setting count.
 TEST_F(CDotNetSvrTest, DatagramsOfOtherUsersAreDropped)
 {
-    const auto writeUids = [this](const std::string& strText) {
+    const auto writeUids = [](const std::string& strText) {
         const std::string strPath = RuntimeEnv::pathForCreate(CDotNetSvrSocketPair::ALLOWED_UIDS_FILE);
         std::ofstream(strPath) << strText;
     };
