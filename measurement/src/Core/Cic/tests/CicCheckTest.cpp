@@ -108,6 +108,7 @@ public:
     {
         std::vector<uint32_t> aDspRequests, aSwitches, aOctRes, aFwtw;
         unsigned u32ReferenceStores = 0, u32HistoryEntries = 0;
+        std::vector<CSensorCicHistoryData::SData> aHistory;
     };
     // What the signal processing and the sensor data thread got since the
     // last call.
@@ -133,7 +134,13 @@ public:
                 std::memcpy(&m_LastStored, m.au8Payload.data(), sizeof(m_LastStored));
             }
             else if (m.u32Id == CParams::SENSOR_CIC_HISTORY_DATA)
+            {
                 ++s.u32HistoryEntries;
+                CSensorCicHistoryData::SData entry{};
+                if (m.au8Payload.size() >= sizeof(entry))
+                    std::memcpy(&entry, m.au8Payload.data(), sizeof(entry));
+                s.aHistory.push_back(entry);
+            }
         }
         return s;
     }
@@ -294,6 +301,52 @@ print(len(rec), int(bytes(h).decode() == expected), m, s, f1, f2, st)
     CicVerification.readFromDatabase();
     EXPECT_EQ(CicVerification.getStatus(), CCicResultStatus::NO_VERIFIVATION);
     EXPECT_EQ(m_Log.count(ERROR, "Hash mismatch for sensor model 7425 S/N 12345 in table cic_verify"), 1u);
+}
+
+// The history line and the state-of-health record of a reference and of a
+// verification: the run's time, the action, the levels or deviations and
+// the status.
+TEST_F(CCicCheckTest, EachCheckLeavesAHistoryLineAndAStateOfHealthRecord)
+{
+    const int64_t i64Before = static_cast<int64_t>(std::time(nullptr));
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 60.0f, 70.0f);
+    fromSensor(CParams::SENSOR_CIC_REF_STORE_ERROR, 0);
+    SSeen seen = take();
+    ASSERT_EQ(seen.aHistory.size(), 1u);
+    const CSensorCicHistoryData::SData reference = seen.aHistory[0];
+    const int64_t i64After = static_cast<int64_t>(std::time(nullptr));
+    EXPECT_EQ(reference.Action, 1u);
+    // The program's clock rounds to the nearest second.
+    EXPECT_GE(reference.LogTime, i64Before * 1000);
+    EXPECT_LE(reference.LogTime, (i64After + 1) * 1000);
+    EXPECT_EQ(reference.LogTime % 1000, 0) << "whole seconds";
+    EXPECT_EQ(reference.RefTime, reference.LogTime);
+    EXPECT_EQ(reference.ModelNumber, MODEL);
+    EXPECT_EQ(reference.SerialNumber, SERIAL);
+    EXPECT_EQ(reference.RefLevel1, 60.0f);
+    EXPECT_EQ(reference.RefLevel2, 70.0f);
+    EXPECT_EQ(reference.Status, static_cast<uint32_t>(CCicResultStatus::DONE));
+
+    fromUi(CParams::SLM_CIC_VERIFY_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 60.5f, 68.5f);
+    seen = take();
+    ASSERT_EQ(seen.aHistory.size(), 1u);
+    const CSensorCicHistoryData::SData verification = seen.aHistory[0];
+    EXPECT_EQ(verification.Action, 0u);
+    EXPECT_GE(verification.LogTime, reference.LogTime);
+    EXPECT_LE(verification.LogTime, (static_cast<int64_t>(std::time(nullptr)) + 1) * 1000);
+    EXPECT_EQ(verification.RefTime, reference.RefTime);
+    EXPECT_EQ(verification.Level, 0.5f);
+    EXPECT_EQ(verification.Deviation, -1.5f);
+    EXPECT_EQ(verification.RefLevel1, 60.0f);
+    EXPECT_EQ(verification.Status, static_cast<uint32_t>(CCicResultStatus::FAILED));
+
+    const CCicSohResult::SData& soh = CicVerification.getSohResult();
+    EXPECT_EQ(soh.Time * 1000, verification.LogTime);
+    EXPECT_EQ(soh.Status, static_cast<uint32_t>(CCicResultStatus::FAILED));
+    EXPECT_EQ(soh.Level, 0.5f);
+    EXPECT_EQ(soh.Deviation, -1.5f);
 }
 
 // No sensor, another model, no reference, busy.
