@@ -421,6 +421,43 @@ TEST_F(CCicCheckTest, AWaitWithoutAnswerEndsInTheTimeOut)
     EXPECT_EQ(take().aDspRequests, std::vector<uint32_t>{0});
 }
 
+// Each wait has its own time-out: answers 6 s apart, 18 s for the whole
+// check, end it normally.
+TEST_F(CCicCheckTest, EachWaitHasItsOwnTimeOut)
+{
+    auto ticks = [&](int iTicks) {
+        for (int i = 0; i < iTicks; ++i)
+        {
+            m_Timers.tick();
+            for (const SSent& m : m_Core.takeAll())
+            {
+                CStdMsg msg(static_cast<CParams::Enum>(m.u32Id), static_cast<EThreadXID>(m.u32Source), m.low());
+                ParamDispatchTabObj.handleParam(msg, "test");
+            }
+        }
+    };
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    ticks(60);
+    fromDspLevels(40.0f, 40.0f);
+    ticks(60);
+    switchAnswer(0);
+    ticks(60);
+    fromDspLevels(60.0f, -0.0f);
+    ticks(60);
+    switchAnswer(0);
+    ticks(60);
+    fromDspLevels(-0.0f, 70.0f);
+    ticks(60);
+    ASSERT_TRUE(CicMeasControlObj.isBusy()) << "ended by a time-out";
+    switchAnswer(0);
+    fromSensor(CParams::SENSOR_CIC_REF_STORE_ERROR, 0);
+    EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::DONE);
+    EXPECT_EQ(m_Log.count(ERROR, "CIC check: no answer"), 0u);
+    // No time-out is left behind to end the next check.
+    ticks(120);
+    EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::DONE);
+}
+
 // A rejected switch setting aborts in the same way.
 TEST_F(CCicCheckTest, ARejectedSwitchSettingAbortsWithAnInternalError)
 {
