@@ -372,8 +372,9 @@ void CCicMeasControlClient::openPopup(CPopupWindow::Enum eWindow)
 {
     // The check's working message gives way to its outcome.
     CicMeasControlObj.closeBlockingPopup();
+    // Queued: it opens at once when no popup is shown, else after the one
+    // shown is answered.
     PopupManager.storePopup(eWindow, nullptr, nullptr);
-    PopupManager.openNextPopup();
 }
 
 // ---------------------------------------------------------------------------

@@ -458,6 +458,25 @@ TEST_F(CCicCheckTest, EachWaitHasItsOwnTimeOut)
     EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::DONE);
 }
 
+// The popup of a check queues behind one still shown: a failed check's
+// popup 70 not yet answered, then a too noisy one (69) shows after it.
+TEST_F(CCicCheckTest, ACheckPopupWaitsForTheOneShown)
+{
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    fromDspLevels(40.0f, 40.0f);
+    switchAnswer(3);
+    ASSERT_TRUE(PopupManager.isPopupCurrent());
+    ASSERT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_INTERNAL_ERROR);
+    const uint32_t u32First = PopupManager.getCurrentInstance();
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 50.0f, 70.0f);
+    ASSERT_EQ(CicReference.getStatus(), CCicResultStatus::TOO_NOISY);
+    EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_INTERNAL_ERROR);
+    PopupManager.confirmCurrentPopup(CPopupButton::OK, u32First);
+    ASSERT_TRUE(PopupManager.isPopupCurrent());
+    EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_TOO_NOISY);
+}
+
 // A rejected switch setting aborts in the same way.
 TEST_F(CCicCheckTest, ARejectedSwitchSettingAbortsWithAnInternalError)
 {
