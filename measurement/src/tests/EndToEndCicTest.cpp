@@ -61,7 +61,9 @@ constexpr uint32_t WORKING_MESSAGE_CIC = 4;
 
 constexpr uint32_t STATUS_PASSED = 1;
 constexpr uint32_t STATUS_FAILED = 2;
+constexpr uint32_t STATUS_NO_VMD = 5;
 constexpr uint32_t STATUS_TOO_NOISY = 6;
+constexpr uint32_t STATUS_NOT_SUPPORTED = 7;
 
 constexpr auto kDisplaysOpenDeadline = 40s;
 constexpr auto kCheckDeadline = 40s;  // three captures of 4 s and the switch answers, generously
@@ -176,10 +178,52 @@ protected:
         std::filesystem::create_directories(m_Root / "/media/SdCard1");
         std::filesystem::create_directories(m_Root / "/root");
         zeltest::createSimulatedSoundCard(m_Root);
+    }
+    void plug(uint32_t u32Model)
+    {
         zeltest::SFixtureMicrophone mic;
-        mic.page0.u32Model = 7425;
+        mic.page0.u32Model = u32Model;
         mic.page0.u32Serial = 4711;
         m_Hardware.plugMicrophone(mic);
+    }
+    // Started, its displays open and the sensor's first search done; false
+    // when the program got no queues (the test is skipped then).
+    bool startProgram()
+    {
+        m_pProgram = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.pipe"));
+        EXPECT_TRUE(m_pProgram->isSpawned());
+        const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+        if (log().find("Failed to create queue") != std::string::npos)
+            return false;
+        EXPECT_TRUE(bOpen) << log();
+        m_Display.onDatagram = [this](const zeltest::SDatagram& d) {
+            if (d.u32Wire == WIRE_POPUP_OPEN && d.payload.size() >= 4)
+                m_aPopups.push_back(d.u32());
+            else if (d.u32Wire == WIRE_WORKING_MESSAGE_TEXT && d.payload.size() == 4)
+                m_aWorkingMessages.push_back(d.u32());
+        };
+        return true;
+    }
+    // The sensor's search logged, then the reference button pressed: the
+    // status the displays are sent.
+    void checkRefused(const char* pszSearched, uint32_t u32Status)
+    {
+        ASSERT_TRUE(pumpUntil([&] { return log().find(pszSearched) != std::string::npos; }, 20s)) << log();
+        pump(500ms);
+        ASSERT_TRUE(press(WIRE_SLM_CIC_REF_MEASURE_BTN, WIRE_SLM_CIC_VERIFY_STATUS)) << log();
+        EXPECT_EQ(verificationStatus(), u32Status);
+        EXPECT_TRUE(m_aWorkingMessages.empty());
+        m_pProgram->signal(SIGTERM);
+        ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+    }
+    uint32_t verificationStatus() const
+    {
+        const std::optional<std::vector<uint8_t>> status = m_Display.last(WIRE_SLM_CIC_VERIFY_STATUS);
+        uint32_t u32Status = 0xFFFFFFFF;
+        if (status && status->size() == 4)
+            std::memcpy(&u32Status, status->data(), 4);
+        return u32Status;
     }
     void TearDown() override
     {
@@ -249,20 +293,10 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
 {
     ASSERT_TRUE(m_Tones.isOpen());
     ASSERT_TRUE(m_Display.isBound());
-    m_pProgram = std::make_unique<CProgramProcess>(
-        ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.pipe"));
-    ASSERT_TRUE(m_pProgram->isSpawned());
-    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
-    if (log().find("Failed to create queue") != std::string::npos)
+    plug(7425);
+    if (!startProgram())
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
                         "processes); run again alone";
-    ASSERT_TRUE(bOpen) << log();
-    m_Display.onDatagram = [this](const zeltest::SDatagram& d) {
-        if (d.u32Wire == WIRE_POPUP_OPEN && d.payload.size() >= 4)
-            m_aPopups.push_back(d.u32());
-        else if (d.u32Wire == WIRE_WORKING_MESSAGE_TEXT && d.payload.size() == 4)
-            m_aWorkingMessages.push_back(d.u32());
-    };
     // The microphone is taken over, without a verification row yet.
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -308,11 +342,7 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
         m_aPopups.clear();
         ASSERT_TRUE(press(WIRE_SLM_CIC_VERIFY_MEASURE_BTN, WIRE_SLM_CIC_VERIFY_STATUS)) << log();
         pump(300ms);
-        const std::optional<std::vector<uint8_t>> status = m_Display.last(WIRE_SLM_CIC_VERIFY_STATUS);
-        ASSERT_TRUE(status && status->size() == 4);
-        uint32_t u32Status = 0;
-        std::memcpy(&u32Status, status->data(), 4);
-        EXPECT_EQ(u32Status, c.u32Status);
+        EXPECT_EQ(verificationStatus(), c.u32Status);
         if (c.u32Status == STATUS_TOO_NOISY)
         {
             // The display is told a popup opens and asks which.
@@ -350,4 +380,29 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
     EXPECT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+}
+
+// Without a sensor the check cannot start ("NoVmd"), with a microphone of
+// another model it is not supported ("NotSupported"); neither shows the
+// working message nor touches the switch.
+TEST_F(CEndToEndCicTest, WithoutASensorTheCheckDoesNotRun)
+{
+    ASSERT_TRUE(m_Tones.isOpen());
+    if (!startProgram())
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    checkRefused("Mic w1 search invoked by Initial Setup", STATUS_NO_VMD);
+}
+
+TEST_F(CEndToEndCicTest, WithAnotherModelTheCheckDoesNotRun)
+{
+    ASSERT_TRUE(m_Tones.isOpen());
+    plug(4188);
+    if (!startProgram())
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    checkRefused("VMD sensor detected: K4188", STATUS_NOT_SUPPORTED);
+    const std::vector<uint8_t> switchByte = m_Hardware.switchOutput();
+    EXPECT_NE(switchByte, std::vector<uint8_t>{1});
+    EXPECT_NE(switchByte, std::vector<uint8_t>{0});
 }
