@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -269,10 +270,11 @@ protected:
     std::vector<uint32_t> m_aWorkingMessages;
     std::string popupsText() const
     {
-        std::string str = "popups:";
+        std::ostringstream out;
+        out << "popups:";
         for (uint32_t u : m_aPopups)
-            str += " " + std::to_string(u);
-        return str;
+            out << ' ' << u;
+        return out.str();
     }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
