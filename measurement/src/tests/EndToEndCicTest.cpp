@@ -27,6 +27,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -309,6 +310,7 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
         << log();
 
     m_Tones.setInjection(kBackgroundDb + 30.0, kBackgroundDb + 30.0);
+    const int64_t i64StartSeconds = static_cast<int64_t>(std::time(nullptr));
     ASSERT_TRUE(press(WIRE_SLM_CIC_REF_MEASURE_BTN, WIRE_SLM_CIC_REF_F2_VALUE)) << log();
     // The blocking popup (the display's popup 89: the working message 4)
     // was shown while it measured, and hidden after.
@@ -321,10 +323,17 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
     EXPECT_NEAR(f32Ref2, kBackgroundDb + 30.0, 0.5);
     // The switch is off again.
     EXPECT_EQ(m_Hardware.switchOutput(), std::vector<uint8_t>{3});
-    // The reference is in the sensor's page 2.
+    // The reference is in the sensor's page 2: its marker, the time of the
+    // run and the two levels the displays show.
     const std::vector<uint8_t> teds = m_Hardware.tedsImage();
     ASSERT_GE(teds.size(), 96u);
-    EXPECT_NE(std::vector<uint8_t>(teds.begin() + 64, teds.begin() + 96), std::vector<uint8_t>(32, 0));
+    const std::vector<uint8_t> page(teds.begin() + 64, teds.begin() + 96);
+    uint32_t u32Seconds = 0;
+    std::memcpy(&u32Seconds, &page[1], 4);
+    const uint64_t u64Seconds = u32Seconds | (static_cast<uint64_t>(page[5]) << 32);
+    EXPECT_GE(u64Seconds, static_cast<uint64_t>(i64StartSeconds));
+    EXPECT_LE(u64Seconds, static_cast<uint64_t>(std::time(nullptr)) + 1);
+    EXPECT_EQ(page, zeltest::page2(0xC1, u64Seconds, f32Ref1, f32Ref2));
 
     struct SCase
     {
@@ -378,6 +387,16 @@ TEST_F(CEndToEndCicTest, AReferenceAndItsVerificationsThroughTheWholeChain)
         "cic_verify').fetchone())\n",
         {(m_Root.path() / "root" / "ZelCore.sqlite3").string()});
     EXPECT_EQ(rows.strOutput, "(1, 7425, 4711)\n");
+
+    // A new reference deletes the sensor's verification row.
+    m_Tones.setInjection(kBackgroundDb + 30.0, kBackgroundDb + 30.0);
+    ASSERT_TRUE(press(WIRE_SLM_CIC_REF_MEASURE_BTN, WIRE_SLM_CIC_REF_F2_VALUE)) << log();
+    pump(300ms);
+    const zeltest::SPythonResult after = zeltest::runPythonScript(
+        "import sqlite3, sys\n"
+        "print(sqlite3.connect(sys.argv[1]).execute('SELECT COUNT(*) FROM cic_verify').fetchone()[0])\n",
+        {(m_Root.path() / "root" / "ZelCore.sqlite3").string()});
+    EXPECT_EQ(after.strOutput, "0\n");
 
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
