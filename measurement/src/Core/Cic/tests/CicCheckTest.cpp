@@ -414,6 +414,14 @@ TEST_F(CCicCheckTest, AWaitWithoutAnswerEndsInTheTimeOut)
     EXPECT_EQ(seen.aOctRes, std::vector<uint32_t>{0});
     EXPECT_EQ(seen.aFwtw, std::vector<uint32_t>{2});
 
+    // A measurement starts again.
+    m_Log.clear();
+    startMeasurement();
+    EXPECT_EQ(RunStatusManager.getStatus(), CRunStatusManager::RUNNING);
+    EXPECT_EQ(m_Log.count(DEBUG, "refused to start measurement"), 0u);
+    setMeasurementRunning(false);
+    m_Dsp.drain();
+
     // The next check starts.
     PopupManager.cleanAllPopups();
     fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
