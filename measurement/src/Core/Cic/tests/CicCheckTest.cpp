@@ -534,6 +534,15 @@ TEST_F(CCicCheckTest, TheSchedulerStopsBeforeTheSplitAndRestartsJustBeforeIt)
     ASSERT_NE(pStop, nullptr);
     EXPECT_EQ(pStop->u32Delay, ticksUntil(localMs(2024, 3, 12, 23, 59, 39)));
 
+    // The clock is set two hours on: the stop keeps its time of day.
+    g_i64NowMs = localMs(2024, 3, 12, 17, 0, 0);
+    scheduler.reschedule();
+    m_Timers.tick();
+    pStop = m_Timers.getTimer(CParams::SLM_CIC_AUTO_VERIFY_TRIGGER);
+    ASSERT_NE(pStop, nullptr);
+    EXPECT_EQ(pStop->u32Delay, ticksUntil(localMs(2024, 3, 12, 23, 59, 39)));
+    EXPECT_EQ(scheduler.getState(), CCicScheduler::STATE_STOP_SCHEDULED);
+
     // Stopped and verified by 23:59:45: the restart at 23:59:59.
     g_i64NowMs = localMs(2024, 3, 12, 23, 59, 45);
     scheduler.scheduleRestartMesurement();
