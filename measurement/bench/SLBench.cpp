@@ -234,6 +234,40 @@ void BM_Bank(benchmark::State& state)
 }
 BENCHMARK(BM_Bank)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// The charge-injection capture's block while it settles and integrates
+// (the third-octave bands of the engine's bank), a new request taken up as
+// soon as a report is out.
+void BM_CicCapture(benchmark::State& state)
+{
+    CBench& b = CBench::get();
+    b.resolution(CTwelfthSpectrumOctRes::OCT_1_3);
+    // The capture runs only while the meter is stopped.
+    DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
+    for (unsigned i = 0; i < 4000 && DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED; ++i)
+        b.engineBlock();
+    CDspCICStateCtrl& cic = b.engine().GetSpectrum().GetCIC();
+    b.engine().GetFilterBank().Run(b.block());
+    const float* pf32Live = CCom_Spectrum::GetLiveBands();
+    unsigned u32Captures = 0;
+    for (auto _ : state)
+    {
+        if (cic.GetState() == CDspCICStateCtrl::IDLE && !cic.IsRequestPending())
+        {
+            cic.SetCoreEvent(COnCoreCICStatEvent::START, CCicValueRequest::AT_START);
+            ++u32Captures;
+        }
+        cic.Run(pf32Live, CMeasAttr::SData{});
+        benchmark::DoNotOptimize(cic.GetState());
+    }
+    state.counters["captures"] = u32Captures;
+    perBlock(state);
+    // Running again for the benchmarks after this one.
+    DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
+    for (unsigned i = 0; i < 4000 && DSPSLMRunState.getState() != CDspRunStateCtrl::RUNNING; ++i)
+        b.engineBlock();
+}
+BENCHMARK(BM_CicCapture)->Unit(benchmark::kMicrosecond);
+
 // The input ranging: the gain detectors' 100 Hz high-passes of the three
 // paths alone, and the whole ranging of a block of capture words.
 void BM_RangingHighPasses(benchmark::State& state)

@@ -155,6 +155,10 @@ void CCicMeasControl::sendSwitch(CSensorCalSwitchSetting::Enum eSetting)
 
 void CCicMeasControl::armTimeout()
 {
+    // Each wait gets its own time-out: the timer of the wait before is
+    // taken away first, or the registration would be refused and that old
+    // timer would end a check that is still getting its answers.
+    coreTimers()->removeTimer(CIC_WAIT_TIMER);
     coreTimers()->registerTimer(CIC_WAIT_TIMER, WAIT_TIMEOUT_MS, ICommQSCore(), CPeriodicEvent::TIMER_ONE_SHOT);
 }
 
@@ -368,8 +372,9 @@ void CCicMeasControlClient::openPopup(CPopupWindow::Enum eWindow)
 {
     // The check's working message gives way to its outcome.
     CicMeasControlObj.closeBlockingPopup();
+    // Queued: it opens at once when no popup is shown, else after the one
+    // shown is answered.
     PopupManager.storePopup(eWindow, nullptr, nullptr);
-    PopupManager.openNextPopup();
 }
 
 // ---------------------------------------------------------------------------

@@ -108,6 +108,7 @@ public:
     {
         std::vector<uint32_t> aDspRequests, aSwitches, aOctRes, aFwtw;
         unsigned u32ReferenceStores = 0, u32HistoryEntries = 0;
+        std::vector<CSensorCicHistoryData::SData> aHistory;
     };
     // What the signal processing and the sensor data thread got since the
     // last call.
@@ -133,7 +134,13 @@ public:
                 std::memcpy(&m_LastStored, m.au8Payload.data(), sizeof(m_LastStored));
             }
             else if (m.u32Id == CParams::SENSOR_CIC_HISTORY_DATA)
+            {
                 ++s.u32HistoryEntries;
+                CSensorCicHistoryData::SData entry{};
+                if (m.au8Payload.size() >= sizeof(entry))
+                    std::memcpy(&entry, m.au8Payload.data(), sizeof(entry));
+                s.aHistory.push_back(entry);
+            }
         }
         return s;
     }
@@ -296,6 +303,52 @@ print(len(rec), int(bytes(h).decode() == expected), m, s, f1, f2, st)
     EXPECT_EQ(m_Log.count(ERROR, "Hash mismatch for sensor model 7425 S/N 12345 in table cic_verify"), 1u);
 }
 
+// The history line and the state-of-health record of a reference and of a
+// verification: the run's time, the action, the levels or deviations and
+// the status.
+TEST_F(CCicCheckTest, EachCheckLeavesAHistoryLineAndAStateOfHealthRecord)
+{
+    const int64_t i64Before = static_cast<int64_t>(std::time(nullptr));
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 60.0f, 70.0f);
+    fromSensor(CParams::SENSOR_CIC_REF_STORE_ERROR, 0);
+    SSeen seen = take();
+    ASSERT_EQ(seen.aHistory.size(), 1u);
+    const CSensorCicHistoryData::SData reference = seen.aHistory[0];
+    const int64_t i64After = static_cast<int64_t>(std::time(nullptr));
+    EXPECT_EQ(reference.Action, 1u);
+    // The program's clock rounds to the nearest second.
+    EXPECT_GE(reference.LogTime, i64Before * 1000);
+    EXPECT_LE(reference.LogTime, (i64After + 1) * 1000);
+    EXPECT_EQ(reference.LogTime % 1000, 0) << "whole seconds";
+    EXPECT_EQ(reference.RefTime, reference.LogTime);
+    EXPECT_EQ(reference.ModelNumber, MODEL);
+    EXPECT_EQ(reference.SerialNumber, SERIAL);
+    EXPECT_EQ(reference.RefLevel1, 60.0f);
+    EXPECT_EQ(reference.RefLevel2, 70.0f);
+    EXPECT_EQ(reference.Status, static_cast<uint32_t>(CCicResultStatus::DONE));
+
+    fromUi(CParams::SLM_CIC_VERIFY_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 60.5f, 68.5f);
+    seen = take();
+    ASSERT_EQ(seen.aHistory.size(), 1u);
+    const CSensorCicHistoryData::SData verification = seen.aHistory[0];
+    EXPECT_EQ(verification.Action, 0u);
+    EXPECT_GE(verification.LogTime, reference.LogTime);
+    EXPECT_LE(verification.LogTime, (static_cast<int64_t>(std::time(nullptr)) + 1) * 1000);
+    EXPECT_EQ(verification.RefTime, reference.RefTime);
+    EXPECT_EQ(verification.Level, 0.5f);
+    EXPECT_EQ(verification.Deviation, -1.5f);
+    EXPECT_EQ(verification.RefLevel1, 60.0f);
+    EXPECT_EQ(verification.Status, static_cast<uint32_t>(CCicResultStatus::FAILED));
+
+    const CCicSohResult::SData& soh = CicVerification.getSohResult();
+    EXPECT_EQ(soh.Time * 1000, verification.LogTime);
+    EXPECT_EQ(soh.Status, static_cast<uint32_t>(CCicResultStatus::FAILED));
+    EXPECT_EQ(soh.Level, 0.5f);
+    EXPECT_EQ(soh.Deviation, -1.5f);
+}
+
 // No sensor, another model, no reference, busy.
 TEST_F(CCicCheckTest, ACheckThatCannotRunAnswersAtOnce)
 {
@@ -361,11 +414,75 @@ TEST_F(CCicCheckTest, AWaitWithoutAnswerEndsInTheTimeOut)
     EXPECT_EQ(seen.aOctRes, std::vector<uint32_t>{0});
     EXPECT_EQ(seen.aFwtw, std::vector<uint32_t>{2});
 
+    // A measurement starts again.
+    m_Log.clear();
+    startMeasurement();
+    EXPECT_EQ(RunStatusManager.getStatus(), CRunStatusManager::RUNNING);
+    EXPECT_EQ(m_Log.count(DEBUG, "refused to start measurement"), 0u);
+    setMeasurementRunning(false);
+    m_Dsp.drain();
+
     // The next check starts.
     PopupManager.cleanAllPopups();
     fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
     EXPECT_TRUE(CicMeasControlObj.isBusy());
     EXPECT_EQ(take().aDspRequests, std::vector<uint32_t>{0});
+}
+
+// Each wait has its own time-out: answers 6 s apart, 18 s for the whole
+// check, end it normally.
+TEST_F(CCicCheckTest, EachWaitHasItsOwnTimeOut)
+{
+    auto ticks = [&](int iTicks) {
+        for (int i = 0; i < iTicks; ++i)
+        {
+            m_Timers.tick();
+            for (const SSent& m : m_Core.takeAll())
+            {
+                CStdMsg msg(static_cast<CParams::Enum>(m.u32Id), static_cast<EThreadXID>(m.u32Source), m.low());
+                ParamDispatchTabObj.handleParam(msg, "test");
+            }
+        }
+    };
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    ticks(60);
+    fromDspLevels(40.0f, 40.0f);
+    ticks(60);
+    switchAnswer(0);
+    ticks(60);
+    fromDspLevels(60.0f, -0.0f);
+    ticks(60);
+    switchAnswer(0);
+    ticks(60);
+    fromDspLevels(-0.0f, 70.0f);
+    ticks(60);
+    ASSERT_TRUE(CicMeasControlObj.isBusy()) << "ended by a time-out";
+    switchAnswer(0);
+    fromSensor(CParams::SENSOR_CIC_REF_STORE_ERROR, 0);
+    EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::DONE);
+    EXPECT_EQ(m_Log.count(ERROR, "CIC check: no answer"), 0u);
+    // No time-out is left behind to end the next check.
+    ticks(120);
+    EXPECT_EQ(CicReference.getStatus(), CCicResultStatus::DONE);
+}
+
+// The popup of a check queues behind one still shown: a failed check's
+// popup 70 not yet answered, then a too noisy one (69) shows after it.
+TEST_F(CCicCheckTest, ACheckPopupWaitsForTheOneShown)
+{
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    fromDspLevels(40.0f, 40.0f);
+    switchAnswer(3);
+    ASSERT_TRUE(PopupManager.isPopupCurrent());
+    ASSERT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_INTERNAL_ERROR);
+    const uint32_t u32First = PopupManager.getCurrentInstance();
+    fromUi(CParams::SLM_CIC_REF_MEASURE_BTN, 1);
+    runSequence(40.0f, 40.0f, 50.0f, 70.0f);
+    ASSERT_EQ(CicReference.getStatus(), CCicResultStatus::TOO_NOISY);
+    EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_INTERNAL_ERROR);
+    PopupManager.confirmCurrentPopup(CPopupButton::OK, u32First);
+    ASSERT_TRUE(PopupManager.isPopupCurrent());
+    EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CIC_FAILED_TOO_NOISY);
 }
 
 // A rejected switch setting aborts in the same way.
@@ -416,6 +533,15 @@ TEST_F(CCicCheckTest, TheSchedulerStopsBeforeTheSplitAndRestartsJustBeforeIt)
     const CPeriodicEvent::STimer* pStop = m_Timers.getTimer(CParams::SLM_CIC_AUTO_VERIFY_TRIGGER);
     ASSERT_NE(pStop, nullptr);
     EXPECT_EQ(pStop->u32Delay, ticksUntil(localMs(2024, 3, 12, 23, 59, 39)));
+
+    // The clock is set two hours on: the stop keeps its time of day.
+    g_i64NowMs = localMs(2024, 3, 12, 17, 0, 0);
+    scheduler.reschedule();
+    m_Timers.tick();
+    pStop = m_Timers.getTimer(CParams::SLM_CIC_AUTO_VERIFY_TRIGGER);
+    ASSERT_NE(pStop, nullptr);
+    EXPECT_EQ(pStop->u32Delay, ticksUntil(localMs(2024, 3, 12, 23, 59, 39)));
+    EXPECT_EQ(scheduler.getState(), CCicScheduler::STATE_STOP_SCHEDULED);
 
     // Stopped and verified by 23:59:45: the restart at 23:59:59.
     g_i64NowMs = localMs(2024, 3, 12, 23, 59, 45);

@@ -393,9 +393,11 @@ TEST_F(CSLSpectrumTest, ChainCheckCapturesTheThirdOctaveLevelsOverThreeSecondsAf
         run(200);
         const unsigned u32Before = m_Out.m_u32Cic;
         m_Spectrum->SetCICCoreEvent(COnCoreCICStatEvent::START, c.eRequest);
-        run(400);  // 4 s: not yet
+        // The block that takes the request up, then 1 s + 3 s + two blocks
+        // (the start of the integration and the report).
+        run(402);
         EXPECT_EQ(m_Out.m_u32Cic, u32Before);
-        run(5);
+        run(1);
         EXPECT_FALSE(m_Spectrum->GetCIC().IsRequestPending());
         if (!c.bAnswered)
         {
