@@ -25,6 +25,7 @@ using namespace Qor_Engine::SimPeers;
 using zeltest::CProgramProcess;
 
 constexpr auto kDisplaysOpenDeadline = 40s;
+constexpr auto kAnswerDeadline = 10s;
 
 class CSlmResultProcessTest : public ::testing::Test
 {
