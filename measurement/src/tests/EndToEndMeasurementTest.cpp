@@ -982,6 +982,7 @@ print('within 0.1 dB:', worst <= 0.1 + 1e-9, len(rows), blocks)
               std::string::npos)
         << compared.strOutput;
     EXPECT_NE(compared.strOutput.find("within 0.1 dB: True"), std::string::npos) << compared.strOutput;
+}
 
 namespace
 {
