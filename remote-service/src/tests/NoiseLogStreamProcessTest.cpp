@@ -4,6 +4,7 @@
 // levels the client gets are decoded by Python's struct, not by the code
 // that built them, and judged against the tone.
 
+#include "HexBytes.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
@@ -23,9 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace
@@ -42,6 +41,7 @@ constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup
 constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
 constexpr uint32_t RECORDING_INTERVAL_1_S = 1;
 constexpr double kToneDb = 94.0;
+constexpr uint32_t kLevelLAeq = 18;  // wire id of the level type in the file's signal list
 
 // The packages of the binary port as Python's struct reads them: a Begin
 // (content 2) gives the record size and the value count, every Data
@@ -78,17 +78,46 @@ for text in sys.argv[1:]:
 print('\n'.join(out))
 )";
 
-std::string hexOf(const std::vector<uint8_t>& bytes)
-{
-    static const char* const kDigits = "0123456789abcdef";
-    std::string str;
-    for (const uint8_t u8 : bytes)
-    {
-        str += kDigits[u8 >> 4];
-        str += kDigits[u8 & 15];
-    }
-    return str;
-}
+// A closed level-log file as Python's struct reads it: the chunks of its
+// 4096-byte header found by their ids ("dfmt": block size, "FACT": block
+// count, "DDSC": interval, signal ids and start time), then the blocks: a
+// u32 time offset in ms from the start, 16 bytes of attributes, the 16-bit
+// levels in the order of the signal list. One line per block: "time LAeq",
+// after a line "file start interval blocks".
+const char* const kFileProgram = R"(
+import struct, sys
+path, laeq = sys.argv[1], int(sys.argv[2])
+data = open(path, 'rb').read()
+head = data[:4096]
+assert head[0:4] == b'RIFF' and head[8:12] == b'NMSD', head[:12]
+fmt = head.index(b'dfmt')
+coding, block = struct.unpack_from('<HH', head, fmt + 8)
+assert coding == 1, coding
+fact = head.index(b'FACT')
+count, = struct.unpack_from('<I', head, fact + 8)
+ddsc = head.index(b'DDSC')
+interval, nsignals = struct.unpack_from('<II', head, ddsc + 36)
+signals = struct.unpack_from('<%dI' % nsignals, head, ddsc + 52)
+start, = struct.unpack_from('<Q', head, ddsc + 1136)
+flag, = struct.unpack_from('<I', head, ddsc + 1164)
+assert flag == 1, flag
+assert (len(data) - 4096) == count * block, (len(data), count, block)
+pos = signals.index(laeq)
+print('file %d %d %d' % (start, interval, count))
+for i in range(count):
+    off = 4096 + i * block
+    t, = struct.unpack_from('<I', data, off)
+    c, = struct.unpack_from('<H', data, off + 20 + 2 * pos)
+    v = c & 0xFFF
+    print('%d %.1f' % (start + t, (v - 0x1000 if v & 0x800 else v) / 10.0))
+)";
+
+// The user's queue memory is shared by every process on the machine;
+// without their queues the programs cannot be judged.
+#define SKIP_WITHOUT_QUEUES()                                                                                          \
+    if (queuesMissing())                                                                                               \
+    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
+                    "run again alone"
 
 class CNoiseLogStreamProcessTest : public ::testing::Test
 {
@@ -177,6 +206,57 @@ protected:
         return p;
     }
 
+    // Kolt, then ZelNonTA beside it; noise monitoring with a binary log at
+    // 1 s, set through Kolt's control port and the display; a measurement
+    // started, running once the log file is open.
+    void startRecording()
+    {
+        m_pKolt = std::make_unique<zeltest::CKoltRun>();
+        ASSERT_TRUE(m_pKolt->started());
+        ASSERT_TRUE(m_Control.connect(m_pKolt->controlPort())) << logs();
+        ASSERT_TRUE(m_Control.readLine().has_value());
+        ASSERT_TRUE(m_SystemService.isBound() && m_Display.isBound());
+        m_pMf = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, environment());
+        ASSERT_TRUE(m_pMf->isSpawned());
+        const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+        SKIP_WITHOUT_QUEUES();
+        ASSERT_TRUE(bHandshake) << logs();
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << logs();
+        ASSERT_TRUE(pumpUntil([&] { return ask(m_Control, "MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline))
+            << logs();
+
+        EXPECT_EQ(ask(m_Control, "MEAS:SLM:LOG:FSTR NOISEMONITORING;SYST:ERR?"), "0") << logs();
+        EXPECT_EQ(ask(m_Control, "MEAS:SLM:LOG:FFOR BINARY;SYST:ERR?"), "0") << logs();
+        EXPECT_EQ(ask(m_Control, "MEAS:SLM:LOG:FFOR?"), "BINARY") << logs();
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_RECORDING_INTERVAL_UI, RECORDING_INTERVAL_1_S));
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+        ASSERT_TRUE(
+            pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+            << logs();
+        ASSERT_TRUE(pumpUntil([&] { return streamLogFile().has_value(); }, kRunningDeadline)) << logs();
+    }
+
+    // The stop asks whether to keep the measurement; the user keeps it.
+    void stopAndKeep()
+    {
+        ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+        auto nextAsk = Clock::now() + 1s;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                // A burst after the stop may overflow the display's socket: ask again.
+                if (Clock::now() >= nextAsk)
+                {
+                    m_Display.request(WIRE_RUN_STATUS);
+                    nextAsk = Clock::now() + 1s;
+                }
+                return m_Display.runStatus() == RUN_STATUS_SAVING;
+            },
+            20s))
+            << logs();
+        ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
+        ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, 20s)) << logs();
+    }
+
     // The level log on the card, open or closed.
     std::optional<std::filesystem::path> streamLogFile() const
     {
@@ -199,47 +279,21 @@ protected:
     CLocalDisplayPeer m_Display;
     std::unique_ptr<CProgramProcess> m_pMf;
     std::unique_ptr<zeltest::CKoltRun> m_pKolt;
+    zeltest::CTcpClient m_Control;
 };
 
-#define SKIP_WITHOUT_QUEUES()                                                                                          \
-    if (queuesMissing())                                                                                               \
-    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
-                    "run again alone"
-
-// Noise monitoring with a binary log at 1 s, set through Kolt's control
-// port and the display, a measurement started; a live SPLLOG request on the
+// While a measurement records its level log, a live SPLLOG request on the
 // binary port gets the Begin of Stream and then the blocks being written:
 // the tone's level, one record a second.
 TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBlockByBlock)
 {
-    m_pKolt = std::make_unique<zeltest::CKoltRun>();
-    ASSERT_TRUE(m_pKolt->started());
-    zeltest::CTcpClient control;
-    ASSERT_TRUE(control.connect(m_pKolt->controlPort())) << logs();
-    ASSERT_TRUE(control.readLine().has_value());
-    ASSERT_TRUE(m_SystemService.isBound() && m_Display.isBound());
-    m_pMf = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, environment());
-    ASSERT_TRUE(m_pMf->isSpawned());
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << logs();
-    ASSERT_TRUE(pumpUntil([&] { return ask(control, "MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline))
-        << logs();
-
-    EXPECT_EQ(ask(control, "MEAS:SLM:LOG:FSTR NOISEMONITORING;SYST:ERR?"), "0") << logs();
-    EXPECT_EQ(ask(control, "MEAS:SLM:LOG:FFOR BINARY;SYST:ERR?"), "0") << logs();
-    EXPECT_EQ(ask(control, "MEAS:SLM:LOG:FFOR?"), "BINARY") << logs();
-    ASSERT_TRUE(m_Display.set(WIRE_SLM_RECORDING_INTERVAL_UI, RECORDING_INTERVAL_1_S));
-    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
-                          kRunningDeadline))
-        << logs();
+    startRecording();
+    if (IsSkipped() || HasFatalFailure())
+        return;
 
     // The log being written lies in the noise-monitoring tree of the card,
-    // under the name it bears while it is recorded; a live request before
-    // it is open would find nothing to stream.
-    ASSERT_TRUE(pumpUntil([&] { return streamLogFile().has_value(); }, kRunningDeadline)) << logs();
+    // under the name it bears while it is recorded; the helper waited for
+    // it, as a live request before it is open finds nothing to stream.
     const std::filesystem::path logFile = *streamLogFile();
     EXPECT_NE(logFile.string().find("/NoiseMonitoring/"), std::string::npos) << logFile;
     EXPECT_EQ(logFile.filename().string().front(), '.') << logFile;
@@ -256,10 +310,10 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
         ASSERT_GE(p->size(), 8u);
         // Magic, version, binary socket 0, channel 1 (SPLLOG).
         ASSERT_EQ(std::vector<uint8_t>(p->begin(), p->begin() + 5), (std::vector<uint8_t>{0x5A, 0x45, 8, 0, 1}))
-            << hexOf(*p);
+            << zeltest::toHex(*p);
         // Begin of Stream first, then data only.
-        ASSERT_EQ((*p)[5], i == 0 ? 2 : 3) << hexOf(*p) << "\n" << logs();
-        packages.push_back(hexOf(*p));
+        ASSERT_EQ((*p)[5], i == 0 ? 2 : 3) << zeltest::toHex(*p) << "\n" << logs();
+        packages.push_back(zeltest::toHex(*p));
     }
 
     const zeltest::SPythonResult decoded = zeltest::runPythonScript(kDecodeProgram, packages);
@@ -338,6 +392,76 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
             EXPECT_NEAR(std::stod(strLevel), kToneDb, 0.2);
         }
     }
+    text.close();
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    m_pMf->signal(SIGTERM);
+    EXPECT_TRUE(m_pMf->waitForExit(20s)) << logs();
+}
+
+// After the measurement, its closed file asked for from its start on the
+// text port: "Begin of Stream" at the file's start, one data line per block
+// of the file with the block's time and the LAeq that Python reads from the
+// file itself, then the end.
+TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
+{
+    startRecording();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince > 6s; }, 10s)) << logs();
+    stopAndKeep();
+    if (HasFatalFailure())
+        return;
+    // Closed, the file bears its name without the leading ".".
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const std::optional<std::filesystem::path> file = streamLogFile();
+            return file && file->filename().string().front() != '.';
+        },
+        20s))
+        << logs();
+    const std::filesystem::path file = *streamLogFile();
+
+    const zeltest::SPythonResult decoded =
+        zeltest::runPythonScript(kFileProgram, {file.string(), std::to_string(kLevelLAeq)});
+    ASSERT_EQ(decoded.iExitCode, 0) << decoded.strOutput;
+    const std::vector<std::string> lines = zeltest::splitLines(decoded.strOutput);
+    ASSERT_GE(lines.size(), 1u);
+    std::istringstream head(lines[0]);
+    std::string strWord;
+    long long i64Start = 0;
+    unsigned u32Interval = 0;
+    std::size_t nBlocks = 0;
+    head >> strWord >> i64Start >> u32Interval >> nBlocks;
+    ASSERT_EQ(strWord, "file") << decoded.strOutput;
+    EXPECT_EQ(u32Interval, 1000u);
+    // One block a second of the six seconds' running time.
+    ASSERT_GE(nBlocks, 5u) << decoded.strOutput;
+    ASSERT_EQ(lines.size(), nBlocks + 1);
+
+    zeltest::CStreamClient text;
+    ASSERT_TRUE(text.connect(m_pKolt->streamPort(2))) << logs();
+    ASSERT_EQ(text.readLine().value_or("").rfind("Zel Streaming API Text, ", 0), 0u);
+    ASSERT_TRUE(text.sendLine("SPLLOG " + std::to_string(i64Start) + ",LAEQ"));
+    const std::optional<std::string> begin = line(text);
+    ASSERT_TRUE(begin.has_value()) << logs();
+    EXPECT_EQ(*begin, "2;1;" + std::to_string(i64Start) + ";1000;1;LAEQ");
+    long long i64Previous = i64Start;
+    for (std::size_t i = 1; i <= nBlocks; ++i)
+    {
+        std::istringstream block(lines[i]);
+        long long i64Time = 0;
+        std::string strLevel;
+        block >> i64Time >> strLevel;
+        SCOPED_TRACE(lines[i]);
+        EXPECT_GT(i64Time, i64Previous);
+        i64Previous = i64Time;
+        EXPECT_EQ(line(text), "3;1;" + std::to_string(i64Time) + ";" + strLevel) << logs();
+        // What the file holds is the tone: A-weighting is 0 dB at 1 kHz.
+        EXPECT_NEAR(std::stod(strLevel), kToneDb, 0.2);
+    }
+    EXPECT_EQ(line(text), "4;1") << logs();
+
     text.close();
     EXPECT_TRUE(m_pKolt->end()) << logs();
     m_pMf->signal(SIGTERM);
