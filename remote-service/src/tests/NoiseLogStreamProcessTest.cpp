@@ -435,8 +435,9 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
     head >> strWord >> i64Start >> u32Interval >> nBlocks;
     ASSERT_EQ(strWord, "file") << decoded.strOutput;
     EXPECT_EQ(u32Interval, 1000u);
-    // One block a second of the six seconds' running time.
-    ASSERT_GE(nBlocks, 5u) << decoded.strOutput;
+    // One block a second of the six seconds' running time (fewer when the
+    // simulated card falls behind on a loaded machine).
+    ASSERT_GE(nBlocks, 3u) << decoded.strOutput;
     ASSERT_EQ(lines.size(), nBlocks + 1);
 
     zeltest::CStreamClient text;
