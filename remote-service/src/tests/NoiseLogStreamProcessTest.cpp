@@ -41,7 +41,6 @@ constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup
 constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
 constexpr uint32_t RECORDING_INTERVAL_1_S = 1;
 constexpr double kToneDb = 94.0;
-constexpr uint32_t kLevelLAeq = 18;  // wire id of the level type in the file's signal list
 
 // The packages of the binary port as Python's struct reads them: a Begin
 // (content 2) gives the record size and the value count, every Data
@@ -82,8 +81,8 @@ print('\n'.join(out))
 // 4096-byte header found by their ids ("dfmt": block size, "FACT": block
 // count, "DDSC": interval, signal ids and start time), then the blocks: a
 // u32 time offset in ms from the start, 16 bytes of attributes, the 16-bit
-// levels in the order of the signal list. One line per block: "time LAeq",
-// after a line "file start interval blocks".
+// levels in the order of the signal list (level-type wire ids). One line
+// per block: "time LAeq", after a line "file start interval blocks".
 const char* const kFileProgram = R"(
 import struct, sys
 path, laeq = sys.argv[1], int(sys.argv[2])
@@ -423,7 +422,7 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
     const std::filesystem::path file = *streamLogFile();
 
     const zeltest::SPythonResult decoded =
-        zeltest::runPythonScript(kFileProgram, {file.string(), std::to_string(kLevelLAeq)});
+        zeltest::runPythonScript(kFileProgram, {file.string(), std::to_string(LEVEL_LAEQ)});
     ASSERT_EQ(decoded.iExitCode, 0) << decoded.strOutput;
     const std::vector<std::string> lines = zeltest::splitLines(decoded.strOutput);
     ASSERT_GE(lines.size(), 1u);
