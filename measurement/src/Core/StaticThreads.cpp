@@ -50,6 +50,7 @@
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
 #include "FileSwitch/FileSwitchManager.h"
+#include "Identity/IdentityHandlers.h"
 #include "Identity/TaManager.h"
 #include "NoiseLocController/NoiseLocController.h"
 #include "PavoCoreController/PavoCoreController.h"
@@ -62,7 +63,6 @@
 #include "Core/Resume/LegacyParamManager.h"
 #include "Core/Resume/ResumeHandlers.h"
 #include "StandIns/EvtMarkerStandIn.h"
-#include "StandIns/FirmwareVersionStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/RecordingWriters.h"
@@ -71,8 +71,9 @@
 #include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
 #include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
+#include "recording/FirmwareVersion.h"
+#include "recording/ProjectsFolderName.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
-#include "StandIns/ProjectsFolderNameStandIn.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
@@ -723,9 +724,17 @@ const ThreadCommItf::SReceiverList& programThreadReceivers()
 // What the recording files call the top projects folder of the medium.
 namespace Qor_Engine
 {
+// The board's serial number names it.
 IProjectsFolderName& ProjectsFolderName()
 {
-    static CProjectsFolderNameStandIn s_Name;
+    struct CFromBoard final : IProjectsFolderName
+    {
+        bool getString(char* pszBuffer, unsigned size) override
+        {
+            return CProjectsFolderHandler::getString(pszBuffer, size);
+        }
+    };
+    static CFromBoard s_Name;
     return s_Name;
 }
 
@@ -760,7 +769,14 @@ SRecordingNeighbours& RecordingNeighbours()
 // What the text files print as the firmware version.
 IFirmwareVersionText& FirmwareVersionText()
 {
-    static CFirmwareVersionStandIn s_Version;
+    struct CFromCore final : IFirmwareVersionText
+    {
+        bool getString(char* pszBuffer, unsigned size) override
+        {
+            return CFirmwareVersionHandler::getString(pszBuffer, size);
+        }
+    };
+    static CFromCore s_Version;
     return s_Version;
 }
 }  // namespace Qor_Engine
