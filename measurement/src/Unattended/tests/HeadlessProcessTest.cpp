@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -176,7 +177,11 @@ TEST_F(CHeadlessProcessTest, TheDetectionWaitAfterAWindowEndsEndsAtItsTimeOutWit
     // a detection wait, which without any answer can only end by its
     // time-out. It then holds the sleep back as an interaction would.
     const time_t tNow = std::time(nullptr);
-    const time_t tBegan = tNow - 3600;
+    std::tm now{};
+    ::localtime_r(&tNow, &now);
+    // Today's window, so never before the local midnight.
+    const time_t tMidnight = tNow - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
+    const time_t tBegan = std::max(tNow - 3600, tMidnight);
     const time_t tEnd = tNow - tNow % 60 + 120;
     std::tm began{};
     std::tm end{};
