@@ -1,7 +1,8 @@
 // The client of the sound-insulation calculation server: a post-processing
 // thread driven pass by pass, its socket pair on the real paths under the
 // test's root, and the server played by a datagram peer that speaks the
-// link's wire ids (written out here, never taken from the program). Time
+// link's wire ids (written out here, never taken from the program), or, for
+// a whole calculation, by the ZelSimCalcServer program. Time
 // is the post-processing clock, set by hand; records the server receives
 // are read back with Python's struct.
 
