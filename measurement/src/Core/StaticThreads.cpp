@@ -74,6 +74,8 @@
 #include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
 #include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
+#include "recording/FirmwareVersion.h"
+#include "recording/ProjectsFolderName.h"
 #include "StandIns/MeasFunctionTimeStandIns.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SaveDialog.h"

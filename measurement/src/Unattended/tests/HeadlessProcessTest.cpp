@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -72,6 +73,42 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
     }
 
+    // The program on the simulated card, until the system service has seen
+    // its start-up through.
+    void launch()
+    {
+        const std::string strCapture = (m_Root.path() / "capture.raw").string();
+        m_pProgram = std::make_unique<CProgramProcess>(
+            ZEL_NONTA_PATH, std::vector<std::string>{
+                                "ZEL_ROOT=" + m_Root.path().string(),
+                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
+                                std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"),
+                                "ZEL_LOG_STDERR=1",
+                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
+                                "ZEL_ALSA_VOICE=zelsim_capture",
+                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
+                            });
+        ASSERT_TRUE(m_pProgram->isSpawned());
+        const auto synced = std::chrono::steady_clock::now() + 40s;
+        while (!m_SystemService.isSynced() && std::chrono::steady_clock::now() < synced && !m_pProgram->hasExited())
+            pump(25ms);
+        if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
+            GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
+        ASSERT_TRUE(m_SystemService.isSynced()) << m_pProgram->err();
+    }
+    // Pumps until the program's log holds the text after position from;
+    // its position, or npos at the deadline.
+    std::size_t pumpUntilLogged(const std::string& strText, std::size_t from, std::chrono::seconds deadline)
+    {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        std::size_t at = std::string::npos;
+        while ((at = m_pProgram->err().find(strText, from)) == std::string::npos &&
+               std::chrono::steady_clock::now() < end && !m_pProgram->hasExited())
+            pump(25ms);
+        return at;
+    }
+
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
     CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
@@ -98,25 +135,9 @@ TEST_F(CHeadlessProcessTest, ADailyMeasurementGoesToSleepAfterItsWaitWithoutAnyb
            {CParams::SLM_DAILY_MEAS_END_HOUR, static_cast<uint32_t>((local.tm_hour + 1) % 24)},
            {CParams::SLM_DAILY_MEAS_END_MINUTE, static_cast<uint32_t>(local.tm_min)}});
 
-    const std::string strCapture = (m_Root.path() / "capture.raw").string();
-    m_pProgram = std::make_unique<CProgramProcess>(
-        ZEL_NONTA_PATH, std::vector<std::string>{
-                            "ZEL_ROOT=" + m_Root.path().string(),
-                            "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                            std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"),
-                            "ZEL_LOG_STDERR=1",
-                            std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
-                            "ZEL_ALSA_VOICE=zelsim_capture",
-                            "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                        });
-    ASSERT_TRUE(m_pProgram->isSpawned());
-    const auto synced = std::chrono::steady_clock::now() + 40s;
-    while (!m_SystemService.isSynced() && std::chrono::steady_clock::now() < synced && !m_pProgram->hasExited())
-        pump(25ms);
-    if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
-        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
-    ASSERT_TRUE(m_SystemService.isSynced()) << m_pProgram->err();
+    launch();
+    if (IsSkipped() || HasFatalFailure())
+        return;
 
     // The system service hears the interaction questions and answers none.
     const uint32_t u32Asked = CParams::m_u32IdTable[CParams::WAS_ANY_USER_INTERACTION];
@@ -146,4 +167,48 @@ TEST_F(CHeadlessProcessTest, ADailyMeasurementGoesToSleepAfterItsWaitWithoutAnyb
                   std::to_string(wake.tm_min) + ", 0, " +
                   std::to_string(Qor_Engine::CPowerDownReason::m_u32IdTable[Qor_Engine::CPowerDownReason::POWER_SAVING_SLEEP]) +
                   ")\n");
+}
+
+TEST_F(CHeadlessProcessTest, TheDetectionWaitAfterAWindowEndsEndsAtItsTimeOutWithoutAnybodyToAnswer)
+{
+    ASSERT_TRUE(m_SystemService.isBound());
+    // A window that began an hour ago and ends at the minute after next, with
+    // one minute of power-save delay after it: the delay is the time-out of
+    // a detection wait, which without any answer can only end by its
+    // time-out. It then holds the sleep back as an interaction would.
+    const time_t tNow = std::time(nullptr);
+    std::tm now{};
+    ::localtime_r(&tNow, &now);
+    // Today's window, so never before the local midnight.
+    const time_t tMidnight = tNow - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
+    const time_t tBegan = std::max(tNow - 3600, tMidnight);
+    const time_t tEnd = tNow - tNow % 60 + 120;
+    std::tm began{};
+    std::tm end{};
+    ::localtime_r(&tBegan, &began);
+    ::localtime_r(&tEnd, &end);
+    const uint32_t u32On = Qor_Engine::CSlmSchedulerMode::m_u32IdTable[Qor_Engine::CSlmSchedulerMode::DAILY];
+    store({{CParams::SLM_DAILY_MEAS_ON, u32On},
+           {CParams::SLM_DAILY_MEAS_POWER_SAVE, Qor_Engine::COffOn::m_u32IdTable[Qor_Engine::COffOn::ON]},
+           {CParams::SLM_DAILY_MEAS_POWER_SAVE_DELAY_MINUTES, 1},
+           {CParams::SLM_DAILY_MEAS_START_HOUR, static_cast<uint32_t>(began.tm_hour)},
+           {CParams::SLM_DAILY_MEAS_START_MINUTE, static_cast<uint32_t>(began.tm_min)},
+           {CParams::SLM_DAILY_MEAS_END_HOUR, static_cast<uint32_t>(end.tm_hour)},
+           {CParams::SLM_DAILY_MEAS_END_MINUTE, static_cast<uint32_t>(end.tm_min)}});
+    launch();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+
+    const std::size_t scheduled = pumpUntilLogged("Schedule shutdown in 60 seconds", 0, 240s);
+    ASSERT_NE(scheduled, std::string::npos) << m_pProgram->err();
+    const auto waitBegan = std::chrono::steady_clock::now();
+    const std::size_t ended = pumpUntilLogged("power save sleep is blocked because of local interaction", scheduled, 90s);
+    ASSERT_NE(ended, std::string::npos) << m_pProgram->err();
+    const auto waited = std::chrono::steady_clock::now() - waitBegan;
+    // 60 s without an answer, judged at the next question.
+    EXPECT_GT(waited, 55s);
+    EXPECT_LT(waited, 70s);
+    // The sleep itself came at the end of the delay, from its own timer.
+    EXPECT_TRUE(m_SystemService.last(CParams::m_u32IdTable[CParams::RTC_LOCAL_WAKE_UP_TIME]).has_value())
+        << m_pProgram->err();
 }

@@ -1,7 +1,8 @@
 // The client of the sound-insulation calculation server: a post-processing
 // thread driven pass by pass, its socket pair on the real paths under the
 // test's root, and the server played by a datagram peer that speaks the
-// link's wire ids (written out here, never taken from the program). Time
+// link's wire ids (written out here, never taken from the program), or, for
+// a whole calculation, by the ZelSimCalcServer program. Time
 // is the post-processing clock, set by hand; records the server receives
 // are read back with Python's struct.
 
@@ -16,11 +17,14 @@
 #include "DSP/PostProc/SoundInsMeas.h"
 #include "DSP/PostProc/tests/PostProcTestSupport.h"
 #include "DatagramPeer.h"
+#include "PollUntil.h"
+#include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -466,10 +470,19 @@ print(' '.join(out))
     EXPECT_EQ(bar[0].high(), 0x04010000u);
 
     // The core: the calculation status, the final result, the partition's end.
+    // The core: the calculation statuses, the final result and the
+    // partition's end.
     std::vector<uint32_t> coreIds;
+    std::vector<uint32_t> statuses;
     for (const SPostProcSent& s : m_Sent.to(ETo::CORE))
-        coreIds.push_back(s.u32Id);
+        if (s.u32Id == CParams::DOTNETSVR_NXR_CALC_STATUS)
+            statuses.push_back(s.low());
+        else
+            coreIds.push_back(s.u32Id);
     EXPECT_EQ(coreIds, (std::vector<uint32_t>{CParams::SI_FINAL_RESULT, CParams::SI_PARTITION_FINISH}));
+    // The two the server sent, passed on, and that of the finished calculation.
+    EXPECT_EQ(statuses, (std::vector<uint32_t>{CDotNetSvrNXRCalcStatus::SETUP_OK, CDotNetSvrNXRCalcStatus::CALC_OK,
+                                               CDotNetSvrNXRCalcStatus::CALC_OK}));
     const std::vector<SPostProcSent> final = sent(ETo::CORE, CParams::SI_FINAL_RESULT);
     ASSERT_EQ(final.size(), 1u);
     auto pFinal = std::make_unique<CSiFinalResult::SData>(final[0].record<CSiFinalResult::SData>());
@@ -760,4 +773,67 @@ TEST_F(CDotNetSvrTest, AnUndefinedCursorIsSentAgainEveryPass)
     PostProcParam.m_u32CursorPosition = 12;
     pass(2);
     EXPECT_EQ(sent(ETo::DISPLAYS, CParams::SI_CURSOR_BAR_VALUE).size(), 5u) << "once the cursor is known, once";
+}
+
+// The server as a process of its own on the real paths under the test's
+// root: it comes online by itself, and new averages end in the rating on the
+// displays and the final result with the partition's end at the core.
+TEST_F(CDotNetSvrTest, AServerInItsOwnProcessRatesThePartition)
+{
+    CProgramProcess server(ZEL_SIM_CALC_SERVER_PATH,
+                           {"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()});
+    ASSERT_TRUE(server.isSpawned());
+    const auto passUntil = [&](const auto& done) {
+        return pollUntil([&] {
+            pass();
+            return done();
+        });
+    };
+    ASSERT_TRUE(passUntil([&] { return fsm().IsIn(Fsm::READY); })) << server.out() << server.err();
+    EXPECT_EQ(std::string(fsm().GetCommonData().m_VersionText.String), "NXR 2.1");
+
+    m_Sent.clear();
+    SiPartitionFinishFlag.set();
+    CStdMsg setup(CParams::SI_POST_PROC_SETUP, MFCORE, 0u);
+    m_pController->HandleSetup(setup);
+    queue(averagesMessage());
+    ASSERT_TRUE(passUntil([&] { return !sent(ETo::CORE, CParams::SI_PARTITION_FINISH).empty(); }))
+        << server.out() << server.err();
+    EXPECT_TRUE(fsm().IsIn(Fsm::READY));
+
+    const std::vector<SPostProcSent> rating = sent(ETo::DISPLAYS, CParams::SI_RATING_RESULT);
+    ASSERT_EQ(rating.size(), 1u);
+    const auto line = rating[0].record<CSiRatingResult::SData>();
+    EXPECT_STREQ(line.Title.String, "R',w(C;Ctr)");
+    EXPECT_STREQ(line.ValueStr.String, "52`(-1;-4)dB");
+    // The core: the calculation statuses, the final result and the
+    // partition's end.
+    std::vector<uint32_t> coreIds;
+    std::vector<uint32_t> statuses;
+    for (const SPostProcSent& s : m_Sent.to(ETo::CORE))
+        if (s.u32Id == CParams::DOTNETSVR_NXR_CALC_STATUS)
+            statuses.push_back(s.low());
+        else
+            coreIds.push_back(s.u32Id);
+    EXPECT_EQ(coreIds, (std::vector<uint32_t>{CParams::SI_FINAL_RESULT, CParams::SI_PARTITION_FINISH}));
+    // The two the server sent, passed on, and that of the finished calculation.
+    EXPECT_EQ(statuses, (std::vector<uint32_t>{CDotNetSvrNXRCalcStatus::SETUP_OK, CDotNetSvrNXRCalcStatus::CALC_OK,
+                                               CDotNetSvrNXRCalcStatus::CALC_OK}));
+    const std::vector<SPostProcSent> final = sent(ETo::CORE, CParams::SI_FINAL_RESULT);
+    ASSERT_EQ(final.size(), 1u);
+    auto pFinal = std::make_unique<CSiFinalResult::SData>(final[0].record<CSiFinalResult::SData>());
+    EXPECT_EQ(pFinal->Results[0].SingleNumber, 52.6f);
+    EXPECT_EQ(pFinal->Results[0].Spectrum.Band[9], 30.0f);
+
+    // What the server got, in order: the version request, the language, the
+    // set-up, the request and the result query.
+    const std::string strGot = server.out();
+    std::vector<std::size_t> at;
+    for (const char* pszWire : {"got 7\n", "got 224\n", "got 490\n", "got 491\n"})
+        at.push_back(strGot.find(pszWire));
+    at.push_back(strGot.rfind("got 7\n"));
+    for (std::size_t i = 0; i < at.size(); ++i)
+        EXPECT_NE(at[i], std::string::npos) << i << ": " << strGot;
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << strGot;
+    EXPECT_TRUE(server.end());
 }
