@@ -33,25 +33,36 @@ endfunction()
 
 # A libFuzzer target (with ZEL_FUZZ): src beside its seed corpus
 # (<name>.corpus/) and dictionary (<name>.dict), linked with the libraries
-# given. CTest runs it from its corpus for a short fixed time, so that the
-# suite's time stays bounded whatever a target's speed; long runs are made by
-# hand (README).
+# given. CTest (label "fuzz") runs it from its corpus for a fixed number of
+# inputs from a fixed seed, so that the suite's time stays bounded and a run
+# repeats; what it finds new goes to a folder of the build, never into the
+# seed corpus. Long runs are made by hand (README).
+if(ZEL_FUZZ AND NOT TARGET zel_fuzz_targets)
+  add_custom_target(zel_fuzz_targets)
+endif()
 function(zel_fuzz_target src)
   get_filename_component(name ${src} NAME_WE)
   get_filename_component(dir ${src} DIRECTORY)
   add_executable(${name} ${src})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARGN})
-  set(args -max_total_time=${ZEL_FUZZ_SMOKE_SECONDS} -max_len=4096 -timeout=10 -rss_limit_mb=2048
+  add_dependencies(zel_fuzz_targets ${name})
+  set(args -seed=1 -runs=${ZEL_FUZZ_SMOKE_RUNS} -max_len=4096 -timeout=10 -rss_limit_mb=2048
            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}-)
   if(EXISTS ${dir}/${name}.dict)
     list(APPEND args -dict=${dir}/${name}.dict)
   endif()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.found)
+  file(MAKE_DIRECTORY ${work})
   set(corpus)
   if(IS_DIRECTORY ${dir}/${name}.corpus)
     set(corpus ${dir}/${name}.corpus)
   endif()
-  add_test(NAME ${name}_run COMMAND ${name} ${args} ${corpus})
-  set_tests_properties(${name}_run PROPERTIES TIMEOUT 120)
+  # A root of its own: whatever the target's code reaches of the outside
+  # world (logs, files) stays in the build.
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/${name}.root)
+  file(MAKE_DIRECTORY ${root})
+  add_test(NAME ${name}_run COMMAND ${name} ${args} ${work} ${corpus})
+  set_tests_properties(${name}_run PROPERTIES TIMEOUT 300 LABELS fuzz ENVIRONMENT "ZEL_ROOT=${root}")
 endfunction()
-set(ZEL_FUZZ_SMOKE_SECONDS 20 CACHE STRING "Seconds of each fuzz target's run in the test suite")
+set(ZEL_FUZZ_SMOKE_RUNS 300000 CACHE STRING "Inputs of each fuzz target's run in the test suite")

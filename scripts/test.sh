@@ -13,3 +13,12 @@ tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"
 cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON >/dev/null
 cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests
 ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600
+
+# Every fuzz target from its corpus for a short fixed run, in a clang build
+# with AddressSanitizer and UndefinedBehaviorSanitizer of its own; a crash, a
+# leak or a sanitizer report fails it.
+fuzz="${ZEL_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON >/dev/null
+cmake --build "$fuzz" -j"$(nproc)" --target zel_fuzz_targets
+LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
+  ctest --test-dir "$fuzz" --output-on-failure -L fuzz -j"$(nproc)" --no-tests=error --timeout 600
