@@ -41,6 +41,8 @@ public:
         }
         m_i64AudioNs += 10000000;  // a block later
         m_AudioTs = {static_cast<time_t>(m_i64AudioNs / 1000000000), static_cast<long>(m_i64AudioNs % 1000000000)};
+        if (!m_bAudioTime)
+            m_AudioTs = {0, 0};  // the system clock still moves on
         const long long i64System = 1000000000000LL + m_i64AudioNs - m_i64ErrorNs;
         m_SystemTs = {static_cast<time_t>(i64System / 1000000000), static_cast<long>(i64System % 1000000000)};
         return 0;
@@ -49,6 +51,7 @@ public:
     long long m_i64AudioNs = 0;
     int m_iResult = 0;
     bool m_bTrigger = true;
+    bool m_bAudioTime = true;
 };
 
 struct SSent
@@ -205,4 +208,35 @@ TEST_F(CAudioSyncTest, AFailedReadingIsNoMeasurement)
     EXPECT_TRUE(untriggered.IsCalibrationPending());
     // Tried every block, but logged once at ERROR.
     EXPECT_EQ(m_Log.count(ERROR, "No Valid Start of Audio Sream"), 1u);
+}
+
+TEST_F(CAudioSyncTest, ADeviceWithoutAudioTimeIsNotMeasured)
+{
+    // The trigger and the status stamps run on the system clock, the audio
+    // time stays 0 (as alsa-lib's external plugins, the simulated card among
+    // them, report it): measured, the error would fall by the 19.99 s between
+    // the calibration and the step and restart the measurement with -19990.
+    m_Sync.m_bAudioTime = false;
+    m_Sync.Enable(true);
+    blocks(3 * 2000 + 1);
+    EXPECT_TRUE(g_aSent.empty());
+    EXPECT_EQ(tuning(), 1);
+    EXPECT_TRUE(m_Sync.IsCalibrationPending());
+    EXPECT_EQ(m_Log.count(WARNING, "reports no audio time stamp"), 1u);
+
+    // Once the audio time comes, the reference is taken from it and the
+    // step measures the drift alone.
+    m_Sync.m_bAudioTime = true;
+    m_Sync.m_i64ErrorNs = 0;
+    blocks(1);
+    EXPECT_FALSE(m_Sync.IsCalibrationPending());
+    m_Sync.m_i64ErrorNs = 1000000;
+    // The first step is 20 s after the reference, not at once for the
+    // blocks waited.
+    blocks(1998);
+    EXPECT_EQ(tuning(), 1);
+    blocks(1);
+    EXPECT_TRUE(g_aSent.empty());
+    EXPECT_NEAR(m_Sync.GetTimeShiftNs(), 1e6, 1.0);
+    EXPECT_EQ(tuning(), 2048 - 199);
 }
