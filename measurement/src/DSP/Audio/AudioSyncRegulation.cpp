@@ -205,11 +205,10 @@ bool CAudioSyncRegulation::CalcAudioClkToSystemTimeError(long long* pi64AudioTim
         // A device that reports no audio time: the error would be minus the
         // time since the stream started, a restart every step for nothing.
         // A converter that has delivered a block is never at audio time 0.
+        // Such a device stays so: said once, not in every block's retry.
         if (!m_bReadFailing)
             ZEL_LOG(WARNING, "CAudioSyncRegulation: the capture device reports no audio time stamp -- no audio clock "
                              "synchronisation");
-        else
-            ZEL_LOG(DEBUG, "CAudioSyncRegulation: the capture device reports no audio time stamp");
         m_bReadFailing = true;
         return false;
     }

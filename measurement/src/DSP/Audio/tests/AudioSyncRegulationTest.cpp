@@ -222,7 +222,9 @@ TEST_F(CAudioSyncTest, ADeviceWithoutAudioTimeIsNotMeasured)
     EXPECT_TRUE(g_aSent.empty());
     EXPECT_EQ(tuning(), 1);
     EXPECT_TRUE(m_Sync.IsCalibrationPending());
+    // Said once, not in every block's retry.
     EXPECT_EQ(m_Log.count(WARNING, "reports no audio time stamp"), 1u);
+    EXPECT_EQ(m_Log.count("reports no audio time stamp"), 1u);
 
     // Once the audio time comes, the reference is taken from it and the
     // step measures the drift alone.
