@@ -1136,3 +1136,49 @@ TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMe
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
+
+// The audio clock synchronisation compares the card's audio time with the
+// system time every 20 s of a running measurement: on the simulated card, fed
+// with silence, the measurement runs a minute (three of its steps) without
+// the restart a wrong comparison would ask for.
+TEST_F(CEndToEndMeasurementTest, AMinuteOfMeasuringOnTheSimulatedCardBringsNoTimeShiftRestart)
+{
+    constexpr auto kMinute = 60s;
+    constexpr uint32_t kWireAudioClockTimeShift = 620;
+    // All zeros, and silence after its end.
+    std::ofstream(m_CaptureFile, std::ios::binary) << std::string(96000 * 16, '\0');
+    startProgram();
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const std::size_t uRunningAt = m_Display.runStatusHistory().size() - 1;
+    const auto runningSince = Clock::now();
+
+    // A restart would stop the run (and start it again) on the way.
+    const auto stillRunning = [&] {
+        const std::vector<uint32_t> history = m_Display.runStatusHistory();
+        return std::all_of(history.begin() + static_cast<std::ptrdiff_t>(uRunningAt), history.end(),
+                           [](uint32_t u32) { return isRunning(u32); });
+    };
+    pumpUntil([&] { return !stillRunning() || Clock::now() - runningSince >= kMinute; }, kMinute + 10s);
+    ASSERT_FALSE(m_pProgram->hasExited()) << log();
+    EXPECT_GE(Clock::now() - runningSince, kMinute);
+    EXPECT_TRUE(stillRunning()) << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const std::string strLog = log();
+    EXPECT_EQ(strLog.find("time shift of"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("Measure time is out of sync"), std::string::npos) << strLog;
+    EXPECT_EQ(m_SystemService.count(kWireAudioClockTimeShift), 0u);
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+    EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
+}

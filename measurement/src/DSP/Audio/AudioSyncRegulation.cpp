@@ -200,6 +200,18 @@ bool CAudioSyncRegulation::CalcAudioClkToSystemTimeError(long long* pi64AudioTim
         m_bReadFailing = true;
         return false;
     }
+    if (m_AudioTs.tv_sec == 0 && m_AudioTs.tv_nsec == 0)
+    {
+        // A device that reports no audio time: the error would be minus the
+        // time since the stream started, a restart every step for nothing.
+        // A converter that has delivered a block is never at audio time 0.
+        // Such a device stays so: said once, not in every block's retry.
+        if (!m_bReadFailing)
+            ZEL_LOG(WARNING, "CAudioSyncRegulation: the capture device reports no audio time stamp -- no audio clock "
+                             "synchronisation");
+        m_bReadFailing = true;
+        return false;
+    }
     m_bReadFailing = false;
     *pi64AudioTimeNs = nsOf(m_AudioTs);
     // Positive when the audio clock runs ahead of the system clock.
@@ -214,8 +226,13 @@ void CAudioSyncRegulation::Run()
     {
         // Without a reading the reference stays open: the next block tries
         // again, so a later step never measures against a reference of 0.
+        // The blocks of a late calibration's wait do not count toward the
+        // first step: it comes 2000 blocks after the reference, as always.
         if (MeasStartCal())
+        {
             m_bCalibrate = false;
+            m_u32BlockCounter = 1;
+        }
         return;
     }
     if (m_u32BlockCounter < BLOCKS_PER_STEP)

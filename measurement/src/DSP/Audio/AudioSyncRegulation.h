@@ -62,7 +62,7 @@ public:
     // 0 or the status read's result; the time stamps are taken on success.
     virtual int GetHRAudioAlsaTimeToSystemTimeParams();
     // Audio clock minus system clock since the stream started, in ns; false
-    // when the time stamps could not be read.
+    // when the time stamps could not be read or carry no audio time.
     bool CalcAudioClkToSystemTimeError(long long* pi64AudioTimeNs, long long* pi64ErrorNs);
     // The reference of the measurement; false when no reading was had.
     bool MeasStartCal();

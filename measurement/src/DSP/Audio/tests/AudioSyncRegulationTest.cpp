@@ -6,7 +6,10 @@
 #include "DSP/Audio/AudioSyncRegulation.h"
 #include "DSP/Audio/tests/AlsaSim.h"
 #include "LogCapture.h"
+#include "RuntimeEnv.h"
 #include "TempRoot.h"
+
+#include <alsa/asoundlib.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,8 @@ public:
         }
         m_i64AudioNs += 10000000;  // a block later
         m_AudioTs = {static_cast<time_t>(m_i64AudioNs / 1000000000), static_cast<long>(m_i64AudioNs % 1000000000)};
+        if (!m_bAudioTime)
+            m_AudioTs = {0, 0};  // the system clock still moves on
         const long long i64System = 1000000000000LL + m_i64AudioNs - m_i64ErrorNs;
         m_SystemTs = {static_cast<time_t>(i64System / 1000000000), static_cast<long>(i64System % 1000000000)};
         return 0;
@@ -49,6 +54,7 @@ public:
     long long m_i64AudioNs = 0;
     int m_iResult = 0;
     bool m_bTrigger = true;
+    bool m_bAudioTime = true;
 };
 
 struct SSent
@@ -205,4 +211,99 @@ TEST_F(CAudioSyncTest, AFailedReadingIsNoMeasurement)
     EXPECT_TRUE(untriggered.IsCalibrationPending());
     // Tried every block, but logged once at ERROR.
     EXPECT_EQ(m_Log.count(ERROR, "No Valid Start of Audio Sream"), 1u);
+}
+
+TEST_F(CAudioSyncTest, ADeviceWithoutAudioTimeIsNotMeasured)
+{
+    // The trigger and the status stamps run on the system clock, the audio
+    // time stays 0 (as alsa-lib's external plugins, the simulated card among
+    // them, report it): measured, the error would fall by the 19.99 s between
+    // the calibration and the step and restart the measurement with -19990.
+    m_Sync.m_bAudioTime = false;
+    m_Sync.Enable(true);
+    blocks(3 * 2000 + 1);
+    EXPECT_TRUE(g_aSent.empty());
+    EXPECT_EQ(tuning(), 1);
+    EXPECT_TRUE(m_Sync.IsCalibrationPending());
+    // Said once, not in every block's retry.
+    EXPECT_EQ(m_Log.count(WARNING, "reports no audio time stamp"), 1u);
+    EXPECT_EQ(m_Log.count("reports no audio time stamp"), 1u);
+
+    // Once the audio time comes, the reference is taken from it and the
+    // step measures the drift alone.
+    m_Sync.m_bAudioTime = true;
+    m_Sync.m_i64ErrorNs = 0;
+    blocks(1);
+    EXPECT_FALSE(m_Sync.IsCalibrationPending());
+    m_Sync.m_i64ErrorNs = 1000000;
+    // The first step is 20 s after the reference, not at once for the
+    // blocks waited.
+    blocks(1998);
+    EXPECT_EQ(tuning(), 1);
+    blocks(1);
+    EXPECT_TRUE(g_aSent.empty());
+    EXPECT_NEAR(m_Sync.GetTimeShiftNs(), 1e6, 1.0);
+    EXPECT_EQ(tuning(), 2048 - 199);
+}
+
+namespace
+{
+// The time stamps the real status read took from a device.
+class CStampedRegulation final : public CAudioSyncRegulation
+{
+public:
+    static long long ns(const timespec& ts) { return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec; }
+    long long triggerNs() const { return ns(m_TriggerTs); }
+    long long systemNs() const { return ns(m_SystemTs); }
+    long long audioNs() const { return ns(m_AudioTs); }
+};
+
+long long realtimeNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return CStampedRegulation::ns(ts);
+}
+}  // namespace
+
+TEST_F(CAudioSyncTest, TheSimulatedCardsStampsAreOnTheSystemClockAndItsAudioTimeIsNoneOrTheConvertersTime)
+{
+    // The measurement input as the program opens it: 4 channels of S32_LE at
+    // 96 kHz, blocks of 10 ms; an empty file, silence.
+    m_Sim.writeCapture({});
+    snd_pcm_t* pPcm = nullptr;
+    ASSERT_EQ(snd_pcm_open(&pPcm, RuntimeEnv::alsaDevice(RuntimeEnv::EAlsaDevice::Capture).c_str(),
+                           SND_PCM_STREAM_CAPTURE, 0),
+              0);
+    ASSERT_EQ(snd_pcm_set_params(pPcm, SND_PCM_FORMAT_S32_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 4, 96000, 0, 100000), 0);
+    CStampedRegulation sync;
+    sync.SetADCHandleToReadTimestamps(pPcm);
+    const long long i64Before = realtimeNs();
+    std::vector<int32_t> ai32Block(960 * 4);
+    constexpr long long kBlocks = 50;
+    for (long long i = 0; i < kBlocks; ++i)
+        ASSERT_EQ(snd_pcm_readi(pPcm, ai32Block.data(), 960), 960);
+    long long i64AudioNs = 0;
+    long long i64ErrorNs = 0;
+    const bool bMeasured = sync.CalcAudioClkToSystemTimeError(&i64AudioNs, &i64ErrorNs);
+    const long long i64After = realtimeNs();
+    sync.SetADCHandleToReadTimestamps(nullptr);
+    snd_pcm_close(pPcm);
+
+    // Trigger and status time on the clock the sync compares with, the
+    // system time of day, not another epoch.
+    EXPECT_GE(sync.triggerNs(), i64Before - 1000000000LL);
+    EXPECT_LE(sync.triggerNs(), i64Before + 100000000LL);
+    EXPECT_GE(sync.systemNs(), sync.triggerNs() + (kBlocks - 2) * 10000000LL);
+    EXPECT_LE(sync.systemNs(), i64After);
+    // The audio time: either none (alsa-lib's external plugins, which the
+    // card is made of, report none), and then nothing is measured; or the
+    // converter's time since the trigger, and then the error is no more than
+    // a block or two, not the time since the start.
+    EXPECT_EQ(bMeasured, sync.audioNs() != 0);
+    if (bMeasured)
+    {
+        EXPECT_NEAR(static_cast<double>(i64ErrorNs), 0.0, 2e7);
+        EXPECT_NEAR(static_cast<double>(i64AudioNs), static_cast<double>(sync.systemNs() - sync.triggerNs()), 2e7);
+    }
 }
