@@ -215,6 +215,36 @@ private:
     std::map<uint32_t, unsigned> m_Count;
 };
 
+// The noise-locator daemon with no noise locator attached: it answers the
+// program's identification request with an all-zero record (error code
+// "not found", no type), which is what the start-up waits for before a
+// measurement may start by itself.
+class CNoiseLocatorDaemonPeer
+{
+public:
+    static constexpr uint32_t WIRE_IDENTIFICATION_REQ = 631;
+    static constexpr uint32_t WIRE_IDENTIFICATION_RESPONSE = 633;
+    static constexpr std::size_t IDENTIFICATION_SIZE = 244;
+
+    CNoiseLocatorDaemonPeer() : m_Pair(SocketPath::FromZelDspToNoiseLocDeamon, SocketPath::FromNoiseLocDeamonToZelDsp) {}
+    bool isBound() const { return m_Pair.isBound(); }
+
+    // Handles what arrives within the time; true once it has answered.
+    bool pump(std::chrono::milliseconds timeout)
+    {
+        const auto end = Clock::now() + timeout;
+        while (auto d = m_Pair.receive(remaining(end)))
+            if (d->u32Wire == WIRE_IDENTIFICATION_REQ)
+                m_bAnswered = m_Pair.send(WIRE_IDENTIFICATION_RESPONSE, std::vector<uint8_t>(IDENTIFICATION_SIZE, 0));
+        return m_bAnswered;
+    }
+    bool hasAnswered() const { return m_bAnswered; }
+
+private:
+    CPairEnd m_Pair;
+    bool m_bAnswered = false;
+};
+
 // One level panel value as the display receives it.
 struct SPanelValue
 {
