@@ -55,6 +55,7 @@ constexpr uint32_t WIRE_POPUP_OPEN = 159;
 constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
 constexpr uint32_t WIRE_SAVE_DIALOG_RESPONSE = 271;
 constexpr uint32_t WIRE_MEASUREMENT_OVERLOAD = 222;
+constexpr uint32_t WIRE_SLM_AUTO_RUN = 240;
 
 // SAVE_DIALOG_RESPONSE values: the button the user pressed.
 constexpr uint32_t POPUP_BUTTON_CANCEL = 1;
@@ -114,7 +115,8 @@ inline std::chrono::milliseconds remaining(Clock::time_point end)
 // it announces itself, answers the settings the program fetches (the file
 // switches, and an SD card with room when a folder for it is given; the
 // others stay unanswered and keep the program's defaults) and returns the
-// end of the fetch.
+// end of the fetch. It echoes the autorun setting that the program sends at
+// the end of a configuration load, which is what completes the load.
 class CSystemServicePeer
 {
 public:
@@ -179,6 +181,8 @@ private:
             answer(d.u32());
         else if (d.u32Wire == WIRE_MF_CORE_IS_SYNCED)
             m_bSynced = m_Pair.sendU32(WIRE_MF_CORE_IS_SYNCED, d.u32());
+        else if (d.u32Wire == WIRE_SLM_AUTO_RUN && d.payload.size() == 4)
+            m_Pair.sendU32(WIRE_SLM_AUTO_RUN, d.u32());
     }
 
     void answer(uint32_t u32Wire)
