@@ -146,6 +146,7 @@ public:
     bool isSynced() const { return m_bSynced; }
     // A setting of the system service's own, as it sends a change.
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
+    bool set(uint32_t u32Wire, const std::vector<uint8_t>& payload) { return m_Pair.send(u32Wire, payload); }
 
     // The program's reports of the medium's size and free space, in bytes.
     struct SStorageInfo
