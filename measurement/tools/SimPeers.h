@@ -58,6 +58,7 @@ constexpr uint32_t WIRE_CURRENT_STORAGE_INFO = 250;
 constexpr uint32_t WIRE_SAVE_DIALOG_RESPONSE = 271;
 constexpr uint32_t WIRE_MEASUREMENT_OVERLOAD = 222;
 constexpr uint32_t WIRE_PROJECT_NAME_SAVE = 247;
+constexpr uint32_t WIRE_SLM_AUTO_RUN = 240;
 
 // SAVE_DIALOG_RESPONSE values: the button the user pressed.
 constexpr uint32_t POPUP_BUTTON_CANCEL = 1;
@@ -117,7 +118,8 @@ inline std::chrono::milliseconds remaining(Clock::time_point end)
 // it announces itself, answers the settings the program fetches (the file
 // switches, and an SD card with room when a folder for it is given; the
 // others stay unanswered and keep the program's defaults) and returns the
-// end of the fetch.
+// end of the fetch. It echoes the autorun setting that the program sends at
+// the end of a configuration load, which is what completes the load.
 class CSystemServicePeer
 {
 public:
@@ -149,6 +151,7 @@ public:
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
     // The project the fetch answers; none unless set before the program starts.
     void setProject(std::string strProject) { m_strProject = std::move(strProject); }
+    bool set(uint32_t u32Wire, const std::vector<uint8_t>& payload) { return m_Pair.send(u32Wire, payload); }
 
     // The program's reports of the medium's size and free space, in bytes.
     struct SStorageInfo
@@ -184,6 +187,8 @@ private:
             answer(d.u32());
         else if (d.u32Wire == WIRE_MF_CORE_IS_SYNCED)
             m_bSynced = m_Pair.sendU32(WIRE_MF_CORE_IS_SYNCED, d.u32());
+        else if (d.u32Wire == WIRE_SLM_AUTO_RUN && d.payload.size() == 4)
+            m_Pair.sendU32(WIRE_SLM_AUTO_RUN, d.u32());
     }
 
     void answer(uint32_t u32Wire)
@@ -226,6 +231,36 @@ private:
     std::vector<SStorageInfo> m_StorageInfo;
     std::map<uint32_t, std::vector<uint8_t>> m_Last;
     std::map<uint32_t, unsigned> m_Count;
+};
+
+// The noise-locator daemon with no noise locator attached: it answers the
+// program's identification request with an all-zero record (error code
+// "not found", no type), which is what the start-up waits for before a
+// measurement may start by itself.
+class CNoiseLocatorDaemonPeer
+{
+public:
+    static constexpr uint32_t WIRE_IDENTIFICATION_REQ = 631;
+    static constexpr uint32_t WIRE_IDENTIFICATION_RESPONSE = 633;
+    static constexpr std::size_t IDENTIFICATION_SIZE = 244;
+
+    CNoiseLocatorDaemonPeer() : m_Pair(SocketPath::FromZelDspToNoiseLocDeamon, SocketPath::FromNoiseLocDeamonToZelDsp) {}
+    bool isBound() const { return m_Pair.isBound(); }
+
+    // Handles what arrives within the time; true once it has answered.
+    bool pump(std::chrono::milliseconds timeout)
+    {
+        const auto end = Clock::now() + timeout;
+        while (auto d = m_Pair.receive(remaining(end)))
+            if (d->u32Wire == WIRE_IDENTIFICATION_REQ)
+                m_bAnswered = m_Pair.send(WIRE_IDENTIFICATION_RESPONSE, std::vector<uint8_t>(IDENTIFICATION_SIZE, 0));
+        return m_bAnswered;
+    }
+    bool hasAnswered() const { return m_bAnswered; }
+
+private:
+    CPairEnd m_Pair;
+    bool m_bAnswered = false;
 };
 
 // One level panel value as the display receives it.

@@ -29,7 +29,13 @@ void CNoiseLocSocketPair::onRunBegin()
     CStdMsg msg(CParams::NOISELOC_IDENTIFICATION_REQ, NOISELOC);
     msg.setUInt(0);
     msg.setSilentSendFailure();
-    send(msg);
+    // The request is not repeated: without its answer the start-up resume
+    // waits for the noise locator for good, which would look like a power
+    // loss nobody resumed.
+    if (send(msg) != 0)
+        ZEL_LOG(WARNING, "noise-locator daemon not reached: the noise locator never reports ready, so no "
+                         "measurement starts by itself after power-up (power-loss resume, switch file, daily "
+                         "measurement, autorun)");
 }
 
 void CNoiseLocSocketPair::handleReception()

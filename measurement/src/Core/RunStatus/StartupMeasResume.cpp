@@ -14,6 +14,7 @@ namespace Qor_Engine
 namespace
 {
 constexpr uint32_t kAutoMeasStartSwitch = 4;  // "AutoMeasStart.txt"
+constexpr unsigned kEveryDisplay = 0;         // client id
 }  // namespace
 
 CStartupMeasResumeManager StartupMeasResumeManager;
@@ -21,6 +22,10 @@ CStartupMeasResumeManager StartupMeasResumeManager;
 void CStartupMeasResumeManager::setDspIsInitialzed()
 {
     m_bDspInitialized = true;
+    // The displays open with this report: a starting popup opened for an
+    // earlier one was dropped on its way to them, so it is shown now.
+    if (m_u32StartingPopupId != NO_POPUP)
+        BlockingPopup.updateUiAtStartup(kEveryDisplay);
     openStartingPopup();
     doResumeTrigger();
 }

@@ -1,25 +1,35 @@
-// The live result as the live-data service sees it: ZelNonTA started as a
-// process on the simulated sound card, the system service and the local
-// display played on their pairs, and the live-data service a raw datagram
-// peer on its real pair. The records are taken apart by Python's struct at
-// their wire offsets.
+// The live result from the outside: ZelNonTA on the simulated sound card
+// with a steady tone, the live-data service played on its real pair. The
+// service switches the live data on; the records it then gets carry the
+// settings the display and the system service set (gliding times,
+// percentiles, FW/TW, the device name cut to 115 characters) and the running
+// flag, 0 before the measurement and 1 while it runs. The records are taken
+// apart by Python's struct at their wire offsets.
 
+#include "BasicDataTypes.h"
 #include "CParams.h"
-#include "DatagramPeer.h"
+#include "ParamDataTypes.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
+#include "ValueSets/ControlSelections.h"
+#include "ValueSets/LevelTypes.h"
+#include "ValueSets/SpectrumSelections.h"
 #include "tests/TestProcessRoot.h"
-#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -29,32 +39,59 @@ using Qor_Engine::CParams;
 using zeltest::CProgramProcess;
 
 constexpr auto kDisplaysOpenDeadline = 40s;
+constexpr auto kRunningDeadline = 40s;
 constexpr std::size_t kRecordSize = 920;
 
 uint32_t wireOf(CParams::Enum eParam)
 {
     return CParams::m_u32IdTable[eParam];
 }
+// A member of the parameter's value set as it travels.
+uint32_t wireOfMember(CParams::Enum eParam, uint32_t u32Member)
+{
+    return Qor_Engine::CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[eParam])->getIdFromEnum(u32Member);
+}
+std::vector<uint8_t> f32Payload(float f)
+{
+    std::vector<uint8_t> payload(4);
+    std::memcpy(payload.data(), &f, 4);
+    return payload;
+}
 
-// The size, error word and running flag of a record, read by Python.
-std::string runningFlagOf(const std::vector<uint8_t>& record)
+std::string hexOf(const std::vector<uint8_t>& data)
 {
     std::string strHex;
     char acByte[3];
-    for (uint8_t u8 : record)
+    for (uint8_t u8 : data)
     {
         std::snprintf(acByte, sizeof(acByte), "%02x", u8);
         strHex += acByte;
     }
-    const zeltest::SPythonResult r = zeltest::runPythonScript(R"(
+    return strHex;
+}
+
+// The fields of a live record, one "name values" line each.
+std::map<std::string, std::string> decodeLiveRecord(const std::vector<uint8_t>& record)
+{
+    const zeltest::SPythonResult result = zeltest::runPythonScript(R"(
 import struct, sys
 b = bytes.fromhex(sys.argv[1])
-error, running = struct.unpack_from('<II', b, 0)
-print(len(b), error, running, end='')
+assert len(b) == 920, len(b)
+print('running', struct.unpack_from('<I', b, 4)[0])
+print('fwtw', *struct.unpack_from('<I', b, 756))
+print('gliding', *struct.unpack_from('<IIII', b, 760))
+print('percentile1', '%g' % struct.unpack_from('<f', b, 776)[0])
+name = b[804:920]
+print('name.length', name.index(b'\0') if b'\0' in name else -1)
+print('name.start', name[:4].decode())
 )",
-                                                             {strHex});
-    EXPECT_EQ(r.iExitCode, 0) << r.strOutput;
-    return r.strOutput;
+                                                           {hexOf(record)});
+    EXPECT_EQ(result.iExitCode, 0) << result.strOutput;
+    std::map<std::string, std::string> fields;
+    for (const std::string& strLine : zeltest::splitLines(result.strOutput))
+        if (const std::size_t space = strLine.find(' '); space != std::string::npos)
+            fields[strLine.substr(0, space)] = strLine.substr(space + 1);
+    return fields;
 }
 
 class CLiveDataProcessTest : public ::testing::Test
@@ -62,20 +99,16 @@ class CLiveDataProcessTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        m_CaptureFile = m_Root.path() / "capture.raw";
         std::filesystem::create_directories(m_Root / "/media/SdCard1");
         zeltest::createSimulatedSoundCard(m_Root);
-        // Silence is enough: nothing is measured here.
-        std::ofstream(m_Root.path() / "capture.raw", std::ios::binary)
-            .write(std::string(96000 * 16, '\0').data(), 96000 * 16);
-        ASSERT_TRUE(m_LiveData.isBound());
-        m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.raw"));
-        ASSERT_TRUE(m_pProgram->isSpawned());
+        const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
+                                    zeltest::shellQuoted(m_CaptureFile.string());
+        ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
     }
     void TearDown() override
     {
         m_pProgram.reset();
-        // A program that had to be killed leaves its queues behind.
         zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
     }
 
@@ -88,49 +121,86 @@ protected:
             if (Clock::now() > end || m_pProgram->hasExited())
                 return done();
             m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
+            m_NoiseLocator.pump(1ms);
+            m_Display.pump(10ms);
+            while (auto d = m_LiveData.receive(5ms))
+                if (d->u32Wire == wireOf(CParams::SLM_LUMEX_LIVE_DATA_RESULT))
+                    m_Records.emplace_back(d->payload.begin(), d->payload.end());
         }
         return true;
     }
-    // The next live record within the time, the peers played meanwhile.
-    std::optional<std::vector<uint8_t>> nextRecord(Clock::duration deadline = 10s)
+    // The next record that comes from now on.
+    std::optional<std::vector<uint8_t>> nextRecord()
     {
-        std::optional<std::vector<uint8_t>> record;
-        pumpUntil(
-            [&] {
-                while (const std::optional<zeltest::SDatagram> d = m_LiveData.receive(1ms))
-                    if (d->u32Wire == wireOf(CParams::SLM_LUMEX_LIVE_DATA_RESULT))
-                    {
-                        record = d->payload;
-                        return true;
-                    }
-                return false;
-            },
-            deadline);
-        return record;
+        const std::size_t u32Before = m_Records.size();
+        if (!pumpUntil([&] { return m_Records.size() > u32Before; }, 10s))
+            return std::nullopt;
+        return m_Records.back();
     }
     std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
-    // Bound before the program starts, so that nothing it sends is lost.
+    std::filesystem::path m_CaptureFile;
     CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
     CLocalDisplayPeer m_Display;
+    CNoiseLocatorDaemonPeer m_NoiseLocator;
     zeltest::CPairEnd m_LiveData{Qor_Engine::SocketPath::FromMFCoreToLiveDataSvc,
                                  Qor_Engine::SocketPath::FromLiveDataSvcToMFCore};
+    std::vector<std::vector<uint8_t>> m_Records;
     std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace
 
-TEST_F(CLiveDataProcessTest, TheServicesSwitchStartsTheRecordsOfTheStoppedInstrument)
+TEST_F(CLiveDataProcessTest, TheServiceGetsRecordsWithTheSettingsAndTheRunningFlag)
 {
-    ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << log();
-    // Nothing for the service until it switches the live data on.
-    EXPECT_FALSE(nextRecord(500ms).has_value());
+    using Qor_Engine::CGlidingTime;
+    ASSERT_TRUE(m_LiveData.isBound());
+    m_pProgram =
+        std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues; run again alone";
+    ASSERT_TRUE(bOpen) << log();
 
-    ASSERT_TRUE(m_LiveData.sendU32(wireOf(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE), 1));
+    // The settings a viewer needs, as the display and the system service set them.
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_GLIDLEQ_1),
+                              wireOfMember(CParams::SLM_GLIDLEQ_1, CGlidingTime::SECONDS_15)));
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_PERCENTILE_1), f32Payload(12.5f)));
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_SPECTRUM_FWTW),
+                              wireOfMember(CParams::SLM_SPECTRUM_FWTW, Qor_Engine::CSlmSpectrumFwtw::C_SLOW)));
+    // 116 characters and no terminator.
+    ASSERT_TRUE(m_SystemService.set(wireOf(CParams::DEVICE_NAME), std::vector<uint8_t>(116, 'N')));
+    pumpUntil([] { return false; }, 1s);
+    EXPECT_TRUE(m_Records.empty()) << "records before the service asked for them";
+
+    ASSERT_TRUE(m_LiveData.sendU32(wireOf(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE),
+                                   wireOfMember(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE, Qor_Engine::COffOn::ON)));
     std::optional<std::vector<uint8_t>> record = nextRecord();
-    ASSERT_TRUE(record.has_value()) << log();
-    EXPECT_EQ(runningFlagOf(*record), std::to_string(kRecordSize) + " 0 0") << "stopped, and still sent";
+    ASSERT_TRUE(record.has_value()) << "the switch never reached the signal processing\n" << log();
+    ASSERT_EQ(record->size(), kRecordSize);
+    std::map<std::string, std::string> fields = decodeLiveRecord(*record);
+    EXPECT_EQ(fields["running"], std::to_string(Qor_Engine::CBoolean::m_u32IdTable[Qor_Engine::CBoolean::FALSE_]));
+    EXPECT_EQ(fields["gliding"].substr(0, fields["gliding"].find(' ')),
+              std::to_string(wireOfMember(CParams::SLM_GLIDLEQ_1, CGlidingTime::SECONDS_15)));
+    EXPECT_EQ(fields["percentile1"], "12.5");
+    EXPECT_EQ(fields["fwtw"],
+              std::to_string(wireOfMember(CParams::SLM_SPECTRUM_FWTW, Qor_Engine::CSlmSpectrumFwtw::C_SLOW)));
+    EXPECT_EQ(fields["name.length"], "115") << "cut to 115 characters and terminated";
+    EXPECT_EQ(fields["name.start"], "NNNN");
 
+    // Measuring (well under the 20 s of the audio clock's first step).
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << log();
+    (void)nextRecord();  // one on its way before the start
+    record = nextRecord();
+    ASSERT_TRUE(record.has_value()) << log();
+    EXPECT_EQ(decodeLiveRecord(*record)["running"],
+              std::to_string(Qor_Engine::CBoolean::m_u32IdTable[Qor_Engine::CBoolean::TRUE_]));
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
 }

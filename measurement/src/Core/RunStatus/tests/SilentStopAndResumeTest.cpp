@@ -284,6 +284,40 @@ TEST_F(CResumeTest, TheSynchronisationWithTheSystemServiceReportsTheSignalProces
     EXPECT_TRUE(StartupMeasResumeManager.isResumeDone());
 }
 
+// The displays open with the signal processing's report; a starting popup
+// opened for an earlier report was dropped on its way to them, so the report
+// shows it again before the decision closes it.
+TEST_F(CResumeTest, AStartingPopupOpenedBeforeTheDisplaysIsShownWhenTheyOpen)
+{
+    setStored(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME, 1);
+    StartupMeasResumeManager.setAsdInitialized();
+    StartupMeasResumeManager.setNoiseLocatorInitialized();
+    ASSERT_TRUE(StartupMeasResumeManager.isStartingPopupOpen());
+    m_Links.clear();
+    StartupMeasResumeManager.setDspIsInitialzed();
+    EXPECT_EQ(sentValues(LOCALUI, CParams::SHOW_WORKING_MESSAGE), std::vector<uint32_t>{0});
+    EXPECT_EQ(sentValues(LOCALUI, CParams::WORKING_MESSAGE_TEXT),
+              std::vector<uint32_t>{CWorkingMessage::STARTING_MEASUREMENT});
+    EXPECT_TRUE(sentValues(LOCALUI, CParams::HIDE_WORKING_MESSAGE).empty()) << "the storage is still to come";
+
+    // The storage completes the decision: the popup closes, the start goes.
+    m_Links.clear();
+    StartupMeasResumeManager.setStorageValid();
+    EXPECT_EQ(sentValues(LOCALUI, CParams::HIDE_WORKING_MESSAGE), std::vector<uint32_t>{0});
+    EXPECT_EQ(RunStatusManager.getStatus(), S::STARTING);
+
+    // Opened only once the displays are open, it is sent once.
+    resetRunStatus();
+    setStored(CParams::TRIGGER_POWER_LOSS_MEAS_RESUME, 1);
+    m_Links.clear();
+    StartupMeasResumeManager.setDspIsInitialzed();
+    EXPECT_EQ(sentValues(LOCALUI, CParams::SHOW_WORKING_MESSAGE), std::vector<uint32_t>{0});
+    StartupMeasResumeManager.setAsdInitialized();
+    StartupMeasResumeManager.setNoiseLocatorInitialized();
+    StartupMeasResumeManager.setStorageValid();
+    EXPECT_FALSE(StartupMeasResumeManager.isStartingPopupOpen());
+}
+
 TEST(CStartTimeTest, AStartTimeIsAWholeSecond)
 {
     struct SCase
