@@ -15,6 +15,7 @@
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
+#include "Core/Recording/TimeShiftRestartHandlers.h"
 #include "Core/SI/SiPartition.h"
 #include "Core/SI/SiSettings.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -78,7 +79,6 @@
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SlmResultDataManager.h"
 #include "StandIns/RecordingAcousticsStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 #include "StandIns/SensorNeighbourStandIns.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
@@ -580,7 +580,7 @@ CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
-CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return StandIn::AudioClockTimeShiftForSetup; }
+CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return AudioClockTimeShiftHandler; }
 CSiSeriesPositionsItf& SiSeriesPositions() { return StandIn::SiSeriesPositions; }
 CSiSeriesStoresItf& SiSeriesStores() { return StandIn::SiSeriesStores; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
@@ -627,7 +627,21 @@ CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
         return nullptr;
     }
 }
-CLoadedMeasurementTimeItf& LoadedMeasurementTime() { return StandIn::LoadedMeasurementTime; }
+namespace
+{
+// A loaded measurement's times go to the handlers that show them.
+class CLoadedMeasurementTimeHandlers final : public CLoadedMeasurementTimeItf
+{
+public:
+    void setLoadedStartTime(int64_t i64Ms) override { MeasStartTimeStrLoadHandler.setLoadedStartTime(i64Ms); }
+    void setLoadedElapsedTime(uint32_t u32Ms) override { TimeSinceStartLoadHandler.setElapsedMs(u32Ms); }
+};
+}  // namespace
+CLoadedMeasurementTimeItf& LoadedMeasurementTime()
+{
+    static CLoadedMeasurementTimeHandlers s_Times;
+    return s_Times;
+}
 
 void buildStaticObjects()
 {

@@ -6,7 +6,6 @@
 
 namespace Qor_Engine
 {
-CAudioClockTimeShiftForSetup StandIn::AudioClockTimeShiftForSetup;
 CSiSeriesStores StandIn::SiSeriesStores;
 CSiSeriesPositions StandIn::SiSeriesPositions;
 

@@ -28,14 +28,6 @@ public:
     std::vector<CRt60MeasSeriesPosition::SData> m_aRt60;
 };
 
-// No time shift is collected yet, unless a test sets one.
-class CAudioClockTimeShiftForSetup final : public CAudioClockTimeShiftItf
-{
-public:
-    int32_t takeTimeShift() override { return std::exchange(m_i32Shift, 0); }
-    int32_t m_i32Shift = 0;
-};
-
 // What a sound insulation asks of the level-meter and reverberation-time
 // stores: each call only logs at DEBUG.
 class CSiSeriesStores final : public CSiSeriesStoresItf
@@ -51,7 +43,6 @@ public:
 
 namespace Qor_Engine::StandIn
 {
-extern CAudioClockTimeShiftForSetup AudioClockTimeShiftForSetup;
 extern CSiSeriesStores SiSeriesStores;
 extern CSiSeriesPositions SiSeriesPositions;
 }  // namespace Qor_Engine::StandIn
