@@ -11,8 +11,8 @@
 
 namespace Qor_Engine
 {
-CSlmMeasRestartOnTimeSyncHandler SlmMeasRestartOnTimeSyncHandler;
 CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
+CSlmMeasRestartOnTimeSyncHandler SlmMeasRestartOnTimeSyncHandler;
 
 // The restart popup.
 
