@@ -377,4 +377,123 @@ TEST_F(CRecordingAcousticsObjectsTest, TheObjectsOfAUnitAreChainedInTheUnitsOrde
         lastOfUnit[o.pszUnit] = {iAt, o.pszName};
     }
 }
+
+// The parameters each object serves, and the pairs it is built with.
+TEST_F(CRecordingAcousticsObjectsTest, ObjectsAreBuiltForTheirParametersAndPairs)
+{
+    CThrdParamAndStatus::initDispatchTable();
+    struct SClaim
+    {
+        CParams::Enum eId;
+        const CParamHandlerBase* pOwner;
+    };
+    const SClaim aClaims[] = {
+        {CParams::STORAGE_DEVICE_CURRENT, &SetStorageHandler},
+        {CParams::STORAGE_DEVICE_SD_CARD, &SetSdCardHandler},
+        {CParams::SLM_MEAS_SERIES_ENABLED, &SlmMeasSeriesEnableHandler},
+        {CParams::RT60_MEAS_SERIES_ENABLED, &Rt60MeasSeriesEnableHandler},
+        {CParams::STIPA_MEAS_SERIES_ENABLED, &StipaMeasSeriesEnableHandler},
+        {CParams::SI_RECEIVING_ROOM_VOLUME_UI, &SiReceivingRoomVolumeHandler},
+        {CParams::SI_SENDING_ROOM_VOLUME_UI, &SiSendingRoomVolumeHandler},
+        {CParams::SI_PARTITION_AREA_SIZE_UI, &SiPartitionAreaSizeHandler},
+        {CParams::SI_ANGLE_OF_INCIDENCE_UI, &SiAngleOfIncidenceHandler},
+        {CParams::RT60_LEVEL_ZOOM_Y_START, &Rt60LevelZoomYStartHandler},
+        {CParams::RT60_LEVEL_ZOOM_Y_RESOLUTION, &Rt60LevelZoomYResolutionHandler},
+        {CParams::RT60_ZOOM_X_START_IDX, &Rt60ZoomXStartIdxHandler},
+        {CParams::RT60_ZOOM_X_STOP_IDX, &Rt60ZoomXStopIdxHandler},
+        {CParams::STIPA_LAEQ, &StiLAeqValueHandler},
+        {CParams::STIPA_LAS, &StiLASValueHandler},
+    };
+    for (const SClaim& c : aClaims)
+        EXPECT_EQ(ParamDispatchTabObj.getObj(c.eId), c.pOwner) << CParams::m_pi8ParamNameTable[c.eId];
+
+    // A value far outside each room or area range is held at its limits.
+    struct SRange
+    {
+        const char* pszName;
+        float (*pfnClamp)(float);
+        float f32Lower;
+        float f32Upper;
+    };
+    const SRange aRanges[] = {
+        {"receiving room volume", &CSiReceivingRoomVolumeHandler::clamp, VolumeLowerLimit, VolumeUpperLimit},
+        {"sending room volume", &CSiSendingRoomVolumeHandler::clamp, VolumeLowerLimit, VolumeUpperLimit},
+        {"partition area", &CSiPartitionAreaSizeHandler::clamp, AreaLowerLimit, AreaUpperLimit},
+        {"angle of incidence", &CSiAngleOfIncidenceHandler::clamp, AngleOfIncidenceLowerLimit,
+         AngleOfIncidenceUpperLimit},
+    };
+    for (const SRange& r : aRanges)
+    {
+        EXPECT_EQ(r.pfnClamp(-1.0e9f), r.f32Lower) << r.pszName;
+        EXPECT_EQ(r.pfnClamp(1.0e9f), r.f32Upper) << r.pszName;
+    }
+
+    // Each reverberation zoom follows its sound-insulation twin while sound
+    // insulation is the function, and its own value otherwise.
+    struct SZoom
+    {
+        CInternalSiMapHandler& handler;
+        CParams::Enum eOwn;
+        CParams::Enum eTwin;
+    };
+    const SZoom aZooms[] = {
+        {Rt60LevelZoomYStartHandler, CParams::RT60_LEVEL_ZOOM_Y_START, CParams::SI_RT_LEVEL_ZOOM_Y_START},
+        {Rt60LevelZoomYResolutionHandler, CParams::RT60_LEVEL_ZOOM_Y_RESOLUTION, CParams::SI_RT_LEVEL_ZOOM_Y_RESOLUTION},
+        {Rt60ZoomXStartIdxHandler, CParams::RT60_ZOOM_X_START_IDX, CParams::SI_SPECTRUM_ZOOM_X_START_IDX},
+        {Rt60ZoomXStopIdxHandler, CParams::RT60_ZOOM_X_STOP_IDX, CParams::SI_SPECTRUM_ZOOM_X_STOP_IDX},
+    };
+    const uint32_t u32Function = ParamData.getValue(CParams::MEAS_FUNCTION);
+    for (const SZoom& z : aZooms)
+    {
+        SCOPED_TRACE(CParams::m_pi8ParamNameTable[z.eOwn]);
+        const uint32_t u32Own = ParamData.getValue(z.eOwn);
+        const uint32_t u32Twin = ParamData.getValue(z.eTwin);
+        setStored(z.eOwn, 3);
+        setStored(z.eTwin, 5);
+        setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);
+        EXPECT_EQ(z.handler.getValue(z.eOwn), 5u);
+        setStored(CParams::MEAS_FUNCTION, CMeasFunction::REVERBERATION_TIME);
+        EXPECT_EQ(z.handler.getValue(z.eOwn), 3u);
+        setStored(z.eOwn, u32Own);
+        setStored(z.eTwin, u32Twin);
+    }
+    setStored(CParams::MEAS_FUNCTION, u32Function);
+
+    // The ambient-noise set-up time is a time stamp in UTC over its two words.
+    EXPECT_EQ(AmbientNoiseSetupTime.getMode(), CTimeStampParam::modeUtc);
+    const int64_t i64Before = CTimeStampParamReadOnly(CParams::STIPA_AN_TIME_LOWER, CParams::STIPA_AN_TIME_UPPER).get();
+    AmbientNoiseSetupTime.store(1714558530000);  // 2024-05-01 10:15:30 UTC
+    EXPECT_EQ(CTimeStampParamReadOnly(CParams::STIPA_AN_TIME_LOWER, CParams::STIPA_AN_TIME_UPPER).get(), 1714558530000);
+    AmbientNoiseSetupTime.store(i64Before);
+}
+
+// What the objects hold before anything has used them: seen in a process of
+// its own, whose objects no other test has touched.
+TEST_F(CRecordingAcousticsObjectsTest, ObjectsStartWithTheirConstructionValues)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [] {
+        std::string strWrong;
+        const auto expect = [&strWrong](bool bTrue, const char* pszWhat) {
+            if (!bTrue)
+                strWrong += std::string(pszWhat) + "; ";
+        };
+        // The undefined STIPA value, with the attribute of a plain measured value.
+        for (const CMeasVal::SData* p : {&StiValueHandler.stored(), &StiLAeqValueHandler.stored(),
+                                         &StiLASValueHandler.stored(), &StipaMeasuredValueHandler.stored()})
+        {
+            expect(std::bit_cast<uint32_t>(p->Value) == 0x80000000u, "STIPA value -0.0");
+            expect(std::bit_cast<uint32_t>(p->Attr) == 0x04010000u, "STIPA attribute 0x04010000");
+        }
+        expect(RecordingManagerObj.activeManager() == &SlmRecordingManager, "level-meter recording manager current");
+        expect(!SavingPopup.isOpen(), "saving popup without a popup");
+        expect(StipaNoiseCloseWorkingPopupHandler.getPopupHandle() == 0xFFFFFFFFu, "working popup id -1");
+        for (uint32_t u = 0; u < CMeasFunction::ENUM_N; ++u)
+            expect(ResultDataManagerObj.manager(static_cast<CMeasFunction::Enum>(u)) == &ResultDataMangerDefaultObj,
+                   "result manager slot holds the default object");
+        std::fputs(strWrong.c_str(), stderr);
+        std::exit(strWrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
+}
 }  // namespace
