@@ -24,7 +24,7 @@
 namespace Qor_Engine
 {
 CSlmRecordingManager SlmRecordingManager;
-CSlmRecordingDataHandler SlmRecordingDataHandler;
+CSlmRecordingDataHandler RecordingDataHandler;
 CSlmRecordingAudioModeHandler SlmRecordingAudioModeHandler;
 CSlmRecordingSpectraHandler SlmRecordingSpectraHandler;
 CSlmRecordingSelectedSignalsHandler SlmRecordingSelectedSignalsHandler;

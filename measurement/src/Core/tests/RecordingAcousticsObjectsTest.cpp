@@ -233,7 +233,7 @@ const std::vector<SObject>& objects()
     ROW("SlmMeasSeriesEnableHandler", SlmMeasSeriesFinalReportTriggerHandler),
     ROW("SlmMeasSeriesEnableHandler", SlmMeasSeriesFullHandler),
     // RecordingDataHandler
-    ROW_AS("RecordingDataHandler", "RecordingDataHandler", SlmRecordingDataHandler),
+    ROW("RecordingDataHandler", RecordingDataHandler),
     ROW("RecordingDataHandler", SlmRecordingAudioModeHandler),
     ROW("RecordingDataHandler", SlmRecordingSpectraHandler),
     ROW("RecordingDataHandler", SlmRecordingSelectedSignalsHandler),
