@@ -15,6 +15,7 @@
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StipaResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
+#include "Core/Recording/TimeShiftRestartHandlers.h"
 #include "Core/SI/SiPartition.h"
 #include "Core/SI/SiSettings.h"
 #include "Core/SlmSettings/LimitSettings.h"
@@ -79,8 +80,6 @@
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SiSeriesStores.h"
 #include "Core/Recording/SlmResultDataManager.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 #include "Soh/CoreStateOfHealth.h"
 #include "Soh/ThreadSohAdcData.h"
 #include "SwTestComController/SwTestComController.h"
@@ -586,7 +585,7 @@ CResultDataManagerItf& ResultDataManager() { return ResultDataManagerObj; }
 CSeriesResultDataManagerItf& SlmResultDataManager() { return SlmResultDataManagerObj; }
 CSeriesResultDataManagerItf& Rt60ResultDataManager() { return Rt60ResultDataManagerObj; }
 CSiAverageManagerItf& SiAverageManager() { return SiAverageManagerObj; }
-CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return StandIn::AudioClockTimeShiftForSetup; }
+CAudioClockTimeShiftItf& AudioClockTimeShiftForSetup() { return AudioClockTimeShiftHandler; }
 CSiSeriesPositionsItf& SiSeriesPositions() { return SiSeriesPositionsObj; }
 CSiSeriesStoresItf& SiSeriesStores() { return SiSeriesStoresObj; }
 CStipaResultDataManagerItf& StipaResultDataManager() { return StipaResultDataManagerObj; }
@@ -633,7 +632,21 @@ CResultDataManagerBase* functionResultDataManager(CMeasFunction::Enum eFunction)
         return nullptr;
     }
 }
-CLoadedMeasurementTimeItf& LoadedMeasurementTime() { return StandIn::LoadedMeasurementTime; }
+namespace
+{
+// A loaded measurement's times go to the handlers that show them.
+class CLoadedMeasurementTimeHandlers final : public CLoadedMeasurementTimeItf
+{
+public:
+    void setLoadedStartTime(int64_t i64Ms) override { MeasStartTimeStrLoadHandler.setLoadedStartTime(i64Ms); }
+    void setLoadedElapsedTime(uint32_t u32Ms) override { TimeSinceStartLoadHandler.setElapsedMs(u32Ms); }
+};
+}  // namespace
+CLoadedMeasurementTimeItf& LoadedMeasurementTime()
+{
+    static CLoadedMeasurementTimeHandlers s_Times;
+    return s_Times;
+}
 
 void buildStaticObjects()
 {

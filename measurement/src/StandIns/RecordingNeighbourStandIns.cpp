@@ -1,7 +1,6 @@
 #include "StandIns/RecordingNeighbourStandIns.h"
 
 #include "ZelLog.h"
-#include "recording/ThrdRecording.h"
 
 namespace Qor_Engine
 {
@@ -21,13 +20,9 @@ void CRecordingServicesStandIn::deleteTemporaryVoiceMicRecording(const CRecordin
     ZEL_LOG(DEBUG, "deleteTemporaryVoiceMicRecording stand-in");
 }
 
-unsigned CRecordingServicesStandIn::handle(const char* pszHandler, const CStdMsg& msg)
+unsigned CRecordingServicesStandIn::handle(const char* pszHandler, const CStdMsg&)
 {
     ZEL_LOG(DEBUG, "%s stand-in", pszHandler);
-    // The end of a report closes its files: the requester waits for that
-    // answer before its saving can finish.
-    if (msg.getParam() == CParams::SLM_REPORT_RESULT_END)
-        CThrdRecording::sendCloseResponse(msg.getSource(), true);
     return 0;
 }
 }  // namespace Qor_Engine

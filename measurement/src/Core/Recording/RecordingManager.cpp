@@ -4,6 +4,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SlmRecordingManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
 #include "Core/RunStatus/StartTime.h"
@@ -21,7 +22,10 @@
 namespace Qor_Engine
 {
 CDefaultRecordingManager DefaultRecordingManager;
-CRecordingManager RecordingManagerObj;
+constexpr CRecordingManager::CRecordingManager() : m_pActive(&SlmRecordingManager) {}
+// Constant-initialised: the program's wiring may set the function managers
+// before this unit's dynamic initialisation.
+constinit CRecordingManager RecordingManagerObj;
 
 const CPopupWindow::Enum CRecordingManager::m_aeFileErrRunning[CFileError::ENUM_N] = {
     NO_POPUP,

@@ -70,6 +70,9 @@ public:
     static const CPopupWindow::Enum m_aeFileErrSaving[CFileError::ENUM_N];
     static constexpr CPopupWindow::Enum NO_POPUP = static_cast<CPopupWindow::Enum>(0);
 
+    // The level meter's manager is the current one from the start, so that
+    // a stop or a close before any function change has a manager to ask.
+    constexpr CRecordingManager();
     ~CRecordingManager() override { freeHeapHandle(); }
 
     void changeRecordingFcn(CMeasFunction::Enum eFunction) override;

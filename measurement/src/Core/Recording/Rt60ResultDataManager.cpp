@@ -1,5 +1,6 @@
 #include "Core/Recording/Rt60ResultDataManager.h"
 
+#include "Core/Recording/MeasSeries.h"
 #include "Core/CoreOutbox.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
@@ -16,19 +17,21 @@
 
 namespace Qor_Engine
 {
-CRt60ResultDataManager Rt60ResultDataManagerObj;
-CRt60RecordingManager Rt60RecordingManager;
-CRt60RecordingAudioModeHandler Rt60RecordingAudioModeHandler;
-namespace
-{
+// Built in this order, destroyed in the reverse one.
 CRt60ResultSetupHandler Rt60ResultSetupHandler;
 CRt60ResultCycleHandler Rt60ResultCycleHandler;
 CRt60ResultAverageHandler Rt60ResultAverageHandler;
 CRt60ResultAbortHandler Rt60ResultAbortHandler;
+CRt60RecordingAudioModeHandler Rt60RecordingAudioModeHandler;
+CRt60MeasSeriesEnableHandler Rt60MeasSeriesEnableHandler;
+CRt60MeasSeriesFinishAvrgHandler Rt60MeasSeriesFinishAvrgHandler;
+CRt60MeasSeriesFullHandler Rt60MeasSeriesFullHandler;
 CRt60MeasSeriesSetupHandler Rt60MeasSeriesSetupHandler;
 CRt60MeasSeriesResultHandler Rt60MeasSeriesResultHandler;
-CRt60MeasSeriesFullHandler Rt60MeasSeriesFullHandler;
-CRt60MeasSeriesFinishAvrgHandler Rt60MeasSeriesFinishAvrgHandler;
+CRt60RecordingManager Rt60RecordingManager;
+CRt60ResultDataManager Rt60ResultDataManagerObj;
+namespace
+{
 
 // The record a message carries, or nullptr (logged) when it has none of
 // the record's size.

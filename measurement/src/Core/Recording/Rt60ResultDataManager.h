@@ -189,4 +189,12 @@ public:
 extern CRt60ResultDataManager Rt60ResultDataManagerObj;
 extern CRt60RecordingManager Rt60RecordingManager;
 extern CRt60RecordingAudioModeHandler Rt60RecordingAudioModeHandler;
+extern CRt60ResultSetupHandler Rt60ResultSetupHandler;
+extern CRt60ResultCycleHandler Rt60ResultCycleHandler;
+extern CRt60ResultAverageHandler Rt60ResultAverageHandler;
+extern CRt60ResultAbortHandler Rt60ResultAbortHandler;
+extern CRt60MeasSeriesFinishAvrgHandler Rt60MeasSeriesFinishAvrgHandler;
+extern CRt60MeasSeriesFullHandler Rt60MeasSeriesFullHandler;
+extern CRt60MeasSeriesSetupHandler Rt60MeasSeriesSetupHandler;
+extern CRt60MeasSeriesResultHandler Rt60MeasSeriesResultHandler;
 }  // namespace Qor_Engine

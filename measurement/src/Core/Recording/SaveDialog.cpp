@@ -24,16 +24,15 @@ namespace Qor_Engine
 CSaveDialog SaveDialogObj;
 CSavingPopup SavingPopup;
 CSaveButtonStatus SaveButtonStatusObj;
-CSaveButtonStateHandler SaveButtonStateHandler;
-CAutoSaveModeHandler AutoSaveModeHandler;
-CSaveButtonPressedHandler SaveButtonPressedHandler;
-CSaveDialogResponseHandler SaveDialogResponseHandler;
-CAutoSaveCloseEventHandler AutoSaveCloseEventHandler;
-CStorageFullStopPopupHandler StorageFullStopPopupHandler;
 CStoreScreenshotHandler StoreScreenshotHandler;
 CStoreScreenshotResponseHandler StoreScreenshotResponseHandler;
-CFileHistoryHandler FileHistoryHandler;
+CSaveButtonStateHandler SaveButtonStateHandler;
+CAutoSaveModeHandler AutoSaveModeHandler;
+CAutoSaveCloseEventHandler AutoSaveCloseEventHandler;
+CSaveDialogResponseHandler SaveDialogResponseHandler;
+CSaveButtonPressedHandler SaveButtonPressedHandler;
 CProjectExplorerListScrollIndexHandler ProjectExplorerListScrollIndexHandler;
+CFileHistoryHandler FileHistoryHandler;
 
 bool CSaveDialog::m_bStayOpen = false;
 bool CSaveDialog::m_bAutoSaveRequest = false;

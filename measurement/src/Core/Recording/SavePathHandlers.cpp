@@ -17,10 +17,6 @@
 
 namespace Qor_Engine
 {
-CProjectNameHandler ProjectNameHandler;
-CCurrentMeasNameHandler CurrentMeasNameHandler;
-CMeasNamePrefixHandler MeasNamePrefixHandler;
-CCleanUpIndicesHandler CleanUpIndicesHandler;
 
 namespace
 {

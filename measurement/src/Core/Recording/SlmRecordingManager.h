@@ -195,7 +195,7 @@ public:
 };
 
 extern CSlmRecordingManager SlmRecordingManager;
-extern CSlmRecordingDataHandler SlmRecordingDataHandler;
+extern CSlmRecordingDataHandler RecordingDataHandler;
 extern CSlmRecordingOnHandler SlmRecordingOnHandler;
 extern CSlmSplitIntervalHandler SlmSplitIntervalHandler;
 extern CSlmUtcInTextFileHandler SlmUtcInTextFileHandler;

@@ -1,5 +1,7 @@
 #include "Core/Recording/StorageSelector.h"
 
+#include "Core/Recording/SaveDialog.h"
+#include "Core/Recording/SavePathHandlers.h"
 #include "Core/CoreOutbox.h"
 #include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
@@ -22,9 +24,14 @@ CStorageSelector StorageSelectorObj;
 CPushLockState PushLockStateObj;
 CSetStorageHandler<CParams::STORAGE_DEVICE_CURRENT> SetStorageHandler;
 CSetStorageHandler<CParams::STORAGE_DEVICE_SD_CARD> SetSdCardHandler;
+CProjectNameHandler ProjectNameHandler;
+CCleanUpIndicesHandler CleanUpIndicesHandler;
+CCurrentMeasNameHandler CurrentMeasNameHandler;
+CMeasNamePrefixHandler MeasNamePrefixHandler;
 CSpaceInfoTriggerHandler SpaceInfoTriggerHandler;
-CFreeMegabytesOnDiskHandler FreeMegabytesOnDiskHandler;
 CStorageErrorPopupHandler StorageErrorPopupHandler;
+CStorageFullStopPopupHandler StorageFullStopPopupHandler;
+CFreeMegabytesOnDiskHandler FreeMegabytesOnDiskHandler;
 
 namespace
 {

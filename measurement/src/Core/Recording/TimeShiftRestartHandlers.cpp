@@ -11,8 +11,8 @@
 
 namespace Qor_Engine
 {
-CSlmMeasRestartOnTimeSyncHandler SlmMeasRestartOnTimeSyncHandler;
 CAudioClockTimeShiftHandler AudioClockTimeShiftHandler;
+CSlmMeasRestartOnTimeSyncHandler SlmMeasRestartOnTimeSyncHandler;
 
 // The restart popup.
 
@@ -87,6 +87,7 @@ void CAudioClockTimeShiftHandler::handleDspParam(CStdMsg& msg)
     if (isRestartAllowed())
     {
         m_u32TimeShift = msg.getUInt();
+        m_u32ShiftForSetup = m_u32TimeShift;
         ZEL_LOG(WARNING, "Measure time is out of sync - restart SLM measurement");
         triggerMeasurementRestart();
     }

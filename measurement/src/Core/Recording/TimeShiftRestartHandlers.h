@@ -6,9 +6,11 @@
 // Core thread only.
 
 #include "Core/CoreParamHandler.h"
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "ScreenFocus/PopupManager.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Qor_Engine
 {
@@ -34,8 +36,9 @@ private:
     uint32_t m_u32Popup = 0;
 };
 
-// AUDIO_CLOCK_TIME_SHIFT.
-class CAudioClockTimeShiftHandler final : public CCoreParamHandler
+// AUDIO_CLOCK_TIME_SHIFT. The next level-meter setup takes the shift that
+// caused its restart; the popup keeps showing it after that.
+class CAudioClockTimeShiftHandler final : public CCoreParamHandler, public CAudioClockTimeShiftItf
 {
 public:
     static constexpr uint32_t SUPPRESS_SWITCH = 14;  // "SuppressTimeShiftRestart.txt"
@@ -50,11 +53,15 @@ public:
     void triggerMeasurementRestart();
     void restartMeasurement();
     uint32_t lastTimeShift() const { return m_u32TimeShift; }
+    // The shift kept since the last setup (ms, the audio clock ahead is
+    // positive); taking it clears it.
+    int32_t takeTimeShift() override { return static_cast<int32_t>(std::exchange(m_u32ShiftForSetup, 0)); }
 
 private:
     static void restartAfterSilentStop();
 
     uint32_t m_u32TimeShift = 0;
+    uint32_t m_u32ShiftForSetup = 0;
 };
 
 extern CSlmMeasRestartOnTimeSyncHandler SlmMeasRestartOnTimeSyncHandler;

@@ -14,11 +14,11 @@
 
 namespace Qor_Engine
 {
-CVoiceNoteTimerHandler VoiceNoteTimerHandler;
 CVoiceNoteRecordHandler VoiceNoteRecordHandler;
 CVoiceNoteRecordingStopHandler VoiceNoteRecordingStopHandler;
 CVoiceNotePlayHandler VoiceNotePlayHandler;
 CVoiceNotePlaybackGainHandler VoiceNotePlaybackGainHandler;
+CVoiceNoteTimerHandler VoiceNoteTimerHandler;
 CVoiceNoteCountHandler VoiceNoteCountHandler;
 CVoiceNoteRecTimeOutHandler VoiceNoteRecTimeOutHandler;
 CVoiceNoteDeleteHandler VoiceNoteDeleteHandler;

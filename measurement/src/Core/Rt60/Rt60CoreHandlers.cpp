@@ -13,20 +13,27 @@
 
 namespace Qor_Engine
 {
-// Built in this order.
+// Built in this order, destroyed in the reverse one.
 CRT60CommandsHandler RT60CommandsHandler;
 CRT60VisibleHandler RT60VisibleHandler;
+CLevelDiffHandler Rt60LevelDiffHandler;
 CRt60PostProcCmdHandler Rt60PostProcCmdHandler;
 CRt60CycleHandler Rt60CycleHandler;
-CRt60DashSelectorHandler Rt60DashSelectorHandler;
-CRt60BarSelectorHandler Rt60BarSelectorHandler;
-CLevelDiffHandler Rt60LevelDiffHandler;
-CRt60ResultTableHandler Rt60ResultTableHandler;
-CRt60OctaveResolutionHandler Rt60OctaveResolutionHandler;
-CRt60NumOfPositionHandler Rt60NumOfPositionHandler;
 CRt60VisiblePosHandler Rt60VisiblePosHandler;
+CRt60NumOfPositionHandler Rt60NumOfPositionHandler;
+CRt60BarSelectorHandler Rt60BarSelectorHandler;
+CRt60DashSelectorHandler Rt60DashSelectorHandler;
 CRt60ZoomPanYHandler Rt60ZoomPanYHandler;
 CRt60ZoomPanXHandler Rt60ZoomPanXHandler;
+// While sound insulation is active the reverberation views follow the
+// sound-insulation ones.
+CInternalSiMapHandler Rt60LevelZoomYStartHandler(CParams::RT60_LEVEL_ZOOM_Y_START, CParams::SI_RT_LEVEL_ZOOM_Y_START);
+CInternalSiMapHandler Rt60LevelZoomYResolutionHandler(CParams::RT60_LEVEL_ZOOM_Y_RESOLUTION,
+                                                      CParams::SI_RT_LEVEL_ZOOM_Y_RESOLUTION);
+CInternalSiMapHandler Rt60ZoomXStartIdxHandler(CParams::RT60_ZOOM_X_START_IDX, CParams::SI_SPECTRUM_ZOOM_X_START_IDX);
+CInternalSiMapHandler Rt60ZoomXStopIdxHandler(CParams::RT60_ZOOM_X_STOP_IDX, CParams::SI_SPECTRUM_ZOOM_X_STOP_IDX);
+CRt60ResultTableHandler Rt60ResultTableHandler;
+CRt60OctaveResolutionHandler Rt60OctaveResolutionHandler;
 CRt60TriggerLevelHandler Rt60TriggerLevelHandler;
 CSoundInsulationActiveHandler SoundInsulationActiveHandler;
 CLevelMarkerDescrHandler LevelMarkerDescrHandler;

@@ -10,6 +10,7 @@
 // those are one-line specialisations of a few shapes. Core thread only.
 
 #include "Core/CoreParamHandler.h"
+#include "Core/SlmSettings/SpectrumSettings.h"
 #include "ValueSets/AcousticsSets.h"
 
 #include <array>
@@ -219,6 +220,10 @@ extern CRt60NumOfPositionHandler Rt60NumOfPositionHandler;
 extern CRt60VisiblePosHandler Rt60VisiblePosHandler;
 extern CRt60ZoomPanYHandler Rt60ZoomPanYHandler;
 extern CRt60ZoomPanXHandler Rt60ZoomPanXHandler;
+extern CInternalSiMapHandler Rt60LevelZoomYStartHandler;
+extern CInternalSiMapHandler Rt60LevelZoomYResolutionHandler;
+extern CInternalSiMapHandler Rt60ZoomXStartIdxHandler;
+extern CInternalSiMapHandler Rt60ZoomXStopIdxHandler;
 extern CRt60TriggerLevelHandler Rt60TriggerLevelHandler;
 extern CSoundInsulationActiveHandler SoundInsulationActiveHandler;
 extern CLevelMarkerDescrHandler LevelMarkerDescrHandler;

@@ -20,12 +20,6 @@
 
 namespace Qor_Engine
 {
-CPartitionBtnPressedHandler PartitionBtnPressedHandlerObj;
-CPartitionStartResponseHandler PartitionStartResponseHandler;
-CPartitionFinishHandler PartitionFinishHandler;
-CPartitionParamsHandler PartitionParamsHandler;
-CTopMenuSelectHandler TopMenuSelectHandlerObj;
-CAdjBand8dBCheckHandler AdjBand8dBCheckHandler;
 CSiDeleteMeasSeriesHandler SiDeleteMeasSeriesHandler;
 CSiVisibleSeriesPosition SiVisibleSeriesPositionObj;
 

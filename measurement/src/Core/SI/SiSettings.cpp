@@ -1,5 +1,6 @@
 #include "Core/SI/SiSettings.h"
 
+#include "Core/SI/SiPartition.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"
 #include "Core/ParamMemory/ParamData.h"
@@ -15,6 +16,8 @@
 
 namespace Qor_Engine
 {
+// The top-menu unit, built in this order and destroyed in the reverse one.
+CTopMenuSelectHandler TopMenuSelectHandlerObj;
 CSiReceivingRoomVolumeHandler SiReceivingRoomVolumeHandler;
 CSiSendingRoomVolumeHandler SiSendingRoomVolumeHandler;
 CSiPartitionAreaSizeHandler SiPartitionAreaSizeHandler;
@@ -22,26 +25,21 @@ CSiAngleOfIncidenceHandler SiAngleOfIncidenceHandler;
 CSpeakerPositionsHandler SpeakerPositionsHandler;
 CSiRtModeHandler SiRtModeHandler;
 CRtMinTriggerLevelHandler RtMinTriggerLevelHandler;
-CMeasDurationHandler MeasDurationHandler;
 CSiZoomHandler SiZoomHandler;
 CSiZoomPanXHandler SiZoomPanXHandler;
-CSiYScaleHandler SiYScaleHandler;
+CMeasDurationHandler MeasDurationHandler;
+CPartitionBtnPressedHandler PartitionBtnPressedHandlerObj;
+CPartitionFinishHandler PartitionFinishHandler;
+CPartitionStartResponseHandler PartitionStartResponseHandler;
 CVisibleScreenHandler VisibleScreenHandler;
+CPartitionParamsHandler PartitionParamsHandler;
+CAdjBand8dBCheckHandler AdjBand8dBCheckHandler;
+CSiYScaleHandler SiYScaleHandler;
 CB2SpectrumResultsHandler B2SpectrumResultsHandler;
 CSiToggleLiveValuesVisibilityHandler SiToggleLiveValuesVisibilityHandlerObj;
 CSiSendB2MeasInL2Handler SiSendB2MeasInL2Handler;
 CSlmEnableDisablePosValuesHandler SlmEnableDisablePosValuesHandler;
 CRT60EnableDisablePosValuesHandler RT60EnableDisablePosValuesHandler;
-
-// While sound insulation is active the reverberation views follow the
-// sound-insulation ones.
-CInternalSiMapHandler Rt60ZoomXStartIdxSiMapHandler(CParams::RT60_ZOOM_X_START_IDX,
-                                                     CParams::SI_SPECTRUM_ZOOM_X_START_IDX);
-CInternalSiMapHandler Rt60ZoomXStopIdxSiMapHandler(CParams::RT60_ZOOM_X_STOP_IDX, CParams::SI_SPECTRUM_ZOOM_X_STOP_IDX);
-CInternalSiMapHandler Rt60LevelZoomYStartSiMapHandler(CParams::RT60_LEVEL_ZOOM_Y_START,
-                                                       CParams::SI_RT_LEVEL_ZOOM_Y_START);
-CInternalSiMapHandler Rt60LevelZoomYResolutionSiMapHandler(CParams::RT60_LEVEL_ZOOM_Y_RESOLUTION,
-                                                            CParams::SI_RT_LEVEL_ZOOM_Y_RESOLUTION);
 
 namespace
 {

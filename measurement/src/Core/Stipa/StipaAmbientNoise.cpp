@@ -1,4 +1,5 @@
 #include "Core/Stipa/StipaAmbientNoise.h"
+#include "Core/Stipa/StipaResults.h"
 
 #include "Core/CoreOutbox.h"
 #include "Core/ParamMemory/ParamData.h"
@@ -21,15 +22,23 @@
 
 namespace Qor_Engine
 {
+// The STIPA set-up and ambient-noise objects, built in this order and
+// destroyed in the reverse one.
+CStipaForwardSetupHandler StipaNoiseAddedSetupHandler;
+CStipaMeasAvrgActiveHandler StipaMeasAvrgActiveHandler;
+CStipaValidCycleFinishedHandler StipaValidCycleFinishedHandler;
 CTimeStampParam AmbientNoiseSetupTime(CParams::STIPA_AN_TIME_LOWER, CParams::STIPA_AN_TIME_UPPER,
                                       CTimeStampParam::modeUtc);
-
+CStipaNoiseSetupTimeHandler StipaNoiseSetupTimeHandler;
+CStipaNoiseSourceHandler StipaNoiseSourceHandler;
 CStipaNoiseWbLAeqHandler StipaNoiseWbLAeqHandler;
 CStipaNoiseSpectrumLZeqHandler StipaNoiseSpectrumLZeqHandler;
-CStipaNoiseSourceHandler StipaNoiseSourceHandler;
-CStipaNoiseSetupTimeHandler StipaNoiseSetupTimeHandler;
-CStipaNoiseMeasuredDataHandler StipaNoiseMeasuredDataHandler;
 CStipaNoiseSpectrumHandler StipaNoiseSpectrumHandler;
+CStipaNoiseMeasuredDataHandler StipaNoiseMeasuredDataHandler;
+CStipaVisibleHandler StipaVisibleHandler;
+CStipaUnlockForwardingVisibleHandler StipaUnlockForwardingVisibleHandler;
+CStipaDeleteAvrgCyclesHandler StipaDeleteAvrgCyclesHandler;
+CStipaMeasSeriesEnableHandler StipaMeasSeriesEnableHandler;
 CStipaNoiseCloseWorkingPopupHandler StipaNoiseCloseWorkingPopupHandler;
 CStipaANFileNameHandler StipaANFileNameHandler;
 CStipaANExportTriggerHandler StipaANExportTriggerHandler;

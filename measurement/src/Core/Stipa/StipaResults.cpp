@@ -15,23 +15,16 @@
 
 namespace Qor_Engine
 {
-CStiRatingHandler StiRatingHandler;
 CStiValueHandler StiValueHandler;
-CStipaMeasuredValueHandler StipaMeasuredValueHandler;
+CStiRatingHandler StiRatingHandler;
 CStiHelperValueHandler<CParams::STIPA_LAEQ> StiLAeqValueHandler;
 CStiHelperValueHandler<CParams::STIPA_LAS> StiLASValueHandler;
-CStipaForwardSetupHandler StipaNoiseAddedSetupHandler;
-CStipaMeasAvrgActiveHandler StipaMeasAvrgActiveHandler;
-CStipaValidCycleFinishedHandler StipaValidCycleFinishedHandler;
-CStipaVisibleHandler StipaVisibleHandler;
-CStipaUnlockForwardingVisibleHandler StipaUnlockForwardingVisibleHandler;
-CStipaDeleteAvrgCyclesHandler StipaDeleteAvrgCyclesHandler;
-CStipaMeasSeriesEnableHandler StipaMeasSeriesEnableHandler;
+CStipaMeasuredValueHandler StipaMeasuredValueHandler;
+CStipaRemoteResultHandler StipaRemoteResultHandler;
+CStiMfTableHandler StiMfTableHandler;
 CStipaUnitHandler StipaUnitHandler;
 CStipaAverageDataHandler StipaAverageDataHandler;
 CStipaResultIsAverageHandler StipaResultIsAverageHandler;
-CStiMfTableHandler StiMfTableHandler;
-CStipaRemoteResultHandler StipaRemoteResultHandler;
 
 namespace
 {

@@ -260,6 +260,35 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
     }
 }
 
+// Every core handler of the program (all linked, as the program links its
+// library whole) takes its parameters alone when the core starts, and at
+// exit the global objects go away in the reverse order of their
+// construction without one being used after its destructor. A plain build
+// sees the registration and the clean exit; a build with the address and
+// undefined-behaviour sanitizers also sees a wrong destruction order: a
+// destroyed object's freed members read by a later destructor or a thread
+// still running are a heap-use-after-free report, and a virtual call on a
+// destroyed handler is a vptr report, each of which fails the exit status
+// and leaves its report on stderr.
+TEST_F(CZelNonTAProcessTest, TheCoreHandlersRegisterAloneAndGoAwayCleanlyAtExit)
+{
+    CZelNonTA program(m_Root);
+    ASSERT_TRUE(program.isSpawned());
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.out();
+
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(kStopDeadline)) << program.err();
+    // The core ends only after its start-up, registration included.
+    EXPECT_NE(program.out().find("thread ParamAndStatus is terminating"), std::string::npos) << program.out();
+    ASSERT_TRUE(WIFEXITED(program.status())) << program.err();
+    EXPECT_EQ(WEXITSTATUS(program.status()), 0) << program.err();
+    const std::string strErr = program.err();
+    EXPECT_EQ(countOf(strErr, "is already registered to dispatcher"), 0u) << strErr;
+    EXPECT_EQ(countOf(strErr, "could not register parameter object"), 0u) << strErr;
+    EXPECT_EQ(countOf(strErr, "AddressSanitizer"), 0u) << strErr;
+    EXPECT_EQ(countOf(strErr, "runtime error:"), 0u) << strErr;
+}
+
 TEST_F(CZelNonTAProcessTest, ASigtermRightAfterTheStartStillStopsCleanly)
 {
     for (int iRun = 0; iRun < 3; ++iRun)

@@ -8,7 +8,6 @@
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
 #include "threads/ParamDispatchTable.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 #include "StandIns/StandInThreads.h"
 
 #include <gtest/gtest.h>

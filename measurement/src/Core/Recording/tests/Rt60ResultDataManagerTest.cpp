@@ -12,14 +12,14 @@
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StorageSelector.h"
+#include "Core/Resume/ResumeHandlers.h"
 #include "Core/RunStatus/StartTime.h"
+#include "Core/Time/TimeStampParam.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DataBase/tests/DbTestTools.h"
 #include "Payloads/StorageExplorer.h"
 #include "PythonOracle.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
-#include "StandIns/RunStatusNeighbourStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,12 @@ using namespace zeltest;
 
 namespace
 {
+// The start time of a loaded measurement as the displays read it.
+int64_t loadedStartTime()
+{
+    return CTimeStampParamReadOnly(CParams::MEAS_START_TIME_LOWER_LOAD, CParams::MEAS_START_TIME_UPPER_LOAD).get();
+}
+
 constexpr int64_t kStartMs = 1714558530250;  // 2024-05-01 10:15:30.250 UTC
 constexpr uint32_t kDurationMs = 12345;
 
@@ -309,7 +315,8 @@ TEST_F(CRt60ResultDataTest, LoadingSendsTheStoredLinesBetweenStartAndEnd)
             fromPostProc(CParams::RT60_REPORT_CYCLE, cycle(n, static_cast<float>(n)));
         m_PostProc.drain();
 
-        StandIn::LoadedMeasurementTime = CLoadedMeasurementTime();
+        MeasStartTimeStrLoadHandler.setUndefined();
+        TimeSinceStartLoadHandler.setElapsedMs(0);
         Rt60ResultDataManagerObj.loadResult();
         const std::vector<SSent> sent = m_PostProc.takeAll();
         EXPECT_EQ(ids(sent), c.ids);
@@ -321,8 +328,8 @@ TEST_F(CRt60ResultDataTest, LoadingSendsTheStoredLinesBetweenStartAndEnd)
         }
         if (c.u32Cycles != ~0u)
         {
-            EXPECT_EQ(StandIn::LoadedMeasurementTime.m_i64StartMs, 1714558530000);
-            EXPECT_EQ(StandIn::LoadedMeasurementTime.m_u32ElapsedMs, 12000u);
+            EXPECT_EQ(loadedStartTime(), 1714558530000);
+            EXPECT_EQ(TimeSinceStartLoadHandler.getElapsedMs(), 12000u);
         }
     }
 }
@@ -342,7 +349,7 @@ TEST_F(CRt60ResultDataTest, LoadingASeriesSendsItsPositionsAndTheNextPosition)
     EXPECT_EQ(recordOf<CRt60MeasSeriesPosition::SData>(sent[2]).Position, 2u);
     EXPECT_EQ(sent[4].low(), 3u);  // no position shown yet: the next one
     EXPECT_EQ(MeasSeriesFolderIdxObj.get(), 2);
-    EXPECT_EQ(StandIn::LoadedMeasurementTime.m_u32ElapsedMs, 0x7FFFFFFFu);
+    EXPECT_EQ(TimeSinceStartLoadHandler.getElapsedMs(), 0x7FFFFFFFu);
 
     // Without a stored series the post-processing resets its own.
     Rt60ResultDataManagerObj.resetResult();

@@ -11,9 +11,9 @@
 #include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"
 #include "Core/Recording/SlmResultDataManager.h"
+#include "Core/Recording/TimeShiftRestartHandlers.h"
 #include "Core/RunStatus/StartTime.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +271,7 @@ TEST_F(CSlmRecordingTest, TheSetupCarriesTheSettingsAndTheValidFlagLast)
     setStored(CParams::SLM_K_SET_DATE_TIME_UPPER, 0x12);
     setStored(CParams::SLM_K_SET_DATE_TIME_LOWER, 0x34);
     setStored(CParams::SLM_RECORDING_FOLDER_STRUCTURE, 0);
-    StandIn::AudioClockTimeShiftForSetup.m_i32Shift = -250;
+    (void)AudioClockTimeShiftHandler.takeTimeShift();  // no drift (the restart test gives one)
     const hheapobj_t h = SlmRecordingManager.getNewSetup();
     ASSERT_NE(h.dataptr(), nullptr);
     std::memcpy(m_pSetup.get(), h.dataptr(), sizeof(*m_pSetup));
@@ -280,9 +280,8 @@ TEST_F(CSlmRecordingTest, TheSetupCarriesTheSettingsAndTheValidFlagLast)
     EXPECT_EQ(m_pSetup->RecordingInterval, 100u);
     EXPECT_EQ(m_pSetup->WeatherInterval, 3u);
     EXPECT_EQ(m_pSetup->KSetTimeStamp, 0x1200000034LL);
-    EXPECT_EQ(m_pSetup->AudioClockShift, -250);
-    EXPECT_EQ(m_pSetup->HasClockShift, 1u);
-    EXPECT_EQ(StandIn::AudioClockTimeShiftForSetup.m_i32Shift, 0) << "taken by this setup";
+    EXPECT_EQ(m_pSetup->AudioClockShift, 0);
+    EXPECT_EQ(m_pSetup->HasClockShift, 0u);
     EXPECT_EQ(m_pSetup->IsSplit, 0u);
     EXPECT_STREQ(m_pSetup->MarkerSetup.Name[6].String, "Zel Periodic");
     EXPECT_STREQ(m_pSetup->MarkerSetup.Name[7].String, "Zel Level");

@@ -3,12 +3,15 @@
 // itself, and a switch file keeps the measurement running.
 
 #include "Core/Popups/PopupManager.h"
+#include "Core/Recording/SlmRecordingManager.h"
 #include "Core/Recording/TimeShiftRestartHandlers.h"
 #include "Core/RunStatus/RunStatusHandlers.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
 #include "pevent/PeriodicEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace Qor_Engine;
 using namespace zeltest;
@@ -35,6 +38,7 @@ protected:
     {
         SlmMeasRestartOnTimeSyncHandler.handleCloseEvent();
         setStored(CParams::FILE_SWITCH, 0);
+        (void)AudioClockTimeShiftHandler.takeTimeShift();
     }
     void start()
     {
@@ -104,6 +108,34 @@ TEST_F(CTimeShiftRestartTest, AShiftRestartsTheMeasurementOnceWithAPopupThatClos
     shift(500);
     EXPECT_EQ(warnings(), 2u);
     EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPING);
+}
+
+// The restarted measurement's level-meter setup carries the shift (the
+// audio clock behind, -250 ms), the setup after it none; the popup still
+// shows it.
+TEST_F(CTimeShiftRestartTest, TheShiftGoesWithTheNextLevelMeterSetupOnly)
+{
+    const auto setupShift = [] {
+        const hheapobj_t h = SlmRecordingManager.getNewSetup();
+        EXPECT_NE(h.dataptr(), nullptr);
+        if (h.dataptr() == nullptr)
+            return std::pair<int32_t, uint8_t>{};
+        const auto* pSetup = static_cast<const CRecordingSlmSetup::SData*>(h.dataptr());
+        const std::pair<int32_t, uint8_t> result{pSetup->AudioClockShift, pSetup->HasClockShift};
+        h.free();
+        return result;
+    };
+    start();
+    shift(static_cast<uint32_t>(-250));
+    dsp(10);  // stopped, started again
+    EXPECT_EQ(setupShift(), (std::pair<int32_t, uint8_t>{-250, 1}));
+    EXPECT_EQ(setupShift(), (std::pair<int32_t, uint8_t>{0, 0}));
+    EXPECT_EQ(AudioClockTimeShiftHandler.lastTimeShift(), static_cast<uint32_t>(-250)) << "shown by the popup";
+
+    // A shift that restarts nothing goes with no setup.
+    setStored(CParams::FILE_SWITCH, 1u << CAudioClockTimeShiftHandler::SUPPRESS_SWITCH);
+    shift(300);
+    EXPECT_EQ(setupShift(), (std::pair<int32_t, uint8_t>{0, 0}));
 }
 
 TEST_F(CTimeShiftRestartTest, WithTheSwitchFileTheShiftOnlyReachesTheSystemService)

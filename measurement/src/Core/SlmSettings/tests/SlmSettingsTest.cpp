@@ -15,7 +15,6 @@
 #include "Core/SlmSettings/TimerSettings.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "PythonOracle.h"
-#include "StandIns/RecordingAcousticsStandIns.h"
 #include "threads/ParamDispatchTable.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,0 @@
-#include "StandIns/RecordingAcousticsStandIns.h"
-
-namespace Qor_Engine
-{
-CAudioClockTimeShiftForSetup StandIn::AudioClockTimeShiftForSetup;
-}  // namespace Qor_Engine
