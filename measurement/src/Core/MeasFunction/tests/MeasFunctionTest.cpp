@@ -1,3 +1,4 @@
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/ClientIds.h"
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/MeasFunction/MeasFunction.h"

@@ -4,6 +4,7 @@
 // load back into the post-processing and the hand-over to the recording
 // thread when the result is saved.
 
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/Recording/Rt60ResultDataManager.h"
 
 #include "Core/GlobalState/GlobalState.h"

@@ -6,6 +6,7 @@
 // or the signal processing would; what reaches the displays and the signal
 // processing is read from the links and the program's queue.
 
+#include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ClientIds.h"
 #include "Core/RunStatus/tests/RunStatusDriver.h"
