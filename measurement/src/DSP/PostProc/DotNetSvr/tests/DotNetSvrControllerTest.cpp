@@ -469,20 +469,11 @@ print(' '.join(out))
     EXPECT_EQ(dash[0].asFloat(), 43.0f);
     EXPECT_EQ(bar[0].high(), 0x04010000u);
 
-    // The core: the calculation status, the final result, the partition's end.
-    // The core: the calculation statuses, the final result and the
-    // partition's end.
+    // The core: the final result and the partition's end.
     std::vector<uint32_t> coreIds;
-    std::vector<uint32_t> statuses;
     for (const SPostProcSent& s : m_Sent.to(ETo::CORE))
-        if (s.u32Id == CParams::DOTNETSVR_NXR_CALC_STATUS)
-            statuses.push_back(s.low());
-        else
-            coreIds.push_back(s.u32Id);
+        coreIds.push_back(s.u32Id);
     EXPECT_EQ(coreIds, (std::vector<uint32_t>{CParams::SI_FINAL_RESULT, CParams::SI_PARTITION_FINISH}));
-    // The two the server sent, passed on, and that of the finished calculation.
-    EXPECT_EQ(statuses, (std::vector<uint32_t>{CDotNetSvrNXRCalcStatus::SETUP_OK, CDotNetSvrNXRCalcStatus::CALC_OK,
-                                               CDotNetSvrNXRCalcStatus::CALC_OK}));
     const std::vector<SPostProcSent> final = sent(ETo::CORE, CParams::SI_FINAL_RESULT);
     ASSERT_EQ(final.size(), 1u);
     auto pFinal = std::make_unique<CSiFinalResult::SData>(final[0].record<CSiFinalResult::SData>());
