@@ -116,14 +116,16 @@ void CSlmReporting::writeRows(const CSlmResult::SData& result, EThreadXID eSende
 {
     const CRecordingSlmSetup::SData& setup = result.Setup;
     const uint32_t u32Format = setup.PathSetup.LogFileFormat;
-    if (isBinary(u32Format) && !m_Stream.writeDatarow(result))
+    // A file that an earlier row failure closed takes no more rows: they
+    // are dropped rather than failed and answered again until the end.
+    if (isBinary(u32Format) && m_bBinaryOpen && !m_Stream.writeDatarow(result))
     {
         setLastError(m_Stream);
         ZEL_LOG(ERROR, "Failed to write WB binary report data row: %d!", errno);
         closeReportRecordingFiles(false, setup);
         CThrdRecording::sendErrorResponse(eSender, 3);
     }
-    if (!isText(u32Format))
+    if (!isText(u32Format) || !m_Wideband.isOpen())
         return;
     if (!m_Wideband.writeDatarow(setup.NumOfSignals, result.WbData, setup))
     {
