@@ -6,6 +6,7 @@
 
 #include "Payloads/SlmResults.h"
 #include "recording/NMStreamingRecordingFile.h"
+#include "recording/RecordingNeighbours.h"
 #include "recording/RecordingWaveFile.h"
 #include "recording/SpectrumFiles.h"
 #include "threads/StdMsg.h"
@@ -56,6 +57,10 @@ public:
     static bool writeSlmZelFile(const CRecordingPathSetup::SData& path);
     static bool writeSlmZelMsFile(const CRecordingPathSetup::SData& path);
 
+    // The recording thread, once it runs; without it the report answers its
+    // first sender and reports no free space.
+    void setHost(CReportHostItf* pHost) { m_pHost = pHost; }
+
     const CReportSession& session() const { return m_Session; }
     CWidebandReportFile& widebandReport() { return m_Wideband; }
     CSpectrumReportFile& spectrumReport() { return m_Spectrum; }
@@ -68,12 +73,15 @@ private:
     void closeReportRecordingFiles(bool bKeepStream, const CRecordingSlmSetup::SData& setup);
     void doSlmReportEnd(EThreadXID eSender, const CRecordingSlmSetup::SData& setup);
     void setLastError(const CFileCtrlBase& file);
+    void takeResources(const CRecordingSlmSetup::SData& setup, EThreadXID eSender);
+    void releaseResources();
 
     CNMStreamingSlmReportFile& m_Stream;
     CRecordingWaveFile& m_Wave;
     CWidebandReportFile m_Wideband;
     CSpectrumReportFile m_Spectrum;
     CReportSession m_Session;
+    CReportHostItf* m_pHost = nullptr;
     EThreadXID m_eTarget = UNKNOWN;
     bool m_bBinaryOpen = false;
 };

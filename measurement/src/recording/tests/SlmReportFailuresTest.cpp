@@ -24,6 +24,32 @@ namespace
 namespace fs = std::filesystem;
 using Replies = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// The recording thread's counters as a report sees them.
+struct SFakeHost final : CReportHostItf
+{
+    unsigned targets = 0, mounts = 0, notified = 0;
+    EThreadXID eTarget = UNKNOWN;
+    std::string strMount;
+    void takeTarget(EThreadXID eSource) override
+    {
+        if (targets++ == 0)
+            eTarget = eSource;
+    }
+    void releaseTarget() override
+    {
+        if (targets > 0 && --targets == 0)
+            eTarget = UNKNOWN;
+    }
+    EThreadXID responseTarget() const override { return eTarget; }
+    void setupMountPath(const std::string& strMountPath, const char*) override
+    {
+        strMount = strMountPath;
+        ++mounts;
+    }
+    void removeMountPath(const char*) override { --mounts; }
+    void notifyDiskSpaceToCore() override { ++notified; }
+};
+
 class CSlmReportFailuresTest : public CCoreTest
 {
 protected:
@@ -281,6 +307,50 @@ TEST_F(CSlmReportFailuresTest, ARowFailureIsAnsweredThreeToItsSenderAndNamesTheF
         EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
         EXPECT_FALSE(m_Reporting.session().isActive());
     }
+}
+TEST_F(CSlmReportFailuresTest, AReportHoldsTheTargetAndTheMediumUntilItsEnd)
+{
+    learnNames();
+    SFakeHost host;
+    m_Reporting.setHost(&host);
+    host.takeTarget(MFCORE);  // a log runs
+    struct SCase
+    {
+        const char* pszName;
+        rlim_t limit;
+        Replies toCore;
+        unsigned notified;
+    };
+    for (const SCase& c : {SCase{"report written", RLIM_INFINITY, {}, 2}, SCase{"header failed", 300, {{0, 3}}, 1}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        host.notified = 0;
+        {
+            CFileSizeLimit limit(c.limit);
+            send(CParams::SLM_REPORT_RESULT_REPEAT, DSP);
+        }
+        EXPECT_EQ(host.targets, 2u);
+        EXPECT_EQ(host.mounts, 1u);
+        EXPECT_EQ(host.strMount, kStreamMount);
+        // A header failure answers the log's target, not the report's sender.
+        EXPECT_EQ(replies(m_Core), c.toCore);
+        EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_END, DSP), 0);
+        EXPECT_EQ(replies(m_Dsp), (Replies{{1, 0}}));
+        EXPECT_EQ(host.targets, 1u) << "the log keeps its target";
+        EXPECT_EQ(host.eTarget, MFCORE);
+        EXPECT_EQ(host.mounts, 0u);
+        // Free space after every message that wrote its rows.
+        EXPECT_EQ(host.notified, c.notified);
+    }
+    // A reset gives back what an unfinished report took.
+    EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), 0);
+    EXPECT_EQ(host.mounts, 1u);
+    m_Reporting.resetReporting(m_pResult->Setup.HwSetup);
+    EXPECT_EQ(host.targets, 1u);
+    EXPECT_EQ(host.mounts, 0u);
+    EXPECT_FALSE(m_Reporting.session().isActive());
+    EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
 }
 }  // namespace
 }  // namespace zeltest
