@@ -169,7 +169,7 @@ int CSlmReporting::onReportingMsg(const CStdMsg& msg)
         m_Session.begin();
         if (!writeReportfileHeaders(setup))
         {
-            m_Session.failHeader();
+            m_Session.fail();
             return -1;
         }
         if (isBinary(setup.PathSetup.LogFileFormat))

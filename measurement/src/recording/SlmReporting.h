@@ -8,39 +8,12 @@
 #include "recording/NMStreamingRecordingFile.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/RecordingWaveFile.h"
+#include "recording/ReportSession.h"
 #include "recording/SpectrumFiles.h"
 #include "threads/StdMsg.h"
 
 namespace Qor_Engine
 {
-// What every report of the recording thread keeps between its messages: a
-// report whose header could not be written drops its later rows silently
-// instead of failing each of them again, and its end still answers and
-// releases what the report took.
-class CReportSession
-{
-public:
-    bool isActive() const { return m_bActive; }
-    bool headerFailed() const { return m_bHeaderFailed; }
-    void begin()
-    {
-        m_bActive = true;
-        m_bHeaderFailed = false;
-    }
-    void failHeader() { m_bHeaderFailed = true; }
-    // Rows are written only for a report whose header stands.
-    bool takesRows() const { return m_bActive && !m_bHeaderFailed; }
-    void end()
-    {
-        m_bActive = false;
-        m_bHeaderFailed = false;
-    }
-
-private:
-    bool m_bActive = false;
-    bool m_bHeaderFailed = false;
-};
-
 class CSlmReporting
 {
 public:
