@@ -14,6 +14,9 @@
 // +10.0 dB after 10 s.
 
 #include "CParams.h"
+#include "DataBase/ParamDbInterface.h"
+#include "DataBase/tests/DbTestTools.h"
+#include "recording/tests/ChecksumVerifier.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/LevelTypes.h"
 #include "PythonOracle.h"
@@ -755,3 +758,118 @@ TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
+
+// A logged measurement saved automatically leaves its files on the card:
+// the log and the report text files and the result file in the
+// measurement's folder, none of them still hidden, and every log row reads
+// the tone's LAeq.
+TEST_F(CEndToEndMeasurementTest, ALoggedMeasurementLeavesItsLogReportAndResultFile)
+{
+    constexpr uint32_t AUTO_SAVE_AUTOMATIC = 2;
+    constexpr uint32_t INTERVAL_1_S = 1;
+    constexpr uint32_t ON = 1;
+
+    // Stored in the core's database before the start, as a user left them.
+    {
+        const std::string strCore = m_Root / "/root/ZelCore.sqlite3";
+        std::filesystem::create_directories(std::filesystem::path(strCore).parent_path());
+        Qor_Engine::CParamDbInterface settings(strCore.c_str(), "core_settings");
+        for (const auto& [eId, u32Value] : {std::pair{Qor_Engine::CParams::AUTO_SAVE_MODE, AUTO_SAVE_AUTOMATIC},
+                                            std::pair{Qor_Engine::CParams::SLM_RECORDING_INTERVAL_UI, INTERVAL_1_S},
+                                            std::pair{Qor_Engine::CParams::SLM_RECORDING_ON, ON}})
+            settings.SetParam(Qor_Engine::CParams::getMemIdFromEnum(eId), &u32Value, sizeof(u32Value));
+    }
+    // The keys of the text files' checksums, which a verifier reads too.
+    const std::string strSettings = zeltest::writeProtectedSettings(
+        m_Root, "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef", "00000000000000000000000000000001");
+    writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
+
+    // Saved without a question: the notice closes itself, then the run ends.
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    auto nextAsk = Clock::now() + 1s;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_RUN_STATUS);
+                nextAsk = Clock::now() + 1s;
+            }
+            const std::vector<uint32_t>& history = m_Display.runStatusHistory();
+            return std::find(history.begin(), history.end(), RUN_STATUS_SAVING) != history.end() &&
+                   m_Display.runStatus() == RUN_STATUS_STOPPED;
+        },
+        kStopDeadline + 10s))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    std::string strListing;
+    for (const auto& file : files)
+        strListing += std::filesystem::relative(file, m_CardFolder).string() + "\n";
+    const auto named = [&](const std::string& strEnd) {
+        return std::find_if(files.begin(), files.end(), [&](const std::filesystem::path& p) {
+            return p.filename().string().ends_with(strEnd) && p.filename().string().find("_SLM_0001") != std::string::npos;
+        });
+    };
+    const auto logFile = named("_SLM_0001_Log.txt");
+    ASSERT_NE(logFile, files.end()) << strListing << log();
+    EXPECT_NE(named("_SLM_0001_Report.txt"), files.end()) << strListing;
+    EXPECT_NE(named("_SLM_0001.zel"), files.end()) << strListing;
+    for (const auto& file : files)
+    {
+        if (file.extension() == ".txt")
+        {
+            EXPECT_EQ(zeltest::verifyChecksum(file.string(), strSettings), "OK\n") << file;
+        }
+        EXPECT_NE(file.filename().string().front(), '.') << "still hidden: " << file;
+        EXPECT_EQ(file.parent_path(), logFile->parent_path()) << "outside the measurement's folder: " << file;
+    }
+    const std::string strFolder = std::filesystem::relative(logFile->parent_path(), m_CardFolder).string();
+    EXPECT_NE(strFolder.find("_Projects/MyProject/"), std::string::npos) << strFolder;
+    EXPECT_TRUE(strFolder.ends_with("_SLM_0001")) << strFolder;
+
+    // The result file lists the core's settings and the level meter's result.
+    const auto zel = named("_SLM_0001.zel");
+    if (zel != files.end())
+    {
+        EXPECT_EQ(zeltest::sqliteCli(zel->string(), "select name from sqlite_master where name in "
+                                                    "('core_settings', 'SlmData') order by name"),
+                  "SlmData\ncore_settings");
+    }
+
+    // Every row of the log reads the tone's LAeq, in its LAeq column.
+    const zeltest::SPythonResult rows = zeltest::runPythonScript(R"(
+import csv, io, re, sys
+text = open(sys.argv[1], 'rb').read().decode('latin-1')
+section = text.split('\r\n# Broadband Log Results\r\n', 1)[1]
+section = re.split(r'\r\n# Broadband Log Results over whole log period|\r\n\r\n#CheckSum', section)[0]
+rows = [r for r in csv.reader(io.StringIO(section, newline=''), delimiter='\t') if r]
+col = [t.strip() for t in rows[0]].index('LAeq')
+values = [r[col].strip() for r in rows[1:] if re.match(r'\d{4}-\d\d-\d\d', r[1].strip() if len(r) > 1 else '')]
+print(len(values), ' '.join(values))
+)",
+                                                                  {logFile->string()});
+    ASSERT_EQ(rows.iExitCode, 0) << rows.strOutput << readBytes(*logFile).size();
+    std::istringstream in(rows.strOutput);
+    int iRows = 0;
+    in >> iRows;
+    EXPECT_GE(iRows, 8) << rows.strOutput;
+    for (std::string strValue; in >> strValue;)
+    {
+        EXPECT_NEAR(std::stod(strValue), 94.0, 0.1) << rows.strOutput;
+    }
+}
