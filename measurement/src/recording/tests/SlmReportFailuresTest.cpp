@@ -1,6 +1,7 @@
-// The failures of the level-meter report flow on real files: what the
-// sender is answered, which file the last-error pathname names, and that
-// the report files left are closed with verifying checksum sections.
+// The level-meter report flow on real files: what its failures answer to
+// the sender, which file the last-error pathname names, and that the report
+// files left are closed with verifying checksum sections; what the report
+// takes from the recording thread, and which files its setup leaves.
 
 #include "Core/Recording/ResultDbTable.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"
@@ -351,6 +352,37 @@ TEST_F(CSlmReportFailuresTest, AReportHoldsTheTargetAndTheMediumUntilItsEnd)
     EXPECT_EQ(host.mounts, 0u);
     EXPECT_FALSE(m_Reporting.session().isActive());
     EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
+}
+TEST_F(CSlmReportFailuresTest, TheSpectrumModeAndTheSeriesChooseWhatTheReportLeaves)
+{
+    learnNames();
+    const fs::path workFolderLog = RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname);
+    struct SCase
+    {
+        const char* pszName;
+        uint32_t u32SpectrumMode;
+        uint8_t u8SeriesStarted;
+        bool bSpectrumReport;
+        bool bWorkFolderLogKept;
+    };
+    for (const SCase& c : {SCase{"spectrum off", CRecordingSpectrum::NO, 0, false, false},
+                           SCase{"spectrum on, in a series", CRecordingSpectrum::LEQ, 1, true, true}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        m_pResult->Setup.RecordingSpectra = c.u32SpectrumMode;
+        m_pResult->Setup.PathSetup.SeriesStarted = c.u8SeriesStarted;
+        CRecWorkFolderLogFile::writeFile(m_Folder.string());
+        ASSERT_TRUE(fs::exists(workFolderLog));
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        EXPECT_EQ(m_Reporting.spectrumReport().isOpen(), c.bSpectrumReport);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        EXPECT_EQ(verify(m_strWideband), "OK\n");
+        EXPECT_EQ(fs::exists(m_Folder / m_strSpectrum), c.bSpectrumReport);
+        EXPECT_EQ(fs::exists(workFolderLog), c.bWorkFolderLogKept) << "the work-folder log is kept in a series only";
+        CRecWorkFolderLogFile::deleteFile();
+    }
 }
 }  // namespace
 }  // namespace zeltest
