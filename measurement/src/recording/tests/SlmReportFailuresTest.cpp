@@ -5,6 +5,7 @@
 
 #include "Core/Recording/ResultDbTable.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"
+#include "Core/ParamMemory/ParamData.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DataBase/ParamDbInterface.h"
 #include "FileSizeLimit.h"
@@ -383,6 +384,39 @@ TEST_F(CSlmReportFailuresTest, TheSpectrumModeAndTheSeriesChooseWhatTheReportLea
         EXPECT_EQ(fs::exists(workFolderLog), c.bWorkFolderLogKept) << "the work-folder log is kept in a series only";
         CRecWorkFolderLogFile::deleteFile();
     }
+}
+TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCaptureBlockWithSwitchZero)
+{
+    learnNames();
+    m_pResult->Setup.RecordingSpectra = CRecordingSpectrum::ALL;
+    struct SCase
+    {
+        uint32_t u32Switches;  // FILE_SWITCH: bit 0 is "FutureUse.txt"
+        std::size_t blocks;
+    };
+    for (const SCase& c : {SCase{0x80000000u, 11}, SCase{0x1u, 12}})
+    {
+        SCOPED_TRACE(c.u32Switches);
+        fs::remove_all(m_Folder);
+        ParamData.setValue(CParams::FILE_SWITCH, &c.u32Switches, sizeof(c.u32Switches));
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        const std::string strText = readFileBytes(m_Folder / m_strSpectrum);
+        const std::size_t title = strText.find("\r\n# Spectrum Results\r\n");
+        ASSERT_NE(title, std::string::npos);
+        const std::size_t begin = title + std::strlen("\r\n# Spectrum Results\r\n");
+        const std::string strNames = strText.substr(begin, strText.find("\r\n", begin) - begin);
+        // Blocks after the first start with a tab and eight blanks.
+        std::size_t separators = 0;
+        for (std::size_t pos = 0; (pos = strNames.find("\t        \t", pos)) != std::string::npos; pos += 9)
+            ++separators;
+        EXPECT_EQ(separators + 1, c.blocks) << strNames;
+        EXPECT_EQ(strNames.find("L_Capt") != std::string::npos, c.blocks == 12) << strNames;
+        EXPECT_EQ(strNames.find("inst"), std::string::npos) << "no inst block";
+    }
+    const uint32_t u32None = 0x80000000u;
+    ParamData.setValue(CParams::FILE_SWITCH, &u32None, sizeof(u32None));
 }
 }  // namespace
 }  // namespace zeltest
