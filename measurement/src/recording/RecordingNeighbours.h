@@ -20,6 +20,21 @@ namespace Qor_Engine
 {
 class CThreadBase;
 
+// What a report running on the recording thread takes from it and gives
+// back at its end: the response target and the medium whose free space is
+// reported to the core. Counted, so that a log and a report share them.
+class CReportHostItf
+{
+public:
+    virtual ~CReportHostItf() = default;
+    virtual void takeTarget(EThreadXID eSource) = 0;
+    virtual void releaseTarget() = 0;
+    virtual EThreadXID responseTarget() const = 0;
+    virtual void setupMountPath(const std::string& strMountPath, const char* pszName) = 0;
+    virtual void removeMountPath(const char* pszName) = 0;
+    virtual void notifyDiskSpaceToCore() = 0;
+};
+
 // A level-meter log file beside the broadband log.
 class CSlmSideLogItf
 {

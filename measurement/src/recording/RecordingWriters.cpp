@@ -103,6 +103,7 @@ CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CL
 void CRecordingFileServices::setRecordingThread(CThrdRecording* pThread)
 {
     m_pThread = pThread;
+    m_Reporting.setHost(pThread);
     // A long clean-up keeps the thread's queue moving.
     m_Cleanup.setProgressCallback([this](int) {
         if (m_pThread != nullptr)

@@ -5,6 +5,7 @@
 // UTC flag from its caller. Recording thread only.
 
 #include "recording/RecordingFileBase.h"
+#include "recording/ReportSession.h"
 
 #include <string>
 
@@ -23,13 +24,11 @@ public:
     virtual int writeReportRecfileHwCfgSection(const CRecordingHwsetup::SData& hw,
                                                const CRecordingGeneralSetup::SData& general, bool bUtc);
 
-    // A report whose header or a row could not be written stays the running
-    // report until its end message, but its later rows are dropped without
-    // writing or answering: its failure has been answered once.
-    void setFailed(bool bFailed) { m_bFailed = bFailed; }
-    bool hasFailed() const { return m_bFailed; }
+    // Whether the report runs and whether it lost a file.
+    CReportSession& session() { return m_Session; }
+    const CReportSession& session() const { return m_Session; }
 
 private:
-    bool m_bFailed = false;
+    CReportSession m_Session;
 };
 }  // namespace Qor_Engine

@@ -8,6 +8,7 @@
 #include "recording/ZelFile.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace Qor_Engine
 {
@@ -24,6 +25,8 @@ bool isText(uint32_t u32Format)
 {
     return u32Format == 0 || u32Format == 2;
 }
+
+constexpr const char* MOUNT_NAME = "Reporting";
 }  // namespace
 
 bool CSlmReporting::writeSlmZelFile(const CRecordingPathSetup::SData& path)
@@ -116,14 +119,16 @@ void CSlmReporting::writeRows(const CSlmResult::SData& result, EThreadXID eSende
 {
     const CRecordingSlmSetup::SData& setup = result.Setup;
     const uint32_t u32Format = setup.PathSetup.LogFileFormat;
-    if (isBinary(u32Format) && !m_Stream.writeDatarow(result))
+    // A file that an earlier row failure closed takes no more rows: they
+    // are dropped rather than failed and answered again until the end.
+    if (isBinary(u32Format) && m_bBinaryOpen && !m_Stream.writeDatarow(result))
     {
         setLastError(m_Stream);
         ZEL_LOG(ERROR, "Failed to write WB binary report data row: %d!", errno);
         closeReportRecordingFiles(false, setup);
         CThrdRecording::sendErrorResponse(eSender, 3);
     }
-    if (!isText(u32Format))
+    if (!isText(u32Format) || !m_Wideband.isOpen())
         return;
     if (!m_Wideband.writeDatarow(setup.NumOfSignals, result.WbData, setup))
     {
@@ -160,11 +165,11 @@ int CSlmReporting::onReportingMsg(const CStdMsg& msg)
             flags = CFileCtrlBase::FLAG_OVERWRITE;
         if (!openReportFiles(setup, flags, eSender))
             return -1;
-        m_eTarget = eSender;
+        takeResources(setup, eSender);
         m_Session.begin();
         if (!writeReportfileHeaders(setup))
         {
-            m_Session.failHeader();
+            m_Session.fail();
             return -1;
         }
         if (isBinary(setup.PathSetup.LogFileFormat))
@@ -174,7 +179,30 @@ int CSlmReporting::onReportingMsg(const CStdMsg& msg)
         writeRows(result, eSender);
     if (msg.getParam() == CParams::SLM_REPORT_RESULT_END)
         doSlmReportEnd(eSender, setup);
+    if (m_pHost != nullptr)
+        m_pHost->notifyDiskSpaceToCore();
     return 0;
+}
+
+void CSlmReporting::takeResources(const CRecordingSlmSetup::SData& setup, EThreadXID eSender)
+{
+    m_eTarget = eSender;
+    if (m_pHost == nullptr)
+        return;
+    const CString::SData& drive = setup.PathSetup.DrivePath;
+    m_pHost->setupMountPath(std::string(drive.String, strnlen(drive.String, sizeof(drive.String))), MOUNT_NAME);
+    // A log that runs already keeps its target: the report's answers go there too.
+    m_pHost->takeTarget(eSender);
+    m_eTarget = m_pHost->responseTarget();
+}
+
+void CSlmReporting::releaseResources()
+{
+    m_eTarget = UNKNOWN;
+    if (m_pHost == nullptr)
+        return;
+    m_pHost->removeMountPath(MOUNT_NAME);
+    m_pHost->releaseTarget();
 }
 
 void CSlmReporting::closeReportFiles(const CRecordingHwsetup::SData& hw)
@@ -211,7 +239,7 @@ void CSlmReporting::doSlmReportEnd(EThreadXID eSender, const CRecordingSlmSetup:
                                                               : writeSlmZelFile(setup.PathSetup);
     m_Wave.moveTemporaryVoiceMicWaveFileToDestination(setup.PathSetup);
     CThrdRecording::sendCloseResponse(eSender, bOk);
-    m_eTarget = UNKNOWN;
+    releaseResources();
     m_Session.end();
 }
 
@@ -220,8 +248,8 @@ void CSlmReporting::resetReporting(const CRecordingHwsetup::SData& hw)
     if (!m_Session.isActive())
         return;
     closeReportFiles(hw);
+    releaseResources();
     m_Session.end();
-    m_eTarget = UNKNOWN;
 }
 
 void CSlmReporting::doOnSplitResumeReportStreaming(const CRecordingSlmSetup::SData& setup)

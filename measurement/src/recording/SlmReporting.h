@@ -6,40 +6,14 @@
 
 #include "Payloads/SlmResults.h"
 #include "recording/NMStreamingRecordingFile.h"
+#include "recording/RecordingNeighbours.h"
 #include "recording/RecordingWaveFile.h"
+#include "recording/ReportSession.h"
 #include "recording/SpectrumFiles.h"
 #include "threads/StdMsg.h"
 
 namespace Qor_Engine
 {
-// What every report of the recording thread keeps between its messages: a
-// report whose header could not be written drops its later rows silently
-// instead of failing each of them again, and its end still answers and
-// releases what the report took.
-class CReportSession
-{
-public:
-    bool isActive() const { return m_bActive; }
-    bool headerFailed() const { return m_bHeaderFailed; }
-    void begin()
-    {
-        m_bActive = true;
-        m_bHeaderFailed = false;
-    }
-    void failHeader() { m_bHeaderFailed = true; }
-    // Rows are written only for a report whose header stands.
-    bool takesRows() const { return m_bActive && !m_bHeaderFailed; }
-    void end()
-    {
-        m_bActive = false;
-        m_bHeaderFailed = false;
-    }
-
-private:
-    bool m_bActive = false;
-    bool m_bHeaderFailed = false;
-};
-
 class CSlmReporting
 {
 public:
@@ -56,6 +30,10 @@ public:
     static bool writeSlmZelFile(const CRecordingPathSetup::SData& path);
     static bool writeSlmZelMsFile(const CRecordingPathSetup::SData& path);
 
+    // The recording thread, once it runs; without it the report answers its
+    // first sender and reports no free space.
+    void setHost(CReportHostItf* pHost) { m_pHost = pHost; }
+
     const CReportSession& session() const { return m_Session; }
     CWidebandReportFile& widebandReport() { return m_Wideband; }
     CSpectrumReportFile& spectrumReport() { return m_Spectrum; }
@@ -68,12 +46,15 @@ private:
     void closeReportRecordingFiles(bool bKeepStream, const CRecordingSlmSetup::SData& setup);
     void doSlmReportEnd(EThreadXID eSender, const CRecordingSlmSetup::SData& setup);
     void setLastError(const CFileCtrlBase& file);
+    void takeResources(const CRecordingSlmSetup::SData& setup, EThreadXID eSender);
+    void releaseResources();
 
     CNMStreamingSlmReportFile& m_Stream;
     CRecordingWaveFile& m_Wave;
     CWidebandReportFile m_Wideband;
     CSpectrumReportFile m_Spectrum;
     CReportSession m_Session;
+    CReportHostItf* m_pHost = nullptr;
     EThreadXID m_eTarget = UNKNOWN;
     bool m_bBinaryOpen = false;
 };

@@ -34,7 +34,7 @@ public:
     };
 };
 
-class CThrdRecording : public CThreadQueueDispatch, public CThrdRecordingDefs
+class CThrdRecording : public CThreadQueueDispatch, public CThrdRecordingDefs, public CReportHostItf
 {
 public:
     static constexpr int QUEUE_DEPTH = 1536;
@@ -106,7 +106,7 @@ public:
     unsigned audioRecordingState() const { return m_u32AudioRecording; }
     bool isAudioOnly() const { return m_bAudioOnly; }
     unsigned delayedPushLockMask() const { return m_u32DelayedPushLockMask; }
-    EThreadXID responseTarget() const { return m_eTargetResponse; }
+    EThreadXID responseTarget() const override { return m_eTargetResponse; }
     unsigned targetResponseSetupCount() const { return m_TargetResponseSetupCnt; }
     unsigned mountPathSetupCount() const { return m_CurrentMountPathSetupCnt; }
     const std::string& currentMountPath() const { return m_strCurrentMountPath; }
@@ -221,11 +221,11 @@ private:
     void doOnSplitResumeStreaming();
     void setLastError(const std::string& strFolder, const std::string& strFile);
 
-    void takeTarget(EThreadXID eSource);
-    void releaseTarget();
-    void setupMountPath(const std::string& strMountPath, const char* pszName);
-    void removeMountPath(const char* pszName);
-    void notifyDiskSpaceToCore();
+    void takeTarget(EThreadXID eSource) override;
+    void releaseTarget() override;
+    void setupMountPath(const std::string& strMountPath, const char* pszName) override;
+    void removeMountPath(const char* pszName) override;
+    void notifyDiskSpaceToCore() override;
     void requestDeviceName();
     void initialSetupExplorerTopProjectsFolder();
     bool isBinary(uint32_t u32Format) const { return u32Format == 1 || u32Format == 2; }

@@ -44,7 +44,6 @@ bool isSeries(const CStdMsg& msg)
 
 bool CThrdRecording::openRT60ReportFiles(const CRt60ReportSetup::SData& setup, unsigned flags)
 {
-    m_ReportRT60.setFailed(false);
     return m_ReportRT60.openFile(setup, flags);
 }
 
@@ -64,7 +63,7 @@ void CThrdRecording::failRT60Report(EThreadXID eTarget)
 {
     setLastError(m_ReportRT60.folderPath(), m_ReportRT60.fileName());
     closeRT60ReportFiles();
-    m_ReportRT60.setFailed(true);
+    m_ReportRT60.session().fail();
     sendErrorResponse(eTarget, 3);
 }
 
@@ -105,6 +104,7 @@ unsigned CThrdRecording::onRT60ReportSetup(const CStdMsg& msg)
     CRecWorkFolderLogFile::writeFile(m_ReportRT60.folderPath());
     setupMountPath(textOf(setup.PathSetup.DrivePath), kMountName);
     m_u32RT60Reporting = 1;
+    m_ReportRT60.session().begin();
     if (!writeRT60ReportfileHeaders(setup, series))
     {
         ZEL_LOG(ERROR, "Failed to write rt60 report file header: %d!", errno);
@@ -126,7 +126,7 @@ unsigned CThrdRecording::onRT60ReportCycle(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unexpected RT60_REPORT_CYCLE in non-active state!");
         return 0;
     }
-    if (m_ReportRT60.hasFailed())
+    if (m_ReportRT60.session().hasFailed())
         return 0;
     if (m_ReportRT60.writeCycleDatarow(*pCycle) == 0)
     {
@@ -149,7 +149,7 @@ unsigned CThrdRecording::onRT60ReportSeriesCycle(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unexpected RT60_MEAS_SERIES_REP_CYCLE in non-active state!");
         return 0;
     }
-    if (m_ReportRT60.hasFailed())
+    if (m_ReportRT60.session().hasFailed())
         return 0;
     if (m_ReportRT60.writeCycleDatarow(*pPosition) == 0)
     {
@@ -174,7 +174,7 @@ unsigned CThrdRecording::onRT60ReportAverage(const CStdMsg& msg)
     }
     // A report that lost a part, its average included, is not answered as
     // closed.
-    const bool bRowOk = !m_ReportRT60.hasFailed() && m_ReportRT60.writeAverageDatarow(*pCycle) != 0;
+    const bool bRowOk = !m_ReportRT60.session().hasFailed() && m_ReportRT60.writeAverageDatarow(*pCycle) != 0;
     doRT60ReportEnd(msg.getSource(), CReportRT60::m_RT60SetupData, 0, bRowOk);
     m_u32RT60Reporting = 0;
     return 0;
@@ -193,7 +193,7 @@ unsigned CThrdRecording::onRT60ReportSeriesAverage(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unexpected RT60_MEAS_SERIES_REP_AVERAGE in non-active state!");
         return 0;
     }
-    const bool bRowOk = !m_ReportRT60.hasFailed() && m_ReportRT60.writeAverageDatarow(*pPosition) != 0;
+    const bool bRowOk = !m_ReportRT60.session().hasFailed() && m_ReportRT60.writeAverageDatarow(*pPosition) != 0;
     doRT60ReportEnd(msg.getSource(), CReportRT60::m_RT60SetupData, 1, bRowOk);
     m_u32RT60Reporting = 0;
     return 0;
@@ -202,7 +202,7 @@ unsigned CThrdRecording::onRT60ReportSeriesAverage(const CStdMsg& msg)
 void CThrdRecording::doRT60ReportEnd(EThreadXID eSender, const CRt60ReportSetup::SData& setup, unsigned series,
                                      bool bRowsOk)
 {
-    if (!bRowsOk && !m_ReportRT60.hasFailed())
+    if (!bRowsOk && !m_ReportRT60.session().hasFailed())
     {
         ZEL_LOG(ERROR, "Failed to write rt60 average data row: %d!", errno);
         setLastError(m_ReportRT60.folderPath(), m_ReportRT60.fileName());
@@ -214,7 +214,7 @@ void CThrdRecording::doRT60ReportEnd(EThreadXID eSender, const CRt60ReportSetup:
                                                : ReportEndServices().writeRT60ZelFile(path);
     ReportEndServices().moveTemporaryVoiceMicWaveFileToDestination(path);
     sendCloseResponse(eSender, bRowsOk && bResultFile);
-    m_ReportRT60.setFailed(false);
+    m_ReportRT60.session().end();
     releaseTarget();
     removeMountPath(kMountName);
     if (path.SeriesStarted == 0)
@@ -229,7 +229,7 @@ unsigned CThrdRecording::onRT60ReportAbort(const CStdMsg& msg)
         return 0;
     }
     closeRT60ReportFiles();
-    m_ReportRT60.setFailed(false);
+    m_ReportRT60.session().end();
     m_u32RT60Reporting = 0;
     sendErrorResponse(m_eTargetResponse, 0);
     releaseTarget();

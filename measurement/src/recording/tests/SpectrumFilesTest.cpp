@@ -245,7 +245,7 @@ TEST_F(CSpectrumFilesTest, TheReportFlowWritesOneRowAPeriodAndCloses)
         EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT), -1);
         EXPECT_EQ(m_Log.count(ERROR, "Failed to write report file header"), 1u);
         EXPECT_TRUE(reporting.session().isActive());
-        EXPECT_TRUE(reporting.session().headerFailed());
+        EXPECT_TRUE(reporting.session().hasFailed());
         EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT), 0);
         EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_END), 0);
     }

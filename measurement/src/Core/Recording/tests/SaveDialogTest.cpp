@@ -172,6 +172,20 @@ TEST_F(CSaveDialogTest, AutomaticSavingShowsItsNoticeAndFinishesWithTheFilesAndT
     EXPECT_EQ(RunStatusManager.getStatus(), S::SAVING);
     filesClosed();  // the report files
     EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPED);
+
+    // The other way round: the report's files close while the notice shows,
+    // and the saving finishes with the notice.
+    resetRunStatus();
+    SaveDialogObj.reset();
+    runAndStop(true);
+    filesClosed();  // the log files
+    ASSERT_EQ(topPopup(), static_cast<uint32_t>(CPopups::AUTO_SAVE_ON));
+    filesClosed();  // the report files
+    EXPECT_EQ(RunStatusManager.getStatus(), S::SAVING) << "while the notice shows";
+    elapse(7200);
+    EXPECT_NE(topPopup(), static_cast<uint32_t>(CPopups::AUTO_SAVE_ON));
+    EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPED);
+    elapse(1000);  // the saving popup's second
 }
 
 TEST_F(CSaveDialogTest, PromptModeAsksWithOrWithoutTheCommentAndTheAnswerDecides)
@@ -367,11 +381,28 @@ TEST_F(CSaveDialogTest, TheSaveButtonSavesAFinishedResultInManualModeOnly)
     EXPECT_EQ(topPopup(), 0u);
     m_Results.setResultValid();
 
+    // While a measurement runs: nothing.
+    start();
+    RunStatusManager.handleDspEvent(COnDspRunstatEvent::MEAS_STARTED);
+    ASSERT_TRUE(RunStatusManager.isMeasurementRunning());
+    const uint32_t u32Shown = topPopup();
+    const bool bWindow = PopupManager.isPopupCurrent();
+    fromUi(CParams::SAVE_BUTTON_PRESSED, 1);
+    EXPECT_EQ(topPopup(), u32Shown);
+    EXPECT_EQ(PopupManager.isPopupCurrent(), bWindow);
+    EXPECT_TRUE(RunStatusManager.isMeasurementRunning());
+    EXPECT_EQ(m_Results.m_iReports, 0);
+    resetRunStatus();
+    closeUiPopups();
+
     // Without a medium: window 21 and nothing else.
     setMedium(false);
+    const std::string strName = SavePathObj.getCurrentMeasName();
     fromUi(CParams::SAVE_BUTTON_PRESSED, 1);
     EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::STORAGE_MISSING_SAVE);
     EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPED);
+    EXPECT_EQ(m_Results.m_iReports, 0);
+    EXPECT_EQ(SavePathObj.getCurrentMeasName(), strName);
     PopupManager.cleanAllPopups();
     setMedium(true);
 

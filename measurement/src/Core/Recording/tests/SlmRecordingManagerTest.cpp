@@ -2,6 +2,7 @@
 // displays and a configuration set them, splits, the wideband signal lists,
 // the routing of level results and the loading of stored results and series.
 
+#include "AsciiRemoteCtrl/KoltCoreSocket.h"
 #include "Core/Remote/ConfigLoadHandlers.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/DataBlobModel.h"
@@ -147,6 +148,7 @@ protected:
 TEST_F(CSlmRecordingTest, AudioSettingsKeepTheirFormatsSampleRatesAndTheSystemsVeto)
 {
     // A compressed format raises a sample rate it cannot take, on every display.
+    setStored(CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE, CRecordingAudioSampleRate::KHZ_96);
     fromUi(CParams::SLM_RECORDING_AUDIO_FORMAT, CRecordingAudioFormat::COMPRESSED_ADPCM);
     EXPECT_EQ(ParamData.getValue(CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE), CRecordingAudioSampleRate::KHZ_24);
     EXPECT_EQ(sentValues(LOCALUI, CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE), std::vector<uint32_t>{2});
@@ -298,6 +300,10 @@ TEST_F(CSlmRecordingTest, TheSetupCarriesTheSettingsAndTheValidFlagLast)
 
 TEST_F(CSlmRecordingTest, ASplitClosesTheFilesAndOpensTheNextWithTheWeather)
 {
+    CKoltCoreSocket& remoteCore = dynamic_cast<CKoltCoreSocket&>(*ICommKoltCoreCtrl());
+    // Where the link hands the answered requests back.
+    CQueueReader core((ICommQSCore(), "qorQueueMfCore"));
+    ASSERT_TRUE(core.isOpen()) << core.whyNotOpen();
     struct SCase
     {
         uint32_t u32Type;
@@ -310,6 +316,9 @@ TEST_F(CSlmRecordingTest, ASplitClosesTheFilesAndOpensTheNextWithTheWeather)
                            SCase{1, false, true, CRecordingPathSetup::NONE}})
     {
         SCOPED_TRACE(testing::Message() << "type " << c.u32Type << " series " << c.bSeries << " lock " << c.bPushLock);
+        // The remote service has announced itself: its link passes the
+        // weather file requests on.
+        remoteCore.notifyRemoteHasStarted();
         setStored(CParams::SLM_MEAS_SERIES_ENABLED, c.bSeries ? 1 : 0);
         // A logging interval asks for the push lock.
         PushLockStateObj.set(c.bPushLock);
@@ -338,9 +347,23 @@ TEST_F(CSlmRecordingTest, ASplitClosesTheFilesAndOpensTheNextWithTheWeather)
         EXPECT_EQ(m_pSetup->PathSetup.MeasIdxFcn, 0u);
         EXPECT_EQ(m_pSetup->PathSetup.MeasSeriesPos, c.i32Position);
         EXPECT_EQ(m_pSetup->Valid, 1u);
-        // The remote service's weather files split too; the link to its core
-        // holds the request until the service has announced itself, which
-        // the link's own tests follow.
+        // The remote service's weather files split, then resume with the
+        // new setup: both go to its core as loop commands, told apart by
+        // their sync id.
+        std::vector<uint32_t> au32Sync;
+        for (const SSent& s : m_Links.to(REMCORSOCK))
+            if (s.u32Id == CParams::SLM_KOLT_REC_WEATHER_LOOP_CMD)
+            {
+                au32Sync.push_back(s.high() & 0xFFFF);
+                // The service's answer ends the link's transaction and
+                // gives the request's payload back.
+                CStdMsg answer(CParams::SLM_KOLT_REC_WEATHER_LOOP_RESP, REMCORSOCK);
+                answer.setValue64ByRef(&s.u64Value);
+                EXPECT_EQ(remoteCore.translateAndSend(answer), 0);
+            }
+        EXPECT_EQ(au32Sync, (std::vector<uint32_t>{CKoltWeatherSyncId::RECORDING_SPLIT,
+                                                   CKoltWeatherSyncId::RECORDING_RESUME}));
+        core.drain();
         GlobalStateA.clearBits(CGlobalStateSetA::MEAS_SERIES_ACTIVE);
     }
 }

@@ -1,0 +1,422 @@
+// The level-meter report flow on real files: what its failures answer to
+// the sender, which file the last-error pathname names, and that the report
+// files left are closed with verifying checksum sections; what the report
+// takes from the recording thread, and which files its setup leaves.
+
+#include "Core/Recording/ResultDbTable.h"
+#include "Core/Recording/SlmRecordingDbInterface.h"
+#include "Core/ParamMemory/ParamData.h"
+#include "Core/tests/CoreTestSupport.h"
+#include "DataBase/ParamDbInterface.h"
+#include "FileSizeLimit.h"
+#include "RuntimeEnv.h"
+#include "recording/RecordingPath.h"
+#include "recording/SlmReporting.h"
+#include "recording/tests/ChecksumVerifier.h"
+#include "recording/tests/NMStreamTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace zeltest
+{
+namespace
+{
+namespace fs = std::filesystem;
+using Replies = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// The recording thread's counters as a report sees them.
+struct SFakeHost final : CReportHostItf
+{
+    unsigned targets = 0, mounts = 0, notified = 0;
+    EThreadXID eTarget = UNKNOWN;
+    std::string strMount;
+    void takeTarget(EThreadXID eSource) override
+    {
+        if (targets++ == 0)
+            eTarget = eSource;
+    }
+    void releaseTarget() override
+    {
+        if (targets > 0 && --targets == 0)
+            eTarget = UNKNOWN;
+    }
+    EThreadXID responseTarget() const override { return eTarget; }
+    void setupMountPath(const std::string& strMountPath, const char*) override
+    {
+        strMount = strMountPath;
+        ++mounts;
+    }
+    void removeMountPath(const char*) override { --mounts; }
+    void notifyDiskSpaceToCore() override { ++notified; }
+};
+
+class CSlmReportFailuresTest : public CCoreTest
+{
+protected:
+    CSlmReportFailuresTest()
+    {
+        fs::create_directories(m_Root / kStreamMount);
+        CRecordingPath::initializeRootFolder();
+        watchQueue(m_Core);
+        watchQueue(m_Dsp);
+        m_pResult->Setup = *makeNoiseMonitoringSetup({CSlmLevelType::LAEQ});
+        CRecordingSlmSetup::SData& s = m_pResult->Setup;
+        s.PathSetup.FolderStructure = 0;
+        s.PathSetup.LogFileFormat = 0;
+        setText(s.PathSetup.DateFolder, "P");
+        s.RecordingSpectra = CRecordingSpectrum::LEQ;
+        s.SpectrumVisualize[0] = CSlmSpectrumFwtwVisualize::A_FAST;
+        s.GeneralSetup.ReportIndex = 1;
+        m_pResult->WbData.Levels[0] = 70.0f;
+        m_pResult->SpectrumData.ElapsedMs = 60000;
+    }
+    ~CSlmReportFailuresTest() override { unlockFolder(); }
+
+    // The keys of the text checksums and of the result file, and the core
+    // database that the result file copies, so that a report's end can
+    // succeed.
+    std::string writeSettings()
+    {
+        const std::string strSettings = writeProtectedSettings(
+            m_Root, "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
+            "00000000000000000000000000000001");
+        fs::permissions(strSettings, fs::perms::owner_write, fs::perm_options::add);
+        std::ofstream(strSettings, std::ios::app)
+            << "result_file_key_block = 000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f\n"
+               "result_file_fixed_bytes = 0102030405060708\n";
+        const std::string strCore = m_Root / CResultDbTable::CORE_DATABASE;
+        const uint32_t u32Value = 1;
+        CParamDbInterface(strCore.c_str(), "core_settings").SetParam(1, &u32Value, sizeof(u32Value));
+        const std::string strRecord = "SlmData record";
+        CSlmRecordingDbInterface(CSlmRecordingDbInterface::SLM_TABLE)
+            .SetBlob(reinterpret_cast<const unsigned char*>(strRecord.data()), static_cast<unsigned>(strRecord.size()));
+        return strSettings;
+    }
+
+    int send(CParams::Enum e, EThreadXID eFrom)
+    {
+        const hheapobj_t h = hheapobj_t::alloc(sizeof(CSlmResult::SData));
+        std::memcpy(h.dataptr(), m_pResult.get(), sizeof(CSlmResult::SData));
+        CStdMsg msg(e, eFrom, h);
+        const int iResult = m_Reporting.onReportingMsg(msg);
+        msg.freePayload();
+        return iResult;
+    }
+    // FILE_RUNSTAT_EVENT replies in a queue: {event, error} each.
+    static Replies replies(CQueueReader& queue)
+    {
+        Replies out;
+        for (const SSent& s : queue.takeAll())
+            if (s.u32Id == CParams::FILE_RUNSTAT_EVENT)
+                out.emplace_back(static_cast<uint32_t>(s.u64Value), static_cast<uint32_t>(s.u64Value >> 32));
+        return out;
+    }
+    static std::string lastError()
+    {
+        char szPath[CRecordingLastErrorPathname::SIZE];
+        CLastErrorPathname::get(szPath, sizeof(szPath));
+        return szPath;
+    }
+    // The measurement folder and the final names of both reports, learnt from
+    // a report that succeeds; the folder is then removed again.
+    void learnNames()
+    {
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        m_Folder = fs::path(RuntimeEnv::path(m_Reporting.widebandReport().folderPath()));
+        m_strWideband = m_Reporting.widebandReport().fileName();
+        m_strSpectrum = m_Reporting.spectrumReport().fileName();
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        fs::remove_all(m_Folder);
+        RecordingLastErrorPathname().clear();
+        m_Log.clear();
+    }
+    void unlockFolder()
+    {
+        std::error_code ec;
+        fs::permissions(m_Folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    // Both reports are closed, and every file they left ends with its
+    // checksum section (one without a header has no device row to verify
+    // it by). A file the size limit filled has no room for it.
+    void expectClosedWithChecksums(const std::string& strFull = {})
+    {
+        EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
+        EXPECT_FALSE(m_Reporting.spectrumReport().isOpen());
+        for (const std::string& strName : {m_strWideband, m_strSpectrum})
+            if (strName != strFull && fs::exists(m_Folder / strName))
+            {
+                EXPECT_NE(readFileBytes(m_Folder / strName).find("\r\n\r\n#CheckSum\r\n\t"), std::string::npos)
+                    << strName;
+            }
+    }
+    std::string verify(const std::string& strName) const
+    {
+        return verifyChecksum((m_Folder / strName).string(), m_strSettings);
+    }
+
+    CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
+    CQueueReader m_Dsp{(ICommQSDsp(), "qorQueueSignalProc")};
+    CNMStreamingSlmReportFile m_Stream;
+    CRecordingWaveFile m_Wave;
+    CSlmReporting m_Reporting{m_Stream, m_Wave};
+    std::unique_ptr<CSlmResult::SData> m_pResult = std::make_unique<CSlmResult::SData>();
+    const std::string m_strSettings = writeSettings();
+    fs::path m_Folder;
+    std::string m_strWideband, m_strSpectrum;
+};
+
+TEST_F(CSlmReportFailuresTest, AnOpenFailureIsAnsweredOneOrTwoAndNamesTheFile)
+{
+    learnNames();
+    struct SCase
+    {
+        const char* pszName;
+        std::function<void()> arrange;
+        uint32_t u32Error;
+        // The end of the last-error pathname: what failed.
+        std::string strFailing;
+    };
+    const std::vector<SCase> cases = {
+        // A file stands where the measurement folder should be.
+        {"no folder possible", [&] { std::ofstream(m_Folder) << "not a folder"; }, 2, m_strWideband},
+        // The broadband report opens, the spectrum report's place is taken
+        // by a folder.
+        {"spectrum report blocked",
+         [&] {
+             fs::create_directories(m_Folder / ("." + m_strSpectrum));
+         },
+         2, m_strSpectrum},
+        // A folder the process may not write; root may write anyway.
+        {"folder not writable",
+         [&] {
+             fs::create_directories(m_Folder);
+             fs::permissions(m_Folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         1, m_strWideband},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        unlockFolder();
+        fs::remove_all(m_Folder);
+        if (c.u32Error == 1 && ::geteuid() == 0)
+            continue;  // permissions do not hold root back
+        c.arrange();
+        EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), -1);
+        EXPECT_EQ(replies(m_Dsp), (Replies{{0, c.u32Error}})) << "to the sender";
+        EXPECT_TRUE(replies(m_Core).empty());
+        EXPECT_FALSE(m_Reporting.session().isActive()) << "the next message tries again";
+        EXPECT_TRUE(lastError().ends_with(c.strFailing)) << lastError();
+        expectClosedWithChecksums();
+    }
+}
+
+// Eleven blocks make the spectrum report much longer than the broadband
+// one: a size limit between them fails the spectrum report alone and
+// leaves room for the broadband report's checksum section.
+TEST_F(CSlmReportFailuresTest, AHeaderFailureIsAnsweredThreeOnceAndNamesTheFile)
+{
+    learnNames();
+    struct SCase
+    {
+        const char* pszName;
+        uint32_t u32SpectrumMode;
+        rlim_t limit;
+        bool bSpectrumFails;
+    };
+    for (const SCase& c : {SCase{"broadband header", CRecordingSpectrum::LEQ, 300, false},
+                           SCase{"spectrum header", CRecordingSpectrum::ALL, 3000, true}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        m_Log.clear();
+        m_pResult->Setup.RecordingSpectra = c.u32SpectrumMode;
+        const std::string& strFailing = c.bSpectrumFails ? m_strSpectrum : m_strWideband;
+        {
+            CFileSizeLimit limit(c.limit);
+            EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), -1);
+            EXPECT_EQ(replies(m_Core), (Replies{{0, 3}})) << "to the report's target";
+            EXPECT_TRUE(lastError().ends_with(strFailing)) << lastError();
+            expectClosedWithChecksums(strFailing);
+            // The later rows are dropped, neither written nor answered.
+            EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), 0);
+            EXPECT_TRUE(replies(m_Dsp).empty());
+        }
+        if (c.bSpectrumFails)
+        {
+            EXPECT_EQ(verify(m_strWideband), "OK\n");
+        }
+        EXPECT_EQ(m_Log.count(ERROR, "Failed to write report file header"), 1u);
+        EXPECT_EQ(m_Log.count(ERROR, "report data row"), 0u);
+        EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}})) << "the end answers as ever";
+        EXPECT_FALSE(m_Reporting.session().isActive());
+    }
+}
+
+TEST_F(CSlmReportFailuresTest, ARowFailureIsAnsweredThreeToItsSenderAndNamesTheFile)
+{
+    learnNames();
+    // The files as they are written, before their final names.
+    const auto size = [](const CFileCtrl& file) { return fs::file_size(RuntimeEnv::path(file.pathname())); };
+    struct SCase
+    {
+        const char* pszName;
+        uint32_t u32SpectrumMode;
+        bool bSpectrumFails;
+        const char* pszLogged;
+    };
+    for (const SCase& c : {SCase{"broadband row", CRecordingSpectrum::LEQ, false, "Failed to write WB report data row"},
+                           SCase{"spectrum row", CRecordingSpectrum::ALL, true, "Failed to write spectrum report data row"}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        m_Log.clear();
+        m_pResult->Setup.RecordingSpectra = c.u32SpectrumMode;
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        const CFileCtrl& spectrum = m_Reporting.spectrumReport();
+        const CFileCtrl& wideband = m_Reporting.widebandReport();
+        const uintmax_t failing = size(c.bSpectrumFails ? spectrum : wideband);
+        const uintmax_t other = size(c.bSpectrumFails ? wideband : spectrum);
+        // The spectrum report is the longer: when it fails, the broadband
+        // report has room for its last row and checksum section.
+        if (c.bSpectrumFails)
+        {
+            ASSERT_GT(failing, other + 500);
+        }
+        {
+            CFileSizeLimit limit(failing + 10);
+            EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), 0);
+            EXPECT_EQ(replies(m_Dsp), (Replies{{0, 3}})) << "to the row's sender";
+            EXPECT_TRUE(replies(m_Core).empty());
+            EXPECT_TRUE(lastError().ends_with(c.bSpectrumFails ? m_strSpectrum : m_strWideband)) << lastError();
+            EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
+            EXPECT_FALSE(m_Reporting.spectrumReport().isOpen());
+            // The rows after it are dropped, not failed and answered again.
+            EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), 0);
+            EXPECT_TRUE(replies(m_Dsp).empty());
+        }
+        if (c.bSpectrumFails)
+        {
+            EXPECT_EQ(verify(m_strWideband), "OK\n");
+        }
+        EXPECT_EQ(m_Log.count(ERROR, c.pszLogged), 1u);
+        EXPECT_EQ(m_Log.count(ERROR, "report data row"), 1u);
+        EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        EXPECT_FALSE(m_Reporting.session().isActive());
+    }
+}
+TEST_F(CSlmReportFailuresTest, AReportHoldsTheTargetAndTheMediumUntilItsEnd)
+{
+    learnNames();
+    SFakeHost host;
+    m_Reporting.setHost(&host);
+    host.takeTarget(MFCORE);  // a log runs
+    struct SCase
+    {
+        const char* pszName;
+        rlim_t limit;
+        Replies toCore;
+        unsigned notified;
+    };
+    for (const SCase& c : {SCase{"report written", RLIM_INFINITY, {}, 2}, SCase{"header failed", 300, {{0, 3}}, 1}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        host.notified = 0;
+        {
+            CFileSizeLimit limit(c.limit);
+            send(CParams::SLM_REPORT_RESULT_REPEAT, DSP);
+        }
+        EXPECT_EQ(host.targets, 2u);
+        EXPECT_EQ(host.mounts, 1u);
+        EXPECT_EQ(host.strMount, kStreamMount);
+        // A header failure answers the log's target, not the report's sender.
+        EXPECT_EQ(replies(m_Core), c.toCore);
+        EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_END, DSP), 0);
+        EXPECT_EQ(replies(m_Dsp), (Replies{{1, 0}}));
+        EXPECT_EQ(host.targets, 1u) << "the log keeps its target";
+        EXPECT_EQ(host.eTarget, MFCORE);
+        EXPECT_EQ(host.mounts, 0u);
+        // Free space after every message that wrote its rows.
+        EXPECT_EQ(host.notified, c.notified);
+    }
+    // A reset gives back what an unfinished report took.
+    EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), 0);
+    EXPECT_EQ(host.mounts, 1u);
+    m_Reporting.resetReporting(m_pResult->Setup.HwSetup);
+    EXPECT_EQ(host.targets, 1u);
+    EXPECT_EQ(host.mounts, 0u);
+    EXPECT_FALSE(m_Reporting.session().isActive());
+    EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
+}
+TEST_F(CSlmReportFailuresTest, TheSpectrumModeAndTheSeriesChooseWhatTheReportLeaves)
+{
+    learnNames();
+    const fs::path workFolderLog = RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname);
+    struct SCase
+    {
+        const char* pszName;
+        uint32_t u32SpectrumMode;
+        uint8_t u8SeriesStarted;
+        bool bSpectrumReport;
+        bool bWorkFolderLogKept;
+    };
+    for (const SCase& c : {SCase{"spectrum off", CRecordingSpectrum::NO, 0, false, false},
+                           SCase{"spectrum on, in a series", CRecordingSpectrum::LEQ, 1, true, true}})
+    {
+        SCOPED_TRACE(c.pszName);
+        fs::remove_all(m_Folder);
+        m_pResult->Setup.RecordingSpectra = c.u32SpectrumMode;
+        m_pResult->Setup.PathSetup.SeriesStarted = c.u8SeriesStarted;
+        CRecWorkFolderLogFile::writeFile(m_Folder.string());
+        ASSERT_TRUE(fs::exists(workFolderLog));
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        EXPECT_EQ(m_Reporting.spectrumReport().isOpen(), c.bSpectrumReport);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        EXPECT_EQ(verify(m_strWideband), "OK\n");
+        EXPECT_EQ(fs::exists(m_Folder / m_strSpectrum), c.bSpectrumReport);
+        EXPECT_EQ(fs::exists(workFolderLog), c.bWorkFolderLogKept) << "the work-folder log is kept in a series only";
+        CRecWorkFolderLogFile::deleteFile();
+    }
+}
+TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCaptureBlockWithSwitchZero)
+{
+    learnNames();
+    m_pResult->Setup.RecordingSpectra = CRecordingSpectrum::ALL;
+    struct SCase
+    {
+        uint32_t u32Switches;  // FILE_SWITCH: bit 0 is "FutureUse.txt"
+        std::size_t blocks;
+    };
+    for (const SCase& c : {SCase{0x80000000u, 11}, SCase{0x1u, 12}})
+    {
+        SCOPED_TRACE(c.u32Switches);
+        fs::remove_all(m_Folder);
+        ParamData.setValue(CParams::FILE_SWITCH, &c.u32Switches, sizeof(c.u32Switches));
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        const std::string strText = readFileBytes(m_Folder / m_strSpectrum);
+        const std::size_t title = strText.find("\r\n# Spectrum Results\r\n");
+        ASSERT_NE(title, std::string::npos);
+        const std::size_t begin = title + std::strlen("\r\n# Spectrum Results\r\n");
+        const std::string strNames = strText.substr(begin, strText.find("\r\n", begin) - begin);
+        // Blocks after the first start with a tab and eight blanks.
+        std::size_t separators = 0;
+        for (std::size_t pos = 0; (pos = strNames.find("\t        \t", pos)) != std::string::npos; pos += 9)
+            ++separators;
+        EXPECT_EQ(separators + 1, c.blocks) << strNames;
+        EXPECT_EQ(strNames.find("L_Capt") != std::string::npos, c.blocks == 12) << strNames;
+        EXPECT_EQ(strNames.find("inst"), std::string::npos) << "no inst block";
+    }
+    const uint32_t u32None = 0x80000000u;
+    ParamData.setValue(CParams::FILE_SWITCH, &u32None, sizeof(u32None));
+}
+}  // namespace
+}  // namespace zeltest
