@@ -38,7 +38,7 @@ std::string textOf(const CString::SData& text)
 
 bool CThrdRecording::openSiReportFile(const CSiReportingSetup::SData& setup, unsigned flags)
 {
-    m_ReportSI.setFailed(false);
+    m_ReportSI.session().begin();
     return m_ReportSI.openFile(setup, flags);
 }
 
@@ -58,7 +58,7 @@ void CThrdRecording::failSiReport(EThreadXID eTarget)
 {
     setLastError(m_ReportSI.folderPath(), m_ReportSI.fileName());
     closeSiReportFile();
-    m_ReportSI.setFailed(true);
+    m_ReportSI.session().fail();
     sendErrorResponse(eTarget, 3);
 }
 
@@ -113,7 +113,7 @@ unsigned CThrdRecording::onSiReportResult(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unexpected SI_REPORT_RESULT_LINE in non-active state!");
         return 0;
     }
-    if (m_ReportSI.hasFailed())
+    if (m_ReportSI.session().hasFailed())
         return 0;
     if (m_ReportSI.writeResultDataRow(*pLine) == 0)
     {
@@ -126,7 +126,7 @@ unsigned CThrdRecording::onSiReportResult(const CStdMsg& msg)
 unsigned CThrdRecording::onSiT2CyclesTrigger(const CStdMsg& msg)
 {
     // Rows of a report that is not running, or lost its file, are dropped.
-    if (m_u32SiReporting == 0 || m_ReportSI.hasFailed())
+    if (m_u32SiReporting == 0 || m_ReportSI.session().hasFailed())
         return 0;
     m_ReportSiT2Cycles.onCycleTrigger(msg);
     return 0;
@@ -145,7 +145,7 @@ unsigned CThrdRecording::onSiReportFinalResult(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Unexpected SI_FINAL_RESULT in non-active state!");
         return 0;
     }
-    const bool bFailedBefore = m_ReportSI.hasFailed();
+    const bool bFailedBefore = m_ReportSI.session().hasFailed();
     const bool bRowsOk = !bFailedBefore && m_ReportSI.writeFinalResultData(*pResult) != 0;
     if (!bRowsOk && !bFailedBefore)
     {
@@ -162,7 +162,7 @@ unsigned CThrdRecording::onSiReportFinalResult(const CStdMsg& msg)
     sendCloseResponse(msg.getSource(), bRowsOk && bResultFile);
     if (path.SeriesStarted == 0)
         CRecWorkFolderLogFile::deleteFile();
-    m_ReportSI.setFailed(false);
+    m_ReportSI.session().end();
     releaseTarget();
     removeMountPath(kMountName);
     m_u32SiReporting = 0;
@@ -178,7 +178,7 @@ unsigned CThrdRecording::onSiReportAbort(const CStdMsg& msg)
     }
     const bool bSeries = CReportSI::m_siSetupData.PathSetup.SeriesStarted != 0;
     closeSiReportFile();
-    m_ReportSI.setFailed(false);
+    m_ReportSI.session().end();
     m_u32SiReporting = 0;
     sendErrorResponse(m_eTargetResponse, 0);
     releaseTarget();

@@ -37,7 +37,7 @@ std::string textOf(const CString::SData& text)
 
 bool CThrdRecording::openStipaReportFiles(const CStipaReportSetup::SData& setup, unsigned flags)
 {
-    m_ReportStipa.setFailed(false);
+    m_ReportStipa.session().begin();
     return m_ReportStipa.openFile(setup, flags);
 }
 
@@ -57,7 +57,7 @@ void CThrdRecording::failStipaReport(EThreadXID eTarget)
 {
     setLastError(m_ReportStipa.folderPath(), m_ReportStipa.fileName());
     closeStipaReportFiles();
-    m_ReportStipa.setFailed(true);
+    m_ReportStipa.session().fail();
     sendErrorResponse(eTarget, 3);
 }
 
@@ -112,7 +112,7 @@ unsigned CThrdRecording::onStipaReportCycle(const CStdMsg& msg)
         return 0;
     }
     // A report that failed has been answered once: its rows are dropped.
-    if (m_ReportStipa.hasFailed())
+    if (m_ReportStipa.session().hasFailed())
         return 0;
     if (m_ReportStipa.writeDatarow(*pCycle) == 0)
     {
@@ -137,7 +137,7 @@ unsigned CThrdRecording::onStipaReportAverage(const CStdMsg& msg)
     }
     // A report that lost a part, its average included, is not answered as
     // closed.
-    const bool bRowOk = !m_ReportStipa.hasFailed() && m_ReportStipa.writeDatarow(*pCycle) != 0;
+    const bool bRowOk = !m_ReportStipa.session().hasFailed() && m_ReportStipa.writeDatarow(*pCycle) != 0;
     doStipaReportEnd(msg.getSource(), CReportStipa::m_StipaSetupData, bRowOk);
     m_u32StipaReporting = 0;
     return 0;
@@ -145,7 +145,7 @@ unsigned CThrdRecording::onStipaReportAverage(const CStdMsg& msg)
 
 void CThrdRecording::doStipaReportEnd(EThreadXID eSender, const CStipaReportSetup::SData& setup, bool bRowsOk)
 {
-    if (!bRowsOk && !m_ReportStipa.hasFailed())
+    if (!bRowsOk && !m_ReportStipa.session().hasFailed())
     {
         ZEL_LOG(ERROR, "Failed to write stipa average data row: %d!", errno);
         setLastError(m_ReportStipa.folderPath(), m_ReportStipa.fileName());
@@ -156,7 +156,7 @@ void CThrdRecording::doStipaReportEnd(EThreadXID eSender, const CStipaReportSetu
     const bool bResultFile = ReportEndServices().writeStipaZelFile(path);
     ReportEndServices().moveTemporaryVoiceMicWaveFileToDestination(path);
     sendCloseResponse(eSender, bRowsOk && bResultFile);
-    m_ReportStipa.setFailed(false);
+    m_ReportStipa.session().end();
     releaseTarget();
     removeMountPath(kMountName);
     if (path.SeriesStarted == 0)
@@ -171,7 +171,7 @@ unsigned CThrdRecording::onStipaReportAbort(const CStdMsg& msg)
         return 0;
     }
     closeStipaReportFiles();
-    m_ReportStipa.setFailed(false);
+    m_ReportStipa.session().end();
     m_u32StipaReporting = 0;
     sendErrorResponse(m_eTargetResponse, 0);
     releaseTarget();
