@@ -4,7 +4,9 @@
 // settings the display and the system service set (gliding times,
 // percentiles, FW/TW, the device name cut to 115 characters) and the running
 // flag, 0 before the measurement and 1 while it runs. The records are taken
-// apart by Python's struct at their wire offsets.
+// apart by Python's struct at their wire offsets. The weather-sensor endpoint
+// is played on its real pair as well: what it sends reaches the core, where
+// no handler takes it.
 
 #include "BasicDataTypes.h"
 #include "CParams.h"
@@ -147,6 +149,8 @@ protected:
     CNoiseLocatorDaemonPeer m_NoiseLocator;
     zeltest::CPairEnd m_LiveData{Qor_Engine::SocketPath::FromMFCoreToLiveDataSvc,
                                  Qor_Engine::SocketPath::FromLiveDataSvcToMFCore};
+    zeltest::CPairEnd m_WeatherSensor{Qor_Engine::SocketPath::FromMFCoreToWeatherSensor,
+                                      Qor_Engine::SocketPath::FromWeatherSensorToMFCore};
     std::vector<std::vector<uint8_t>> m_Records;
     std::unique_ptr<CProgramProcess> m_pProgram;
 };
@@ -200,6 +204,53 @@ TEST_F(CLiveDataProcessTest, TheServiceGetsRecordsWithTheSettingsAndTheRunningFl
     ASSERT_TRUE(record.has_value()) << log();
     EXPECT_EQ(decodeLiveRecord(*record)["running"],
               std::to_string(Qor_Engine::CBoolean::m_u32IdTable[Qor_Engine::CBoolean::TRUE_]));
+
+    m_pProgram->signal(SIGTERM);
+    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+}
+
+TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandling)
+{
+    using Qor_Engine::COffOn;
+    ASSERT_TRUE(m_WeatherSensor.isBound());
+    ASSERT_TRUE(m_LiveData.isBound());
+    m_pProgram =
+        std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues; run again alone";
+    ASSERT_TRUE(bOpen) << log();
+
+    // The switch the live-data service would send, from the weather sensor:
+    // it reaches the core, whose handler of the parameter has nothing for
+    // this sender, so the default says so and stores nothing.
+    const uint32_t u32Active = wireOf(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE);
+    const std::string strNotHandled = "handleWeatherSensorParam id not implemented for parameter "
+                                      "SLM_LUMEX_LIVE_DATA_ACTIVE";
+    ASSERT_TRUE(m_WeatherSensor.sendU32(u32Active, wireOfMember(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE, COffOn::ON)));
+    ASSERT_TRUE(pumpUntil([&] { return log().find(strNotHandled) != std::string::npos; }, 10s))
+        << "the message never reached the core's default handling\n"
+        << log();
+    const std::string strLog = log();
+    // A warning: the line starts with its level.
+    const std::size_t lineStart = strLog.rfind('\n', strLog.find(strNotHandled));
+    EXPECT_EQ(strLog.compare(lineStart == std::string::npos ? 0 : lineStart + 1, 10, "[WARNING]["), 0)
+        << strLog.substr(lineStart + 1, 200);
+
+    // The value the display reads back is still off, and no record came.
+    const unsigned u32Answers = m_Display.count(u32Active);
+    ASSERT_TRUE(m_Display.request(u32Active));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.count(u32Active) > u32Answers; }, 10s)) << log();
+    ASSERT_EQ(m_Display.last(u32Active)->size(), 4u);
+    uint32_t u32Stored = 0;
+    std::memcpy(&u32Stored, m_Display.last(u32Active)->data(), 4);
+    EXPECT_EQ(u32Stored, wireOfMember(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE, COffOn::OFF));
+    EXPECT_TRUE(m_Records.empty()) << "the weather sensor switched the live data on";
+
+    // The same message from the live-data service is taken.
+    ASSERT_TRUE(m_LiveData.sendU32(u32Active, wireOfMember(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE, COffOn::ON)));
+    EXPECT_TRUE(nextRecord().has_value()) << log();
 
     m_pProgram->signal(SIGTERM);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
