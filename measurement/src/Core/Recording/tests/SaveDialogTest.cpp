@@ -18,6 +18,7 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Payloads/WeatherRecords.h"
 #include "pevent/PeriodicEvent.h"
+#include "threads/msgtrace/MsgTracing.h"
 
 #include <gtest/gtest.h>
 
@@ -546,6 +547,48 @@ TEST_F(CSaveDialogTest, TheSplitTimeIsKeptWithinTheDayAndShownByTheHour)
     EXPECT_EQ(SlmMeasSplitIntervalSecondsHandler.getValue(CParams::SLM_MEAS_SPLIT_INTERVAL_SECONDS), 1800u);
 }
 
+// The receivers of every queue post in the order the posts were made, as the
+// program's message tracer records them (built with the program's objects,
+// its thread not started here, so its queue keeps the records): the queues
+// themselves do not show which of two threads was sent to first.
+class CSendOrder
+{
+public:
+    CSendOrder() : m_pTracer(CMsgTracing::active())
+    {
+        if (m_pTracer != nullptr)
+        {
+            (void)receiversOf(CParams::ENUM_N);
+            m_pTracer->filter().setTracingOn(true);
+        }
+    }
+    ~CSendOrder()
+    {
+        if (m_pTracer != nullptr)
+        {
+            m_pTracer->filter().setTracingOn(false);
+            (void)receiversOf(CParams::ENUM_N);
+        }
+    }
+    bool isTracing() const { return m_pTracer != nullptr && m_pTracer->queue().isOpen(); }
+    // The receivers of the parameter's posts since the last call.
+    std::vector<uint32_t> receiversOf(CParams::Enum eId)
+    {
+        std::vector<uint32_t> au32;
+        CTraceMsg rec;
+        while (m_pTracer->queue().receiveNB(rec) >= 0)
+        {
+            if (rec.m_u32Cmd == CTraceMsg::CMD_TRACE && rec.m_u32Id == static_cast<uint32_t>(eId))
+                au32.push_back(rec.m_u32Target);
+            rec.freeTracingPayloadDataBuffer();
+        }
+        return au32;
+    }
+
+private:
+    CMsgTracing* m_pTracer;
+};
+
 TEST_F(CSaveDialogTest, WeatherDataGoWhereTheyAreRecorded)
 {
     CQueueReader explorer((ICommQSAccessoryExpl(), "qorQueueAccessoryExpl"));
@@ -560,10 +603,26 @@ TEST_F(CSaveDialogTest, WeatherDataGoWhereTheyAreRecorded)
         msg.freePayload();
     };
     // From the remote core: a copy to the accessory explorer, then the
-    // recording thread.
-    deliver(REMCORSOCK);
-    EXPECT_EQ(idsTo(explorer), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
-    EXPECT_EQ(idsTo(m_Recording), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
+    // recording thread, which owns the record from then on.
+    {
+        CSendOrder order;
+        ASSERT_TRUE(order.isTracing()) << "the program's message tracer or its queue is missing";
+        pData->ElapsedMs = 0x1234;
+        deliver(REMCORSOCK);
+        EXPECT_EQ(order.receiversOf(CParams::SLM_RECORDING_WEATHER_DATA),
+                  (std::vector<uint32_t>{ACCESSEXPL, REC}));
+    }
+    const std::vector<SSent> toExplorer = explorer.takeAll();
+    ASSERT_EQ(toExplorer.size(), 1u);
+    EXPECT_EQ(toExplorer[0].u32Id, static_cast<uint32_t>(CParams::SLM_RECORDING_WEATHER_DATA));
+    ASSERT_GE(toExplorer[0].au8Payload.size(), sizeof(*pData));
+    EXPECT_EQ(std::memcmp(toExplorer[0].au8Payload.data(), pData.get(), sizeof(*pData)), 0);
+    const std::vector<SSent> toRecording = m_Recording.takeAll();
+    ASSERT_EQ(toRecording.size(), 1u);
+    EXPECT_EQ(toRecording[0].u32Id, static_cast<uint32_t>(CParams::SLM_RECORDING_WEATHER_DATA));
+    ASSERT_GE(toRecording[0].au8Payload.size(), sizeof(*pData));
+    EXPECT_EQ(std::memcmp(toRecording[0].au8Payload.data(), pData.get(), sizeof(*pData)), 0);
+    pData->ElapsedMs = 0;
     // From the signal processing: to the remote service's core while files
     // are open, which its link asks of the service as a data request once
     // the service has announced itself.
@@ -617,6 +676,14 @@ TEST_F(CSaveDialogTest, WeatherDataGoWhereTheyAreRecorded)
     EXPECT_EQ(au32Core, std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
     EXPECT_EQ(idsTo(explorer), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
     EXPECT_EQ(idsTo(m_Recording), std::vector<uint32_t>{CParams::SLM_RECORDING_WEATHER_DATA});
+    // Once the files are closed the signal processing's records go nowhere.
+    RecordingManagerObj.closeFiles();
+    m_Recording.drain();
+    m_Links.clear();
+    deliver(DSP);
+    EXPECT_TRUE(m_Links.to(REMCORSOCK).empty());
+    EXPECT_TRUE(idsTo(explorer).empty());
+    EXPECT_TRUE(idsTo(m_Recording).empty());
     // The remote core's weather file messages go on to the recording thread.
     CStdMsg split(CParams::SLM_RECORDING_WEATHER_SPLIT, REMCORSOCK, 0u);
     ParamDispatchTabObj.handleParam(split, "test");
