@@ -9,6 +9,7 @@
 #include "TempRoot.h"
 #include "api/tests/ControlApiTestSupport.h"
 #include "configfile/ConfigFileHeader.h"
+#include "tests/ConfigDocReader.h"
 #include "tests/FakePeers.h"
 #include "tests/KoltRun.h"
 
@@ -219,27 +220,8 @@ TEST_F(CConfigEndToEnd, TheDocumentHoldsChangedSettingsOnlyAndReadsEverywhere)
     const std::optional<std::string> doc = m_Client.query("SYST:CONF:JSTREAM?");
     ASSERT_TRUE(doc.has_value());
 
-    // Python: valid JSON, the four top branches only, every float written
-    // with a fraction or an exponent; the leaves it holds, path by path.
-    const SPythonResult r = runPythonScript(R"(
-import json, subprocess, sys
-text = sys.argv[1]
-subprocess.run([sys.executable, '-m', 'json.tool'], input=text.encode(), check=True, capture_output=True)
-def raw_float(s):
-    assert '.' in s or 'e' in s or 'E' in s, s
-    return float(s)
-doc = json.loads(text, parse_float=raw_float)
-assert set(doc) <= {'system_settings', 'SLM', 'RT', 'SI'}, list(doc)
-def leaves(node, path):
-    for k, v in node.items():
-        if isinstance(v, dict):
-            yield from leaves(v, path + [k])
-        else:
-            yield '/'.join(path + [k]), v
-for p, v in sorted(leaves(doc, [])):
-    print(p, json.dumps(v))
-)",
-                                            {*doc});
+    // Python: the leaves it holds, path by path.
+    const SPythonResult r = readConfigDocument(*doc);
     ASSERT_EQ(r.iExitCode, 0) << r.strOutput << *doc;
     const auto pathOf = [](const SLeaf& l) {
         std::string str;
