@@ -7,6 +7,7 @@
 
 #include "CParams.h"
 #include "Payloads/StorageExplorer.h"
+#include "configuration/ConfigDoc.h"
 #include "parser/ParserCmdTypes.h"
 #include "threads/ThreadXID.h"
 
@@ -126,7 +127,8 @@ public:
     // The whole configuration: type 0 compact JSON, 1 pretty, 2 pretty in
     // Base64. 0 or 750. bFailed tells that some settings could not be read
     // and carry their failure marks.
-    static uint32_t getConfigDoc(std::string& strOut, uint32_t u32Type, EThreadXID eSender, bool* pbFailed = nullptr);
+    static uint32_t getConfigDoc(std::string& strOut, uint32_t u32Type, EThreadXID eSender, bool* pbFailed = nullptr,
+                                 CConfigDoc::EDefaults eDefaults = CConfigDoc::EDefaults::LEAVE_OUT);
     // Applies a JSON configuration between CONFIG_LOAD_START and
     // CONFIG_LOAD_FINISH; 0, 700 or an error number, its text in strError.
     static uint32_t doConfigurationSetup(const std::string& strText, EThreadXID eSender, std::string& strError,

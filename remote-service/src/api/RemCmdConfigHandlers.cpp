@@ -105,12 +105,13 @@ bool CRemCmdApiHandlers::isPlainConfigName(const char* pszName, std::size_t leng
     return strName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-uint32_t CRemCmdApiHandlers::getConfigDoc(std::string& strOut, uint32_t u32Type, EThreadXID eSender, bool* pbFailed)
+uint32_t CRemCmdApiHandlers::getConfigDoc(std::string& strOut, uint32_t u32Type, EThreadXID eSender, bool* pbFailed,
+                                          CConfigDoc::EDefaults eDefaults)
 {
     try
     {
         CConfigDoc doc(eSender);
-        strOut = doc.serializeConfigDoc(u32Type == 0 ? 0 : 1);
+        strOut = doc.serializeConfigDoc(u32Type == 0 ? 0 : 1, eDefaults);
         if (u32Type == 2)
             strOut = encodeBase64(strOut);
         if (pbFailed != nullptr)
@@ -174,7 +175,7 @@ uint32_t CRemCmdApiHandlers::doWriteConfiguration(const char* pszName, uint32_t 
         return u32Err;
     std::string strDoc;
     bool bFailed = false;
-    u32Err = getConfigDoc(strDoc, 1, eSender, &bFailed);
+    u32Err = getConfigDoc(strDoc, 1, eSender, &bFailed, CConfigDoc::EDefaults::ONLY_MARKED);
     if (u32Err != REMOTE_ERR_NONE)
         return u32Err;
     if (bFailed)

@@ -101,6 +101,19 @@ std::string keywordOf(const CDataTypeBase* pType, uint32_t u32Member)
     return pType->getConfigText(u32Member);
 }
 
+// Whether an answered 32-bit value (a float as its bits, an enumerated
+// value as its member) is the setting's default.
+bool isDefaultWord(CParams::Enum eParam, uint32_t u32Value)
+{
+    return CDefaultValue::getPtr(eParam) != nullptr && u32Value == CDefaultValue::get(eParam);
+}
+
+bool isDefaultText(CParams::Enum eParam, const std::string& strText)
+{
+    const auto* pszDefault = static_cast<const char*>(CDefaultValue::getPtr(eParam));
+    return pszDefault != nullptr && strText == std::string(pszDefault, strnlen(pszDefault, MAX_TEXT_LENGTH));
+}
+
 // Characters of the excerpt that would break the message's line.
 std::string escapeControls(const std::string& strText)
 {
@@ -277,10 +290,11 @@ uint32_t CConfigDoc::transferToMfCoreText(CParams::Enum eParam, const char* pszT
 // ---- writing ---------------------------------------------------------------
 
 template <class TWriter>
-void CConfigDoc::writeValues(TWriter& writer)
+void CConfigDoc::writeValues(TWriter& writer, EDefaults eDefaults)
 {
     m_bQueryFailed = false;
-    writeTree(writer, [this, &writer](const CConfigTreeLeaf& leaf) {
+    const bool bCompare = eDefaults == EDefaults::LEAVE_OUT;
+    writeTree(writer, [this, &writer, bCompare](const CConfigTreeLeaf& leaf) {
         const CParams::Enum eParam = leaf.getParam();
         const CConfigTreeLeaf::EElemDataType eKind = leaf.getDataType();
         bool bIsDefault = false;
@@ -289,7 +303,7 @@ void CConfigDoc::writeValues(TWriter& writer)
             case CConfigTreeLeaf::DT_SINT32: {
                 int32_t i32 = 0;
                 const uint32_t u32Result = queryParamDataSInt(eParam, i32, bIsDefault);
-                if (u32Result == 0 && bIsDefault)
+                if (u32Result == 0 && (bIsDefault || (bCompare && isDefaultWord(eParam, static_cast<uint32_t>(i32)))))
                     return;
                 m_bQueryFailed |= u32Result != 0;
                 writer.String(leaf.getName());
@@ -299,7 +313,7 @@ void CConfigDoc::writeValues(TWriter& writer)
             case CConfigTreeLeaf::DT_UINT32: {
                 uint32_t u32 = 0;
                 const uint32_t u32Result = queryParamDataUInt(eParam, u32, bIsDefault);
-                if (u32Result == 0 && bIsDefault)
+                if (u32Result == 0 && (bIsDefault || (bCompare && isDefaultWord(eParam, u32))))
                     return;
                 m_bQueryFailed |= u32Result != 0;
                 writer.String(leaf.getName());
@@ -309,7 +323,9 @@ void CConfigDoc::writeValues(TWriter& writer)
             case CConfigTreeLeaf::DT_FLOAT32: {
                 float f32 = 0.0f;
                 uint32_t u32Result = queryParamDataFloat(eParam, f32, bIsDefault);
-                if (u32Result == 0 && bIsDefault)
+                uint32_t u32Bits = 0;
+                std::memcpy(&u32Bits, &f32, sizeof(u32Bits));
+                if (u32Result == 0 && (bIsDefault || (bCompare && isDefaultWord(eParam, u32Bits))))
                     return;
                 // JSON has no NaN or infinity: a document holding one could
                 // not be read back by anybody.
@@ -328,10 +344,13 @@ void CConfigDoc::writeValues(TWriter& writer)
             case CConfigTreeLeaf::DT_ENUM:
             case CConfigTreeLeaf::DT_TEXT: {
                 std::string strValue;
-                const uint32_t u32Result = eKind == CConfigTreeLeaf::DT_TEXT
-                                               ? queryParamDataText(eParam, strValue, bIsDefault)
-                                               : queryParamDataEnum(eParam, strValue, bIsDefault);
-                if (u32Result == 0 && bIsDefault)
+                const bool bText = eKind == CConfigTreeLeaf::DT_TEXT;
+                const uint32_t u32Result = bText ? queryParamDataText(eParam, strValue, bIsDefault)
+                                                 : queryParamDataEnum(eParam, strValue, bIsDefault);
+                // The member itself, not its keyword: members may share one.
+                const bool bAtDefault = bText ? isDefaultText(eParam, strValue)
+                                              : isDefaultWord(eParam, configSockets()->getMfCoreCfgCtrlUInt32Response());
+                if (u32Result == 0 && (bIsDefault || (bCompare && bAtDefault)))
                     return;
                 m_bQueryFailed |= u32Result != 0;
                 writer.String(leaf.getName());
@@ -344,18 +363,18 @@ void CConfigDoc::writeValues(TWriter& writer)
     });
 }
 
-std::string CConfigDoc::serializeConfigDoc(uint32_t u32Type)
+std::string CConfigDoc::serializeConfigDoc(uint32_t u32Type, EDefaults eDefaults)
 {
     rapidjson::StringBuffer buffer;
     if (u32Type == 1)
     {
         rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
-        writeValues(writer);
+        writeValues(writer, eDefaults);
     }
     else
     {
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        writeValues(writer);
+        writeValues(writer, eDefaults);
     }
     return buffer.GetString();
 }

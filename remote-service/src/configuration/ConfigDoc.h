@@ -48,11 +48,26 @@ class CConfigDoc
 public:
     explicit CConfigDoc(EThreadXID eSender) : m_eSender(eSender) {}
 
-    // Type 1 pretty (four blanks), any other compact. Only settings that
-    // differ from their defaults are written; a leaf whose query failed is
-    // written with its failure mark ("!failure!", -999.0, 4294967295,
-    // -2147483648), and hasQueryFailures() tells that this happened.
-    std::string serializeConfigDoc(uint32_t u32Type);
+    // Which settings the value document leaves out. ZelNonTA answers a
+    // setting with its current value and gives the default marker only for
+    // one that holds no value.
+    enum class EDefaults
+    {
+        // Every setting at its default: the answer is compared with the
+        // default both programs carry, so that the document holds only the
+        // settings that differ from it.
+        LEAVE_OUT,
+        // Only the settings answered with the marker: a backup keeps every
+        // value, the defaults that a backup export substitutes included,
+        // since loading it back resets only some settings first.
+        ONLY_MARKED,
+    };
+
+    // Type 1 pretty (four blanks), any other compact. A leaf whose query
+    // failed is written with its failure mark ("!failure!", -999.0,
+    // 4294967295, -2147483648), and hasQueryFailures() tells that this
+    // happened.
+    std::string serializeConfigDoc(uint32_t u32Type, EDefaults eDefaults = EDefaults::LEAVE_OUT);
     bool hasQueryFailures() const { return m_bQueryFailed; }
     // The allowed values of every leaf; pretty.
     std::string serializeConfigDocumentationDoc();
@@ -98,7 +113,7 @@ private:
     uint32_t applyBranch(const CConfigTreeBranch& branch, const rapidjson::Value& value);
     uint32_t applyLeaf(const CConfigTreeLeaf& leaf, const rapidjson::Value& value);
     template <class TWriter>
-    void writeValues(TWriter& writer);
+    void writeValues(TWriter& writer, EDefaults eDefaults);
 
     EThreadXID m_eSender;
     rapidjson::Document m_Doc;

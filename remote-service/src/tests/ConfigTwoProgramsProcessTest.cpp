@@ -1,6 +1,7 @@
 // A whole configuration carried from one instrument to another, both as real
 // programs: ZelNonTA and Kolt under root A answer SYST:CONF:JSTREAM? with a
-// document; ZelNonTA and Kolt under root B, one setting of theirs changed,
+// document that holds the one setting changed there and none at its
+// default; ZelNonTA and Kolt under root B, that setting changed otherwise,
 // refuse it while B measures (the measurement program's "measurement is
 // running", nothing applied, the measurement runs on) and take it once the
 // measurement is stopped, after which B answers the same document. The
@@ -9,12 +10,14 @@
 
 #include "CParams.h"
 #include "ConfigTree/ConfigTree.h"
+#include "DefaultValue.h"
 #include "ParamDataTypes.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"
 #include "TempRoot.h"
 #include "ValueSets/PowerSensorNetwork.h"
+#include "tests/ConfigDocReader.h"
 #include "tests/KoltRun.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +50,8 @@ constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup
 
 // The first enumerated leaf of the configuration tree whose parameter
 // travels by wire id, with the branches above it, and the keywords of two
-// members that are not its default (a document holds changed settings only).
+// members that are not its default (a document holds changed settings only)
+// and name no other member before them.
 struct SLeaf
 {
     std::vector<std::string> path;
@@ -79,9 +83,16 @@ bool findEnumLeaf(const Qor_Engine::CConfigTreeBranch& branch, std::vector<std::
             Qor_Engine::CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[l->getParam()]);
         if (l->getDataType() != CConfigTreeLeaf::DT_ENUM || CParams::m_u32IdTable[l->getParam()] == CParams::NO_ID)
             continue;
+        const unsigned uDefault = Qor_Engine::CDefaultValue::get(l->getParam());
+        const auto firstWith = [pType](const char* pszKeyword) {
+            unsigned m = 0;
+            while (std::string(pType->getConfigText(m)) != pszKeyword)
+                ++m;
+            return m;
+        };
         std::vector<std::string> keywords;
         for (unsigned m = 0; m < pType->getNumOfMembers() && keywords.size() < 2; ++m)
-            if (m != pType->getDefaultValue() && *pType->getConfigText(m) != '\0')
+            if (m != uDefault && *pType->getConfigText(m) != '\0' && firstWith(pType->getConfigText(m)) == m)
                 keywords.emplace_back(pType->getConfigText(m));
         if (keywords.size() == 2 && keywords[0] != keywords[1])
         {
@@ -90,6 +101,15 @@ bool findEnumLeaf(const Qor_Engine::CConfigTreeBranch& branch, std::vector<std::
         }
     }
     return false;
+}
+
+// The document's settings as Python lists them: the leaf alone.
+std::vector<std::string> onlySetting(const SLeaf& leaf, const std::string& strKeyword)
+{
+    std::string str;
+    for (const std::string& p : leaf.path)
+        str += p + "/";
+    return {str + leaf.strName + " \"" + strKeyword + "\""};
 }
 
 // {"a":{"b":{"leaf":"keyword"}}}
@@ -268,7 +288,10 @@ TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTh
         const std::optional<std::string> doc = a.document();
         ASSERT_TRUE(doc.has_value()) << a.logs();
         strDocA = *doc;
-        EXPECT_NE(strDocA.find("\"" + leaf.strKeywordA + "\""), std::string::npos) << strDocA;
+        // Every other setting of a fresh instrument is at its default.
+        const zeltest::SPythonResult r = zeltest::readConfigDocument(strDocA);
+        ASSERT_EQ(r.iExitCode, 0) << r.strOutput << strDocA;
+        EXPECT_EQ(zeltest::splitLines(r.strOutput), onlySetting(leaf, leaf.strKeywordA)) << strDocA;
         EXPECT_TRUE(a.end()) << a.logs();
     }
 
@@ -279,7 +302,9 @@ TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTh
     ASSERT_EQ(b.load(docWith(leaf, leaf.strKeywordB)), "0") << b.logs();
     const std::optional<std::string> docB = b.document();
     ASSERT_TRUE(docB.has_value());
-    ASSERT_NE(*docB, strDocA);
+    const zeltest::SPythonResult r = zeltest::readConfigDocument(*docB);
+    ASSERT_EQ(r.iExitCode, 0) << r.strOutput << *docB;
+    EXPECT_EQ(zeltest::splitLines(r.strOutput), onlySetting(leaf, leaf.strKeywordB)) << *docB;
 
     // Measuring, B refuses the whole document: the finish answers
     // "measurement is running" and drops what was set.

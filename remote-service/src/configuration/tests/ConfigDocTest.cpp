@@ -4,6 +4,7 @@
 #include "configuration/ConfigDoc.h"
 
 #include "DataTypeBase.h"
+#include "DefaultValue.h"
 #include "KoltThreadIds.h"
 #include "ParamDataTypes.h"
 #include "links/AnswerSyncs.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -282,6 +284,83 @@ TEST_F(ConfigDocTest, TheValueDocumentHoldsOnlyChangedSettingsAndLoadsBackToThem
     EXPECT_EQ(applied[e.eParam].u32, 1u);
     EXPECT_EQ(applied[t.eParam].strText, "Site \"7\"");
     EXPECT_EQ(applied[s.eParam].u32, static_cast<uint32_t>(-12));
+}
+
+// The leaves of a document, as "path/leaf" keys.
+std::set<std::string> leafKeys(const rapidjson::Value& node, const std::string& strPath = "")
+{
+    std::set<std::string> keys;
+    for (auto it = node.MemberBegin(); it != node.MemberEnd(); ++it)
+    {
+        const std::string strKey = strPath + it->name.GetString();
+        if (it->value.IsObject())
+            keys.merge(leafKeys(it->value, strKey + "/"));
+        else
+            keys.insert(strKey);
+    }
+    return keys;
+}
+
+std::string keyOf(const SLeaf& l)
+{
+    std::string str;
+    for (const std::string& p : l.path)
+        str += p + "/";
+    return str + l.name;
+}
+
+TEST_F(ConfigDocTest, ASettingAnsweredWithItsDefaultValueIsLeftOutButABackupKeepsIt)
+{
+    // ZelNonTA answers a setting at its default with the value itself, not
+    // with the default marker: every kind once, one leaf of a kind with a
+    // value of its own.
+    struct SCase
+    {
+        SLeaf leaf;
+        CFakeConfigPeer::SValue answer;
+    };
+    std::vector<SCase> cases;
+    for (const CConfigTreeLeaf::EElemDataType eKind :
+         {CConfigTreeLeaf::DT_SINT32, CConfigTreeLeaf::DT_UINT32, CConfigTreeLeaf::DT_FLOAT32,
+          CConfigTreeLeaf::DT_ENUM, CConfigTreeLeaf::DT_SLM_WIDEBAND_SIGNAL,
+          CConfigTreeLeaf::DT_SLM_SPECTRUM_SIGNAL, CConfigTreeLeaf::DT_TEXT})
+    {
+        const SLeaf l = firstOfKind(eKind);
+        CFakeConfigPeer::SValue v{CDefaultValue::get(l.eParam), "", false};
+        if (eKind == CConfigTreeLeaf::DT_TEXT)
+            v.strText = static_cast<const char*>(CDefaultValue::getPtr(l.eParam));
+        else if (eKind != CConfigTreeLeaf::DT_SINT32 && eKind != CConfigTreeLeaf::DT_UINT32 &&
+                 eKind != CConfigTreeLeaf::DT_FLOAT32)
+            v.strText = CParamDataTypes::getpDataTypeObj(CParams::m_eDataTypeTable[l.eParam])->getConfigText(v.u32);
+        cases.push_back({l, v});
+    }
+    const SLeaf changed = firstOfKind(CConfigTreeLeaf::DT_UINT32);
+    const std::string strText = static_cast<const char*>(CDefaultValue::getPtr(cases.back().leaf.eParam));
+    ASSERT_FALSE(strText.empty()) << "a text leaf with an empty default shows nothing here";
+    for (const SCase& c : cases)
+        peer.values[c.leaf.eParam] = c.answer;
+    // The changed one: its default plus one, whatever that default is.
+    peer.values[changed.eParam] = {CDefaultValue::get(changed.eParam) + 1, "", false};
+    // A setting without a value: the marker leaves it out of both.
+    const SLeaf marked = allLeaves().back();
+    ASSERT_NE(marked.eParam, changed.eParam);
+    peer.values[marked.eParam] = {0x7FFFFFFF, "!undef_value!", true};
+
+    rapidjson::Document changedOnly;
+    ASSERT_FALSE(changedOnly.Parse(CConfigDoc(KOLTREMOTE).serializeConfigDoc(0).c_str()).HasParseError());
+    EXPECT_EQ(leafKeys(changedOnly), std::set<std::string>{keyOf(changed)});
+
+    rapidjson::Document backup;
+    const std::string strBackup =
+        CConfigDoc(KOLTREMOTE).serializeConfigDoc(1, CConfigDoc::EDefaults::ONLY_MARKED);
+    ASSERT_FALSE(backup.Parse(strBackup.c_str()).HasParseError());
+    const std::set<std::string> backupKeys = leafKeys(backup);
+    for (const SCase& c : cases)
+        EXPECT_EQ(backupKeys.count(keyOf(c.leaf)), 1u) << keyOf(c.leaf) << "\n" << strBackup;
+    EXPECT_EQ(backupKeys.count(keyOf(changed)), 1u);
+    EXPECT_EQ(backupKeys.count(keyOf(marked)), 0u);
+    EXPECT_NE(strBackup.find("\"" + cases.back().leaf.name + "\": \"" + strText + "\""), std::string::npos)
+        << strBackup;
 }
 
 TEST_F(ConfigDocTest, AFailedQueryIsWrittenWithItsMark)

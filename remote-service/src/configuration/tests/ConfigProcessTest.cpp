@@ -3,11 +3,13 @@
 // configuration pairs and a fake PavoCore on the configuration-setup pair.
 // The documents and files are judged by Python's json module and jq.
 
+#include "DefaultValue.h"
 #include "LogCapture.h"
 #include "PythonOracle.h"
 #include "TempRoot.h"
 #include "api/tests/ControlApiTestSupport.h"
 #include "configfile/ConfigFileHeader.h"
+#include "tests/ConfigDocReader.h"
 #include "tests/FakePeers.h"
 #include "tests/KoltRun.h"
 
@@ -218,27 +220,8 @@ TEST_F(CConfigEndToEnd, TheDocumentHoldsChangedSettingsOnlyAndReadsEverywhere)
     const std::optional<std::string> doc = m_Client.query("SYST:CONF:JSTREAM?");
     ASSERT_TRUE(doc.has_value());
 
-    // Python: valid JSON, the four top branches only, every float written
-    // with a fraction or an exponent; the leaves it holds, path by path.
-    const SPythonResult r = runPythonScript(R"(
-import json, subprocess, sys
-text = sys.argv[1]
-subprocess.run([sys.executable, '-m', 'json.tool'], input=text.encode(), check=True, capture_output=True)
-def raw_float(s):
-    assert '.' in s or 'e' in s or 'E' in s, s
-    return float(s)
-doc = json.loads(text, parse_float=raw_float)
-assert set(doc) <= {'system_settings', 'SLM', 'RT', 'SI'}, list(doc)
-def leaves(node, path):
-    for k, v in node.items():
-        if isinstance(v, dict):
-            yield from leaves(v, path + [k])
-        else:
-            yield '/'.join(path + [k]), v
-for p, v in sorted(leaves(doc, [])):
-    print(p, json.dumps(v))
-)",
-                                            {*doc});
+    // Python: the leaves it holds, path by path.
+    const SPythonResult r = readConfigDocument(*doc);
     ASSERT_EQ(r.iExitCode, 0) << r.strOutput << *doc;
     const auto pathOf = [](const SLeaf& l) {
         std::string str;
@@ -308,6 +291,15 @@ TEST_F(CConfigEndToEnd, BackupsForTheSystemService)
 {
     const SLeaf u = leafOf(K::DT_UINT32);
     m_Mf.setSetting(u.eParam, le32(42));
+    // Answered with its default value, as ZelNonTA answers a setting at its
+    // default: left out of the control API's document, kept in a backup.
+    const SLeaf d = leafOf(K::DT_UINT32, 1);
+    const uint32_t u32Default = CDefaultValue::get(d.eParam);
+    m_Mf.setSetting(d.eParam, le32(u32Default));
+    const std::optional<std::string> doc = m_Client.query("SYST:CONF:JSTREAM?");
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_NE(doc->find("\"" + u.strName + "\":42"), std::string::npos) << *doc;
+    EXPECT_EQ(doc->find("\"" + d.strName + "\":"), std::string::npos) << *doc;
     ASSERT_TRUE(m_Pavo.send(P::EXPLORER_CONFIG_BACKUP_SAVE, text116("bk1")));
     const std::optional<Bytes> answer = m_Pavo.received(0, 60s);
     ASSERT_TRUE(answer.has_value()) << m_pKolt->log();
@@ -329,6 +321,8 @@ print(json.dumps(json.loads(config), sort_keys=True))
                                             {file.string()});
     ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
     EXPECT_NE(r.strOutput.find("\"" + u.strName + "\": 42"), std::string::npos) << r.strOutput;
+    EXPECT_NE(r.strOutput.find("\"" + d.strName + "\": " + std::to_string(u32Default)), std::string::npos)
+        << r.strOutput;
 
     // A setting that cannot be read: the backup fails, the file stays.
     const std::string strBefore = readFile(file);
