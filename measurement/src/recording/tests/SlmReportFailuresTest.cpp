@@ -535,6 +535,38 @@ TEST_F(CSlmReportFailuresTest, TheSetupChoosesWhatTheReportLeaves)
         CRecWorkFolderLogFile::deleteFile();
     }
 }
+// A report that continues the files of its measurement, a resumed series,
+// writes its reports and its series file again under their names; without
+// that request every report takes new names beside the old ones.
+TEST_F(CSlmReportFailuresTest, AReportThatContinuesItsFilesWritesThemUnderTheirNames)
+{
+    learnNames();
+    addSeriesRows();
+    CRecordingSlmSetup::SData& setup = m_pResult->Setup;
+    setup.PathSetup.SeriesStarted = 1;
+    setup.ReportStatus = 4;
+    // Each report names itself in the comment of its rows.
+    const auto report = [&](const char* pszComment) {
+        std::snprintf(setup.GeneralSetup.ReportComment, sizeof(setup.GeneralSetup.ReportComment), "%s", pszComment);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+    };
+    report("first");
+    const std::set<std::string> first = filesIn(m_Folder);
+    EXPECT_EQ(first, (std::set<std::string>{m_strWideband, m_strSpectrum, m_Folder.filename().string() + ".zelms"}));
+    setup.PathSetup.Resumed = 1;
+    report("second");
+    EXPECT_EQ(filesIn(m_Folder), first);
+    const std::string strReport = readFileBytes(m_Folder / m_strWideband);
+    EXPECT_NE(strReport.find("\tsecond "), std::string::npos) << "the new report";
+    EXPECT_EQ(strReport.find("\tfirst "), std::string::npos) << "in place of the old one";
+    EXPECT_EQ(verify(m_strWideband), "OK\n");
+    setup.PathSetup.Resumed = 0;
+    report("third");
+    EXPECT_EQ(filesIn(m_Folder).size(), 2 * first.size()) << testing::PrintToString(filesIn(m_Folder));
+    CRecWorkFolderLogFile::deleteFile();
+}
 TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCaptureBlockWithSwitchZero)
 {
     learnNames();
