@@ -11,6 +11,8 @@
 #include "DataBase/ParamDbInterface.h"
 #include "FileSizeLimit.h"
 #include "RuntimeEnv.h"
+#include "ValueSets/AcousticsSets.h"
+#include "ValueSets/MeasFunction.h"
 #include "recording/RecordingPath.h"
 #include "recording/SlmReporting.h"
 #include "recording/tests/ChecksumVerifier.h"
@@ -565,6 +567,42 @@ TEST_F(CSlmReportFailuresTest, AReportThatContinuesItsFilesWritesThemUnderTheirN
     setup.PathSetup.Resumed = 0;
     report("third");
     EXPECT_EQ(filesIn(m_Folder).size(), 2 * first.size()) << testing::PrintToString(filesIn(m_Folder));
+    CRecWorkFolderLogFile::deleteFile();
+}
+// A level-meter series of a sound-insulation measurement keeps its rows in
+// the core's tables of its base measurement: the series file that its report
+// end writes holds those, under the level meter's series names.
+TEST_F(CSlmReportFailuresTest, ASoundInsulationSeriesFileHoldsItsBaseMeasurementsRows)
+{
+    addSeriesRows();
+    for (const char* pszTable : {"SiL2_3Header", "SiL2_3Data", "SiL2_2Data"})
+    {
+        const std::string strRecord = std::string(pszTable) + " record";
+        CDataBlobModel(pszTable).Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                           static_cast<int>(strRecord.size()));
+    }
+    CRecordingPathSetup::SData& path = m_pResult->Setup.PathSetup;
+    path.MeasFunction = CMeasFunction::SOUND_INSULATION;
+    path.SiBaseMeasurement = CSiBaseMeasurement::L2_3;
+    path.SeriesStarted = 1;
+    m_pResult->Setup.ReportStatus = 4;
+    ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+    ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+    EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+    std::vector<fs::path> series;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Root / kStreamMount))
+        if (entry.path().extension() == ".zelms")
+            series.push_back(entry.path());
+    ASSERT_EQ(series.size(), 1u);
+    const auto select = [](const fs::path& db, const std::string& strSql) {
+        return runCommand("sqlite3 " + shellQuoted(db.string()) + " " + shellQuoted(strSql));
+    };
+    EXPECT_EQ(select(series[0], "select name from sqlite_master where type='table' order by rowid"),
+              "core_settings\nSlmSeriesHeader\nSlmSeriesData\n");
+    const fs::path core = m_Root / CResultDbTable::CORE_DATABASE;
+    EXPECT_EQ(select(series[0], "select * from SlmSeriesHeader"), select(core, "select * from SiL2_3Header"));
+    EXPECT_EQ(select(series[0], "select * from SlmSeriesData"), select(core, "select * from SiL2_3Data"));
+    EXPECT_NE(select(series[0], "select * from SlmSeriesData"), select(core, "select * from SlmSeriesData"));
     CRecWorkFolderLogFile::deleteFile();
 }
 TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCaptureBlockWithSwitchZero)
