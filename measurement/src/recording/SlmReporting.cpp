@@ -1,11 +1,10 @@
 #include "recording/SlmReporting.h"
 
-#include "Core/Recording/ResultFileTableNames.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ZelLog.h"
 #include "recording/RecordingPath.h"
+#include "recording/ResultFileTriggers.h"
 #include "recording/ThrdRecording.h"
-#include "recording/ZelFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -31,16 +30,14 @@ constexpr const char* MOUNT_NAME = "Reporting";
 
 bool CSlmReporting::writeSlmZelFile(const CRecordingPathSetup::SData& path)
 {
-    CZelFile file(TbnZelFileSlm, 0);
-    return file.writeTables(path, path.MeasFunction == CMeasFunction::SOUND_INSULATION ? TbnZelFileSiSlm : TbnZelFileSlm);
+    return Qor_Engine::writeSlmZelFile(path);
 }
 
+// A series that goes on replaces its file, and a sound-insulation series
+// copies the tables of its base measurement: the shared trigger knows both.
 bool CSlmReporting::writeSlmZelMsFile(const CRecordingPathSetup::SData& path)
 {
-    // The path setup of this program carries no overwrite request: the
-    // series file takes a new name like every other.
-    CZelMsFile file(TbnZelmsFileSlm, 0);
-    return file.writeTables(path, TbnZelmsFileSlm);
+    return Qor_Engine::writeSlmZelMsFile(path);
 }
 
 void CSlmReporting::setLastError(const CFileCtrlBase& file)
@@ -159,7 +156,9 @@ int CSlmReporting::onReportingMsg(const CStdMsg& msg)
     const EThreadXID eSender = msg.getSource();
     if (!m_Session.isActive())
     {
-        unsigned flags = 0;
+        // A report that continues existing files writes them again under
+        // their names.
+        unsigned flags = getOvwrtFlag(setup.PathSetup, 0);
         if (setup.PathSetup.SiBaseMeasurement != CSiBaseMeasurement::OFF &&
             setup.PathSetup.MeasSeriesPos == CRecordingPathSetup::NONE)
             flags = CFileCtrlBase::FLAG_OVERWRITE;

@@ -3,6 +3,7 @@
 // files left are closed with verifying checksum sections; what the report
 // takes from the recording thread, and which files its setup leaves.
 
+#include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultDbTable.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"
 #include "Core/ParamMemory/ParamData.h"
@@ -10,12 +11,16 @@
 #include "DataBase/ParamDbInterface.h"
 #include "FileSizeLimit.h"
 #include "RuntimeEnv.h"
+#include "ValueSets/AcousticsSets.h"
+#include "ValueSets/MeasFunction.h"
 #include "recording/RecordingPath.h"
 #include "recording/SlmReporting.h"
 #include "recording/tests/ChecksumVerifier.h"
 #include "recording/tests/NMStreamTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <unistd.h>
 
@@ -70,6 +75,7 @@ protected:
         s.SpectrumVisualize[0] = CSlmSpectrumFwtwVisualize::A_FAST;
         s.GeneralSetup.ReportIndex = 1;
         m_pResult->WbData.Levels[0] = 70.0f;
+        m_pResult->WbData.ElapsedMs = 60000;
         m_pResult->SpectrumData.ElapsedMs = 60000;
     }
     ~CSlmReportFailuresTest() override { unlockFolder(); }
@@ -133,6 +139,60 @@ protected:
         RecordingLastErrorPathname().clear();
         m_Log.clear();
     }
+    // The series tables the core keeps, for the series result file.
+    static void addSeriesRows()
+    {
+        for (const char* pszTable : {"SlmSeriesHeader", "SlmSeriesData"})
+        {
+            const std::string strRecord = std::string(pszTable) + " record";
+            CDataBlobModel(pszTable).Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                               static_cast<int>(strRecord.size()));
+        }
+    }
+    // Every entry of a folder, hidden ones too.
+    static std::set<std::string> filesIn(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    // The final name of the binary report, learnt in the same way.
+    void learnStreamName()
+    {
+        uint32_t& u32Format = m_pResult->Setup.PathSetup.LogFileFormat;
+        const uint32_t u32Was = u32Format;
+        u32Format = 1;
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        m_strStream = m_Stream.fileName();
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+        u32Format = u32Was;
+        fs::remove_all(m_Folder);
+        m_Log.clear();
+    }
+    // A voice note of the report's measurement, as the voice microphone
+    // leaves it in the temporary folder; its file there.
+    fs::path recordVoiceNote()
+    {
+        auto pNote = std::make_unique<CRecordingAudioSetup::SData>();
+        pNote->WaveType = CRecordingWaveType::VOICE_MIC;
+        pNote->HwSetup = m_pResult->Setup.HwSetup;
+        pNote->HwSetup.Sensitivity.Value = 20.0f;
+        pNote->GeneralSetup = m_pResult->Setup.GeneralSetup;
+        pNote->PathSetup = m_pResult->Setup.PathSetup;
+        pNote->AudioFormat = CRecordingAudioFormat::FLOAT_32BIT;
+        pNote->SampleRate = CRecordingAudioSampleRate::KHZ_96;
+        EXPECT_TRUE(m_Wave.openFile(*pNote, true, false));
+        std::vector<float> af32(960);
+        for (std::size_t i = 0; i < af32.size(); ++i)
+            af32[i] = 0.1f * static_cast<float>(i % 48) / 48.0f;
+        for (uint64_t u64Sample = 0; u64Sample < 9600; u64Sample += af32.size())
+            EXPECT_TRUE(m_Wave.writeChannelData(af32.data(), static_cast<unsigned>(af32.size()), u64Sample));
+        const fs::path note = m_Root / m_Wave.finalPathname();
+        m_Wave.closeFile();
+        return note;
+    }
     void unlockFolder()
     {
         std::error_code ec;
@@ -165,15 +225,17 @@ protected:
     std::unique_ptr<CSlmResult::SData> m_pResult = std::make_unique<CSlmResult::SData>();
     const std::string m_strSettings = writeSettings();
     fs::path m_Folder;
-    std::string m_strWideband, m_strSpectrum;
+    std::string m_strWideband, m_strSpectrum, m_strStream;
 };
 
 TEST_F(CSlmReportFailuresTest, AnOpenFailureIsAnsweredOneOrTwoAndNamesTheFile)
 {
     learnNames();
+    learnStreamName();
     struct SCase
     {
         const char* pszName;
+        uint32_t u32Format;
         std::function<void()> arrange;
         uint32_t u32Error;
         // The end of the last-error pathname: what failed.
@@ -181,36 +243,48 @@ TEST_F(CSlmReportFailuresTest, AnOpenFailureIsAnsweredOneOrTwoAndNamesTheFile)
     };
     const std::vector<SCase> cases = {
         // A file stands where the measurement folder should be.
-        {"no folder possible", [&] { std::ofstream(m_Folder) << "not a folder"; }, 2, m_strWideband},
+        {"no folder possible", 0, [&] { std::ofstream(m_Folder) << "not a folder"; }, 2, m_strWideband},
         // The broadband report opens, the spectrum report's place is taken
         // by a folder.
-        {"spectrum report blocked",
+        {"spectrum report blocked", 0,
          [&] {
              fs::create_directories(m_Folder / ("." + m_strSpectrum));
          },
          2, m_strSpectrum},
         // A folder the process may not write; root may write anyway.
-        {"folder not writable",
+        {"folder not writable", 0,
          [&] {
              fs::create_directories(m_Folder);
              fs::permissions(m_Folder, fs::perms::owner_read | fs::perms::owner_exec);
          },
          1, m_strWideband},
+        // The binary report opens first: when it cannot, no text report
+        // is tried.
+        {"text and binary, binary report blocked", 2,
+         [&] { fs::create_directories(m_Folder / ("." + m_strStream)); }, 2, m_strStream},
     };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.pszName);
         unlockFolder();
         fs::remove_all(m_Folder);
+        m_Log.clear();
         if (c.u32Error == 1 && ::geteuid() == 0)
             continue;  // permissions do not hold root back
         c.arrange();
+        m_pResult->Setup.PathSetup.LogFileFormat = c.u32Format;
         EXPECT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, DSP), -1);
         EXPECT_EQ(replies(m_Dsp), (Replies{{0, c.u32Error}})) << "to the sender";
         EXPECT_TRUE(replies(m_Core).empty());
         EXPECT_FALSE(m_Reporting.session().isActive()) << "the next message tries again";
         EXPECT_TRUE(lastError().ends_with(c.strFailing)) << lastError();
         expectClosedWithChecksums();
+        if (c.u32Format != 0)
+        {
+            EXPECT_FALSE(m_Stream.isOpen());
+            EXPECT_EQ(m_Log.count(INFO, "Open Report Text Files"), 0u);
+            EXPECT_FALSE(fs::exists(m_Folder / m_strWideband));
+        }
     }
 }
 
@@ -354,36 +428,182 @@ TEST_F(CSlmReportFailuresTest, AReportHoldsTheTargetAndTheMediumUntilItsEnd)
     EXPECT_FALSE(m_Reporting.session().isActive());
     EXPECT_FALSE(m_Reporting.widebandReport().isOpen());
 }
-TEST_F(CSlmReportFailuresTest, TheSpectrumModeAndTheSeriesChooseWhatTheReportLeaves)
+// The setup chooses what a report leaves in its measurement folder: the
+// log-file format the text reports and the stream file (the stream file
+// opened first), the spectrum mode the spectrum report, the end status the
+// result file, the series flag whether the work-folder log stays; a voice
+// note recorded before the end is moved in beside them.
+TEST_F(CSlmReportFailuresTest, TheSetupChoosesWhatTheReportLeaves)
 {
     learnNames();
+    learnStreamName();
+    addSeriesRows();
     const fs::path workFolderLog = RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname);
+    const std::string strMeasurement = m_Folder.filename().string();
+    const std::string strSingle = strMeasurement + ".zel", strSeries = strMeasurement + ".zelms";
+    const std::string strSingleTables = "core_settings\nSlmData\n";
+    const std::string strSeriesTables = "core_settings\nSlmSeriesHeader\nSlmSeriesData\n";
+    const char* pszBinary = "Open Report Binary File";
+    const char* pszText = "Open Report Text Files";
     struct SCase
     {
         const char* pszName;
+        uint32_t u32Format;  // 0 text, 1 binary, 2 both
         uint32_t u32SpectrumMode;
         uint8_t u8SeriesStarted;
-        bool bSpectrumReport;
+        uint32_t u32EndStatus;
+        bool bVoiceNote;
+        std::set<std::string> files;  // the folder's files after the end, the voice note aside
+        std::string strTables;        // of the result file, as sqlite3 lists them
+        std::vector<std::string> opened;
         bool bWorkFolderLogKept;
     };
-    for (const SCase& c : {SCase{"spectrum off", CRecordingSpectrum::NO, 0, false, false},
-                           SCase{"spectrum on, in a series", CRecordingSpectrum::LEQ, 1, true, true}})
+    const std::vector<SCase> cases = {
+        {"text, spectrum off", 0, CRecordingSpectrum::NO, 0, 0, false, {m_strWideband, strSingle}, strSingleTables,
+         {pszText}, false},
+        {"text with spectrum, a series that ends", 0, CRecordingSpectrum::LEQ, 1, 4, true,
+         {m_strWideband, m_strSpectrum, strSeries}, strSeriesTables, {pszText}, true},
+        {"binary only, spectrum on", 1, CRecordingSpectrum::LEQ, 0, 0, true, {m_strStream, strSingle},
+         strSingleTables, {pszBinary}, false},
+        {"text and binary", 2, CRecordingSpectrum::LEQ, 0, 0, false,
+         {m_strStream, m_strWideband, m_strSpectrum, strSingle}, strSingleTables, {pszBinary, pszText}, false},
+        {"text and binary, spectrum off, a series that ends", 2, CRecordingSpectrum::NO, 1, 4, true,
+         {m_strStream, m_strWideband, strSeries}, strSeriesTables, {pszBinary, pszText}, true},
+    };
+    for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.pszName);
         fs::remove_all(m_Folder);
-        m_pResult->Setup.RecordingSpectra = c.u32SpectrumMode;
-        m_pResult->Setup.PathSetup.SeriesStarted = c.u8SeriesStarted;
+        m_Log.clear();
+        CRecordingSlmSetup::SData& setup = m_pResult->Setup;
+        setup.PathSetup.LogFileFormat = c.u32Format;
+        setup.RecordingSpectra = c.u32SpectrumMode;
+        setup.PathSetup.SeriesStarted = c.u8SeriesStarted;
+        setup.ReportStatus = c.u32EndStatus;
         CRecWorkFolderLogFile::writeFile(m_Folder.string());
         ASSERT_TRUE(fs::exists(workFolderLog));
+        std::string strNote;
+        fs::path temporaryNote, movedNote;
+        if (c.bVoiceNote)
+        {
+            temporaryNote = recordVoiceNote();
+            strNote = readFileBytes(temporaryNote);
+            ASSERT_FALSE(strNote.empty());
+            movedNote = m_Folder / CRecordingWaveFile::m_voicenote_destination_filename;
+        }
+
         ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
-        EXPECT_EQ(m_Reporting.spectrumReport().isOpen(), c.bSpectrumReport);
+        EXPECT_EQ(m_Reporting.widebandReport().isOpen(), c.u32Format != 1);
+        EXPECT_EQ(m_Reporting.spectrumReport().isOpen(),
+                  c.u32Format != 1 && c.u32SpectrumMode != CRecordingSpectrum::NO);
+        std::vector<std::string> opened;
+        for (const auto& record : m_Log.records())
+            for (const char* pszOpen : {pszBinary, pszText})
+                if (record.level == INFO && record.strText.find(pszOpen) != std::string::npos)
+                    opened.push_back(pszOpen);
+        EXPECT_EQ(opened, c.opened);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
         ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
         EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
-        EXPECT_EQ(verify(m_strWideband), "OK\n");
-        EXPECT_EQ(fs::exists(m_Folder / m_strSpectrum), c.bSpectrumReport);
+        EXPECT_FALSE(m_Reporting.session().isActive());
+
+        std::set<std::string> files = filesIn(m_Folder);
+        if (c.bVoiceNote)
+        {
+            EXPECT_EQ(files.erase(movedNote.filename().string()), 1u) << "the voice note moved in";
+        }
+        EXPECT_EQ(files, c.files);
+        for (const std::string& strName : {m_strWideband, m_strSpectrum})
+            if (c.files.contains(strName))
+            {
+                EXPECT_EQ(verify(strName), "OK\n") << strName;
+            }
+        if (c.files.contains(m_strStream))
+        {
+            EXPECT_EQ(readFileBytes(m_Folder / m_strStream).substr(0, 4), "RIFF");
+        }
+        const std::string& strResult = c.u32EndStatus == 4 ? strSeries : strSingle;
+        EXPECT_EQ(runCommand("sqlite3 " + shellQuoted((m_Folder / strResult).string()) +
+                             " \"select name from sqlite_master where type='table' order by rowid\""),
+                  c.strTables);
+        if (c.bVoiceNote)
+        {
+            EXPECT_TRUE(movedNote.filename().string().starts_with(strMeasurement)) << movedNote;
+            EXPECT_EQ(movedNote.extension(), ".wav");
+            EXPECT_FALSE(fs::exists(temporaryNote)) << "moved, not copied";
+            EXPECT_EQ(readFileBytes(movedNote), strNote) << movedNote;
+        }
         EXPECT_EQ(fs::exists(workFolderLog), c.bWorkFolderLogKept) << "the work-folder log is kept in a series only";
         CRecWorkFolderLogFile::deleteFile();
     }
+}
+// A report that continues the files of its measurement, a resumed series,
+// writes its reports and its series file again under their names; without
+// that request every report takes new names beside the old ones.
+TEST_F(CSlmReportFailuresTest, AReportThatContinuesItsFilesWritesThemUnderTheirNames)
+{
+    learnNames();
+    addSeriesRows();
+    CRecordingSlmSetup::SData& setup = m_pResult->Setup;
+    setup.PathSetup.SeriesStarted = 1;
+    setup.ReportStatus = 4;
+    // Each report names itself in the comment of its rows.
+    const auto report = [&](const char* pszComment) {
+        std::snprintf(setup.GeneralSetup.ReportComment, sizeof(setup.GeneralSetup.ReportComment), "%s", pszComment);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+        ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+        EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+    };
+    report("first");
+    const std::set<std::string> first = filesIn(m_Folder);
+    EXPECT_EQ(first, (std::set<std::string>{m_strWideband, m_strSpectrum, m_Folder.filename().string() + ".zelms"}));
+    setup.PathSetup.Resumed = 1;
+    report("second");
+    EXPECT_EQ(filesIn(m_Folder), first);
+    const std::string strReport = readFileBytes(m_Folder / m_strWideband);
+    EXPECT_NE(strReport.find("\tsecond "), std::string::npos) << "the new report";
+    EXPECT_EQ(strReport.find("\tfirst "), std::string::npos) << "in place of the old one";
+    EXPECT_EQ(verify(m_strWideband), "OK\n");
+    setup.PathSetup.Resumed = 0;
+    report("third");
+    EXPECT_EQ(filesIn(m_Folder).size(), 2 * first.size()) << testing::PrintToString(filesIn(m_Folder));
+    CRecWorkFolderLogFile::deleteFile();
+}
+// A level-meter series of a sound-insulation measurement keeps its rows in
+// the core's tables of its base measurement: the series file that its report
+// end writes holds those, under the level meter's series names.
+TEST_F(CSlmReportFailuresTest, ASoundInsulationSeriesFileHoldsItsBaseMeasurementsRows)
+{
+    addSeriesRows();
+    for (const char* pszTable : {"SiL2_3Header", "SiL2_3Data", "SiL2_2Data"})
+    {
+        const std::string strRecord = std::string(pszTable) + " record";
+        CDataBlobModel(pszTable).Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
+                                           static_cast<int>(strRecord.size()));
+    }
+    CRecordingPathSetup::SData& path = m_pResult->Setup.PathSetup;
+    path.MeasFunction = CMeasFunction::SOUND_INSULATION;
+    path.SiBaseMeasurement = CSiBaseMeasurement::L2_3;
+    path.SeriesStarted = 1;
+    m_pResult->Setup.ReportStatus = 4;
+    ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_REPEAT, MFCORE), 0);
+    ASSERT_EQ(send(CParams::SLM_REPORT_RESULT_END, MFCORE), 0);
+    EXPECT_EQ(replies(m_Core), (Replies{{1, 0}}));
+    std::vector<fs::path> series;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Root / kStreamMount))
+        if (entry.path().extension() == ".zelms")
+            series.push_back(entry.path());
+    ASSERT_EQ(series.size(), 1u);
+    const auto select = [](const fs::path& db, const std::string& strSql) {
+        return runCommand("sqlite3 " + shellQuoted(db.string()) + " " + shellQuoted(strSql));
+    };
+    EXPECT_EQ(select(series[0], "select name from sqlite_master where type='table' order by rowid"),
+              "core_settings\nSlmSeriesHeader\nSlmSeriesData\n");
+    const fs::path core = m_Root / CResultDbTable::CORE_DATABASE;
+    EXPECT_EQ(select(series[0], "select * from SlmSeriesHeader"), select(core, "select * from SiL2_3Header"));
+    EXPECT_EQ(select(series[0], "select * from SlmSeriesData"), select(core, "select * from SiL2_3Data"));
+    EXPECT_NE(select(series[0], "select * from SlmSeriesData"), select(core, "select * from SlmSeriesData"));
+    CRecWorkFolderLogFile::deleteFile();
 }
 TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCaptureBlockWithSwitchZero)
 {
