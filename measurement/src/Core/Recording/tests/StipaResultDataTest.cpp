@@ -306,6 +306,12 @@ db.commit()
 TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
 {
     setStored(CParams::UNITS_STI, 1);
+    // The ambient noise was set on 2024-04-30 10:15:30 UTC: the low word and
+    // the high word of its time stamp, as the parameter memory keeps them.
+    const uint32_t u32AnLower = ParamData.getValue(CParams::STIPA_AN_TIME_LOWER);
+    const uint32_t u32AnUpper = ParamData.getValue(CParams::STIPA_AN_TIME_UPPER);
+    setStored(CParams::STIPA_AN_TIME_LOWER, 0x2E8095D0);
+    setStored(CParams::STIPA_AN_TIME_UPPER, 0x18F);
     series(2);
     m_Recording.drain();
     m_Log.clear();
@@ -318,6 +324,9 @@ TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
     EXPECT_EQ(s.GeneralSetup.StartTime, 1714558530000);
     EXPECT_EQ(s.StiUnit, 1u);
     EXPECT_EQ(s.Edition, CStipaEdition::EDITION_4);
+    EXPECT_EQ(s.AmbientNoiseTime, 1714472130000);
+    setStored(CParams::STIPA_AN_TIME_LOWER, u32AnLower);
+    setStored(CParams::STIPA_AN_TIME_UPPER, u32AnUpper);
     const auto c1 = recordOf<CStipaReportCycle::SData>(sent[1]);
     EXPECT_EQ(c1.Cycle, 1u);
     // CIS = 1 + log10(STI), three decimals: 0.6 gives 0.778.
