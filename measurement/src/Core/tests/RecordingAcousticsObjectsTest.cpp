@@ -486,6 +486,9 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsStartWithTheirConstructionValues)
             expect(std::bit_cast<uint32_t>(p->Attr) == 0x04010000u, "STIPA attribute 0x04010000");
         }
         expect(RecordingManagerObj.activeManager() == &SlmRecordingManager, "level-meter recording manager current");
+        expect(RecordingManagerObj.keptSetup() == hheapobj_t(INVALID_PAYLOAD_HEAPOBJECT), "no setup kept (-1)");
+        expect(RecordingManagerObj.getMode() == 0, "recording off (0)");
+        expect(!RecordingManagerObj.areFilesOpen(), "no files open");
         expect(!SavingPopup.isOpen(), "saving popup without a popup");
         expect(StipaNoiseCloseWorkingPopupHandler.getPopupHandle() == 0xFFFFFFFFu, "working popup id -1");
         for (uint32_t u = 0; u < CMeasFunction::ENUM_N; ++u)
