@@ -11,6 +11,7 @@
 // One global object per handler. Core thread only.
 
 #include "Core/Neighbours/RunStatusNeighbours.h"
+#include "Core/Recording/MeasSeries.h"
 #include "Core/Stipa/StipaAmbientNoise.h"
 #include "Payloads/StipaRecords.h"
 
@@ -145,13 +146,13 @@ public:
 };
 
 // The STIPA switch of the measurement series.
-class CStipaMeasSeriesEnableHandler final : public CCoreParamHandler
+class CStipaMeasSeriesEnableHandler final : public CMeasSeriesEnableHandlerBase
 {
 public:
-    bool registerObjectToDispatcher() override { return registerMyParam(CParams::STIPA_MEAS_SERIES_ENABLED); }
-    void handleUiParam(CStdMsg& msg) override;
-    void sendToProcessing(CStdMsg& msg);
-    void sendResetToProcessing() {}
+    CStipaMeasSeriesEnableHandler();
+    void sendToProcessing(CStdMsg& msg) override;
+    // The post-processing keeps no series of its own to reset.
+    void sendResetToProcessing() override {}
 };
 
 class CStipaUnitHandler final : public CStipaParamHandler

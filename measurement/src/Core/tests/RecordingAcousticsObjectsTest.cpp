@@ -407,6 +407,24 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsAreBuiltForTheirParametersAndPairs
     for (const SClaim& c : aClaims)
         EXPECT_EQ(ParamDispatchTabObj.getObj(c.eId), c.pOwner) << CParams::m_pi8ParamNameTable[c.eId];
 
+    // Each series switch resets the results of its own function.
+    struct SSeriesSwitch
+    {
+        const CMeasSeriesEnableHandlerBase& handler;
+        CParams::Enum eId;
+        const CResultDataManagerBase* pManager;
+    };
+    const SSeriesSwitch aSwitches[] = {
+        {SlmMeasSeriesEnableHandler, CParams::SLM_MEAS_SERIES_ENABLED, &SlmResultDataManagerObj},
+        {Rt60MeasSeriesEnableHandler, CParams::RT60_MEAS_SERIES_ENABLED, &Rt60ResultDataManagerObj},
+        {StipaMeasSeriesEnableHandler, CParams::STIPA_MEAS_SERIES_ENABLED, &StipaResultDataManagerObj},
+    };
+    for (const SSeriesSwitch& w : aSwitches)
+    {
+        EXPECT_EQ(w.handler.param(), w.eId) << CParams::m_pi8ParamNameTable[w.eId];
+        EXPECT_EQ(w.handler.resultManager(), w.pManager) << CParams::m_pi8ParamNameTable[w.eId];
+    }
+
     // A value far outside each room or area range is held at its limits.
     struct SRange
     {
