@@ -16,6 +16,7 @@
 
 namespace Qor_Engine
 {
+constinit const CMeasVal::SData DefaultMeasValue{-0.0f, {0, 0, 1, 4}};
 CStiValueHandler StiValueHandler;
 CStiRatingHandler StiRatingHandler;
 CStiHelperValueHandler<CParams::STIPA_LAEQ> StiLAeqValueHandler;

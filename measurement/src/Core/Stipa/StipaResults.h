@@ -44,6 +44,10 @@ public:
     static uint64_t getRatingAsUInt64();
 };
 
+// What the value handlers hold until a result comes: the undefined STIPA
+// value (-0.0) with the attribute of a plain measured value, 0x04010000.
+extern const CMeasVal::SData DefaultMeasValue;
+
 // A stored value and attribute of one result id.
 template <CParams::Enum eId>
 class CStiHelperValueHandler : public CStipaParamHandler
@@ -57,8 +61,7 @@ public:
 
 protected:
     void keep(const CStdMsg& msg) { msg.getValue64(&m_Value); }
-    // -0.0 with the attribute 0x04010000.
-    CMeasVal::SData m_Value{-0.0f, {0, 0, 1, 4}};
+    CMeasVal::SData m_Value = DefaultMeasValue;
 };
 
 class CStipaMeasuredValueHandler final : public CStiHelperValueHandler<CParams::STIPA_MEASURED_VALUE>

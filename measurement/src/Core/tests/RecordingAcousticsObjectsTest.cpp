@@ -103,6 +103,7 @@ const std::vector<SObject>& objects()
     ROW("StipaNoiseAddedSetupHandler", StipaMeasSeriesEnableHandler),
     ROW("StipaNoiseAddedSetupHandler", StipaNoiseCloseWorkingPopupHandler),
     // DefaultMeasValue
+    NOT_CHAINED("DefaultMeasValue", DefaultMeasValue),
     ROW("DefaultMeasValue", StiValueHandler),
     ROW("DefaultMeasValue", StiRatingHandler),
     ROW("DefaultMeasValue", StiLAeqValueHandler),
@@ -330,7 +331,7 @@ class CRecordingAcousticsObjectsTest : public CCoreTest
 
 TEST_F(CRecordingAcousticsObjectsTest, EveryCoreHandlerOwnsItsParametersAloneAfterTheCoreStarts)
 {
-    EXPECT_EQ(objects().size(), 181u) << "the objects of the units' list";
+    EXPECT_EQ(objects().size(), 182u) << "the objects of the units' list";
     CThrdParamAndStatus::initDispatchTable();
     const std::map<const CCoreParamHandler*, int> positions = chainPositions();
     std::vector<std::string> astrOwned;
@@ -497,7 +498,7 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsStartWithTheirConstructionValues)
                 strWrong += std::string(pszWhat) + "; ";
         };
         // The undefined STIPA value, with the attribute of a plain measured value.
-        for (const CMeasVal::SData* p : {&StiValueHandler.stored(), &StiLAeqValueHandler.stored(),
+        for (const CMeasVal::SData* p : {&DefaultMeasValue, &StiValueHandler.stored(), &StiLAeqValueHandler.stored(),
                                          &StiLASValueHandler.stored(), &StipaMeasuredValueHandler.stored()})
         {
             expect(std::bit_cast<uint32_t>(p->Value) == 0x80000000u, "STIPA value -0.0");
