@@ -113,8 +113,6 @@ public:
     virtual void sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid) = 0;
     // The stored rows of a level series entry in the core database.
     virtual void deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry) = 0;
-    // The sound insulation's reverberation cycle and series tables.
-    virtual void clearRt60SiTables() = 0;
 };
 CSiSeriesStoresItf& SiSeriesStores();
 

@@ -6,8 +6,10 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/Recording/RecordingManager.h"
+#include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/SlmResultDataManager.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "Core/RunStatus/SilentStop.h"
@@ -126,7 +128,7 @@ void CMeasSeriesEnableHandlerBase::handleUiParam(CStdMsg& msg)
     CStdMsg toProcessing;
     if (toProcessing.copy(msg))
         sendToProcessing(toProcessing);
-    m_pfnManager().resetResult();
+    m_pManager->resetResult();
     CStdMsg toUis;
     if (toUis.copy(msg))
         CoreOutbox.sendToAllUis(toUis);
@@ -160,7 +162,7 @@ void CMeasSeriesEnableHandlerBase::initGlobalState()
 }
 
 CSlmMeasSeriesEnableHandler::CSlmMeasSeriesEnableHandler()
-    : CMeasSeriesEnableHandlerBase(CParams::SLM_MEAS_SERIES_ENABLED, CMeasFunction::SLM, &SlmResultDataManager)
+    : CMeasSeriesEnableHandlerBase(CParams::SLM_MEAS_SERIES_ENABLED, CMeasFunction::SLM, &SlmResultDataManagerObj)
 {
 }
 
@@ -186,7 +188,7 @@ void CSlmMeasSeriesEnableHandler::sendResetToProcessing()
 
 CRt60MeasSeriesEnableHandler::CRt60MeasSeriesEnableHandler()
     : CMeasSeriesEnableHandlerBase(CParams::RT60_MEAS_SERIES_ENABLED, CMeasFunction::REVERBERATION_TIME,
-                                   &Rt60ResultDataManager)
+                                   &Rt60ResultDataManagerObj)
 {
 }
 

@@ -11,6 +11,7 @@
 #include "Core/CoreParamHandler.h"
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/Neighbours/RunStatusNeighbours.h"
+#include "Core/Recording/ResultDataManager.h"
 #include "GlobalStateBits.h"
 #include "Payloads/TextTimeNetwork.h"
 #include "ValueSets/RecordingSelections.h"
@@ -28,9 +29,10 @@ public:
     static constexpr CSaveButtonState::Enum m_SaveButtonState[4] = {
         CSaveButtonState::SAVE, CSaveButtonState::SAVE, CSaveButtonState::START_SERIES, CSaveButtonState::END_SERIES};
 
-    CMeasSeriesEnableHandlerBase(CParams::Enum eId, CMeasFunction::Enum eFunction,
-                                 CSeriesResultDataManagerItf& (*pfnManager)())
-        : m_eId(eId), m_eFunction(eFunction), m_pfnManager(pfnManager)
+    // The manager is only remembered here: it may be built after this
+    // handler.
+    CMeasSeriesEnableHandlerBase(CParams::Enum eId, CMeasFunction::Enum eFunction, CResultDataManagerBase* pManager)
+        : m_eId(eId), m_eFunction(eFunction), m_pManager(pManager)
     {
     }
 
@@ -45,10 +47,13 @@ public:
     virtual void sendToProcessing(CStdMsg& msg) = 0;
     virtual void sendResetToProcessing() = 0;
 
+    CParams::Enum param() const { return m_eId; }
+    CResultDataManagerBase* resultManager() const { return m_pManager; }
+
 private:
     CParams::Enum m_eId;
     CMeasFunction::Enum m_eFunction;
-    CSeriesResultDataManagerItf& (*m_pfnManager)();
+    CResultDataManagerBase* m_pManager;
 };
 
 class CSlmMeasSeriesEnableHandler final : public CMeasSeriesEnableHandlerBase

@@ -22,7 +22,10 @@
 namespace Qor_Engine
 {
 CDefaultRecordingManager DefaultRecordingManager;
-constexpr CRecordingManager::CRecordingManager() : m_pActive(&SlmRecordingManager) {}
+constexpr CRecordingManager::CRecordingManager()
+    : m_pActive(&SlmRecordingManager), m_hSetup(INVALID_PAYLOAD_HEAPOBJECT), m_u32RecordingOn(0)
+{
+}
 // Constant-initialised: the program's wiring may set the function managers
 // before this unit's dynamic initialisation.
 constinit CRecordingManager RecordingManagerObj;

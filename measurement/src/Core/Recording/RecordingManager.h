@@ -71,7 +71,8 @@ public:
     static constexpr CPopupWindow::Enum NO_POPUP = static_cast<CPopupWindow::Enum>(0);
 
     // The level meter's manager is the current one from the start, so that
-    // a stop or a close before any function change has a manager to ask.
+    // a stop or a close before any function change has a manager to ask;
+    // no setup is kept and nothing records.
     constexpr CRecordingManager();
     ~CRecordingManager() override { freeHeapHandle(); }
 
@@ -106,9 +107,9 @@ private:
     void onErrorPopupConfirm(CPopupButton::Enum eButton);
 
     CRecordingFcnBase* m_apManagers[CMeasFunction::ENUM_N] = {};
-    CRecordingFcnBase* m_pActive = nullptr;
+    CRecordingFcnBase* m_pActive;
     hheapobj_t m_hSetup;
-    uint32_t m_u32RecordingOn = 0;
+    uint32_t m_u32RecordingOn;
     bool m_bFilesOpen = false;
 };
 

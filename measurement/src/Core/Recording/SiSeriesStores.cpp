@@ -86,9 +86,4 @@ void CSiSeriesStores::deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry)
 {
     SlmResultDataManagerObj.storage().deleteSiSeries(eEntry);
 }
-
-void CSiSeriesStores::clearRt60SiTables()
-{
-    Rt60ResultDataManagerObj.storage().clear(CMeasFunction::SOUND_INSULATION);
-}
 }  // namespace Qor_Engine

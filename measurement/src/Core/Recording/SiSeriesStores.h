@@ -28,7 +28,6 @@ public:
     void loadRt60SiAverage() override;
     void sendB2InL2WithValidOrDefaultValues(const CSiSpectrumData::SData* pSpectrum, bool bValid) override;
     void deleteSlmSiSeries(CSiTopMenuSelect::Enum eEntry) override;
-    void clearRt60SiTables() override;
 };
 
 extern CSiSeriesPositions SiSeriesPositionsObj;

@@ -10,6 +10,7 @@
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/Stipa/StipaAmbientNoise.h"
 #include "Core/Stipa/StipaResults.h"
+#include "Core/Time/TimeStampParam.h"
 #include "DSP/STIPA/STIPAOctaveBands.h"
 #include "ZelLog.h"
 
@@ -25,6 +26,9 @@ CStipaResultAverageHandler StipaResultAverageHandler;
 
 namespace
 {
+// The ambient-noise handlers own the set-up time; the report only reads it.
+const CTimeStampParamReadOnly AmbientNoiseTime(CParams::STIPA_AN_TIME_LOWER, CParams::STIPA_AN_TIME_UPPER);
+
 constexpr uint32_t kau32AmbientNoiseMs[] = {5000, 10000, 15000, 30000, 60000, 90000, 120000, 300000, 600000};
 static_assert(std::size(kau32AmbientNoiseMs) == CStipaAnMeasureTime::ENUM_N);
 
@@ -85,7 +89,7 @@ void CStipaResultDataManager::fillInHeaderData(CStipaReportSetup::SData& setup)
     setup.StiUnit = ParamData.getValue(CParams::UNITS_STI);
     setup.NoiseAdded = ParamData.getValue(CParams::STIPA_NOISE_ADDED);
     StipaNoiseSpectrumLZeqHandler.getAmbientNoiseSpectrum(&setup.AmbientNoise);
-    setup.AmbientNoiseTime = AmbientNoiseSetupTime.get();
+    setup.AmbientNoiseTime = AmbientNoiseTime.get();
     setup.AmbientNoiseSource = ParamData.getValue(CParams::STIPA_AMBIENT_NOISE_SOURCE);
 }
 

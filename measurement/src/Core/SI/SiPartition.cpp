@@ -528,7 +528,7 @@ void CSiDeleteMeasSeriesHandler::handleT2SeriesDeletion()
         return;
     try
     {
-        SiSeriesStores().clearRt60SiTables();
+        m_Rt60Storage.clear(CMeasFunction::SOUND_INSULATION);
     }
     catch (const std::exception& ex)
     {

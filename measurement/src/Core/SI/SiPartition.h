@@ -14,6 +14,7 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/Neighbours/RunStatusNeighbours.h"
 #include "Core/Neighbours/SiVisibleSeriesPosition.h"
+#include "Core/Recording/Rt60ResultDataStorage.h"
 #include "Payloads/RecordingSetup.h"
 #include "ValueSets/AcousticsSets.h"
 #include "ValueSets/MeasFunction.h"
@@ -146,6 +147,11 @@ public:
     void handleT2SeriesDeletion();
     void handleL2SeriesDeletion();
     void restoreB2AfterL2Deletion();
+
+private:
+    // Its own view of the core database: clearing the T2 tables leaves the
+    // table choice and report flag of the reverberation-time manager alone.
+    CRt60ResultDataStorage m_Rt60Storage;
 };
 
 // The shown position of each base measurement's series while a partition

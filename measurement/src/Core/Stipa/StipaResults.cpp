@@ -4,6 +4,7 @@
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/SavePath.h"
+#include "Core/Recording/StipaResultDataManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
 #include "ValueSets/Units.h"
 #include "threads/MsgPayloadHeap.h"
@@ -15,6 +16,7 @@
 
 namespace Qor_Engine
 {
+constinit const CMeasVal::SData DefaultMeasValue{-0.0f, {0, 0, 1, 4}};
 CStiValueHandler StiValueHandler;
 CStiRatingHandler StiRatingHandler;
 CStiHelperValueHandler<CParams::STIPA_LAEQ> StiLAeqValueHandler;
@@ -334,11 +336,9 @@ void CStipaDeleteAvrgCyclesHandler::handleUiParam(CStdMsg& msg)
     CoreOutbox.sendToPostProcBypassChecks(msg);
 }
 
-void CStipaMeasSeriesEnableHandler::handleUiParam(CStdMsg& msg)
+CStipaMeasSeriesEnableHandler::CStipaMeasSeriesEnableHandler()
+    : CMeasSeriesEnableHandlerBase(CParams::STIPA_MEAS_SERIES_ENABLED, CMeasFunction::STIPA, &StipaResultDataManagerObj)
 {
-    CStdMsg toProcessing = copyOf(msg);
-    storeAndSendToAllUis(msg);
-    sendToProcessing(toProcessing);
 }
 
 void CStipaMeasSeriesEnableHandler::sendToProcessing(CStdMsg& msg)

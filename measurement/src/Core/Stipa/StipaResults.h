@@ -11,6 +11,7 @@
 // One global object per handler. Core thread only.
 
 #include "Core/Neighbours/RunStatusNeighbours.h"
+#include "Core/Recording/MeasSeries.h"
 #include "Core/Stipa/StipaAmbientNoise.h"
 #include "Payloads/StipaRecords.h"
 
@@ -43,6 +44,10 @@ public:
     static uint64_t getRatingAsUInt64();
 };
 
+// What the value handlers hold until a result comes: the undefined STIPA
+// value (-0.0) with the attribute of a plain measured value, 0x04010000.
+extern const CMeasVal::SData DefaultMeasValue;
+
 // A stored value and attribute of one result id.
 template <CParams::Enum eId>
 class CStiHelperValueHandler : public CStipaParamHandler
@@ -56,8 +61,7 @@ public:
 
 protected:
     void keep(const CStdMsg& msg) { msg.getValue64(&m_Value); }
-    // -0.0 with the attribute 0x04010000.
-    CMeasVal::SData m_Value{-0.0f, {0, 0, 1, 4}};
+    CMeasVal::SData m_Value = DefaultMeasValue;
 };
 
 class CStipaMeasuredValueHandler final : public CStiHelperValueHandler<CParams::STIPA_MEASURED_VALUE>
@@ -145,13 +149,13 @@ public:
 };
 
 // The STIPA switch of the measurement series.
-class CStipaMeasSeriesEnableHandler final : public CCoreParamHandler
+class CStipaMeasSeriesEnableHandler final : public CMeasSeriesEnableHandlerBase
 {
 public:
-    bool registerObjectToDispatcher() override { return registerMyParam(CParams::STIPA_MEAS_SERIES_ENABLED); }
-    void handleUiParam(CStdMsg& msg) override;
-    void sendToProcessing(CStdMsg& msg);
-    void sendResetToProcessing() {}
+    CStipaMeasSeriesEnableHandler();
+    void sendToProcessing(CStdMsg& msg) override;
+    // The post-processing keeps no series of its own to reset.
+    void sendResetToProcessing() override {}
 };
 
 class CStipaUnitHandler final : public CStipaParamHandler

@@ -103,6 +103,7 @@ const std::vector<SObject>& objects()
     ROW("StipaNoiseAddedSetupHandler", StipaMeasSeriesEnableHandler),
     ROW("StipaNoiseAddedSetupHandler", StipaNoiseCloseWorkingPopupHandler),
     // DefaultMeasValue
+    NOT_CHAINED("DefaultMeasValue", DefaultMeasValue),
     ROW("DefaultMeasValue", StiValueHandler),
     ROW("DefaultMeasValue", StiRatingHandler),
     ROW("DefaultMeasValue", StiLAeqValueHandler),
@@ -330,7 +331,7 @@ class CRecordingAcousticsObjectsTest : public CCoreTest
 
 TEST_F(CRecordingAcousticsObjectsTest, EveryCoreHandlerOwnsItsParametersAloneAfterTheCoreStarts)
 {
-    EXPECT_EQ(objects().size(), 181u) << "the objects of the units' list";
+    EXPECT_EQ(objects().size(), 182u) << "the objects of the units' list";
     CThrdParamAndStatus::initDispatchTable();
     const std::map<const CCoreParamHandler*, int> positions = chainPositions();
     std::vector<std::string> astrOwned;
@@ -407,6 +408,24 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsAreBuiltForTheirParametersAndPairs
     for (const SClaim& c : aClaims)
         EXPECT_EQ(ParamDispatchTabObj.getObj(c.eId), c.pOwner) << CParams::m_pi8ParamNameTable[c.eId];
 
+    // Each series switch resets the results of its own function.
+    struct SSeriesSwitch
+    {
+        const CMeasSeriesEnableHandlerBase& handler;
+        CParams::Enum eId;
+        const CResultDataManagerBase* pManager;
+    };
+    const SSeriesSwitch aSwitches[] = {
+        {SlmMeasSeriesEnableHandler, CParams::SLM_MEAS_SERIES_ENABLED, &SlmResultDataManagerObj},
+        {Rt60MeasSeriesEnableHandler, CParams::RT60_MEAS_SERIES_ENABLED, &Rt60ResultDataManagerObj},
+        {StipaMeasSeriesEnableHandler, CParams::STIPA_MEAS_SERIES_ENABLED, &StipaResultDataManagerObj},
+    };
+    for (const SSeriesSwitch& w : aSwitches)
+    {
+        EXPECT_EQ(w.handler.param(), w.eId) << CParams::m_pi8ParamNameTable[w.eId];
+        EXPECT_EQ(w.handler.resultManager(), w.pManager) << CParams::m_pi8ParamNameTable[w.eId];
+    }
+
     // A value far outside each room or area range is held at its limits.
     struct SRange
     {
@@ -479,13 +498,16 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsStartWithTheirConstructionValues)
                 strWrong += std::string(pszWhat) + "; ";
         };
         // The undefined STIPA value, with the attribute of a plain measured value.
-        for (const CMeasVal::SData* p : {&StiValueHandler.stored(), &StiLAeqValueHandler.stored(),
+        for (const CMeasVal::SData* p : {&DefaultMeasValue, &StiValueHandler.stored(), &StiLAeqValueHandler.stored(),
                                          &StiLASValueHandler.stored(), &StipaMeasuredValueHandler.stored()})
         {
             expect(std::bit_cast<uint32_t>(p->Value) == 0x80000000u, "STIPA value -0.0");
             expect(std::bit_cast<uint32_t>(p->Attr) == 0x04010000u, "STIPA attribute 0x04010000");
         }
         expect(RecordingManagerObj.activeManager() == &SlmRecordingManager, "level-meter recording manager current");
+        expect(RecordingManagerObj.keptSetup() == hheapobj_t(INVALID_PAYLOAD_HEAPOBJECT), "no setup kept (-1)");
+        expect(RecordingManagerObj.getMode() == 0, "recording off (0)");
+        expect(!RecordingManagerObj.areFilesOpen(), "no files open");
         expect(!SavingPopup.isOpen(), "saving popup without a popup");
         expect(StipaNoiseCloseWorkingPopupHandler.getPopupHandle() == 0xFFFFFFFFu, "working popup id -1");
         for (uint32_t u = 0; u < CMeasFunction::ENUM_N; ++u)

@@ -267,9 +267,10 @@ TEST_F(CZelNonTAProcessTest, StartsWithItsQueuesAndStopsInOrderOnSigterm)
 // sees the registration and the clean exit; a build with the address and
 // undefined-behaviour sanitizers also sees a wrong destruction order: a
 // destroyed object's freed members read by a later destructor or a thread
-// still running are a heap-use-after-free report, and a virtual call on a
-// destroyed handler is a vptr report, each of which fails the exit status
-// and leaves its report on stderr.
+// still running are a heap-use-after-free report, which fails the exit
+// status and leaves its report on stderr. (That build leaves out the vptr
+// check, so a virtual call on a destroyed handler whose members own no heap
+// memory goes unseen.)
 TEST_F(CZelNonTAProcessTest, TheCoreHandlersRegisterAloneAndGoAwayCleanlyAtExit)
 {
     CZelNonTA program(m_Root);

@@ -12,6 +12,7 @@
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/StorageSelector.h"
 #include "Core/RunStatus/StartTime.h"
+#include "Core/RunStatus/tests/RunStatusDriver.h"
 #include "Core/ScreenFocus/ScreenFocusSelectManagerMf.h"
 #include "Core/Stipa/StipaResults.h"
 #include "Core/ScreenFocus/tests/ScreenStackReset.h"
@@ -306,6 +307,12 @@ db.commit()
 TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
 {
     setStored(CParams::UNITS_STI, 1);
+    // The ambient noise was set on 2024-04-30 10:15:30 UTC: the low word and
+    // the high word of its time stamp, as the parameter memory keeps them.
+    const uint32_t u32AnLower = ParamData.getValue(CParams::STIPA_AN_TIME_LOWER);
+    const uint32_t u32AnUpper = ParamData.getValue(CParams::STIPA_AN_TIME_UPPER);
+    setStored(CParams::STIPA_AN_TIME_LOWER, 0x2E8095D0);
+    setStored(CParams::STIPA_AN_TIME_UPPER, 0x18F);
     series(2);
     m_Recording.drain();
     m_Log.clear();
@@ -318,6 +325,9 @@ TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
     EXPECT_EQ(s.GeneralSetup.StartTime, 1714558530000);
     EXPECT_EQ(s.StiUnit, 1u);
     EXPECT_EQ(s.Edition, CStipaEdition::EDITION_4);
+    EXPECT_EQ(s.AmbientNoiseTime, 1714472130000);
+    setStored(CParams::STIPA_AN_TIME_LOWER, u32AnLower);
+    setStored(CParams::STIPA_AN_TIME_UPPER, u32AnUpper);
     const auto c1 = recordOf<CStipaReportCycle::SData>(sent[1]);
     EXPECT_EQ(c1.Cycle, 1u);
     // CIS = 1 + log10(STI), three decimals: 0.6 gives 0.778.
@@ -388,4 +398,40 @@ TEST_F(CStipaResultDataTest, RecordingManagerSetsUpTheSignalProcessing)
         EXPECT_EQ(next.MeasIdx, c.u32Mode == 1 ? taken.MeasIdx : taken.MeasIdx + 1);
         StipaVisibleHandler.unlockPostProcForwarding();
     }
+}
+
+// The STIPA series switch works as the other functions' switches: from a
+// display it goes to the post-processing and to the displays, drops the
+// stored result (it belongs to the other mode), and while STIPA is the
+// function it sets the series bit and the save button.
+TEST_F(CStipaResultDataTest, SeriesSwitchDropsTheStoredResult)
+{
+    series(2);
+    ASSERT_TRUE(StipaResultDataManagerObj.isResultValid());
+    ASSERT_EQ(StipaResultDataManagerObj.storage().getNumOfDbEntries(), 3);
+    // The user has left the save prompt of that result: nothing is running.
+    SaveDialogObj.reset();
+    resetPopupsAndScreens();
+    resetRunStatus();
+    m_PostProc.drain();
+    m_Links.clear();
+
+    CStdMsg msg(CParams::STIPA_MEAS_SERIES_ENABLED, LOCALUI, 1u);
+    ParamDispatchTabObj.handleParam(msg, "test");
+    EXPECT_EQ(ParamData.getValue(CParams::STIPA_MEAS_SERIES_ENABLED), 1u);
+    const std::vector<SSent> toPostProc = m_PostProc.takeAll();
+    ASSERT_EQ(ids(toPostProc), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
+    EXPECT_EQ(toPostProc[0].low(), 1u);
+    EXPECT_FALSE(StipaResultDataManagerObj.isResultValid());
+    EXPECT_EQ(StipaResultDataManagerObj.storage().getNumOfDbEntries(), 0);
+    EXPECT_TRUE(GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED));
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), static_cast<uint32_t>(CSaveButtonState::START_SERIES));
+
+    CStdMsg off(CParams::STIPA_MEAS_SERIES_ENABLED, LOCALUI, 0u);
+    ParamDispatchTabObj.handleParam(off, "test");
+    EXPECT_FALSE(GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED));
+    EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), static_cast<uint32_t>(CSaveButtonState::SAVE));
+    // The post-processing keeps no series to reset.
+    EXPECT_EQ(ids(m_PostProc.takeAll()), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
+    setStored(CParams::STIPA_MEAS_SERIES_ENABLED, 0);
 }

@@ -11,6 +11,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/Recording/DataBlobModel.h"
+#include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/Recording/SavePath.h"
 #include "Core/Recording/SiAverageManager.h"
 #include "Core/Recording/StorageSelector.h"
@@ -529,7 +530,16 @@ TEST_F(CSiCoreHandlersTest, DeletingSeries)
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::T2);
     m_PostProc.drain();
     m_Log.clear();
+    // The reverberation-time manager works on its own report tables, and its
+    // result is in a report: clearing T2 leaves both as they are.
+    CRt60ResultDataStorage& rt60 = Rt60ResultDataManagerObj.storage();
+    rt60.setReportTableName(CMeasFunction::REVERBERATION_TIME);
+    rt60.setStoredToReport(true);
     fromUi(CParams::SI_DELETE_MEAS_SERIES, 4);
+    EXPECT_EQ(rt60.headerTable(), CRt60ResultDataStorage::RT60_CYCLES_HEADER);
+    EXPECT_EQ(rt60.dataTable(), CRt60ResultDataStorage::RT60_CYCLES_DATA);
+    EXPECT_TRUE(rt60.isStoredToReport());
+    rt60.setStoredToReport(false);
     EXPECT_EQ(deletedBases(m_Recording.takeAll()),
               (std::vector<uint32_t>{CSiBaseMeasurement::L2_1, CSiBaseMeasurement::L2_3, CSiBaseMeasurement::B2,
                                      CSiBaseMeasurement::T2}));
