@@ -365,7 +365,7 @@ TEST(TCPSocket, CancelledInsideItsHandlerItLogsItsEndAndClosesTheConnection)
         std::string answerAfterWaiting(int iDepth)
         {
             char acPart[96];
-            std::snprintf(acPart, sizeof(acPart), "%d %s", iDepth, line());
+            std::snprintf(acPart, sizeof(acPart), "%d %.80s", iDepth, line());
             if (iDepth > 0)
                 return answerAfterWaiting(iDepth - 1) + acPart;
             m_bInHandler = true;
