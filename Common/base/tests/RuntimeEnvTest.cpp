@@ -174,8 +174,9 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
 
     // Without a description: the file system's own figures. Other tests
     // write and remove files beside this one, so the space available may
-    // rise and fall while it is read: it is compared with the file
-    // system's at a moment when two readings around it agree.
+    // rise and fall between two readings, even back to where it was: the
+    // three readings are taken again until they agree, which a wrong figure
+    // never does.
     RuntimeEnv::SSpaceInfo info;
     std::filesystem::space_info before{};
     std::filesystem::space_info after{};
@@ -184,10 +185,10 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
         before = std::filesystem::space(card);
         info = RuntimeEnv::space("/media/SdCard1");
         after = std::filesystem::space(card);
-        if (before.available == after.available)
+        if (before.available == after.available && info.u64Available == before.available)
             break;
     }
-    ASSERT_EQ(before.available, after.available) << "the file system never kept still";
+    EXPECT_EQ(before.available, after.available) << "the file system never kept still";
     EXPECT_TRUE(info.bOk);
     EXPECT_EQ(info.u64Total, before.capacity);
     EXPECT_EQ(info.u64Available, before.available);
