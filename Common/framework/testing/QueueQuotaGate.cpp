@@ -67,12 +67,15 @@ bool queueSlotTestsSkip()
 
 void skipTestThatNeedsQueueSlot(const std::string& strWhat)
 {
+    if (!queueSlotTestsSkip())
+        return;
     static const bool bDeathTestChild = isDeathTestChild();
-    if (!queueSlotTestsSkip() || bDeathTestChild)
+    if (bDeathTestChild)
         return;
     // Whatever the test has written so far goes out before the line that
-    // says why it stops; no destructor or exit handler runs after it, so no
-    // half-built test state is torn down and nothing else is reported.
+    // says why it stops. No destructor or exit handler runs after it: no
+    // half-built test state is torn down or reported, and the test's
+    // temporary files stay (the CI's run gives them a folder of its own).
     std::fflush(nullptr);
     std::fprintf(stderr,
                  "skipped in the sanitizer build: this test %s; tests that need the queue-quota slot run one at a "
@@ -84,7 +87,7 @@ void skipTestThatNeedsQueueSlot(const std::string& strWhat)
 
 bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
 {
-    skipTestThatNeedsQueueSlot("takes the queue-quota slot");
+    skipTestThatNeedsQueueSlot("takes the queue-quota slot for the queues it opens");
     std::lock_guard lock(g_Lock);
     static const bool bDeathTestChild = isDeathTestChild();
     if (g_iSlotFd >= 0 || bDeathTestChild)
