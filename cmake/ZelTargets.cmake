@@ -13,6 +13,18 @@ function(zel_subsystem_library target dir)
   add_library(${target} STATIC ${srcs})
 endfunction()
 
+# The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
+# and runs them once more under its sanitizers (label "sanitize"). There a
+# test that needs the queue-quota slot ends with QUEUE_SLOT_SKIP_CODE
+# (QueueQuotaGate.h), which CTest counts as skipped.
+set(ZEL_UNIT_TEST_PROPERTIES)
+if(ZEL_FUZZ)
+  if(NOT TARGET zel_unit_tests)
+    add_custom_target(zel_unit_tests)
+  endif()
+  set(ZEL_UNIT_TEST_PROPERTIES LABELS sanitize SKIP_RETURN_CODE 77)
+endif()
+
 function(zel_subsystem_tests target dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER srcs INCLUDE REGEX "/tests/[^/]*\\.cpp$")
@@ -28,7 +40,10 @@ function(zel_subsystem_tests target dir)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
   # A test may wait its turn for the slot behind many long process tests
   # (each holder may keep it for 5 min): the time-out leaves room for that.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 ${ZEL_UNIT_TEST_PROPERTIES})
+  if(ZEL_FUZZ)
+    add_dependencies(zel_unit_tests ${target})
+  endif()
 endfunction()
 
 # A libFuzzer target (with ZEL_FUZZ): src beside its seed corpus

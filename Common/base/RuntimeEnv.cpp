@@ -99,17 +99,28 @@ SSettings readSettings()
     return s;
 }
 
-// Never destroyed: destructors of global objects that run after this unit's
-// statics are gone still resolve their paths under the same root.
+// Never destroyed in a program: destructors of global objects that run
+// after this unit's statics are gone still resolve their paths under the
+// same root. A library that a host loads and unloads again (Pixdlg, built
+// with ZEL_RUNTIME_ENV_UNLOADS) gives them back with itself instead: once
+// it is gone nothing points to them, and each load would lose them anew.
+#ifdef ZEL_RUNTIME_ENV_UNLOADS
+#define ZEL_RUNTIME_ENV_STATIC(type, name, ...)                                                                       \
+    static type name##Object{__VA_ARGS__};                                                                            \
+    type* const name = &name##Object
+#else
+#define ZEL_RUNTIME_ENV_STATIC(type, name, ...) static auto* const name = new type{__VA_ARGS__}
+#endif
+
 std::shared_mutex& settingsLock()
 {
-    static auto* pLock = new std::shared_mutex;
+    ZEL_RUNTIME_ENV_STATIC(std::shared_mutex, pLock);
     return *pLock;
 }
 
 SSettings& settings()
 {
-    static auto* pSettings = new SSettings(readSettings());
+    ZEL_RUNTIME_ENV_STATIC(SSettings, pSettings, readSettings());
     return *pSettings;
 }
 
@@ -181,12 +192,12 @@ namespace
 {
 std::mutex& runnerLock()
 {
-    static auto* pLock = new std::mutex;
+    ZEL_RUNTIME_ENV_STATIC(std::mutex, pLock);
     return *pLock;
 }
 FCommandRunner& runner()
 {
-    static auto* pRunner = new FCommandRunner;
+    ZEL_RUNTIME_ENV_STATIC(FCommandRunner, pRunner);
     return *pRunner;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Pixdlg.h"
 #include "PixdlgTesting.h"
+#include "SanitizerQuirks.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -583,6 +584,11 @@ TEST_F(PixdlgLibrary, AFailedCopyLeavesTheOldDestination)
 
 TEST_F(PixdlgLibrary, ACrashIsReportedAndEndsTheProcessByItsSignal)
 {
+#ifdef ZEL_ADDRESS_SANITIZER
+    constexpr bool kbHostHandlesSegv = true;
+#else
+    constexpr bool kbHostHandlesSegv = false;
+#endif
     struct SCase
     {
         int iSignal;
@@ -609,10 +615,21 @@ TEST_F(PixdlgLibrary, ACrashIsReportedAndEndsTheProcessByItsSignal)
         }
         int iStatus = 0;
         ASSERT_EQ(::waitpid(pid, &iStatus, 0), pid);
-        EXPECT_TRUE(WIFSIGNALED(iStatus));
-        EXPECT_EQ(WTERMSIG(iStatus), c.iSignal);
         const std::vector<uint8_t> bytes = pixdlgtest::readFile(errors);
         const std::string strReport(bytes.begin(), bytes.end());
+        // Then the handling the host had. The default ends the process by
+        // the signal; under AddressSanitizer the host's SIGSEGV handling is
+        // the sanitizer's, which reports the fault and exits with 1.
+        if (c.iSignal == SIGSEGV && kbHostHandlesSegv)
+        {
+            EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 1) << iStatus;
+            EXPECT_NE(strReport.find("AddressSanitizer: SEGV"), std::string::npos) << strReport;
+        }
+        else
+        {
+            EXPECT_TRUE(WIFSIGNALED(iStatus));
+            EXPECT_EQ(WTERMSIG(iStatus), c.iSignal);
+        }
         EXPECT_EQ(strReport.rfind("Signal caught!\n\tSignal number: " + std::to_string(c.iSignal) +
                                       "\n\tError number:  0\n\tSignal code:   ",
                                   0),

@@ -173,15 +173,25 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
     std::filesystem::create_directories(card / "Projects/P");
 
     // Without a description: the file system's own figures. Other tests
-    // write beside this one, so the space available is bracketed by two
-    // readings rather than compared with one.
-    const std::filesystem::space_info before = std::filesystem::space(card);
-    RuntimeEnv::SSpaceInfo info = RuntimeEnv::space("/media/SdCard1");
-    const std::filesystem::space_info after = std::filesystem::space(card);
+    // write and remove files beside this one, so the space available may
+    // rise and fall between two readings, even back to where it was: the
+    // three readings are taken again until they agree, which a wrong figure
+    // never does.
+    RuntimeEnv::SSpaceInfo info;
+    std::filesystem::space_info before{};
+    std::filesystem::space_info after{};
+    for (int iTry = 0; iTry < 1000; ++iTry)
+    {
+        before = std::filesystem::space(card);
+        info = RuntimeEnv::space("/media/SdCard1");
+        after = std::filesystem::space(card);
+        if (before.available == after.available && info.u64Available == before.available)
+            break;
+    }
+    EXPECT_EQ(before.available, after.available) << "the file system never kept still";
     EXPECT_TRUE(info.bOk);
     EXPECT_EQ(info.u64Total, before.capacity);
-    EXPECT_LE(info.u64Available, std::max(before.available, after.available));
-    EXPECT_GE(info.u64Available, std::min(before.available, after.available));
+    EXPECT_EQ(info.u64Available, before.available);
     EXPECT_GE(info.u64Free, info.u64Available);
     EXPECT_FALSE(RuntimeEnv::space("/media/NoSuchCard").bOk);
 

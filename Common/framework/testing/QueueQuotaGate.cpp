@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -55,8 +56,38 @@ bool holdsQueueQuotaSlot()
     return g_iSlotFd >= 0;
 }
 
+bool queueSlotTestsSkip()
+{
+#ifdef ZEL_QUEUE_SLOT_TESTS_SKIP
+    return true;
+#else
+    return false;
+#endif
+}
+
+void skipTestThatNeedsQueueSlot(const std::string& strWhat)
+{
+    if (!queueSlotTestsSkip())
+        return;
+    static const bool bDeathTestChild = isDeathTestChild();
+    if (bDeathTestChild)
+        return;
+    // Whatever the test has written so far goes out before the line that
+    // says why it stops. No destructor or exit handler runs after it: no
+    // half-built test state is torn down or reported, and the test's
+    // temporary files stay (the CI's run gives them a folder of its own).
+    std::fflush(nullptr);
+    std::fprintf(stderr,
+                 "skipped in the sanitizer build: this test %s; tests that need the queue-quota slot run one at a "
+                 "time, in the plain build only\n",
+                 strWhat.c_str());
+    std::fflush(stderr);
+    std::_Exit(QUEUE_SLOT_SKIP_CODE);
+}
+
 bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
 {
+    skipTestThatNeedsQueueSlot("takes the queue-quota slot for the queues it opens");
     std::lock_guard lock(g_Lock);
     static const bool bDeathTestChild = isDeathTestChild();
     if (g_iSlotFd >= 0 || bDeathTestChild)
@@ -112,6 +143,7 @@ namespace
 // with its own message rather than the runner's.
 void takeSlotBeforeOpening(const char* pszName)
 {
+    zeltest::skipTestThatNeedsQueueSlot(std::string("opens the message queue ") + pszName);
     std::string strWhy;
     if (!zeltest::holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
         std::fprintf(stderr, "opening %s without a queue-quota slot: %s\n", pszName, strWhy.c_str());

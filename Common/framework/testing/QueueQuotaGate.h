@@ -20,4 +20,17 @@ bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy = n
 bool holdsQueueQuotaSlot();
 // The lock file, shared by every test process of the user.
 std::string queueQuotaSlotPath();
+
+// The sanitizer build (ZEL_FUZZ) runs the unit tests once more, side by side,
+// and has no time for the queue tests' turns at the one slot. There a test
+// process that would take it (to open a queue, or to start a program that
+// opens its own) says why on one line and ends with this code, which the
+// tests of that build count as skipped (SKIP_RETURN_CODE).
+inline constexpr int QUEUE_SLOT_SKIP_CODE = 77;
+// True in the build whose queue tests skip.
+bool queueSlotTestsSkip();
+// Ends the process as skipped there, naming what the test does ("opens the
+// message queue /x"); returns everywhere else. A death test's child runs on
+// its parent's turn and is never ended here.
+void skipTestThatNeedsQueueSlot(const std::string& strWhat);
 }  // namespace zeltest

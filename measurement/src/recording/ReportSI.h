@@ -52,6 +52,7 @@ public:
 
     // The base's open with the set-up's path; the stored copy is refused
     // while it is not valid.
+    using CRecordingFileBase::openFile;
     bool openFile(const CSiReportingSetup::SData& setup, unsigned flags);
     // Title, hardware (local time), set-up, time and the result header; 0
     // when no file is open or a write failed.
@@ -68,6 +69,7 @@ public:
 
 private:
     int writeRecfileMeSetupSection(const CSiReportingSetup::SData& setup);
+    using CRecordingFileBase::writeRecfileTimeSection;
     int writeRecfileTimeSection(const CSiReportingSetup::SData& setup);
     int writeRecfileResultSectionHeader(const CSiReportingSetup::SData& setup);
     // A value field of the given width: the text after the tab, cut.

@@ -65,6 +65,8 @@ private:
 
 TEST(QueueQuotaSlot, ATestThatDoesNotGetItsTurnFailsSayingSoAndGetsItOnceFree)
 {
+    if (queueSlotTestsSkip())
+        GTEST_SKIP() << "this build has no queue-quota slot: its queue tests skip";
     if (holdsQueueQuotaSlot())
         GTEST_SKIP() << "an earlier test of this process holds the slot";
     CSlotHolder other;
@@ -83,6 +85,8 @@ TEST(QueueQuotaSlot, ATestThatDoesNotGetItsTurnFailsSayingSoAndGetsItOnceFree)
 // No test has to ask: opening a queue takes the slot on the way.
 TEST(QueueQuotaSlot, OpeningAQueueTakesTheSlotFirst)
 {
+    if (queueSlotTestsSkip())
+        GTEST_SKIP() << "this build has no queue-quota slot: its queue tests skip";
     if (holdsQueueQuotaSlot())
         GTEST_SKIP() << "an earlier test of this process holds the slot";
     const std::string strName = Qor_Engine::RuntimeEnv::ipcName("zelGateTest" + std::to_string(::getpid()));
@@ -94,4 +98,44 @@ TEST(QueueQuotaSlot, OpeningAQueueTakesTheSlotFirst)
     ::mq_close(mqd);
     ::mq_unlink(strName.c_str());
     EXPECT_TRUE(holdsQueueQuotaSlot());
+}
+
+// Where queue tests skip, a test process that opens a queue says why and
+// ends with the skip code, before the queue exists; elsewhere it goes on.
+TEST(QueueQuotaSlot, WhereQueueTestsSkipOpeningAQueueEndsTheProcessAsSkipped)
+{
+    int aiPipe[2];
+    ASSERT_EQ(::pipe(aiPipe), 0);
+    const std::string strName = Qor_Engine::RuntimeEnv::ipcName("zelSkipTest" + std::to_string(::getpid()));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        ::dup2(aiPipe[1], STDERR_FILENO);
+        if (!queueSlotTestsSkip())
+            ::_exit(0);  // the real open would wait for the slot here
+        mq_attr attr{};
+        attr.mq_maxmsg = 1;
+        attr.mq_msgsize = 8;
+        const mqd_t mqd = ::mq_open(strName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600, &attr);
+        ::_exit(mqd == static_cast<mqd_t>(-1) ? 2 : 3);
+    }
+    ::close(aiPipe[1]);
+    std::string strErr;
+    char ac[256];
+    for (ssize_t n; (n = ::read(aiPipe[0], ac, sizeof(ac))) > 0;)
+        strErr.append(ac, static_cast<std::size_t>(n));
+    ::close(aiPipe[0]);
+    int iStatus = 0;
+    ASSERT_EQ(::waitpid(pid, &iStatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(iStatus));
+    if (!queueSlotTestsSkip())
+    {
+        EXPECT_EQ(WEXITSTATUS(iStatus), 0);
+        return;
+    }
+    EXPECT_EQ(WEXITSTATUS(iStatus), QUEUE_SLOT_SKIP_CODE);
+    EXPECT_EQ(strErr, "skipped in the sanitizer build: this test opens the message queue " + strName +
+                          "; tests that need the queue-quota slot run one at a time, in the plain build only\n");
+    EXPECT_EQ(::mq_unlink(strName.c_str()), -1) << "the queue was made";
 }

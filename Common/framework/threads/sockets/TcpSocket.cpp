@@ -1,5 +1,6 @@
 #include "threads/sockets/TcpSocket.h"
 
+#include "SanitizerQuirks.h"
 #include "ZelLog.h"
 #include "threads/msgtrace/MsgTracingItf.h"
 #include "threads/sockets/InetSocketSetup.h"
@@ -122,6 +123,7 @@ void TCPSocket::_run()
         }
         catch (abi::__forced_unwind&)
         {
+            forgetCancelledFrames();
             ZEL_LOG(INFO, "Socket %s: caught termination request", threadName());
             closeClient();
             throw;

@@ -1,6 +1,7 @@
 #include "threads/sockets/UDPUnixSocketPair.h"
 
 #include "RuntimeEnv.h"
+#include "SanitizerQuirks.h"
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -244,6 +245,7 @@ void UDPUnixSocketPair::_run()
     }
     catch (abi::__forced_unwind&)
     {
+        forgetCancelledFrames();
         ZEL_LOG(INFO, "Socket %s: caught termination request", threadName());
         throw;
     }

@@ -1,5 +1,6 @@
 #include "threads/sockets/UdpSocket.h"
 
+#include "SanitizerQuirks.h"
 #include "ZelLog.h"
 #include "threads/sockets/InetSocketSetup.h"
 
@@ -69,6 +70,7 @@ void UDPSocket::_run()
         }
         catch (abi::__forced_unwind&)
         {
+            forgetCancelledFrames();
             ZEL_LOG(INFO, "Socket %s: caught termination request", threadName());
             throw;
         }

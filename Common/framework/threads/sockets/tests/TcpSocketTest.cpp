@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -339,4 +342,51 @@ TEST(TCPSocket, BindFailureIsRecordedAndTheThreadStaysStoppable)
         EXPECT_EQ(log.count(DEBUG, "TCPSocket: socket bind error: 98 - Address already in use"), 1u);
     }  // its destructor must not hang on the idle thread
     CNoExceptObj::clearErrMsgs();
+}
+
+// Cancelled inside its handler, in the middle of a connection, the thread
+// logs its end and closes the client's connection on the way out. Under
+// AddressSanitizer the cancellation unwinds the handler's frame, with its
+// buffer, before the log line is formatted on the same stack: what the
+// unwound frames leave must not be taken for an overflow.
+TEST(TCPSocket, CancelledInsideItsHandlerItLogsItsEndAndClosesTheConnection)
+{
+    class CBlockingHandler : public TCPSocket
+    {
+    public:
+        CBlockingHandler() : TCPSocket(PEER, 0, true)
+        {
+            createThread();
+            start();
+        }
+        ~CBlockingHandler() override { terminate(); }
+        void handleReception(const sockaddr&) override { m_strNeverSeen = answerAfterWaiting(64); }
+        // Frames with buffers all the way down to the wait.
+        std::string answerAfterWaiting(int iDepth)
+        {
+            char acPart[96];
+            std::snprintf(acPart, sizeof(acPart), "%d %.80s", iDepth, line());
+            if (iDepth > 0)
+                return answerAfterWaiting(iDepth - 1) + acPart;
+            m_bInHandler = true;
+            ::poll(nullptr, 0, -1);  // a cancellation point, and only that
+            return acPart;
+        }
+        std::atomic<bool> m_bInHandler{false};
+        std::string m_strNeverSeen;
+    };
+    zeltest::CLogCapture log;
+    int iClient = -1;
+    {
+        CBlockingHandler server;
+        ASSERT_TRUE(zeltest::pollUntil([&] { return server.isListening(); }));
+        iClient = connectTo("127.0.0.1", server.localPort());
+        ASSERT_GE(iClient, 0);
+        sendAll(iClient, "first\n");
+        ASSERT_TRUE(zeltest::pollUntil([&] { return server.m_bInHandler.load(); }));
+    }
+    EXPECT_EQ(log.count(INFO, "caught termination request"), 1u);
+    char c = 0;
+    EXPECT_EQ(::recv(iClient, &c, 1, 0), 0) << "the connection is closed";
+    ::close(iClient);
 }
