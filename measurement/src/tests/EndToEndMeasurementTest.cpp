@@ -99,10 +99,8 @@ class CEndToEndMeasurementTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
+        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
         m_CardFolder = m_Root / "/media/SdCard1";
-        std::filesystem::create_directories(m_CardFolder);
-        zeltest::createSimulatedSoundCard(m_Root);
     }
 
     void TearDown() override
@@ -121,28 +119,19 @@ protected:
     // Plays both peers for the time given.
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = Clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        } while (Clock::now() < end);
+        });
     }
 
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
     }
 
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     // The stop asks whether to keep the measurement (auto-save "prompt", the
     // default); the user keeps it, and the run ends once it is saved.

@@ -89,9 +89,7 @@ class CEndToEndStipaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
+        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
     }
     void TearDown() override
     {
@@ -106,26 +104,17 @@ protected:
     }
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = Clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        } while (Clock::now() < end);
+        });
     }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
     }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     // The index the display shows once the measurement has ended by itself;
     // NaN when none came.

@@ -88,9 +88,7 @@ class CRt60MeasurementProcessTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
+        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
     }
     void TearDown() override
     {
@@ -106,17 +104,12 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        }
-        return true;
+        });
     }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
