@@ -10,6 +10,7 @@
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -66,42 +67,15 @@ std::string hex(const std::vector<uint8_t>& data)
     return out.str();
 }
 
-class CRt60ProcessTest : public ::testing::Test
+class CRt60ProcessTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
     void SetUp() override
     {
-        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
+        CSimulatedCardProcessTest::SetUp();
         // A second of silence; the card goes on with silence after it.
         std::ofstream(m_CaptureFile, std::ios::binary) << std::string(96000 * 16, '\0');
     }
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        });
-    }
-    std::string log() const { return zeltest::logOf(m_pProgram); }
-
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 
 TEST_F(CRt60ProcessTest, ViewSettingsReachBothThreadsAndTheTableIsAnsweredToTheDisplay)
