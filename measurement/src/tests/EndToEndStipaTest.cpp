@@ -24,6 +24,7 @@
 #include "RawPeer.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 #include "threads/sockets/SocketPaths.h"
 
@@ -84,38 +85,9 @@ void writeStipaCapture(const std::filesystem::path& file, zeltest::CStipaTestSig
     }
 }
 
-class CEndToEndStipaTest : public ::testing::Test
+class CEndToEndStipaTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
-    }
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-    void pump(std::chrono::milliseconds time)
-    {
-        zeltest::pumpFor(time, [&] {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        });
-    }
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
-    }
-    std::string log() const { return zeltest::logOf(m_pProgram); }
-
     // The index the display shows once the measurement has ended by itself;
     // NaN when none came.
     float measure(const zeltest::CStipaTestSignal& signal)
@@ -200,12 +172,6 @@ protected:
     }
 
     std::unique_ptr<zeltest::CRawPeer> m_pRemote;
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
     bool m_bNoQueues = false;
 };
 }  // namespace

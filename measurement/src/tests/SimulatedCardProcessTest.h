@@ -35,14 +35,21 @@ protected:
     {
         m_pProgram = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, simulatedCardEnvironment(m_Root, m_CaptureFile));
     }
+    // One round: the system service, then the display.
+    void pumpPeers()
+    {
+        using namespace std::chrono_literals;
+        m_SystemService.pump(5ms);
+        m_Display.pump(20ms);
+    }
+    void pump(std::chrono::milliseconds time)
+    {
+        pumpFor(time, [&] { pumpPeers(); });
+    }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        using namespace std::chrono_literals;
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        });
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pumpPeers(); });
     }
     std::string log() const { return logOf(m_pProgram); }
 
