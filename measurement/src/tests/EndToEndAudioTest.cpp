@@ -17,6 +17,7 @@
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -48,36 +49,14 @@ uint32_t wireOf(CParams::Enum eParam)
     return CParams::m_u32IdTable[eParam];
 }
 
-class CEndToEndAudioTest : public ::testing::Test
+class CEndToEndAudioTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
     void SetUp() override
     {
-        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
+        CSimulatedCardProcessTest::SetUp();
         m_CardFolder = m_Root / "/media/SdCard1";
     }
-
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void pump(std::chrono::milliseconds time)
-    {
-        zeltest::pumpFor(time, [&] {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        });
-    }
-
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
-    }
-
-    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     // Starts the program, with the environment's variables that extraEnv
     // names replaced, and waits for the displays to open; false when the
@@ -158,13 +137,7 @@ protected:
         EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
     }
 
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    fs::path m_CaptureFile;
     fs::path m_CardFolder;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace
 
