@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <optional>
@@ -244,4 +246,40 @@ private:
     std::string m_strOut;
     std::string m_strErr;
 };
+// Plays a test's peers, one round at a time, until done holds, the deadline
+// has passed or one of the programs it waits on has ended (one not started
+// yet, nullptr, is passed over): done's last word.
+template <class TPred, class TRound>
+bool pumpUntil(TPred done, CProgramProcess::Clock::duration deadline, std::initializer_list<CProgramProcess*> programs,
+               TRound round)
+{
+    const auto end = CProgramProcess::Clock::now() + deadline;
+    while (!done())
+    {
+        const bool bEnded = std::any_of(programs.begin(), programs.end(),
+                                        [](CProgramProcess* p) { return p != nullptr && p->hasExited(); });
+        if (CProgramProcess::Clock::now() > end || bEnded)
+            return done();
+        round();
+    }
+    return true;
+}
+
+// Plays them for the time given, one round at least.
+template <class TRound>
+void pumpFor(CProgramProcess::Clock::duration time, TRound round)
+{
+    const auto end = CProgramProcess::Clock::now() + time;
+    do
+        round();
+    while (CProgramProcess::Clock::now() < end);
+}
+
+// What the program has written to its error output; nothing before it
+// started.
+inline std::string logOf(const std::unique_ptr<CProgramProcess>& pProgram)
+{
+    return pProgram != nullptr ? pProgram->err() : std::string();
+}
+
 }  // namespace zeltest

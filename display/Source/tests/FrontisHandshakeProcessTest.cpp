@@ -128,15 +128,8 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || (m_pMeasurement && m_pMeasurement->hasExited()) ||
-                (m_pFrontis && m_pFrontis->hasExited()))
-                return done();
-            m_SystemService.pump(20ms);
-        }
-        return true;
+        return zeltest::pumpUntil(done, deadline, {m_pMeasurement.get(), m_pFrontis.get()},
+                                  [&] { m_SystemService.pump(20ms); });
     }
     std::optional<SInk> shownTitle()
     {

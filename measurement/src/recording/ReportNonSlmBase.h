@@ -7,6 +7,8 @@
 #include "recording/RecordingFileBase.h"
 #include "recording/ReportSession.h"
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace Qor_Engine
@@ -27,6 +29,15 @@ public:
     // Whether the report runs and whether it lost a file.
     CReportSession& session() { return m_Session; }
     const CReportSession& session() const { return m_Session; }
+
+protected:
+    // The date and time columns of a time in ms since 1970, in local time.
+    static tm localOf(int64_t i64Ms);
+    // "YYYY-MM-DD" and "hh:mm:ss".
+    static std::string dateText(const tm& t);
+    static std::string timeText(const tm& t);
+    // A duration in ms as hh:mm:ss.
+    static std::string durationText(uint32_t u32Ms);
 
 private:
     CReportSession m_Session;

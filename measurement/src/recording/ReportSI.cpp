@@ -42,36 +42,6 @@ const char* textOf(uint32_t u32Value)
     return u32Value < TSet::ENUM_N ? TSet::m_pi8ReportTextTable[u32Value] : "";
 }
 
-tm localOf(int64_t i64Ms)
-{
-    const time_t t = static_cast<time_t>(i64Ms / 1000);
-    tm result{};
-    localtime_r(&t, &result);
-    return result;
-}
-
-std::string dateText(const tm& t)
-{
-    char sz[32];
-    std::snprintf(sz, sizeof(sz), "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    return sz;
-}
-
-std::string timeText(const tm& t)
-{
-    char sz[32];
-    std::snprintf(sz, sizeof(sz), "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    return sz;
-}
-
-std::string durationText(uint32_t u32Ms)
-{
-    const uint32_t u32Seconds = u32Ms / 1000;
-    char sz[32];
-    std::snprintf(sz, sizeof(sz), "%02u:%02u:%02u", u32Seconds / 3600, u32Seconds / 60 % 60, u32Seconds % 60);
-    return sz;
-}
-
 bool withComma()
 {
     return CReportSI::m_siSetupData.GeneralSetup.DecimalSeparator == 1;

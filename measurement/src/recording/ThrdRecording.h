@@ -17,6 +17,7 @@
 #include "threads/ThreadQueueDispatch.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -167,6 +168,54 @@ private:
     void copyCicHistoryToCurrentStorage();
     void copyLogHistoryToCurrentStorage(const char* pszSource, const char* pszName);
     void doNoiseMonitoringDiskCleanup(const SDiskSpaceStatus& status);
+    // What the reports other than the level meter's share of their run
+    // (ThrdRecordingReports.cpp): each keeps its own set-up, rows and result
+    // file, and names its messages and rows in the log.
+    struct SReportRun
+    {
+        CReportNonSlmBase& report;
+        // The class-wide set-up's hardware, for the closing checksum.
+        const CRecordingHwsetup::SData& hw;
+        bool& bSetupValid;
+        // 1 while the report is open.
+        unsigned& u32State;
+        const char* pszMountName;
+        // The report in the log: "rt60", "si", "stipa".
+        const char* pszName;
+    };
+    // The message's payload of at least size bytes; nullptr, logged,
+    // without one.
+    static const void* reportPayload(const CStdMsg& msg, std::size_t size, const char* pszMsg);
+    template <class TData>
+    static const TData* reportPayload(const CStdMsg& msg, const char* pszMsg)
+    {
+        return static_cast<const TData*>(reportPayload(msg, sizeof(TData), pszMsg));
+    }
+    // A set-up is taken while the report is idle, a row or end while it
+    // runs; any other is logged and dropped.
+    static bool isReportIdle(const SReportRun& run, const char* pszMsg);
+    static bool isReportActive(const SReportRun& run, const char* pszMsg);
+    // Takes the sender as the answer's target and opens the file: a failed
+    // open is answered (1 when access was refused, else 2) and gives all
+    // back; an open one runs and gets its header, whose failure fails it.
+    void startReport(SReportRun& run, EThreadXID eSource, const CRecordingPathSetup::SData& path,
+                     const std::function<bool()>& fnOpen, const std::function<bool()>& fnHeader);
+    // A row of a running report: dropped once it failed; a failed write
+    // (pszRow names it in the log) fails the report.
+    void writeReportRow(SReportRun& run, EThreadXID eSender, const char* pszRow, const std::function<int()>& fnWrite);
+    // A failed header or row: logged by the caller; the file closed, the
+    // failure answered once, the report left running until its end.
+    void failReport(SReportRun& run, EThreadXID eTarget);
+    void closeReport(SReportRun& run);
+    // The end message: its last row (unless the report failed before),
+    // the close, the result file (given the copy of the path and whether
+    // the rows stand), the close answer, and all the report took given
+    // back.
+    void endReport(SReportRun& run, EThreadXID eSender, const CRecordingPathSetup::SData& path, const char* pszRow,
+                   const std::function<int()>& fnWrite,
+                   const std::function<bool(const CRecordingPathSetup::SData&, bool)>& fnResultFile);
+    // Answered 0 either way; false when no report ran.
+    bool abortReport(SReportRun& run, EThreadXID eSender);
     // The reverberation-time report (ThrdRecordingRt60.cpp).
     unsigned onRT60ReportSetup(const CStdMsg& msg);
     unsigned onRT60ReportCycle(const CStdMsg& msg);
@@ -174,33 +223,19 @@ private:
     unsigned onRT60ReportAverage(const CStdMsg& msg);
     unsigned onRT60ReportSeriesAverage(const CStdMsg& msg);
     unsigned onRT60ReportAbort(const CStdMsg& msg);
-    bool openRT60ReportFiles(const CRt60ReportSetup::SData& setup, unsigned flags);
-    bool writeRT60ReportfileHeaders(const CRt60ReportSetup::SData& setup, unsigned series);
-    void closeRT60ReportFiles();
-    void doRT60ReportEnd(EThreadXID eSender, const CRt60ReportSetup::SData& setup, unsigned series, bool bRowsOk);
-    // A failed header or row: logged by the caller; the file closed, the
-    // failure answered once, the report left running until its end.
-    void failRT60Report(EThreadXID eTarget);
+    // The series flag: 0 after a single measurement, 1 after a series.
+    void endRT60Report(const CStdMsg& msg, unsigned series, const std::function<int()>& fnWrite);
     // The sound-insulation report (ThrdRecordingSi.cpp).
     unsigned onSiReportSetup(const CStdMsg& msg);
     unsigned onSiReportResult(const CStdMsg& msg);
     unsigned onSiReportFinalResult(const CStdMsg& msg);
     unsigned onSiT2CyclesTrigger(const CStdMsg& msg);
     unsigned onSiReportAbort(const CStdMsg& msg);
-    bool openSiReportFile(const CSiReportingSetup::SData& setup, unsigned flags);
-    bool writeSiReportfileHeaders(const CSiReportingSetup::SData& setup, unsigned flags);
-    void closeSiReportFile();
-    void failSiReport(EThreadXID eTarget);
     // The speech-intelligibility report (ThrdRecordingStipa.cpp).
     unsigned onStipaReportSetup(const CStdMsg& msg);
     unsigned onStipaReportCycle(const CStdMsg& msg);
     unsigned onStipaReportAverage(const CStdMsg& msg);
     unsigned onStipaReportAbort(const CStdMsg& msg);
-    bool openStipaReportFiles(const CStipaReportSetup::SData& setup, unsigned flags);
-    bool writeStipaReportfileHeaders(const CStipaReportSetup::SData& setup);
-    void closeStipaReportFiles();
-    void doStipaReportEnd(EThreadXID eSender, const CStipaReportSetup::SData& setup, bool bRowsOk);
-    void failStipaReport(EThreadXID eTarget);
     // A row whose handling another part specifies.
     unsigned forwardToServices(const CStdMsg& msg);
 
@@ -243,6 +278,12 @@ private:
     unsigned m_u32SiReporting = 0;
     CReportStipa m_ReportStipa;
     unsigned m_u32StipaReporting = 0;
+    SReportRun m_Rt60Run{m_ReportRT60, CReportRT60::m_RT60SetupData.HwSetup, CReportRT60::m_bRT60SetupValid,
+                         m_u32RT60Reporting, "RT60Reporting", "rt60"};
+    SReportRun m_SiRun{m_ReportSI, CReportSI::m_siSetupData.HwSetup, CReportSI::m_bSiSetupValid, m_u32SiReporting,
+                       "SiReporting", "si"};
+    SReportRun m_StipaRun{m_ReportStipa, CReportStipa::m_StipaSetupData.HwSetup, CReportStipa::m_bStipaSetupValid,
+                          m_u32StipaReporting, "StipaReporting", "stipa"};
 
     std::atomic<bool> m_bRunning{true};
     unsigned m_u32DataLogging = 0;

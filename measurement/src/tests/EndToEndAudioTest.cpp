@@ -17,6 +17,7 @@
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -48,47 +49,14 @@ uint32_t wireOf(CParams::Enum eParam)
     return CParams::m_u32IdTable[eParam];
 }
 
-class CEndToEndAudioTest : public ::testing::Test
+class CEndToEndAudioTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
+        CSimulatedCardProcessTest::SetUp();
         m_CardFolder = m_Root / "/media/SdCard1";
-        fs::create_directories(m_CardFolder);
-        zeltest::createSimulatedSoundCard(m_Root);
     }
-
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void pump(std::chrono::milliseconds time)
-    {
-        const auto end = Clock::now() + time;
-        do
-        {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        } while (Clock::now() < end);
-    }
-
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
-    }
-
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
     // Starts the program, with the environment's variables that extraEnv
     // names replaced, and waits for the displays to open; false when the
@@ -169,21 +137,13 @@ protected:
         EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
     }
 
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    fs::path m_CaptureFile;
     fs::path m_CardFolder;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace
 
 TEST_F(CEndToEndAudioTest, TheToneIsRecordedAs24BitAudioAt94DbAndItsPartsShareTheirRecordingId)
 {
-    const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
-                                zeltest::shellQuoted(m_CaptureFile.string());
-    ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
+    ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
     std::ofstream(m_CardFolder / "AudioFileSplitSetup.txt") << "5\n";
     if (!startAndOpen())
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
@@ -285,9 +245,7 @@ TEST_F(CEndToEndAudioTest, AVoiceNoteOfTheMicrophoneIsAnAdpcmToneThatTheMeasurem
     const fs::path voice = m_Root.path() / "voice.raw";
     const zeltest::SPythonResult written = zeltest::runPythonScript(kVoiceToneProgram, {voice.string(), "60"});
     ASSERT_EQ(written.iExitCode, 0) << written.strOutput;
-    const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
-                                zeltest::shellQuoted(m_CaptureFile.string());
-    ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
+    ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
     if (!startAndOpen({"ZEL_ALSA_VOICE=zelsim_capture:FILE=\"" + voice.string() + "\""}))
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
                         "processes); run again alone";

@@ -235,26 +235,17 @@ protected:
 
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = Clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        } while (Clock::now() < end);
+        });
     }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
     }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     // Presses a check's button and waits until the display has been sent
     // the parameter that ends the check's run.

@@ -22,6 +22,7 @@
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 #include "threads/ThreadBaseData.h"
 
@@ -94,55 +95,14 @@ std::string historyText(const std::vector<uint32_t>& history)
     return out.str();
 }
 
-class CEndToEndMeasurementTest : public ::testing::Test
+class CEndToEndMeasurementTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
+        CSimulatedCardProcessTest::SetUp();
         m_CardFolder = m_Root / "/media/SdCard1";
-        std::filesystem::create_directories(m_CardFolder);
-        zeltest::createSimulatedSoundCard(m_Root);
     }
-
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        // A program that had to be killed leaves its queues behind.
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-
-    // Plays both peers for the time given.
-    void pump(std::chrono::milliseconds time)
-    {
-        const auto end = Clock::now() + time;
-        do
-        {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        } while (Clock::now() < end);
-    }
-
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
-    }
-
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
 
     // The stop asks whether to keep the measurement (auto-save "prompt", the
     // default); the user keeps it, and the run ends once it is saved.
@@ -168,14 +128,7 @@ protected:
             << historyText(m_Display.runStatusHistory()) << "\n" << log();
     }
 
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
     std::filesystem::path m_CardFolder;
-    // Bound before the program starts, so that nothing it sends is lost.
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace
 

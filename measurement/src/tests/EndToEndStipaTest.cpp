@@ -24,6 +24,7 @@
 #include "RawPeer.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 #include "threads/sockets/SocketPaths.h"
 
@@ -84,49 +85,9 @@ void writeStipaCapture(const std::filesystem::path& file, zeltest::CStipaTestSig
     }
 }
 
-class CEndToEndStipaTest : public ::testing::Test
+class CEndToEndStipaTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
-    }
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-    void pump(std::chrono::milliseconds time)
-    {
-        const auto end = Clock::now() + time;
-        do
-        {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        } while (Clock::now() < end);
-    }
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
-    }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
-
     // The index the display shows once the measurement has ended by itself;
     // NaN when none came.
     float measure(const zeltest::CStipaTestSignal& signal)
@@ -211,12 +172,6 @@ protected:
     }
 
     std::unique_ptr<zeltest::CRawPeer> m_pRemote;
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
     bool m_bNoQueues = false;
 };
 }  // namespace

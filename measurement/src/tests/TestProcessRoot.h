@@ -2,6 +2,7 @@
 // The private root and IPC prefix that every test process of the measurement
 // program runs under from its start (TestProcessRoot.cpp).
 
+#include "PythonOracle.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 
@@ -43,6 +44,25 @@ inline void createSimulatedSoundCard(const CTempRoot& root)
     std::filesystem::create_directories(root / "/dev/snd");
     for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
         std::ofstream(root / (std::string("/dev/snd/") + pszNode)).put('\0');
+}
+
+// A test's root for the program on the simulated card: the card, the
+// memory card's folder "/media/SdCard1", and the path of the capture file
+// (not written yet).
+inline std::filesystem::path createSimulatedCardRoot(const CTempRoot& root)
+{
+    std::filesystem::create_directories(root / "/media/SdCard1");
+    createSimulatedSoundCard(root);
+    return root.path() / "capture.raw";
+}
+
+// Writes a minute of ZelSimTone's tone at 94 dB SPL (0.02 V/Pa) into the
+// capture file: empty, or the command that failed.
+inline std::string writeToneCapture(const std::filesystem::path& capture)
+{
+    const std::string strTone =
+        std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " + shellQuoted(capture.string());
+    return runShell(strTone).iExitCode == 0 ? std::string() : strTone;
 }
 
 // The environment of ZelNonTA started by a test on the simulated card, its

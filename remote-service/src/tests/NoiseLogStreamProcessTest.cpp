@@ -163,15 +163,10 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || (m_pMf && m_pMf->hasExited()))
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pMf.get()}, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        }
-        return true;
+        });
     }
     std::size_t countIn(const std::string& strLog, const std::string& strText) const
     {

@@ -68,6 +68,26 @@ struct SSent
     uint32_t high() const { return static_cast<uint32_t>(u64Value >> 32); }
 };
 
+// The parameter ids of the messages, in their order.
+inline std::vector<uint32_t> idsOf(const std::vector<SSent>& sent)
+{
+    std::vector<uint32_t> v;
+    for (const SSent& s : sent)
+        v.push_back(s.u32Id);
+    return v;
+}
+
+// The message's payload as a record: a shorter one fails the test and is
+// read as far as it goes.
+template <class TData>
+TData recordOf(const SSent& sent)
+{
+    TData d{};
+    EXPECT_GE(sent.au8Payload.size(), sizeof(TData)) << sent.u32Id;
+    std::memcpy(&d, sent.au8Payload.data(), std::min(sizeof(TData), sent.au8Payload.size()));
+    return d;
+}
+
 // The receivers that are other programs' sockets: a datagram does not carry
 // its sender.
 inline bool isSocketPeer(EThreadXID eTo)

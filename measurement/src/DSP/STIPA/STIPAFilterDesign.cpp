@@ -1,5 +1,7 @@
 #include "DSP/STIPA/STIPAFilterDesign.h"
 
+#include "DSP/Filters/LatticeBandPass.h"
+
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -14,84 +16,14 @@ namespace StipaDesign
 {
 namespace
 {
-constexpr unsigned PROTOTYPE_ORDER = LATTICE_ORDER / 2;
 constexpr unsigned kau32EnvelopeOrder[STIPA_OCTAVE_BANDS] = {2, 2, 2, 4, 4, 8, 14};
 
-using Poly = std::array<double, LATTICE_ORDER + 1>;
-using cd = std::complex<double>;
+using Poly = LatticeBandPass::Poly<LATTICE_ORDER>;
 
-// The band pass as a direct-form denominator A (a0 = 1) and numerator C,
-// normalised to gain 1 where the analog centre maps to.
+// The band pass of a third-octave-wide band around f64Fm.
 void designBandPass(double f64Fm, double f64Fs, Poly& A, Poly& C)
 {
-    const double f1 = f64Fm * std::pow(10.0, -0.15);
-    const double f2 = f64Fm * std::pow(10.0, 0.15);
-    const double W1 = std::tan(std::numbers::pi * f1 / f64Fs);
-    const double W2 = std::tan(std::numbers::pi * f2 / f64Fs);
-    const double W0sq = W1 * W2;
-    const double B = W2 - W1;
-
-    std::array<cd, LATTICE_ORDER> aZPoles;
-    for (unsigned m = 0; m < PROTOTYPE_ORDER; ++m)
-    {
-        // The left-half-plane poles of the prototype low pass.
-        const cd p = std::polar(1.0, std::numbers::pi * (2.0 * m + PROTOTYPE_ORDER + 1.0) / (2.0 * PROTOTYPE_ORDER));
-        // Low pass to band pass: s^2 - p B s + W0^2 = 0.
-        const cd root = std::sqrt(p * p * B * B - 4.0 * W0sq);
-        const cd s1 = (p * B + root) / 2.0;
-        const cd s2 = (p * B - root) / 2.0;
-        aZPoles[2 * m] = (1.0 + s1) / (1.0 - s1);
-        aZPoles[2 * m + 1] = (1.0 + s2) / (1.0 - s2);
-    }
-    std::array<cd, LATTICE_ORDER + 1> a{};
-    a[0] = 1.0;
-    for (unsigned i = 0; i < LATTICE_ORDER; ++i)
-        for (unsigned j = i + 1; j > 0; --j)
-            a[j] -= aZPoles[i] * a[j - 1];
-    for (unsigned i = 0; i <= LATTICE_ORDER; ++i)
-        A[i] = a[i].real();
-
-    // (1 - z^-2)^8: the zeros at 0 and at half the rate.
-    Poly N{};
-    N[0] = 1.0;
-    for (unsigned k = 0; k < PROTOTYPE_ORDER; ++k)
-        for (unsigned j = LATTICE_ORDER; j >= 2; --j)
-            N[j] -= N[j - 2];
-    const double w0 = 2.0 * std::atan(std::sqrt(W0sq));
-    cd numAt = 0.0;
-    cd denAt = 0.0;
-    for (unsigned i = 0; i <= LATTICE_ORDER; ++i)
-    {
-        const cd zi = std::polar(1.0, -w0 * i);
-        numAt += N[i] * zi;
-        denAt += A[i] * zi;
-    }
-    const double g = std::abs(denAt) / std::abs(numAt);
-    for (unsigned i = 0; i <= LATTICE_ORDER; ++i)
-        C[i] = g * N[i];
-}
-
-// Step-down recursion from the direct form to the lattice-ladder tables.
-void toLattice(Poly A, Poly C, float* pK, float* pV)
-{
-    for (unsigned m = LATTICE_ORDER; m >= 1; --m)
-    {
-        const double K = A[m];
-        const double v = C[m];
-        Poly Bm{};
-        for (unsigned i = 0; i <= m; ++i)
-            Bm[i] = A[m - i];
-        Poly Anext{};
-        for (unsigned i = 0; i <= m; ++i)
-        {
-            C[i] -= v * Bm[i];
-            Anext[i] = (A[i] - K * Bm[i]) / (1.0 - K * K);
-        }
-        A = Anext;
-        pK[LATTICE_ORDER - m] = static_cast<float>(K);
-        pV[m] = static_cast<float>(v);
-    }
-    pV[0] = static_cast<float>(C[0]);
+    LatticeBandPass::design<LATTICE_ORDER>(f64Fm * std::pow(10.0, -0.15), f64Fm * std::pow(10.0, 0.15), f64Fs, A, C);
 }
 
 SEnvelopeFilter designEnvelope(unsigned u32Order, double f64Fs)
@@ -131,7 +63,7 @@ struct STables
         {
             Poly A, C;
             designBandPass(LatticeCenterHz(i), LatticeRateHz(i), A, C);
-            toLattice(A, C, &k[i * LATTICE_K], &v[i * LATTICE_V]);
+            LatticeBandPass::toLattice<LATTICE_ORDER>(A, C, &k[i * LATTICE_K], &v[i * LATTICE_V]);
         }
         for (unsigned b = 0; b < STIPA_OCTAVE_BANDS; ++b)
             envelope[b] = designEnvelope(kau32EnvelopeOrder[b], CSTIPABandDescr::m_STIPABandDescrTable[b].f32SampleRateHz);

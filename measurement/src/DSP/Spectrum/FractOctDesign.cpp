@@ -1,5 +1,7 @@
 #include "DSP/Spectrum/FractOctDesign.h"
 
+#include "DSP/Filters/LatticeBandPass.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,75 +31,13 @@ unsigned resIndex(CTwelfthSpectrumOctRes::Enum eRes)
     return eRes < CTwelfthSpectrumOctRes::ENUM_N ? static_cast<unsigned>(eRes) : CTwelfthSpectrumOctRes::OCT_1_12;
 }
 
-using Poly = std::array<double, N_BAND_STAGES + 1>;
+using Poly = LatticeBandPass::Poly<N_BAND_STAGES>;
 
-// The band pass of one band as direct-form denominator A (a0 = 1) and
-// numerator C, normalised to gain 1 at the centre.
+// The band pass of one band, 1/b octave wide around fm.
 void designDirectForm(double fm, double b, double fs, Poly& A, Poly& C)
 {
-    const double f1 = fm * std::pow(G, -1.0 / (2.0 * b));
-    const double f2 = fm * std::pow(G, 1.0 / (2.0 * b));
-    const double W1 = std::tan(std::numbers::pi * f1 / fs);
-    const double W2 = std::tan(std::numbers::pi * f2 / fs);
-    const double W0sq = W1 * W2;
-    const double B = W2 - W1;
-
-    using cd = std::complex<double>;
-    std::array<cd, N_BAND_STAGES> zPoles;
-    for (unsigned m = 0; m < 4; ++m)
-    {
-        const cd p = std::polar(1.0, std::numbers::pi * (2.0 * m + 5.0) / 8.0);
-        // s^2 - p B s + W0^2 = 0
-        const cd root = std::sqrt(p * p * B * B - 4.0 * W0sq);
-        const cd s1 = (p * B + root) / 2.0;
-        const cd s2 = (p * B - root) / 2.0;
-        zPoles[2 * m] = (1.0 + s1) / (1.0 - s1);
-        zPoles[2 * m + 1] = (1.0 + s2) / (1.0 - s2);
-    }
-    std::array<cd, N_BAND_STAGES + 1> a{};
-    a[0] = 1.0;
-    for (unsigned i = 0; i < N_BAND_STAGES; ++i)
-        for (unsigned j = i + 1; j > 0; --j)
-            a[j] -= zPoles[i] * a[j - 1];
-    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
-        A[i] = a[i].real();
-
-    // (1 - z^-2)^4
-    const Poly N = {1.0, 0.0, -4.0, 0.0, 6.0, 0.0, -4.0, 0.0, 1.0};
-    const double w0 = 2.0 * std::atan(std::sqrt(W0sq));
-    cd numAt = 0.0, denAt = 0.0;
-    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
-    {
-        const cd zi = std::polar(1.0, -w0 * i);
-        numAt += N[i] * zi;
-        denAt += A[i] * zi;
-    }
-    const double g = std::abs(denAt) / std::abs(numAt);
-    for (unsigned i = 0; i <= N_BAND_STAGES; ++i)
-        C[i] = g * N[i];
-}
-
-// Step-down recursion from the direct form to the lattice-ladder tables.
-void toLattice(Poly A, Poly C, float* pK, float* pV)
-{
-    for (unsigned m = N_BAND_STAGES; m >= 1; --m)
-    {
-        const double K = A[m];
-        const double v = C[m];
-        Poly Bm{};
-        for (unsigned i = 0; i <= m; ++i)
-            Bm[i] = A[m - i];
-        Poly Anext{};
-        for (unsigned i = 0; i <= m; ++i)
-        {
-            C[i] -= v * Bm[i];
-            Anext[i] = (A[i] - K * Bm[i]) / (1.0 - K * K);
-        }
-        A = Anext;
-        pK[N_BAND_STAGES - m] = static_cast<float>(K);
-        pV[m] = static_cast<float>(v);
-    }
-    pV[0] = static_cast<float>(C[0]);
+    LatticeBandPass::design<N_BAND_STAGES>(fm * std::pow(G, -1.0 / (2.0 * b)), fm * std::pow(G, 1.0 / (2.0 * b)), fs, A,
+                                           C);
 }
 
 struct STables
@@ -115,7 +55,7 @@ struct STables
                 Poly A, C;
                 designDirectForm(MidBandHz(eRes, band), kaResolutions[r].u32BandsPerOctave,
                                  BandRateHz(eRes, band), A, C);
-                toLattice(A, C, &k[r][band * N_BAND_K], &v[r][band * N_BAND_V]);
+                LatticeBandPass::toLattice<N_BAND_STAGES>(A, C, &k[r][band * N_BAND_K], &v[r][band * N_BAND_V]);
             }
         }
     }

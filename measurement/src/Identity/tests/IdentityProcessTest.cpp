@@ -50,12 +50,10 @@ protected:
 
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = std::chrono::steady_clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        } while (std::chrono::steady_clock::now() < end);
+        });
     }
 
     zeltest::CQueueQuotaLock m_QueueQuota;  // the program's queues take the user's queue memory
@@ -70,23 +68,10 @@ TEST_F(CIdentityProcessTest, TheDisplayGetsTheSerialTextFromTheBoard)
 {
     ASSERT_TRUE(m_SystemService.isBound());
     ASSERT_TRUE(m_Display.isBound());
-    const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
-    const std::string strCapture = (m_Root.path() / "capture.raw").string();
     m_pProgram = std::make_unique<CProgramProcess>(
-        ZEL_NONTA_PATH, std::vector<std::string>{
-                            "ZEL_ROOT=" + m_Root.path().string(),
-                            "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                            std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
-                            "ZEL_LOG_STDERR=1",
-                            std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
-                            "ZEL_ALSA_VOICE=zelsim_capture",
-                            "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                        });
+        ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.raw"));
     ASSERT_TRUE(m_pProgram->isSpawned());
-    const auto deadline = std::chrono::steady_clock::now() + 40s;
-    while (!m_Display.isOpen() && std::chrono::steady_clock::now() < deadline && !m_pProgram->hasExited())
-        pump(25ms);
+    zeltest::pumpUntil([&] { return m_Display.isOpen(); }, 40s, {m_pProgram.get()}, [&] { pump(25ms); });
     if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
     ASSERT_TRUE(m_Display.isOpen()) << m_pProgram->err();
@@ -102,9 +87,7 @@ TEST_F(CIdentityProcessTest, TheDisplayGetsTheSerialTextFromTheBoard)
         SCOPED_TRACE(c.pszText);
         const uint32_t u32Wire = Qor_Engine::CParams::m_u32IdTable[c.eParam];
         ASSERT_TRUE(m_Display.set(WIRE_PARAM_REQUEST, u32Wire));
-        const auto answered = std::chrono::steady_clock::now() + 10s;
-        while (!m_Display.last(u32Wire) && std::chrono::steady_clock::now() < answered)
-            pump(25ms);
+        zeltest::pumpUntil([&] { return m_Display.last(u32Wire).has_value(); }, 10s, {}, [&] { pump(25ms); });
         const std::optional<std::vector<uint8_t>> text = m_Display.last(u32Wire);
         ASSERT_TRUE(text.has_value()) << m_pProgram->err();
         EXPECT_EQ(text->size(), 116u);

@@ -55,10 +55,7 @@ protected:
     }
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = std::chrono::steady_clock::now() + time;
-        do
-            m_SystemService.pump(20ms);
-        while (std::chrono::steady_clock::now() < end);
+        zeltest::pumpFor(time, [&] { m_SystemService.pump(20ms); });
     }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
@@ -73,22 +70,10 @@ TEST_F(CSohProcessTest, TheSystemServiceGetsThePositionAndAStopEndsTheReaderWhil
 {
     ASSERT_TRUE(m_Gpsd.isListening());
     ASSERT_TRUE(m_SystemService.isBound());
-    const std::string strCapture = (m_Root.path() / "capture.raw").string();
     m_pProgram = std::make_unique<CProgramProcess>(
-        ZEL_NONTA_PATH, std::vector<std::string>{
-                            "ZEL_ROOT=" + m_Root.path().string(),
-                            "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                            std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"),
-                            "ZEL_LOG_STDERR=1",
-                            std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                            "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
-                            "ZEL_ALSA_VOICE=zelsim_capture",
-                            "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                        });
+        ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.raw"));
     ASSERT_TRUE(m_pProgram->isSpawned());
-    const auto synced = std::chrono::steady_clock::now() + 40s;
-    while (!m_SystemService.isSynced() && std::chrono::steady_clock::now() < synced && !m_pProgram->hasExited())
-        pump(25ms);
+    zeltest::pumpUntil([&] { return m_SystemService.isSynced(); }, 40s, {m_pProgram.get()}, [&] { pump(25ms); });
     if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
     ASSERT_TRUE(m_SystemService.isSynced()) << m_pProgram->err();
@@ -103,9 +88,7 @@ TEST_F(CSohProcessTest, TheSystemServiceGetsThePositionAndAStopEndsTheReaderWhil
         m_Gpsd.sendLine(R"({"class":"TPV","device":"/dev/ttyS0","mode":3,"lat":48.1,"lon":11.5,"alt":520.0})");
         const unsigned uBefore = m_SystemService.count(u32Wire);
         m_SystemService.set(WIRE_PARAM_REQUEST, u32Wire);
-        const auto answered = std::chrono::steady_clock::now() + 2s;
-        while (m_SystemService.count(u32Wire) == uBefore && std::chrono::steady_clock::now() < answered)
-            pump(25ms);
+        zeltest::pumpUntil([&] { return m_SystemService.count(u32Wire) != uBefore; }, 2s, {}, [&] { pump(25ms); });
         const auto record = m_SystemService.last(u32Wire);
         if (!record || record->size() != 384)
             continue;

@@ -60,9 +60,7 @@ protected:
     }
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = std::chrono::steady_clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(20ms);
             // The noise-locator daemon says that no noise locator is there,
             // once the program listens; until then the start-up waits for it.
@@ -70,29 +68,17 @@ protected:
                 m_bNoiseLocatorAnswered =
                     m_NoiseLocator.send(CParams::m_u32IdTable[CParams::NOISELOC_IDENTIFICATION_RESPONSE],
                                         std::vector<uint8_t>(sizeof(Qor_Engine::CNoiseLocInformation::SData), 0));
-        } while (std::chrono::steady_clock::now() < end);
+        });
     }
 
     // The program on the simulated card, until the system service has seen
     // its start-up through.
     void launch()
     {
-        const std::string strCapture = (m_Root.path() / "capture.raw").string();
         m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, std::vector<std::string>{
-                                "ZEL_ROOT=" + m_Root.path().string(),
-                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                                std::string("ZEL_PORT_OFFSET=") + std::getenv("ZEL_PORT_OFFSET"),
-                                "ZEL_LOG_STDERR=1",
-                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
-                                "ZEL_ALSA_VOICE=zelsim_capture",
-                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                            });
+            ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.raw"));
         ASSERT_TRUE(m_pProgram->isSpawned());
-        const auto synced = std::chrono::steady_clock::now() + 40s;
-        while (!m_SystemService.isSynced() && std::chrono::steady_clock::now() < synced && !m_pProgram->hasExited())
-            pump(25ms);
+        zeltest::pumpUntil([&] { return m_SystemService.isSynced(); }, 40s, {m_pProgram.get()}, [&] { pump(25ms); });
         if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
             GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
         ASSERT_TRUE(m_SystemService.isSynced()) << m_pProgram->err();
@@ -142,14 +128,11 @@ TEST_F(CHeadlessProcessTest, ADailyMeasurementGoesToSleepAfterItsWaitWithoutAnyb
     // The system service hears the interaction questions and answers none.
     const uint32_t u32Asked = CParams::m_u32IdTable[CParams::WAS_ANY_USER_INTERACTION];
     const uint32_t u32Wake = CParams::m_u32IdTable[CParams::RTC_LOCAL_WAKE_UP_TIME];
-    const auto asked = std::chrono::steady_clock::now() + 20s;
-    while (m_SystemService.count(u32Asked) == 0 && std::chrono::steady_clock::now() < asked)
-        pump(25ms);
+    zeltest::pumpUntil([&] { return m_SystemService.count(u32Asked) > 0; }, 20s, {}, [&] { pump(25ms); });
     ASSERT_GT(m_SystemService.count(u32Asked), 0u) << m_pProgram->err();
     const auto firstAsked = std::chrono::steady_clock::now();
-    const auto slept = firstAsked + 90s;
-    while (!m_SystemService.last(u32Wake) && std::chrono::steady_clock::now() < slept && !m_pProgram->hasExited())
-        pump(25ms);
+    zeltest::pumpUntil([&] { return m_SystemService.last(u32Wake).has_value(); }, 90s, {m_pProgram.get()},
+                       [&] { pump(25ms); });
     const auto waited = std::chrono::steady_clock::now() - firstAsked;
     const auto record = m_SystemService.last(u32Wake);
     ASSERT_TRUE(record.has_value()) << m_pProgram->err();

@@ -3,7 +3,7 @@
 // rows written out here from the report's column rules, the checksum
 // section checked by the outside verifier.
 
-#include "recording/ThrdRecording.h"
+#include "recording/tests/ReportThreadTest.h"
 
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
@@ -33,20 +33,6 @@ namespace fs = std::filesystem;
 constexpr const char* kMount = "/media/SdCard1";
 constexpr int64_t kStartMs = 1714558530000;  // 2024-05-01 10:15:30 UTC, 12:15:30 in Berlin
 
-void setText(CString::SData& text, const std::string& str)
-{
-    std::memset(text.String, 0, sizeof(text.String));
-    std::memcpy(text.String, str.data(), std::min(str.size(), sizeof(text.String) - 1));
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The columns of one band as the report writes them: the text over a tab and
 // seven blanks.
 std::string col(const std::string& strText)
@@ -58,38 +44,13 @@ std::string col(const std::string& strText)
 const std::string kStatusEmpty = "\t        ";
 const unsigned kaOctaves[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
 
-class CReportRT60Test : public CCoreTest
+class CReportRT60Test : public CReportThreadTest
 {
 protected:
     CReportRT60Test()
     {
-        fs::create_directories(m_Root / kMount);
-        CRecordingPath::initializeRootFolder();
-        CLockFile::ClearPushLockQueue();
-        // A thread of its own, with a queue apart from the program's.
-        setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
-        RuntimeEnv::reload();
-        m_pThread = std::make_unique<CThrdRecording>(RecordingNeighbours());
-        setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
-        RuntimeEnv::reload();
-        watchQueue(m_Core);
-        m_strSettings = writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
-        std::ofstream(m_strSettings, std::ios::app)
-            << "result_file_key_block = " << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
-
-        // What the core keeps of the measurement: its settings, its cycles
-        // and the series, which the result file copies.
-        const std::string strCore = m_Root / CResultDbTable::CORE_DATABASE;
-        CParamDbInterface coreSettings(strCore.c_str(), "core_settings");
-        const uint32_t u32Value = 7;
-        coreSettings.SetParam(1, &u32Value, sizeof(u32Value));
-        for (const char* pszTable : {"Rt60CyclesHeader", "Rt60CyclesData", "Rt60SeriesHeader", "Rt60SeriesData"})
-        {
-            CDataBlobModel table(pszTable);
-            const std::string strRecord = std::string(pszTable) + " record";
-            table.Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
-                            static_cast<int>(strRecord.size()));
-        }
+        // The cycles and the series.
+        storeCoreMeasurement(7, {"Rt60CyclesHeader", "Rt60CyclesData", "Rt60SeriesHeader", "Rt60SeriesData"});
 
         CRt60ReportSetup::SData& s = m_Setup;
         s.PathSetup.CreateTime = kStartMs;
@@ -112,38 +73,7 @@ protected:
         s.SelectT20 = COffOn::ON;
         s.SelectEDT = COffOn::ON;
     }
-    ~CReportRT60Test() override
-    {
-        m_pThread.reset();
-        CLockFile::ClearPushLockQueue();
-        if (CLockFile::isPushLockActive())
-            CLockFile::RemovePushLock();
-        CReportRT60::m_bRT60SetupValid = false;
-    }
-
-    template <class TData>
-    void deliver(CParams::Enum eId, const TData& data, EThreadXID eFrom = MFCORE)
-    {
-        const hheapobj_t h = hheapobj_t::alloc(sizeof(TData));
-        std::memcpy(h.dataptr(), &data, sizeof(TData));
-        CStdMsg msg(eId, eFrom, h);
-        m_pThread->dispatchMessage(msg);
-        msg.freePayload();
-    }
-    void deliverValue(CParams::Enum eId, uint32_t u32Value, EThreadXID eFrom = MFCORE)
-    {
-        CStdMsg msg(eId, eFrom, u32Value);
-        m_pThread->dispatchMessage(msg);
-    }
-    // FILE_RUNSTAT_EVENT answers: {event, error} each.
-    std::vector<std::pair<uint32_t, uint32_t>> replies()
-    {
-        std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (const SSent& s : m_Core.takeAll())
-            if (s.u32Id == CParams::FILE_RUNSTAT_EVENT)
-                out.emplace_back(static_cast<uint32_t>(s.u64Value), static_cast<uint32_t>(s.u64Value >> 32));
-        return out;
-    }
+    ~CReportRT60Test() override { CReportRT60::m_bRT60SetupValid = false; }
 
     // T20 values 1.xx with status MEAS_OK ("-"), EDT undefined with status
     // LOW_SNR ("D"), in the octave bands.
@@ -197,19 +127,6 @@ protected:
         return s;
     }
 
-    std::vector<fs::path> reports() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(m_Root / kMount))
-            if (entry.path().filename().string().ends_with("_Report.txt"))
-                found.push_back(entry.path());
-        return found;
-    }
-    std::string report() const
-    {
-        const std::vector<fs::path> found = reports();
-        return found.size() == 1 ? readFile(found[0]) : std::string("no single report");
-    }
     // The result files below the card with the tables each holds.
     std::map<std::string, std::string> resultFiles() const
     {
@@ -224,13 +141,7 @@ protected:
         }
         return found;
     }
-    static bool workFolderFileExists() { return fs::exists(RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname)); }
-
-    CScopedTz m_Tz{"Europe/Berlin"};
-    std::unique_ptr<CThrdRecording> m_pThread;
     CRt60ReportSetup::SData m_Setup{};
-    std::string m_strSettings;
-    CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 
 TEST_F(CReportRT60Test, DecaysOfAnOctaveReportWithT20AndEdt)

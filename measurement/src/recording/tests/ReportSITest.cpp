@@ -3,7 +3,7 @@
 // rows written out here from the report's column rules, the checksum
 // section checked by the outside verifier, the ".zelsi" read with sqlite3.
 
-#include "recording/ThrdRecording.h"
+#include "recording/tests/ReportThreadTest.h"
 
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultDbTable.h"
@@ -39,20 +39,6 @@ constexpr int64_t kStartMs = 1714558530000;  // 2024-05-01 10:15:30 UTC, 12:15:3
 const unsigned kaThirds[] = {50,  63,  80,  100,  125,  160,  200,  250,  315,  400, 500,
                              630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
-void setText(CString::SData& text, const std::string& str)
-{
-    std::memset(text.String, 0, sizeof(text.String));
-    std::memcpy(text.String, str.data(), std::min(str.size(), sizeof(text.String) - 1));
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A column: a tab, the text, blanks up to the width.
 std::string col(const std::string& strText, std::size_t width = 8)
 {
@@ -62,42 +48,13 @@ std::string col(const std::string& strText, std::size_t width = 8)
 }
 const std::string kFour = "\t        \t        \t        \t        ";
 
-class CReportSITest : public CCoreTest
+class CReportSITest : public CReportThreadTest
 {
 protected:
     CReportSITest()
     {
-        fs::create_directories(m_Root / kMount);
-        CRecordingPath::initializeRootFolder();
-        CLockFile::ClearPushLockQueue();
-        // A series of an earlier test may have left its work folder known.
-        CRecWorkFolderLogFile::deleteFile();
-        setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
-        RuntimeEnv::reload();
-        m_pThread = std::make_unique<CThrdRecording>(RecordingNeighbours());
-        setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
-        RuntimeEnv::reload();
-        watchQueue(m_Core);
-
-        // The keys of the text checksums and of the result files.
-        const fs::path settings = m_Root / ProtectedSettings::FILE_PATHNAME;
-        fs::create_directories(settings.parent_path());
-        std::ofstream(settings) << "text_checksum_key_secret = " << std::string(64, '1')
-                                << "\ntext_checksum_iv = " << std::string(32, '2') << "\nresult_file_key_block = "
-                                << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
-        fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
-        m_strSettings = settings.string();
-        // The core database: settings and the partition's tables.
-        const std::string strCore = m_Root / CResultDbTable::CORE_DATABASE;
-        CParamDbInterface coreSettings(strCore.c_str(), "core_settings");
-        const uint32_t u32One = 1;
-        coreSettings.SetParam(1, &u32One, sizeof(u32One));
-        for (const char* pszTable : TbnZelSiFile)
-        {
-            const std::string strRecord = std::string(pszTable) + " record";
-            CDataBlobModel(pszTable).Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
-                                               static_cast<int>(strRecord.size()));
-        }
+        // The partition's tables.
+        storeCoreMeasurement(1, TbnZelSiFile);
 
         CSiReportingSetup::SData& s = m_Setup;
         s.PathSetup.CreateTime = kStartMs;
@@ -128,36 +85,8 @@ protected:
     }
     ~CReportSITest() override
     {
-        m_pThread.reset();
-        CLockFile::ClearPushLockQueue();
-        if (CLockFile::isPushLockActive())
-            CLockFile::RemovePushLock();
         CReportSI::m_bSiSetupValid = false;
         PostProcParam.SetSiAdaptionTerms(nullptr, 0);
-    }
-
-    template <class TData>
-    void deliver(CParams::Enum eId, const TData& data, EThreadXID eFrom = MFCORE)
-    {
-        const hheapobj_t h = hheapobj_t::alloc(sizeof(TData));
-        std::memcpy(h.dataptr(), &data, sizeof(TData));
-        CStdMsg msg(eId, eFrom, h);
-        m_pThread->dispatchMessage(msg);
-        msg.freePayload();
-    }
-    void deliverValue(CParams::Enum eId, uint32_t u32Value, EThreadXID eFrom = MFCORE)
-    {
-        CStdMsg msg(eId, eFrom, u32Value);
-        m_pThread->dispatchMessage(msg);
-    }
-    // FILE_RUNSTAT_EVENT answers: {event, error} each.
-    std::vector<std::pair<uint32_t, uint32_t>> replies()
-    {
-        std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (const SSent& s : m_Core.takeAll())
-            if (s.u32Id == CParams::FILE_RUNSTAT_EVENT)
-                out.emplace_back(static_cast<uint32_t>(s.u64Value), static_cast<uint32_t>(s.u64Value >> 32));
-        return out;
     }
 
     // Bands 50 Hz .. 5 kHz of base + 0.1 per band, the rest undefined.
@@ -202,32 +131,13 @@ protected:
         return l;
     }
 
-    std::vector<fs::path> filesEndingIn(const std::string& strEnd) const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(m_Root / kMount))
-            if (entry.path().filename().string().ends_with(strEnd))
-                found.push_back(entry.path());
-        return found;
-    }
-    std::string report() const
-    {
-        const std::vector<fs::path> found = filesEndingIn("_Report.txt");
-        return found.size() == 1 ? readFile(found[0]) : std::string("no single report");
-    }
     // The report's rows from the first whose position column is the given one.
     static std::string rowsFrom(const std::string& strReport, const std::string& strStart)
     {
         const std::size_t at = strReport.find(strStart);
         return at == std::string::npos ? std::string() : strReport.substr(at);
     }
-    static bool workFolderFileExists() { return fs::exists(RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname)); }
-
-    CScopedTz m_Tz{"Europe/Berlin"};
-    std::unique_ptr<CThrdRecording> m_pThread;
     CSiReportingSetup::SData m_Setup{};
-    std::string m_strSettings;
-    CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 
 TEST_F(CReportSITest, AnAirbornePartitionReportsItsLinesAndFinalRatings)

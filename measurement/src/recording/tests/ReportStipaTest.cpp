@@ -3,7 +3,7 @@
 // compared with rows written out here from the report's column rules, the
 // checksum section checked by the outside verifier.
 
-#include "recording/ThrdRecording.h"
+#include "recording/tests/ReportThreadTest.h"
 
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
@@ -36,20 +36,6 @@ constexpr const char* kMount = "/media/SdCard1";
 constexpr int64_t kStartMs = 1714558530000;  // 2024-05-01 10:15:30 UTC, 12:15:30 in Berlin
 constexpr int64_t kUnsetTime = static_cast<int64_t>(0x7FFFFFFFFFFFFFFFull);
 
-void setText(CString::SData& text, const std::string& str)
-{
-    std::memset(text.String, 0, sizeof(text.String));
-    std::memcpy(text.String, str.data(), std::min(str.size(), sizeof(text.String) - 1));
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A column of eight characters after its tab, right-aligned.
 std::string col(const std::string& strText)
 {
@@ -62,39 +48,13 @@ std::string leading(const std::string& strComment, const std::string& strCycle)
     return "\t" + strComment + std::string(21 - strComment.size(), ' ') + "\t" + strCycle;
 }
 
-class CReportStipaTest : public CCoreTest
+class CReportStipaTest : public CReportThreadTest
 {
 protected:
     CReportStipaTest()
     {
-        fs::create_directories(m_Root / kMount);
-        CRecordingPath::initializeRootFolder();
-        CLockFile::ClearPushLockQueue();
-        // A thread of its own, with a queue apart from the program's.
-        setenv("ZEL_IPC_PREFIX", m_Root.ipcPrefix().c_str(), 1);
-        RuntimeEnv::reload();
-        m_pThread = std::make_unique<CThrdRecording>(RecordingNeighbours());
-        setenv("ZEL_IPC_PREFIX", processIpcPrefix(), 1);
-        RuntimeEnv::reload();
-        watchQueue(m_Core);
-        m_strSettings = writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
-        std::ofstream(m_strSettings, std::ios::app)
-            << "result_file_key_block = " << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
-        // What the core keeps of the measurement, which the result file
-        // copies: its settings and its cycles.
-        const std::string strCore = m_Root / CResultDbTable::CORE_DATABASE;
-        CParamDbInterface coreSettings(strCore.c_str(), "core_settings");
-        const uint32_t u32Value = 7;
-        coreSettings.SetParam(1, &u32Value, sizeof(u32Value));
-        for (const char* pszTable : {"StipaCyclesHeader", "StipaCyclesData"})
-        {
-            CDataBlobModel table(pszTable);
-            const std::string strRecord = std::string(pszTable) + " record";
-            table.Serialize(0, reinterpret_cast<const unsigned char*>(strRecord.data()),
-                            static_cast<int>(strRecord.size()));
-        }
-        // No earlier test's measurement folder is still being written.
-        CRecWorkFolderLogFile::deleteFile();
+        // The cycles.
+        storeCoreMeasurement(7, {"StipaCyclesHeader", "StipaCyclesData"});
 
         CStipaReportSetup::SData& s = m_Setup;
         s.PathSetup.CreateTime = kStartMs;
@@ -120,38 +80,7 @@ protected:
         s.AmbientNoiseTime = kStartMs - 3600000;
         s.AmbientNoiseSource = CAmbientNoiseSource::FROM_FILE;
     }
-    ~CReportStipaTest() override
-    {
-        m_pThread.reset();
-        CLockFile::ClearPushLockQueue();
-        if (CLockFile::isPushLockActive())
-            CLockFile::RemovePushLock();
-        CReportStipa::m_bStipaSetupValid = false;
-    }
-
-    template <class TData>
-    void deliver(CParams::Enum eId, const TData& data, EThreadXID eFrom = MFCORE)
-    {
-        const hheapobj_t h = hheapobj_t::alloc(sizeof(TData));
-        std::memcpy(h.dataptr(), &data, sizeof(TData));
-        CStdMsg msg(eId, eFrom, h);
-        m_pThread->dispatchMessage(msg);
-        msg.freePayload();
-    }
-    void deliverValue(CParams::Enum eId, uint32_t u32Value, EThreadXID eFrom = MFCORE)
-    {
-        CStdMsg msg(eId, eFrom, u32Value);
-        m_pThread->dispatchMessage(msg);
-    }
-    // FILE_RUNSTAT_EVENT answers: {event, error} each.
-    std::vector<std::pair<uint32_t, uint32_t>> replies()
-    {
-        std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (const SSent& s : m_Core.takeAll())
-            if (s.u32Id == CParams::FILE_RUNSTAT_EVENT)
-                out.emplace_back(static_cast<uint32_t>(s.u64Value), static_cast<uint32_t>(s.u64Value >> 32));
-        return out;
-    }
+    ~CReportStipaTest() override { CReportStipa::m_bStipaSetupValid = false; }
 
     // Band j: LZeq 60 + j dB, ratios 0.80 and 0.75, status OK; the 1 kHz
     // level undefined.
@@ -203,19 +132,6 @@ protected:
         return strRow1 + "\r\n" + strRow2 + "\r\n" + strRow3 + "\r\n";
     }
 
-    std::vector<fs::path> reports() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(m_Root / kMount))
-            if (entry.path().filename().string().ends_with("_Report.txt"))
-                found.push_back(entry.path());
-        return found;
-    }
-    std::string report() const
-    {
-        const std::vector<fs::path> found = reports();
-        return found.size() == 1 ? readFile(found[0]) : std::string("no single report");
-    }
     // The result files below the card with the tables each holds.
     std::map<std::string, std::string> resultFiles() const
     {
@@ -227,13 +143,7 @@ protected:
                                " 'select name from sqlite_master where type=\"table\" order by rowid'");
         return found;
     }
-    static bool workFolderFileExists() { return fs::exists(RuntimeEnv::path(CRecWorkFolderLogFile::m_pszLogFilePathname)); }
-
-    CScopedTz m_Tz{"Europe/Berlin"};
-    std::unique_ptr<CThrdRecording> m_pThread;
     CStipaReportSetup::SData m_Setup{};
-    CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
-    std::string m_strSettings;
 };
 
 // An averaged series without the correction: the plain index, three

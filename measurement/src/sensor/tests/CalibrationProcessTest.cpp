@@ -118,41 +118,22 @@ protected:
     }
     void startProgram()
     {
-        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
         m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, std::vector<std::string>{
-                                "ZEL_ROOT=" + m_Root.path().string(),
-                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
-                                "ZEL_LOG_STDERR=1",
-                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_CaptureFile.string() + "\"",
-                                "ZEL_ALSA_VOICE=zelsim_capture",
-                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                            });
+            ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
     }
     void pump(std::chrono::milliseconds time)
     {
-        const auto end = Clock::now() + time;
-        do
-        {
+        zeltest::pumpFor(time, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        } while (Clock::now() < end);
+        });
     }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            pump(25ms);
-        }
-        return true;
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pump(25ms); });
     }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     // The fixture microphone plugged, the program up, the microphone's
     // 50 mV/Pa taken over, the calibrator at 94 dB and the screen open with

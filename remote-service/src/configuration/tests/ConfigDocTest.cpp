@@ -9,6 +9,7 @@
 #include "ParamDataTypes.h"
 #include "links/AnswerSyncs.h"
 #include "links/ConfigSocketsItf.h"
+#include "configuration/tests/ConfigTreeLeaves.h"
 #include "tests/KoltTestProgram.h"
 
 #include <gtest/gtest.h>
@@ -78,43 +79,8 @@ private:
     SValue m_Answer;
 };
 
-// The first non-legacy leaf of each kind, with its branch path.
-struct SLeaf
-{
-    std::vector<std::string> path;
-    std::string name;
-    CParams::Enum eParam = CParams::ENUM_N;
-    CConfigTreeLeaf::EElemDataType eKind{};
-};
-
-void collect(const CConfigTreeBranch& b, std::vector<std::string>& path, std::vector<SLeaf>& out)
-{
-    for (unsigned i = 0; i < b.getNumOfElements(); ++i)
-    {
-        const CConfigTreeElementBase* p = b.getpElement(i);
-        if (p->isLegacy())
-            continue;
-        if (p->getElementType() == CConfigTreeElementBase::BRANCH)
-        {
-            path.push_back(p->getName());
-            collect(*dynamic_cast<const CConfigTreeBranch*>(p), path, out);
-            path.pop_back();
-        }
-        else
-        {
-            const auto* l = dynamic_cast<const CConfigTreeLeaf*>(p);
-            out.push_back({path, l->getName(), l->getParam(), l->getDataType()});
-        }
-    }
-}
-
-std::vector<SLeaf> allLeaves()
-{
-    std::vector<SLeaf> out;
-    std::vector<std::string> path;
-    collect(ConfigTreeRoot, path, out);
-    return out;
-}
+using zeltest::allLeaves;
+using zeltest::SLeaf;
 
 SLeaf firstOfKind(CConfigTreeLeaf::EElemDataType eKind)
 {
@@ -131,7 +97,7 @@ std::string docWith(const SLeaf& leaf, const std::string& strValue, const std::s
     std::string s = "{" + strExtraTop;
     for (const std::string& p : leaf.path)
         s += "\"" + p + "\":{";
-    s += "\"" + leaf.name + "\":" + strValue;
+    s += "\"" + leaf.strName + "\":" + strValue;
     for (std::size_t i = 0; i < leaf.path.size(); ++i)
         s += "}";
     return s + "}";
@@ -226,7 +192,7 @@ TEST_F(ConfigDocTest, AFailedLeafStopsTheLoadAndNamesTheLeaf)
     peer.refuse = u.eParam;
     std::string strMessage;
     EXPECT_EQ(load(docWith(u, "7"), &strMessage), 1005u);
-    EXPECT_EQ(strMessage, "\"" + u.name + "\" in \"" + u.path.back() + "\"");
+    EXPECT_EQ(strMessage, "\"" + u.strName + "\" in \"" + u.path.back() + "\"");
 }
 
 TEST_F(ConfigDocTest, ASyntaxErrorGivesRapidJsonsTextAndAnExcerpt)
@@ -259,7 +225,7 @@ TEST_F(ConfigDocTest, TheValueDocumentHoldsOnlyChangedSettingsAndLoadsBackToThem
     const std::string strJson = doc.serializeConfigDoc(0);
     EXPECT_FALSE(doc.hasQueryFailures());
     EXPECT_EQ(strJson.find('\n'), std::string::npos);
-    EXPECT_NE(strJson.find("\"" + f.name + "\":3.0"), std::string::npos) << strJson;
+    EXPECT_NE(strJson.find("\"" + f.strName + "\":3.0"), std::string::npos) << strJson;
 
     rapidjson::Document parsed;
     ASSERT_FALSE(parsed.Parse(strJson.c_str()).HasParseError()) << strJson;
@@ -382,7 +348,7 @@ TEST_F(ConfigDocTest, DocumentationListsKeywordsAndDefaults)
     const std::string strDocu = doc.serializeConfigDocumentationDoc();
     ASSERT_FALSE(docu.Parse(strDocu.c_str()).HasParseError());
     const SLeaf f = firstOfKind(CConfigTreeLeaf::DT_FLOAT32);
-    EXPECT_NE(strDocu.find("\"" + f.name + "\": \"[ !float value! ]\""), std::string::npos);
+    EXPECT_NE(strDocu.find("\"" + f.strName + "\": \"[ !float value! ]\""), std::string::npos);
     // No member hidden from users is offered.
     for (const SLeaf& l : allLeaves())
     {
@@ -392,7 +358,7 @@ TEST_F(ConfigDocTest, DocumentationListsKeywordsAndDefaults)
         const rapidjson::Value* pv = &docu;
         for (const std::string& p : l.path)
             pv = &(*pv)[p.c_str()];
-        const std::string strList = (*pv)[l.name.c_str()].GetString();
+        const std::string strList = (*pv)[l.strName.c_str()].GetString();
         // "[ A | B ]": the keywords between the separators.
         ASSERT_EQ(strList.rfind("[ ", 0), 0u) << strList;
         ASSERT_EQ(strList.substr(strList.size() - 2), " ]") << strList;
@@ -409,7 +375,7 @@ TEST_F(ConfigDocTest, DocumentationListsKeywordsAndDefaults)
         for (unsigned m = 0; m < pType->getNumOfMembers(); ++m)
             if ((pType->getDisableMaskA(m) & 0x00488000) == 0)
                 astrExpected.push_back(pType->getConfigText(m));
-        EXPECT_EQ(astrItems, astrExpected) << l.name;
+        EXPECT_EQ(astrItems, astrExpected) << l.strName;
     }
     rapidjson::Document defaults;
     const std::string strDefaults = doc.serializeConfigDefaultValueDocumentationDoc();

@@ -8,6 +8,7 @@
 #include "PythonOracle.h"
 #include "TempRoot.h"
 #include "api/tests/ControlApiTestSupport.h"
+#include "configuration/tests/ConfigTreeLeaves.h"
 #include "configfile/ConfigFileHeader.h"
 #include "tests/ConfigDocReader.h"
 #include "tests/FakePeers.h"
@@ -32,43 +33,10 @@ namespace
 using P = CParams;
 using K = CConfigTreeLeaf;
 
-// A non-legacy leaf with the branches above it.
-struct SLeaf
-{
-    std::vector<std::string> path;
-    std::string strName;
-    P::Enum eParam = P::ENUM_N;
-    K::EElemDataType eKind{};
-};
-
-void collect(const CConfigTreeBranch& b, std::vector<std::string>& path, std::vector<SLeaf>& out)
-{
-    for (unsigned i = 0; i < b.getNumOfElements(); ++i)
-    {
-        const CConfigTreeElementBase* p = b.getpElement(i);
-        if (p->isLegacy())
-            continue;
-        if (p->getElementType() == CConfigTreeElementBase::BRANCH)
-        {
-            path.push_back(p->getName());
-            collect(*dynamic_cast<const CConfigTreeBranch*>(p), path, out);
-            path.pop_back();
-        }
-        else
-        {
-            const auto* l = dynamic_cast<const CConfigTreeLeaf*>(p);
-            out.push_back({path, l->getName(), l->getParam(), l->getDataType()});
-        }
-    }
-}
-
 // The first leaf of a kind whose parameter travels on every pair.
 SLeaf leafOf(K::EElemDataType eKind, unsigned uSkip = 0)
 {
-    std::vector<SLeaf> all;
-    std::vector<std::string> path;
-    collect(ConfigTreeRoot, path, all);
-    for (const SLeaf& l : all)
+    for (const SLeaf& l : allLeaves())
         if (l.eKind == eKind && P::m_u32IdTable[l.eParam] != P::NO_ID && uSkip-- == 0)
             return l;
     ADD_FAILURE() << "no leaf of kind " << eKind;

@@ -101,12 +101,8 @@ class CLiveDataProcessTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
-        const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
-                                    zeltest::shellQuoted(m_CaptureFile.string());
-        ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
+        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
+        ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
     }
     void TearDown() override
     {
@@ -117,19 +113,14 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
             m_SystemService.pump(5ms);
             m_NoiseLocator.pump(1ms);
             m_Display.pump(10ms);
             while (auto d = m_LiveData.receive(5ms))
                 if (d->u32Wire == wireOf(CParams::SLM_LUMEX_LIVE_DATA_RESULT))
                     m_Records.emplace_back(d->payload.begin(), d->payload.end());
-        }
-        return true;
+        });
     }
     // The next record that comes from now on.
     std::optional<std::vector<uint8_t>> nextRecord()
@@ -139,7 +130,7 @@ protected:
             return std::nullopt;
         return m_Records.back();
     }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;

@@ -168,21 +168,6 @@ protected:
         fromPostProc(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, position(CRt60MeasSeriesPosition::AVERAGE_POSITION, true, 1.0f));
     }
 
-    static std::vector<uint32_t> ids(const std::vector<SSent>& sent)
-    {
-        std::vector<uint32_t> v;
-        for (const SSent& s : sent)
-            v.push_back(s.u32Id);
-        return v;
-    }
-    template <class TData>
-    static TData recordOf(const SSent& sent)
-    {
-        TData d{};
-        EXPECT_GE(sent.au8Payload.size(), sizeof(TData)) << sent.u32Id;
-        std::memcpy(&d, sent.au8Payload.data(), std::min(sizeof(TData), sent.au8Payload.size()));
-        return d;
-    }
     std::string database() const { return RuntimeEnv::path("/root/ZelCore.sqlite3"); }
 
     CQueueReader m_PostProc{(ICommQSPostProcedures(), "qorQueuePostProc")};
@@ -320,7 +305,7 @@ TEST_F(CRt60ResultDataTest, LoadingSendsTheStoredLinesBetweenStartAndEnd)
         TimeSinceStartLoadHandler.setElapsedMs(0);
         Rt60ResultDataManagerObj.loadResult();
         const std::vector<SSent> sent = m_PostProc.takeAll();
-        EXPECT_EQ(ids(sent), c.ids);
+        EXPECT_EQ(idsOf(sent), c.ids);
         for (std::size_t i = 1; i + 1 < sent.size(); ++i)
         {
             const auto line = recordOf<CRt60ReportCycle::SData>(sent[i]);
@@ -342,7 +327,7 @@ TEST_F(CRt60ResultDataTest, LoadingASeriesSendsItsPositionsAndTheNextPosition)
     Rt60ResultDataManagerObj = CRt60ResultDataManager();
     Rt60ResultDataManagerObj.loadSeries();
     const std::vector<SSent> sent = m_PostProc.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_LOAD_START, CParams::RT60_MEAS_SERIES_REP_POSITION,
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_LOAD_START, CParams::RT60_MEAS_SERIES_REP_POSITION,
                                                CParams::RT60_MEAS_SERIES_REP_POSITION, CParams::RT60_MEAS_SERIES_LOAD_END,
                                                CParams::RT60_MEAS_SERIES_VISIBLE_POSITION}));
     EXPECT_EQ(recordOf<CRt60MeasSeriesPosition::SData>(sent[1]).Used, 1);
@@ -355,7 +340,7 @@ TEST_F(CRt60ResultDataTest, LoadingASeriesSendsItsPositionsAndTheNextPosition)
     // Without a stored series the post-processing resets its own.
     Rt60ResultDataManagerObj.resetResult();
     Rt60ResultDataManagerObj.loadSeries();
-    EXPECT_EQ(ids(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_RESET}));
+    EXPECT_EQ(idsOf(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_RESET}));
 }
 
 TEST_F(CRt60ResultDataTest, SavingSendsSetUpCyclesAndAverageOnceAndRemembersIt)
@@ -366,7 +351,7 @@ TEST_F(CRt60ResultDataTest, SavingSendsSetUpCyclesAndAverageOnceAndRemembersIt)
     ASSERT_FALSE(Rt60ResultDataManagerObj.isAlreadyStoredToReport());
     Rt60ResultDataManagerObj.sendResultToRecording(true);
     const std::vector<SSent> sent = m_Recording.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::RT60_REPORT_SETUP, CParams::RT60_REPORT_CYCLE,
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::RT60_REPORT_SETUP, CParams::RT60_REPORT_CYCLE,
                                                CParams::RT60_REPORT_CYCLE, CParams::RT60_REPORT_CYCLE,
                                                CParams::RT60_REPORT_AVERAGE}));
     const auto reportSetup = recordOf<CRt60ReportSetup::SData>(sent[0]);
@@ -418,7 +403,7 @@ TEST_F(CRt60ResultDataTest, NothingToSaveSendsNothingAndAFullHeapAborts)
     for (hheapobj_t& h : taken)
         h.free();
     const std::vector<SSent> sent = m_Recording.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
     EXPECT_EQ(sent[0].low(), 0u);
     EXPECT_EQ(m_Log.count(WARNING, "could not get heap buffer for RT result setup data"), 1u);
     EXPECT_FALSE(Rt60ResultDataManagerObj.isAlreadyStoredToReport());
@@ -433,7 +418,7 @@ TEST_F(CRt60ResultDataTest, SeriesMessagesGoOnToTheRecordingThread)
     fromPostProc(CParams::RT60_MEAS_SERIES_REP_POSITION, position(1, true, 1.0f));
     fromPostProc(CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE, position(7, true, 1.0f));
     const std::vector<SSent> sent = m_Recording.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_REP_SETUP,
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_REP_SETUP,
                                                CParams::RT60_MEAS_SERIES_REP_POSITION,
                                                CParams::RT60_MEAS_SERIES_REP_POS_AVERAGE}));
     const auto forwarded = recordOf<CRt60ReportSetup::SData>(sent[0]);
@@ -449,15 +434,15 @@ TEST_F(CRt60ResultDataTest, SeriesMessagesGoOnToTheRecordingThread)
     // The end of the series, an abort without a stored set-up.
     MeasSeriesButtonEventHandlerObj.setSeriesActive();
     // A series that starts resets the post-processing's and activates it.
-    EXPECT_EQ(ids(m_PostProc.takeAll()),
+    EXPECT_EQ(idsOf(m_PostProc.takeAll()),
               (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_RESET, CParams::RT60_MEAS_SERIES_ACTIVATE}));
     fromPostProc(CParams::RT60_MEAS_SERIES_FINISH, 0u);
     EXPECT_FALSE(MeasSeriesButtonEventHandlerObj.isSeriesActive());
     fromPostProc(CParams::RT60_REPORT_ABORT, 0u);
     const std::vector<SSent> toPostProc = m_PostProc.takeAll();
-    ASSERT_EQ(ids(toPostProc), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION}));
+    ASSERT_EQ(idsOf(toPostProc), (std::vector<uint32_t>{CParams::RT60_MEAS_SERIES_LAST_POSITION_ACTION}));
     EXPECT_EQ(toPostProc[0].low(), 1u);
-    EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
+    EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
 }
 
 TEST_F(CRt60ResultDataTest, AnAbortAfterTheSetUpDiscardsTheStoredCycles)
@@ -466,7 +451,7 @@ TEST_F(CRt60ResultDataTest, AnAbortAfterTheSetUpDiscardsTheStoredCycles)
     fromPostProc(CParams::RT60_REPORT_CYCLE, cycle(1, 1.0f));
     fromPostProc(CParams::RT60_REPORT_ABORT, 0u);
     EXPECT_TRUE(m_PostProc.takeAll().empty());
-    EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
+    EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::RT60_REPORT_ABORT}));
     EXPECT_EQ(Rt60ResultDataManagerObj.storage().getNumOfCycles(), 0);
     EXPECT_FALSE(Rt60ResultDataManagerObj.isResultValid());
 }
@@ -502,7 +487,7 @@ TEST_F(CRt60ResultDataTest, NoRecordingSetUpAndTheT2AverageForTheImport)
     watchQueue(dsp);
     EXPECT_EQ(Rt60RecordingManager.getNewSetup().dataptr(), nullptr);
     const std::vector<SSent> toDsp = dsp.takeAll();
-    ASSERT_EQ(ids(toDsp), (std::vector<uint32_t>{CParams::SLM_SPECTRUM_CURSOR_MODE}));
+    ASSERT_EQ(idsOf(toDsp), (std::vector<uint32_t>{CParams::SLM_SPECTRUM_CURSOR_MODE}));
     EXPECT_EQ(toDsp[0].low(), 1u);
 
     setStored(CParams::MEAS_FUNCTION, CMeasFunction::SOUND_INSULATION);

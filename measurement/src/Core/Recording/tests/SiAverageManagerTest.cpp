@@ -119,13 +119,6 @@ protected:
         const std::vector<unsigned char> record = CRt60ResultDataStorage().makePositionRecord(position);
         ASSERT_EQ(CDataBlobModel("SiT2Data").Serialize(i32Position, record.data(), static_cast<int>(record.size())), 0);
     }
-    static std::vector<uint32_t> ids(const std::vector<SSent>& sent)
-    {
-        std::vector<uint32_t> v;
-        for (const SSent& s : sent)
-            v.push_back(s.u32Id);
-        return v;
-    }
     // Position lines (kind, position) as they reached the recording thread.
     static std::vector<std::pair<uint32_t, uint32_t>> lines(const std::vector<SSent>& sent)
     {
@@ -246,7 +239,7 @@ TEST_F(CSiAverageManagerTest, ResultsTakenAndSentToThePostProcessing)
     m_PostProc.drain();
     SiAverageManagerObj.sendAveragesToPostProc();
     std::vector<SSent> sent = m_PostProc.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES}));
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES}));
     ASSERT_GE(sent[0].au8Payload.size(), sizeof(CSiMeasAverages::SData));
     auto pSent = std::make_unique<CSiMeasAverages::SData>();
     std::memcpy(pSent.get(), sent[0].au8Payload.data(), sizeof(*pSent));
@@ -258,7 +251,7 @@ TEST_F(CSiAverageManagerTest, ResultsTakenAndSentToThePostProcessing)
     // A reset deletes the blob and sends zeroed averages.
     SiAverageManagerObj.resetResult();
     sent = m_PostProc.takeAll();
-    ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES}));
+    ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES}));
     std::memcpy(pSent.get(), sent[0].au8Payload.data(), sizeof(*pSent));
     EXPECT_EQ(pSent->Spectra[1].Spectrum.Band[20], 0.0f);
     m_Log.clear();
@@ -376,7 +369,7 @@ TEST_F(CSiAverageManagerTest, AReadErrorAbortsTheReport)
     ParamDispatchTabObj.handleParam(msg, "test");
     msg.freePayload();
     const std::vector<SSent> sent = m_Recording.takeAll();
-    EXPECT_EQ(ids(sent), (std::vector<uint32_t>{CParams::SI_REPORTING_SETUP, CParams::SI_REPORT_RESULT_LINE,
+    EXPECT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::SI_REPORTING_SETUP, CParams::SI_REPORT_RESULT_LINE,
                                                  CParams::SI_REPORT_RESULT_LINE, CParams::SI_REPORT_ERROR_ABORT}));
     EXPECT_EQ(m_Log.count(ERROR, "Error sending report data to recording: RT position read from database failed"), 1u);
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), CSiTopMenuSelect::L2_3);
@@ -404,6 +397,6 @@ TEST_F(CSiAverageManagerTest, AnAllocationFailureAbortsTheReport)
     for (hheapobj_t hBlock : aTaken)
         hBlock.free();
     msg.freePayload();
-    EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_REPORT_ERROR_ABORT}));
+    EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_REPORT_ERROR_ABORT}));
     EXPECT_EQ(m_Log.count(ERROR, "Error sending report data to recording: SI Setup could not get a heap buffer"), 1u);
 }

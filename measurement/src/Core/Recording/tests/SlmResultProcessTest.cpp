@@ -52,15 +52,10 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
             m_SystemService.pump(5ms);
             m_Display.pump(20ms);
-        }
-        return true;
+        });
     }
 
     zeltest::CQueueQuotaLock m_QueueQuota;

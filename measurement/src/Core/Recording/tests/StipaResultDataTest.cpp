@@ -124,21 +124,6 @@ protected:
             fromPostProc(CParams::STIPA_REPORT_CYCLE, cycle(c, 0.5f + 0.1f * static_cast<float>(c)));
         fromPostProc(CParams::STIPA_REPORT_AVERAGE, cycle(0, 0.7f));
     }
-    static std::vector<uint32_t> ids(const std::vector<SSent>& sent)
-    {
-        std::vector<uint32_t> v;
-        for (const SSent& s : sent)
-            v.push_back(s.u32Id);
-        return v;
-    }
-    template <class TData>
-    static TData recordOf(const SSent& sent)
-    {
-        TData d{};
-        EXPECT_GE(sent.au8Payload.size(), sizeof(TData)) << sent.u32Id;
-        std::memcpy(&d, sent.au8Payload.data(), std::min(sizeof(TData), sent.au8Payload.size()));
-        return d;
-    }
     std::string database() const { return RuntimeEnv::path("/root/ZelCore.sqlite3"); }
     // The save button's states as the local display was shown them.
     std::vector<uint32_t> shownSaveButton() const
@@ -247,7 +232,7 @@ TEST_F(CStipaResultDataTest, LoadingBackIntoThePostProcessing)
         m_Log.clear();
         StipaResultDataManagerObj.loadResult();
         const std::vector<SSent> sent = m_PostProc.takeAll();
-        EXPECT_EQ(ids(sent), c.aExpected);
+        EXPECT_EQ(idsOf(sent), c.aExpected);
         const SSent& last = sent.back();
         if (last.u32Id == CParams::STIPA_REPORT_LOAD_FINISH)
         {
@@ -296,7 +281,7 @@ db.commit()
         StipaResultDataManagerObj.loadResult();
         EXPECT_EQ(m_Log.count(INFO, c.pszText), 1u);
         const std::vector<SSent> sent = m_PostProc.takeAll();
-        ASSERT_EQ(ids(sent), (std::vector<uint32_t>{CParams::STIPA_REPORT_LOAD_FINISH}));
+        ASSERT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::STIPA_REPORT_LOAD_FINISH}));
         EXPECT_EQ(sent[0].low(), 1u);
         EXPECT_FALSE(StipaResultDataManagerObj.isResultValid());
     }
@@ -319,7 +304,7 @@ TEST_F(CStipaResultDataTest, SavingSendsTheStoredResultToTheRecordingThread)
     m_Links.clear();
     StipaResultDataManagerObj.sendResultToRecording(true);
     const std::vector<SSent> sent = m_Recording.takeAll();
-    EXPECT_EQ(ids(sent), (std::vector<uint32_t>{CParams::STIPA_REPORT_SETUP, CParams::STIPA_REPORT_CYCLE,
+    EXPECT_EQ(idsOf(sent), (std::vector<uint32_t>{CParams::STIPA_REPORT_SETUP, CParams::STIPA_REPORT_CYCLE,
                                                 CParams::STIPA_REPORT_CYCLE, CParams::STIPA_REPORT_AVERAGE}));
     const auto s = recordOf<CStipaReportSetup::SData>(sent[0]);
     EXPECT_EQ(s.GeneralSetup.StartTime, 1714558530000);
@@ -377,7 +362,7 @@ TEST_F(CStipaResultDataTest, RecordingManagerSetsUpTheSignalProcessing)
             {CParams::SLM_TIMER_SET, c.u32TimerMs},
         };
         EXPECT_EQ(dsp, kaExpected);
-        const std::vector<uint32_t> post = ids(m_PostProc.takeAll());
+        const std::vector<uint32_t> post = idsOf(m_PostProc.takeAll());
         ASSERT_GE(post.size(), 3u);
         EXPECT_EQ(post[0], CParams::STIPA_AN_SET_SPECTRUM);
         EXPECT_EQ(post[1], CParams::STIPA_NOISE_ADDED);

@@ -52,18 +52,8 @@ protected:
         zeltest::createSimulatedSoundCard(m_Root);
         const std::filesystem::path capture = m_Root.path() / "capture.raw";
         std::ofstream(capture).close();
-        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
-        m_pProgram = std::make_unique<CProgramProcess>(
-            ZEL_NONTA_PATH, std::vector<std::string>{
-                                "ZEL_ROOT=" + m_Root.path().string(),
-                                "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-                                std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"),
-                                "ZEL_LOG_STDERR=1",
-                                std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + capture.string() + "\"",
-                                "ZEL_ALSA_VOICE=zelsim_capture",
-                                "ZEL_ALSA_PLAYBACK=zelsim_playback",
-                            });
+        m_pProgram =
+            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, capture));
         ASSERT_TRUE(m_pProgram->isSpawned());
         ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << m_pProgram->err();
     }
@@ -76,15 +66,10 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
             m_pSystemService->pump(5ms);
             m_Display.pump(20ms);
-        }
-        return true;
+        });
     }
 
     // A start from the display; the popup it brought and the run status

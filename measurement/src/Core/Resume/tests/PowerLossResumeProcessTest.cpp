@@ -55,13 +55,9 @@ class CPowerLossResumeProcessTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
+        m_CaptureFile = zeltest::createSimulatedCardRoot(m_Root);
         // Each run reads the capture from its start.
-        const std::string strTone = std::string(ZEL_SIM_TONE_PATH) + " -l 94 -s 0.02 -t 60 " +
-                                    zeltest::shellQuoted(m_CaptureFile.string());
-        ASSERT_EQ(zeltest::runShell(strTone).iExitCode, 0) << strTone;
+        ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
     }
 
     void TearDown() override
@@ -85,17 +81,12 @@ protected:
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
             m_SystemService.pump(5ms);
             if (m_NoiseLocator)
                 m_NoiseLocator->pump(1ms);
             m_Display->pump(20ms);
-        }
-        return true;
+        });
     }
 
     bool waitForDisplays()
@@ -125,7 +116,7 @@ except sqlite3.Error:
         return r.iExitCode == 0 ? std::stoi(r.strOutput) : -2;
     }
 
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
+    std::string log() const { return zeltest::logOf(m_pProgram); }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;

@@ -21,6 +21,7 @@
 #include "TempRoot.h"
 #include "keystore/ProtectedSettings.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -83,47 +84,8 @@ for name, block in (('T30', 0), ('T20', 1)):
     print(name, ' '.join('%.3f' % v for v in values[3:11]), '|', ' '.join(str(s) for s in statuses[3:11]))
 )";
 
-class CRt60MeasurementProcessTest : public ::testing::Test
+class CRt60MeasurementProcessTest : public zeltest::CSimulatedCardProcessTest
 {
-protected:
-    void SetUp() override
-    {
-        m_CaptureFile = m_Root.path() / "capture.raw";
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
-    }
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        }
-        return true;
-    }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
-
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 
 TEST_F(CRt60MeasurementProcessTest, AnInterruptedSignalStoresTheDecayTimeItWasMadeWith)

@@ -10,6 +10,7 @@
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
+#include "tests/SimulatedCardProcessTest.h"
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
@@ -66,49 +67,15 @@ std::string hex(const std::vector<uint8_t>& data)
     return out.str();
 }
 
-class CRt60ProcessTest : public ::testing::Test
+class CRt60ProcessTest : public zeltest::CSimulatedCardProcessTest
 {
 protected:
     void SetUp() override
     {
-        m_CaptureFile = m_Root.path() / "capture.raw";
+        CSimulatedCardProcessTest::SetUp();
         // A second of silence; the card goes on with silence after it.
         std::ofstream(m_CaptureFile, std::ios::binary) << std::string(96000 * 16, '\0');
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
-        zeltest::createSimulatedSoundCard(m_Root);
     }
-    void TearDown() override
-    {
-        m_pProgram.reset();
-        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
-    }
-
-    void startProgram()
-    {
-        m_pProgram =
-            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    }
-    template <class Pred>
-    bool pumpUntil(Pred done, Clock::duration deadline)
-    {
-        const auto end = Clock::now() + deadline;
-        while (!done())
-        {
-            if (Clock::now() > end || m_pProgram->hasExited())
-                return done();
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        }
-        return true;
-    }
-    std::string log() const { return m_pProgram != nullptr ? m_pProgram->err() : std::string(); }
-
-    zeltest::CQueueQuotaLock m_QueueQuota;
-    zeltest::CTempRoot m_Root;
-    std::filesystem::path m_CaptureFile;
-    CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
-    CLocalDisplayPeer m_Display;
-    std::unique_ptr<CProgramProcess> m_pProgram;
 };
 
 TEST_F(CRt60ProcessTest, ViewSettingsReachBothThreadsAndTheTableIsAnsweredToTheDisplay)

@@ -139,13 +139,6 @@ protected:
                 v.push_back(s);
         return v;
     }
-    static std::vector<uint32_t> ids(const std::vector<SSent>& sent)
-    {
-        std::vector<uint32_t> v;
-        for (const SSent& s : sent)
-            v.push_back(s.u32Id);
-        return v;
-    }
     static std::vector<SSent> of(const std::vector<SSent>& sent, CParams::Enum eId)
     {
         std::vector<SSent> v;
@@ -235,7 +228,7 @@ TEST_F(CSiCoreHandlersTest, PartitionButtonStartsAPartition)
     const std::vector<SSent> toPostProc = m_PostProc.takeAll();
     ASSERT_FALSE(of(toPostProc, CParams::SI_PARTITION_ACTIVATE).empty());
     EXPECT_EQ(toPostProc.back().u32Id, CParams::SI_PARTITION_START_RESPONSE) << "the answer goes on";
-    EXPECT_EQ(ids(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_MEAS_SERIES_RESET, CParams::SLM_MEAS_SERIES_ACTIVATE,
+    EXPECT_EQ(idsOf(m_Dsp.takeAll()), (std::vector<uint32_t>{CParams::SLM_MEAS_SERIES_RESET, CParams::SLM_MEAS_SERIES_ACTIVATE,
                                                             CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT}));
     for (CParams::Enum eId : kaePositions)
         EXPECT_EQ(ParamData.getValue(eId), 0u) << CParams::m_pi8ParamNameTable[eId];
@@ -300,14 +293,14 @@ TEST_F(CSiCoreHandlersTest, EndingAPartition)
     EXPECT_TRUE(m_PostProc.takeAll().empty());
     // The series-finish handler, once the series has ended.
     PartitionBtnPressedHandler().triggerPartitionFinish();
-    EXPECT_EQ(ids(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES, CParams::SI_PARTITION_FINISH}));
+    EXPECT_EQ(idsOf(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES, CParams::SI_PARTITION_FINISH}));
     EXPECT_FALSE(PartitionBtnPressedHandler().isPartitionFinishPending());
     EXPECT_TRUE(PartitionBtnPressedHandlerObj.isPartitionRunning()) << "until the post-processing answers";
 
     m_Recording.drain();
     m_Log.clear();
     from(POSTPROC, CParams::SI_PARTITION_FINISH, 0);
-    EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_IMPORT_RESET_EXPLORER_LIST}));
+    EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_IMPORT_RESET_EXPLORER_LIST}));
     EXPECT_EQ(GlobalStateA.getCurrentWord() & kA16A17, 0u);
     EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), 4u);
     EXPECT_FALSE(PartitionBtnPressedHandlerObj.isPartitionRunning());
@@ -572,7 +565,7 @@ TEST_F(CSiCoreHandlersTest, ImportAsksBeforeReplacing)
     GlobalStateA.setBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
     request(CParams::SI_IMPORT_SRC_ROOM_CONTENT);
     const std::vector<SSent> content = m_Recording.takeAll();
-    ASSERT_EQ(ids(content), (std::vector<uint32_t>{CParams::CURRENT_MEASUREMENT_FOLDER, CParams::PARAM_REQUEST}));
+    ASSERT_EQ(idsOf(content), (std::vector<uint32_t>{CParams::CURRENT_MEASUREMENT_FOLDER, CParams::PARAM_REQUEST}));
     EXPECT_EQ(content[0].au8Payload.size() >= 232, true);
     EXPECT_EQ(content[1].low(), static_cast<uint32_t>(CParams::SI_IMPORT_SRC_ROOM_CONTENT));
     EXPECT_EQ(content[1].u32Client, CLIENT_ID_LOCAL_UI);
@@ -582,7 +575,7 @@ TEST_F(CSiCoreHandlersTest, ImportAsksBeforeReplacing)
     {
         SCOPED_TRACE(eAnswer == CPopupButton::OK ? "OK" : "CANCEL");
         fromUi(CParams::SI_IMPORT_RCV_ROOM_ACTION, u64B2AndT2);
-        EXPECT_EQ(ids(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_IMPORT_DST_PATH_SETUP}));
+        EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_IMPORT_DST_PATH_SETUP}));
         ASSERT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::SI_IMPORT_CONTAINS_DATA);
         EXPECT_EQ(ParamData.getValue(CParams::SI_IMPORT_OVERWRITE_REQUEST), static_cast<uint32_t>(CSiImportAction::T2));
         // While the question is open every other request waits.
