@@ -272,7 +272,7 @@ std::string keyOf(const SLeaf& l)
     std::string str;
     for (const std::string& p : l.path)
         str += p + "/";
-    return str + l.name;
+    return str + l.strName;
 }
 
 TEST_F(ConfigDocTest, ASettingAnsweredWithItsDefaultValueIsLeftOutButABackupKeepsIt)
@@ -325,7 +325,7 @@ TEST_F(ConfigDocTest, ASettingAnsweredWithItsDefaultValueIsLeftOutButABackupKeep
         EXPECT_EQ(backupKeys.count(keyOf(c.leaf)), 1u) << keyOf(c.leaf) << "\n" << strBackup;
     EXPECT_EQ(backupKeys.count(keyOf(changed)), 1u);
     EXPECT_EQ(backupKeys.count(keyOf(marked)), 0u);
-    EXPECT_NE(strBackup.find("\"" + cases.back().leaf.name + "\": \"" + strText + "\""), std::string::npos)
+    EXPECT_NE(strBackup.find("\"" + cases.back().leaf.strName + "\": \"" + strText + "\""), std::string::npos)
         << strBackup;
 }
 

@@ -405,7 +405,7 @@ TEST_F(CStipaResultDataTest, SeriesSwitchDropsTheStoredResult)
     ParamDispatchTabObj.handleParam(msg, "test");
     EXPECT_EQ(ParamData.getValue(CParams::STIPA_MEAS_SERIES_ENABLED), 1u);
     const std::vector<SSent> toPostProc = m_PostProc.takeAll();
-    ASSERT_EQ(ids(toPostProc), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
+    ASSERT_EQ(idsOf(toPostProc), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
     EXPECT_EQ(toPostProc[0].low(), 1u);
     EXPECT_FALSE(StipaResultDataManagerObj.isResultValid());
     EXPECT_EQ(StipaResultDataManagerObj.storage().getNumOfDbEntries(), 0);
@@ -417,6 +417,6 @@ TEST_F(CStipaResultDataTest, SeriesSwitchDropsTheStoredResult)
     EXPECT_FALSE(GlobalStateA.isSet(CGlobalStateSetA::MEAS_SERIES_ENABLED));
     EXPECT_EQ(ParamData.getValue(CParams::SAVE_BUTTON_STATE), static_cast<uint32_t>(CSaveButtonState::SAVE));
     // The post-processing keeps no series to reset.
-    EXPECT_EQ(ids(m_PostProc.takeAll()), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
+    EXPECT_EQ(idsOf(m_PostProc.takeAll()), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
     setStored(CParams::STIPA_MEAS_SERIES_ENABLED, 0);
 }
