@@ -1,6 +1,6 @@
 // libFuzzer target: every input is a configuration as a client or a card
 // hands it over, read twice as the control API reads it:
-//   - as the JSON document of SYSTem:CONFiguration:JSTRing, parsed and
+//   - as the JSON document of SYSTem:CONFiguration:JStream, parsed and
 //     applied to ZelNonTA leaf by leaf;
 //   - as a configuration file (".zelcfg") stored under that name and loaded
 //     by name: split into header and document, the document's lines joined,
