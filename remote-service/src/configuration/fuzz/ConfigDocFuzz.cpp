@@ -35,6 +35,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -160,8 +161,11 @@ constexpr const char* kpszFileName = "fuzz.zelcfg";
 void readFile(const uint8_t* pData, std::size_t uSize)
 {
     {
-        std::ofstream out(CfgFileTools::createAndMakeConfigPathName(kpszFileName),
-                          std::ios::binary | std::ios::trunc);
+        // A new file each time: a file cut to nothing and written again is
+        // flushed to the disk at once (ext4), which would bind the run to it.
+        const std::string strPath = CfgFileTools::createAndMakeConfigPathName(kpszFileName);
+        ::unlink(strPath.c_str());
+        std::ofstream out(strPath, std::ios::binary);
         out.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(uSize));
         if (!out)
             broken("configuration file not stored", uSize);
