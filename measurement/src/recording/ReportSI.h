@@ -52,6 +52,8 @@ public:
 
     // The base's open with the set-up's path; the stored copy is refused
     // while it is not valid.
+    using CRecordingFileBase::openFile;
+    using CRecordingFileBase::writeRecfileTimeSection;
     bool openFile(const CSiReportingSetup::SData& setup, unsigned flags);
     // Title, hardware (local time), set-up, time and the result header; 0
     // when no file is open or a write failed.

@@ -49,6 +49,7 @@ public:
 
     // The base's open with the set-up's path; the stored copy is refused
     // while it is not valid.
+    using CRecordingFileBase::openFile;
     bool openFile(const CStipaReportSetup::SData& setup, unsigned flags);
     // 1 on success; 0 with no file open, on a failed write or an exception
     // (logged).
