@@ -110,13 +110,14 @@ bool CAudioWaveHeader::createStreamHeader(long long startMs, unsigned long long 
                                           unsigned dataBytes)
 {
     std::memcpy(m_au8Stream, m_au8Header, HEADER_SIZE);
-    auto find = [this](const char* pszId) -> uint8_t* {
-        const uint8_t* p = seekChunk(pszId);
+    // Where the chunks lie in the copy, with room for what is written there.
+    auto find = [this](const char* pszId, unsigned bytes) -> uint8_t* {
+        const uint8_t* p = seekChunkData(pszId, bytes);
         return p == nullptr ? nullptr : m_au8Stream + (p - m_au8Header);
     };
-    uint8_t* pBext = find("bext");
-    uint8_t* pNmrx = find("nmrx");
-    uint8_t* pData = find("data");
+    uint8_t* pBext = find("bext", BEXT_BYTES);
+    uint8_t* pNmrx = find("nmrx", NMRX_BYTES);
+    uint8_t* pData = find("data", 0);
     if (pBext == nullptr || pNmrx == nullptr || pData == nullptr)
     {
         ZEL_LOG(ERROR, "CAudioWaveHeader::createStreamHeader: bext, timeref or data chunk not found in destination header");
@@ -130,7 +131,7 @@ bool CAudioWaveHeader::createStreamHeader(long long startMs, unsigned long long 
     const uint64_t u64TimeReference = timeReference;
     std::memcpy(pNmrx + 8, &u64TimeReference, 8);
     pNmrx[21] = 1;
-    if (uint8_t* pFact = find("fact"); pFact != nullptr)
+    if (uint8_t* pFact = find("fact", FACT_BYTES); pFact != nullptr)
         std::memcpy(pFact, &factSamples, 4);
     std::memcpy(pData - 4, &dataBytes, 4);
     const uint32_t u32Riff = dataBytes + HEADER_SIZE - 8;
