@@ -3,6 +3,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "files/Directory.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/RecordingWaveFile.h"
 #include "recording/WaveFileCtrl.h"
 
@@ -103,7 +104,7 @@ bool CAudioWaveHeader::checkTimeStamp(long long ts, bool) const
         return false;
     if (ts > m_i64FirstSample)
         return ts < m_i64End;
-    return ts + START_TOLERANCE_MS >= m_i64FirstSample;
+    return msAfter(ts, START_TOLERANCE_MS) >= m_i64FirstSample;
 }
 
 bool CAudioWaveHeader::createStreamHeader(long long startMs, unsigned long long timeReference, unsigned factSamples,
@@ -240,7 +241,7 @@ int CNMAudioStreamRunData::setupStreaming(const CNMAudioStreamingHistory& histor
     m_bLiveFile = history.isLive();
     if (m_Header.readWaveHeader(m_rfd) != CAudioWaveHeader::HEADER_SIZE)
         return INVALID_HEADER;
-    const long long offset = std::max(0LL, history.requestedTime() - m_Header.firstSampleTime());
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), m_Header.firstSampleTime()));
     m_eKind = m_Header.kind();
     std::memcpy(m_au8Wsid, m_Header.wsid(), sizeof(m_au8Wsid));
     const uint64_t k = m_Header.samplesPerMs();
@@ -267,7 +268,7 @@ int CNMAudioStreamRunData::setupStreaming(const CNMAudioStreamingHistory& histor
         m_iPosErrno = errno;
         return POSITION_FAILED;
     }
-    if (!m_Header.createStreamHeader(m_Header.firstSampleTime() + offset,
+    if (!m_Header.createStreamHeader(msAfter(m_Header.firstSampleTime(), offset),
                                      static_cast<unsigned long long>(u32StartBlock) * spb + m_Header.utcTimeReference(),
                                      spb * u32ToSend, m_Header.blockAlign() * u32ToSend))
         return INVALID_HEADER;

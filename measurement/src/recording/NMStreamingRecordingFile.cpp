@@ -9,6 +9,7 @@
 #include "ValueSets/WeatherAccessoryIo.h"
 #include "ZelLog.h"
 #include "recording/FirmwareVersion.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/RecordingSignalNames.h"
 #include "time/SystemTime.h"
 
@@ -861,7 +862,7 @@ bool CNMStreamingRecordingFile::streamLogHistoryFileData(const CNMStreamingHisto
     CNMStreamRunDataBase& rd = streamingRunData();
     const NMSD_DATA_DESCRIPTION_CHUNK& d = rd.m_Header.descr.nmsd.descr;
     const long long start = static_cast<long long>(d.startTime);
-    const long long offset = std::max(0LL, history.requestedTime() - start);
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), start));
     const uint32_t u32Index = d.interval != 0 ? static_cast<uint32_t>(offset / d.interval) : 0;
     if (u32Index >= rd.m_u32BlocksAvailable)
     {
@@ -877,7 +878,7 @@ bool CNMStreamingRecordingFile::streamLogHistoryFileData(const CNMStreamingHisto
     rd.m_u32HeaderInterval = d.interval;
     rd.m_u32NextBlockIndex = u32Index;
     rd.m_u32OffsetBase = d.interval * u32Index;
-    rd.m_i64BaseTime = start + rd.m_u32OffsetBase;
+    rd.m_i64BaseTime = msAfter(start, rd.m_u32OffsetBase);
     rd.m_i64DataPos = static_cast<long long>(u32Index) * rd.m_block_size;
     rd.m_u32BytesOnDisk = m_u32DataBytes;
     return true;
@@ -889,7 +890,7 @@ bool CNMStreamingRecordingFile::streamReportHistoryFileData(const CNMStreamingHi
     CNMStreamRunDataBase& rd = streamingRunData();
     const NMSD_DATA_DESCRIPTION_CHUNK& d = rd.m_Header.descr.nmsd.descr;
     const long long start = static_cast<long long>(d.startTime);
-    const long long offset = std::max(0LL, history.requestedTime() - start);
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), start));
     const uint32_t R = d.timerDuration;
     const uint32_t D = d.firstDuration;
     uint32_t u32Index = 0;
@@ -915,7 +916,7 @@ bool CNMStreamingRecordingFile::streamReportHistoryFileData(const CNMStreamingHi
     rd.m_u32HeaderInterval = 0;
     rd.m_u32NextBlockIndex = u32Index;
     rd.m_u32OffsetBase = u32Index > 0 ? D + R * (u32Index - 1) : 0;
-    rd.m_i64BaseTime = start + rd.m_u32OffsetBase;
+    rd.m_i64BaseTime = msAfter(start, rd.m_u32OffsetBase);
     rd.m_i64DataPos = static_cast<long long>(u32Index) * rd.m_block_size;
     rd.m_u32BytesOnDisk = m_u32DataBytes;
     rd.m_u32BlockAttributeFlag = 0;
