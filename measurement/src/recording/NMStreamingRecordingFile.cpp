@@ -833,7 +833,7 @@ bool CNMStreamingRecordingFile::streamChannelData()
     const bool bReport = m_filetype == filebaseReport;
     const unsigned valueOffset =
         bReport ? reportBlockHeaderSize : (rd.m_u32BlockAttributeFlag != 0 ? logBlockHeaderSize : oldLogBlockHeaderSize);
-    const long long time = rd.m_i64BaseTime + readU32(m_au8StreamDataBlock);
+    const long long time = msAfter(rd.m_i64BaseTime, readU32(m_au8StreamDataBlock));
     const uint32_t u32Duration = bReport ? readU32(m_au8StreamDataBlock + 4) : 0;
     char acRecord[CStreamDataFilter::MAX_RECORD_BYTES];
     const unsigned n = m_Filter.buildRecord(m_au8StreamDataBlock, rd.m_block_size, valueOffset, time, u32Duration,

@@ -648,7 +648,8 @@ bool CNMStreamingWeatherRecFile::streamChannelData()
     if (!isTextPackaging())
         return pushStreamData(m_au8StreamDataBlock, bs);
     char acRecord[STREAM_BUFFER_SIZE];
-    int n = std::snprintf(acRecord, sizeof(acRecord), "%lli;", rd.m_i64BaseTime + readU32(m_au8StreamDataBlock));
+    int n = std::snprintf(acRecord, sizeof(acRecord), "%lli;",
+                          static_cast<long long>(msAfter(rd.m_i64BaseTime, readU32(m_au8StreamDataBlock))));
     for (unsigned v = 0; 4 + 4 * v + 4 <= bs && n + 20 < static_cast<int>(sizeof(acRecord)); ++v)
     {
         float f32 = 0.0f;
