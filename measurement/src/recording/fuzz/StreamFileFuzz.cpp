@@ -36,7 +36,10 @@ using namespace Qor_Engine;
 
 constexpr long long kJune3rd2024Noon = 1717416000000LL;
 constexpr const char* kMount = "/media/SdCard1";
-constexpr unsigned kMaxAcknowledged = 4096;
+// Enough acknowledgements to read on past the window and to the end of a
+// file of ordinary blocks; a header of one-byte blocks would otherwise
+// spend each run on thousands of reads that all take the same path.
+constexpr unsigned kMaxAcknowledged = 128;
 
 // The remote stream link: keeps the ids of the blocks that want an
 // acknowledgement.
