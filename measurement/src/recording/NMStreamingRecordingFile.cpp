@@ -806,7 +806,8 @@ bool CNMStreamingRecordingFile::prepareStream(const CNMStreamingHistory& history
         onInternalBufferExceeded();
         return false;
     }
-    reset_streaming_buffer(bText ? 1 : STREAM_BUFFER_SIZE / m_Filter.recordSize());
+    // A header may leave no bytes to a record: one record a message then.
+    reset_streaming_buffer(bText || m_Filter.recordSize() == 0 ? 1 : STREAM_BUFFER_SIZE / m_Filter.recordSize());
     return true;
 }
 
