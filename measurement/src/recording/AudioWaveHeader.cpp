@@ -1,5 +1,6 @@
 #include "recording/AudioWaveHeader.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace Qor_Engine
@@ -38,9 +39,15 @@ const uint8_t* CNMAudioWaveHeaderBase::seekChunkBase(const char* pszId, unsigned
     return nullptr;
 }
 
+const uint8_t* CNMAudioWaveHeaderBase::seekChunkData(const char* pszId, unsigned bytes) const
+{
+    const uint8_t* p = seekChunk(pszId);
+    return p != nullptr && static_cast<std::size_t>(p - m_au8Header) + bytes <= HEADER_SIZE ? p : nullptr;
+}
+
 const uint8_t* CNMAudioWaveHeaderBase::getFactChunk() const
 {
-    const uint8_t* p = seekChunk("fact");
+    const uint8_t* p = seekChunkData("fact", FACT_BYTES);
     return p != nullptr ? p - 8 : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "files/Directory.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/RecordingWaveFile.h"
 #include "recording/WaveFileCtrl.h"
 
@@ -103,20 +104,21 @@ bool CAudioWaveHeader::checkTimeStamp(long long ts, bool) const
         return false;
     if (ts > m_i64FirstSample)
         return ts < m_i64End;
-    return ts + START_TOLERANCE_MS >= m_i64FirstSample;
+    return msAfter(ts, START_TOLERANCE_MS) >= m_i64FirstSample;
 }
 
 bool CAudioWaveHeader::createStreamHeader(long long startMs, unsigned long long timeReference, unsigned factSamples,
                                           unsigned dataBytes)
 {
     std::memcpy(m_au8Stream, m_au8Header, HEADER_SIZE);
-    auto find = [this](const char* pszId) -> uint8_t* {
-        const uint8_t* p = seekChunk(pszId);
+    // Where the chunks lie in the copy, with room for what is written there.
+    auto find = [this](const char* pszId, unsigned bytes) -> uint8_t* {
+        const uint8_t* p = seekChunkData(pszId, bytes);
         return p == nullptr ? nullptr : m_au8Stream + (p - m_au8Header);
     };
-    uint8_t* pBext = find("bext");
-    uint8_t* pNmrx = find("nmrx");
-    uint8_t* pData = find("data");
+    uint8_t* pBext = find("bext", BEXT_BYTES);
+    uint8_t* pNmrx = find("nmrx", NMRX_BYTES);
+    uint8_t* pData = find("data", 0);
     if (pBext == nullptr || pNmrx == nullptr || pData == nullptr)
     {
         ZEL_LOG(ERROR, "CAudioWaveHeader::createStreamHeader: bext, timeref or data chunk not found in destination header");
@@ -130,7 +132,7 @@ bool CAudioWaveHeader::createStreamHeader(long long startMs, unsigned long long 
     const uint64_t u64TimeReference = timeReference;
     std::memcpy(pNmrx + 8, &u64TimeReference, 8);
     pNmrx[21] = 1;
-    if (uint8_t* pFact = find("fact"); pFact != nullptr)
+    if (uint8_t* pFact = find("fact", FACT_BYTES); pFact != nullptr)
         std::memcpy(pFact, &factSamples, 4);
     std::memcpy(pData - 4, &dataBytes, 4);
     const uint32_t u32Riff = dataBytes + HEADER_SIZE - 8;
@@ -239,7 +241,7 @@ int CNMAudioStreamRunData::setupStreaming(const CNMAudioStreamingHistory& histor
     m_bLiveFile = history.isLive();
     if (m_Header.readWaveHeader(m_rfd) != CAudioWaveHeader::HEADER_SIZE)
         return INVALID_HEADER;
-    const long long offset = std::max(0LL, history.requestedTime() - m_Header.firstSampleTime());
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), m_Header.firstSampleTime()));
     m_eKind = m_Header.kind();
     std::memcpy(m_au8Wsid, m_Header.wsid(), sizeof(m_au8Wsid));
     const uint64_t k = m_Header.samplesPerMs();
@@ -266,7 +268,7 @@ int CNMAudioStreamRunData::setupStreaming(const CNMAudioStreamingHistory& histor
         m_iPosErrno = errno;
         return POSITION_FAILED;
     }
-    if (!m_Header.createStreamHeader(m_Header.firstSampleTime() + offset,
+    if (!m_Header.createStreamHeader(msAfter(m_Header.firstSampleTime(), offset),
                                      static_cast<unsigned long long>(u32StartBlock) * spb + m_Header.utcTimeReference(),
                                      spb * u32ToSend, m_Header.blockAlign() * u32ToSend))
         return INVALID_HEADER;

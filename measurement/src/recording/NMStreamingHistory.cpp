@@ -3,6 +3,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "files/Directory.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/RecordingPath.h"
 #include "time/SystemTime.h"
 
@@ -278,7 +279,7 @@ bool CNMStreamingHistory::checkTimeStamp(long long ts, bool bIsLive)
             blocks = complete;
         }
     }
-    const long long end = start + static_cast<long long>(d.interval) * blocks;
+    const long long end = msAfter(start, static_cast<long long>(d.interval) * blocks);
     return ts < end || bIsLive;
 }
 
@@ -297,7 +298,7 @@ bool CNMStreamingReportHistory::checkTimeStamp(long long ts, bool bIsLive)
                 isoOf(start).c_str());
         return false;
     }
-    long long end = start + d.latestEndOffset;
+    long long end = msAfter(start, d.latestEndOffset);
     const long long complete = completeBlocks();
     if (complete != m_Header.fact.count)
     {
@@ -305,7 +306,7 @@ bool CNMStreamingReportHistory::checkTimeStamp(long long ts, bool bIsLive)
                 "Splrep streaming: checking broken recording: data blocks: %u, complete %lli blocks: limiting to "
                 "complete blocks",
                 m_Header.fact.count, complete);
-        end = start + d.firstDuration + static_cast<long long>(d.timerDuration) * (complete - 1);
+        end = msAfter(start, d.firstDuration + static_cast<long long>(d.timerDuration) * (complete - 1));
     }
     return ts < end || bIsLive;
 }
@@ -334,7 +335,8 @@ bool CNMWeatherStreamingHistory::checkTimeStamp(long long ts, bool bIsLive)
                 m_Header.fact.count, complete);
         blocks = complete;
     }
-    const long long end = static_cast<long long>(d.firstBlockTime) + static_cast<long long>(d.interval) * (blocks - 1);
+    const long long end =
+        msAfter(static_cast<long long>(d.firstBlockTime), static_cast<long long>(d.interval) * (blocks - 1));
     return ts < end || bIsLive;
 }
 

@@ -9,6 +9,7 @@
 #include "ValueSets/WeatherAccessoryIo.h"
 #include "ZelLog.h"
 #include "recording/FirmwareVersion.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/RecordingSignalNames.h"
 #include "time/SystemTime.h"
 
@@ -805,7 +806,8 @@ bool CNMStreamingRecordingFile::prepareStream(const CNMStreamingHistory& history
         onInternalBufferExceeded();
         return false;
     }
-    reset_streaming_buffer(bText ? 1 : STREAM_BUFFER_SIZE / m_Filter.recordSize());
+    // A header may leave no bytes to a record: one record a message then.
+    reset_streaming_buffer(bText || m_Filter.recordSize() == 0 ? 1 : STREAM_BUFFER_SIZE / m_Filter.recordSize());
     return true;
 }
 
@@ -832,7 +834,7 @@ bool CNMStreamingRecordingFile::streamChannelData()
     const bool bReport = m_filetype == filebaseReport;
     const unsigned valueOffset =
         bReport ? reportBlockHeaderSize : (rd.m_u32BlockAttributeFlag != 0 ? logBlockHeaderSize : oldLogBlockHeaderSize);
-    const long long time = rd.m_i64BaseTime + readU32(m_au8StreamDataBlock);
+    const long long time = msAfter(rd.m_i64BaseTime, readU32(m_au8StreamDataBlock));
     const uint32_t u32Duration = bReport ? readU32(m_au8StreamDataBlock + 4) : 0;
     char acRecord[CStreamDataFilter::MAX_RECORD_BYTES];
     const unsigned n = m_Filter.buildRecord(m_au8StreamDataBlock, rd.m_block_size, valueOffset, time, u32Duration,
@@ -861,7 +863,7 @@ bool CNMStreamingRecordingFile::streamLogHistoryFileData(const CNMStreamingHisto
     CNMStreamRunDataBase& rd = streamingRunData();
     const NMSD_DATA_DESCRIPTION_CHUNK& d = rd.m_Header.descr.nmsd.descr;
     const long long start = static_cast<long long>(d.startTime);
-    const long long offset = std::max(0LL, history.requestedTime() - start);
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), start));
     const uint32_t u32Index = d.interval != 0 ? static_cast<uint32_t>(offset / d.interval) : 0;
     if (u32Index >= rd.m_u32BlocksAvailable)
     {
@@ -877,7 +879,7 @@ bool CNMStreamingRecordingFile::streamLogHistoryFileData(const CNMStreamingHisto
     rd.m_u32HeaderInterval = d.interval;
     rd.m_u32NextBlockIndex = u32Index;
     rd.m_u32OffsetBase = d.interval * u32Index;
-    rd.m_i64BaseTime = start + rd.m_u32OffsetBase;
+    rd.m_i64BaseTime = msAfter(start, rd.m_u32OffsetBase);
     rd.m_i64DataPos = static_cast<long long>(u32Index) * rd.m_block_size;
     rd.m_u32BytesOnDisk = m_u32DataBytes;
     return true;
@@ -889,7 +891,7 @@ bool CNMStreamingRecordingFile::streamReportHistoryFileData(const CNMStreamingHi
     CNMStreamRunDataBase& rd = streamingRunData();
     const NMSD_DATA_DESCRIPTION_CHUNK& d = rd.m_Header.descr.nmsd.descr;
     const long long start = static_cast<long long>(d.startTime);
-    const long long offset = std::max(0LL, history.requestedTime() - start);
+    const long long offset = std::max<long long>(0, msBetween(history.requestedTime(), start));
     const uint32_t R = d.timerDuration;
     const uint32_t D = d.firstDuration;
     uint32_t u32Index = 0;
@@ -915,7 +917,7 @@ bool CNMStreamingRecordingFile::streamReportHistoryFileData(const CNMStreamingHi
     rd.m_u32HeaderInterval = 0;
     rd.m_u32NextBlockIndex = u32Index;
     rd.m_u32OffsetBase = u32Index > 0 ? D + R * (u32Index - 1) : 0;
-    rd.m_i64BaseTime = start + rd.m_u32OffsetBase;
+    rd.m_i64BaseTime = msAfter(start, rd.m_u32OffsetBase);
     rd.m_i64DataPos = static_cast<long long>(u32Index) * rd.m_block_size;
     rd.m_u32BytesOnDisk = m_u32DataBytes;
     rd.m_u32BlockAttributeFlag = 0;

@@ -4,8 +4,11 @@
 #include "ValueSets/WeatherAccessoryIo.h"
 #include "ZelLog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace Qor_Engine
 {
@@ -363,26 +366,28 @@ int CStreamSignalLocator::createStreamSignalFilter(CStreamDataFilter& filter,
                 ? groups
                 : (isNoiselocIndividualAngleSignal(signal) ? angles : levels);
         unsigned u32Values = 1;
-        int iPosition = static_cast<int>(position);
+        // The position comes from the file's header and the band from the
+        // request: their sum is taken in 64 bits.
+        int64_t i64Position = static_cast<int>(position);
         switch (eType)
         {
         case T::SPECTRUM:
             u32Values = bAvailable ? count : bandsOfOwnResolution(signal);
             break;
         case T::SPECTRUM_BIN:
-            iPosition += static_cast<int>(index) - 1;
+            i64Position += static_cast<int64_t>(static_cast<int>(index)) - 1;
             break;
         case T::NOISE_LOCATOR_BROADBAND:
         case T::NOISE_LOCATOR_OCT_BIN:
             u32Values = NL_GROUP_VALUES;
             if (eType == T::NOISE_LOCATOR_OCT_BIN)
-                iPosition += static_cast<int>(NL_GROUP_VALUES * (index - 1));
+                i64Position += static_cast<int>(NL_GROUP_VALUES * (index - 1));
             break;
         case T::NOISE_LOCATOR_OCT:
             u32Values = NL_BROADBAND_POSITION;
             break;
         case T::NOISE_LOCATOR_OCT_BIN_INDIVIDUAL:
-            iPosition += static_cast<int>(NL_GROUP_VALUES * (index - 1));
+            i64Position += static_cast<int>(NL_GROUP_VALUES * (index - 1));
             break;
         case T::WIDEBAND:
         case T::WIDEBAND_GEQ:
@@ -392,6 +397,8 @@ int CStreamSignalLocator::createStreamSignalFilter(CStreamDataFilter& filter,
         default:
             continue;
         }
+        const int iPosition = static_cast<int>(std::clamp<int64_t>(i64Position, std::numeric_limits<int>::min(),
+                                                                   std::numeric_limits<int>::max()));
         const uint32_t u32EntryIndex = eType == T::SPECTRUM ? 0 : index;
         if (bAvailable)
             filter.addSignal(signal, u32EntryIndex, iPosition, u32Values, r);

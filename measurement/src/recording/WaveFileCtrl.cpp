@@ -2,6 +2,7 @@
 
 #include "ValueSets/SpectrumSelections.h"
 #include "ZelLog.h"
+#include "recording/RecordingDateTime.h"
 #include "recording/UuidBytes.h"
 #include "time/SystemTime.h"
 
@@ -411,10 +412,12 @@ void CWaveFileCtrlBase::updateBroadcastTimeInfo(uint8_t* pBext, uint8_t* pNmrx, 
                                                 uint64_t u64Sample, bool bUtc, uint32_t u32Rate)
 {
     const uint64_t k = u32Rate / 1000 != 0 ? u32Rate / 1000 : 1;
-    const int64_t t = i64StartBaseMs + static_cast<int64_t>(u64Sample / k);
+    // The start may come from a stored header (a piece of a stored file
+    // streamed): the sums and differences saturate.
+    const int64_t t = msAfter(i64StartBaseMs, static_cast<int64_t>(u64Sample / k));
     const uint64_t rest = u64Sample % k;
     const int64_t ms = ((t % 1000) + 1000) % 1000;
-    const time_t seconds = static_cast<time_t>((t - ms) / 1000);
+    const time_t seconds = static_cast<time_t>(msBetween(t, ms) / 1000);
 
     tm utc{};
     gmtime_r(&seconds, &utc);
@@ -428,7 +431,7 @@ void CWaveFileCtrlBase::updateBroadcastTimeInfo(uint8_t* pBext, uint8_t* pNmrx, 
         msOfDay = shown.tm_hour * 3600000LL + shown.tm_min * 60000LL + shown.tm_sec * 1000LL + ms;
         const bool bDstNow = shown.tm_isdst > 0;
         u8DstFlags = bDstNow ? 1 : 0;
-        const time_t midnight = static_cast<time_t>((t - msOfDay) / 1000);
+        const time_t midnight = static_cast<time_t>(msBetween(t, msOfDay) / 1000);
         tm atMidnight{};
         localtime_r(&midnight, &atMidnight);
         if ((atMidnight.tm_isdst > 0) != bDstNow)
@@ -448,7 +451,7 @@ void CWaveFileCtrlBase::updateBroadcastTimeInfo(uint8_t* pBext, uint8_t* pNmrx, 
     put64(pBext + TIME_REFERENCE_OFFSET, static_cast<uint64_t>(msOfDay) * k + rest);
 
     std::memset(pNmrx, 0, NMRX_SIZE);
-    put64(pNmrx, static_cast<uint64_t>(t - utcMsOfDay));
+    put64(pNmrx, static_cast<uint64_t>(msBetween(t, utcMsOfDay)));
     put64(pNmrx + 8, static_cast<uint64_t>(utcMsOfDay) * k + rest);
     pNmrx[20] = bUtc ? 1 : 0;
     pNmrx[22] = bUtc ? 0 : u8DstFlags;

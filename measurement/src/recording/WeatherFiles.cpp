@@ -608,7 +608,7 @@ bool CNMStreamingWeatherRecFile::streamHistoryFileData(const CNMStreamingHistory
     uint32_t u32Index = 0;
     // The block at the requested time itself is the first one sent.
     if (ts > first && d.interval != 0)
-        u32Index = static_cast<uint32_t>((ts - first + d.interval - 1) / d.interval);
+        u32Index = static_cast<uint32_t>((msBetween(ts, first) - 1) / d.interval + 1);
     if (u32Index >= rd.m_u32BlocksAvailable)
     {
         handlePositionOutOfRange(history, open, bIsLive);
@@ -622,8 +622,8 @@ bool CNMStreamingWeatherRecFile::streamHistoryFileData(const CNMStreamingHistory
     }
     rd.m_u32HeaderInterval = d.interval;
     rd.m_u32NextBlockIndex = u32Index;
-    rd.m_u32OffsetBase = static_cast<uint32_t>(first - start) + d.interval * u32Index;
-    rd.m_i64BaseTime = start + rd.m_u32OffsetBase;
+    rd.m_u32OffsetBase = static_cast<uint32_t>(msBetween(first, start)) + d.interval * u32Index;
+    rd.m_i64BaseTime = msAfter(start, rd.m_u32OffsetBase);
     rd.m_i64DataPos = static_cast<long long>(u32Index) * rd.m_block_size;
     rd.m_u32BytesOnDisk = m_u32DataBytes;
     return true;
@@ -648,7 +648,8 @@ bool CNMStreamingWeatherRecFile::streamChannelData()
     if (!isTextPackaging())
         return pushStreamData(m_au8StreamDataBlock, bs);
     char acRecord[STREAM_BUFFER_SIZE];
-    int n = std::snprintf(acRecord, sizeof(acRecord), "%lli;", rd.m_i64BaseTime + readU32(m_au8StreamDataBlock));
+    int n = std::snprintf(acRecord, sizeof(acRecord), "%lli;",
+                          static_cast<long long>(msAfter(rd.m_i64BaseTime, readU32(m_au8StreamDataBlock))));
     for (unsigned v = 0; 4 + 4 * v + 4 <= bs && n + 20 < static_cast<int>(sizeof(acRecord)); ++v)
     {
         float f32 = 0.0f;
