@@ -13,6 +13,7 @@
 #include "CParams.h"
 #include "ConfigTree/ConfigTree.h"
 #include "DataTypeBase.h"
+#include "FuzzRoot.h"
 #include "KoltThreadIds.h"
 #include "ParamDataTypes.h"
 #include "Payloads/TextTimeNetwork.h"
@@ -190,16 +191,7 @@ void readFile(const uint8_t* pData, std::size_t uSize)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The file goes below the run's ZEL_ROOT; without one, below a folder of
-    // the run's own.
-    if (std::getenv("ZEL_ROOT") == nullptr)
-    {
-        static std::string strRoot = (std::filesystem::temp_directory_path() / "zelfuzz.XXXXXX").string();
-        if (::mkdtemp(strRoot.data()) == nullptr)
-            std::abort();
-        ::setenv("ZEL_ROOT", strRoot.c_str(), 1);
-    }
-    RuntimeEnv::reload();
+    zeltest::useFuzzRoot();
     return 0;
 }
 

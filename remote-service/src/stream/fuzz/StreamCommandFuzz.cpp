@@ -9,6 +9,7 @@
 // report, a crash or a broken request stops the run with its input.
 
 #include "CParams.h"
+#include "FuzzRoot.h"
 #include "KoltThreadIds.h"
 #include "Payloads/RemoteStreaming.h"
 #include "RuntimeEnv.h"
@@ -174,16 +175,7 @@ struct SServers
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Stored configurations go below the run's ZEL_ROOT; without one, below
-    // a folder of the run's own.
-    if (std::getenv("ZEL_ROOT") == nullptr)
-    {
-        static std::string strRoot = (std::filesystem::temp_directory_path() / "zelfuzz.XXXXXX").string();
-        if (::mkdtemp(strRoot.data()) == nullptr)
-            std::abort();
-        ::setenv("ZEL_ROOT", strRoot.c_str(), 1);
-    }
-    RuntimeEnv::reload();
+    zeltest::useFuzzRoot();
     std::filesystem::create_directories(configurationFolder());
     zeltest::resetControlApiState();
     zeltest::fillMirror(remoteMirrorData, CMeasFunction::SLM);

@@ -4,6 +4,7 @@
 // wire form, the heap buffer of a large payload. Anything that can write the
 // socket path can send these bytes.
 
+#include "FuzzRoot.h"
 #include "RuntimeEnv.h"
 #include "TestProgramIds.h"
 #include "threads/MsgPayloadHeap.h"
@@ -52,12 +53,8 @@ protected:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The pair binds its receive path: under a folder of the run's own.
-    static std::string strRoot = (std::filesystem::temp_directory_path() / "zelfuzz.XXXXXX").string();
-    if (::mkdtemp(strRoot.data()) == nullptr)
-        std::abort();
-    ::setenv("ZEL_ROOT", strRoot.c_str(), 1);
-    Qor_Engine::RuntimeEnv::reload();
+    // The pair binds its receive path below the run's root.
+    zeltest::useFuzzRoot();
     return 0;
 }
 
