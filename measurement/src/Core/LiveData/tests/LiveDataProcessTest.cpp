@@ -131,6 +131,16 @@ protected:
         return m_Records.back();
     }
     std::string log() const { return zeltest::logOf(m_pProgram); }
+    // Starts the program and waits for the displays to open; false when the
+    // machine's queue memory left the program without queues.
+    bool startAndOpen()
+    {
+        m_pProgram =
+            std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
+        EXPECT_TRUE(m_pProgram->isSpawned());
+        pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+        return log().find("Failed to create queue") == std::string::npos;
+    }
 
     zeltest::CQueueQuotaLock m_QueueQuota;
     zeltest::CTempRoot m_Root;
@@ -151,13 +161,9 @@ TEST_F(CLiveDataProcessTest, TheServiceGetsRecordsWithTheSettingsAndTheRunningFl
 {
     using Qor_Engine::CGlidingTime;
     ASSERT_TRUE(m_LiveData.isBound());
-    m_pProgram =
-        std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    ASSERT_TRUE(m_pProgram->isSpawned());
-    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
-    if (log().find("Failed to create queue") != std::string::npos)
+    if (!startAndOpen())
         GTEST_SKIP() << "the program got no message queues; run again alone";
-    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.isOpen()) << log();
 
     // The settings a viewer needs, as the display and the system service set them.
     ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_GLIDLEQ_1),
@@ -205,13 +211,9 @@ TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandl
     using Qor_Engine::COffOn;
     ASSERT_TRUE(m_WeatherSensor.isBound());
     ASSERT_TRUE(m_LiveData.isBound());
-    m_pProgram =
-        std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile));
-    ASSERT_TRUE(m_pProgram->isSpawned());
-    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
-    if (log().find("Failed to create queue") != std::string::npos)
+    if (!startAndOpen())
         GTEST_SKIP() << "the program got no message queues; run again alone";
-    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(m_Display.isOpen()) << log();
 
     // The switch the live-data service would send, from the weather sensor:
     // it reaches the core, whose handler of the parameter has nothing for
