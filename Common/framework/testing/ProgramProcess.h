@@ -47,6 +47,10 @@ struct SProgramStart
     // The program's own RLIMIT_MSGQUEUE (bytes), lower than the test's: a
     // user whose queue memory is short, without touching the test's own.
     std::optional<rlim_t> queueMemoryLimit;
+    // The program's RLIMIT_FSIZE (bytes), SIGXFSZ ignored: a write beyond
+    // that many bytes of a file fails with EFBIG, as on a file system that
+    // takes no more.
+    std::optional<rlim_t> fileSizeLimit;
 };
 
 class CProgramProcess
@@ -192,6 +196,12 @@ private:
                 ::_exit(126);
             if (start.queueMemoryLimit && ::setrlimit(RLIMIT_MSGQUEUE, &queueLimit) != 0)
                 ::_exit(126);
+            if (start.fileSizeLimit)
+            {
+                const rlimit sizeLimit = {*start.fileSizeLimit, *start.fileSizeLimit};
+                if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &sizeLimit) != 0)
+                    ::_exit(126);
+            }
             ::execve(apArgv[0], apArgv.data(), envp.data());
             ::_exit(127);
         }
