@@ -1,5 +1,6 @@
 #include "process/ProgramInstance.h"
 
+#include "DataBase/DamagedDatabase.h"
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
@@ -7,6 +8,7 @@
 #include "threads/StdMsg.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +85,28 @@ void removeLeftQueues()
     if (uRemoved > 0)
         ZEL_LOG(NOTICE, "Removed %u message queues left by an earlier run of %s", uRemoved, profile.pszProgramName);
 }
+
+// Every part of the program reads and writes its settings from its start
+// on, each on its own connection: a database that another process holds or
+// that is no file at all would fail them one by one, the core among them,
+// and leave a process that runs but answers nothing.
+void claimSettingsDatabase()
+{
+    const SProgramProfile& profile = programProfile();
+    if (profile.pszSettingsDatabase == nullptr)
+        return;
+    const std::string strFile = RuntimeEnv::pathForCreate(profile.pszSettingsDatabase);
+    std::string strWhy = settingsDatabaseUnusable(strFile, std::chrono::milliseconds(0));
+    if (strWhy.rfind("is locked", 0) == 0)
+    {
+        ZEL_LOG(WARNING, "Settings database %s is locked by another process: waiting up to %lld s", strFile.c_str(),
+                static_cast<long long>(CProgramInstance::SETTINGS_LOCK_WAIT.count()));
+        strWhy = settingsDatabaseUnusable(strFile, CProgramInstance::SETTINGS_LOCK_WAIT);
+    }
+    if (!strWhy.empty())
+        refuse(CProgramInstance::NOT_STARTED_STATUS,
+               std::string(profile.pszProgramName) + " cannot start: the settings database " + strFile + " " + strWhy);
+}
 }  // namespace
 
 std::string CProgramInstance::lockPath()
@@ -124,6 +148,7 @@ CProgramInstance::CProgramInstance()
     // The descriptor stays open, and the lock with it, until the process ends.
     writeOwnPid(iFd);
     removeLeftQueues();
+    claimSettingsDatabase();
 }
 
 uint64_t CProgramInstance::queueBytesNeeded()

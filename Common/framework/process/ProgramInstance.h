@@ -9,9 +9,12 @@
 // database, claims its instance: it checks the environment's settings, takes
 // an exclusive lock on a file under its root named after the program and
 // prefix, and removes the queues of its thread table that an earlier run
-// left. After building its threads it asks whether every queue opened, and
-// stops when one did not.
+// left. Then it makes sure of its settings database: it waits a while for
+// one that another process holds locked, and does not start at all with one
+// it cannot have. After building its threads it asks whether every queue
+// opened, and stops when one did not.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -23,12 +26,16 @@ public:
     // Exit statuses of a refused start.
     static constexpr int BAD_SETTINGS_STATUS = 2;
     static constexpr int NOT_STARTED_STATUS = 1;
+    // How long a start waits for a settings database that another process
+    // holds locked.
+    static constexpr std::chrono::seconds SETTINGS_LOCK_WAIT{10};
 
     // Claims the instance of the program of programProfile(), or ends the
     // process at once, touching nothing: with BAD_SETTINGS_STATUS when the
     // environment's settings are unusable, with NOT_STARTED_STATUS when
-    // another copy holds the claim ("... already running with pid N") or the
-    // lock file cannot be made (the message names a read-only folder). Each
+    // another copy holds the claim ("... already running with pid N"), the
+    // lock file cannot be made (the message names a read-only folder) or
+    // the settings database cannot be had (the message names it). Each
     // refusal is one line on standard error and in the log. Define the object
     // in the program's main file with the earliest initialisation priority,
     // so that it runs before every other global of the program.

@@ -8,6 +8,7 @@
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mqueue.h>
 #include <optional>
@@ -459,37 +461,145 @@ TEST_F(CZelNonTAProcessTest, ShortQueueMemoryGivesShallowerQueuesOrARefusedStart
     EXPECT_EQ(countOf(starved.err(), "ulimit -q <bytes>"), 1u) << starved.err();
 }
 
-// A settings file cut short by a power loss, or overwritten, is set aside once
-// and the program starts from the defaults without an error per setting.
+namespace
+{
+// What a query of the database answers: its first column of each row,
+// joined by blanks; the error when there is one.
+std::string queryOf(const std::filesystem::path& file, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    std::string strOut;
+    if (sqlite3_open_v2(file.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        strOut = "cannot open";
+    else
+        sqlite3_exec(
+            pDb, pszSql,
+            [](void* pOut, int, char** apszValues, char**) {
+                auto& str = *static_cast<std::string*>(pOut);
+                str += (str.empty() ? "" : " ") + std::string(apszValues[0] != nullptr ? apszValues[0] : "NULL");
+                return 0;
+            },
+            &strOut, nullptr);
+    sqlite3_close(pDb);
+    return strOut;
+}
+
+std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeDatabase(const std::filesystem::path& file, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &pDb), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    sqlite3_close(pDb);
+}
+}  // namespace
+
+// A settings file cut short by a power loss, overwritten, or left by another
+// program with a settings table of other columns, is set aside once; the
+// program starts from the defaults without an error per setting, and its
+// settings go into the fresh one.
 TEST_F(CZelNonTAProcessTest, ADamagedSettingsDatabaseIsSetAsideOnce)
 {
     const std::filesystem::path file = m_Root.path() / "root/ZelCore.sqlite3";
+    struct SCase
+    {
+        const char* pszWhat;
+        std::function<void()> fnDamage;
+        std::string strWhy;  // in the CRIT line
+    };
     const std::string strGarbage(20000, '\x33');
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << strGarbage;
+    const SCase aCases[] = {
+        {"garbage", [&] { std::ofstream(file, std::ios::binary) << strGarbage; }, "file is not a database"},
+        {"other columns",
+         [&] {
+             writeDatabase(file, "CREATE TABLE core_settings (memid INTEGER PRIMARY KEY, value BLOB);"
+                                 "INSERT INTO core_settings VALUES (1, x'00');");
+         },
+         "table core_settings has the columns memid, value instead of memid, data, updated"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        c.fnDamage();
+        const std::string strDamaged = readFile(file);
 
-    CZelNonTA program(m_Root);
-    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (entry.path().filename().string().rfind("ZelCore.sqlite3.damaged-", 0) == 0)
-            aside.push_back(entry.path());
-    ASSERT_EQ(aside.size(), 1u);
-    std::ifstream in(aside[0], std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strGarbage);
-    EXPECT_EQ(countOf(program.err(), "is damaged (file is not a database): kept as " + aside[0].string()), 1u)
-        << program.err();
-    // Errors of the settings' database, not those of the peers that a lone
-    // program does not find.
-    std::size_t uDatabaseErrors = 0;
-    std::istringstream lines(program.err());
-    for (std::string strLine; std::getline(lines, strLine);)
-        if (strLine.find("[ERROR]") != std::string::npos &&
-            (strLine.find("atabase") != std::string::npos || strLine.find("SQL") != std::string::npos ||
-             strLine.find("table") != std::string::npos))
-            ++uDatabaseErrors;
-    EXPECT_LE(uDatabaseErrors, 2u) << program.err();
-    expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+        CZelNonTA program(m_Root);
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().rfind("ZelCore.sqlite3.damaged-", 0) == 0)
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), strDamaged);
+        EXPECT_EQ(countOf(program.err(), "is damaged (" + c.strWhy + "): kept as " + aside[0].string()), 1u)
+            << program.err();
+        // Errors of the settings' database, not those of the peers that a lone
+        // program does not find.
+        std::size_t uDatabaseErrors = 0;
+        std::istringstream lines(program.err());
+        for (std::string strLine; std::getline(lines, strLine);)
+            if (strLine.find("[ERROR]") != std::string::npos &&
+                (strLine.find("atabase") != std::string::npos || strLine.find("SQL") != std::string::npos ||
+                 strLine.find("table") != std::string::npos))
+                ++uDatabaseErrors;
+        EXPECT_LE(uDatabaseErrors, 2u) << program.err();
+        expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+        // The firmware version that every start stores is in the new file.
+        EXPECT_NE(queryOf(file, "SELECT count(*) FROM core_settings;"), "0");
+        EXPECT_EQ(countOf(program.err(), "Error inserting/replacing value"), 0u) << program.err();
+    }
+}
+
+// A settings database that another process holds (a transaction of a tool,
+// of a copy that is still stopping) is waited for; one that stays held, or
+// that is no file at all, is named and the program does not start: a start
+// without it would leave a core that died of the first failed read, and a
+// process that answers nothing.
+TEST_F(CZelNonTAProcessTest, ASettingsDatabaseThatCannotBeHadIsWaitedForOrNamed)
+{
+    const std::filesystem::path file = m_Root.path() / "root/ZelCore.sqlite3";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string strCannot = "ZelNonTA cannot start: the settings database " + file.string();
+    {
+        // Held for a while: the start waits, then goes on.
+        sqlite3* pHolder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &pHolder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(pHolder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        CZelNonTA program(m_Root);
+        ASSERT_TRUE(program.waitForOutput("is locked by another process: waiting up to 10 s", true, kStartDeadline))
+            << program.err();
+        std::this_thread::sleep_for(2s);
+        EXPECT_FALSE(program.waitForOutput("thread ParamAndStatus is running", false, 0s));
+        sqlite3_exec(pHolder, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(pHolder);
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+        EXPECT_EQ(countOf(program.err(), strCannot), 0u) << program.err();
+        EXPECT_EQ(countOf(program.err(), "Unhandled exception"), 0u) << program.err();
+        expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+    }
+    {
+        // Held for good.
+        sqlite3* pHolder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &pHolder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(pHolder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        CZelNonTA program(m_Root);
+        expectRefusedStart(program, 1, strCannot + " is locked by another process (waited 10 s)", m_Root.ipcPrefix());
+        sqlite3_close(pHolder);
+    }
+    {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        CZelNonTA program(m_Root);
+        expectRefusedStart(program, 1, strCannot + " is a folder, not a file", m_Root.ipcPrefix());
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(CZelNonTAProcessTest, AReadOnlyRootIsNamedAndNothingStarts)
