@@ -2,6 +2,7 @@
 
 #include "Application/ApplicationStandIn.h"
 #include "DeviceDriver.h"
+#include "InstanceLock.h"
 #include "ShadowFrameBuffer.h"
 
 #include <chrono>
@@ -306,6 +307,14 @@ void EwPrintSystemInfo()
 
 int FrontisMain()
 {
+    // A second copy on the same root or IPC prefix would take this one's
+    // queue and socket files; held until the process ends.
+    static Qor_Engine::CInstanceLock s_Instance;
+    if (const std::string strRefusal = s_Instance.claim("Frontis"); !strRefusal.empty())
+    {
+        std::fprintf(stderr, "Frontis %s\n", strRefusal.c_str());
+        return 1;
+    }
     struct sigaction terminate{};
     terminate.sa_handler = &onTerminate;
     ::sigaction(SIGTERM, &terminate, nullptr);

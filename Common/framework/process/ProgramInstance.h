@@ -1,18 +1,18 @@
 #pragma once
-// One copy of a service program per root and IPC prefix, started whole or
-// not at all.
+// One copy of a service program per root and one per IPC prefix, started
+// whole or not at all.
 //
-// A second copy on the same root and prefix would re-bind the first one's
-// socket paths and take over its queues; a copy killed with SIGKILL leaves
-// its queues behind, stale messages included, for the next run to find. So
-// each program, before anything of it touches a queue, a socket or its
-// database, claims its instance: it checks the environment's settings, takes
-// an exclusive lock on a file under its root named after the program and
-// prefix, and removes the queues of its thread table that an earlier run
-// left. Then it makes sure of its settings database: it waits a while for
-// one that another process holds locked, and does not start at all with one
-// it cannot have. After building its threads it asks whether every queue
-// opened, and stops when one did not.
+// A second copy on the same root would re-bind the first one's socket paths
+// (whatever its prefix); one on the same prefix would take over its queues
+// (whatever its root); a copy killed with SIGKILL leaves its queues behind,
+// stale messages included, for the next run to find. So each program, before
+// anything of it touches a queue, a socket or its database, claims its
+// instance: it checks the environment's settings, takes the locks of its
+// root and of its prefix (CInstanceLock), and removes the queues of its
+// thread table that an earlier run left. Then it makes sure of its settings
+// database: it waits a while for one that another process holds locked, and
+// does not start at all with one it cannot have. After building its threads
+// it asks whether every queue opened, and stops when one did not.
 
 #include <chrono>
 #include <cstdint>
@@ -42,9 +42,6 @@ public:
     CProgramInstance();
     CProgramInstance(const CProgramInstance&) = delete;
     CProgramInstance& operator=(const CProgramInstance&) = delete;
-
-    // The lock file of the program on this root and prefix.
-    static std::string lockPath();
 
     // True when every message queue this process asked for is open. Else one
     // CRIT names the queues, the user's queue-memory limit, the bytes the

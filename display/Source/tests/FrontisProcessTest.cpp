@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <mqueue.h>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,6 +49,18 @@ protected:
     {
         return std::make_unique<zeltest::CProgramProcess>(
             ZEL_FRONTIS_PATH, std::vector<std::string>{"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()});
+    }
+    // On another root or IPC prefix than the test's, or with a queue memory
+    // of its own.
+    std::unique_ptr<zeltest::CProgramProcess> start(const std::filesystem::path& root, const std::string& strPrefix,
+                                                    std::optional<rlim_t> queueMemoryLimit = {})
+    {
+        return std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
+                                   .astrEnv = {"ZEL_ROOT=" + root.string(), "ZEL_IPC_PREFIX=" + strPrefix},
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                                   .bOneStream = true,
+                                   .queueMemoryLimit = queueMemoryLimit});
     }
 
     // Waits until the program prints its report's closing line.
@@ -207,4 +222,49 @@ TEST_F(FrontisProcessTest, NothingIsCreatedWhereTheDeviceIsMissing)
     EXPECT_NE(program->out().find("EwBspDisplayInit: failed to open framebuffer device.\n"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(framePath()));
 }
+// One display per root and per IPC prefix: a second copy would unlink the
+// first one's receive queue and bind its socket path.
+TEST_F(FrontisProcessTest, ASecondCopyOnTheSameRootOrPrefixDoesNotStart)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto first = start();
+    ASSERT_TRUE(waitForOutput(*first, "Surface rotation")) << first->out();
+    // A root and a prefix of their own beside the test's.
+    const std::filesystem::path otherRoot = m_Root.path() / "other";
+    const std::string strOtherPrefix = m_Root.ipcPrefix() + "other_";
+    std::filesystem::create_directories(otherRoot / "dev");
+    ASSERT_TRUE(Qor_Engine::createFileFrame((otherRoot / "dev/fb0").string(), 480, 800, 32));
+    struct SCase
+    {
+        const char* pszWhat;
+        std::filesystem::path root;
+        std::string strPrefix;
+        std::string strLock;
+    };
+    const SCase aCases[] = {
+        {"same root, other prefix", m_Root.path(), strOtherPrefix, (m_Root.path() / "run/zel/Frontis.lock").string()},
+        {"other root, same prefix", otherRoot, m_Root.ipcPrefix(), "/" + m_Root.ipcPrefix() + "Frontis.lock"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        auto second = start(c.root, c.strPrefix);
+        ASSERT_TRUE(second->waitForExit(20s)) << second->out();
+        ASSERT_TRUE(WIFEXITED(second->status()));
+        EXPECT_EQ(WEXITSTATUS(second->status()), 1);
+        EXPECT_NE(second->out().find("Frontis already running with pid " + std::to_string(first->pid()) + " (lock " +
+                                     c.strLock + ")"),
+                  std::string::npos)
+            << second->out();
+        EXPECT_EQ(second->out().find("Init Message Queue"), std::string::npos) << second->out();
+    }
+    // The first one's queue is still there, and it ends as it should.
+    const mqd_t mqd = ::mq_open(Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(mqd, static_cast<mqd_t>(-1));
+    ::mq_close(mqd);
+    first->signal(SIGTERM);
+    ASSERT_TRUE(first->waitForExit(10s));
+    EXPECT_EQ(WEXITSTATUS(first->status()), 187);
+}
+
 }  // namespace

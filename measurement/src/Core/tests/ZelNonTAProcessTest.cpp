@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -411,19 +412,106 @@ TEST_F(CZelNonTAProcessTest, ARunKilledOutrightLeavesNothingForTheNextRun)
     expectOrderedStop(next, SIGTERM, m_Root.ipcPrefix());
 }
 
-TEST_F(CZelNonTAProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
+// One copy per root, whatever its IPC prefix (a second would take the
+// socket files and leave the first recording unreachable), and one per IPC
+// prefix, whatever its root (a second would remove the first one's queues).
+TEST_F(CZelNonTAProcessTest, ASecondCopyOnTheSameRootOrPrefixTouchesNothing)
 {
     CZelNonTA first(m_Root);
     ASSERT_TRUE(first.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+    // A root and a prefix of their own beside the test's.
+    const std::string strOtherRoot = (m_Root.path() / "other").string();
+    const std::string strOtherPrefix = m_Root.ipcPrefix() + "other_";
+    struct SCase
     {
-        CZelNonTA second(m_Root);
-        expectRefusedStart(second, 1, "ZelNonTA already running with pid " + std::to_string(first.pid()) + " ",
-                           "no-queue-of-this-prefix-");
+        const char* pszWhat;
+        std::string strRoot;
+        std::string strPrefix;
+        std::string strLock;
+    };
+    const SCase aCases[] = {
+        {"same root and prefix", m_Root.path().string(), m_Root.ipcPrefix(),
+         (m_Root.path() / "run/zel/ZelNonTA.lock").string()},
+        {"same root, other prefix", m_Root.path().string(), strOtherPrefix,
+         (m_Root.path() / "run/zel/ZelNonTA.lock").string()},
+        {"other root, same prefix", strOtherRoot, m_Root.ipcPrefix(),
+         "/" + m_Root.ipcPrefix() + "ZelNonTA.lock"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        CZelNonTA second(m_Root, {.astrEnv = {"ZEL_ROOT=" + c.strRoot, "ZEL_IPC_PREFIX=" + c.strPrefix}});
+        expectRefusedStart(second, 1,
+                           "ZelNonTA already running with pid " + std::to_string(first.pid()) + " (lock " + c.strLock + ")",
+                           c.strPrefix == m_Root.ipcPrefix() ? "no-queue-of-this-prefix-" : c.strPrefix);
+        // The first copy's queues and its run are untouched.
+        EXPECT_EQ(queuesLeft(m_Root.ipcPrefix()).size(), std::size(kaQueues));
     }
-    // The first copy's queues and its run are untouched.
-    ASSERT_TRUE(queueExists("/" + m_Root.ipcPrefix() + "qorQueueMfCore"));
     EXPECT_EQ(countOf(first.err(), "Terminating"), 0u);
     expectOrderedStop(first, SIGTERM, m_Root.ipcPrefix());
+    // The prefix's lock went with it; the root's stays for the next start.
+    EXPECT_FALSE(std::filesystem::exists("/dev/shm/" + m_Root.ipcPrefix() + "ZelNonTA.lock"));
+    CZelNonTA next(m_Root);
+    ASSERT_TRUE(next.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << next.err();
+    expectOrderedStop(next, SIGTERM, m_Root.ipcPrefix());
+}
+
+// The queues and the locks are the program's user's alone: another user
+// who read a queue would take its messages (blocks of the audio recording
+// among them), and one who could lock a lock file could keep the program
+// from starting.
+TEST_F(CZelNonTAProcessTest, TheQueuesAndLocksAreOpenToTheProgramsUserAlone)
+{
+    CZelNonTA program(m_Root);
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+    std::vector<std::string> astrArgs;
+    for (const SQueue& q : kaQueues)
+    {
+        SCOPED_TRACE(q.pszName);
+        const std::string strName = "/" + m_Root.ipcPrefix() + q.pszName;
+        const mqd_t mqd = mq_open(strName.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_NE(mqd, static_cast<mqd_t>(-1)) << std::strerror(errno);
+        struct stat st{};
+        ASSERT_EQ(fstat(mqd, &st), 0);
+        mq_close(mqd);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        astrArgs.push_back("queue:" + strName);
+    }
+    for (const std::string& strLock : {(m_Root.path() / "run/zel/ZelNonTA.lock").string(),
+                                       "/dev/shm/" + m_Root.ipcPrefix() + "ZelNonTA.lock"})
+    {
+        SCOPED_TRACE(strLock);
+        struct stat st{};
+        ASSERT_EQ(stat(strLock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        astrArgs.push_back("file:" + strLock);
+    }
+    if (geteuid() == 0)
+    {
+        // Another user tries each of them.
+        std::vector<std::string> astrPython = {"-c", R"(
+import ctypes, os, sys
+libc = ctypes.CDLL(None, use_errno=True)
+for arg in sys.argv[1:]:
+    kind, name = arg.split(":", 1)
+    fd = libc.mq_open(name.encode(), os.O_RDONLY | os.O_NONBLOCK) if kind == "queue" else -1
+    if kind == "file":
+        try:
+            fd = os.open(name, os.O_RDONLY)
+        except OSError as e:
+            ctypes.set_errno(e.errno)
+    print(name, "opened" if fd >= 0 else os.strerror(ctypes.get_errno()))
+)"};
+        astrPython.insert(astrPython.end(), astrArgs.begin(), astrArgs.end());
+        zeltest::CProgramProcess nobody(
+            {.strPath = "/usr/bin/python3", .bOneStream = true, .bUnprivileged = true, .astrArgs = astrPython});
+        ASSERT_TRUE(nobody.waitForExit(20s)) << nobody.out();
+        EXPECT_EQ(countOf(nobody.out(), "Permission denied"), astrArgs.size()) << nobody.out();
+        EXPECT_EQ(countOf(nobody.out(), "opened"), 0u) << nobody.out();
+    }
+    else
+        std::printf("the queues and locks are not tried as another user: that needs root\n");
+    expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
 }
 
 TEST_F(CZelNonTAProcessTest, SettingsOfTheEnvironmentThatCannotBeUsedRefuseTheStart)
