@@ -143,6 +143,13 @@ bool EwInit()
 
     SlaveView_Initialize(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight);
     g_mq = DeviceDriver_Initialize();
+    // Without them the display would show its first screen and never hear
+    // of the measurement program; the line above says which one failed.
+    if (g_mq < 0)
+    {
+        std::fprintf(stderr, "Frontis cannot start without its receive queue and its link to the measurement program\n");
+        return false;
+    }
     // The lock a screenshot reader shares: the device in use, never created.
     g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
 

@@ -267,4 +267,43 @@ TEST_F(FrontisProcessTest, ASecondCopyOnTheSameRootOrPrefixDoesNotStart)
     EXPECT_EQ(WEXITSTATUS(first->status()), 187);
 }
 
+// Without its receive queue or its socket the display would show its first
+// screen and never hear from the measurement program: it says which and
+// ends.
+TEST_F(FrontisProcessTest, WithoutItsQueueOrItsSocketItDoesNotStart)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    struct SCase
+    {
+        const char* pszWhat;
+        bool bSocketFolderIsAFile;
+        std::optional<rlim_t> queueMemoryLimit;
+        const char* pszWhich;  // the line before the refusal
+    };
+    const SCase aCases[] = {
+        {"no queue memory", false, rlim_t{64}, "Message Queue Error Receiver"},
+        {"no socket folder", true, std::nullopt, "Error binding socket"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        const std::filesystem::path folder = m_Root.path() / "sockets_priv";
+        std::filesystem::remove_all(folder);
+        if (c.bSocketFolderIsAFile)
+            std::ofstream(folder) << "not a folder";
+        auto program = start(m_Root.path(), m_Root.ipcPrefix(), c.queueMemoryLimit);
+        ASSERT_TRUE(program->waitForExit(20s)) << program->out();
+        ASSERT_TRUE(WIFEXITED(program->status()));
+        EXPECT_EQ(WEXITSTATUS(program->status()), 1);
+        const std::string strOut = program->out();
+        const std::size_t which = strOut.find(c.pszWhich);
+        const std::size_t refusal =
+            strOut.find("Frontis cannot start without its receive queue and its link to the measurement program");
+        EXPECT_NE(which, std::string::npos) << strOut;
+        EXPECT_NE(refusal, std::string::npos) << strOut;
+        EXPECT_LT(which, refusal) << strOut;
+        EXPECT_EQ(strOut.find("Starting Embedded Wizard main loop"), std::string::npos) << strOut;
+    }
+    std::filesystem::remove_all(m_Root.path() / "sockets_priv");
+}
 }  // namespace
