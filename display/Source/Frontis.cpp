@@ -314,6 +314,9 @@ void EwPrintSystemInfo()
 
 int FrontisMain()
 {
+    // Its steps go to standard output: a reader of it that went away must
+    // not end the display without its teardown.
+    ::signal(SIGPIPE, SIG_IGN);
     // A second copy on the same root or IPC prefix would take this one's
     // queue and socket files; held until the process ends.
     static Qor_Engine::CInstanceLock s_Instance;

@@ -9,6 +9,7 @@
 #include "threads/StdMsg.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mqueue.h>
@@ -81,6 +82,10 @@ void claimSettingsDatabase()
 
 CProgramInstance::CProgramInstance()
 {
+    // Every log line may go to standard error, the refusals below too: a
+    // reader of it that went away (a closed terminal, an ended pipe) must
+    // not end the program without its ordered stop.
+    ::signal(SIGPIPE, SIG_IGN);
     const char* pszProgram = programProfile().pszProgramName;
     if (const std::string strError = RuntimeEnv::settingsError(); !strError.empty())
         refuse(BAD_SETTINGS_STATUS, std::string(pszProgram) + " cannot start: " + strError);

@@ -53,14 +53,16 @@ protected:
     // On another root or IPC prefix than the test's, or with a queue memory
     // of its own.
     std::unique_ptr<zeltest::CProgramProcess> start(const std::filesystem::path& root, const std::string& strPrefix,
-                                                    std::optional<rlim_t> queueMemoryLimit = {})
+                                                    std::optional<rlim_t> queueMemoryLimit = {},
+                                                    std::optional<std::size_t> outReaderGoesAfter = {})
     {
         return std::make_unique<zeltest::CProgramProcess>(
             zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
                                    .astrEnv = {"ZEL_ROOT=" + root.string(), "ZEL_IPC_PREFIX=" + strPrefix},
                                    .astrDropPrefixes = {"ZEL_", "ALSA_"},
                                    .bOneStream = true,
-                                   .queueMemoryLimit = queueMemoryLimit});
+                                   .queueMemoryLimit = queueMemoryLimit,
+                                   .outReaderGoesAfter = outReaderGoesAfter});
     }
 
     // Waits until the program prints its report's closing line.
@@ -305,5 +307,31 @@ TEST_F(FrontisProcessTest, WithoutItsQueueOrItsSocketItDoesNotStart)
         EXPECT_EQ(strOut.find("Starting Embedded Wizard main loop"), std::string::npos) << strOut;
     }
     std::filesystem::remove_all(m_Root.path() / "sockets_priv");
+}
+// The display reports its steps on standard output: when the reader goes
+// away (the terminal closed), the next line must not end it outright with
+// SIGPIPE, without its teardown.
+TEST_F(FrontisProcessTest, AReaderOfItsOutputThatGoesAwayEndsNothing)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start(m_Root.path(), m_Root.ipcPrefix(), std::nullopt, 1);
+    // Its receive queue comes after the first lines.
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui");
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    mqd_t mqd = static_cast<mqd_t>(-1);
+    while (mqd == static_cast<mqd_t>(-1) && !program->hasExited() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(20ms);
+        mqd = ::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ASSERT_NE(mqd, static_cast<mqd_t>(-1)) << (program->hasExited() && WIFSIGNALED(program->status())
+                                                   ? "ended by signal " + std::to_string(WTERMSIG(program->status()))
+                                                   : std::string("no queue"));
+    ::mq_close(mqd);
+    std::this_thread::sleep_for(500ms);  // the system information and the first frame
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForExit(10s));
+    ASSERT_TRUE(WIFEXITED(program->status())) << "ended by signal " << WTERMSIG(program->status());
+    EXPECT_EQ(WEXITSTATUS(program->status()), 187);
 }
 }  // namespace

@@ -63,7 +63,9 @@ void TCPSocket::onConnectionClosed() {}
 
 ssize_t TCPSocket::sendToClient(const sockaddr& address, const void* pData, std::size_t length, int iFlags)
 {
-    return ::sendto(m_iClientSocket.load(), pData, length, iFlags, &address, sizeof(sockaddr_in));
+    // A client that went away is an error of this send, not the end of the
+    // program, whatever the caller asked for.
+    return ::sendto(m_iClientSocket.load(), pData, length, iFlags | MSG_NOSIGNAL, &address, sizeof(sockaddr_in));
 }
 
 std::string TCPSocket::ip4client(const sockaddr& address)

@@ -61,6 +61,7 @@ struct SRunOptions
     std::vector<std::string> astrEnv;
     std::optional<rlim_t> queueMemoryLimit;
     bool bUnprivileged = false;
+    std::optional<std::size_t> errReaderGoesAfter;
 };
 
 class CZelNonTA
@@ -90,7 +91,8 @@ public:
                                                  .astrEnv = env,
                                                  .astrDropPrefixes = {"ZEL_", "ALSA_"},
                                                  .bUnprivileged = options.bUnprivileged,
-                                                 .queueMemoryLimit = options.queueMemoryLimit});
+                                                 .queueMemoryLimit = options.queueMemoryLimit,
+                                                 .errReaderGoesAfter = options.errReaderGoesAfter});
     }
 
     ~CZelNonTA()
@@ -388,6 +390,22 @@ TEST_F(CZelNonTAProcessTest, InterruptAndHangUpStopInOrderAsTerminateDoes)
         ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
         expectOrderedStop(program, iSignal, m_Root.ipcPrefix());
     }
+}
+
+// The log goes to standard error as well: when its reader goes away (the
+// terminal closed, the pipe's reader ended), the next line must not end the
+// program outright with SIGPIPE, without its ordered stop.
+TEST_F(CZelNonTAProcessTest, AReaderOfItsLogThatGoesAwayEndsNothing)
+{
+    CZelNonTA program(m_Root, {.errReaderGoesAfter = 1});
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.out();
+    std::this_thread::sleep_for(500ms);
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(kStopDeadline));
+    ASSERT_TRUE(WIFEXITED(program.status())) << "ended by signal " << WTERMSIG(program.status());
+    EXPECT_EQ(WEXITSTATUS(program.status()), 0);
+    EXPECT_NE(program.out().find("thread ParamAndStatus is terminating"), std::string::npos) << program.out();
+    EXPECT_EQ(queuesLeft(m_Root.ipcPrefix()), std::vector<std::string>{});
 }
 
 TEST_F(CZelNonTAProcessTest, ARunKilledOutrightLeavesNothingForTheNextRun)
