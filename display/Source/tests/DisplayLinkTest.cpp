@@ -181,7 +181,8 @@ TEST_F(DisplayLinkTest, MessagesReachTheirObjectOnePerPass)
     EXPECT_FALSE(DeviceDriver_ApplyOneMessage(m_iQueue));
 }
 
-TEST_F(DisplayLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
+
+TEST_P(EveryLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
 {
     ParameterTypeUint32* pObject = object(5);
     testing::internal::CaptureStdout();
