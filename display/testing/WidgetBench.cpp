@@ -132,6 +132,9 @@ void WidgetBench::SetUp()
     m_GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
     EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), m_GlobalStateA, 0);
     EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), m_GlobalStateB, 0);
+    // Kept as the root keeps it: made anew, the record would ask for its
+    // value again with every screen or popup request.
+    m_ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
 
     pDevice->setDeviceReady(true);
     // The requests of the objects made so far.

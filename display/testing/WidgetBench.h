@@ -214,6 +214,7 @@ private:
     ComponentsView* m_pContainer = nullptr;
     KitRef<ParameterTypeUint32> m_GlobalStateA;
     KitRef<ParameterTypeUint32> m_GlobalStateB;
+    KitRef<ParameterParameter> m_ScreenFocusSelect;
     KitPoint m_FingerAt;
     KitPngImage m_Image;
 

@@ -129,6 +129,7 @@ TEST_F(WidgetBench, TheWireIsReadBackAndReceivedValuesReachTheirObjects)
     sent = Sent();
     EXPECT_EQ(ScreenRequests(sent), (std::vector<SScreenRequest>{{5, 3, 0}}));
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{12, 1, 3}}));
+    EXPECT_TRUE(RequestedIds(sent).empty());
 
     // A burst longer than the socket's queue arrives whole.
     for (uint32_t u32 = 100; u32 < 400; ++u32)
