@@ -1,8 +1,10 @@
 #include "Frontis.h"
 
 #include "Application/ApplicationStandIn.h"
+#include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "ShadowFrameBuffer.h"
+#include "Utils/GlobalStateDescriptionStandIn.h"
 
 #include <chrono>
 #include <csignal>
@@ -125,7 +127,10 @@ bool EwInit()
     // yet: until it is, DeviceTooltipClass stays null and the device shows
     // no tooltip. Likewise the top menus of the measurement functions
     // (EnumsTopMenuProviderClasses) belong to the menus unit: until it is
-    // built, no function has a tab menu.
+    // built, no function has a tab menu. The reason texts of disabled
+    // widgets belong to the screens unit too: until it is built, a stand-in
+    // gives their English texts.
+    ComponentsDisabledReason = &GlobalStateDescriptionStandIn_DisabledReason;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;
