@@ -1,6 +1,6 @@
 #pragma once
 // The level meter's markers, its measurement timer, the splitting of long
-// measurements and the determination of k1 and k2. Part of the Enums unit:
+// measurements and the determination of k1 and k2. Belongs to the Enums unit:
 // included by Enums/Enums.h, whose family shape it uses.
 
 extern const SEnumsTable kEnumsMarkerShortTimeDuration;

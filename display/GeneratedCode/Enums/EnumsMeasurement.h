@@ -1,6 +1,6 @@
 #pragma once
 // Run states, level types, panels, spectra, charts and the band sets of the
-// spectra. Part of the Enums unit: included by Enums/Enums.h, whose family
+// spectra. Belongs to the Enums unit: included by Enums/Enums.h, whose family
 // shape it uses.
 
 extern const SEnumsTable kEnumsRunStatus;

@@ -1,7 +1,7 @@
 #pragma once
 // Recording and weather logging, the sensor, its accessories and the
 // microphone check, and the settings and results of reverberation time,
-// speech intelligibility and sound insulation. Part of the Enums unit:
+// speech intelligibility and sound insulation. Belongs to the Enums unit:
 // included by Enums/Enums.h, whose family shape it uses.
 
 extern const SEnumsTable kEnumsRecordingInterval;

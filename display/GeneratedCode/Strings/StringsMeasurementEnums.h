@@ -2,7 +2,7 @@
 // Texts of the measurement enumerations: run states, level types, spectra,
 // recording, sensor, room and building acoustics, markers, timers and k
 // values. English only so far; the translated ones get their other
-// languages later. Part of the Strings unit: included by Strings/Strings.h.
+// languages later. Belongs to the Strings unit: included by Strings/Strings.h.
 //
 // The level texts carry the text view's formatting characters: the grave
 // accent before the subscript, the acute accent ending it, the no-break

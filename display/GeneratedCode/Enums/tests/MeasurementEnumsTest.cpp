@@ -101,11 +101,24 @@ TEST_F(MeasurementEnumsTest, TheFamilyRulesHoldInEveryClass)
     EXPECT_EQ(utf8(make<EnumsE_SLM_LEVEL_TYPE>(6)->GetTextByEnum(142)), "Name Not Found");
     EXPECT_EQ(utf8(make<EnumsE_SI_STANDARD>(0)->GetEnumName(1)), "        ISO_140");
     EXPECT_EQ(utf8(make<EnumsE_SI_STANDARD>(0)->GetEnumName(3)), "ASTM");
+}
 
-    // Every class: the initial id is its one MEMBER_DEFAULT member, the legacy
-    // members never reach the list, and an id that is no member answers as
-    // none, whatever the state words say.
-    state(0xFFFFFFFFu, 0xFFFFFFFFu);
+// Without the link, so that the sanitizer build runs it too: every class's
+// initial id is its one MEMBER_DEFAULT member, its legacy members never reach
+// the list, and an id that is no member answers as none, whatever the state
+// words say.
+TEST(MeasurementEnumsAloneTest, EveryClassAnswersForItsDefaultItsLegacyAndForNoMember)
+{
+    KitHarness kit;
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    pDevice->GlobalStateA = 0xFFFFFFFFu;
+    pDevice->GlobalStateB = 0xFFFFFFFFu;
+    auto valid = [](ParameterTypeEnum* p) {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0, n = p->GetNoOfValidElements(); i < n; ++i)
+            ids.push_back(p->GetValidIDByIndex(i));
+        return ids;
+    };
     for (const enumstest::SEnumsPair& pair : pairs())
     {
         SCOPED_TRACE(pair.strDisplay);
@@ -466,18 +479,20 @@ double nominal(double dExact)
     return std::round(dExact / dStep) * dStep;
 }
 
-TEST_F(MeasurementEnumsTest, BandsFollowTheBaseTenRuleRoundedAsNominalFrequencies)
+TEST(MeasurementEnumsAloneTest, BandsFollowTheBaseTenRuleRoundedAsNominalFrequencies)
 {
+    KitHarness kit;
     struct SCase
     {
         EnumsBandClass* pBands;
         int32_t iId;
         float f32Hz;
     };
-    auto* p1 = make<EnumsE_MIDBAND_FREQUENCIES_1_1>(0);
-    auto* p3 = make<EnumsE_MIDBAND_FREQUENCIES_1_3>(0);
-    auto* p6 = make<EnumsE_MIDBAND_FREQUENCIES_1_6>(0);
-    auto* p12 = make<EnumsE_MIDBAND_FREQUENCIES_1_12>(0);
+    const KitRef<EnumsBandClass> b1 = KitNew<EnumsE_MIDBAND_FREQUENCIES_1_1>();
+    const KitRef<EnumsBandClass> b3 = KitNew<EnumsE_MIDBAND_FREQUENCIES_1_3>();
+    const KitRef<EnumsBandClass> b6 = KitNew<EnumsE_MIDBAND_FREQUENCIES_1_6>();
+    const KitRef<EnumsBandClass> b12 = KitNew<EnumsE_MIDBAND_FREQUENCIES_1_12>();
+    EnumsBandClass *p1 = b1.get(), *p3 = b3.get(), *p6 = b6.get(), *p12 = b12.get();
     const SCase aCases[] = {
         {p12, 77, 970.0f},  {p12, 78, 1030.0f}, {p12, 79, 1090.0f}, {p6, 39, 1060.0f}, {p6, 40, 1190.0f},
         {p3, 35, 20000.0f}, {p3, 36, 6.3f},     {p3, -1, 6.3f},     {p3, 22, 1000.0f}, {p1, 11, 16000.0f},
@@ -506,7 +521,7 @@ TEST_F(MeasurementEnumsTest, BandsFollowTheBaseTenRuleRoundedAsNominalFrequencie
                 << r.pBands->GetClass()->TypeName << " band " << i;
         }
     // No members: the id is a band number only.
-    for (EnumsBandClass* p : {static_cast<EnumsBandClass*>(p1), static_cast<EnumsBandClass*>(p12)})
+    for (EnumsBandClass* p : {p1, p12})
     {
         EXPECT_EQ(p->NoOfEntries, 0);
         EXPECT_EQ(p->GetIDByIndex(0), -1);
