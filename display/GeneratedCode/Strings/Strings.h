@@ -102,3 +102,5 @@ extern const KitStringConstant StringsTXT_SCREEN_SETTINGS_ACCESSORY_LIST;
 extern const KitStringConstant StringsTXT_SCREEN_SETTINGS_ACCESSORY_DETAIL;
 extern const KitStringConstant StringsTXT_SCREEN_SLM_CIC_SETTINGS;
 extern const KitStringConstant StringsTXT_NC_SCREEN_LIVE_CHART_TITLE;
+
+#include "Strings/StringsMeasurementEnums.h"
