@@ -138,4 +138,8 @@ public:
     EnumsE_OFF_ON* OnGetStreamData();
 };
 
+#include "Enums/EnumsSystem.h"
+#include "Enums/EnumsPopups.h"
+#include "Enums/EnumsTimeZones.h"
+
 #undef ENUMS_CLASS
