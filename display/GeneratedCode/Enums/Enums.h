@@ -185,5 +185,9 @@ public:
 #include "Enums/EnumsMeasurement.h"
 #include "Enums/EnumsRecording.h"
 #include "Enums/EnumsMarkers.h"
+// The families of system, user-interface and popup enumerations.
+#include "Enums/EnumsSystem.h"
+#include "Enums/EnumsPopups.h"
+#include "Enums/EnumsTimeZones.h"
 
 #undef ENUMS_CLASS

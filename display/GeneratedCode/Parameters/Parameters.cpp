@@ -3,6 +3,45 @@
 #define PARAMETERS_OBJECT(Class, Name, Row) \
     const KitAutoObject<Class> Parameters##Name{{"Parameters" #Name}, &ParametersInit<Class, Row>}
 
+PARAMETERS_OBJECT(EnumsE_KEYBOARD_LAYOUT, KEYBOARD_LAYOUT, 47);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, SENSOR_DETECTED, 65);
+PARAMETERS_OBJECT(EnumsE_HPJACK_STATUS, HEADPHONE_JACK_STATUS, 70);
+PARAMETERS_OBJECT(EnumsE_NM_ICON_STATE, NM_ICON_STATUS, 73);
+PARAMETERS_OBJECT(EnumsE_DISPLAY_BRIGHTNESS, DISPLAY_BRIGHTNESS, 136);
+PARAMETERS_OBJECT(EnumsE_SHUT_DOWN_ACTION, SYSTEM_SHUT_DOWN, 138);
+PARAMETERS_OBJECT(EnumsE_TIME_ZONE, TIME_ZONE, 139);
+PARAMETERS_OBJECT(EnumsE_DISPLAY_OFF_TIMES, DISPLAY_OFF_TIME_VALUE, 142);
+PARAMETERS_OBJECT(EnumsE_DECIMAL_SEPARATOR, DECIMAL_SEPARATOR, 157);
+PARAMETERS_OBJECT(EnumsE_APPERANCE_COLOR_SCHEME, APPERANCE_COLOR_SCHEME, 161);
+PARAMETERS_OBJECT(EnumsE_APPERANCE_LANGUAGE, APPERANCE_LANGUAGE, 162);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_AVAILABLE, 171);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, SAVE_DIALOG_RESPONSE, 179);
+PARAMETERS_OBJECT(EnumsE_NM_INTERNET_STATUS, NM_INTERNET_STATUS, 196);
+PARAMETERS_OBJECT(EnumsE_REMOTE_RESPONSE_ERROR, CONFIG_LOAD_ERROR, 198);
+PARAMETERS_OBJECT(EnumsE_WORKING_MESSAGE, WORKING_MESSAGE_TEXT, 214);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STORE_SCREEN_SHOT_SUCCESS, 216);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, MEAS_SERIES_START_RESPONSE, 222);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, MEAS_SERIES_ADD_SKIP_RESPONSE, 223);
+PARAMETERS_OBJECT(EnumsE_NM_QOR_CONNECT_STATUS, NM_QOR_CONNECT_STATUS, 227);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_BUTTON_STATUS, FW_UPDATE_BUTTON_STATUS, 265);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, FW_UPDATE_BUTTON_DISABLE, 266);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_BUTTON_STATUS, FW_UPDATE_BUTTON_PRESSED, 267);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_STATUS_UI, FW_UPDATE_STATUS_UI, 291);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, REMOTE_TX_ENABLE, 293);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, SI_PARTITION_START_RESPONSE, 294);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, ONBOARDING_COMPLETED, 301);
+PARAMETERS_OBJECT(EnumsE_CLOUD_FILE_SYNC_STATUS, CLOUD_FILE_SYNC_STATUS, 312);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_LOCK_STATUS, FW_UPDATE_LOCK_STATUS, 315);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, WAS_ANY_USER_INTERACTION, 316);
+PARAMETERS_OBJECT(EnumsE_GPS_STATUS_UI, GPS_STATE, 317);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STIPA_MEAS_AVRG_ACTIVE, 335);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STIPA_RESULT_IS_AVERAGE, 355);
+PARAMETERS_OBJECT(EnumsE_NETWORK_CONFIG_MODE, NM_LAN_NETWORK_CONFIGURATION, 379);
+PARAMETERS_OBJECT(EnumsE_NETWORK_CONFIG_MODE, NM_WLAN_NETWORK_CONFIGURATION, 380);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_LAN_CONFIG_APPLY, 393);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_WLAN_CONFIG_APPLY, 394);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, SENSOR_CIC_SUPPORTED, 487);
+
 PARAMETERS_OBJECT(UnitsE_UNITSET_NONE, UNITS_NONE, 0);
 PARAMETERS_OBJECT(EnumsE_MEAS_FUNCTION, MEAS_FUNCTION, 2);
 PARAMETERS_OBJECT(UnitsE_UNITSET_LEVEL_SPECTRUM, UNITS_LEVEL_SLM_SPECTRUM, 4);
@@ -373,6 +412,44 @@ PARAMETERS_OBJECT(EnumsE_CIC_AUTO_EXEC_WARNING, SLM_CIC_AUTO_EXEC_WARNING, 488);
 #undef PARAMETERS_OBJECT
 
 const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
+    {47, &ParametersKEYBOARD_LAYOUT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersKEYBOARD_LAYOUT)); }},
+    {65, &ParametersSENSOR_DETECTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_DETECTED)); }},
+    {70, &ParametersHEADPHONE_JACK_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersHEADPHONE_JACK_STATUS)); }},
+    {73, &ParametersNM_ICON_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_ICON_STATUS)); }},
+    {136, &ParametersDISPLAY_BRIGHTNESS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDISPLAY_BRIGHTNESS)); }},
+    {138, &ParametersSYSTEM_SHUT_DOWN, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSYSTEM_SHUT_DOWN)); }},
+    {139, &ParametersTIME_ZONE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersTIME_ZONE)); }},
+    {142, &ParametersDISPLAY_OFF_TIME_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDISPLAY_OFF_TIME_VALUE)); }},
+    {157, &ParametersDECIMAL_SEPARATOR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDECIMAL_SEPARATOR)); }},
+    {161, &ParametersAPPERANCE_COLOR_SCHEME, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME)); }},
+    {162, &ParametersAPPERANCE_LANGUAGE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersAPPERANCE_LANGUAGE)); }},
+    {171, &ParametersNM_AVAILABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_AVAILABLE)); }},
+    {179, &ParametersSAVE_DIALOG_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSAVE_DIALOG_RESPONSE)); }},
+    {196, &ParametersNM_INTERNET_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_INTERNET_STATUS)); }},
+    {198, &ParametersCONFIG_LOAD_ERROR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCONFIG_LOAD_ERROR)); }},
+    {214, &ParametersWORKING_MESSAGE_TEXT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersWORKING_MESSAGE_TEXT)); }},
+    {216, &ParametersSTORE_SCREEN_SHOT_SUCCESS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTORE_SCREEN_SHOT_SUCCESS)); }},
+    {222, &ParametersMEAS_SERIES_START_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_SERIES_START_RESPONSE)); }},
+    {223, &ParametersMEAS_SERIES_ADD_SKIP_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_SERIES_ADD_SKIP_RESPONSE)); }},
+    {227, &ParametersNM_QOR_CONNECT_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_QOR_CONNECT_STATUS)); }},
+    {265, &ParametersFW_UPDATE_BUTTON_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_STATUS)); }},
+    {266, &ParametersFW_UPDATE_BUTTON_DISABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_DISABLE)); }},
+    {267, &ParametersFW_UPDATE_BUTTON_PRESSED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_PRESSED)); }},
+    {291, &ParametersFW_UPDATE_STATUS_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_STATUS_UI)); }},
+    {293, &ParametersREMOTE_TX_ENABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersREMOTE_TX_ENABLE)); }},
+    {294, &ParametersSI_PARTITION_START_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_PARTITION_START_RESPONSE)); }},
+    {301, &ParametersONBOARDING_COMPLETED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersONBOARDING_COMPLETED)); }},
+    {312, &ParametersCLOUD_FILE_SYNC_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCLOUD_FILE_SYNC_STATUS)); }},
+    {315, &ParametersFW_UPDATE_LOCK_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_LOCK_STATUS)); }},
+    {316, &ParametersWAS_ANY_USER_INTERACTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersWAS_ANY_USER_INTERACTION)); }},
+    {317, &ParametersGPS_STATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersGPS_STATE)); }},
+    {335, &ParametersSTIPA_MEAS_AVRG_ACTIVE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_MEAS_AVRG_ACTIVE)); }},
+    {355, &ParametersSTIPA_RESULT_IS_AVERAGE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_RESULT_IS_AVERAGE)); }},
+    {379, &ParametersNM_LAN_NETWORK_CONFIGURATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_LAN_NETWORK_CONFIGURATION)); }},
+    {380, &ParametersNM_WLAN_NETWORK_CONFIGURATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WLAN_NETWORK_CONFIGURATION)); }},
+    {393, &ParametersNM_LAN_CONFIG_APPLY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_LAN_CONFIG_APPLY)); }},
+    {394, &ParametersNM_WLAN_CONFIG_APPLY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WLAN_CONFIG_APPLY)); }},
+    {487, &ParametersSENSOR_CIC_SUPPORTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CIC_SUPPORTED)); }},
     {0, &ParametersUNITS_NONE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersUNITS_NONE)); }},
     {2, &ParametersMEAS_FUNCTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_FUNCTION)); }},
     {4, &ParametersUNITS_LEVEL_SLM_SPECTRUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersUNITS_LEVEL_SLM_SPECTRUM)); }},

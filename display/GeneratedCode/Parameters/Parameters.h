@@ -11,6 +11,47 @@
 #include "Units/Units.h"
 #include "kit/Kit.h"
 
+// System, user-interface, popup-button, time-zone and result-code values.
+extern const KitAutoObject<EnumsE_KEYBOARD_LAYOUT> ParametersKEYBOARD_LAYOUT;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersSENSOR_DETECTED;
+extern const KitAutoObject<EnumsE_HPJACK_STATUS> ParametersHEADPHONE_JACK_STATUS;
+extern const KitAutoObject<EnumsE_NM_ICON_STATE> ParametersNM_ICON_STATUS;
+extern const KitAutoObject<EnumsE_DISPLAY_BRIGHTNESS> ParametersDISPLAY_BRIGHTNESS;
+extern const KitAutoObject<EnumsE_SHUT_DOWN_ACTION> ParametersSYSTEM_SHUT_DOWN;
+extern const KitAutoObject<EnumsE_TIME_ZONE> ParametersTIME_ZONE;
+extern const KitAutoObject<EnumsE_DISPLAY_OFF_TIMES> ParametersDISPLAY_OFF_TIME_VALUE;
+extern const KitAutoObject<EnumsE_DECIMAL_SEPARATOR> ParametersDECIMAL_SEPARATOR;
+extern const KitAutoObject<EnumsE_APPERANCE_COLOR_SCHEME> ParametersAPPERANCE_COLOR_SCHEME;
+extern const KitAutoObject<EnumsE_APPERANCE_LANGUAGE> ParametersAPPERANCE_LANGUAGE;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersNM_AVAILABLE;
+extern const KitAutoObject<EnumsE_POPUP_BUTTON> ParametersSAVE_DIALOG_RESPONSE;
+extern const KitAutoObject<EnumsE_NM_INTERNET_STATUS> ParametersNM_INTERNET_STATUS;
+extern const KitAutoObject<EnumsE_REMOTE_RESPONSE_ERROR> ParametersCONFIG_LOAD_ERROR;
+extern const KitAutoObject<EnumsE_WORKING_MESSAGE> ParametersWORKING_MESSAGE_TEXT;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersSTORE_SCREEN_SHOT_SUCCESS;
+extern const KitAutoObject<EnumsE_POPUP_BUTTON> ParametersMEAS_SERIES_START_RESPONSE;
+extern const KitAutoObject<EnumsE_POPUP_BUTTON> ParametersMEAS_SERIES_ADD_SKIP_RESPONSE;
+extern const KitAutoObject<EnumsE_NM_QOR_CONNECT_STATUS> ParametersNM_QOR_CONNECT_STATUS;
+extern const KitAutoObject<EnumsE_FW_UPDATE_BUTTON_STATUS> ParametersFW_UPDATE_BUTTON_STATUS;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersFW_UPDATE_BUTTON_DISABLE;
+extern const KitAutoObject<EnumsE_FW_UPDATE_BUTTON_STATUS> ParametersFW_UPDATE_BUTTON_PRESSED;
+extern const KitAutoObject<EnumsE_FW_UPDATE_STATUS_UI> ParametersFW_UPDATE_STATUS_UI;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersREMOTE_TX_ENABLE;
+extern const KitAutoObject<EnumsE_POPUP_BUTTON> ParametersSI_PARTITION_START_RESPONSE;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersONBOARDING_COMPLETED;
+extern const KitAutoObject<EnumsE_CLOUD_FILE_SYNC_STATUS> ParametersCLOUD_FILE_SYNC_STATUS;
+extern const KitAutoObject<EnumsE_FW_UPDATE_LOCK_STATUS> ParametersFW_UPDATE_LOCK_STATUS;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersWAS_ANY_USER_INTERACTION;
+extern const KitAutoObject<EnumsE_GPS_STATUS_UI> ParametersGPS_STATE;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersSTIPA_MEAS_AVRG_ACTIVE;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersSTIPA_RESULT_IS_AVERAGE;
+extern const KitAutoObject<EnumsE_NETWORK_CONFIG_MODE> ParametersNM_LAN_NETWORK_CONFIGURATION;
+extern const KitAutoObject<EnumsE_NETWORK_CONFIG_MODE> ParametersNM_WLAN_NETWORK_CONFIGURATION;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersNM_LAN_CONFIG_APPLY;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersNM_WLAN_CONFIG_APPLY;
+extern const KitAutoObject<EnumsE_BOOLEAN> ParametersSENSOR_CIC_SUPPORTED;
+
+// The others, by wire id.
 extern const KitAutoObject<UnitsE_UNITSET_NONE> ParametersUNITS_NONE;
 extern const KitAutoObject<EnumsE_MEAS_FUNCTION> ParametersMEAS_FUNCTION;
 extern const KitAutoObject<UnitsE_UNITSET_LEVEL_SPECTRUM> ParametersUNITS_LEVEL_SLM_SPECTRUM;
