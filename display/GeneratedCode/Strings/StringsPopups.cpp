@@ -139,7 +139,6 @@ const KitStringConstant StringsPOPUP_BUTTON_SAVE{{u"SAVE"}};
 const KitStringConstant StringsTXT_BTN_SKIP{{u"Skip"}};
 const KitStringConstant StringsTXT_BTN_ADD{{u"Add"}};
 const KitStringConstant StringsTXT_BTN_CLOSE{{u"Close"}};
-const KitStringConstant StringsUI_EVENT_STOP{{u"STOP"}};
 const KitStringConstant StringsTXT_DELETE{{u"Delete"}};
 const KitStringConstant StringsTXT_DISCARD{{u"Discard"}};
 // clang-format on

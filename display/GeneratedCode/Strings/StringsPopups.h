@@ -144,6 +144,5 @@ extern const KitStringConstant StringsPOPUP_BUTTON_SAVE;
 extern const KitStringConstant StringsTXT_BTN_SKIP;
 extern const KitStringConstant StringsTXT_BTN_ADD;
 extern const KitStringConstant StringsTXT_BTN_CLOSE;
-extern const KitStringConstant StringsUI_EVENT_STOP;
 extern const KitStringConstant StringsTXT_DELETE;
 extern const KitStringConstant StringsTXT_DISCARD;
