@@ -1,9 +1,11 @@
 #include "Frontis.h"
 
 #include "Application/ApplicationStandIn.h"
+#include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "InstanceLock.h"
 #include "ShadowFrameBuffer.h"
+#include "Utils/GlobalStateDescriptionStandIn.h"
 
 #include <chrono>
 #include <csignal>
@@ -126,7 +128,10 @@ bool EwInit()
     // yet: until it is, DeviceTooltipClass stays null and the device shows
     // no tooltip. Likewise the top menus of the measurement functions
     // (EnumsTopMenuProviderClasses) belong to the menus unit: until it is
-    // built, no function has a tab menu.
+    // built, no function has a tab menu. The reason texts of disabled
+    // widgets belong to the screens unit too: until it is built, a stand-in
+    // gives their English texts.
+    ComponentsDisabledReason = &GlobalStateDescriptionStandIn_DisabledReason;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;
@@ -142,7 +147,7 @@ bool EwInit()
         return false;
 
     SlaveView_Initialize(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight);
-    g_mq = DeviceDriver_Initialize();
+    g_mq = DeviceDriver_Initialize(kMeasurementDisplayLink);
     // Without them the display would show its first screen and never hear
     // of the measurement program; the line above says which one failed.
     if (g_mq < 0)
