@@ -35,7 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uSize)
 {
-    if (::ftruncate(g_iFd, 0) != 0 || ::pwrite(g_iFd, pData, uSize, 0) != static_cast<ssize_t>(uSize))
+    // Overwritten, then cut to the input's length: emptying the file first
+    // would cost the file system a new allocation for every input.
+    if (::pwrite(g_iFd, pData, uSize, 0) != static_cast<ssize_t>(uSize) ||
+        ::ftruncate(g_iFd, static_cast<off_t>(uSize)) != 0)
         std::abort();
     Pixdlg::CBitmapFont font;
     try
