@@ -409,6 +409,50 @@ PARAMETERS_OBJECT(EnumsE_RECORDING_AUDIO_ADPCM_0DBFS, SLM_RECORDING_AUDIO_ADPCM_
 PARAMETERS_OBJECT(EnumsE_CIC_RESULT_STATUS, SLM_CIC_VERIFY_STATUS, 485);
 PARAMETERS_OBJECT(EnumsE_CIC_AUTO_EXEC_WARNING, SLM_CIC_AUTO_EXEC_WARNING, 488);
 
+// The payload records' parameters.
+PARAMETERS_OBJECT(StructsS_BATTERY_STATUS, BATT_STATUS, 25);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_AUDIENCE_LAEQ_UI, 32);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_1_VALUE, 34);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_2_VALUE, 39);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_SPECTRUM_CURSOR_BAR_VALUE, 58);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_SPECTRUM_CURSOR_DASH_VALUE, 61);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, CURSOR_FREQUENCY, 62);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_SENSITIVITY, 81);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_3_VALUE, 84);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_4_VALUE, 86);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_5_VALUE, 88);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_AUDIENCE_LCX_UI, 109);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_MEASURE_LAEQ_UI, 111);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_MEASURE_LCX_UI, 112);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_INITIAL_POPUP, 121);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_LAST_POPUP, 122);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_LIVE_LEVEL, 125);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_FACTORY_SENSITIVITY, 127);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_INITIAL, 132);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_LAST, 133);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_USER_SENSITIVITY, 204);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_LIVE_CURSOR_VALUE, 240);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_TIME_CURSOR_DASH_VALUE, 241);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_TIME_CURSOR_BAR_VALUE, 242);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_RECEIVING_ROOM_VOLUME_UI, 283);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_PARTITION_AREA_SIZE_UI, 284);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_SENDING_ROOM_VOLUME_UI, 288);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_CURSOR_DASH_VALUE, 304);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_CURSOR_BAR_VALUE, 305);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_ANGLE_OF_INCIDENCE_UI, 319);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_VALUE, 330);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_MEASURED_VALUE, 331);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_LAEQ, 333);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_LAS, 334);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_SENSITIVITY_LOAD, 358);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL, 425);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_REF_F1_VALUE, 479);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_REF_F2_VALUE, 480);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F1_DELTA, 483);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F2_DELTA, 484);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F1_BACKGROUND_NOISE, 493);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F2_BACKGROUND_NOISE, 494);
+
 #undef PARAMETERS_OBJECT
 
 const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
@@ -815,4 +859,46 @@ const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
     {452, &ParametersSLM_RECORDING_AUDIO_ADPCM_0DBFS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_AUDIO_ADPCM_0DBFS)); }},
     {485, &ParametersSLM_CIC_VERIFY_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_STATUS)); }},
     {488, &ParametersSLM_CIC_AUTO_EXEC_WARNING, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_AUTO_EXEC_WARNING)); }},
+    {25, &ParametersBATT_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersBATT_STATUS)); }},
+    {32, &ParametersSLM_K_SET_AUDIENCE_LAEQ_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_LAEQ_UI)); }},
+    {34, &ParametersSLM_PANEL_1_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_1_VALUE)); }},
+    {39, &ParametersSLM_PANEL_2_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_2_VALUE)); }},
+    {58, &ParametersSLM_SPECTRUM_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_CURSOR_BAR_VALUE)); }},
+    {61, &ParametersSLM_SPECTRUM_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_CURSOR_DASH_VALUE)); }},
+    {62, &ParametersCURSOR_FREQUENCY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCURSOR_FREQUENCY)); }},
+    {81, &ParametersSENSOR_UI_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY)); }},
+    {84, &ParametersSLM_PANEL_3_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_3_VALUE)); }},
+    {86, &ParametersSLM_PANEL_4_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_4_VALUE)); }},
+    {88, &ParametersSLM_PANEL_5_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_5_VALUE)); }},
+    {109, &ParametersSLM_K_SET_AUDIENCE_LCX_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_LCX_UI)); }},
+    {111, &ParametersSLM_K_SET_MEASURE_LAEQ_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_LAEQ_UI)); }},
+    {112, &ParametersSLM_K_SET_MEASURE_LCX_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_LCX_UI)); }},
+    {121, &ParametersSENSOR_CALIB_DELTA_INITIAL_POPUP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_INITIAL_POPUP)); }},
+    {122, &ParametersSENSOR_CALIB_DELTA_LAST_POPUP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_LAST_POPUP)); }},
+    {125, &ParametersSENSOR_CALIB_LIVE_LEVEL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_LIVE_LEVEL)); }},
+    {127, &ParametersSENSOR_UI_FACTORY_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_FACTORY_SENSITIVITY)); }},
+    {132, &ParametersSENSOR_CALIB_DELTA_INITIAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_INITIAL)); }},
+    {133, &ParametersSENSOR_CALIB_DELTA_LAST, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_LAST)); }},
+    {204, &ParametersSENSOR_UI_USER_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_USER_SENSITIVITY)); }},
+    {240, &ParametersRT60_LIVE_CURSOR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LIVE_CURSOR_VALUE)); }},
+    {241, &ParametersRT60_TIME_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_TIME_CURSOR_DASH_VALUE)); }},
+    {242, &ParametersRT60_TIME_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_TIME_CURSOR_BAR_VALUE)); }},
+    {283, &ParametersSI_RECEIVING_ROOM_VOLUME_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_RECEIVING_ROOM_VOLUME_UI)); }},
+    {284, &ParametersSI_PARTITION_AREA_SIZE_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_PARTITION_AREA_SIZE_UI)); }},
+    {288, &ParametersSI_SENDING_ROOM_VOLUME_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_SENDING_ROOM_VOLUME_UI)); }},
+    {304, &ParametersSI_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_CURSOR_DASH_VALUE)); }},
+    {305, &ParametersSI_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_CURSOR_BAR_VALUE)); }},
+    {319, &ParametersSI_ANGLE_OF_INCIDENCE_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_ANGLE_OF_INCIDENCE_UI)); }},
+    {330, &ParametersSTIPA_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_VALUE)); }},
+    {331, &ParametersSTIPA_MEASURED_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_MEASURED_VALUE)); }},
+    {333, &ParametersSTIPA_LAEQ, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_LAEQ)); }},
+    {334, &ParametersSTIPA_LAS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_LAS)); }},
+    {358, &ParametersSENSOR_UI_SENSITIVITY_LOAD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY_LOAD)); }},
+    {425, &ParametersSLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL)); }},
+    {479, &ParametersSLM_CIC_REF_F1_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_REF_F1_VALUE)); }},
+    {480, &ParametersSLM_CIC_REF_F2_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_REF_F2_VALUE)); }},
+    {483, &ParametersSLM_CIC_VERIFY_F1_DELTA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_F1_DELTA)); }},
+    {484, &ParametersSLM_CIC_VERIFY_F2_DELTA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_F2_DELTA)); }},
+    {493, &ParametersSLM_CIC_F1_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F1_BACKGROUND_NOISE)); }},
+    {494, &ParametersSLM_CIC_F2_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F2_BACKGROUND_NOISE)); }},
 };
