@@ -30,7 +30,9 @@
 #include "DSP/Calibration/MicCalibration.h"
 #include "DSP/NoiseLocator/DSPSyncNoiseLocator.h"
 #include "DSP/RT60/RT60Spectrum.h"
+#include "DSP/SLM/EvtMarker.h"
 #include "DSP/SLM/KSet.h"
+#include "DSP/Spectrum/MarkerAndTopLineStatReset.h"
 #include "DSP/STIPA/STIPASLM.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrController.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrSettings.h"
@@ -62,7 +64,6 @@
 #include "Core/Remote/RemoteServiceHandlers.h"
 #include "Core/Resume/LegacyParamManager.h"
 #include "Core/Resume/ResumeHandlers.h"
-#include "StandIns/EvtMarkerStandIn.h"
 #include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/FirmwareVersion.h"
@@ -232,8 +233,8 @@ public:
     {
         return {DspRT60RunState.GetState(), DspRT60RunState.GetStateAtEntry()};
     }
-    bool takeMarkerStart() override { return StandIn::EvtMarker.TakeStartIndication(); }
-    bool takeMarkerStop() override { return StandIn::EvtMarker.TakeStopIndication(); }
+    bool takeMarkerStart() override { return EvtMarker.TakeStartIndication(); }
+    bool takeMarkerStop() override { return EvtMarker.TakeStopIndication(); }
     uint32_t audioSplitIntervalSeconds() override { return AudioFileSplitSetup.getIntervalSeconds(); }
     hheapobj_t allocPayload(unsigned u32Size, int* piErr) override { return hheapobj_t::alloc(u32Size, piErr); }
     int sendToCore(CStdMsg& msg) override { return ICommQSCore()->send(msg); }
@@ -246,7 +247,7 @@ public:
     CRecordingAudioMode::Enum getRecordingAudioMode() override { return SLMParam.m_eRecordingAudioMode; }
     void markAudioRecordingSplit() override { RecordingAudioCtrl.MarkSplit(); }
     bool isEventAudioRecordingFinished() override { return SLMParam.m_bEventAudioRecordingFinished; }
-    void resetMarkerAndTopLineStatistics() override { StandIn::EvtMarker.resetMarkerStatistics(); }
+    void resetMarkerAndTopLineStatistics() override { CMarkerAndTopLineStatReset::ResetObjects(); }
     bool isAudioClockSyncEnabled() override { return AudioSyncRegulation.IsEnabled(); }
     void restartAudioClockSyncCalibration() override { AudioSyncRegulation.RestartCalibration(); }
     void enableAudioClockSync(bool bEnable) override { AudioSyncRegulation.Enable(bEnable); }
