@@ -39,6 +39,7 @@
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/Audio/AudioOutput.h"
 #include "DSP/Audio/RecordingAudio.h"
 #include "DSP/SLM/SLMParam.h"
@@ -359,9 +360,9 @@ CThreadPostProcedures& threadPostProcedures()
 }
 CThrdVoiceNoteRecorder& threadVoiceNoteRecorder()
 {
-    // The signal processing publishes no run state another thread may read
-    // yet: until it does, notes are taken whatever the measurement does.
-    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, {}});
+    // Notes wait while a measurement runs.
+    static_assert(CRecordingVoiceMicCtrl::RUN_STATE_STOPPED == CDspRunStateCtrl::STOPPED);
+    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, &DSPSLMRunState.publishedStateWord()});
     return s;
 }
 CThreadAccessoryExplorer& threadAccessoryExplorer()
