@@ -1,7 +1,11 @@
 #pragma once
-// Board support of Frontis: keypad and touch panel (a thread each), the
-// double-height frame buffer flipped by panning, the console, and the flags
-// shared with the system display program through SlaveInfo.
+// Board support of the two display programs: keypad and touch panel (a
+// thread each), the display, the console, and the flags they share through
+// SlaveInfo. Keypad, touch, console and flags are one code for both; which
+// program owns the input at a time is the form's (BspForm.h). The display is
+// each program's own: Frontis's double-height frame buffer flipped by
+// panning (BspDisplay.cpp), the system display's shared frame
+// (SlaveDisplay.h).
 
 #include "kit/Kit.h"
 
@@ -38,12 +42,16 @@ void EwBspTouchInit(int32_t iGuiWidth, int32_t iGuiHeight, int32_t iTouchWidth, 
 void EwBspTouchDone();
 int EwBspTouchGetEvents(TouchEvent** ppEvents);
 bool Touch_SlaveView_IsAlive();
+// True while the system display is alive and shown (word 1 is 1).
+bool EwBspTouchSlaveAliveAndActive();
 
 // Display.
 bool EwBspDisplayInit(DisplayInfo* pInfo);
 void EwBspDisplayDone();
+// Frontis only: bands of a dirty rectangle for partial update modes.
 bool EwBspDisplayGetUpdateArea(KitRect* pRect);
-// The frame-buffer device in use, resolved; the drawing lock is taken on it.
+// The frame-buffer device in use, resolved; both programs take their
+// drawing lock on it.
 const std::string& EwBspDisplayDevicePath();
 
 // Console.

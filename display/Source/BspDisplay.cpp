@@ -1,19 +1,15 @@
 #include "BoardSupport.h"
 
-#include "RuntimeEnv.h"
 #include "fb/FrameBufferDevice.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <sys/mman.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace
 {
 Qor_Engine::CFrameBufferDevice g_FbDev;
-std::string g_FbDevName;
 fb_fix_screeninfo g_FixInfo{};
 fb_var_screeninfo g_VarInfo{};
 int32_t g_DisplayWidth = 0;
@@ -25,20 +21,7 @@ void* g_DoubleBufferAddr = nullptr;
 int32_t g_BandRows = 0;
 int32_t g_RowsLeft = 0;
 KitRect g_BandRect{};
-
-bool g_bConsoleChanged = false;
-termios g_OldConsole{};
 }  // namespace
-
-const std::string& EwBspDisplayDevicePath()
-{
-    if (g_FbDevName.empty())
-    {
-        const char* pszDevice = std::getenv("EW_FBDEVICE");
-        g_FbDevName = Qor_Engine::RuntimeEnv::path(pszDevice ? pszDevice : "/dev/fb0");
-    }
-    return g_FbDevName;
-}
 
 bool EwBspDisplayInit(DisplayInfo* pInfo)
 {
@@ -122,29 +105,4 @@ bool EwBspDisplayGetUpdateArea(KitRect* pRect)
     *pRect = EwNewRect(g_BandRect.Point1.X, iTop, g_BandRect.Point2.X, iTop + iRows);
     g_RowsLeft -= iRows;
     return true;
-}
-
-void EwBspConsoleInit()
-{
-    // Without a terminal there is nothing to switch.
-    if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &g_OldConsole) != 0)
-        return;
-    termios raw = g_OldConsole;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    g_bConsoleChanged = ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0;
-}
-
-void EwBspConsoleDone()
-{
-    if (!g_bConsoleChanged)
-        return;
-    termios cooked = g_OldConsole;
-    cooked.c_lflag |= ICANON | ECHO;
-    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &cooked);
-    g_bConsoleChanged = false;
-}
-
-void EwBspConsolePutCharacter(unsigned char ucCharacter)
-{
-    std::putchar(ucCharacter);
 }

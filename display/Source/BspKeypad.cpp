@@ -1,5 +1,5 @@
 #include "BoardSupport.h"
-#include "ShadowFrameBuffer.h"
+#include "BspForm.h"
 
 #include "RuntimeEnv.h"
 
@@ -22,11 +22,6 @@ volatile SlaveInfo* g_pKeypadInfo = nullptr;
 bool g_KeypadStarted = false;
 
 constexpr auto kChordWindow = std::chrono::milliseconds(50);
-
-bool slaveOwnsInput()
-{
-    return SlaveInfo_IsAlive(g_pKeypadInfo) && g_pKeypadInfo->Active == 1;
-}
 
 uint8_t chordOf(uint8_t u8First, uint8_t u8Second)
 {
@@ -91,7 +86,7 @@ void KeyPadEventThread()
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        while (slaveOwnsInput() && g_ShutDown == 0)
+        while (BspForm_ReaderIdles(g_pKeypadInfo) && g_ShutDown == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::close(iFd);
@@ -125,9 +120,7 @@ void EwBspKeyPadDone()
 
 uint8_t EwBspGetKey()
 {
-    if (g_pKeypadInfo && g_pKeypadInfo->Active != 0 && Keypad_SlaveView_IsAlive())
-        return 0;
-    return g_processedKeyChar;
+    return BspForm_GuiTakesInput(g_pKeypadInfo) ? g_processedKeyChar.load() : 0;
 }
 
 bool Keypad_SlaveView_IsAlive()

@@ -1,5 +1,5 @@
 #include "BoardSupport.h"
-#include "ShadowFrameBuffer.h"
+#include "BspForm.h"
 
 #include "RuntimeEnv.h"
 
@@ -26,10 +26,29 @@ struct SFinger
     uint8_t State = 0;   // 0 free, 1 pressed, 2 moved, 3 released, 4 unchanged
 };
 
-// Written by the touch thread per slot, read by the GUI thread.
-std::atomic<int32_t> g_TouchX[kSlots];
-std::atomic<int32_t> g_TouchY[kSlots];
-std::atomic<int32_t> g_TouchId[kSlots];
+// A slot's contact as one word, written by the touch thread and read by the
+// GUI thread: a pass never sees the position of one report with the id of
+// another. Raw coordinates are kept within 0..65535; beyond that they lie
+// outside every touch area, clamped or not.
+struct SContact
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Id = -1;
+};
+
+uint64_t pack(const SContact& c)
+{
+    auto coordinate = [](int32_t i) { return static_cast<uint64_t>(i < 0 ? 0 : i > 0xFFFF ? 0xFFFF : i); };
+    return coordinate(c.X) | coordinate(c.Y) << 16 | static_cast<uint64_t>(static_cast<uint32_t>(c.Id)) << 32;
+}
+
+SContact unpack(uint64_t u64)
+{
+    return {static_cast<int32_t>(u64 & 0xFFFF), static_cast<int32_t>((u64 >> 16) & 0xFFFF), static_cast<int32_t>(static_cast<uint32_t>(u64 >> 32))};
+}
+
+std::atomic<uint64_t> g_TouchSlot[kSlots];
 std::atomic<uint32_t> g_ShutDown{0};
 int32_t g_GuiSizeWidth = 480;
 int32_t g_GuiSizeHeight = 800;
@@ -39,11 +58,6 @@ SFinger g_TouchData[kSlots];
 TouchEvent g_TouchEvent[kSlots];
 volatile SlaveInfo* g_pTouchInfo = nullptr;
 bool g_TouchStarted = false;
-
-bool slaveOwnsInput()
-{
-    return SlaveInfo_IsAlive(g_pTouchInfo) && g_pTouchInfo->Active == 1;
-}
 
 void TouchEventThread()
 {
@@ -56,13 +70,10 @@ void TouchEventThread()
         std::fflush(stdout);
         return;
     }
-    for (int i = 0; i < kSlots; ++i)
-    {
-        g_TouchX[i] = 0;
-        g_TouchY[i] = 0;
-        g_TouchId[i] = -1;
-    }
-    int32_t iSlot = 0, x = 0, y = 0, id = -1;
+    for (std::atomic<uint64_t>& slot : g_TouchSlot)
+        slot = pack(SContact{});
+    int32_t iSlot = 0;
+    SContact current;
     input_event aEvents[64];
     while (g_ShutDown == 0)
     {
@@ -75,31 +86,23 @@ void TouchEventThread()
             const input_event& e = aEvents[i];
             const bool bStore = e.type == EV_SYN || e.type == EV_REL || (e.type == EV_ABS && e.code == ABS_MT_SLOT);
             if (bStore && iSlot >= 0 && iSlot < kSlots)
-            {
-                g_TouchX[iSlot] = x;
-                g_TouchY[iSlot] = y;
-                g_TouchId[iSlot] = id;
-            }
+                g_TouchSlot[iSlot] = pack(current);
             if (e.type == EV_ABS)
             {
                 if (e.code == ABS_MT_POSITION_X)
-                    x = e.value;
+                    current.X = e.value;
                 else if (e.code == ABS_MT_POSITION_Y)
-                    y = e.value;
+                    current.Y = e.value;
                 else if (e.code == ABS_MT_TRACKING_ID)
-                    id = e.value;
+                    current.Id = e.value;
                 else if (e.code == ABS_MT_SLOT)
                 {
                     iSlot = e.value;
                     if (iSlot >= 0 && iSlot < kSlots)
-                    {
-                        x = g_TouchX[iSlot];
-                        y = g_TouchY[iSlot];
-                        id = g_TouchId[iSlot];
-                    }
+                        current = unpack(g_TouchSlot[iSlot]);
                 }
             }
-            while (slaveOwnsInput() && g_ShutDown == 0)
+            while (BspForm_ReaderIdles(g_pTouchInfo) && g_ShutDown == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -121,8 +124,8 @@ void EwBspTouchInit(int32_t iGuiWidth, int32_t iGuiHeight, int32_t iTouchWidth, 
     g_ShutDown = 0;
     for (auto& finger : g_TouchData)
         finger = SFinger{};
-    for (int i = 0; i < kSlots; ++i)
-        g_TouchId[i] = -1;
+    for (std::atomic<uint64_t>& slot : g_TouchSlot)
+        slot = pack(SContact{});
     if (!g_pTouchInfo)
         g_pTouchInfo = ShadowFrameBuffer_MapControlBlock();
     if (!g_pTouchInfo)
@@ -147,16 +150,15 @@ void EwBspTouchDone()
 
 int EwBspTouchGetEvents(TouchEvent** ppEvents)
 {
-    *ppEvents = g_TouchEvent;
-    if (Touch_SlaveView_IsAlive() && g_pTouchInfo->Active != 0)
+    if (ppEvents)
+        *ppEvents = g_TouchEvent;
+    if (!BspForm_GuiTakesInput(g_pTouchInfo))
         return 0;
     const uint32_t u32Now = KitGetTicks();
     bool abMatched[kSlots] = {};
     for (int iSlot = 0; iSlot < kSlots; ++iSlot)
     {
-        const int32_t id = g_TouchId[iSlot];
-        const int32_t x = g_TouchX[iSlot];
-        const int32_t y = g_TouchY[iSlot];
+        const auto [x, y, id] = unpack(g_TouchSlot[iSlot]);
         if (id < 0 || x < 1 || x > g_TouchAreaWidth || y < 1 || y > g_TouchAreaHeight)
             continue;
         const int32_t gx = g_GuiSizeWidth * x / g_TouchAreaWidth;
@@ -209,6 +211,11 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
 bool Touch_SlaveView_IsAlive()
 {
     return SlaveInfo_IsAlive(g_pTouchInfo);
+}
+
+bool EwBspTouchSlaveAliveAndActive()
+{
+    return g_pTouchInfo && SlaveInfo_IsAlive(g_pTouchInfo) && g_pTouchInfo->Active == 1;
 }
 
 void DeviceScreenLock_set(int32_t iLocked)

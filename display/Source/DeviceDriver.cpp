@@ -15,10 +15,13 @@
 #include <mqueue.h>
 #include <new>
 
+const SDeviceDriverLink kMeasurementDisplayLink{Qor_Engine::SocketPath::FromLocalUiToMFCore, Qor_Engine::SocketPath::FromMFCoreToLocalUi,
+                                                 "/Socket_Messages_Ui", 500};
+const SDeviceDriverLink kSystemDisplayLink{Qor_Engine::SocketPath::FromOSLocalUIToPavoCore, Qor_Engine::SocketPath::FromPavoCoreToOSLocalUI,
+                                           "/Socket_Messages_Pavo", 300};
+
 namespace
 {
-constexpr char kQueueName[] = "/Socket_Messages_Ui";
-constexpr long kQueueDepth = 500;
 // Ordinary messages beyond this backlog are dropped, so a flood of live
 // values cannot hold up forced ones or use up the heap.
 constexpr long kBacklog = 50;
@@ -26,6 +29,8 @@ constexpr int32_t kMaxParameters = 2000;
 constexpr int32_t kPidParamRequest = 7;
 
 mqd_t g_Queue = static_cast<mqd_t>(-1);
+// The link set up last: its queue is the one removed at the end.
+SDeviceDriverLink g_Link = kMeasurementDisplayLink;
 DeviceDeviceClass* g_pDevice = nullptr;
 std::atomic<bool> g_abAwaited[kMaxParameters];
 
@@ -43,23 +48,23 @@ long systemMaxQueueDepth()
     return lMax;
 }
 
-mqd_t createQueue(const std::string& strName)
+mqd_t createQueue(const std::string& strName, long lDepth)
 {
     mq_attr attr{};
-    attr.mq_maxmsg = kQueueDepth;
+    attr.mq_maxmsg = lDepth;
     attr.mq_msgsize = sizeof(uint32_t);
     mqd_t mq = ::mq_open(strName.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600, &attr);
     if (mq == static_cast<mqd_t>(-1) && errno == EINVAL)
     {
         const long lMax = systemMaxQueueDepth();
-        if (lMax < kQueueDepth)
+        if (lMax < lDepth)
         {
             attr.mq_maxmsg = lMax;
             mq = ::mq_open(strName.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600, &attr);
             if (mq != static_cast<mqd_t>(-1))
                 std::printf("Warning: queue %s: depth %ld is above the system's limit, created with depth %ld "
                             "(see /proc/sys/fs/mqueue/msg_max)\n",
-                            strName.c_str(), kQueueDepth, lMax);
+                            strName.c_str(), lDepth, lMax);
             else
                 errno = EINVAL;
         }
@@ -82,7 +87,7 @@ void storeU32(uint8_t* p, uint32_t u32)
 }
 }  // namespace
 
-int DeviceDriver_Initialize()
+int DeviceDriver_Initialize(const SDeviceDriverLink& link)
 {
     IS_LITTLE_ENDIAN = 1;
     for (std::atomic<bool>& b : g_abAwaited)
@@ -94,10 +99,11 @@ int DeviceDriver_Initialize()
     std::fflush(stdout);
     if (g_Queue != static_cast<mqd_t>(-1))
         ::mq_close(g_Queue);
+    g_Link = link;
     // Handles of an earlier run point into a heap that no longer exists.
-    const std::string strName = Qor_Engine::RuntimeEnv::ipcName(kQueueName);
+    const std::string strName = Qor_Engine::RuntimeEnv::ipcName(link.QueueName);
     ::mq_unlink(strName.c_str());
-    g_Queue = createQueue(strName);
+    g_Queue = createQueue(strName, link.QueueDepth);
     if (g_Queue == static_cast<mqd_t>(-1))
     {
         std::perror("Message Queue Error Receiver");
@@ -106,7 +112,7 @@ int DeviceDriver_Initialize()
     std::printf("[OK]\n");
     std::fflush(stdout);
 
-    sUDPSocketPair* pPair = SocketDriver_init(Qor_Engine::SocketPath::FromLocalUiToMFCore, Qor_Engine::SocketPath::FromMFCoreToLocalUi);
+    sUDPSocketPair* pPair = SocketDriver_init(link.SendPath, link.BindPath);
     if (pPair == nullptr)
     {
         ::mq_close(g_Queue);
@@ -129,7 +135,7 @@ void DeviceDriver_Deinitialize()
     if (g_Queue != static_cast<mqd_t>(-1))
     {
         ::mq_close(g_Queue);
-        ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(kQueueName).c_str());
+        ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(g_Link.QueueName).c_str());
     }
     g_Queue = static_cast<mqd_t>(-1);
     g_pDevice = nullptr;

@@ -1,18 +1,31 @@
 #pragma once
-// The link to the measurement program as the main loop sees it: the socket
-// pair, the receive queue "/Socket_Messages_Ui" that hands received
-// datagrams from the receive thread to the GUI thread (one payload-heap
-// handle each), and the applying of one message per pass.
+// A display program's link to its service program as the main loop sees it:
+// the socket pair, the receive queue that hands received datagrams from the
+// receive thread to the GUI thread (one payload-heap handle each), and the
+// applying of one message per pass. Both display programs run this code,
+// each with its own paths and queue.
 
 #include "SocketDriver.h"
 #include "WireForm.h"
 
 #include <cstdint>
 
+struct SDeviceDriverLink
+{
+    const char* SendPath;    // bound by the service program
+    const char* BindPath;    // bound here
+    const char* QueueName;
+    long QueueDepth;
+};
+// Frontis and the measurement program.
+extern const SDeviceDriverLink kMeasurementDisplayLink;
+// The system display and the system service.
+extern const SDeviceDriverLink kSystemDisplayLink;
+
 // Sets up the device object, the queue and the socket pair; the queue's
 // descriptor, or -1 when the link could not be made (the GUI then runs
 // without it).
-int DeviceDriver_Initialize();
+int DeviceDriver_Initialize(const SDeviceDriverLink& link = kMeasurementDisplayLink);
 void DeviceDriver_Deinitialize();
 // A hook of the loop; no work of its own.
 int32_t DeviceDriver_ProcessData();

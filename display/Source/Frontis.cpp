@@ -141,7 +141,7 @@ bool EwInit()
         return false;
 
     SlaveView_Initialize(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight);
-    g_mq = DeviceDriver_Initialize();
+    g_mq = DeviceDriver_Initialize(kMeasurementDisplayLink);
     // The lock a screenshot reader shares: the device in use, never created.
     g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
 

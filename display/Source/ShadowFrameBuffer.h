@@ -1,8 +1,10 @@
 #pragma once
 // The shared object "ShadowFrameBuffer" that the system display program draws
-// into, and its control block SlaveInfo, master side: Frontis creates and
-// sizes the object, shows the slave's committed frame in the root's slave
-// view and hands the input over while that view is active.
+// into, and its control block SlaveInfo: the layout and the waits both sides
+// share, then the master side (SlaveView.cpp): Frontis creates and sizes the
+// object, shows the slave's committed frame in the root's slave view and
+// hands the input over while that view is active. The slave side is
+// SlaveDisplay.h.
 
 #include "kit/Kit.h"
 
@@ -36,16 +38,46 @@ inline constexpr const char* kShadowFrameBufferName = "ShadowFrameBuffer";
 inline constexpr const char* kSlaveSemName = "/SEM";
 inline constexpr const char* kFrameSemName = "/SEMFB";
 
-// Opens or creates the shared object (mode 0600) with at least the control
-// block's 56 bytes, never shrinking it, and maps the control block; null on
-// failure. The keypad and touch set-up each map it so.
+// The object's size for frames of w x h pixels: the control block, then two
+// frames of 4 bytes per pixel.
+constexpr size_t ShadowFrameBuffer_Size(int32_t iWidth, int32_t iHeight)
+{
+    return static_cast<size_t>(iWidth) * static_cast<size_t>(iHeight) * 8 + sizeof(SlaveInfo);
+}
+
+// Opens or creates the shared object (mode 0600), grows it to at least
+// uSize bytes (never shrinking what the other program made) and maps its
+// first uSize bytes; null when any of it fails, so that no word is ever
+// touched beyond the object's end.
+void* ShadowFrameBuffer_Map(size_t uSize);
+// The control block alone; the keypad and touch set-up each map it so.
 SlaveInfo* ShadowFrameBuffer_MapControlBlock();
+// Opens or creates a named semaphore with mode 0660 and value 1.
+sem_t* ShadowFrameBuffer_OpenSemaphore(const char* pszName);
 
 // True when the slave's keep-alive is less than 3 s old.
 bool SlaveInfo_IsAlive(const volatile SlaveInfo* pInfo);
 // Seconds of the monotonic clock, the keep-alive's clock.
 int64_t SlaveInfo_MonotonicSeconds();
 
+// Waits up to iTimeoutMs for the semaphore. True when it was taken: the
+// caller posts it (SemRelease) when done. After a time-out it prints the
+// time-out line and answers whether the semaphore counts as this side's all
+// the same (the board-support form decides: BspForm.h), so that posting it
+// frees a semaphore whose holder is gone. Any other error ends the program
+// (status 1).
+bool SemTimedWait(sem_t* pSem, int32_t iTimeoutMs, const char* pszName);
+// Posts a semaphore that was taken, never above 1.
+void SemRelease(sem_t* pSem, bool bTaken);
+
+struct SStamp
+{
+    int64_t Seconds = 0;
+    int64_t Nanoseconds = 0;
+};
+SStamp GetTimeStamp(clockid_t clock);
+
+// Master side.
 void SlaveView_Initialize(int32_t iWidth, int32_t iHeight);
 void SlaveView_Deinitialize();
 void* SlaveView_GetHandle();
@@ -58,22 +90,5 @@ void SlaveView_Deactivate();
 KitRect SlaveView_GetUpdateArea(KitRect* pRect);
 // Copies the area of the committed frame into the canvas.
 void SlaveView_Draw(GraphicsCanvas* pDestination, KitRect clip, KitRect dstRect, KitPoint srcPos, const KitColors& colors, bool bBlend);
-
-// Waits up to iTimeoutMs for the semaphore. True when it was taken: the
-// caller posts it (SemRelease) when done. After a time-out it prints the
-// time-out line and answers false, unless the holder is a slave that is no
-// longer alive: then the semaphore counts as taken by this side, so that
-// posting it restores it once. Any other error ends the program (status 1).
-bool SemTimedWait(sem_t* pSem, int32_t iTimeoutMs, const char* pszName);
-// Posts a semaphore that was taken, never above 1.
-void SemRelease(sem_t* pSem, bool bTaken);
-
-struct SStamp
-{
-    int64_t Seconds = 0;
-    int64_t Nanoseconds = 0;
-};
-SStamp GetTimeStamp(clockid_t clock);
-
 // The control block of the slave view's mapping (null before initialisation).
 volatile SlaveInfo* SlaveView_Info();

@@ -1,5 +1,5 @@
 #pragma once
-// The display's pair of local datagram sockets to the measurement program:
+// A display program's pair of local datagram sockets to its service program:
 // a bound receive socket read by the thread "SOCKETRECEIVE", which hands each
 // datagram to a callback, and an unbound send socket used under a lock.
 

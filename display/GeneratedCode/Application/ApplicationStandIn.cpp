@@ -23,7 +23,7 @@ ApplicationSlaveView::ApplicationSlaveView()
 
 void ApplicationSlaveView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)
 {
-    if (!SlaveView_IsActive() || !SlaveView_IsAlive())
+    if (!SlaveView_IsAlive())
         return;
     KitRect dst = Bounds;
     dst.Point1.X += offset.X;
@@ -35,7 +35,15 @@ void ApplicationSlaveView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint 
 
 void ApplicationSlaveView::UpdateSlave(KitObject* /*pSender*/)
 {
-    if (!SlaveView_IsAlive())
+    // A slave that stopped keeps its last frame in the shared object: only
+    // a redraw takes it off the screen.
+    const bool bAlive = SlaveView_IsAlive();
+    if (bAlive != ShownAlive)
+    {
+        ShownAlive = bAlive;
+        InvalidateOwnArea();
+    }
+    if (!bAlive)
         return;
     const KitRect area = SlaveView_GetUpdateArea(nullptr);
     if (area.Point1.X < area.Point2.X && area.Point1.Y < area.Point2.Y && Owner())
@@ -47,6 +55,7 @@ void ApplicationSlaveView::Expand()
 {
     if (!SlaveView_IsActive())
         SlaveView_Activate();
+    OnSetBounds(Owner() ? Owner()->Bounds : EwNewRect(0, 0, 480, 800));
     InvalidateOwnArea();
 }
 
@@ -54,6 +63,7 @@ void ApplicationSlaveView::Collapse()
 {
     if (SlaveView_IsActive())
         SlaveView_Deactivate();
+    OnSetBounds(kStandInSlaveStrip);
     InvalidateOwnArea();
 }
 
@@ -69,14 +79,27 @@ DeviceDeviceClass* device()
     return EwGetAutoObject(DeviceDevice);
 }
 
-// Sets CORE_IS_STARTED to 99 without sending or telling anyone.
-void consume(ParameterTypeEnum* pCoreIsStarted)
+// Sets an announcement (CORE_IS_STARTED, INPUT_CONTROL_STATUS) to 99 without
+// sending or telling anyone, so that the next one is a change again.
+void consume(ParameterTypeEnum* pAnnouncement)
 {
-    pCoreIsStarted->lockSending();
-    pCoreIsStarted->lockLocalUpdate();
-    pCoreIsStarted->OnSetID(99);
-    pCoreIsStarted->unlockLocalUpdate();
-    pCoreIsStarted->unlockSending();
+    pAnnouncement->lockSending();
+    pAnnouncement->lockLocalUpdate();
+    pAnnouncement->OnSetID(99);
+    pAnnouncement->unlockLocalUpdate();
+    pAnnouncement->unlockSending();
+}
+
+// The input-control object of the enumerations once they have it; until
+// then an untyped enumeration object on the parameter's id, held by the root.
+ParameterTypeEnum* inputControlStatus()
+{
+    if (auto* pObject = EwCastObject<ParameterTypeEnum>(ParametersObjectByName("INPUT_CONTROL_STATUS")))
+        return pObject;
+    auto* pObject = KitNew<ParameterTypeEnum>();
+    if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
+        pObject->OnSetPid(pRow->Pid);
+    return pObject;
 }
 
 void requestByName(const char* pszName)
@@ -100,7 +123,7 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
     Add(Title, 0);
     SlaveView = KitNew<ApplicationSlaveView>();
-    SlaveView->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    SlaveView->OnSetBounds(kStandInSlaveStrip);
     Add(SlaveView, 0);
 
     // The root's share of the start-up handshake.
@@ -122,6 +145,9 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
     ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
+    InputControlStatus = inputControlStatus();
+    consume(InputControlStatus);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
 
     CoreStartedTimer = KitNew<CoreTimer>();
     if (CoreStartedTimer)
@@ -185,4 +211,15 @@ void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 void ApplicationApplication::updateContent(KitObject* /*pSender*/)
 {
     Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
+}
+
+void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
+{
+    const int32_t iState = InputControlStatus->ID;
+    device()->InputControlState = static_cast<uint32_t>(iState);
+    if (iState == 1)
+        SlaveView->Expand();
+    else
+        SlaveView->Collapse();
+    consume(InputControlStatus);
 }

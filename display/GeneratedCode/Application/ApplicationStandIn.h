@@ -7,6 +7,7 @@
 #include "kit/Kit.h"
 
 class EnumsE_CORE_STARTUP_ACTION;
+class ParameterTypeEnum;
 class ParameterTypeUint32;
 class StructsS_SCREEN_FOCUS_SELECT_POPUP;
 
@@ -16,19 +17,28 @@ extern const KitColorResource ResColorScreenBg;
 extern const KitFontResource& kStandInTitleFont;
 inline constexpr KitRect kStandInTitleArea{{24, 40}, {456, 100}};
 
+// Collapsed, the strip at the top where the system display's status bar
+// shows; expanded, the whole screen, while the system display has the input.
+inline constexpr KitRect kStandInSlaveStrip{{0, 0}, {480, 40}};
+
 class ApplicationSlaveView : public CoreRectView
 {
     KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
 public:
     ApplicationSlaveView();
+    // The slave's frame, while the slave is alive.
     void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;
-    // Takes the slave's changed area while it is alive.
+    // Takes the slave's changed area while it is alive, and redraws the view
+    // when the slave comes or goes.
     void UpdateSlave(KitObject* pSender);
+    // Hands the input to the slave and covers the whole screen.
     void Expand();
+    // Takes the input back and shrinks to the strip.
     void Collapse();
 
     void* Handle = nullptr;
     KitRef<CoreTimer> Timer;
+    bool ShownAlive = false;
 };
 
 class ApplicationApplication : public CoreRoot
@@ -51,6 +61,9 @@ public:
     void updateContent(KitObject* pSender);
     void updateSelect(KitObject* /*pSender*/) {}
     void updatePopup(KitObject* /*pSender*/) {}
+    // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
+    // display, any other value takes them back.
+    void onInputControlStatus(KitObject* pSender);
 
     KitRef<ViewsRectangle> Background;
     KitRef<ViewsText> Title;
@@ -60,4 +73,5 @@ public:
     KitRef<ParameterTypeUint32> GlobalStateA;
     KitRef<ParameterTypeUint32> GlobalStateB;
     KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
+    KitRef<ParameterTypeEnum> InputControlStatus;
 };

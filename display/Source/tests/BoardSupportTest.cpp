@@ -2,6 +2,7 @@
 // keys and sleeps on a test clock, and the slave view's shared words.
 #include "BoardSupport.h"
 #include "DeviceDriver.h"
+#include "FakeInputDevices.h"
 #include "Frontis.h"
 #include "ShadowFrameBuffer.h"
 #include "PollUntil.h"
@@ -29,88 +30,20 @@ namespace
 {
 using namespace std::chrono_literals;
 
-void removeSharedObjects()
-{
-    ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
-    ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
-    ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
-}
-
-// One process-wide keypad: the thread reads the pipe of the first root.
-class Keypad
-{
-public:
-    static Keypad& instance()
-    {
-        static Keypad s_Keypad;
-        return s_Keypad;
-    }
-    void send(uint16_t u16Code, int32_t iValue)
-    {
-        input_event e{};
-        e.type = EV_KEY;
-        e.code = u16Code;
-        e.value = iValue;
-        ASSERT_EQ(::write(m_iWriter, &e, sizeof(e)), static_cast<ssize_t>(sizeof(e)));
-    }
-
-private:
-    Keypad()
-    {
-        static zeltest::CTempRoot s_Root;   // lives with the keypad thread
-        std::filesystem::create_directories(s_Root.path() / "dev/input");
-        const std::string strFifo = (s_Root.path() / "dev/input/event0").string();
-        ::mkfifo(strFifo.c_str(), 0600);
-        m_iReader = ::open(strFifo.c_str(), O_RDONLY | O_NONBLOCK);   // keeps the pipe open for the writer
-        m_iWriter = ::open(strFifo.c_str(), O_WRONLY | O_NONBLOCK);
-        EwBspKeyPadInit();
-        std::atexit(removeSharedObjects);
-    }
-    int m_iReader = -1;
-    int m_iWriter = -1;
-};
-
-struct SChordCase
-{
-    const char* Name;
-    std::vector<std::pair<uint16_t, int32_t>> Events;   // (code, value); value -1: wait 100 ms
-    uint8_t Expected;
-};
+using displaytest::CFakeKeypad;
+using displaytest::CFakeTouchPanel;
+using SEvent = displaytest::STouch;
+using displaytest::touchEvents;
 
 TEST(KeypadTest, ChordsAndSingleKeysReachTheGuiAsTabled)
 {
-    Keypad& keypad = Keypad::instance();
-    const SChordCase aCases[] = {
-        {"6 and 7 within the window", {{6, 1}, {7, 1}}, 85},
-        {"7 and 6", {{7, 1}, {6, 1}}, 85},
-        {"150 and 152", {{150, 1}, {152, 1}}, 86},
-        {"6 and 9: no chord", {{6, 1}, {9, 1}}, 0},
-        {"released within the window", {{6, 1}, {6, 0}}, 0},
-        {"a single key", {{9, 1}}, 9},
-        {"releasing either chord key clears it", {{6, 1}, {7, 1}, {0, -1}, {7, 0}}, 0},
-    };
-    for (const SChordCase& c : aCases)
-    {
-        SCOPED_TRACE(c.Name);
-        for (const auto& [u16Code, iValue] : c.Events)
-        {
-            if (iValue < 0)
-                std::this_thread::sleep_for(100ms);
-            else
-                keypad.send(u16Code, iValue);
-        }
-        std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(EwBspGetKey(), c.Expected);
-        keypad.send(1, 0);   // any release clears
-        std::this_thread::sleep_for(60ms);
-        EXPECT_EQ(EwBspGetKey(), 0);
-    }
+    displaytest::expectTheKeypadTable(CFakeKeypad::instance());
 }
 
 TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
 {
-    Keypad& keypad = Keypad::instance();
-    SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
+    const CFakeKeypad& keypad = CFakeKeypad::instance();
+    SlaveInfo* pInfo = keypad.info();
     ASSERT_NE(pInfo, nullptr);
     keypad.send(9, 1);
     std::this_thread::sleep_for(150ms);
@@ -128,7 +61,6 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     pInfo->KeepAlive = 0;
     keypad.send(9, 0);
     std::this_thread::sleep_for(60ms);
-    ::munmap(pInfo, sizeof(SlaveInfo));
 }
 
 TEST(ControlBlockTest, IsNeverShorterThanItsWordsNorShrunk)
@@ -151,134 +83,68 @@ TEST(ControlBlockTest, IsNeverShorterThanItsWordsNorShrunk)
     ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
 }
 
-// One process-wide touch panel: the thread reads the pipe of the first root.
-class TouchPanel
-{
-public:
-    static TouchPanel& instance()
-    {
-        static TouchPanel s_Panel;
-        return s_Panel;
-    }
-    // Multi-touch protocol B: the slot, its tracking id (-1 lifts) and position.
-    void contact(int32_t iSlot, int32_t iId, int32_t x = 0, int32_t y = 0)
-    {
-        std::vector<input_event> events;
-        auto add = [&](uint16_t u16Type, uint16_t u16Code, int32_t iValue) {
-            input_event e{};
-            e.type = u16Type;
-            e.code = u16Code;
-            e.value = iValue;
-            events.push_back(e);
-        };
-        add(EV_ABS, ABS_MT_SLOT, iSlot);
-        add(EV_ABS, ABS_MT_TRACKING_ID, iId);
-        if (iId >= 0)
-        {
-            add(EV_ABS, ABS_MT_POSITION_X, x);
-            add(EV_ABS, ABS_MT_POSITION_Y, y);
-        }
-        add(EV_SYN, SYN_REPORT, 0);
-        const auto uBytes = static_cast<ssize_t>(events.size() * sizeof(input_event));
-        ASSERT_EQ(::write(m_iWriter, events.data(), static_cast<size_t>(uBytes)), uBytes);
-        std::this_thread::sleep_for(50ms);   // the touch thread's turn
-    }
-
-private:
-    TouchPanel()
-    {
-        static zeltest::CTempRoot s_Root;   // lives with the touch thread
-        std::filesystem::create_directories(s_Root.path() / "dev/input");
-        const std::string strFifo = (s_Root.path() / "dev/input/event2").string();
-        ::mkfifo(strFifo.c_str(), 0600);
-        m_iReader = ::open(strFifo.c_str(), O_RDONLY | O_NONBLOCK);
-        m_iWriter = ::open(strFifo.c_str(), O_WRONLY | O_NONBLOCK);
-        // A panel of 960 x 1600 raw points under the 480 x 800 GUI.
-        EwBspTouchInit(480, 800, 960, 1600);
-        std::atexit(removeSharedObjects);
-    }
-    int m_iReader = -1;
-    int m_iWriter = -1;
-};
-
-struct SEvent
-{
-    int32_t X, Y, Finger, State;
-    bool operator==(const SEvent&) const = default;
-};
-
-std::vector<SEvent> events()
-{
-    TouchEvent* pEvents = nullptr;
-    const int n = EwBspTouchGetEvents(&pEvents);
-    std::vector<SEvent> out;
-    for (int i = 0; i < n; ++i)
-        out.push_back({pEvents[i].X, pEvents[i].Y, pEvents[i].Finger, pEvents[i].State});
-    return out;
-}
-
 TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)
 {
-    TouchPanel& panel = TouchPanel::instance();
-    SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();   // the panel's root
+    // A panel of 960 x 1600 raw points under the 480 x 800 GUI.
+    const CFakeTouchPanel& panel = CFakeTouchPanel::instance(960, 1600);
+    SlaveInfo* pInfo = panel.info();
     ASSERT_NE(pInfo, nullptr);
     KitHarness kit(1000);
     panel.contact(0, 10, 200, 200);   // finger 0
     panel.contact(1, 11, 400, 400);   // finger 1
     panel.contact(2, 12, 600, 600);   // finger 2
-    EXPECT_EQ(events(), (std::vector<SEvent>{{100, 100, 0, 1}, {200, 200, 1, 1}, {300, 300, 2, 1}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{100, 100, 0, 1}, {200, 200, 1, 1}, {300, 300, 2, 1}}));
     panel.contact(2, -1);
     panel.contact(1, -1);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{200, 200, 1, 3}, {300, 300, 2, 3}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 200, 1, 3}, {300, 300, 2, 3}}));
 
     // Down again 400 ms later, 7 GUI pixels from where finger 2 left: finger 2,
     // although finger 1 is the first free one.
     kit.Advance(400);
     panel.contact(1, 13, 614, 610);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{307, 305, 2, 1}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{307, 305, 2, 1}}));
     panel.contact(1, 13, 620, 610);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{310, 305, 2, 2}}));
-    EXPECT_TRUE(events().empty());   // unchanged: nothing
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{310, 305, 2, 2}}));
+    EXPECT_TRUE(touchEvents().empty());   // unchanged: nothing
     panel.contact(1, -1);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{310, 305, 2, 3}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{310, 305, 2, 3}}));
 
     // 20 pixels away: the first free record.
     kit.Advance(100);
     panel.contact(1, 14, 660, 610);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{330, 305, 1, 1}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{330, 305, 1, 1}}));
     panel.contact(1, -1);
-    events();
+    touchEvents();
     // Too late for the same finger: 600 ms after finger 2 left.
     kit.Advance(600);
     panel.contact(1, 15, 620, 610);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{310, 305, 1, 1}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{310, 305, 1, 1}}));
     panel.contact(1, -1);
-    events();
+    touchEvents();
 
     // Outside the panel's raw area: no event; the finger held meanwhile stays.
     panel.contact(1, 16, 0, 500);
     panel.contact(2, 17, 961, 500);
     panel.contact(3, 18, 500, 1601);
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(touchEvents().empty());
     panel.contact(0, -1);
     panel.contact(1, -1);
     panel.contact(2, -1);
     panel.contact(3, -1);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{100, 100, 0, 3}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{100, 100, 0, 3}}));
 
     // A live, active system display owns the panel: nothing reaches this
     // GUI. Deactivated, the contact it held back arrives.
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     pInfo->Active = 1;
     panel.contact(0, 20, 400, 600);
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(touchEvents().empty());
     pInfo->Active = 0;
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{200, 300, 0, 1}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 300, 0, 1}}));
     panel.contact(0, -1);
-    EXPECT_EQ(events(), (std::vector<SEvent>{{200, 300, 0, 3}}));
+    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 300, 0, 3}}));
     pInfo->KeepAlive = 0;
-    ::munmap(pInfo, sizeof(SlaveInfo));
 }
 
 // The loop's keys on a test clock, through a root that records what it is
@@ -310,7 +176,7 @@ class LoopTest : public ::testing::Test
 protected:
     LoopTest()
     {
-        Keypad::instance();
+        CFakeKeypad::instance();
         FrontisSetClock([] { return CRecordingRoot::s_u64Now; });
         FrontisSetSleep([](int32_t iMs) { g_aiSleeps.push_back(iMs); });
         m_Root = KitNew<CRecordingRoot>();
@@ -345,7 +211,7 @@ protected:
 TEST_F(LoopTest, AHeldKeyRepeatsEvery750MsAndAChangedKeyIsReleasedFirst)
 {
     using K = CRecordingRoot::SKey;
-    Keypad& keypad = Keypad::instance();
+    const CFakeKeypad& keypad = CFakeKeypad::instance();
     CRecordingRoot::s_u64Now = 100000;
     keypad.send(9, 1);
     waitForKey(9);

@@ -1,6 +1,7 @@
-// The link to the measurement program: a raw datagram peer plays the
-// measurement program on the real paths under a private root; the GUI
-// thread's passes are run by the test.
+// The display programs' link to their service program: a raw datagram peer
+// plays the service program on the real paths under a private root; the GUI
+// thread's passes are run by the test. Frontis's link, and the settings of
+// both links where they differ.
 #include "DeviceDriver.h"
 #include "Device/Device.h"
 #include "ParamRegistry.h"
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <memory>
 #include <mqueue.h>
 #include <sys/stat.h>
 #include <vector>
@@ -40,10 +44,12 @@ class DisplayLinkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_iQueue = DeviceDriver_Initialize();
+        m_MeasurementSide = std::make_unique<zeltest::CRawPeer>(Qor_Engine::RuntimeEnv::pathForCreate(link().SendPath));
+        m_iQueue = DeviceDriver_Initialize(link());
         ASSERT_GE(m_iQueue, 0);
     }
     void TearDown() override { DeviceDriver_Deinitialize(); }
+    virtual const SDeviceDriverLink& link() const { return kMeasurementDisplayLink; }
 
     long queued() const
     {
@@ -51,7 +57,7 @@ protected:
         ::mq_getattr(m_iQueue, &attr);
         return attr.mq_curmsgs;
     }
-    bool send(const Bytes& bytes) { return m_MeasurementSide.sendTo(path(SocketPath::FromMFCoreToLocalUi), bytes); }
+    bool send(const Bytes& bytes) { return m_MeasurementSide->sendTo(path(link().BindPath), bytes); }
     // The receive thread has queued n messages.
     bool waitQueued(long n) { return zeltest::pollUntil([&] { return queued() == n; }, 5s); }
     int32_t passes()
@@ -71,19 +77,49 @@ protected:
 
     zeltest::CTempRoot m_Root;
     KitHarness m_Kit;
-    zeltest::CRawPeer m_MeasurementSide{Qor_Engine::RuntimeEnv::pathForCreate(SocketPath::FromLocalUiToMFCore)};
+    std::unique_ptr<zeltest::CRawPeer> m_MeasurementSide;
     int m_iQueue = -1;
     std::vector<KitRef<ParameterTypeUint32>> m_aObjects;
 };
 
-TEST_F(DisplayLinkTest, QueueAndSocketAreTheOwnersAlone)
+// What the two display programs' links share and where they differ: paths,
+// queue name and depth, as the service programs and the system expect them.
+struct SLinkCase
 {
+    const char* Name;
+    const SDeviceDriverLink* Link;
+    const char* SendPath;
+    const char* BindPath;
+    const char* QueueName;
+    long QueueDepth;
+};
+const SLinkCase kaLinks[] = {
+    {"Frontis", &kMeasurementDisplayLink, SocketPath::FromLocalUiToMFCore, SocketPath::FromMFCoreToLocalUi, "/Socket_Messages_Ui", 500},
+    {"SystemDisplay", &kSystemDisplayLink, SocketPath::FromOSLocalUIToPavoCore, SocketPath::FromPavoCoreToOSLocalUI, "/Socket_Messages_Pavo", 300},
+};
+
+void PrintTo(const SLinkCase& c, std::ostream* pOut)
+{
+    *pOut << c.Name;
+}
+
+class EveryLinkTest : public DisplayLinkTest, public ::testing::WithParamInterface<SLinkCase>
+{
+protected:
+    const SDeviceDriverLink& link() const override { return *GetParam().Link; }
+};
+INSTANTIATE_TEST_SUITE_P(Links, EveryLinkTest, ::testing::ValuesIn(kaLinks),
+                         [](const ::testing::TestParamInfo<SLinkCase>& info) { return std::string(info.param.Name); });
+
+TEST_P(EveryLinkTest, QueueAndSocketAreTheOwnersAlone)
+{
+    EXPECT_STREQ(link().SendPath, GetParam().SendPath);
     struct stat st{};
-    ASSERT_EQ(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+    ASSERT_EQ(::stat(path(GetParam().BindPath).c_str(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0660u);
     // The queue's mode shows only where the queue file system is mounted.
-    const std::string strQueue = "/dev/mqueue/" + Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui").substr(1);
+    const std::string strQueue = "/dev/mqueue/" + Qor_Engine::RuntimeEnv::ipcName(GetParam().QueueName).substr(1);
     if (::stat("/dev/mqueue", &st) == 0)
     {
         ASSERT_EQ(::stat(strQueue.c_str(), &st), 0);
@@ -91,20 +127,43 @@ TEST_F(DisplayLinkTest, QueueAndSocketAreTheOwnersAlone)
     }
     mq_attr attr{};
     ASSERT_EQ(::mq_getattr(m_iQueue, &attr), 0);
-    EXPECT_EQ(attr.mq_maxmsg, 500);
+    EXPECT_EQ(attr.mq_maxmsg, GetParam().QueueDepth);
     EXPECT_EQ(attr.mq_msgsize, 4);
+    // What the display sends reaches the service program's path.
+    SParamData* pHandle = I_AllocateData(16);
+    EXPECT_TRUE(I_SocketSend(EwGetAutoObject(DeviceDevice)->Socket, pHandle));
+    I_DeallocateData(pHandle);
+    EXPECT_TRUE(m_MeasurementSide->receive(1s).has_value());
 }
 
 // Left behind, the socket file would look like a display that listens.
-TEST_F(DisplayLinkTest, TheEndOfTheLinkRemovesItsSocketFile)
+TEST_P(EveryLinkTest, TheEndOfTheLinkRemovesItsSocketFile)
 {
     struct stat st{};
-    ASSERT_EQ(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+    ASSERT_EQ(::stat(path(link().BindPath).c_str(), &st), 0);
     DeviceDriver_Deinitialize();
-    EXPECT_NE(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
-    m_iQueue = DeviceDriver_Initialize();
+    EXPECT_NE(::stat(path(link().BindPath).c_str(), &st), 0);
+    m_iQueue = DeviceDriver_Initialize(link());
     ASSERT_GE(m_iQueue, 0);
-    EXPECT_EQ(::stat(path(SocketPath::FromMFCoreToLocalUi).c_str(), &st), 0);
+    EXPECT_EQ(::stat(path(link().BindPath).c_str(), &st), 0);
+}
+
+// Without a socket pair the link is not half made: no queue is left behind
+// to fill, and the result says so.
+TEST_P(EveryLinkTest, WithoutASocketPairTheQueueIsRemovedAndTheResultIsMinusOne)
+{
+    DeviceDriver_Deinitialize();
+    // A directory where the socket must be bound: the bind fails.
+    std::filesystem::create_directories(path(link().BindPath));
+    ::testing::internal::CaptureStderr();
+    m_iQueue = DeviceDriver_Initialize(link());
+    const std::string strErr = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_iQueue, -1);
+    EXPECT_NE(strErr.find("Error binding socket"), std::string::npos) << strErr;
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName(link().QueueName);
+    EXPECT_EQ(::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC), static_cast<mqd_t>(-1));
+    EXPECT_EQ(errno, ENOENT);
+    std::filesystem::remove(path(link().BindPath));
 }
 
 TEST_F(DisplayLinkTest, MessagesReachTheirObjectOnePerPass)
@@ -122,7 +181,8 @@ TEST_F(DisplayLinkTest, MessagesReachTheirObjectOnePerPass)
     EXPECT_FALSE(DeviceDriver_ApplyOneMessage(m_iQueue));
 }
 
-TEST_F(DisplayLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
+
+TEST_P(EveryLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
 {
     ParameterTypeUint32* pObject = object(5);
     testing::internal::CaptureStdout();
@@ -147,8 +207,9 @@ TEST_F(DisplayLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
     }
 }
 
-TEST_F(DisplayLinkTest, OrdinaryMessagesBeyondTheBacklogAreDroppedForcedOnesQueued)
+TEST_P(EveryLinkTest, OrdinaryMessagesBeyondTheBacklogAreDroppedForcedOnesQueued)
 {
+    const long lDepth = GetParam().QueueDepth;
     for (uint32_t i = 0; i < 60; ++i)
         ASSERT_TRUE(send(datagram(100 + i, i)));
     ASSERT_TRUE(send(datagram(400, 1, 1)));
@@ -156,17 +217,17 @@ TEST_F(DisplayLinkTest, OrdinaryMessagesBeyondTheBacklogAreDroppedForcedOnesQueu
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(queued(), 52);
 
-    // Forced ones fill the queue up to its 500; the next one is refused.
-    for (uint32_t i = 0; i < 448; ++i)
-        ASSERT_TRUE(send(datagram(401, i, 1)));
-    ASSERT_TRUE(waitQueued(500));
+    // Forced ones fill the queue up to its depth; the next one is refused.
+    for (long i = 52; i < lDepth; ++i)
+        ASSERT_TRUE(send(datagram(401, static_cast<uint32_t>(i), 1)));
+    ASSERT_TRUE(waitQueued(lDepth));
     testing::internal::CaptureStderr();
     ASSERT_TRUE(send(datagram(402, 1, 1)));
     std::this_thread::sleep_for(200ms);   // the receive thread's turn
     const std::string strErr = testing::internal::GetCapturedStderr();
     EXPECT_NE(strErr.find("mq_send Error: "), std::string::npos) << strErr;
-    EXPECT_EQ(queued(), 500);
-    EXPECT_EQ(passes(), 500);
+    EXPECT_EQ(queued(), lDepth);
+    EXPECT_EQ(passes(), lDepth);
 }
 
 TEST_F(DisplayLinkTest, AnswersToOwnRequestsPassTheBacklog)
@@ -180,7 +241,7 @@ TEST_F(DisplayLinkTest, AnswersToOwnRequestsPassTheBacklog)
     {
         apAnswered.push_back(object(1000 + i));
         pDevice->ParamRequest(1000 + i);
-        const auto request = m_MeasurementSide.receive(1s);
+        const auto request = m_MeasurementSide->receive(1s);
         ASSERT_TRUE(request.has_value());
         ASSERT_EQ(*request, datagram(7, static_cast<uint32_t>(1000 + i), 0, 0x10000));
     }
@@ -200,14 +261,32 @@ TEST_F(DisplayLinkTest, AnswersToOwnRequestsPassTheBacklog)
     EXPECT_NE(pLive->Value, 0u);
 }
 
-TEST_F(DisplayLinkTest, TheQueueStartsEmptyAtEveryStart)
+TEST_P(EveryLinkTest, TheQueueStartsEmptyAtEveryStart)
 {
     ASSERT_TRUE(send(datagram(5, 1)));
     ASSERT_TRUE(waitQueued(1));
     DeviceDriver_Deinitialize();
-    m_iQueue = DeviceDriver_Initialize();
+    m_iQueue = DeviceDriver_Initialize(link());
     ASSERT_GE(m_iQueue, 0);
     EXPECT_EQ(queued(), 0);
+
+    // A run that was killed leaves its queue, smaller and with a handle into
+    // a heap that is gone: it is made anew.
+    DeviceDriver_Deinitialize();
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName(link().QueueName);
+    mq_attr attr{};
+    attr.mq_maxmsg = 4;
+    attr.mq_msgsize = 4;
+    const mqd_t stale = ::mq_open(strQueue.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600, &attr);
+    ASSERT_NE(stale, static_cast<mqd_t>(-1));
+    const uint32_t u32Handle = 0x01010000;
+    ASSERT_EQ(::mq_send(stale, reinterpret_cast<const char*>(&u32Handle), sizeof(u32Handle), 1), 0);
+    ::mq_close(stale);
+    m_iQueue = DeviceDriver_Initialize(link());
+    ASSERT_GE(m_iQueue, 0);
+    EXPECT_EQ(queued(), 0);
+    ASSERT_EQ(::mq_getattr(m_iQueue, &attr), 0);
+    EXPECT_EQ(attr.mq_maxmsg, GetParam().QueueDepth);
 }
 
 TEST_F(DisplayLinkTest, SendsNeverHangTheGui)

@@ -206,9 +206,17 @@ void EwDoneGraphicsEngine();
 void EwBspDisplayWaitForCompletion();
 void EwBspDisplayCommitBuffer(void* pBuffer);
 
+struct KitViewport;
+// A board's end of an update, for boards whose frames are not drawn into
+// directly: it gets the area the update changed (x, y, width, height) and
+// brings its frames up to date from the viewport's off-screen surface.
+using KitViewportUpdateHook = void (*)(KitViewport* pViewport, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight);
+
 // The viewport over the display's two frames: each update is drawn into the
 // frame not shown, committed, and copied into the other frame, so both hold
-// the same picture after every update.
+// the same picture after every update. With an update hook, every update is
+// drawn into an off-screen surface of the frame size instead, and the hook
+// copies and commits.
 struct KitViewport
 {
     KitPoint Size;
@@ -219,14 +227,18 @@ struct KitViewport
     KitSurface* Surfaces[2] = {nullptr, nullptr};
     KitBitmap* Bitmaps[2] = {nullptr, nullptr};
     int32_t Back = 1;   // the frame the next update draws into
+    KitViewportUpdateHook UpdateHook = nullptr;
+    KitSurface* OffScreen = nullptr;          // only with a hook
+    KitBitmap* OffScreenBitmap = nullptr;
 };
-// Null when a frame is missing or the geometry is empty. The two trailing
-// arguments are kept for display contexts and update hooks of other boards.
+// Null when a frame is missing or the geometry is empty. The display context
+// is kept for other boards.
 KitViewport* EwInitViewport(KitPoint size, KitRect geometry, int32_t iOrientation, int32_t iOpacity, void* pFrameBuffer, void* pDoubleBuffer,
-                            void* pDisplayContext, void* pUpdateHook);
-// The off-screen frame, after waiting for the display (EwBspDisplayWaitForCompletion).
+                            void* pDisplayContext, KitViewportUpdateHook pfnUpdateHook);
+// The frame to draw into (the off-screen surface with a hook), after waiting
+// for the display (EwBspDisplayWaitForCompletion).
 KitBitmap* EwBeginUpdate(KitViewport* pViewport);
 // Commits the drawn frame (EwBspDisplayCommitBuffer) and brings the other
-// frame up to date inside rect.
+// frame up to date inside rect; with a hook, hands rect to the hook.
 void EwEndUpdate(KitViewport* pViewport, KitRect rect);
 void EwDoneViewport(KitViewport* pViewport);

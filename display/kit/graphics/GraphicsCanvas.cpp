@@ -259,7 +259,7 @@ void GraphicsCanvas::StrokePath(KitRect clip, GraphicsPath* pPath, float fOffset
 }
 
 KitViewport* EwInitViewport(KitPoint size, KitRect geometry, int32_t iOrientation, int32_t iOpacity, void* pFrameBuffer, void* pDoubleBuffer,
-                            void* /*pDisplayContext*/, void* /*pUpdateHook*/)
+                            void* /*pDisplayContext*/, KitViewportUpdateHook pfnUpdateHook)
 {
     const KitPoint frame = KitRectSize(geometry);
     if (!pFrameBuffer || !pDoubleBuffer || frame.X <= 0 || frame.Y <= 0)
@@ -281,6 +281,17 @@ KitViewport* EwInitViewport(KitPoint size, KitRect geometry, int32_t iOrientatio
             return nullptr;
         }
     }
+    if (pfnUpdateHook)
+    {
+        pViewport->UpdateHook = pfnUpdateHook;
+        pViewport->OffScreen = KitCreateSurface(frame.X, frame.Y);
+        pViewport->OffScreenBitmap = pViewport->OffScreen ? KitCreateBitmapOver(pViewport->OffScreen) : nullptr;
+        if (!pViewport->OffScreenBitmap)
+        {
+            EwDoneViewport(pViewport);
+            return nullptr;
+        }
+    }
     // The display shows the first frame until the first commit.
     pViewport->Back = 1;
     return pViewport;
@@ -291,13 +302,18 @@ KitBitmap* EwBeginUpdate(KitViewport* pViewport)
     if (!pViewport)
         return nullptr;
     EwBspDisplayWaitForCompletion();
-    return pViewport->Bitmaps[pViewport->Back];
+    return pViewport->UpdateHook ? pViewport->OffScreenBitmap : pViewport->Bitmaps[pViewport->Back];
 }
 
 void EwEndUpdate(KitViewport* pViewport, KitRect rect)
 {
     if (!pViewport)
         return;
+    if (pViewport->UpdateHook)
+    {
+        pViewport->UpdateHook(pViewport, rect.Point1.X, rect.Point1.Y, rect.Point2.X - rect.Point1.X, rect.Point2.Y - rect.Point1.Y);
+        return;
+    }
     const int32_t iDrawn = pViewport->Back;
     EwBspDisplayCommitBuffer(pViewport->FrameAddress[iDrawn]);
     const int32_t iOther = 1 - iDrawn;
@@ -314,5 +330,7 @@ void EwDoneViewport(KitViewport* pViewport)
         KitFreeBitmap(pViewport->Bitmaps[i]);
         KitFreeSurface(pViewport->Surfaces[i]);
     }
+    KitFreeBitmap(pViewport->OffScreenBitmap);
+    KitFreeSurface(pViewport->OffScreen);
     delete pViewport;
 }

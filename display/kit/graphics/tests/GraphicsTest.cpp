@@ -7,11 +7,13 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -285,6 +287,46 @@ TEST_F(GraphicsTest, ViewportKeepsBothFramesEqualToAFullRedraw)
     const auto* pWant = reinterpret_cast<const uint32_t*>(KitGetSurfaceRow(KitGetFrame(pReference, 0), 0));
     EXPECT_EQ(std::memcmp(frame1.data(), pWant, frame1.size() * 4), 0);
     EXPECT_EQ(std::memcmp(frame2.data(), pWant, frame2.size() * 4), 0);
+    EwDoneViewport(pViewport);
+}
+}   // namespace
+
+namespace
+{
+struct SHookCall
+{
+    KitViewport* pViewport;
+    int32_t x, y, iWidth, iHeight;
+    bool operator==(const SHookCall&) const = default;
+};
+std::vector<SHookCall> g_aHookCalls;
+void recordUpdate(KitViewport* pViewport, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight)
+{
+    g_aHookCalls.push_back({pViewport, x, y, iWidth, iHeight});
+}
+
+// A board with an update hook: the kit draws off screen, and the frames and
+// the commit are the hook's alone.
+TEST_F(GraphicsTest, AViewportWithAnUpdateHookDrawsOffScreenAndLeavesTheFramesToTheHook)
+{
+    g_aHookCalls.clear();
+    std::vector<uint32_t> frame1(200 * 100, 0x11111111), frame2(200 * 100, 0x22222222);
+    KitViewport* pViewport =
+        EwInitViewport(KitPoint{200, 100}, EwNewRect(0, 0, 200, 100), 0, 255, frame1.data(), frame2.data(), nullptr, &recordUpdate);
+    ASSERT_NE(pViewport, nullptr);
+    KitBitmap* pDrawn = EwBeginUpdate(pViewport);
+    ASSERT_NE(pDrawn, nullptr);
+    EXPECT_NE(pDrawn, pViewport->Bitmaps[0]);
+    EXPECT_NE(pDrawn, pViewport->Bitmaps[1]);
+    EXPECT_EQ(KitGetSurfaceSize(KitGetFrame(pDrawn, 0)), (KitPoint{200, 100}));
+    DrawScene(pDrawn, 1, EwNewRect(0, 0, 200, 100));
+    EwEndUpdate(pViewport, EwNewRect(10, 20, 60, 25));
+    EXPECT_EQ(g_aHookCalls, (std::vector<SHookCall>{{pViewport, 10, 20, 50, 5}}));
+    EXPECT_TRUE(KitHarness::Commits().empty());
+    EXPECT_EQ(std::count(frame1.begin(), frame1.end(), 0x11111111u), 200 * 100);
+    EXPECT_EQ(std::count(frame2.begin(), frame2.end(), 0x22222222u), 200 * 100);
+    // The same surface every update: it holds the whole picture.
+    EXPECT_EQ(EwBeginUpdate(pViewport), pDrawn);
     EwDoneViewport(pViewport);
 }
 }   // namespace

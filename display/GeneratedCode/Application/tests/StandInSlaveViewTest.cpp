@@ -1,0 +1,133 @@
+// The stand-in root's slave view: INPUT_CONTROL_STATUS from the measurement
+// program hands the screen and the input to the system display and takes
+// them back; the view shows the slave's committed frame while the slave is
+// alive. The slave is played through a second mapping of the shared object.
+#include "Application/ApplicationStandIn.h"
+#include "DisplayLinkFixture.h"
+#include "Parameter/Parameter.h"
+#include "ShadowFrameBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <semaphore.h>
+#include <sys/mman.h>
+
+namespace
+{
+using namespace displaytest;
+
+constexpr int32_t kInputControlPid = 307;
+constexpr KitRect kWholeScreen{{0, 0}, {480, 800}};
+
+class StandInSlaveViewTest : public DisplayLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DisplayLinkFixture::SetUp();
+        SlaveView_Initialize(480, 800);
+        m_pShared = static_cast<uint8_t*>(ShadowFrameBuffer_Map(ShadowFrameBuffer_Size(480, 800)));
+        ASSERT_NE(m_pShared, nullptr);
+        m_App = KitNew<ApplicationApplication>();
+        m_App->Initialize(KitPoint{480, 800});
+        sent(true);
+    }
+    void TearDown() override
+    {
+        ::munmap(m_pShared, ShadowFrameBuffer_Size(480, 800));
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
+        DisplayLinkFixture::TearDown();
+    }
+    SlaveInfo* slave() { return reinterpret_cast<SlaveInfo*>(m_pShared); }
+    uint32_t* frame1() { return reinterpret_cast<uint32_t*>(m_pShared + sizeof(SlaveInfo)); }
+    // The root's picture after its next update, into the same surface as the
+    // updates before (the root draws only what changed).
+    uint32_t shownAt(int32_t x, int32_t y)
+    {
+        if (!m_pSurface)
+        {
+            m_pSurface = KitCreateSurface(480, 800);
+            m_pBitmap = KitCreateBitmapOver(m_pSurface);
+        }
+        auto* pCanvas = KitNew<GraphicsCanvas>();
+        pCanvas->AttachBitmap(m_pBitmap);
+        m_App->UpdateGE20(pCanvas);
+        pCanvas->DetachBitmap();
+        uint32_t u32 = 0;
+        std::memcpy(&u32, KitGetSurfaceRow(m_pSurface, y) + x * 4, 4);
+        return u32;
+    }
+    ~StandInSlaveViewTest() override
+    {
+        KitFreeBitmap(m_pBitmap);
+        KitFreeSurface(m_pSurface);
+    }
+
+    uint8_t* m_pShared = nullptr;
+    KitRef<ApplicationApplication> m_App;
+    KitSurface* m_pSurface = nullptr;
+    KitBitmap* m_pBitmap = nullptr;
+};
+
+TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValueTakesThemBack)
+{
+    struct SCase
+    {
+        uint32_t u32Value;
+        uint32_t u32Active;   // word 1
+        KitRect Bounds;
+    };
+    const SCase aCases[] = {
+        {1, 1, kWholeScreen},        {1, 1, kWholeScreen},   // each 1 is taken, not only a change
+        {0, 0, kStandInSlaveStrip},  {1, 1, kWholeScreen},
+        {5, 0, kStandInSlaveStrip},
+    };
+    EXPECT_EQ(m_App->SlaveView->Bounds, kStandInSlaveStrip);
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.u32Value);
+        receive(kInputControlPid, le32(c.u32Value));
+        EXPECT_EQ(slave()->Active, c.u32Active);
+        EXPECT_EQ(m_App->SlaveView->Bounds, c.Bounds);
+        EXPECT_EQ(device()->InputControlState, c.u32Value);
+        EXPECT_EQ(m_App->InputControlStatus->ID, 99);
+    }
+    // Nothing goes back to the measurement program.
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(StandInSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItStops)
+{
+    constexpr uint32_t kRed = 0xFFFF0000;
+    constexpr uint32_t kBackground = 0xFFFFFFFF;
+    for (int32_t i = 0; i < 480 * 800; ++i)
+        frame1()[i] = kRed;
+    slave()->CommittedFrame = 1;
+    slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+    slave()->DirtyX2 = 480;
+    slave()->DirtyY2 = 800;
+    EXPECT_EQ(shownAt(240, 400), kBackground);
+    receive(kInputControlPid, le32(1));
+    m_Kit.RunFor(200, 10);
+    EXPECT_EQ(shownAt(240, 400), kRed);
+    EXPECT_EQ(shownAt(479, 799), kRed);
+
+    // Collapsed: the strip alone.
+    receive(kInputControlPid, le32(0));
+    m_Kit.RunFor(200, 10);
+    EXPECT_EQ(shownAt(240, 20), kRed);
+    EXPECT_EQ(shownAt(240, 400), kBackground);
+
+    // Stopped for 3 s: its last frame goes off the screen, strip and all.
+    receive(kInputControlPid, le32(1));
+    m_Kit.RunFor(200, 10);
+    ASSERT_EQ(shownAt(240, 400), kRed);
+    slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
+    m_Kit.RunFor(200, 10);
+    EXPECT_EQ(shownAt(240, 400), kBackground);
+    EXPECT_EQ(shownAt(240, 20), kBackground);
+}
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A private root and IPC prefix for one benchmark run, removed at its end
+// with the shared frame's objects.
+
+#include "RuntimeEnv.h"
+#include "ShadowFrameBuffer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <semaphore.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+struct SBenchRoot
+{
+    SBenchRoot()
+    {
+        char szRoot[] = "/tmp/zelbench.XXXXXX";
+        if (::mkdtemp(szRoot) == nullptr)
+            std::abort();
+        strRoot = szRoot;
+        ::setenv("ZEL_ROOT", szRoot, 1);
+        ::setenv("ZEL_IPC_PREFIX", ("zb" + std::to_string(::getpid()) + "_").c_str(), 1);
+        Qor_Engine::RuntimeEnv::reload();
+    }
+    ~SBenchRoot()
+    {
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kSlaveSemName).c_str());
+        ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
+        std::filesystem::remove_all(strRoot);
+    }
+    std::string strRoot;
+};
