@@ -9,6 +9,7 @@
 // The displays' messages go to an output that frees them, so the figure is
 // the thread's own work.
 
+#include "DSP/Filters/FloatMode.h"
 #include "DSP/PostProc/RT60/Analyzer/RT60.h"
 #include "DSP/RT60/RT60Spectrum.h"
 #include "DSP/SLM/SLMParam.h"
@@ -34,8 +35,16 @@ public:
     void sendToSystemService(CStdMsg& msg) override { msg.freePayload(); }
 };
 
+// The real-time factor: seconds of audio per second of CPU.
+void perBlock(benchmark::State& state)
+{
+    state.counters["rtf"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetItemsProcessed(state.iterations());
+}
+
 void runFrontEnd(benchmark::State& state, CTwelfthSpectrumOctRes::Enum eResolution, bool bVisible)
 {
+    DspFloatMode::FlushSubnormals();  // as on the signal-processing thread
     CNSamples::SetNSamples(CNSamples::MAX_NSAMPLES);
     SLMParam.SetMeasFunction(CMeasFunction::REVERBERATION_TIME);
     SLMParam.m_bRT60LiveVisible = bVisible;
@@ -46,21 +55,23 @@ void runFrontEnd(benchmark::State& state, CTwelfthSpectrumOctRes::Enum eResoluti
     CRT60_Spectrum frontEnd(DSP, bank);
     frontEnd.SetRT60StartStopState(CRT60::RT60_START, 1000);
     // Pink-ish noise of a few bands: enough to keep the bank and the
-    // analyser busy; the level stays below the trigger.
-    std::vector<float> block(CNSamples::MAX_NSAMPLES);
-    unsigned u32Phase = 0;
+    // analyser busy; the level stays below the trigger. Made once, a second
+    // played round, so that the loop times the front end, not the sines.
+    constexpr unsigned BLOCKS = 100;
+    std::vector<float> audio(static_cast<std::size_t>(BLOCKS) * CNSamples::MAX_NSAMPLES);
+    for (unsigned i = 0; i < audio.size(); ++i)
+        audio[i] = 0.01f * (std::sin(0.0131f * i) + 0.5f * std::sin(0.173f * i) + 0.25f * std::sin(1.37f * i));
+    unsigned u32Block = 0;
     CMeasAttr::SData attr{};
     for (auto _ : state)
     {
-        for (unsigned i = 0; i < block.size(); ++i, ++u32Phase)
-            block[i] = 0.01f * (std::sin(0.0131f * u32Phase) + 0.5f * std::sin(0.173f * u32Phase) +
-                                0.25f * std::sin(1.37f * u32Phase));
-        frontEnd.run(block.data(), block.data(), block.data(), attr);
+        const float* pBlock = &audio[static_cast<std::size_t>(u32Block++ % BLOCKS) * CNSamples::MAX_NSAMPLES];
+        frontEnd.run(pBlock, pBlock, pBlock, attr);
         frontEnd.SendResultsToUI(attr);
-        benchmark::DoNotOptimize(block.data());
+        benchmark::DoNotOptimize(pBlock);
     }
+    perBlock(state);
     frontEnd.SetRT60StartStopState(CRT60::RT60_STOP);
-    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_RT60FrontEndBlockThirdOctavesVisible(benchmark::State& state)

@@ -3,7 +3,9 @@
 // the default settings and the spectrum shown: the whole level engine at
 // third and at twelfth octave, and its stages alone on the engine's own
 // objects -- the weighting chain, the wideband levels, the
-// fractional-octave bank -- and the input ranging of the three paths. Each
+// fractional-octave bank -- and the input ranging of the three paths; the
+// whole engine also on digital silence after sound and on noise 120 dB below
+// full scale, which must cost no more than sound. Each
 // benchmark's "rtf" counter is its real-time factor (seconds of audio per
 // second of CPU). At the end a table splits the engine's block by stage, from
 // the medians when repetitions are asked for. Not a test: run it on a quiet
@@ -11,6 +13,7 @@
 //
 //   zel_sl_bench [Google Benchmark options]
 
+#include "DSP/Filters/FloatMode.h"
 #include "DSP/Filters/WeightingFilters.h"
 #include "DSP/Ranging/AudioInRanging.h"
 #include "DSP/Ranging/RangingAdaptation.h"
@@ -86,13 +89,31 @@ std::vector<float> makeAudio()
     return v;
 }
 
+// A quiet input: white noise at -120 dB re the input's full scale (17.9 V).
+std::vector<float> makeQuietAudio()
+{
+    std::vector<float> v(static_cast<std::size_t>(AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES);
+    std::mt19937 gen(2);
+    std::normal_distribution<float> white(0.0f, 17.9e-6f);
+    for (float& f : v)
+        f = white(gen);
+    return v;
+}
+
+enum class EInput
+{
+    SOUND,    // the pink noise with its tone
+    SILENCE,  // digital silence after sound: a muted input, an unplugged microphone
+    QUIET,    // noise 120 dB below full scale
+};
+
 // One level engine for all benchmarks, running a measurement; the
 // resolution is switched (and the bank settled) when a benchmark asks for
 // another.
 class CBench
 {
 public:
-    CBench() : m_Audio(makeAudio())
+    CBench() : m_Audio(makeAudio()), m_Quiet(makeQuietAudio()), m_Silence(CNSamples::MAX_NSAMPLES, 0.0f)
     {
         // The run state reports and reads its clock through these before
         // the engine is built on them.
@@ -118,12 +139,36 @@ public:
         return *s_pBench;
     }
 
-    const float* block() { return &m_Audio[static_cast<std::size_t>(m_u32Next++ % AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES]; }
+    const float* block()
+    {
+        const std::size_t u32At = static_cast<std::size_t>(m_u32Next++ % AUDIO_BLOCKS) * CNSamples::MAX_NSAMPLES;
+        switch (m_eInput)
+        {
+        case EInput::SILENCE:
+            return m_Silence.data();
+        case EInput::QUIET:
+            return &m_Quiet[u32At];
+        case EInput::SOUND:
+            break;
+        }
+        return &m_Audio[u32At];
+    }
     void engineBlock()
     {
         CMeasAttr::SData attr{0, 0, 1, 4};
         m_pEngine->RunSL(block(), attr);
         m_Clock.step();
+    }
+    // The following blocks come from the input; a change first plays 30 s
+    // of it, so that the filter states have gone where that input takes them
+    // (after sound, silence leaves them decaying towards the smallest floats).
+    void input(EInput eInput)
+    {
+        if (eInput == m_eInput)
+            return;
+        m_eInput = eInput;
+        for (unsigned i = 0; i < 3000; ++i)
+            engineBlock();
     }
     void resolution(CTwelfthSpectrumOctRes::Enum eResolution)
     {
@@ -139,6 +184,9 @@ public:
 
 private:
     std::vector<float> m_Audio;
+    std::vector<float> m_Quiet;
+    std::vector<float> m_Silence;
+    EInput m_eInput = EInput::SOUND;
     CBlockClock m_Clock;
     CDiscard m_Discard;
     CNoSetup m_NoSetup;
@@ -159,17 +207,38 @@ CTwelfthSpectrumOctRes::Enum resolutionOf(const benchmark::State& state)
 
 // The whole block: weightings, wideband levels, bank, spectrum levels, run
 // state, displays.
-void BM_Engine(benchmark::State& state)
+void runEngine(benchmark::State& state, EInput eInput)
 {
     CBench& b = CBench::get();
     b.resolution(resolutionOf(state));
+    b.input(eInput);
     if (!b.running())
         state.SkipWithError("the measurement does not run");
     for (auto _ : state)
         b.engineBlock();
     perBlock(state);
+    b.input(EInput::SOUND);
+}
+
+void BM_Engine(benchmark::State& state)
+{
+    runEngine(state, EInput::SOUND);
 }
 BENCHMARK(BM_Engine)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The same block on digital silence after sound, and on noise 120 dB below
+// full scale: the filters must cost what they cost on sound.
+void BM_EngineSilence(benchmark::State& state)
+{
+    runEngine(state, EInput::SILENCE);
+}
+BENCHMARK(BM_EngineSilence)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineQuiet(benchmark::State& state)
+{
+    runEngine(state, EInput::QUIET);
+}
+BENCHMARK(BM_EngineQuiet)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The frequency weightings: high-pass, C, A, band-limited Z.
 void BM_WeightingChain(benchmark::State& state)
@@ -350,6 +419,14 @@ public:
             std::printf("1/%-13s %10.2f %10.2f %10.2f %10.2f %10.2f %8.0f\n", pszArg, e, w, l, k, e - w - l - k,
                         BLOCK_SECONDS * 1e6 / e);
         }
+        const double e3 = us("BM_Engine/3");
+        for (const char* pszName : {"BM_EngineSilence/3", "BM_EngineQuiet/3"})
+        {
+            const double x = us(pszName);
+            if (x > 0.0 && e3 > 0.0)
+                std::printf("%s: %.2f us, real-time factor %.0f, %.2f x the block of sound\n", pszName, x,
+                            BLOCK_SECONDS * 1e6 / x, x / e3);
+        }
         const double c = us("BM_WidebandChain");
         if (c > 0.0)
             std::printf("wideband chain of one input: %.2f us, real-time factor %.0f\n", c, BLOCK_SECONDS * 1e6 / c);
@@ -373,6 +450,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // As on the signal-processing thread.
+    DspFloatMode::FlushSubnormals();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -9,6 +9,7 @@
 // The messages go to an output that frees them, so the figure is the
 // thread's own work.
 
+#include "DSP/Filters/FloatMode.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/Wideband.h"
 #include "DSP/STIPA/STIPASLM.h"
@@ -78,6 +79,7 @@ std::vector<float> makeAudio()
 
 void BM_STIPALevelMeterBlock(benchmark::State& state)
 {
+    DspFloatMode::FlushSubnormals();  // as on the signal-processing thread
     CNSamples::SetNSamples(CNSamples::MAX_NSAMPLES);
     STIPAParam.SetMeasureMode(0);
     CRunningContext context;
@@ -111,6 +113,8 @@ void BM_STIPALevelMeterBlock(benchmark::State& state)
         benchmark::DoNotOptimize(pBlock);
     }
     CSL_Wideband::SetContext(nullptr);
+    // The real-time factor: seconds of audio per second of CPU.
+    state.counters["rtf"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_STIPALevelMeterBlock);

@@ -9,23 +9,15 @@ namespace
 using T = EEnumsMemberType;
 constexpr int8_t N = kEnumsNoRule;
 
-template <size_t n>
-constexpr int32_t count(const SEnumsMember (&)[n])
-{
-    return static_cast<int32_t>(n);
-}
-
 constexpr SEnumsMember kaOffOn[] = {
     {0, "OFF", &StringsSWITCH_IS_OFF, &StringsSWITCH_IS_OFF, T::Default, N, N},
     {1, "ON", &StringsSWITCH_IS_ON, &StringsSWITCH_IS_ON, T::Member, N, N},
 };
-constexpr int32_t kaiOffOnOrder[] = {0, 1};
 
 constexpr SEnumsMember kaCoreStartupAction[] = {
     {0, "DO_RESPOND", &StringsEMPTY, &StringsEMPTY, T::Default, N, N},
     {1, "KEEP_QUIET", &StringsEMPTY, &StringsEMPTY, T::Member, N, N},
 };
-constexpr int32_t kaiCoreStartupActionOrder[] = {0, 1};
 
 // The wire carries noise curves as 5; GLOBAL (4) names screens of no single
 // function and exists only here.
@@ -43,7 +35,6 @@ constexpr SEnumsMember kaScreenHandling[] = {
     {0, "SCREEN_BACK", &StringsEMPTY, &StringsEMPTY, T::Default, N, N},
     {1, "SCREEN_ALL_BACK", &StringsEMPTY, &StringsEMPTY, T::Member, N, N},
 };
-constexpr int32_t kaiScreenHandlingOrder[] = {0, 1};
 
 constexpr SEnumsMember kaScreens[] = {
     {0, "UNDEFINED", &StringsEMPTY, &StringsEMPTY, EEnumsMemberType::Default, -1, -1},
@@ -175,15 +166,11 @@ bool ruleHolds(int8_t i8Bit)
 }
 }  // namespace
 
-#define ENUMS_TABLE(Members, Order, Default)     {Members, count(Members), Order, static_cast<int32_t>(std::size(Order)), count(Members), Default}
-
-const SEnumsTable kEnumsOffOn = ENUMS_TABLE(kaOffOn, kaiOffOnOrder, 0);
-const SEnumsTable kEnumsCoreStartupAction = ENUMS_TABLE(kaCoreStartupAction, kaiCoreStartupActionOrder, 0);
-const SEnumsTable kEnumsMeasFunction = ENUMS_TABLE(kaMeasFunction, kaiMeasFunctionOrder, 0);
-const SEnumsTable kEnumsScreenHandling = ENUMS_TABLE(kaScreenHandling, kaiScreenHandlingOrder, 0);
-const SEnumsTable kEnumsScreens = ENUMS_TABLE(kaScreens, kaiScreensOrder, 0);
-
-#undef ENUMS_TABLE
+constexpr SEnumsTable kEnumsOffOn = EnumsTable(kaOffOn);
+constexpr SEnumsTable kEnumsCoreStartupAction = EnumsTable(kaCoreStartupAction);
+constexpr SEnumsTable kEnumsMeasFunction = EnumsTable(kaMeasFunction, kaiMeasFunctionOrder);
+constexpr SEnumsTable kEnumsScreenHandling = EnumsTable(kaScreenHandling);
+constexpr SEnumsTable kEnumsScreens = EnumsTable(kaScreens, kaiScreensOrder);
 
 KitString EnumsNameNotFound()
 {
@@ -255,7 +242,9 @@ KitString EnumsTableClass::GetEnumName(int32_t iId)
 
 int32_t EnumsTableClass::GetIDByIndex(int32_t iIndex)
 {
-    return static_cast<uint32_t>(iIndex) < static_cast<uint32_t>(m_Table.IndexCount) ? m_Table.IndexOrder[iIndex] : -1;
+    if (static_cast<uint32_t>(iIndex) >= static_cast<uint32_t>(m_Table.IndexCount))
+        return -1;
+    return m_Table.IndexOrder ? m_Table.IndexOrder[iIndex] : iIndex;
 }
 
 int32_t EnumsE_SCREENS::OnGetScreenType()
@@ -277,6 +266,14 @@ EnumsE_OFF_ON* EnumsE_SCREENS::OnGetStreamData()
 {
     const KitAutoObject<EnumsE_OFF_ON>* pEntry = screen(ID).pStreamData;
     return pEntry ? EwGetAutoObject(*pEntry) : nullptr;
+}
+
+// By function id; GLOBAL (4) and every other id open the level meter's.
+constexpr int8_t kai8FirstScreen[] = {1, 22, 10, 33, 1, 45};
+
+int32_t EnumsE_MEAS_FUNCTION::OnGetScreen()
+{
+    return EnumsPropertyOf(kai8FirstScreen, ID, int8_t{1});
 }
 
 SEnumsTopMenuClasses EnumsTopMenuProviderClasses{};

@@ -10,6 +10,7 @@
 #include "Parameter/Parameter.h"
 #include "kit/Kit.h"
 
+#include <cstddef>
 #include <cstdint>
 
 enum class EEnumsMemberType : uint8_t
@@ -40,11 +41,51 @@ struct SEnumsTable
 {
     const SEnumsMember* Members;
     int32_t MemberCount;
-    const int32_t* IndexOrder;   // ids by index
+    const int32_t* IndexOrder;   // ids by index; null: index i is id i
     int32_t IndexCount;
     int32_t EntryCount;          // indexes from IndexCount up to it give -1
     int32_t DefaultId;
 };
+
+// A table from its members: the entry count is the member count and the
+// initial id that of the MEMBER_DEFAULT member. Without an index order the
+// ids must be 0..n-1, listed in that order; with one, indexes past its end
+// give -1 (legacy members left out of it never reach a list).
+namespace enums_detail
+{
+constexpr SEnumsTable makeTable(const SEnumsMember* pMembers, size_t uMembers, const int32_t* pIndexOrder,
+                                size_t uIndexCount)
+{
+    int32_t iDefault = 0;
+    for (size_t i = 0; i < uMembers; ++i)
+    {
+        if (pIndexOrder == nullptr && pMembers[i].Id != static_cast<int32_t>(i))
+            throw "a table without an index order lists the ids 0..n-1";
+        if (pMembers[i].Type == EEnumsMemberType::Default)
+            iDefault = pMembers[i].Id;
+    }
+    return {pMembers, static_cast<int32_t>(uMembers), pIndexOrder, static_cast<int32_t>(uIndexCount),
+            static_cast<int32_t>(uMembers), iDefault};
+}
+}  // namespace enums_detail
+template <size_t nMembers>
+constexpr SEnumsTable EnumsTable(const SEnumsMember (&aMembers)[nMembers])
+{
+    return enums_detail::makeTable(aMembers, nMembers, nullptr, nMembers);
+}
+template <size_t nMembers, size_t nOrder>
+constexpr SEnumsTable EnumsTable(const SEnumsMember (&aMembers)[nMembers], const int32_t (&aiIndexOrder)[nOrder])
+{
+    return enums_detail::makeTable(aMembers, nMembers, aiIndexOrder, nOrder);
+}
+
+// A derived property of a class: one value per id from 0, the fallback for
+// every id outside the table (negative, too large).
+template <class T, size_t n>
+constexpr T EnumsPropertyOf(const T (&aValues)[n], int32_t iId, T fallback)
+{
+    return static_cast<uint32_t>(iId) < n ? aValues[iId] : fallback;
+}
 
 // The answer for ids that are no member.
 KitString EnumsNameNotFound();
@@ -115,6 +156,8 @@ public:
     // A new provider on every read, which the caller keeps or drops; null
     // while the function's class is not chosen.
     DeviceMenuProvider* OnGetTabMenuProvider();
+    // The id of the function's first screen (EnumsE_SCREENS).
+    int32_t OnGetScreen();
 };
 
 // Screen ids, shared with the service programs. Each id also names the
@@ -137,5 +180,14 @@ public:
     // Null for a screen without live data.
     EnumsE_OFF_ON* OnGetStreamData();
 };
+
+// The families of measurement enumerations.
+#include "Enums/EnumsMeasurement.h"
+#include "Enums/EnumsRecording.h"
+#include "Enums/EnumsMarkers.h"
+// The families of system, user-interface and popup enumerations.
+#include "Enums/EnumsSystem.h"
+#include "Enums/EnumsPopups.h"
+#include "Enums/EnumsTimeZones.h"
 
 #undef ENUMS_CLASS

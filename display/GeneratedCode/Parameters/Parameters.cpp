@@ -3,6 +3,45 @@
 #define PARAMETERS_OBJECT(Class, Name, Row) \
     const KitAutoObject<Class> Parameters##Name{{"Parameters" #Name}, &ParametersInit<Class, Row>}
 
+PARAMETERS_OBJECT(EnumsE_KEYBOARD_LAYOUT, KEYBOARD_LAYOUT, 47);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, SENSOR_DETECTED, 65);
+PARAMETERS_OBJECT(EnumsE_HPJACK_STATUS, HEADPHONE_JACK_STATUS, 70);
+PARAMETERS_OBJECT(EnumsE_NM_ICON_STATE, NM_ICON_STATUS, 73);
+PARAMETERS_OBJECT(EnumsE_DISPLAY_BRIGHTNESS, DISPLAY_BRIGHTNESS, 136);
+PARAMETERS_OBJECT(EnumsE_SHUT_DOWN_ACTION, SYSTEM_SHUT_DOWN, 138);
+PARAMETERS_OBJECT(EnumsE_TIME_ZONE, TIME_ZONE, 139);
+PARAMETERS_OBJECT(EnumsE_DISPLAY_OFF_TIMES, DISPLAY_OFF_TIME_VALUE, 142);
+PARAMETERS_OBJECT(EnumsE_DECIMAL_SEPARATOR, DECIMAL_SEPARATOR, 157);
+PARAMETERS_OBJECT(EnumsE_APPERANCE_COLOR_SCHEME, APPERANCE_COLOR_SCHEME, 161);
+PARAMETERS_OBJECT(EnumsE_APPERANCE_LANGUAGE, APPERANCE_LANGUAGE, 162);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_AVAILABLE, 171);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, SAVE_DIALOG_RESPONSE, 179);
+PARAMETERS_OBJECT(EnumsE_NM_INTERNET_STATUS, NM_INTERNET_STATUS, 196);
+PARAMETERS_OBJECT(EnumsE_REMOTE_RESPONSE_ERROR, CONFIG_LOAD_ERROR, 198);
+PARAMETERS_OBJECT(EnumsE_WORKING_MESSAGE, WORKING_MESSAGE_TEXT, 214);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STORE_SCREEN_SHOT_SUCCESS, 216);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, MEAS_SERIES_START_RESPONSE, 222);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, MEAS_SERIES_ADD_SKIP_RESPONSE, 223);
+PARAMETERS_OBJECT(EnumsE_NM_QOR_CONNECT_STATUS, NM_QOR_CONNECT_STATUS, 227);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_BUTTON_STATUS, FW_UPDATE_BUTTON_STATUS, 265);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, FW_UPDATE_BUTTON_DISABLE, 266);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_BUTTON_STATUS, FW_UPDATE_BUTTON_PRESSED, 267);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_STATUS_UI, FW_UPDATE_STATUS_UI, 291);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, REMOTE_TX_ENABLE, 293);
+PARAMETERS_OBJECT(EnumsE_POPUP_BUTTON, SI_PARTITION_START_RESPONSE, 294);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, ONBOARDING_COMPLETED, 301);
+PARAMETERS_OBJECT(EnumsE_CLOUD_FILE_SYNC_STATUS, CLOUD_FILE_SYNC_STATUS, 312);
+PARAMETERS_OBJECT(EnumsE_FW_UPDATE_LOCK_STATUS, FW_UPDATE_LOCK_STATUS, 315);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, WAS_ANY_USER_INTERACTION, 316);
+PARAMETERS_OBJECT(EnumsE_GPS_STATUS_UI, GPS_STATE, 317);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STIPA_MEAS_AVRG_ACTIVE, 335);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, STIPA_RESULT_IS_AVERAGE, 355);
+PARAMETERS_OBJECT(EnumsE_NETWORK_CONFIG_MODE, NM_LAN_NETWORK_CONFIGURATION, 379);
+PARAMETERS_OBJECT(EnumsE_NETWORK_CONFIG_MODE, NM_WLAN_NETWORK_CONFIGURATION, 380);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_LAN_CONFIG_APPLY, 393);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, NM_WLAN_CONFIG_APPLY, 394);
+PARAMETERS_OBJECT(EnumsE_BOOLEAN, SENSOR_CIC_SUPPORTED, 487);
+
 PARAMETERS_OBJECT(UnitsE_UNITSET_NONE, UNITS_NONE, 0);
 PARAMETERS_OBJECT(EnumsE_MEAS_FUNCTION, MEAS_FUNCTION, 2);
 PARAMETERS_OBJECT(UnitsE_UNITSET_LEVEL_SPECTRUM, UNITS_LEVEL_SLM_SPECTRUM, 4);
@@ -279,9 +318,182 @@ PARAMETERS_OBJECT(EnumsE_OFF_ON, ACCESSORY_IO_ADAPTER_OUTPUT_2, 490);
 PARAMETERS_OBJECT(EnumsE_OFF_ON, ACCESSORY_IO_ADAPTER_OUTPUT_3, 491);
 PARAMETERS_OBJECT(EnumsE_OFF_ON, ACCESSORY_IO_ADAPTER_OUTPUT_4, 492);
 
+// The measurement enumerations' parameters.
+PARAMETERS_OBJECT(EnumsE_TWELFTH_SPECTRUM_OCTRES, SLM_SPECTRUM_OCTRES, 1);
+PARAMETERS_OBJECT(EnumsE_GLIDING_TIME, SLM_GLIDLEQ_1, 20);
+PARAMETERS_OBJECT(EnumsE_GLIDING_TIME, SLM_GLIDLEQ_2, 21);
+PARAMETERS_OBJECT(EnumsE_GLIDING_TIME, SLM_GLIDLEQ_3, 22);
+PARAMETERS_OBJECT(EnumsE_GLIDING_TIME, SLM_GLIDLEQ_4, 23);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_WB_LIMIT_SIGNAL, 27);
+PARAMETERS_OBJECT(EnumsE_K_SET_MEAS_TIME, SLM_K_SET_MEAS_TIME, 30);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_PANEL_1_SIGNAL, 33);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_PANEL_2_SIGNAL, 38);
+PARAMETERS_OBJECT(EnumsE_K_SET_LOCATION_RUN_BUTTON, SLM_K_SET_AUDIENCE_RUN_BUTTON, 40);
+PARAMETERS_OBJECT(EnumsE_SLM_PANEL_LAYOUT, SLM_PANEL_LAYOUT, 41);
+PARAMETERS_OBJECT(EnumsE_K_SET_K2_SELECT, SLM_K_SET_K2_SELECT, 42);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_XT_CHART_GRAPH_1_SIGNAL, 43);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_XT_CHART_GRAPH_2_SIGNAL, 44);
+PARAMETERS_OBJECT(EnumsE_XT_CHART_RESOLUTION, SLM_XT_CHART_RESOLUTION, 46);
+PARAMETERS_OBJECT(EnumsE_MEAS_SPLIT_INTERVAL, SLM_SPLIT_INTERVAL, 49);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_SIGNAL_UI, SLM_SPECTRUM_SIGNAL_UI_DASH, 50);
+PARAMETERS_OBJECT(EnumsE_UNIT_SCALE, SLM_WB_LIMIT_LVL_SCALE, 51);
+PARAMETERS_OBJECT(EnumsE_RUN_STATUS, RUN_STATUS, 52);
+PARAMETERS_OBJECT(EnumsE_ON_UI_RUNSTAT_EVENT, UI_RUNSTAT_EVENT, 53);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_FWTW, SLM_SPECTRUM_FWTW, 54);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_FWTW_VISUALIZE, SLM_SPECTRUM_FWTW_VISUALIZE_DASH, 55);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_FWTW_VISUALIZE, SLM_SPECTRUM_FWTW_VISUALIZE_BAR, 56);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_SIGNAL_UI, SLM_SPECTRUM_SIGNAL_UI_BAR, 57);
+PARAMETERS_OBJECT(EnumsE_CURSOR_MODE, SLM_SPECTRUM_CURSOR_MODE, 60);
+PARAMETERS_OBJECT(EnumsE_TIMER_MODE, SLM_TIMER_MODE, 67);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_PANEL_3_SIGNAL, 83);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_PANEL_4_SIGNAL, 85);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_PANEL_5_SIGNAL, 87);
+PARAMETERS_OBJECT(EnumsE_SENSOR_ACCESSORY_CORRECTIONS, SENSOR_ACCESSORY_CORRECTION, 99);
+PARAMETERS_OBJECT(EnumsE_SENSOR_SOUND_FIELD_CORRECTIONS, SENSOR_SOUND_FIELD_CORRECTIONS, 100);
+PARAMETERS_OBJECT(EnumsE_SLM_WB_PERCENTILE_SOURCE, SLM_WB_PERCENTILE_SOURCE_SELECTION, 101);
+PARAMETERS_OBJECT(EnumsE_K_SET_LOCATION_RUN_BUTTON, SLM_K_SET_MEASURE_RUN_BUTTON, 106);
+PARAMETERS_OBJECT(EnumsE_K_SET_VALUE_STATUS, SLM_K_SET_VALUE_STATUS, 117);
+PARAMETERS_OBJECT(EnumsE_SENSOR_MODEL_SELECT, SENSOR_MODEL_SELECT, 126);
+PARAMETERS_OBJECT(EnumsE_RECORDING_ALL_SIGNALS, SLM_RECORDING_ALL_SIGNALS, 129);
+PARAMETERS_OBJECT(EnumsE_SENSITIVITY_STATUS, SENSOR_UI_SENSITIVITY_STATUS, 134);
+PARAMETERS_OBJECT(EnumsE_TIMER_SET_SINGLE, SLM_TIMER_SET_SINGLE_UI, 150);
+PARAMETERS_OBJECT(EnumsE_TIMER_SET_REPEAT, SLM_TIMER_SET_REPEAT_UI, 151);
+PARAMETERS_OBJECT(EnumsE_RECORDING_INTERVAL, SLM_RECORDING_INTERVAL_UI, 152);
+PARAMETERS_OBJECT(EnumsE_RECORDING_SPECTRUM, SLM_RECORDING_SPECTRA, 153);
+PARAMETERS_OBJECT(EnumsE_MEASUREMENT_OVERLOAD, MEASUREMENT_OVERLOAD, 160);
+PARAMETERS_OBJECT(EnumsE_SAVE_BUTTON_SATE, SAVE_BUTTON_STATE, 166);
+PARAMETERS_OBJECT(EnumsE_AUTO_SAVE_MODE, AUTO_SAVE_MODE, 167);
+PARAMETERS_OBJECT(EnumsE_RECORDING_AUDIO_MODE, SLM_RECORDING_AUDIO_MODE, 183);
+PARAMETERS_OBJECT(EnumsE_RECORDING_AUDIO_FORMAT, SLM_RECORDING_AUDIO_FORMAT, 184);
+PARAMETERS_OBJECT(EnumsE_RECORDING_AUDIO_SAMPLE_RATE, SLM_RECORDING_AUDIO_SAMPLE_RATE, 186);
+PARAMETERS_OBJECT(EnumsE_SLM_SPECTRUM_FWTW_VISUALIZE, SPECTRUM_CURSOR_WB_LABEL, 187);
+PARAMETERS_OBJECT(EnumsE_INPUT_CONTROL_STATUS, INPUT_CONTROL_STATUS, 192);
+PARAMETERS_OBJECT(EnumsE_DAILY_SPLIT_TIME, SLM_SET_SPLIT_TIME_SINCE_MIDNIGHT_UI, 207);
+PARAMETERS_OBJECT(EnumsE_SAVE_BUTTON_SUBTITLE_STATE, SAVE_BUTTON_SUBTITLE_STATE, 215);
+PARAMETERS_OBJECT(EnumsE_RT60_T_MEAS, RT60_T_MEAS_DASH, 236);
+PARAMETERS_OBJECT(EnumsE_RT60_T_MEAS, RT60_T_MEAS_BAR, 237);
+PARAMETERS_OBJECT(EnumsE_RT60_SPECTRUM_OCTRES, RT60_OCTAVE_RESOLUTION, 239);
+PARAMETERS_OBJECT(EnumsE_SI_TOP_MENU_SELECT, SI_TOP_MENU_SELECT, 268);
+PARAMETERS_OBJECT(EnumsE_NUM_OF_SPEAKER_POSITIONS, SI_NUM_OF_SPEAKER_POSITIONS, 279);
+PARAMETERS_OBJECT(EnumsE_SI_MEAS_DURATION, SI_MEAS_DURATION, 280);
+PARAMETERS_OBJECT(EnumsE_SI_RT_MODE, SI_RT_MODE, 287);
+PARAMETERS_OBJECT(EnumsE_SI_IMPACT_SOURCE, SI_IMPACT_SOURCE, 289);
+PARAMETERS_OBJECT(EnumsE_SI_FACADE_METHOD, SI_FACADE_METHOD, 290);
+PARAMETERS_OBJECT(EnumsE_SI_PARTITION_TYPE, SI_PARTITION_TYPE, 292);
+PARAMETERS_OBJECT(EnumsE_RT60_T_MEAS, RT60_LEVEL_MARKER_DESCR, 295);
+PARAMETERS_OBJECT(EnumsE_SI_STANDARD, SI_STANDARD, 302);
+PARAMETERS_OBJECT(EnumsE_WEATHER_SENSOR_CONNECTION_STATUS, WEATHER_SENSOR_CONNECTION_STATUS, 310);
+PARAMETERS_OBJECT(EnumsE_DOTNETSVR_NXR_CALC_STATUS, DOTNETSVR_NXR_CALC_STATUS, 311);
+PARAMETERS_OBJECT(EnumsE_XT_CHART_SCALE, SLM_XT_CHART_ZOOM_X_SCALE, 313);
+PARAMETERS_OBJECT(EnumsE_SI_IMPORT_DATA_EXISTING, SI_IMPORT_OVERWRITE_REQUEST, 327);
+PARAMETERS_OBJECT(EnumsE_SLM_WEATHER_LOG_INTERVAL, SLM_WEATHER_RECORDING_INTERVAL, 328);
+PARAMETERS_OBJECT(EnumsE_STIPA_EDITION, STIPA_EDITION, 336);
+PARAMETERS_OBJECT(EnumsE_AMBIENT_NOISE_SOURCE, STIPA_AMBIENT_NOISE_SOURCE, 346);
+PARAMETERS_OBJECT(EnumsE_STIPA_AN_MEASURE_TIME, STIPA_AN_MEASURE_TIME, 351);
+PARAMETERS_OBJECT(EnumsE_SENSOR_ACCESSORY_CORRECTIONS, SENSOR_ACCESSORY_CORRECTION_LOAD, 360);
+PARAMETERS_OBJECT(EnumsE_SENSOR_SOUND_FIELD_CORRECTIONS, SENSOR_SOUND_FIELD_CORRECTIONS_LOAD, 361);
+PARAMETERS_OBJECT(EnumsE_SI_DEL_MEAS_ACTION, SI_DELETE_MEAS_SERIES, 395);
+PARAMETERS_OBJECT(EnumsE_SLM_MARKER_PRE_REC_TIME_UI, SLM_MARKER_AUDIO_PRE_REC_TIME_UI_ENUM, 403);
+PARAMETERS_OBJECT(EnumsE_MARKER_SHORT_TIME_DURATION, SLM_MARKER_BUTTON_MAX_DURATION_UI_ENUM, 405);
+PARAMETERS_OBJECT(EnumsE_MARKER_SHORT_TIME_DURATION, SLM_MARKER_BUTTON_MIN_DURATION_UI_ENUM, 409);
+PARAMETERS_OBJECT(EnumsE_MARKER_LEVEL_EVALUATION, SLM_MARKER_LVL_TRIG_EVALUATION, 411);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_MARKER_LVL_TRIG_SIGNAL, 412);
+PARAMETERS_OBJECT(EnumsE_SLM_LEVEL_TYPE, SLM_MARKER_LVL_TRIG_SIGNAL_DIFF, 413);
+PARAMETERS_OBJECT(EnumsE_MARKER_SHORT_TIME_DURATION, SLM_MARKER_LVL_TRIG_MAX_RECORDING_UI_ENUM, 419);
+PARAMETERS_OBJECT(EnumsE_MARKER_LONG_TIME_DURATION, SLM_MARKER_PERIODIC_INTERVAL_UI_ENUM, 421);
+PARAMETERS_OBJECT(EnumsE_MARKER_SHORT_TIME_DURATION, SLM_MARKER_PERIODIC_DURATION_UI_ENUM, 423);
+PARAMETERS_OBJECT(EnumsE_MARKER_THRS_LVL_OPERATION, SLM_MARKER_LVL_TRIG_OPERATION, 429);
+PARAMETERS_OBJECT(EnumsE_SLM_MARKER_BUTTON_SOURCE, SLM_MARKER_BUTTON_SOURCE, 448);
+PARAMETERS_OBJECT(EnumsE_SLM_MARKER_BUTTON_MODE, SLM_MARKER_BUTTON_MODE, 449);
+PARAMETERS_OBJECT(EnumsE_RECORDING_AUDIO_ADPCM_0DBFS, SLM_RECORDING_AUDIO_ADPCM_0DBFS, 452);
+PARAMETERS_OBJECT(EnumsE_CIC_RESULT_STATUS, SLM_CIC_VERIFY_STATUS, 485);
+PARAMETERS_OBJECT(EnumsE_CIC_AUTO_EXEC_WARNING, SLM_CIC_AUTO_EXEC_WARNING, 488);
+
+// The payload records' parameters.
+PARAMETERS_OBJECT(StructsS_BATTERY_STATUS, BATT_STATUS, 25);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_AUDIENCE_LAEQ_UI, 32);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_1_VALUE, 34);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_2_VALUE, 39);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_SPECTRUM_CURSOR_BAR_VALUE, 58);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_SPECTRUM_CURSOR_DASH_VALUE, 61);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, CURSOR_FREQUENCY, 62);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_SENSITIVITY, 81);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_3_VALUE, 84);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_4_VALUE, 86);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_PANEL_5_VALUE, 88);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_AUDIENCE_LCX_UI, 109);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_MEASURE_LAEQ_UI, 111);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_K_SET_MEASURE_LCX_UI, 112);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_INITIAL_POPUP, 121);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_LAST_POPUP, 122);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_LIVE_LEVEL, 125);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_FACTORY_SENSITIVITY, 127);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_INITIAL, 132);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_CALIB_DELTA_LAST, 133);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_USER_SENSITIVITY, 204);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_LIVE_CURSOR_VALUE, 240);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_TIME_CURSOR_DASH_VALUE, 241);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, RT60_TIME_CURSOR_BAR_VALUE, 242);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_RECEIVING_ROOM_VOLUME_UI, 283);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_PARTITION_AREA_SIZE_UI, 284);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_SENDING_ROOM_VOLUME_UI, 288);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_CURSOR_DASH_VALUE, 304);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_CURSOR_BAR_VALUE, 305);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SI_ANGLE_OF_INCIDENCE_UI, 319);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_VALUE, 330);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_MEASURED_VALUE, 331);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_LAEQ, 333);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, STIPA_LAS, 334);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SENSOR_UI_SENSITIVITY_LOAD, 358);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL, 425);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_REF_F1_VALUE, 479);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_REF_F2_VALUE, 480);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F1_DELTA, 483);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F2_DELTA, 484);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F1_BACKGROUND_NOISE, 493);
+PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F2_BACKGROUND_NOISE, 494);
+
 #undef PARAMETERS_OBJECT
 
 const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
+    {47, &ParametersKEYBOARD_LAYOUT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersKEYBOARD_LAYOUT)); }},
+    {65, &ParametersSENSOR_DETECTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_DETECTED)); }},
+    {70, &ParametersHEADPHONE_JACK_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersHEADPHONE_JACK_STATUS)); }},
+    {73, &ParametersNM_ICON_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_ICON_STATUS)); }},
+    {136, &ParametersDISPLAY_BRIGHTNESS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDISPLAY_BRIGHTNESS)); }},
+    {138, &ParametersSYSTEM_SHUT_DOWN, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSYSTEM_SHUT_DOWN)); }},
+    {139, &ParametersTIME_ZONE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersTIME_ZONE)); }},
+    {142, &ParametersDISPLAY_OFF_TIME_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDISPLAY_OFF_TIME_VALUE)); }},
+    {157, &ParametersDECIMAL_SEPARATOR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDECIMAL_SEPARATOR)); }},
+    {161, &ParametersAPPERANCE_COLOR_SCHEME, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME)); }},
+    {162, &ParametersAPPERANCE_LANGUAGE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersAPPERANCE_LANGUAGE)); }},
+    {171, &ParametersNM_AVAILABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_AVAILABLE)); }},
+    {179, &ParametersSAVE_DIALOG_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSAVE_DIALOG_RESPONSE)); }},
+    {196, &ParametersNM_INTERNET_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_INTERNET_STATUS)); }},
+    {198, &ParametersCONFIG_LOAD_ERROR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCONFIG_LOAD_ERROR)); }},
+    {214, &ParametersWORKING_MESSAGE_TEXT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersWORKING_MESSAGE_TEXT)); }},
+    {216, &ParametersSTORE_SCREEN_SHOT_SUCCESS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTORE_SCREEN_SHOT_SUCCESS)); }},
+    {222, &ParametersMEAS_SERIES_START_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_SERIES_START_RESPONSE)); }},
+    {223, &ParametersMEAS_SERIES_ADD_SKIP_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_SERIES_ADD_SKIP_RESPONSE)); }},
+    {227, &ParametersNM_QOR_CONNECT_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_QOR_CONNECT_STATUS)); }},
+    {265, &ParametersFW_UPDATE_BUTTON_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_STATUS)); }},
+    {266, &ParametersFW_UPDATE_BUTTON_DISABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_DISABLE)); }},
+    {267, &ParametersFW_UPDATE_BUTTON_PRESSED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_BUTTON_PRESSED)); }},
+    {291, &ParametersFW_UPDATE_STATUS_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_STATUS_UI)); }},
+    {293, &ParametersREMOTE_TX_ENABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersREMOTE_TX_ENABLE)); }},
+    {294, &ParametersSI_PARTITION_START_RESPONSE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_PARTITION_START_RESPONSE)); }},
+    {301, &ParametersONBOARDING_COMPLETED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersONBOARDING_COMPLETED)); }},
+    {312, &ParametersCLOUD_FILE_SYNC_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCLOUD_FILE_SYNC_STATUS)); }},
+    {315, &ParametersFW_UPDATE_LOCK_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFW_UPDATE_LOCK_STATUS)); }},
+    {316, &ParametersWAS_ANY_USER_INTERACTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersWAS_ANY_USER_INTERACTION)); }},
+    {317, &ParametersGPS_STATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersGPS_STATE)); }},
+    {335, &ParametersSTIPA_MEAS_AVRG_ACTIVE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_MEAS_AVRG_ACTIVE)); }},
+    {355, &ParametersSTIPA_RESULT_IS_AVERAGE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_RESULT_IS_AVERAGE)); }},
+    {379, &ParametersNM_LAN_NETWORK_CONFIGURATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_LAN_NETWORK_CONFIGURATION)); }},
+    {380, &ParametersNM_WLAN_NETWORK_CONFIGURATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WLAN_NETWORK_CONFIGURATION)); }},
+    {393, &ParametersNM_LAN_CONFIG_APPLY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_LAN_CONFIG_APPLY)); }},
+    {394, &ParametersNM_WLAN_CONFIG_APPLY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WLAN_CONFIG_APPLY)); }},
+    {487, &ParametersSENSOR_CIC_SUPPORTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CIC_SUPPORTED)); }},
     {0, &ParametersUNITS_NONE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersUNITS_NONE)); }},
     {2, &ParametersMEAS_FUNCTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEAS_FUNCTION)); }},
     {4, &ParametersUNITS_LEVEL_SLM_SPECTRUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersUNITS_LEVEL_SLM_SPECTRUM)); }},
@@ -557,4 +769,136 @@ const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
     {490, &ParametersACCESSORY_IO_ADAPTER_OUTPUT_2, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_IO_ADAPTER_OUTPUT_2)); }},
     {491, &ParametersACCESSORY_IO_ADAPTER_OUTPUT_3, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_IO_ADAPTER_OUTPUT_3)); }},
     {492, &ParametersACCESSORY_IO_ADAPTER_OUTPUT_4, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_IO_ADAPTER_OUTPUT_4)); }},
+    // The measurement enumerations' parameters.
+    {1, &ParametersSLM_SPECTRUM_OCTRES, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES)); }},
+    {20, &ParametersSLM_GLIDLEQ_1, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_GLIDLEQ_1)); }},
+    {21, &ParametersSLM_GLIDLEQ_2, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_GLIDLEQ_2)); }},
+    {22, &ParametersSLM_GLIDLEQ_3, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_GLIDLEQ_3)); }},
+    {23, &ParametersSLM_GLIDLEQ_4, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_GLIDLEQ_4)); }},
+    {27, &ParametersSLM_WB_LIMIT_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_WB_LIMIT_SIGNAL)); }},
+    {30, &ParametersSLM_K_SET_MEAS_TIME, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEAS_TIME)); }},
+    {33, &ParametersSLM_PANEL_1_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_1_SIGNAL)); }},
+    {38, &ParametersSLM_PANEL_2_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_2_SIGNAL)); }},
+    {40, &ParametersSLM_K_SET_AUDIENCE_RUN_BUTTON, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_RUN_BUTTON)); }},
+    {41, &ParametersSLM_PANEL_LAYOUT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_LAYOUT)); }},
+    {42, &ParametersSLM_K_SET_K2_SELECT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_K2_SELECT)); }},
+    {43, &ParametersSLM_XT_CHART_GRAPH_1_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_GRAPH_1_SIGNAL)); }},
+    {44, &ParametersSLM_XT_CHART_GRAPH_2_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_GRAPH_2_SIGNAL)); }},
+    {46, &ParametersSLM_XT_CHART_RESOLUTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_RESOLUTION)); }},
+    {49, &ParametersSLM_SPLIT_INTERVAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPLIT_INTERVAL)); }},
+    {50, &ParametersSLM_SPECTRUM_SIGNAL_UI_DASH, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_SIGNAL_UI_DASH)); }},
+    {51, &ParametersSLM_WB_LIMIT_LVL_SCALE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_WB_LIMIT_LVL_SCALE)); }},
+    {52, &ParametersRUN_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRUN_STATUS)); }},
+    {53, &ParametersUI_RUNSTAT_EVENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersUI_RUNSTAT_EVENT)); }},
+    {54, &ParametersSLM_SPECTRUM_FWTW, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_FWTW)); }},
+    {55, &ParametersSLM_SPECTRUM_FWTW_VISUALIZE_DASH, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_FWTW_VISUALIZE_DASH)); }},
+    {56, &ParametersSLM_SPECTRUM_FWTW_VISUALIZE_BAR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_FWTW_VISUALIZE_BAR)); }},
+    {57, &ParametersSLM_SPECTRUM_SIGNAL_UI_BAR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_SIGNAL_UI_BAR)); }},
+    {60, &ParametersSLM_SPECTRUM_CURSOR_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_CURSOR_MODE)); }},
+    {67, &ParametersSLM_TIMER_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_TIMER_MODE)); }},
+    {83, &ParametersSLM_PANEL_3_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_3_SIGNAL)); }},
+    {85, &ParametersSLM_PANEL_4_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_4_SIGNAL)); }},
+    {87, &ParametersSLM_PANEL_5_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_5_SIGNAL)); }},
+    {99, &ParametersSENSOR_ACCESSORY_CORRECTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_ACCESSORY_CORRECTION)); }},
+    {100, &ParametersSENSOR_SOUND_FIELD_CORRECTIONS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_SOUND_FIELD_CORRECTIONS)); }},
+    {101, &ParametersSLM_WB_PERCENTILE_SOURCE_SELECTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_WB_PERCENTILE_SOURCE_SELECTION)); }},
+    {106, &ParametersSLM_K_SET_MEASURE_RUN_BUTTON, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_RUN_BUTTON)); }},
+    {117, &ParametersSLM_K_SET_VALUE_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_VALUE_STATUS)); }},
+    {126, &ParametersSENSOR_MODEL_SELECT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_MODEL_SELECT)); }},
+    {129, &ParametersSLM_RECORDING_ALL_SIGNALS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_ALL_SIGNALS)); }},
+    {134, &ParametersSENSOR_UI_SENSITIVITY_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY_STATUS)); }},
+    {150, &ParametersSLM_TIMER_SET_SINGLE_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_TIMER_SET_SINGLE_UI)); }},
+    {151, &ParametersSLM_TIMER_SET_REPEAT_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_TIMER_SET_REPEAT_UI)); }},
+    {152, &ParametersSLM_RECORDING_INTERVAL_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_INTERVAL_UI)); }},
+    {153, &ParametersSLM_RECORDING_SPECTRA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_SPECTRA)); }},
+    {160, &ParametersMEASUREMENT_OVERLOAD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersMEASUREMENT_OVERLOAD)); }},
+    {166, &ParametersSAVE_BUTTON_STATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSAVE_BUTTON_STATE)); }},
+    {167, &ParametersAUTO_SAVE_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersAUTO_SAVE_MODE)); }},
+    {183, &ParametersSLM_RECORDING_AUDIO_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_AUDIO_MODE)); }},
+    {184, &ParametersSLM_RECORDING_AUDIO_FORMAT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_AUDIO_FORMAT)); }},
+    {186, &ParametersSLM_RECORDING_AUDIO_SAMPLE_RATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_AUDIO_SAMPLE_RATE)); }},
+    {187, &ParametersSPECTRUM_CURSOR_WB_LABEL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSPECTRUM_CURSOR_WB_LABEL)); }},
+    {192, &ParametersINPUT_CONTROL_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersINPUT_CONTROL_STATUS)); }},
+    {207, &ParametersSLM_SET_SPLIT_TIME_SINCE_MIDNIGHT_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SET_SPLIT_TIME_SINCE_MIDNIGHT_UI)); }},
+    {215, &ParametersSAVE_BUTTON_SUBTITLE_STATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSAVE_BUTTON_SUBTITLE_STATE)); }},
+    {236, &ParametersRT60_T_MEAS_DASH, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_T_MEAS_DASH)); }},
+    {237, &ParametersRT60_T_MEAS_BAR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_T_MEAS_BAR)); }},
+    {239, &ParametersRT60_OCTAVE_RESOLUTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_OCTAVE_RESOLUTION)); }},
+    {268, &ParametersSI_TOP_MENU_SELECT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_TOP_MENU_SELECT)); }},
+    {279, &ParametersSI_NUM_OF_SPEAKER_POSITIONS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_NUM_OF_SPEAKER_POSITIONS)); }},
+    {280, &ParametersSI_MEAS_DURATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_MEAS_DURATION)); }},
+    {287, &ParametersSI_RT_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_RT_MODE)); }},
+    {289, &ParametersSI_IMPACT_SOURCE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPACT_SOURCE)); }},
+    {290, &ParametersSI_FACADE_METHOD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_FACADE_METHOD)); }},
+    {292, &ParametersSI_PARTITION_TYPE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_PARTITION_TYPE)); }},
+    {295, &ParametersRT60_LEVEL_MARKER_DESCR, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LEVEL_MARKER_DESCR)); }},
+    {302, &ParametersSI_STANDARD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_STANDARD)); }},
+    {310, &ParametersWEATHER_SENSOR_CONNECTION_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersWEATHER_SENSOR_CONNECTION_STATUS)); }},
+    {311, &ParametersDOTNETSVR_NXR_CALC_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersDOTNETSVR_NXR_CALC_STATUS)); }},
+    {313, &ParametersSLM_XT_CHART_ZOOM_X_SCALE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_ZOOM_X_SCALE)); }},
+    {327, &ParametersSI_IMPORT_OVERWRITE_REQUEST, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPORT_OVERWRITE_REQUEST)); }},
+    {328, &ParametersSLM_WEATHER_RECORDING_INTERVAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_WEATHER_RECORDING_INTERVAL)); }},
+    {336, &ParametersSTIPA_EDITION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_EDITION)); }},
+    {346, &ParametersSTIPA_AMBIENT_NOISE_SOURCE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_AMBIENT_NOISE_SOURCE)); }},
+    {351, &ParametersSTIPA_AN_MEASURE_TIME, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_AN_MEASURE_TIME)); }},
+    {360, &ParametersSENSOR_ACCESSORY_CORRECTION_LOAD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_ACCESSORY_CORRECTION_LOAD)); }},
+    {361, &ParametersSENSOR_SOUND_FIELD_CORRECTIONS_LOAD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_SOUND_FIELD_CORRECTIONS_LOAD)); }},
+    {395, &ParametersSI_DELETE_MEAS_SERIES, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_DELETE_MEAS_SERIES)); }},
+    {403, &ParametersSLM_MARKER_AUDIO_PRE_REC_TIME_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_AUDIO_PRE_REC_TIME_UI_ENUM)); }},
+    {405, &ParametersSLM_MARKER_BUTTON_MAX_DURATION_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_BUTTON_MAX_DURATION_UI_ENUM)); }},
+    {409, &ParametersSLM_MARKER_BUTTON_MIN_DURATION_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_BUTTON_MIN_DURATION_UI_ENUM)); }},
+    {411, &ParametersSLM_MARKER_LVL_TRIG_EVALUATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_TRIG_EVALUATION)); }},
+    {412, &ParametersSLM_MARKER_LVL_TRIG_SIGNAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_TRIG_SIGNAL)); }},
+    {413, &ParametersSLM_MARKER_LVL_TRIG_SIGNAL_DIFF, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_TRIG_SIGNAL_DIFF)); }},
+    {419, &ParametersSLM_MARKER_LVL_TRIG_MAX_RECORDING_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_TRIG_MAX_RECORDING_UI_ENUM)); }},
+    {421, &ParametersSLM_MARKER_PERIODIC_INTERVAL_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_PERIODIC_INTERVAL_UI_ENUM)); }},
+    {423, &ParametersSLM_MARKER_PERIODIC_DURATION_UI_ENUM, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_PERIODIC_DURATION_UI_ENUM)); }},
+    {429, &ParametersSLM_MARKER_LVL_TRIG_OPERATION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_TRIG_OPERATION)); }},
+    {448, &ParametersSLM_MARKER_BUTTON_SOURCE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_BUTTON_SOURCE)); }},
+    {449, &ParametersSLM_MARKER_BUTTON_MODE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_BUTTON_MODE)); }},
+    {452, &ParametersSLM_RECORDING_AUDIO_ADPCM_0DBFS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_AUDIO_ADPCM_0DBFS)); }},
+    {485, &ParametersSLM_CIC_VERIFY_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_STATUS)); }},
+    {488, &ParametersSLM_CIC_AUTO_EXEC_WARNING, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_AUTO_EXEC_WARNING)); }},
+    {25, &ParametersBATT_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersBATT_STATUS)); }},
+    {32, &ParametersSLM_K_SET_AUDIENCE_LAEQ_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_LAEQ_UI)); }},
+    {34, &ParametersSLM_PANEL_1_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_1_VALUE)); }},
+    {39, &ParametersSLM_PANEL_2_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_2_VALUE)); }},
+    {58, &ParametersSLM_SPECTRUM_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_CURSOR_BAR_VALUE)); }},
+    {61, &ParametersSLM_SPECTRUM_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_CURSOR_DASH_VALUE)); }},
+    {62, &ParametersCURSOR_FREQUENCY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCURSOR_FREQUENCY)); }},
+    {81, &ParametersSENSOR_UI_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY)); }},
+    {84, &ParametersSLM_PANEL_3_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_3_VALUE)); }},
+    {86, &ParametersSLM_PANEL_4_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_4_VALUE)); }},
+    {88, &ParametersSLM_PANEL_5_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_PANEL_5_VALUE)); }},
+    {109, &ParametersSLM_K_SET_AUDIENCE_LCX_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_LCX_UI)); }},
+    {111, &ParametersSLM_K_SET_MEASURE_LAEQ_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_LAEQ_UI)); }},
+    {112, &ParametersSLM_K_SET_MEASURE_LCX_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_LCX_UI)); }},
+    {121, &ParametersSENSOR_CALIB_DELTA_INITIAL_POPUP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_INITIAL_POPUP)); }},
+    {122, &ParametersSENSOR_CALIB_DELTA_LAST_POPUP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_LAST_POPUP)); }},
+    {125, &ParametersSENSOR_CALIB_LIVE_LEVEL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_LIVE_LEVEL)); }},
+    {127, &ParametersSENSOR_UI_FACTORY_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_FACTORY_SENSITIVITY)); }},
+    {132, &ParametersSENSOR_CALIB_DELTA_INITIAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_INITIAL)); }},
+    {133, &ParametersSENSOR_CALIB_DELTA_LAST, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_LAST)); }},
+    {204, &ParametersSENSOR_UI_USER_SENSITIVITY, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_USER_SENSITIVITY)); }},
+    {240, &ParametersRT60_LIVE_CURSOR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LIVE_CURSOR_VALUE)); }},
+    {241, &ParametersRT60_TIME_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_TIME_CURSOR_DASH_VALUE)); }},
+    {242, &ParametersRT60_TIME_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_TIME_CURSOR_BAR_VALUE)); }},
+    {283, &ParametersSI_RECEIVING_ROOM_VOLUME_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_RECEIVING_ROOM_VOLUME_UI)); }},
+    {284, &ParametersSI_PARTITION_AREA_SIZE_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_PARTITION_AREA_SIZE_UI)); }},
+    {288, &ParametersSI_SENDING_ROOM_VOLUME_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_SENDING_ROOM_VOLUME_UI)); }},
+    {304, &ParametersSI_CURSOR_DASH_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_CURSOR_DASH_VALUE)); }},
+    {305, &ParametersSI_CURSOR_BAR_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_CURSOR_BAR_VALUE)); }},
+    {319, &ParametersSI_ANGLE_OF_INCIDENCE_UI, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_ANGLE_OF_INCIDENCE_UI)); }},
+    {330, &ParametersSTIPA_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_VALUE)); }},
+    {331, &ParametersSTIPA_MEASURED_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_MEASURED_VALUE)); }},
+    {333, &ParametersSTIPA_LAEQ, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_LAEQ)); }},
+    {334, &ParametersSTIPA_LAS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_LAS)); }},
+    {358, &ParametersSENSOR_UI_SENSITIVITY_LOAD, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY_LOAD)); }},
+    {425, &ParametersSLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_LVL_SIGNAL_DIFF_UI_VAL)); }},
+    {479, &ParametersSLM_CIC_REF_F1_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_REF_F1_VALUE)); }},
+    {480, &ParametersSLM_CIC_REF_F2_VALUE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_REF_F2_VALUE)); }},
+    {483, &ParametersSLM_CIC_VERIFY_F1_DELTA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_F1_DELTA)); }},
+    {484, &ParametersSLM_CIC_VERIFY_F2_DELTA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_F2_DELTA)); }},
+    {493, &ParametersSLM_CIC_F1_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F1_BACKGROUND_NOISE)); }},
+    {494, &ParametersSLM_CIC_F2_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F2_BACKGROUND_NOISE)); }},
 };

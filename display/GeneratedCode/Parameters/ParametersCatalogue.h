@@ -27,7 +27,7 @@ struct SParametersAccess
     const KitAutoObjectBase* pEntry;
     ParameterParameter* (*pfnGet)();
 };
-inline constexpr int32_t kParametersAccessCount = 275;
+inline constexpr int32_t kParametersAccessCount = 444;
 extern const SParametersAccess kaParametersAccess[kParametersAccessCount];
 
 // Null when no row has the name (pid).

@@ -102,3 +102,9 @@ extern const KitStringConstant StringsTXT_SCREEN_SETTINGS_ACCESSORY_LIST;
 extern const KitStringConstant StringsTXT_SCREEN_SETTINGS_ACCESSORY_DETAIL;
 extern const KitStringConstant StringsTXT_SCREEN_SLM_CIC_SETTINGS;
 extern const KitStringConstant StringsTXT_NC_SCREEN_LIVE_CHART_TITLE;
+
+#include "Strings/StringsMeasurementEnums.h"
+#include "Strings/StringsSystem.h"
+#include "Strings/StringsPopups.h"
+#include "Strings/StringsTimeZones.h"
+#include "Strings/StringsMenus.h"

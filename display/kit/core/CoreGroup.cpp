@@ -544,6 +544,12 @@ bool CoreGroup::CursorHitTest(KitRect area, int32_t iFinger, int32_t iStrikeCoun
     if (KitIsRectEmpty(KitIntersectRect(area, Bounds)))
         return false;
     const KitRect local = KitMoveRect(area, KitPoint{-Bounds.Point1.X, -Bounds.Point1.Y});
+    return CursorHitTestChildren(local, iFinger, iStrikeCount, pDedicated, u32RetargetReason, KitViewStateVisible | KitViewStateEnabled, hit);
+}
+
+bool CoreGroup::CursorHitTestChildren(KitRect localArea, int32_t iFinger, int32_t iStrikeCount, CoreView* pDedicated,
+                                      uint32_t u32RetargetReason, uint32_t u32ChildStates, CoreCursorHit& hit)
+{
     // While dialogs are up, only the topmost one takes touches.
     CoreView* pOnly = FindCurrentDialog();
     bool bFound = false;
@@ -551,10 +557,10 @@ bool CoreGroup::CursorHitTest(KitRect area, int32_t iFinger, int32_t iStrikeCoun
     {
         if (pOnly && p != pOnly)
             continue;
-        if (!p->HasState(KitViewStateVisible | KitViewStateEnabled))
+        if (!p->HasState(u32ChildStates))
             continue;
         CoreCursorHit candidate;
-        if (!p->CursorHitTest(local, iFinger, iStrikeCount, pDedicated, u32RetargetReason, candidate))
+        if (!p->CursorHitTest(localArea, iFinger, iStrikeCount, pDedicated, u32RetargetReason, candidate))
             continue;
         if (!bFound || candidate.Deviation < hit.Deviation)
         {

@@ -99,6 +99,13 @@ public:
 
 protected:
     void DrawChildren(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend);
+    // The search of CursorHitTest below the group, for groups that choose
+    // which children take part: the area in this group's coordinates; while
+    // dialogs are up only the topmost one, else every child that has all of
+    // u32ChildStates, from the front to the back; a hit with a smaller
+    // deviation replaces the one found so far, and deviation 0 ends it.
+    bool CursorHitTestChildren(KitRect localArea, int32_t iFinger, int32_t iStrikeCount, CoreView* pDedicated, uint32_t u32RetargetReason,
+                               uint32_t u32ChildStates, CoreCursorHit& hit);
 
 private:
     friend class KitFader;

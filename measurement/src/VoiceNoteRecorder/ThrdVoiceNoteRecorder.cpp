@@ -78,11 +78,16 @@ void CThrdVoiceNoteRecorder::setVoiceMicRate()
             static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(m_Timeouts.mixer).count()), iTrials);
 }
 
-bool CThrdVoiceNoteRecorder::takeMessage()
+bool CThrdVoiceNoteRecorder::takeMessage(bool bWait)
 {
     CStdMsg msg;
-    if (m_MsgQueue.receiveNB(msg) < 0)
+    if ((bWait ? m_MsgQueue.receive(msg) : m_MsgQueue.receiveNB(msg)) < 0)
+    {
+        // A queue that fails while waiting does not become a busy loop.
+        if (bWait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return true;
+    }
     const unsigned id = msg.id();
     msg.freePayload();
     if (id == TERMINATE_THREAD)
@@ -114,15 +119,21 @@ void CThrdVoiceNoteRecorder::_run()
             ZEL_LOG(ERROR, "CThrdVoiceNoteRecorder: the voice microphone did not open (%d)", iOpen);
     }
     m_bRunning = true;
-    while (takeMessage())
+    // The microphone is read all the time, a block every 20 ms, and the loop
+    // rests 5 ms after each. Without a microphone there is nothing to read:
+    // the thread sleeps in its queue until a command comes, instead of
+    // waking at the pace of blocks that never come.
+    const bool bMic = iOpen == 0;
+    while (takeMessage(!bMic))
     {
+        if (!bMic)
+            continue;
         CMeasAttr::SData attr{};
-        const float* pf32 = iOpen == 0 ? m_Mic.GetSamples(&attr) : nullptr;
+        const float* pf32 = m_Mic.GetSamples(&attr);
         if (pf32 != nullptr)
             m_Ctrl.Update(pf32, m_gNVoiceMicSamples);
         else
-            // Without samples the loop still answers its queue, at the
-            // pace of the blocks it would have read.
+            // A failed read: the loop keeps the pace of the blocks.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -54,8 +54,8 @@ private:
     void setVoiceMicRate();
     // Sleeps for the time, or less when the stop comes.
     void sleepUnlessStopped(std::chrono::milliseconds duration) const;
-    // false on the terminate command.
-    bool takeMessage();
+    // false on the terminate command; bWait blocks until a message comes.
+    bool takeMessage(bool bWait);
 
     SLinks m_Links;
     STimeouts m_Timeouts;

@@ -261,4 +261,67 @@ TEST_F(CoreInputTest, OwnersHearOfGrabbedAndReleasedFingers)
     m_pRoot->DriveMultiTouchHitting(false, 3, KitPoint{5, 5});
     EXPECT_EQ(g_Log, (std::vector<std::string>{"grab", " touch", " lift", "ungrab"}));
 }
+// A group that searches its disabled children too, as groups that tell the
+// user why a widget is disabled need.
+class VisibleChildrenGroup : public CoreGroup
+{
+    KIT_CLASS(VisibleChildrenGroup, CoreGroup, "Test::VisibleChildrenGroup")
+public:
+    bool CursorHitTest(KitRect area, int32_t iFinger, int32_t iStrikeCount, CoreView* pDedicated, uint32_t u32RetargetReason,
+                       CoreCursorHit& hit) override
+    {
+        if (!HasState(KitViewStateVisible) || KitIsRectEmpty(KitIntersectRect(area, Bounds)))
+            return false;
+        return CursorHitTestChildren(KitMoveRect(area, KitPoint{-Bounds.Point1.X, -Bounds.Point1.Y}), iFinger, iStrikeCount, pDedicated,
+                                     u32RetargetReason, KitViewStateVisible, hit);
+    }
+};
+
+TEST_F(CoreInputTest, AGroupMaySearchItsDisabledChildrenWithTheKitsSearch)
+{
+    // root > outer (a plain group or one that searches disabled children)
+    // > a disabled group that searches its own children > touch handler.
+    const auto build = [&](CoreGroup* pOuter) {
+        pOuter->OnSetBounds(EwNewRect(0, 0, 480, 800));
+        m_pRoot->Add(pOuter, 0);
+        auto* pDisabled = KitNew<VisibleChildrenGroup>();
+        pDisabled->OnSetBounds(EwNewRect(100, 100, 300, 300));
+        pOuter->Add(pDisabled, 0);
+        pDisabled->OnSetEnabled(false);
+        auto* pHandler = KitNew<CoreSimpleTouchHandler>();
+        pHandler->SetArea(EwNewRect(0, 0, 200, 200));
+        pDisabled->Add(pHandler, 0);
+        return std::pair{pDisabled, pHandler};
+    };
+    auto* pPlain = KitNew<CoreGroup>();
+    build(pPlain);
+    EXPECT_FALSE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{150, 150}));
+    m_pRoot->Remove(pPlain);
+
+    auto* pOuter = KitNew<VisibleChildrenGroup>();
+    auto [pDisabled, pHandler] = build(pOuter);
+    ASSERT_TRUE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{150, 150}));
+    EXPECT_EQ(m_pRoot->GetGrabbedView(0), pHandler);
+    EXPECT_EQ(pHandler->HittingPos, (KitPoint{50, 50}));
+    m_pRoot->DriveMultiTouchHitting(false, 0, KitPoint{150, 150});
+
+    // A hidden child is still passed over.
+    pDisabled->OnSetVisible(false);
+    m_Kit.Advance(1000);
+    EXPECT_FALSE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{150, 150}));
+    pDisabled->OnSetVisible(true);
+
+    // While a dialog is up, only the dialog takes touches.
+    auto* pDialog = KitNew<CoreGroup>();
+    pDialog->OnSetBounds(EwNewRect(0, 400, 480, 800));
+    auto* pDialogHandler = KitNew<CoreSimpleTouchHandler>();
+    pDialogHandler->SetArea(EwNewRect(0, 0, 480, 400));
+    pDialog->Add(pDialogHandler, 0);
+    pOuter->PresentDialog(pDialog, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, KitSlot(), KitSlot(), false);
+    m_Kit.Settle();
+    EXPECT_FALSE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{150, 150}));
+    EXPECT_TRUE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{150, 500}));
+    EXPECT_EQ(m_pRoot->GetGrabbedView(0), pDialogHandler);
+}
+
 }   // namespace

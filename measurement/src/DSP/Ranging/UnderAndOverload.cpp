@@ -1,7 +1,6 @@
 #include "DSP/Ranging/UnderAndOverload.h"
 
 #include "ZelLog.h"
-#include "time/TimeStamp.h"
 
 #include <cmath>
 #include <limits>
@@ -82,21 +81,16 @@ float CUnderAndOverload::GetULLimitSqr(CSlmLevelType::Enum eLevelType) const
     return 0.0f;
 }
 
-CULHold::CULHold(const CUnderAndOverload& limits, NowMsFn nowMs)
-    : m_Limits(limits), m_NowMs(nowMs != nullptr ? nowMs : &CTimeStamp::GetUpTimeInMs)
-{
-}
-
-bool CULHold::IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType)
+bool CULHold::IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType, uint64_t u64NowMs)
 {
     if (m_Limits.IsUnderRange(f32LevelSqr, eLevelType))
     {
         // Re-armed while the level stays low, so the indication outlasts the
         // under-range condition by the hold time whatever its length.
-        m_u64ExpiryMs = m_NowMs() + HOLD_MS;
+        m_u64ExpiryMs = u64NowMs + HOLD_MS;
+        m_bArmed = true;
         return true;
     }
-    // Never armed: the expiry 0 has passed.
-    return m_NowMs() < m_u64ExpiryMs;
+    return m_bArmed && u64NowMs < m_u64ExpiryMs;
 }
 }  // namespace Qor_Engine

@@ -88,21 +88,24 @@ private:
 extern CUnderAndOverload UnderAndOverload;
 
 // One held result's under-range indication: it lasts at least 1000 ms after
-// the level has risen above the limit again.
+// the last block whose level was under range. It is asked once per block, on
+// the signal-processing clock: asked only at the pace of a reader (a panel
+// every 500 ms) the hold would run from that reader's last look and end up to
+// a reader's period early.
 class CULHold
 {
 public:
-    using NowMsFn = uint64_t (*)();
     static constexpr uint64_t HOLD_MS = 1000;
 
-    // nowMs reads the monotonic clock in ms; tests pass their own.
-    explicit CULHold(const CUnderAndOverload& limits = UnderAndOverload, NowMsFn nowMs = nullptr);
+    explicit CULHold(const CUnderAndOverload& limits = UnderAndOverload) : m_Limits(limits) {}
 
-    bool IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType);
+    // The block's level and the block's time (ms of the signal-processing
+    // clock); true while under range or within the hold after it.
+    bool IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType, uint64_t u64NowMs);
 
 private:
     const CUnderAndOverload& m_Limits;
-    NowMsFn m_NowMs;
+    bool m_bArmed = false;
     uint64_t m_u64ExpiryMs = 0;
 };
 }  // namespace Qor_Engine

@@ -245,6 +245,26 @@ private:
     static FnResetIntervals m_pfnResetIntervals;
 };
 
+// A mark of the measurement on its integrated values (Leq, exposure,
+// extremes, peaks, statistics, and their spectra): an overloaded block went
+// into them, or audio was lost. They show it until the next measurement
+// starts, as a class 1 meter must.
+class CMeasStickyMark : public CBandAndReset
+{
+public:
+    void set() { m_bSet = true; }
+    bool isSet() const { return m_bSet; }
+    // Only a measurement start clears it, not a timer cycle or a split.
+    void reset() override
+    {
+        if (m_StartType == RESET_AT_START)
+            m_bSet = false;
+    }
+
+private:
+    bool m_bSet = false;
+};
+
 // ---------------------------------------------------------------------------
 // Back-erase
 

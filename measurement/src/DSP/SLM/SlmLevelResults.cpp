@@ -165,10 +165,10 @@ const float* getEqLogAbs(EMeasType, EMaxHoldType)
 }
 
 template <eWeightingFilterType W>
-const float* getEqDt(EMeasType t, EMaxHoldType)
+const float* getEqDt(EMeasType t, EMaxHoldType s)
 {
     CSL_Wideband* p = obj<W>();
-    return (p && typeOk(t)) ? p->GetLeqdt(t) : &gFloatUndefValue;
+    return (p && typeOk(t)) ? p->GetLeqdt(t, s) : &gFloatUndefValue;
 }
 
 template <eWeightingFilterType W>

@@ -74,26 +74,6 @@ private:
     uint64_t m_u64DeadlineMs = 0;
 };
 
-// A mark of the measurement on its integrated values (Leq, exposure,
-// extremes, peaks, statistics): an overloaded block went into them, or audio
-// was lost. They show it until the next measurement starts, as a class 1
-// meter must.
-class CMeasStickyMark : public CBandAndReset
-{
-public:
-    void set() { m_bSet = true; }
-    bool isSet() const { return m_bSet; }
-    // Only a measurement start clears it, not a timer cycle or a split.
-    void reset() override
-    {
-        if (m_StartType == RESET_AT_START)
-            m_bSet = false;
-    }
-
-private:
-    bool m_bSet = false;
-};
-
 // The neighbours of the wideband levels; any may be null (then nothing is
 // converted, sent, shown from a series or triggered).
 struct SWidebandLinks
@@ -173,8 +153,12 @@ public:
 
 private:
     // The panel's level by the series view: the current value, a stored
-    // position or the series average.
-    float panelSourceValue(CSlmLevelType::Enum eType) const;
+    // position or the series average. A live level is read at the hold slot
+    // eSlot: the panel message's slot 1, or slot 2 for the per-block look of
+    // the under-range hold, which no other reader takes.
+    float panelSourceValue(CSlmLevelType::Enum eType, EMaxHoldType eSlot = MAXHOLD_1) const;
+    // Each visible panel's under-range hold sees the block's level.
+    void updateUnderloads();
     // Value in the panel's unit with range, limit and result attributes.
     CMeasVal::SData panelValue(CWidebandPanel& panel, uint8_t u8UnitScale);
     void convert(CParams::Enum eUnitSet, float* pf32Value) const;

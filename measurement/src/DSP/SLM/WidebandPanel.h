@@ -31,7 +31,13 @@ public:
     CSlmLevelType::Enum getLevelType() const { return m_eLevelType; }
     // The unit set whose current unit the value is shown in.
     CParams::Enum getUnitSet() const { return m_eUnitSet; }
-    bool isUnderload(float f32LevelSqr) { return m_ULHold->IsUnderload(f32LevelSqr, m_eLevelType); }
+    // Once per block with the panel's level of that block and the block's
+    // time; the panel value then shows what the last block left.
+    void updateUnderload(float f32LevelSqr, uint64_t u64NowMs)
+    {
+        m_bUnderload = m_ULHold->IsUnderload(f32LevelSqr, m_eLevelType, u64NowMs);
+    }
+    bool isUnderload() const { return m_bUnderload; }
 
     uint32_t m_u32Visible = 1;
     uint32_t m_u32LimitsOn = 0;
@@ -46,5 +52,6 @@ private:
     // Rebuilt in place for a new level type (it holds a reference to the
     // limits, so it cannot be assigned).
     std::optional<CULHold> m_ULHold;
+    bool m_bUnderload = false;
 };
 }  // namespace Qor_Engine

@@ -14,11 +14,19 @@ namespace FractOct
 {
 namespace
 {
+// The highest band of each octave group runs one stage up, at twice the
+// rate: at the rate below, its upper edge would sit at 0.185 to 0.188 of the
+// decimator's input rate, where the decimation low pass already falls, and
+// that edge would read 3.3 to 4.0 dB down instead of 3.01. One stage up it
+// lies below 0.15 of the rate, where the low pass is flat. The octave bands
+// lie far enough below the edge as they are. The full rate takes no more
+// lane sets of the bank this way (the decimator and up to five bands fill
+// two), and the group at 375 Hz one band fewer.
 constexpr SResolution kaResolutions[CTwelfthSpectrumOctRes::ENUM_N] = {
     {12, 1, 1, 1.995f, 800.0f, 100},
-    {36, 3, 1, 1.259f, 2000.0f, 100},
-    {66, 6, 2, 1.122f, 4000.0f, 200},
-    {132, 12, 4, 1.059f, 8000.0f, 1500},
+    {36, 3, 2, 1.259f, 2000.0f, 100},
+    {66, 6, 3, 1.122f, 4000.0f, 200},
+    {132, 12, 5, 1.059f, 8000.0f, 1500},
 };
 
 // x of the lowest band in the base-ten rule; the bands count up from there.

@@ -150,7 +150,7 @@ public:
 
 private:
     // The twelfth octave needs the most: 2 sets at the full rate, 4 for each
-    // of the 7 octave groups below and 11 for the 44 bands at 375 Hz.
+    // of the 7 octave groups below and 11 for the 43 bands at 375 Hz.
     static constexpr unsigned MAX_LANE_SETS = 48;
     static constexpr int NO_BAND = -1;
     static constexpr unsigned N_GROUPS = FractOct::N_DECIMATION_STAGES + 1;

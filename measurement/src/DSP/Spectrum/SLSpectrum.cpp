@@ -36,6 +36,15 @@ uint32_t blocksAtLeastOne(float f32Ms)
     return std::max<uint32_t>(1, blocksOfMs(f32Ms));
 }
 
+// The spectra that gather the whole measurement: one overloaded block stays
+// in them. The live, instantaneous, held and captured spectra and the empty
+// one show the current block's range.
+bool isIntegrated(S::Enum eSignal)
+{
+    return eSignal == S::EQ || eSignal == S::MIN || eSignal == S::MAX || eSignal == S::EXPOSURE ||
+           (eSignal >= S::PERCENTILE_1 && eSignal <= S::PERCENTILE_7);
+}
+
 CSL_Wideband* widebandObject(eWeightingFilterType eWeighting)
 {
     // The bars show A (weightings A and C) or Z.
@@ -114,6 +123,8 @@ void CSL_Spectrum::run(const float* pf32Weighted, CMeasAttr::SData attr)
     const float* pf32Block = CCom_Spectrum::GetBlockBands();
     const CWidebandContext& ctx = CSL_Wideband::Context();
     const uint32_t u32State = ctx.GetRunState();
+    if (attr.RangeViolation == RANGE_OVERLOAD && u32State == WB_STATE_RUNNING)
+        m_MeasOverload.set();
 
     if (u32State != WB_STATE_PAUSED && u32State != WB_STATE_FREEZE)
     {
@@ -663,7 +674,10 @@ void CSL_Spectrum::sendSpectrumRecord(CMeasAttr::SData attr)
     }
     unsigned u32StatusBands = 0;
     m_TopLine.GetStatus(pRec->TopStatus.Band, &u32StatusBands);
-    pRec->RangeViolation = attr.RangeViolation;
+    // Like the wideband panels: the integrated spectra keep an overload until
+    // the next measurement starts, the live ones show the block's own.
+    const bool bLatched = m_MeasOverload.isSet() && (isIntegrated(eBar) || isIntegrated(eDash));
+    pRec->RangeViolation = bLatched ? RANGE_OVERLOAD : attr.RangeViolation;
     CStdMsg msg(CParams::SLM_SPECTRUM_RESULT, m_Bank.GetSender(), h);
     msg.setClient(0);
     m_Bank.Outputs().sendToAllClients(msg);

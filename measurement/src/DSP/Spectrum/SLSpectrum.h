@@ -202,6 +202,8 @@ private:
     std::array<std::array<float, CSpectrumData::BANDS_N>, N_SIGNALS> m_aSnapshot2{};
     unsigned m_u32SnapshotBands = 0;
     bool m_bSnapshotOverload = false;
+    // An overloaded block went into the spectra of the running measurement.
+    CMeasStickyMark m_MeasOverload;
     CSL_MSSpectrum m_MSStore;
     bool m_bB2UpdateRequest = false;
     const CWidebandSeriesView* m_pSeriesView = nullptr;

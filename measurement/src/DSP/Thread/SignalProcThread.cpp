@@ -3,6 +3,7 @@
 #include "DSP/Audio/AlsaControl.h"
 #include "DSP/Audio/AudioLinks.h"
 #include "DSP/Audio/DDAudioIn.h"
+#include "DSP/Filters/FloatMode.h"
 #include "DSP/M8/M8FunctionControl.h"
 #include "DSP/Ranging/AudioInRanging.h"
 #include "DSP/SLM/SL.h"
@@ -154,6 +155,8 @@ void CThrdSignalProc::initDispatchTable()
 void CThrdSignalProc::_run()
 {
     CZelLog::safe_printf("----------------- Thread SignalProcessing is running ---------------\n");
+    // Digital silence after sound would leave the filters in subnormal numbers.
+    DspFloatMode::FlushSubnormals();
     initDispatchTable();
     // Built here, in this thread, which alone uses it; the back-erase
     // archive is then sized by the level blocks it built.

@@ -138,12 +138,6 @@ TEST(CUnderAndOverload, RecordFlagsTheSixLevelsBelowTheirLimits)
         EXPECT_EQ(rec.RangeViolations[i], kaWant[i]) << "flag " << i;
 }
 
-namespace
-{
-uint64_t g_u64NowMs = 0;
-uint64_t fakeNow() { return g_u64NowMs; }
-}  // namespace
-
 TEST(CULHold, UnderRangeShowsForAtLeastOneSecondAfterTheLevelRises)
 {
     CUnderAndOverload ul;
@@ -164,13 +158,9 @@ TEST(CULHold, UnderRangeShowsForAtLeastOneSecondAfterTheLevelRises)
         {16010, above, true},  {16999, above, true}, {17000, above, false}, {17010, kUndef, false},
         {17020, 0.0f, true},
     };
-    g_u64NowMs = 0;
-    CULHold hold(ul, &fakeNow);
+    CULHold hold(ul);
     for (const SStep& s : kaSteps)
-    {
-        g_u64NowMs = s.ms;
-        EXPECT_EQ(hold.IsUnderload(s.level, CSlmLevelType::LAEQ), s.bWant) << "at " << s.ms << " ms";
-    }
+        EXPECT_EQ(hold.IsUnderload(s.level, CSlmLevelType::LAEQ, s.ms), s.bWant) << "at " << s.ms << " ms";
 }
 
 TEST(CULHold, UndefinedLevelNeverCountsAsUnderRange)
@@ -178,11 +168,11 @@ TEST(CULHold, UndefinedLevelNeverCountsAsUnderRange)
     CUnderAndOverload ul;
     ul.UpdateLimits(model(0, 10.0f), CMicSensitivity(0.05));
     CULHold hold(ul);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(hold.IsUnderload(kUndef, CSlmLevelType::LAEQ));
+    for (uint64_t ms = 0; ms < 30; ms += 10)
+        EXPECT_FALSE(hold.IsUnderload(kUndef, CSlmLevelType::LAEQ, ms));
     EXPECT_FALSE(ul.IsUnderRange(kUndef, CSlmLevelType::LZPEAKMAX));
-    EXPECT_TRUE(hold.IsUnderload(0.0f, CSlmLevelType::LAEQ));
+    EXPECT_TRUE(hold.IsUnderload(0.0f, CSlmLevelType::LAEQ, 30));
     // Level types without a limit are never under range.
     CULHold other(ul);
-    EXPECT_FALSE(other.IsUnderload(0.0f, CSlmLevelType::K1));
+    EXPECT_FALSE(other.IsUnderload(0.0f, CSlmLevelType::K1, 30));
 }

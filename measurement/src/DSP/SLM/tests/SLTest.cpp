@@ -1,6 +1,7 @@
 // The level engine block by block: a fake clock that advances one block
 // period per block, and fakes for the displays, the core and the set-up gate.
 
+#include "DSP/Filters/FloatMode.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SlmLevelResults.h"
 #include "DSP/Time/TimeControl.h"
@@ -10,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -38,6 +42,11 @@ public:
     {
         m_u64Mono += u64Ms;
         m_u64Epoch += u64Ms;
+    }
+    void set(uint64_t u64Mono, uint64_t u64Epoch)
+    {
+        m_u64Mono = u64Mono;
+        m_u64Epoch = u64Epoch;
     }
 
     uint64_t m_u64Mono = 5000000;
@@ -427,3 +436,84 @@ TEST(CSLMParamTest, RunStateEventNamesAndSoundInsulationLimits)
     }
 }
 }  // namespace
+
+namespace
+{
+// Every wideband level of the whole measurement and the live and
+// equivalent spectra, as the engine holds them (mean squares). The
+// percentiles are left out: their statistics are program-wide and go on
+// from one engine to the next.
+std::vector<float> allLevels(CSL& engine)
+{
+    std::vector<float> v;
+    for (unsigned t = 0; t < CSlmLevelType::ENUM_N; ++t)
+        if (t < CSlmLevelType::PERZ1 || t > CSlmLevelType::PERZ7)
+            v.push_back(*GetLevelGetter(static_cast<CSlmLevelType::Enum>(t))(MEAS_TYPE_MEASUREMENT, MAXHOLD_LIVE));
+    for (CSlmSpectrumSignalSelect::Enum e : {CSlmSpectrumSignalSelect::LIVE, CSlmSpectrumSignalSelect::EQ})
+    {
+        const float* p = engine.GetSpectrum().GetBandArray(MEAS_TYPE_MEASUREMENT, e);
+        v.insert(v.end(), p, p + engine.GetFilterBank().GetNumBands());
+    }
+    return v;
+}
+}  // namespace
+
+// The signal-processing thread flushes subnormal numbers to zero, so that
+// silence after sound does not leave the filters computing on them. The
+// levels of a silent input stay what they were: from a silent start to the
+// last bit; after sound the same within 1e-6 relative, or below the
+// smallest normal float (1.2e-38, some 380 dB below 1 V^2) where today's
+// value is a subnormal one; and no level becomes undefined (-0.0) or stops
+// being so.
+TEST_F(CSLEngine, SilentInputReadsTheSameWhenSubnormalsAreFlushed)
+{
+    const std::vector<float> noise = noiseBlock(7);
+    const std::vector<float> silence(CNSamples::MAX_NSAMPLES, 0.0f);
+    const auto measure = [&](bool bFlush, unsigned u32SoundBlocks) {
+        std::vector<float> levels;
+        std::thread([&] {
+            if (bFlush)
+                DspFloatMode::FlushSubnormals();
+            EXPECT_EQ(DspFloatMode::FlushesSubnormals(), bFlush);
+            m_Clock.set(1000000, 1700000000000);
+            DSPSLMRunState.Reset();
+            build();
+            startMeasurement(u32SoundBlocks > 0 ? noise.data() : silence.data());
+            runN(noise.data(), u32SoundBlocks);
+            runN(silence.data(), 2000);
+            levels = allLevels(*m_pEngine);
+        }).join();
+        return levels;
+    };
+    for (unsigned u32SoundBlocks : {0u, 300u})
+    {
+        SCOPED_TRACE(testing::Message() << u32SoundBlocks << " blocks of sound before the silence");
+        const std::vector<float> today = measure(false, u32SoundBlocks);
+        const std::vector<float> flushed = measure(true, u32SoundBlocks);
+        ASSERT_EQ(today.size(), flushed.size());
+        unsigned u32Subnormal = 0;
+        for (std::size_t i = 0; i < today.size(); ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "value " << i << ": " << today[i] << " and " << flushed[i]);
+            const bool bUndef = std::signbit(today[i]) && today[i] == 0.0f;
+            EXPECT_EQ(std::signbit(flushed[i]) && flushed[i] == 0.0f, bUndef);
+            if (u32SoundBlocks == 0 || bUndef)
+            {
+                EXPECT_EQ(std::bit_cast<uint32_t>(flushed[i]), std::bit_cast<uint32_t>(today[i]));
+            }
+            else if (std::fpclassify(today[i]) == FP_SUBNORMAL)
+            {
+                ++u32Subnormal;
+                EXPECT_LT(flushed[i], std::numeric_limits<float>::min());
+            }
+            else
+            {
+                EXPECT_NEAR(flushed[i], today[i], 1e-6 * std::fabs(today[i]) + std::numeric_limits<float>::min());
+            }
+        }
+        if (u32SoundBlocks > 0)
+        {
+            EXPECT_GT(u32Subnormal, 0u) << "the silence went into subnormal numbers";
+        }
+    }
+}

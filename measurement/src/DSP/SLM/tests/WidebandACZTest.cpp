@@ -234,6 +234,71 @@ TEST_F(CWidebandACZTest, PanelAttributesTellRangeLimitAndResult)
     check(nextPanels(wb, f32Low), {{1, 0, 1, 4}, {0, 0, 1, 4}, {0, 0, 0, 4}, {1, 0, 1, 4}, {1, 0, 1, 4}});
 }
 
+// A level that rises out of the under range at any point between two panel
+// messages keeps the indication for at least a second after its last low
+// block, and loses it with the first message after that second.
+TEST_F(CWidebandACZTest, UnderRangeIsHeldOneSecondFromTheLastLowBlock)
+{
+    SSensorRangeModel model;
+    model.af32PreampNoiseV = {1e-3f, 1e-3f, 1e-3f};
+    UnderAndOverload.UpdateLimits(model, CMicSensitivity());
+    const float f32Low = UnderAndOverload.GetULLimitSqr(CSlmLevelType::LAF) / 10.0f;
+    const float f32High = UnderAndOverload.GetULLimitSqr(CSlmLevelType::LAF) * 1000.0f;
+    for (unsigned i = 1; i < CWidebandPanel::PANELS_N; ++i)
+        m_aPanels[i].m_u32Visible = 0;
+    m_aPanels[0].setSignal(CSlmLevelType::LAF);
+
+    for (unsigned u32StepMs : {0u, 10u, 250u, 480u, 490u})
+    {
+        SCOPED_TRACE(testing::Message() << "step " << u32StepMs << " ms after a panel message");
+        CSL_WbACZ wb(DSP, m_Links);
+        m_aPanels[0].setSignal(CSlmLevelType::LZF);  // a fresh hold
+        m_aPanels[0].setSignal(CSlmLevelType::LAF);
+        m_Output.m_aToUi.clear();
+        // Two seconds low (messages at 490, 990, ... ms after the start), then
+        // the step, then three seconds high.
+        const unsigned u32LowBlocks = 200 + u32StepMs / 10;
+        uint64_t u64LastLowMs = 0;
+        std::vector<std::pair<uint64_t, uint8_t>> aRanges;
+        for (unsigned b = 0; b < u32LowBlocks + 300; ++b)
+        {
+            const bool bLow = b < u32LowBlocks;
+            const float* p = constantBlock(bLow ? f32Low : f32High);
+            wb.Run(p, p, p, kPlainBlock);
+            wb.SendWidebandResultsToUI(kPlainBlock);
+            if (bLow)
+                u64LastLowMs = m_Ctx.m_u64NowMs;
+            for (const SSent& sent : m_Output.m_aToUi)
+                aRanges.emplace_back(m_Ctx.m_u64NowMs, sent.attr.RangeViolation);
+            m_Output.m_aToUi.clear();
+            m_Ctx.m_u64NowMs += 10;
+        }
+        ASSERT_FALSE(aRanges.empty());
+        uint64_t u64ReleasedMs = 0;
+        for (const auto& [u64Ms, u8Range] : aRanges)
+        {
+            if (u64Ms <= u64LastLowMs + CULHold::HOLD_MS - 10)
+            {
+                EXPECT_EQ(u8Range, CRangeViolation::SIGNAL_UNDERLOAD) << "at " << u64Ms - u64LastLowMs << " ms";
+            }
+            else if (u8Range != CRangeViolation::SIGNAL_UNDERLOAD && u64ReleasedMs == 0)
+            {
+                u64ReleasedMs = u64Ms;
+            }
+        }
+        ASSERT_NE(u64ReleasedMs, 0u);
+        EXPECT_GE(u64ReleasedMs, u64LastLowMs + CULHold::HOLD_MS);
+        EXPECT_LT(u64ReleasedMs, u64LastLowMs + CULHold::HOLD_MS + 500);
+        for (const auto& [u64Ms, u8Range] : aRanges)
+        {
+            if (u64Ms >= u64ReleasedMs)
+            {
+                EXPECT_EQ(u8Range, CRangeViolation::SIGNAL_IN_RANGE) << "at " << u64Ms - u64LastLowMs << " ms";
+            }
+        }
+    }
+}
+
 TEST_F(CWidebandACZTest, OverloadHoldLastsOneSecondAfterTheLastOverload)
 {
     COVHold hold;

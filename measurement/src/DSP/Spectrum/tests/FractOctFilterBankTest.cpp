@@ -88,8 +88,8 @@ TEST(FractOctDesign, BandsHaveUnityGainAtMidBandAndHalfPowerAtTheirEdges)
     };
     const SCase kaCases[] = {
         {Res::OCT_1_1, 0, 96000, 15849},  {Res::OCT_1_1, 7, 750, 125},     {Res::OCT_1_1, 11, 375, 7.9},
-        {Res::OCT_1_3, 0, 96000, 19953},  {Res::OCT_1_3, 13, 3000, 1000},  {Res::OCT_1_3, 25, 375, 63},
-        {Res::OCT_1_3, 35, 375, 6.3},     {Res::OCT_1_6, 1, 96000, 18836}, {Res::OCT_1_6, 26, 3000, 1059},
+        {Res::OCT_1_3, 0, 96000, 19953},  {Res::OCT_1_3, 13, 6000, 1000},  {Res::OCT_1_3, 25, 375, 63},
+        {Res::OCT_1_3, 35, 375, 6.3},     {Res::OCT_1_6, 1, 96000, 18836}, {Res::OCT_1_6, 26, 6000, 1059},
         {Res::OCT_1_6, 65, 375, 11.9},    {Res::OCT_1_12, 3, 96000, 18302}, {Res::OCT_1_12, 53, 3000, 1029},
         {Res::OCT_1_12, 131, 375, 11.5},
     };
@@ -123,6 +123,96 @@ TEST(FractOctDesign, DecimatorIsFlatInItsPassBandAndDeepInItsStopBand)
     {
         SCOPED_TRACE(testing::Message() << f << " fs");
         EXPECT_LT(latticeGainDb(9, FractOct::DecimatorCoef_K, FractOct::DecimatorCoef_V, f, 1.0, 4000), -129.5);
+    }
+}
+
+namespace
+{
+// Exact steady-state response of the lattice recursion at f: with the input
+// z^n the delay line settles to D z^n, and one step of the recursion, which
+// is linear in (x, d), gives z D = M D + b and y = c D + c0 for z = e^(j2pi f/fs).
+std::complex<double> latticeResponse(unsigned N, const float* k, const float* v, double f, double fs)
+{
+    auto step = [&](double x, const std::vector<double>& d, std::vector<double>& e) {
+        double fw = x, y = 0.0;
+        for (unsigned j = 0; j < N; ++j)
+        {
+            const double fNext = fw - k[j] * d[j];
+            const double g = k[j] * fNext + d[j];
+            y += v[N - j] * g;
+            e[j] = g;
+            fw = fNext;
+        }
+        y += v[0] * fw;
+        e[N] = fw;
+        return y;
+    };
+    using cd = std::complex<double>;
+    const cd z = std::polar(1.0, 2.0 * std::numbers::pi * f / fs);
+    std::vector<std::vector<cd>> a(N, std::vector<cd>(N + 1));  // [zI - M | b]
+    std::vector<double> c(N), e(N + 1), d(N, 0.0);
+    const double c0 = step(1.0, d, e);
+    for (unsigned r = 0; r < N; ++r)
+        a[r][N] = e[r + 1];
+    for (unsigned i = 0; i < N; ++i)
+    {
+        std::fill(d.begin(), d.end(), 0.0);
+        d[i] = 1.0;
+        c[i] = step(0.0, d, e);
+        for (unsigned r = 0; r < N; ++r)
+            a[r][i] = (r == i ? z : 0.0) - e[r + 1];
+    }
+    for (unsigned col = 0; col < N; ++col)
+    {
+        unsigned piv = col;
+        for (unsigned r = col + 1; r < N; ++r)
+            if (std::abs(a[r][col]) > std::abs(a[piv][col]))
+                piv = r;
+        std::swap(a[col], a[piv]);
+        for (unsigned r = 0; r < N; ++r)
+            if (r != col)
+            {
+                const cd q = a[r][col] / a[col][col];
+                for (unsigned i = col; i <= N; ++i)
+                    a[r][i] -= q * a[col][i];
+            }
+    }
+    cd y = c0;
+    for (unsigned i = 0; i < N; ++i)
+        y += c[i] * (a[i][N] / a[i][i]);
+    return y;
+}
+
+// What a sine at f meets on its way to a bank band: the decimation low pass
+// of every stage above the band's rate, then the band filter.
+double cascadeGainDb(Res::Enum eRes, unsigned band, double f)
+{
+    const double fs = FractOct::BandRateHz(eRes, band);
+    double db = 20.0 * std::log10(std::abs(latticeResponse(8, FractOct::CoefK(eRes) + 8 * band,
+                                                           FractOct::CoefV(eRes) + 9 * band, f, fs)));
+    for (double stageIn = FractOct::FULL_RATE_HZ; stageIn > fs; stageIn /= 2.0)
+        db += 20.0 * std::log10(
+            std::abs(latticeResponse(9, FractOct::DecimatorCoef_K, FractOct::DecimatorCoef_V, f, stageIn)));
+    return db;
+}
+}  // namespace
+
+// Every band of every resolution is 3.01 dB down at both of its edges, the
+// decimators in front included: a band too close to the edge of the low pass
+// that made its rate loses its upper edge.
+TEST(FractOctDesign, EveryBandThroughTheCascadeIsHalfPowerAtBothEdges)
+{
+    for (const auto& [eRes, b] : {std::pair{Res::OCT_1_1, 1.0}, std::pair{Res::OCT_1_3, 3.0},
+                                  std::pair{Res::OCT_1_6, 6.0}, std::pair{Res::OCT_1_12, 12.0}})
+    {
+        const double edge = std::pow(G, 1.0 / (2.0 * b));
+        for (unsigned band = 0; band < Res::m_u32NumBandsTable[eRes]; ++band)
+        {
+            const double fm = FractOct::MidBandHz(eRes, band);
+            SCOPED_TRACE(testing::Message() << "resolution " << eRes << " band " << band << " at " << fm << " Hz");
+            EXPECT_NEAR(cascadeGainDb(eRes, band, fm / edge), -3.01, 0.1);
+            EXPECT_NEAR(cascadeGainDb(eRes, band, fm * edge), -3.01, 0.1);
+        }
     }
 }
 

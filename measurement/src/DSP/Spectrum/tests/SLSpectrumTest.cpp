@@ -102,7 +102,7 @@ protected:
         m_Bank.reset();
         CSL_Wideband::SetContext(nullptr);
     }
-    void run(unsigned nBlocks, double f = 1000.0)
+    void run(unsigned nBlocks, double f = 1000.0, CMeasAttr::SData attr = CMeasAttr::SData{0, 0, 1, 4})
     {
         std::vector<float> block(960);
         for (unsigned b = 0; b < nBlocks; ++b)
@@ -110,8 +110,8 @@ protected:
             for (unsigned i = 0; i < 960; ++i)
                 block[i] = static_cast<float>(std::sin(m_Phase + 2.0 * std::numbers::pi * f * i / 96000.0));
             m_Phase = std::fmod(m_Phase + 2.0 * std::numbers::pi * f * 0.01, 2.0 * std::numbers::pi);
-            m_Spectrum->run(block.data(), CMeasAttr::SData{0, 0, 1, 4});
-            m_Spectrum->SendResultsToUI(CMeasAttr::SData{0, 0, 1, 4});
+            m_Spectrum->run(block.data(), attr);
+            m_Spectrum->SendResultsToUI(attr);
             m_Context.m_u64NowMs += 10;
         }
     }
@@ -174,6 +174,56 @@ TEST_F(CSLSpectrumTest, DisplayRecordCarriesTheBandsInDisplayOrderEveryThirtyMil
     SLMParam.m_bSpectrumVisible = false;
     run(10);
     EXPECT_EQ(m_Out.m_u32Records, 20u);
+}
+
+// An overloaded block of a running measurement stays in the integrated
+// spectra: their records keep the overload until the next measurement
+// starts, while the live spectrum shows each block's own range.
+TEST_F(CSLSpectrumTest, IntegratedSpectraKeepAnOverloadUntilTheMeasurementRestarts)
+{
+    using S = CSlmSpectrumSignalSelect;
+    struct SCase
+    {
+        S::Enum eBar, eDash;
+        uint32_t u32RangeAfter;  // once the overload has passed
+    };
+    const SCase kaCases[] = {
+        {S::LIVE, S::OFF, 0}, {S::EQ, S::OFF, 2}, {S::MAX, S::OFF, 2}, {S::EXPOSURE, S::OFF, 2},
+        {S::LIVE, S::EQ, 2},  {S::OFF, S::MAX, 2},
+    };
+    const CMeasAttr::SData kOverload{2, 0, 1, 4};
+    SLMParam.m_bSpectrumVisible = true;
+    run(120);
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(testing::Message() << "bar " << c.eBar << " dash " << c.eDash);
+        SLMParam.m_eSpectrumSignalBar = c.eBar;
+        SLMParam.m_eSpectrumSignalDash = c.eDash;
+        CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);  // a measurement start
+        m_Context.m_u32State = WB_STATE_RUNNING;
+        run(30);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, 0u);
+        run(3, 1000.0, kOverload);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, 2u);
+        run(3);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, c.u32RangeAfter);
+        run(200);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, c.u32RangeAfter);
+        // A stopped meter keeps it; the next start clears it.
+        m_Context.m_u32State = WB_STATE_STOPPED;
+        run(3);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, c.u32RangeAfter);
+        CBandAndReset::ResetObjects(CBandAndReset::RST_ALL);
+        run(3);
+        EXPECT_EQ(m_Out.m_Last.RangeViolation, 0u);
+    }
+    // An overload while no measurement runs goes into no integrated spectrum.
+    SLMParam.m_eSpectrumSignalBar = S::EQ;
+    run(3, 1000.0, kOverload);
+    run(3);
+    EXPECT_EQ(m_Out.m_Last.RangeViolation, 0u);
+    SLMParam.m_eSpectrumSignalBar = S::LIVE;
+    SLMParam.m_eSpectrumSignalDash = S::EQ;
 }
 
 TEST_F(CSLSpectrumTest, SnapshotKeepsTheBandCountItWasTakenWith)

@@ -27,6 +27,12 @@ constexpr int kaShortEdtPreference[3] = {0, 1, 1};
 constexpr float kXiMargin = 50.0f;
 constexpr float kShortDecayS = 0.25f;
 constexpr float kCurvatureLimit = 0.1f;
+// A band takes the method nearest the broadband time only when that method
+// lies within 10 % of it. Read as a ratio of 10 (1000 %) the guard would
+// never refuse, and wherever the reverberation differs between bands, as it
+// does in any room, a band's own first choice would give way to whichever
+// method happens to lie nearest the broadband time.
+constexpr float kBroadbandAgreement = 0.1f;
 
 bool isValid(const CRT60BandUIResult& result)
 {
@@ -210,7 +216,7 @@ int CRT60DecayEvalInfo::SelectResults(const CRT60BandIdentity* pBand, const CRT6
             if (!isUsable(broadband) || V == 0.0f)
                 continue;
             int iBest = -1;
-            float f32BestDeviation = 10.0f;
+            float f32BestDeviation = kBroadbandAgreement;
             for (int m = 0; m < METHODS_N; ++m)
             {
                 if (!isValid(result(r, m)))

@@ -280,6 +280,39 @@ TEST(RT60DecayEvalInfo, TheMethodClosestToTheBroadbandResultWins)
     EXPECT_EQ(broadband.m_ai32SelectedMethod[T20], BACKWARD);
 }
 
+// A band whose own decay differs from the broadband one keeps its first
+// choice: only a method within 10 % of the broadband time replaces it.
+TEST(RT60DecayEvalInfo, OnlyAMethodWithinTenPercentOfTheBroadbandResultReplacesTheFirstChoice)
+{
+    struct SCase
+    {
+        float f32RawOverBroadband;
+        int iMethod;
+        int iReason;
+    };
+    const SCase kaCases[] = {
+        {1.05f, RAW, Info::REASON_BROADBAND_AGREEMENT},
+        {0.95f, RAW, Info::REASON_BROADBAND_AGREEMENT},
+        {1.15f, BACKWARD, Info::REASON_FIRST_VALID},
+        {0.85f, BACKWARD, Info::REASON_FIRST_VALID},
+    };
+    constexpr float V = 1.0f;
+    CRT60UICycleResults cycle;
+    cycle.GetBandResult(CRT60TMeas::T20, 24) = {V, 80.0f, CToplineStatus::MEAS_OK};
+    const zeltest::CRT60TestBand band(10);
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(testing::Message() << "raw at " << c.f32RawOverBroadband << " of the broadband time");
+        Info info;
+        allValid(info, 1.6f * V);  // the band's own decay, well apart from the broadband one
+        info.m_aResults[T20][FILTERED].f32Value = 1.7f * V;
+        info.m_aResults[T20][RAW].f32Value = c.f32RawOverBroadband * V;
+        info.SelectResults(&band, &cycle);
+        EXPECT_EQ(info.m_ai32SelectedMethod[T20], c.iMethod);
+        EXPECT_EQ(info.m_ai32SelectionReason[T20], c.iReason);
+    }
+}
+
 TEST(RT60DecayEvalInfo, DecayPropertiesOutOfRangeThrow)
 {
     Info info;
