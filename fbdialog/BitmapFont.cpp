@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Pixdlg
@@ -79,8 +80,11 @@ int CBitmapFont::ReadFont(const char* pszPath)
 {
     if (pszPath == nullptr || *pszPath == '\0')
         throw std::runtime_error("Undefined font file name");
-    const CFd fd(::open(pszPath, O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
+    // A font is a file of its own folder: not what a link there points to,
+    // and never a pipe, whose open and read would wait for a writer for good.
+    const CFd fd(::open(pszPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st{};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw std::runtime_error("Cannot open font file");
 
     STinyfontHeader header{};

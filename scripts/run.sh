@@ -152,3 +152,6 @@ stop_processes "${pids[@]}"
 # knows it is the last.
 rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREFIX}SEM" \
   "/dev/shm/sem.${ZEL_IPC_PREFIX}SEMFB" "/dev/shm/sem.${ZEL_IPC_PREFIX}ZelEEpromLock"
+# A program goes with its prefix's instance lock; one that had to be killed
+# leaves it.
+rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis}.lock

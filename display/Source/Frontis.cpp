@@ -4,6 +4,7 @@
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
+#include "InstanceLock.h"
 #include "Menus/Menus.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsGlobalStateDescription.h"
@@ -147,6 +148,13 @@ bool EwInit()
 
     SlaveView_Initialize(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight);
     g_mq = DeviceDriver_Initialize(kMeasurementDisplayLink);
+    // Without them the display would show its first screen and never hear
+    // of the measurement program; the line above says which one failed.
+    if (g_mq < 0)
+    {
+        std::fprintf(stderr, "Frontis cannot start without its receive queue and its link to the measurement program\n");
+        return false;
+    }
     // The lock a screenshot reader shares: the device in use, never created.
     g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
 
@@ -311,6 +319,17 @@ void EwPrintSystemInfo()
 
 int FrontisMain()
 {
+    // Its steps go to standard output: a reader of it that went away must
+    // not end the display without its teardown.
+    ::signal(SIGPIPE, SIG_IGN);
+    // A second copy on the same root or IPC prefix would take this one's
+    // queue and socket files; held until the process ends.
+    static Qor_Engine::CInstanceLock s_Instance;
+    if (const std::string strRefusal = s_Instance.claim("Frontis"); !strRefusal.empty())
+    {
+        std::fprintf(stderr, "Frontis %s\n", strRefusal.c_str());
+        return 1;
+    }
     struct sigaction terminate{};
     terminate.sa_handler = &onTerminate;
     ::sigaction(SIGTERM, &terminate, nullptr);

@@ -2,9 +2,9 @@
 // loads it (its own bitmap fonts, found under the root like every other
 // file it reads), and a line drawn with what was read: the header checks,
 // the glyph codes and pixels of a file that may lie about its counts, and
-// the lookup of glyphs by code. The reader takes a path: a name under the
-// run's root that links to a file in memory, rewritten for each input (a run
-// costs no disk).
+// the lookup of glyphs by code. The reader takes the path of a regular file
+// (it follows no link): one file under the run's root, rewritten for each
+// input.
 
 #include "BitmapFont.h"
 #include "Canvas.h"
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -26,18 +26,19 @@ std::string g_strPath;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_iFd = ::memfd_create("TinyfontFuzz", MFD_CLOEXEC);
     g_strPath = Qor_Engine::RuntimeEnv::pathForCreate("/fonts/TinyfontFuzz.tf");
-    const std::string strTarget = "/proc/self/fd/" + std::to_string(g_iFd);
-    (void)::unlink(g_strPath.c_str());
-    if (g_iFd < 0 || ::symlink(strTarget.c_str(), g_strPath.c_str()) != 0)
+    g_iFd = ::open(g_strPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (g_iFd < 0)
         std::abort();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uSize)
 {
-    if (::ftruncate(g_iFd, 0) != 0 || ::pwrite(g_iFd, pData, uSize, 0) != static_cast<ssize_t>(uSize))
+    // Overwritten, then cut to the input's length: emptying the file first
+    // would cost the file system a new allocation for every input.
+    if (::pwrite(g_iFd, pData, uSize, 0) != static_cast<ssize_t>(uSize) ||
+        ::ftruncate(g_iFd, static_cast<off_t>(uSize)) != 0)
         std::abort();
     Pixdlg::CBitmapFont font;
     try

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <cstring>
 #include <stdexcept>
 
@@ -90,6 +95,36 @@ TEST(BitmapFont, ReadsWhatTheFileHoldsAndRefusesWhatItDoesNot)
     EXPECT_EQ(readError(nullptr), "Undefined font file name");
     EXPECT_EQ(readError(""), "Undefined font file name");
     EXPECT_EQ(readError((root.path() / "missing.tf").c_str()), "Cannot open font file");
+}
+
+// A font is a file of the font folder: a link there is not followed, and a
+// pipe, whose open would wait for a writer for good, is not waited for.
+TEST(BitmapFont, ALinkOrAPipeInPlaceOfTheFontIsRefusedAtOnce)
+{
+    zeltest::CTempRoot root;
+    const std::string strGood = (root.path() / "good.tf").string();
+    pixdlgtest::writeFile(strGood, pixdlgtest::tinyfontBytes(threeGlyphs()));
+    const std::string strLink = (root.path() / "link.tf").string();
+    ASSERT_EQ(::symlink(strGood.c_str(), strLink.c_str()), 0);
+    const std::string strPipe = (root.path() / "pipe.tf").string();
+    ASSERT_EQ(::mkfifo(strPipe.c_str(), 0600), 0);
+    for (const std::string& strPath : {strLink, strPipe})
+    {
+        SCOPED_TRACE(strPath);
+        std::promise<std::string> result;
+        std::future<std::string> error = result.get_future();
+        std::thread reader([&] { result.set_value(readError(strPath.c_str())); });
+        if (error.wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << "still waiting after 2 s";
+            // A writer that comes and goes lets the open return.
+            const int iWriter = ::open(strPipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (iWriter >= 0)
+                ::close(iWriter);
+        }
+        reader.join();
+        EXPECT_EQ(error.get(), "Cannot open font file");
+    }
 }
 
 TEST(BitmapFont, GlyphsByCodeAndIndex)

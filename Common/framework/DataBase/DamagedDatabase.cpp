@@ -14,8 +14,38 @@ namespace Qor_Engine
 {
 namespace
 {
+// The columns of the table in the order SQLite keeps them; empty when
+// there is no such table.
+std::vector<std::string> columnsOf(sqlite3* pDb, const std::string& strTable)
+{
+    std::vector<std::string> astrColumns;
+    sqlite3_stmt* pStmt = nullptr;
+    // table_info takes no bound values; the name is quoted as an identifier.
+    std::string strQuoted = "\"";
+    for (const char c : strTable)
+        strQuoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    const std::string strSql = "PRAGMA table_info(" + strQuoted + "\");";
+    if (sqlite3_prepare_v2(pDb, strSql.c_str(), -1, &pStmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(pStmt) == SQLITE_ROW)
+        {
+            const auto* pszName = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, 1));
+            astrColumns.emplace_back(pszName != nullptr ? pszName : "");
+        }
+    sqlite3_finalize(pStmt);
+    return astrColumns;
+}
+
+std::string joined(const std::vector<std::string>& astr)
+{
+    std::string str;
+    for (const std::string& s : astr)
+        str += (str.empty() ? "" : ", ") + s;
+    return str;
+}
+
 // Why SQLite cannot use the file; empty when it can.
-std::string damageOf(const std::string& strFile)
+std::string damageOf(const std::string& strFile, const std::string& strTable,
+                     const std::vector<std::string>& astrColumns)
 {
     sqlite3* pDb = nullptr;
     // Read and write without create: a journal left by a power loss is rolled
@@ -38,6 +68,12 @@ std::string damageOf(const std::string& strFile)
             const auto* pszResult = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, 0));
             if (pszResult == nullptr || std::strcmp(pszResult, "ok") != 0)
                 strDamage = pszResult != nullptr ? pszResult : "no answer to the quick check";
+            sqlite3_finalize(pStmt);
+            pStmt = nullptr;
+            const std::vector<std::string> astrFound = columnsOf(pDb, strTable);
+            if (strDamage.empty() && !astrFound.empty() && astrFound != astrColumns)
+                strDamage = "table " + strTable + " has the columns " + joined(astrFound) + " instead of " +
+                            joined(astrColumns);
         }
         else if (iRc == SQLITE_BUSY || iRc == SQLITE_LOCKED)
         {
@@ -81,11 +117,12 @@ std::string asideName(const std::string& strFile)
 }
 }  // namespace
 
-std::string setDamagedDatabaseAside(const std::string& strFile)
+std::string setDamagedDatabaseAside(const std::string& strFile, const std::string& strTable,
+                                    const std::vector<std::string>& astrColumns)
 {
     if (!isFile(strFile))
         return {};
-    const std::string strDamage = damageOf(strFile);
+    const std::string strDamage = damageOf(strFile, strTable, astrColumns);
     if (strDamage.empty())
         return {};
     const std::string strAside = asideName(strFile);
@@ -103,5 +140,33 @@ std::string setDamagedDatabaseAside(const std::string& strFile)
     ZEL_LOG(CRIT, "Settings database %s is damaged (%s): kept as %s, a new one starts from the defaults",
             strFile.c_str(), strDamage.c_str(), strAside.c_str());
     return strAside;
+}
+std::string settingsDatabaseUnusable(const std::string& strFile, std::chrono::milliseconds busyWait)
+{
+    struct stat st{};
+    if (::stat(strFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a file";
+    sqlite3* pDb = nullptr;
+    int iRc = sqlite3_open_v2(strFile.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string strWhy;
+    if (iRc != SQLITE_OK)
+    {
+        strWhy = "cannot be opened: " + std::string(pDb != nullptr ? sqlite3_errmsg(pDb) : sqlite3_errstr(iRc));
+    }
+    else
+    {
+        // The write lock, as every change of a setting takes it: SQLite
+        // retries while another process holds the file, up to the time.
+        sqlite3_busy_timeout(pDb, static_cast<int>(busyWait.count()));
+        iRc = sqlite3_exec(pDb, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        if (iRc == SQLITE_OK)
+            sqlite3_exec(pDb, "ROLLBACK;", nullptr, nullptr, nullptr);
+        else if (iRc == SQLITE_BUSY || iRc == SQLITE_LOCKED)
+            strWhy = "is locked by another process (waited " + std::to_string(busyWait.count() / 1000) + " s)";
+        else if (iRc == SQLITE_CANTOPEN || iRc == SQLITE_READONLY || iRc == SQLITE_PERM || iRc == SQLITE_IOERR)
+            strWhy = "cannot be written: " + std::string(sqlite3_errmsg(pDb));
+    }
+    sqlite3_close(pDb);
+    return strWhy;
 }
 }  // namespace Qor_Engine

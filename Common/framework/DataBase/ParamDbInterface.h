@@ -13,6 +13,8 @@ class CParamDbInterface : public CDbTableHandler
 public:
     static constexpr const char* DEFAULT_TABLE = "core_settings";
     static constexpr const char* COLUMNS = "memid INTEGER NOT NULL PRIMARY KEY, data BLOB NOT NULL, updated TEXT NULL";
+    // The names of COLUMNS, in their order.
+    static constexpr const char* COLUMN_NAMES[] = {"memid", "data", "updated"};
 
     // Open the file and create the table when it does not exist.
     explicit CParamDbInterface(const char* pszDbFile);

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 namespace Qor_Engine
@@ -29,7 +30,8 @@ CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
         return;
     }
     const std::string strFile = RuntimeEnv::pathForCreate(pszDatabase);
-    setDamagedDatabaseAside(strFile);
+    setDamagedDatabaseAside(strFile, CParamDbInterface::DEFAULT_TABLE,
+                            {std::begin(CParamDbInterface::COLUMN_NAMES), std::end(CParamDbInterface::COLUMN_NAMES)});
     try {
         m_pDbInterface = new CParamDbInterface(strFile.c_str());
     } catch (const std::exception& ex) {

@@ -224,9 +224,22 @@ uint32_t CfgFileTools::doReadConfigFromFile(std::string& strConfiguration, std::
         const std::string strPath = createAndMakeConfigPathName(strFileName);
         if (strPath.empty())
             return CFG_FILE_IO_ERROR;
-        CFd file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC));
+        // The file itself, never what a link points to (a file anywhere
+        // else), and without waiting for a writer: a pipe put in the folder
+        // would hold the caller for good.
+        CFd file(::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (file.get() < 0)
+        {
+            if (errno == ELOOP)
+                ZEL_LOG(ERROR, "Config file %s is a link: not read", strPath.c_str());
             return CFG_FILE_IO_ERROR;
+        }
+        struct stat st;
+        if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        {
+            ZEL_LOG(ERROR, "Config file %s is not a regular file: not read", strPath.c_str());
+            return CFG_FILE_IO_ERROR;
+        }
         const ssize_t got = readUpTo(file.get(), buffer.data(), buffer.size());
         if (got < 0)
             return CFG_FILE_IO_ERROR;

@@ -1,30 +1,30 @@
 #include "process/ProgramInstance.h"
 
+#include "DataBase/DamagedDatabase.h"
+#include "InstanceLock.h"
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "threads/MsgQueue.h"
 #include "threads/StdMsg.h"
 
-#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <mqueue.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace Qor_Engine
 {
 namespace
 {
-// The folder of the lock files: emptied at every boot of the instrument, so
-// a lock file never outlives the system that wrote its pid.
-constexpr const char* kLockFolder = "/run/zel";
+CInstanceLock& instanceLock()
+{
+    static CInstanceLock s_Lock;
+    return s_Lock;
+}
 
 // Standard error as well as the log: a refused start is read in the terminal
 // that started the program, where the journal may not be shown.
@@ -38,33 +38,6 @@ constexpr const char* kLockFolder = "/run/zel";
     // No destructor runs: nothing of the program exists yet that it could
     // tidy, and the other copy's files must stay as they are.
     std::_Exit(iStatus);
-}
-
-// The nearest folder of the path that exists, for telling which one could
-// not be written.
-std::string nearestExistingFolder(std::filesystem::path folder)
-{
-    std::error_code ec;
-    while (!folder.empty() && !std::filesystem::exists(folder, ec) && folder.has_parent_path() &&
-           folder.parent_path() != folder)
-        folder = folder.parent_path();
-    return folder.string();
-}
-
-// The pid that the holder of the lock wrote into it; 0 when unreadable.
-long holderPid(int iFd)
-{
-    char acText[32] = {};
-    const ssize_t n = ::pread(iFd, acText, sizeof(acText) - 1, 0);
-    return n > 0 ? std::strtol(acText, nullptr, 10) : 0;
-}
-
-void writeOwnPid(int iFd)
-{
-    const std::string strPid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(iFd, 0) != 0 || ::pwrite(iFd, strPid.data(), strPid.size(), 0) < 0)
-        ZEL_LOG(WARNING, "Cannot write the pid into %s: %s", CProgramInstance::lockPath().c_str(),
-                std::strerror(errno));
 }
 
 // The queues of the thread table that a run ended by SIGKILL left behind.
@@ -83,47 +56,44 @@ void removeLeftQueues()
     if (uRemoved > 0)
         ZEL_LOG(NOTICE, "Removed %u message queues left by an earlier run of %s", uRemoved, profile.pszProgramName);
 }
-}  // namespace
 
-std::string CProgramInstance::lockPath()
+// Every part of the program reads and writes its settings from its start
+// on, each on its own connection: a database that another process holds or
+// that is no file at all would fail them one by one, the core among them,
+// and leave a process that runs but answers nothing.
+void claimSettingsDatabase()
 {
-    return RuntimeEnv::path(std::string(kLockFolder) + RuntimeEnv::ipcName(programProfile().pszProgramName) +
-                            ".lock");
+    const SProgramProfile& profile = programProfile();
+    if (profile.pszSettingsDatabase == nullptr)
+        return;
+    const std::string strFile = RuntimeEnv::pathForCreate(profile.pszSettingsDatabase);
+    std::string strWhy = settingsDatabaseUnusable(strFile, std::chrono::milliseconds(0));
+    if (strWhy.rfind("is locked", 0) == 0)
+    {
+        ZEL_LOG(WARNING, "Settings database %s is locked by another process: waiting up to %lld s", strFile.c_str(),
+                static_cast<long long>(CProgramInstance::SETTINGS_LOCK_WAIT.count()));
+        strWhy = settingsDatabaseUnusable(strFile, CProgramInstance::SETTINGS_LOCK_WAIT);
+    }
+    if (!strWhy.empty())
+        refuse(CProgramInstance::NOT_STARTED_STATUS,
+               std::string(profile.pszProgramName) + " cannot start: the settings database " + strFile + " " + strWhy);
 }
+}  // namespace
 
 CProgramInstance::CProgramInstance()
 {
+    // Every log line may go to standard error, the refusals below too: a
+    // reader of it that went away (a closed terminal, an ended pipe) must
+    // not end the program without its ordered stop.
+    ::signal(SIGPIPE, SIG_IGN);
     const char* pszProgram = programProfile().pszProgramName;
     if (const std::string strError = RuntimeEnv::settingsError(); !strError.empty())
         refuse(BAD_SETTINGS_STATUS, std::string(pszProgram) + " cannot start: " + strError);
-
-    const std::string strLock = lockPath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(strLock).parent_path(), ec);
-    // Close-on-exec: a helper program it starts must not keep the claim.
-    const int iFd = ::open(strLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (iFd < 0)
-    {
-        const int iErr = errno;
-        const std::string strFolder = nearestExistingFolder(std::filesystem::path(strLock).parent_path());
-        if (iErr == EROFS || iErr == EACCES || ::access(strFolder.c_str(), W_OK) != 0)
-            refuse(NOT_STARTED_STATUS, std::string(pszProgram) + " cannot start: the folder " + strFolder +
-                                           " is not writable (" + std::strerror(iErr) + ")");
-        refuse(NOT_STARTED_STATUS,
-               std::string(pszProgram) + " cannot start: cannot create " + strLock + ": " + std::strerror(iErr));
-    }
-    if (::flock(iFd, LOCK_EX | LOCK_NB) != 0)
-    {
-        const int iErr = errno;
-        if (iErr == EWOULDBLOCK)
-            refuse(NOT_STARTED_STATUS, std::string(pszProgram) + " already running with pid " +
-                                           std::to_string(holderPid(iFd)) + " (lock " + strLock + ")");
-        refuse(NOT_STARTED_STATUS,
-               std::string(pszProgram) + " cannot start: cannot lock " + strLock + ": " + std::strerror(iErr));
-    }
-    // The descriptor stays open, and the lock with it, until the process ends.
-    writeOwnPid(iFd);
+    // Held until the process ends, with the static object.
+    if (const std::string strRefusal = instanceLock().claim(pszProgram); !strRefusal.empty())
+        refuse(NOT_STARTED_STATUS, std::string(pszProgram) + " " + strRefusal);
     removeLeftQueues();
+    claimSettingsDatabase();
 }
 
 uint64_t CProgramInstance::queueBytesNeeded()

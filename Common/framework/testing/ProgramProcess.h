@@ -47,6 +47,15 @@ struct SProgramStart
     // The program's own RLIMIT_MSGQUEUE (bytes), lower than the test's: a
     // user whose queue memory is short, without touching the test's own.
     std::optional<rlim_t> queueMemoryLimit;
+    // The program's RLIMIT_FSIZE (bytes), SIGXFSZ ignored: a write beyond
+    // that many bytes of a file fails with EFBIG, as on a file system that
+    // takes no more.
+    std::optional<rlim_t> fileSizeLimit;
+    // The reader of the program's standard output or error goes away after
+    // that many bytes (the pipe's read end is closed), as a terminal that was
+    // closed or a log reader that ended.
+    std::optional<std::size_t> outReaderGoesAfter;
+    std::optional<std::size_t> errReaderGoesAfter;
 };
 
 class CProgramProcess
@@ -192,6 +201,12 @@ private:
                 ::_exit(126);
             if (start.queueMemoryLimit && ::setrlimit(RLIMIT_MSGQUEUE, &queueLimit) != 0)
                 ::_exit(126);
+            if (start.fileSizeLimit)
+            {
+                const rlimit sizeLimit = {*start.fileSizeLimit, *start.fileSizeLimit};
+                if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &sizeLimit) != 0)
+                    ::_exit(126);
+            }
             ::execve(apArgv[0], apArgv.data(), envp.data());
             ::_exit(127);
         }
@@ -205,6 +220,8 @@ private:
                 ::close(aiErr[0]);
             return;
         }
+        m_OutReaderGoesAfter = start.outReaderGoesAfter;
+        m_ErrReaderGoesAfter = start.errReaderGoesAfter;
         m_Reader = std::thread([this, iOut = aiOut[0], iErr = aiErr[0]] { readUntilClosed(iOut, iErr); });
     }
 
@@ -230,7 +247,15 @@ private:
                     continue;
                 }
                 std::lock_guard lock(m_Lock);
-                (fd.fd == iOut ? m_strOut : m_strErr).append(acBuf, static_cast<std::size_t>(n));
+                std::string& strText = fd.fd == iOut ? m_strOut : m_strErr;
+                strText.append(acBuf, static_cast<std::size_t>(n));
+                const std::optional<std::size_t>& goesAfter = fd.fd == iOut ? m_OutReaderGoesAfter : m_ErrReaderGoesAfter;
+                if (goesAfter && strText.size() >= *goesAfter)
+                {
+                    ::close(fd.fd);
+                    fd.fd = -1;
+                    --iOpen;
+                }
             }
         }
         for (const pollfd& fd : aFds)
@@ -242,6 +267,8 @@ private:
     bool m_bExited = false;
     int m_iStatus = 0;
     std::thread m_Reader;
+    std::optional<std::size_t> m_OutReaderGoesAfter;
+    std::optional<std::size_t> m_ErrReaderGoesAfter;
     mutable std::mutex m_Lock;
     std::string m_strOut;
     std::string m_strErr;

@@ -1,5 +1,6 @@
 #include "TestProcessRoot.h"
 
+#include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "threads/ThreadBaseData.h"
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mqueue.h>
+#include <sys/mman.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -73,6 +75,8 @@ void removeProgramQueues(const char* pszIpcPrefix)
     for (const Qor_Engine::SThreadInfo& thread : Qor_Engine::CThreadBaseData::threadInfoTable())
         if (thread.pszQueueName != nullptr)
             mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
+    // The prefix's instance lock, which such a program leaves as well.
+    shm_unlink((std::string("/") + pszIpcPrefix + Qor_Engine::programProfile().pszProgramName + ".lock").c_str());
 }
 
 void restoreProcessRoot()

@@ -35,6 +35,10 @@ long systemMaxQueueDepth()
 // The least depth a fall-back for want of queue memory goes down to: below
 // it a queue thread would lose messages in ordinary bursts.
 constexpr long kLeastFallbackDepth = 10;
+// The program's own user only: a message that another user takes out of a
+// queue is lost to the program, a block of the audio recording with it, and
+// one that another puts in is obeyed.
+constexpr mode_t kQueueMode = 0600;
 
 std::mutex g_FailedLock;
 std::vector<std::string>& failedQueueList()
@@ -100,6 +104,8 @@ mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreate
         if (mq_getattr(mqd, &existing) == 0 && existing.mq_msgsize == attr.mq_msgsize &&
             existing.mq_maxmsg == attr.mq_maxmsg)
         {
+            // One made by an earlier version may be open to others.
+            ::fchmod(mqd, kQueueMode);
             attr = existing;
             return mqd;
         }
@@ -110,7 +116,7 @@ mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreate
     mq_attr wanted = attr;
     wanted.mq_flags = 0;
     wanted.mq_curmsgs = 0;
-    mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
+    mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kQueueMode, &wanted);
     if (mqd == static_cast<mqd_t>(-1) && errno == EINVAL)
     {
         const long lMax = systemMaxQueueDepth();
@@ -118,7 +124,7 @@ mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreate
         if (attr.mq_maxmsg > lMax)
         {
             wanted.mq_maxmsg = lMax;
-            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
+            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kQueueMode, &wanted);
             if (mqd != static_cast<mqd_t>(-1))
                 ZEL_LOG(WARNING,
                         "Queue %s: depth %ld is above the system's limit, created with depth %ld "
@@ -135,7 +141,7 @@ mqd_t openOrCreateQueue(const std::string& strName, mq_attr& attr, bool& bCreate
         while (mqd == static_cast<mqd_t>(-1) && errno == EMFILE && wanted.mq_maxmsg > lLeast)
         {
             wanted.mq_maxmsg = std::max(wanted.mq_maxmsg / 2, lLeast);
-            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644, &wanted);
+            mqd = mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kQueueMode, &wanted);
         }
         if (mqd != static_cast<mqd_t>(-1))
             ZEL_LOG(WARNING,

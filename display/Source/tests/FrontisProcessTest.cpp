@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <mqueue.h>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,6 +49,20 @@ protected:
     {
         return std::make_unique<zeltest::CProgramProcess>(
             ZEL_FRONTIS_PATH, std::vector<std::string>{"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()});
+    }
+    // On another root or IPC prefix than the test's, or with a queue memory
+    // of its own.
+    std::unique_ptr<zeltest::CProgramProcess> start(const std::filesystem::path& root, const std::string& strPrefix,
+                                                    std::optional<rlim_t> queueMemoryLimit = {},
+                                                    std::optional<std::size_t> outReaderGoesAfter = {})
+    {
+        return std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
+                                   .astrEnv = {"ZEL_ROOT=" + root.string(), "ZEL_IPC_PREFIX=" + strPrefix},
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                                   .bOneStream = true,
+                                   .queueMemoryLimit = queueMemoryLimit,
+                                   .outReaderGoesAfter = outReaderGoesAfter});
     }
 
     // Waits until the program prints its report's closing line.
@@ -206,5 +223,115 @@ TEST_F(FrontisProcessTest, NothingIsCreatedWhereTheDeviceIsMissing)
     EXPECT_EQ(WEXITSTATUS(program->status()), 1);
     EXPECT_NE(program->out().find("EwBspDisplayInit: failed to open framebuffer device.\n"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(framePath()));
+}
+// One display per root and per IPC prefix: a second copy would unlink the
+// first one's receive queue and bind its socket path.
+TEST_F(FrontisProcessTest, ASecondCopyOnTheSameRootOrPrefixDoesNotStart)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto first = start();
+    ASSERT_TRUE(waitForOutput(*first, "Surface rotation")) << first->out();
+    // A root and a prefix of their own beside the test's.
+    const std::filesystem::path otherRoot = m_Root.path() / "other";
+    const std::string strOtherPrefix = m_Root.ipcPrefix() + "other_";
+    std::filesystem::create_directories(otherRoot / "dev");
+    ASSERT_TRUE(Qor_Engine::createFileFrame((otherRoot / "dev/fb0").string(), 480, 800, 32));
+    struct SCase
+    {
+        const char* pszWhat;
+        std::filesystem::path root;
+        std::string strPrefix;
+        std::string strLock;
+    };
+    const SCase aCases[] = {
+        {"same root, other prefix", m_Root.path(), strOtherPrefix, (m_Root.path() / "run/zel/Frontis.lock").string()},
+        {"other root, same prefix", otherRoot, m_Root.ipcPrefix(), "/" + m_Root.ipcPrefix() + "Frontis.lock"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        auto second = start(c.root, c.strPrefix);
+        ASSERT_TRUE(second->waitForExit(20s)) << second->out();
+        ASSERT_TRUE(WIFEXITED(second->status()));
+        EXPECT_EQ(WEXITSTATUS(second->status()), 1);
+        EXPECT_NE(second->out().find("Frontis already running with pid " + std::to_string(first->pid()) + " (lock " +
+                                     c.strLock + ")"),
+                  std::string::npos)
+            << second->out();
+        EXPECT_EQ(second->out().find("Init Message Queue"), std::string::npos) << second->out();
+    }
+    // The first one's queue is still there, and it ends as it should.
+    const mqd_t mqd = ::mq_open(Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(mqd, static_cast<mqd_t>(-1));
+    ::mq_close(mqd);
+    first->signal(SIGTERM);
+    ASSERT_TRUE(first->waitForExit(10s));
+    EXPECT_EQ(WEXITSTATUS(first->status()), 187);
+}
+
+// Without its receive queue or its socket the display would show its first
+// screen and never hear from the measurement program: it says which and
+// ends.
+TEST_F(FrontisProcessTest, WithoutItsQueueOrItsSocketItDoesNotStart)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    struct SCase
+    {
+        const char* pszWhat;
+        bool bSocketFolderIsAFile;
+        std::optional<rlim_t> queueMemoryLimit;
+        const char* pszWhich;  // the line before the refusal
+    };
+    const SCase aCases[] = {
+        {"no queue memory", false, rlim_t{64}, "Message Queue Error Receiver"},
+        {"no socket folder", true, std::nullopt, "Error binding socket"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        const std::filesystem::path folder = m_Root.path() / "sockets_priv";
+        std::filesystem::remove_all(folder);
+        if (c.bSocketFolderIsAFile)
+            std::ofstream(folder) << "not a folder";
+        auto program = start(m_Root.path(), m_Root.ipcPrefix(), c.queueMemoryLimit);
+        ASSERT_TRUE(program->waitForExit(20s)) << program->out();
+        ASSERT_TRUE(WIFEXITED(program->status()));
+        EXPECT_EQ(WEXITSTATUS(program->status()), 1);
+        const std::string strOut = program->out();
+        const std::size_t which = strOut.find(c.pszWhich);
+        const std::size_t refusal =
+            strOut.find("Frontis cannot start without its receive queue and its link to the measurement program");
+        EXPECT_NE(which, std::string::npos) << strOut;
+        EXPECT_NE(refusal, std::string::npos) << strOut;
+        EXPECT_LT(which, refusal) << strOut;
+        EXPECT_EQ(strOut.find("Starting Embedded Wizard main loop"), std::string::npos) << strOut;
+    }
+    std::filesystem::remove_all(m_Root.path() / "sockets_priv");
+}
+// The display reports its steps on standard output: when the reader goes
+// away (the terminal closed), the next line must not end it outright with
+// SIGPIPE, without its teardown.
+TEST_F(FrontisProcessTest, AReaderOfItsOutputThatGoesAwayEndsNothing)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start(m_Root.path(), m_Root.ipcPrefix(), std::nullopt, 1);
+    // Its receive queue comes after the first lines.
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui");
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    mqd_t mqd = static_cast<mqd_t>(-1);
+    while (mqd == static_cast<mqd_t>(-1) && !program->hasExited() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(20ms);
+        mqd = ::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ASSERT_NE(mqd, static_cast<mqd_t>(-1)) << (program->hasExited() && WIFSIGNALED(program->status())
+                                                   ? "ended by signal " + std::to_string(WTERMSIG(program->status()))
+                                                   : std::string("no queue"));
+    ::mq_close(mqd);
+    std::this_thread::sleep_for(500ms);  // the system information and the first frame
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForExit(10s));
+    ASSERT_TRUE(WIFEXITED(program->status())) << "ended by signal " << WTERMSIG(program->status());
+    EXPECT_EQ(WEXITSTATUS(program->status()), 187);
 }
 }  // namespace

@@ -123,7 +123,8 @@ public:
     virtual ~CWaveFileItf() = default;
     virtual bool openFile(const CRecordingAudioSetup::SData& setup, bool bNewRecording, bool bNoPushLock) = 0;
     virtual void fileSplittingRequest(const CRecordingAudioSetup::SData& setup) = 0;
-    virtual void writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) = 0;
+    // False when the file is not open or the write failed.
+    virtual bool writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) = 0;
     virtual void closeFile() = 0;
     virtual bool isOpen() const = 0;
     // Called when a requested split is done; answers whether bits of the

@@ -247,6 +247,9 @@ bool CRecordingWaveFile::openFile(const CRecordingAudioSetup::SData& setup, bool
     {
         m_u64ExpectedSample = setup.SamplePos;
         m_i64StartBase = setup.GeneralSetup.StartTime;
+        // A split asked for in a recording that ended on a failed write is
+        // not this recording's.
+        m_bSplitPending = false;
     }
     bool bOpened = false;
     if (m_eKind == CRecordingWaveType::VOICE_MIC)
@@ -316,7 +319,16 @@ bool CRecordingWaveFile::openFile(const CRecordingAudioSetup::SData& setup, bool
     }
     m_pWriter->setup(m_hfd, wave);
     m_pWriter->updateBroadcastHeader(setup);
-    return m_pWriter->writeHeaders(m_Fd);
+    if (m_pWriter->writeHeaders(m_Fd))
+        return true;
+    // A file without its whole header is no WAV file: it goes, rather than
+    // being closed and given its name.
+    const int iErr = errno;
+    abandon();
+    m_pWriter = nullptr;
+    ZEL_LOG(ERROR, "Audio Recording: writing the header failed: %d", iErr);
+    errno = iErr;
+    return false;
 }
 
 bool CRecordingWaveFile::writeChannelData(float* pf32Samples, uint32_t count, uint64_t u64FirstSample)

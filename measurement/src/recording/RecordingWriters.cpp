@@ -12,13 +12,13 @@ namespace Qor_Engine
 
 CWaveFileWriter::CWaveFileWriter() : m_Player(VoiceNotePlaySharedMem) {}
 
-void CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample)
+bool CWaveFileWriter::writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample)
 {
     // The writers convert in place; the message's block stays as it came.
     const unsigned n = count < CRecordingAudioData::SAMPLES_N ? count : CRecordingAudioData::SAMPLES_N;
     if (pf32Samples != nullptr)
         std::memcpy(m_af32Block, pf32Samples, n * sizeof(float));
-    m_File.writeChannelData(pf32Samples != nullptr ? m_af32Block : nullptr, n, u64FirstSample);
+    return m_File.writeChannelData(pf32Samples != nullptr ? m_af32Block : nullptr, n, u64FirstSample);
 }
 
 void CWeatherFilesWriter::setupWeatherRecording(const CStdMsg& row)

@@ -193,7 +193,7 @@ public:
         return m_File.openFile(setup, bNewRecording, bNoPushLock);
     }
     void fileSplittingRequest(const CRecordingAudioSetup::SData& setup) override { m_File.fileSplittingRequest(setup); }
-    void writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) override;
+    bool writeChannelData(const float* pf32Samples, unsigned count, uint64_t u64FirstSample) override;
     void closeFile() override { m_File.closeFile(); }
     bool isOpen() const override { return m_File.isOpen(); }
     void setSplitDoneCallback(std::function<bool()> fnDone) override { m_File.setSplitNotification(std::move(fnDone)); }

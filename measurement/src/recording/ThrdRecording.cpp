@@ -946,15 +946,31 @@ unsigned CThrdRecording::onRecordingAudioData(const CStdMsg& msg)
         ZEL_LOG(ERROR, "Missing payload in audio data message!");
         return 0;
     }
-    if (m_u32AudioRecording == 1)
+    // A file that a failed write ended stays closed until the recording's
+    // stop; the blocks that come until then have nowhere to go.
+    if (m_u32AudioRecording == 1 && m_Neighbours.waveFile.isOpen())
     {
         uint64_t u64First = 0;
         std::memcpy(&u64First, pData->Reserved, sizeof(u64First));
-        m_Neighbours.waveFile.writeChannelData(
-            pData->Samples, std::min<unsigned>(pData->NumOfSamples, CRecordingAudioData::SAMPLES_N), u64First);
+        if (!m_Neighbours.waveFile.writeChannelData(
+                pData->Samples, std::min<unsigned>(pData->NumOfSamples, CRecordingAudioData::SAMPLES_N), u64First))
+            endAudioFileOnWriteFailure();
     }
     notifyDiskSpaceToCore();
     return 0;
+}
+
+void CThrdRecording::endAudioFileOnWriteFailure()
+{
+    const int iErr = errno;
+    ZEL_LOG(ERROR, "Audio Recording: a block could not be written (%d: %s): the file ends with its last whole write",
+            iErr, std::strerror(iErr));
+    // Closed as at a stop: header synced, the file given its name.
+    m_Neighbours.waveFile.closeFile();
+    // The free space goes to the core at once, not at the next report: a
+    // card that is full stops the measurement there and saves it, as a
+    // card that fills up slowly does.
+    m_u64NextDiskReportUs = 0;
 }
 
 unsigned CThrdRecording::onRecordingAudioStop(const CStdMsg&)

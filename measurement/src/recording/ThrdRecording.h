@@ -147,6 +147,7 @@ private:
     unsigned onRecordingAudioSplitting(const CStdMsg& msg);
     unsigned onRecordingAudioData(const CStdMsg& msg);
     unsigned onRecordingAudioStop(const CStdMsg& msg);
+    void endAudioFileOnWriteFailure();
     unsigned onAudioRecWrittenAck(const CStdMsg& msg);
     // Others of this thread.
     unsigned onScreenShot(const CStdMsg& msg);

@@ -7,6 +7,7 @@
 #include "time/SystemTime.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -376,8 +377,30 @@ bool CWaveFileCtrlBase::writeData(int fd, const void* pData, uint32_t bytes)
 {
     if (fd < 0)
         return false;
-    if (bytes > 0 && ::write(fd, pData, bytes) != static_cast<ssize_t>(bytes))
-        return false;
+    const auto* p = static_cast<const uint8_t*>(pData);
+    uint32_t u32Written = 0;
+    while (u32Written < bytes)
+    {
+        // A full card takes part of a piece; the write of the rest tells why
+        // it takes no more.
+        const ssize_t n = ::write(fd, p + u32Written, bytes - u32Written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            const int iErr = n < 0 ? errno : ENOSPC;
+            // The part of the piece that got in is cut off again, and the
+            // position goes back with it: the file ends where its header
+            // says, at the last whole write, and a later write follows on
+            // without a gap.
+            const off_t end = static_cast<off_t>(HEADER_SIZE) + m_u32DataBytes;
+            if (u32Written > 0 && (::ftruncate(fd, end) != 0 || ::lseek(fd, end, SEEK_SET) != end))
+                ZEL_LOG(WARNING, "Audio Recording: cannot cut a partly written piece off the file: %d", errno);
+            errno = iErr;
+            return false;
+        }
+        u32Written += static_cast<uint32_t>(n);
+    }
     updateHeaderSizes(bytes);
     rewriteHeaders();
     return true;
@@ -540,7 +563,12 @@ int CWaveIntPcmFileCtrl::writeChannelData(int fd, float* pf32Samples, uint32_t c
         if (m_u32Fill < WRITE_PIECE)
             return 1;
         if (!writeData(fd, m_writeBuffer, WRITE_PIECE))
+        {
+            // What was buffered will never reach this file; kept, the next
+            // blocks would be appended beyond the buffer's end.
+            m_u32Fill = 0;
             return 0;
+        }
         std::memmove(m_writeBuffer, m_writeBuffer + WRITE_PIECE, m_u32Fill - WRITE_PIECE);
         m_u32Fill -= WRITE_PIECE;
         return 1;
@@ -592,7 +620,10 @@ int CWaveIeeeFloatFileCtrl::writeChannelData(int fd, float* pf32Samples, uint32_
         for (unsigned i = 0; i < FLOAT_WRITE_SAMPLES; ++i)
             pf32Buffer[i] *= m_f32Factor;
         if (!writeData(fd, pf32Buffer, FLOAT_WRITE_SAMPLES * sizeof(float)))
+        {
+            m_u32Fill = 0;  // as in the 24-bit writer
             return 0;
+        }
         std::memmove(pf32Buffer, pf32Buffer + FLOAT_WRITE_SAMPLES, (m_u32Fill - FLOAT_WRITE_SAMPLES) * sizeof(float));
         m_u32Fill -= FLOAT_WRITE_SAMPLES;
         return 1;
@@ -760,7 +791,10 @@ int CWaveAdPcmFileCtrl::writeChannelData(int fd, float* pf32Samples, uint32_t co
     if (m_u32FillWords < ADPCM_WRITE_WORDS)
         return 1;
     if (!writeData(fd, pu32Buffer, ADPCM_WRITE_WORDS * 4))
+    {
+        m_u32FillWords = 0;  // as in the 24-bit writer
         return 0;
+    }
     std::memmove(pu32Buffer, pu32Buffer + ADPCM_WRITE_WORDS, (m_u32FillWords - ADPCM_WRITE_WORDS) * 4);
     m_u32FillWords -= ADPCM_WRITE_WORDS;
     return 1;

@@ -27,8 +27,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -61,7 +63,7 @@ protected:
     // Starts the program, with the environment's variables that extraEnv
     // names replaced, and waits for the displays to open; false when the
     // machine's queue memory left the program without queues.
-    bool startAndOpen(const std::vector<std::string>& extraEnv = {})
+    bool startAndOpen(const std::vector<std::string>& extraEnv = {}, std::optional<rlim_t> fileSizeLimit = {})
     {
         std::vector<std::string> env = zeltest::simulatedCardEnvironment(m_Root, m_CaptureFile);
         for (const std::string& strVariable : extraEnv)
@@ -70,7 +72,10 @@ protected:
             std::erase_if(env, [&](const std::string& str) { return str.starts_with(strName); });
             env.push_back(strVariable);
         }
-        m_pProgram = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, env);
+        m_pProgram = std::make_unique<CProgramProcess>(zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
+                                                                              .astrEnv = env,
+                                                                              .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                                                                              .fileSizeLimit = fileSizeLimit});
         EXPECT_TRUE(m_pProgram->isSpawned());
         (void)pumpUntil([&] { return m_Display.isOpen() && m_SystemService.isSynced(); }, kDisplaysOpenDeadline);
         return log().find("Failed to create queue") == std::string::npos;
@@ -332,3 +337,74 @@ print("%.2f %.1f %.4f" % (len(s) / 24000, rising * 24000 / len(inner), math.sqrt
     EXPECT_NE(folder.filename().string().find("_0002"), std::string::npos) << tree();
     stopProgram();
 }
+
+// A file system that takes no more in the middle of a recording (here a
+// file-size limit of the program, as a card's file system with a largest
+// file has; a full card fails alike): the audio file ends after its last
+// whole write, keeps its name and stays readable, the program goes on, and
+// the measurement is stored with it.
+struct SCutShortCase
+{
+    uint32_t u32Format;       // wire id of SLM_RECORDING_AUDIO_FORMAT
+    const char* pszEncoding;  // soxi -e
+};
+
+class CEndToEndAudioCutShortTest : public CEndToEndAudioTest, public testing::WithParamInterface<SCutShortCase>
+{
+};
+
+TEST_P(CEndToEndAudioCutShortTest, AnAudioFileThatCannotGrowEndsReadableAndTheMeasurementIsStored)
+{
+    // About 3 s of 96 kHz audio; more than any other file of a short
+    // measurement needs.
+    constexpr rlim_t kLargestFile = 1024 * 1024;
+    ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
+    if (!startAndOpen({}, kLargestFile))
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(m_Display.isOpen() && m_SystemService.isSynced()) << log();
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_RECORDING_AUDIO_MODE), 1 /* on */));
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_RECORDING_AUDIO_FORMAT), GetParam().u32Format));
+    ASSERT_TRUE(m_Display.set(wireOf(CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE), 0 /* 96 kHz */));
+    pump(1s);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << log();
+    const std::string strEnded = "Audio Recording: a block could not be written";
+    ASSERT_TRUE(pumpUntil([&] { return log().find(strEnded) != std::string::npos; }, 20s)) << log();
+    // A writer that went on after the failure wrote beyond its buffer
+    // within a few blocks.
+    pump(2s);
+    ASSERT_FALSE(m_pProgram->hasExited()) << log();
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+
+    const std::vector<fs::path> waves = filesEndingIn(".wav");
+    ASSERT_EQ(waves.size(), 1u) << tree();
+    EXPECT_NE(waves[0].filename().string()[0], '.') << "the file has its name: " << tree();
+    const zeltest::SPythonResult r = zeltest::runPythonScript(R"(
+import struct, sys
+b = open(sys.argv[1], "rb").read()
+print(len(b) - 1024, struct.unpack_from("<I", b, 4)[0] - 1016, struct.unpack_from("<I", b, 1020)[0])
+)",
+                                                              {waves[0].string()});
+    ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
+    std::istringstream sizes(r.strOutput);
+    uint64_t u64File = 0, u64Riff = 0, u64Data = 0;
+    sizes >> u64File >> u64Riff >> u64Data;
+    EXPECT_EQ(u64Riff, u64File) << r.strOutput;
+    EXPECT_EQ(u64Data, u64File) << r.strOutput;
+    // Whole pieces of 16384 bytes, as many as fit below the limit.
+    EXPECT_EQ(u64Data, (kLargestFile - 1024) / 16384 * 16384) << r.strOutput;
+    EXPECT_EQ(zeltest::runCommand("soxi -e " + zeltest::shellQuoted(waves[0].string())),
+              std::string(GetParam().pszEncoding) + "\n");
+    const fs::path folder = waves[0].parent_path();
+    EXPECT_TRUE(fs::exists(folder / (folder.filename().string() + ".zel"))) << tree();
+    stopProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CEndToEndAudioCutShortTest,
+                         testing::Values(SCutShortCase{1, "Signed Integer PCM"}, SCutShortCase{0, "Floating Point PCM"}),
+                         [](const testing::TestParamInfo<SCutShortCase>& info) {
+                             return info.param.u32Format == 1 ? std::string("Int24") : std::string("Float32");
+                         });

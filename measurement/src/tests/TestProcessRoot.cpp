@@ -5,6 +5,7 @@
 
 #include "TestProcessRoot.h"
 
+#include "ProgramProfile.h"
 #include "QueueQuotaGate.h"
 
 #include "threads/ThreadBaseData.h"
@@ -22,6 +23,7 @@
 #include <semaphore.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -100,6 +102,8 @@ void removeProgramQueues(const char* pszIpcPrefix)
             mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
     // The board EEPROM's lock outlives the program by design; not a test's.
     sem_unlink((std::string("/") + pszIpcPrefix + "ZelEEpromLock").c_str());
+    // The prefix's instance lock, which a killed program leaves as well.
+    shm_unlink((std::string("/") + pszIpcPrefix + Qor_Engine::programProfile().pszProgramName + ".lock").c_str());
 }
 
 void restoreProcessRoot()

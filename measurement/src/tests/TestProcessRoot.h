@@ -19,8 +19,9 @@ const char* processRoot();
 const char* processIpcPrefix();
 // Sets both again, after a test's own root (CTempRoot) has removed them.
 void restoreProcessRoot();
-// Removes the queues of the program's thread table under the prefix: a
-// program that was killed, or a child that died, leaves them behind.
+// Removes the queues of the program's thread table under the prefix, and
+// the prefix's instance lock of the program: a program that was killed, or
+// a child that died, leaves them behind.
 void removeProgramQueues(const char* pszIpcPrefix);
 
 // A test that opens the program's queues, in this process or in a started

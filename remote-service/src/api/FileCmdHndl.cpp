@@ -7,6 +7,7 @@
 #include "files/FileReplace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -195,6 +196,11 @@ uint32_t CFileCmdHndl::reachFolderForWriting(int iRootFd, const std::vector<std:
             return ERR_INVALID_PATH;
         default:
             return ERR_NO_SUCH_DRIVE;
+    }
+    // No file system of a drive holds a longer name: refused as a name here,
+    // not as the write that would fail on it.
+    if (astrParts.back().size() > NAME_MAX) {
+        return ERR_INVALID_PATH;
     }
     if (astrParts.size() == 2 && isProtectedName(astrParts[1])) {
         ZEL_LOG(WARNING, "File write to %s refused: the system acts on that name", m_strFullPath.c_str());

@@ -172,8 +172,13 @@ void CRemoteSocketServer::handleBufferOverflowReception(const sockaddr& client, 
 
 void CRemoteSocketServer::onConnectionAccepted(const sockaddr& client)
 {
-    std::memcpy(&m_ClientAddr, &client, sizeof(m_ClientAddr));
-    m_bConnected = true;
+    {
+        std::lock_guard lock(m_SendMutex);
+        std::memcpy(&m_ClientAddr, &client, sizeof(m_ClientAddr));
+        m_bSendFailed = false;
+        m_u32Unsent = 0;
+        m_bConnected = true;
+    }
     ZEL_LOG(INFO, "Connection accepted (Control API) %s", ip4client(client).c_str());
     char szSerial[GREETING_TEXT_LENGTH + 1];
     char szVersion[GREETING_TEXT_LENGTH + 1];
@@ -190,7 +195,15 @@ void CRemoteSocketServer::onConnectionAccepted(const sockaddr& client)
 
 void CRemoteSocketServer::onConnectionClosed()
 {
-    m_bConnected = false;
+    {
+        std::lock_guard lock(m_SendMutex);
+        m_bConnected = false;
+        // The lines the client had sent before it went are answered into
+        // nothing: one line for all of them.
+        if (m_u32Unsent > 1)
+            ZEL_LOG(WARNING, "Control API: %u replies not sent to the client that went", m_u32Unsent);
+        m_u32Unsent = 0;
+    }
     // Texts are each client's own choice; the errors stay for the next one.
     kolt_errorqueue.enableAddErrorTextsToList(false);
     ZEL_LOG(INFO, "Connection closed (Control API)");
@@ -198,35 +211,33 @@ void CRemoteSocketServer::onConnectionClosed()
 
 ssize_t CRemoteSocketServer::base_send(const sockaddr& address, const void* pData, std::size_t length)
 {
+    (void)address;  // the connected client's; the one connection has no other
     std::lock_guard lock(m_SendMutex);
     if (!m_bConnected) {
         return -1;
     }
-    const auto* p = static_cast<const char*>(pData);
-    std::size_t sent = 0;
-    while (sent < length) {
-        // MSG_NOSIGNAL: a client that has gone must not end the program.
-        const ssize_t n = sendToClient(address, p + sent, length - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int iErr = errno;
-            m_iLastSendError = iErr;
+    if (m_bSendFailed) {
+        // The connection is going; its first failure was logged.
+        ++m_u32Unsent;
+        errno = m_iLastSendError.load();
+        return -1;
+    }
+    // The whole reply, however many sends the socket takes; a client that
+    // reads nothing is dropped after the stall time.
+    const ssize_t n = sendAllToClient(pData, length);
+    if (n < 0) {
+        const int iErr = errno;
+        m_iLastSendError = iErr;
+        m_bSendFailed = true;
+        ++m_u32Unsent;
+        if (iErr != ETIMEDOUT) {
             ZEL_LOG(ERROR, "Send to ascii remote client returns with error %d : %s", iErr, std::strerror(iErr));
-            return n;
         }
-        if (n == 0) {
-            m_iLastSendError = EPIPE;
-            ZEL_LOG(ERROR, "Send to ascii remote client (%s) error: %s", ip4client(address).c_str(),
-                    "nothing sent");
-            return -1;
-        }
-        // A send may take part of the reply; the rest follows.
-        sent += static_cast<std::size_t>(n);
+        errno = iErr;
+        return -1;
     }
     m_iLastSendError = 0;
-    return static_cast<ssize_t>(sent);
+    return n;
 }
 
 ssize_t CRemoteSocketServer::Send(const sockaddr& address, const char* pszText)

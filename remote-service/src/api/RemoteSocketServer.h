@@ -41,7 +41,10 @@ public:
     void handleCommand(const char* pLine, std::size_t length);
 
     // Any thread: to the connected client, whole, without SIGPIPE. The bytes
-    // sent, or -1 when no client is connected or the send failed (logged).
+    // sent, or -1 when no client is connected or the send failed. The first
+    // failure of a connection is logged; the replies after it are only
+    // counted, and the count is logged when the connection closes. A client
+    // that takes nothing for TCPSocket's send stall time is dropped.
     ssize_t base_send(const sockaddr& address, const void* pData, std::size_t length);
     ssize_t Send(const sockaddr& address, const char* pszText);
     // To the client of the line being handled.
@@ -68,6 +71,10 @@ private:
     sockaddr_in m_ClientAddr{};
     std::atomic<int> m_iLastSendError{0};
     std::atomic<bool> m_bConnected{false};
+    // Under the send lock: the connection's first send failed, and the
+    // replies lost since.
+    bool m_bSendFailed = false;
+    unsigned m_u32Unsent = 0;
     std::recursive_mutex m_SendMutex;
 };
 }  // namespace Qor_Engine

@@ -72,6 +72,8 @@ void CStreamSocketSvrBase::connected(const sockaddr& client)
 {
     std::lock_guard lock(m_SendMutex);
     std::memcpy(&m_ClientAddr, &client, sizeof(m_ClientAddr));
+    m_bSendFailed = false;
+    m_u32Unsent = 0;
     m_bConnected = true;
 }
 
@@ -84,35 +86,29 @@ ssize_t CStreamSocketSvrBase::base_send(const void* pData, std::size_t length)
         m_iLastSendError = ENOTCONN;
         return -1;
     }
-    const auto* p = static_cast<const uint8_t*>(pData);
-    std::size_t sent = 0;
-    while (sent < length)
+    if (m_bSendFailed)
     {
-        // MSG_NOSIGNAL: a client that has gone must not end the program.
-        const ssize_t n = sendToClient(reinterpret_cast<const sockaddr&>(m_ClientAddr), p + sent, length - sent,
-                                       MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-        {
-            const int iErr = errno;
-            m_iLastSendError = iErr;
+        // The connection is going; its first failure was logged.
+        ++m_u32Unsent;
+        errno = m_iLastSendError.load();
+        return -1;
+    }
+    // A package is written whole, also when the socket takes it in parts;
+    // a client that takes nothing for the stall time is dropped there.
+    const ssize_t n = sendAllToClient(pData, length);
+    if (n < 0)
+    {
+        const int iErr = errno;
+        m_iLastSendError = iErr;
+        m_bSendFailed = true;
+        ++m_u32Unsent;
+        if (iErr != ETIMEDOUT)
             ZEL_LOG(ERROR, "Send to stream socket returns with error %d : %s", iErr, std::strerror(iErr));
-            errno = iErr;
-            return -1;
-        }
-        if (n == 0)
-        {
-            m_iLastSendError = EPIPE;
-            ZEL_LOG(ERROR, "Send to stream socket (%s) error: %s", threadName(), "nothing sent");
-            errno = EPIPE;
-            return -1;
-        }
-        // A package is written whole, also when the socket takes it in parts.
-        sent += static_cast<std::size_t>(n);
+        errno = iErr;
+        return -1;
     }
     m_iLastSendError = 0;
-    return static_cast<ssize_t>(sent);
+    return n;
 }
 
 int CStreamSocketSvrBase::streamToClient(const void* pData, std::size_t length)
@@ -120,12 +116,21 @@ int CStreamSocketSvrBase::streamToClient(const void* pData, std::size_t length)
     if (base_send(pData, length) >= 0)
         return 0;
     const int iErr = m_iLastSendError.load();
-    if (iErr == EPIPE || iErr == ECONNRESET)
+    if (iErr == EPIPE || iErr == ECONNRESET || iErr == ETIMEDOUT)
     {
         onConnectionClosed();
         return -1;
     }
     return 0;
+}
+
+bool CStreamSocketSvrBase::markClosed()
+{
+    std::lock_guard lock(m_SendMutex);
+    if (m_u32Unsent > 1)
+        ZEL_LOG(WARNING, "Stream socket %s: %u packages not sent to the client that went", threadName(), m_u32Unsent);
+    m_u32Unsent = 0;
+    return m_bConnected.exchange(false);
 }
 
 void CStreamSocketSvrBase::sendError(bool bSystem, uint32_t u32Channel, uint32_t u32Code, const char* pszText)
@@ -189,7 +194,7 @@ void CStreamSocketSvrBase::handleReception(const sockaddr& client)
 
 void CStreamSocketSvrBase::onConnectionClosed()
 {
-    m_bConnected = false;
+    markClosed();
 }
 
 // ---- server ----------------------------------------------------------------
@@ -215,7 +220,10 @@ void CStreamSocketServer::onConnectionAccepted(const sockaddr& client)
 
 void CStreamSocketServer::onConnectionClosed()
 {
-    CStreamSocketSvrBase::onConnectionClosed();
+    // Once per connection: a send that found the client gone tells, and so
+    // does the serving thread when it closes the connection.
+    if (!markClosed())
+        return;
     ZEL_LOG(INFO, "Connection closed (API: %s)", socketName(getSocketId()));
     // The stream core closes the channels of this server.
     CStdMsg msg(CParams::STREAMING_CONNECTION_CLOSED, getThreadXID(), static_cast<unsigned>(getSocketId()));

@@ -49,7 +49,10 @@ public:
     int closeConnection() override { return TCPSocket::closeConnection(); }
 
     // Any thread: the whole package, without SIGPIPE. The bytes sent, or -1
-    // when no client is connected or the send failed (its errno kept).
+    // when no client is connected or the send failed (its errno kept). After
+    // a failure, logged once, the connection's later packages are only
+    // counted, and the count is logged when it closes; a client that takes
+    // nothing for TCPSocket's send stall time is dropped.
     ssize_t base_send(const void* pData, std::size_t length);
     int lastSendError() const { return m_iLastSendError.load(); }
 
@@ -60,6 +63,8 @@ public:
 
 protected:
     void connected(const sockaddr& client);
+    // Ends the connection's sends; whether it was connected until now.
+    bool markClosed();
     void sendError(bool bSystem, uint32_t u32Channel, uint32_t u32Code, const char* pszText);
 
 private:
@@ -67,6 +72,10 @@ private:
     const uint32_t m_u32PackagingMode;
     std::atomic<int> m_iLastSendError{0};
     std::atomic<bool> m_bConnected{false};
+    // Under the send lock: the connection's first send failed, and the
+    // packages lost since.
+    bool m_bSendFailed = false;
+    unsigned m_u32Unsent = 0;
     sockaddr_in m_ClientAddr{};
     std::recursive_mutex m_SendMutex;
 };

@@ -273,6 +273,14 @@ EParseResult parseFilterParam(const char* p, SParamData& data)
         for (const MsgTraceSocket::SFilterCmd& cmd : MsgTraceSocket::m_FilterCmdList)
             if (std::strlen(cmd.pszKeyword) == kwLen && ::strncasecmp(cmd.pszKeyword, p, kwLen) == 0)
                 pCmd = &cmd;
+        // The help writes the extended payload option "-v[x]", and its x
+        // elsewhere stands for a digit ("fx", "lx"): "-v" with one digit is
+        // that option too.
+        if (pCmd == nullptr && kwLen == 2 && (p[0] == 'v' || p[0] == 'V') &&
+            std::isdigit(static_cast<unsigned char>(p[1])))
+            for (const MsgTraceSocket::SFilterCmd& cmd : MsgTraceSocket::m_FilterCmdList)
+                if (cmd.u32Type == OPT_VX)
+                    pCmd = &cmd;
         if (pCmd == nullptr)
             return MsgTraceSocket::PARSE_INVALID_PARAMETERS;
         p += kwLen;

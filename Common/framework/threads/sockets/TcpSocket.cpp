@@ -63,7 +63,47 @@ void TCPSocket::onConnectionClosed() {}
 
 ssize_t TCPSocket::sendToClient(const sockaddr& address, const void* pData, std::size_t length, int iFlags)
 {
-    return ::sendto(m_iClientSocket.load(), pData, length, iFlags, &address, sizeof(sockaddr_in));
+    // A client that went away is an error of this send, not the end of the
+    // program, whatever the caller asked for.
+    return ::sendto(m_iClientSocket.load(), pData, length, iFlags | MSG_NOSIGNAL, &address, sizeof(sockaddr_in));
+}
+
+ssize_t TCPSocket::sendAllToClient(const void* pData, std::size_t length)
+{
+    const int iClient = m_iClientSocket.load();
+    const auto* p = static_cast<const uint8_t*>(pData);
+    std::size_t sent = 0;
+    while (sent < length)
+    {
+        const ssize_t n = ::send(iClient, p + sent, length - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+        {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+        // Full: wait for room, as long as the client takes something.
+        pollfd pfd = {iClient, POLLOUT, 0};
+        const long long llTimeout = m_StalledSendMs.load();
+        int iReady = 0;
+        do
+            iReady = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(llTimeout, INT32_MAX)));
+        while (iReady < 0 && errno == EINTR);
+        if (iReady > 0)
+            continue;  // room, or an error that the next send reports
+        if (iReady < 0)
+            return -1;
+        const unsigned u32Dropped = ++m_u32Dropped;
+        ZEL_LOG(WARNING, "Socket %s: client %s took nothing of a send for %lld ms: dropped (%u so far)", threadName(),
+                ip4client(reinterpret_cast<const sockaddr&>(m_ClientAddr)).c_str(), llTimeout, u32Dropped);
+        ::shutdown(iClient, SHUT_RDWR);
+        errno = ETIMEDOUT;
+        return -1;
+    }
+    return static_cast<ssize_t>(sent);
 }
 
 std::string TCPSocket::ip4client(const sockaddr& address)

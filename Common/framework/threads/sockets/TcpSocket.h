@@ -8,7 +8,10 @@
 // would run whatever a client puts after 16 KiB of padding. Clients that
 // come while one is served wait in the kernel's queue for their greeting; a
 // client that sent part of a line and then nothing for the stall time is
-// closed, so that it cannot keep the others out for good.
+// closed, so that it cannot keep the others out for good. A client that reads
+// nothing is closed the same way once its socket has taken no byte of a send
+// for the send stall time: every thread that sends to it would wait with it,
+// and with them whatever else they serve.
 
 #include "threads/ThreadBase.h"
 
@@ -33,6 +36,7 @@ public:
     // ever seeing it, and that client would wait for its greeting for ever.
     static constexpr int LISTEN_BACKLOG = 8;
     static constexpr std::chrono::milliseconds STALLED_LINE_TIMEOUT{60000};
+    static constexpr std::chrono::milliseconds STALLED_SEND_TIMEOUT{2000};
 
     // u16Port is the system's port (shifted by ZEL_PORT_OFFSET here); 0 lets
     // the system choose one. bLoopbackOnly binds 127.0.0.1, else any address.
@@ -51,6 +55,13 @@ public:
 
     // Any thread. The result of sendto on the client socket.
     ssize_t sendToClient(const sockaddr& address, const void* pData, std::size_t length, int iFlags);
+    // Any thread, one at a time: the whole buffer to the client, waiting
+    // while its socket takes bytes. A client whose socket takes none for the
+    // send stall time is shut down both ways (the serving thread then closes
+    // it and reports the close), logged once with the number of clients
+    // dropped so far, and -1 returned with errno ETIMEDOUT. The bytes sent,
+    // or -1 with the errno of a failed send.
+    ssize_t sendAllToClient(const void* pData, std::size_t length);
     // "%s:%u" of an IPv4 address and port.
     static std::string ip4client(const sockaddr& address);
     // Shuts the client connection down both ways; -1 when there is none.
@@ -65,6 +76,9 @@ public:
     // it is closed; an idle client without a partial line keeps its
     // connection. Any thread.
     void setStalledLineTimeout(std::chrono::milliseconds timeout) { m_StalledMs = timeout.count(); }
+    void setStalledSendTimeout(std::chrono::milliseconds timeout) { m_StalledSendMs = timeout.count(); }
+    // Clients dropped because they read nothing, since the start.
+    unsigned droppedClients() const { return m_u32Dropped.load(); }
 
 protected:
     void _run() override;
@@ -90,6 +104,8 @@ private:
     std::size_t m_Held = 0;  // bytes of the input buffer not yet part of a line
     bool m_bDropping = false;  // within a line that overflowed the buffer
     std::atomic<long long> m_StalledMs{STALLED_LINE_TIMEOUT.count()};
+    std::atomic<long long> m_StalledSendMs{STALLED_SEND_TIMEOUT.count()};
+    std::atomic<unsigned> m_u32Dropped{0};
     std::size_t m_LineLength = 0;
     char m_szLine[INPUT_BUFFER_SIZE + 1];
 };

@@ -112,7 +112,9 @@ UDPUnixSocketPair::~UDPUnixSocketPair()
 
 ssize_t UDPUnixSocketPair::send_socket(const void* pData, std::size_t length, int iFlags)
 {
-    return ::sendto(m_iTxSocket, pData, length, iFlags, reinterpret_cast<const sockaddr*>(&m_TxAddr),
+    // MSG_NOSIGNAL: a peer that went away is an error here, not the end of
+    // the program.
+    return ::sendto(m_iTxSocket, pData, length, iFlags | MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&m_TxAddr),
                     kAddressLength);
 }
 

@@ -50,7 +50,7 @@ void UDPSocket::handleReception(const sockaddr& /*sender*/)
 
 ssize_t UDPSocket::sendToClient(const sockaddr& address, const void* pData, std::size_t length)
 {
-    return ::sendto(m_iSocket, pData, length, 0, &address, sizeof(sockaddr_in));
+    return ::sendto(m_iSocket, pData, length, MSG_NOSIGNAL, &address, sizeof(sockaddr_in));
 }
 
 void UDPSocket::_run()

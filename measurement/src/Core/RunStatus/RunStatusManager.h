@@ -132,6 +132,8 @@ private:
     bool m_bDiskPerformanceStop = false;
     bool m_bNoRestartTimers = false;
     bool m_bBlockFileCloseEvent = false;
+    // The last refused start had a medium, too full to record on.
+    bool m_bStartRefusedForFullMedium = false;
     uint32_t m_u32DiskPerformancePopup = NO_POPUP;
 };
 extern CRunStatusManager RunStatusManager;

@@ -8,6 +8,7 @@
 #include "tests/TestProcessRoot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,12 +18,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mqueue.h>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +61,7 @@ struct SRunOptions
     std::vector<std::string> astrEnv;
     std::optional<rlim_t> queueMemoryLimit;
     bool bUnprivileged = false;
+    std::optional<std::size_t> errReaderGoesAfter;
 };
 
 class CZelNonTA
@@ -87,7 +91,8 @@ public:
                                                  .astrEnv = env,
                                                  .astrDropPrefixes = {"ZEL_", "ALSA_"},
                                                  .bUnprivileged = options.bUnprivileged,
-                                                 .queueMemoryLimit = options.queueMemoryLimit});
+                                                 .queueMemoryLimit = options.queueMemoryLimit,
+                                                 .errReaderGoesAfter = options.errReaderGoesAfter});
     }
 
     ~CZelNonTA()
@@ -387,6 +392,22 @@ TEST_F(CZelNonTAProcessTest, InterruptAndHangUpStopInOrderAsTerminateDoes)
     }
 }
 
+// The log goes to standard error as well: when its reader goes away (the
+// terminal closed, the pipe's reader ended), the next line must not end the
+// program outright with SIGPIPE, without its ordered stop.
+TEST_F(CZelNonTAProcessTest, AReaderOfItsLogThatGoesAwayEndsNothing)
+{
+    CZelNonTA program(m_Root, {.errReaderGoesAfter = 1});
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.out();
+    std::this_thread::sleep_for(500ms);
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(kStopDeadline));
+    ASSERT_TRUE(WIFEXITED(program.status())) << "ended by signal " << WTERMSIG(program.status());
+    EXPECT_EQ(WEXITSTATUS(program.status()), 0);
+    EXPECT_NE(program.out().find("thread ParamAndStatus is terminating"), std::string::npos) << program.out();
+    EXPECT_EQ(queuesLeft(m_Root.ipcPrefix()), std::vector<std::string>{});
+}
+
 TEST_F(CZelNonTAProcessTest, ARunKilledOutrightLeavesNothingForTheNextRun)
 {
     // Kept until the end: its tidying of the queues must not do the next
@@ -409,19 +430,106 @@ TEST_F(CZelNonTAProcessTest, ARunKilledOutrightLeavesNothingForTheNextRun)
     expectOrderedStop(next, SIGTERM, m_Root.ipcPrefix());
 }
 
-TEST_F(CZelNonTAProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
+// One copy per root, whatever its IPC prefix (a second would take the
+// socket files and leave the first recording unreachable), and one per IPC
+// prefix, whatever its root (a second would remove the first one's queues).
+TEST_F(CZelNonTAProcessTest, ASecondCopyOnTheSameRootOrPrefixTouchesNothing)
 {
     CZelNonTA first(m_Root);
     ASSERT_TRUE(first.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline));
+    // A root and a prefix of their own beside the test's.
+    const std::string strOtherRoot = (m_Root.path() / "other").string();
+    const std::string strOtherPrefix = m_Root.ipcPrefix() + "other_";
+    struct SCase
     {
-        CZelNonTA second(m_Root);
-        expectRefusedStart(second, 1, "ZelNonTA already running with pid " + std::to_string(first.pid()) + " ",
-                           "no-queue-of-this-prefix-");
+        const char* pszWhat;
+        std::string strRoot;
+        std::string strPrefix;
+        std::string strLock;
+    };
+    const SCase aCases[] = {
+        {"same root and prefix", m_Root.path().string(), m_Root.ipcPrefix(),
+         (m_Root.path() / "run/zel/ZelNonTA.lock").string()},
+        {"same root, other prefix", m_Root.path().string(), strOtherPrefix,
+         (m_Root.path() / "run/zel/ZelNonTA.lock").string()},
+        {"other root, same prefix", strOtherRoot, m_Root.ipcPrefix(),
+         "/" + m_Root.ipcPrefix() + "ZelNonTA.lock"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        CZelNonTA second(m_Root, {.astrEnv = {"ZEL_ROOT=" + c.strRoot, "ZEL_IPC_PREFIX=" + c.strPrefix}});
+        expectRefusedStart(second, 1,
+                           "ZelNonTA already running with pid " + std::to_string(first.pid()) + " (lock " + c.strLock + ")",
+                           c.strPrefix == m_Root.ipcPrefix() ? "no-queue-of-this-prefix-" : c.strPrefix);
+        // The first copy's queues and its run are untouched.
+        EXPECT_EQ(queuesLeft(m_Root.ipcPrefix()).size(), std::size(kaQueues));
     }
-    // The first copy's queues and its run are untouched.
-    ASSERT_TRUE(queueExists("/" + m_Root.ipcPrefix() + "qorQueueMfCore"));
     EXPECT_EQ(countOf(first.err(), "Terminating"), 0u);
     expectOrderedStop(first, SIGTERM, m_Root.ipcPrefix());
+    // The prefix's lock went with it; the root's stays for the next start.
+    EXPECT_FALSE(std::filesystem::exists("/dev/shm/" + m_Root.ipcPrefix() + "ZelNonTA.lock"));
+    CZelNonTA next(m_Root);
+    ASSERT_TRUE(next.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << next.err();
+    expectOrderedStop(next, SIGTERM, m_Root.ipcPrefix());
+}
+
+// The queues and the locks are the program's user's alone: another user
+// who read a queue would take its messages (blocks of the audio recording
+// among them), and one who could lock a lock file could keep the program
+// from starting.
+TEST_F(CZelNonTAProcessTest, TheQueuesAndLocksAreOpenToTheProgramsUserAlone)
+{
+    CZelNonTA program(m_Root);
+    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+    std::vector<std::string> astrArgs;
+    for (const SQueue& q : kaQueues)
+    {
+        SCOPED_TRACE(q.pszName);
+        const std::string strName = "/" + m_Root.ipcPrefix() + q.pszName;
+        const mqd_t mqd = mq_open(strName.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_NE(mqd, static_cast<mqd_t>(-1)) << std::strerror(errno);
+        struct stat st{};
+        ASSERT_EQ(fstat(mqd, &st), 0);
+        mq_close(mqd);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        astrArgs.push_back("queue:" + strName);
+    }
+    for (const std::string& strLock : {(m_Root.path() / "run/zel/ZelNonTA.lock").string(),
+                                       "/dev/shm/" + m_Root.ipcPrefix() + "ZelNonTA.lock"})
+    {
+        SCOPED_TRACE(strLock);
+        struct stat st{};
+        ASSERT_EQ(stat(strLock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        astrArgs.push_back("file:" + strLock);
+    }
+    if (geteuid() == 0)
+    {
+        // Another user tries each of them.
+        std::vector<std::string> astrPython = {"-c", R"(
+import ctypes, os, sys
+libc = ctypes.CDLL(None, use_errno=True)
+for arg in sys.argv[1:]:
+    kind, name = arg.split(":", 1)
+    fd = libc.mq_open(name.encode(), os.O_RDONLY | os.O_NONBLOCK) if kind == "queue" else -1
+    if kind == "file":
+        try:
+            fd = os.open(name, os.O_RDONLY)
+        except OSError as e:
+            ctypes.set_errno(e.errno)
+    print(name, "opened" if fd >= 0 else os.strerror(ctypes.get_errno()))
+)"};
+        astrPython.insert(astrPython.end(), astrArgs.begin(), astrArgs.end());
+        zeltest::CProgramProcess nobody(
+            {.strPath = "/usr/bin/python3", .bOneStream = true, .bUnprivileged = true, .astrArgs = astrPython});
+        ASSERT_TRUE(nobody.waitForExit(20s)) << nobody.out();
+        EXPECT_EQ(countOf(nobody.out(), "Permission denied"), astrArgs.size()) << nobody.out();
+        EXPECT_EQ(countOf(nobody.out(), "opened"), 0u) << nobody.out();
+    }
+    else
+        std::printf("the queues and locks are not tried as another user: that needs root\n");
+    expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
 }
 
 TEST_F(CZelNonTAProcessTest, SettingsOfTheEnvironmentThatCannotBeUsedRefuseTheStart)
@@ -459,37 +567,145 @@ TEST_F(CZelNonTAProcessTest, ShortQueueMemoryGivesShallowerQueuesOrARefusedStart
     EXPECT_EQ(countOf(starved.err(), "ulimit -q <bytes>"), 1u) << starved.err();
 }
 
-// A settings file cut short by a power loss, or overwritten, is set aside once
-// and the program starts from the defaults without an error per setting.
+namespace
+{
+// What a query of the database answers: its first column of each row,
+// joined by blanks; the error when there is one.
+std::string queryOf(const std::filesystem::path& file, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    std::string strOut;
+    if (sqlite3_open_v2(file.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        strOut = "cannot open";
+    else
+        sqlite3_exec(
+            pDb, pszSql,
+            [](void* pOut, int, char** apszValues, char**) {
+                auto& str = *static_cast<std::string*>(pOut);
+                str += (str.empty() ? "" : " ") + std::string(apszValues[0] != nullptr ? apszValues[0] : "NULL");
+                return 0;
+            },
+            &strOut, nullptr);
+    sqlite3_close(pDb);
+    return strOut;
+}
+
+std::string readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeDatabase(const std::filesystem::path& file, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &pDb), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    sqlite3_close(pDb);
+}
+}  // namespace
+
+// A settings file cut short by a power loss, overwritten, or left by another
+// program with a settings table of other columns, is set aside once; the
+// program starts from the defaults without an error per setting, and its
+// settings go into the fresh one.
 TEST_F(CZelNonTAProcessTest, ADamagedSettingsDatabaseIsSetAsideOnce)
 {
     const std::filesystem::path file = m_Root.path() / "root/ZelCore.sqlite3";
+    struct SCase
+    {
+        const char* pszWhat;
+        std::function<void()> fnDamage;
+        std::string strWhy;  // in the CRIT line
+    };
     const std::string strGarbage(20000, '\x33');
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << strGarbage;
+    const SCase aCases[] = {
+        {"garbage", [&] { std::ofstream(file, std::ios::binary) << strGarbage; }, "file is not a database"},
+        {"other columns",
+         [&] {
+             writeDatabase(file, "CREATE TABLE core_settings (memid INTEGER PRIMARY KEY, value BLOB);"
+                                 "INSERT INTO core_settings VALUES (1, x'00');");
+         },
+         "table core_settings has the columns memid, value instead of memid, data, updated"},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        c.fnDamage();
+        const std::string strDamaged = readFile(file);
 
-    CZelNonTA program(m_Root);
-    ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (entry.path().filename().string().rfind("ZelCore.sqlite3.damaged-", 0) == 0)
-            aside.push_back(entry.path());
-    ASSERT_EQ(aside.size(), 1u);
-    std::ifstream in(aside[0], std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strGarbage);
-    EXPECT_EQ(countOf(program.err(), "is damaged (file is not a database): kept as " + aside[0].string()), 1u)
-        << program.err();
-    // Errors of the settings' database, not those of the peers that a lone
-    // program does not find.
-    std::size_t uDatabaseErrors = 0;
-    std::istringstream lines(program.err());
-    for (std::string strLine; std::getline(lines, strLine);)
-        if (strLine.find("[ERROR]") != std::string::npos &&
-            (strLine.find("atabase") != std::string::npos || strLine.find("SQL") != std::string::npos ||
-             strLine.find("table") != std::string::npos))
-            ++uDatabaseErrors;
-    EXPECT_LE(uDatabaseErrors, 2u) << program.err();
-    expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+        CZelNonTA program(m_Root);
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().rfind("ZelCore.sqlite3.damaged-", 0) == 0)
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), strDamaged);
+        EXPECT_EQ(countOf(program.err(), "is damaged (" + c.strWhy + "): kept as " + aside[0].string()), 1u)
+            << program.err();
+        // Errors of the settings' database, not those of the peers that a lone
+        // program does not find.
+        std::size_t uDatabaseErrors = 0;
+        std::istringstream lines(program.err());
+        for (std::string strLine; std::getline(lines, strLine);)
+            if (strLine.find("[ERROR]") != std::string::npos &&
+                (strLine.find("atabase") != std::string::npos || strLine.find("SQL") != std::string::npos ||
+                 strLine.find("table") != std::string::npos))
+                ++uDatabaseErrors;
+        EXPECT_LE(uDatabaseErrors, 2u) << program.err();
+        expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+        // The firmware version that every start stores is in the new file.
+        EXPECT_NE(queryOf(file, "SELECT count(*) FROM core_settings;"), "0");
+        EXPECT_EQ(countOf(program.err(), "Error inserting/replacing value"), 0u) << program.err();
+    }
+}
+
+// A settings database that another process holds (a transaction of a tool,
+// of a copy that is still stopping) is waited for; one that stays held, or
+// that is no file at all, is named and the program does not start: a start
+// without it would leave a core that died of the first failed read, and a
+// process that answers nothing.
+TEST_F(CZelNonTAProcessTest, ASettingsDatabaseThatCannotBeHadIsWaitedForOrNamed)
+{
+    const std::filesystem::path file = m_Root.path() / "root/ZelCore.sqlite3";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string strCannot = "ZelNonTA cannot start: the settings database " + file.string();
+    {
+        // Held for a while: the start waits, then goes on.
+        sqlite3* pHolder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &pHolder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(pHolder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        CZelNonTA program(m_Root);
+        ASSERT_TRUE(program.waitForOutput("is locked by another process: waiting up to 10 s", true, kStartDeadline))
+            << program.err();
+        std::this_thread::sleep_for(2s);
+        EXPECT_FALSE(program.waitForOutput("thread ParamAndStatus is running", false, 0s));
+        sqlite3_exec(pHolder, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(pHolder);
+        ASSERT_TRUE(program.waitForOutput("thread ParamAndStatus is running", false, kStartDeadline)) << program.err();
+        EXPECT_EQ(countOf(program.err(), strCannot), 0u) << program.err();
+        EXPECT_EQ(countOf(program.err(), "Unhandled exception"), 0u) << program.err();
+        expectOrderedStop(program, SIGTERM, m_Root.ipcPrefix());
+    }
+    {
+        // Held for good.
+        sqlite3* pHolder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &pHolder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(pHolder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        CZelNonTA program(m_Root);
+        expectRefusedStart(program, 1, strCannot + " is locked by another process (waited 10 s)", m_Root.ipcPrefix());
+        sqlite3_close(pHolder);
+    }
+    {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        CZelNonTA program(m_Root);
+        expectRefusedStart(program, 1, strCannot + " is a folder, not a file", m_Root.ipcPrefix());
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(CZelNonTAProcessTest, AReadOnlyRootIsNamedAndNothingStarts)

@@ -136,11 +136,23 @@ struct SFakeWeather final : CWeatherFilesItf
 struct SFakeWave final : CWaveFileItf
 {
     bool bOpen = false;
+    bool bWritesFail = false;  // the card is full
+    int iWrites = 0;
+    int iCloses = 0;
     std::function<bool()> fnSplitDone;
     bool openFile(const CRecordingAudioSetup::SData&, bool, bool) override { return bOpen = true; }
     void fileSplittingRequest(const CRecordingAudioSetup::SData&) override {}
-    void writeChannelData(const float*, unsigned, uint64_t) override {}
-    void closeFile() override { bOpen = false; }
+    bool writeChannelData(const float*, unsigned, uint64_t) override
+    {
+        ++iWrites;
+        errno = bWritesFail ? ENOSPC : errno;
+        return bOpen && !bWritesFail;
+    }
+    void closeFile() override
+    {
+        iCloses += bOpen ? 1 : 0;
+        bOpen = false;
+    }
     bool isOpen() const override { return bOpen; }
     void setSplitDoneCallback(std::function<bool()> fn) override { fnSplitDone = std::move(fn); }
     void updateVoiceNotePathSetup(const CRecordingPathSetup::SData&) override {}
@@ -739,6 +751,59 @@ TEST_F(CThrdRecordingTest, FreeSpaceIsReportedAtMostEveryThreeSecondsAndCleanedU
         deliverValue(CParams::RECORDING_CLOSE_FILE, MFCORE, 0);
         m_Core.drain();
     }
+}
+
+// The card filled up under the audio recording: the file ends at once and
+// the core hears of the free space without waiting for the next report, so
+// that its disk-full stop ends and saves the measurement.
+TEST_F(CThrdRecordingTest, AFailedAudioWriteEndsTheAudioFileAndReportsTheFreeSpaceAtOnce)
+{
+    uint64_t u64NowUs = 10000000;
+    m_pThread->setMonotonicClock([&] { return u64NowUs; });
+    std::ofstream(m_Root / (std::string(kMount) + ".space")) << "total 20971520000\nfree 31457280\n";  // 30 MB
+    const auto reports = [&] {
+        std::vector<float> af32;
+        for (const SSent& sent : m_Core.takeAll())
+            if (sent.u32Id == CParams::FREE_MEGABYTES_ON_DISK)
+                af32.push_back(std::bit_cast<float>(sent.low()));
+        return af32;
+    };
+    CRecordingAudioSetup::SData start{};
+    start.PathSetup = m_pSetup->PathSetup;
+    deliver(CParams::RECORDING_AUDIO_START, MFCORE, start);
+    ASSERT_EQ(m_pThread->audioRecordingState(), 1u);
+    CRecordingAudioData::SData audio{};
+    audio.NumOfSamples = 960;
+    deliver(CParams::RECORDING_AUDIO_DATA, DSP, audio);
+    EXPECT_EQ(reports(), std::vector<float>{30.0f});
+    u64NowUs += 1000000;
+    deliver(CParams::RECORDING_AUDIO_DATA, DSP, audio);
+    EXPECT_TRUE(reports().empty()) << "1 s after the last report";
+
+    m_Log.clear();
+    m_Wave.bWritesFail = true;
+    deliver(CParams::RECORDING_AUDIO_DATA, DSP, audio);
+    EXPECT_EQ(m_Wave.iCloses, 1);
+    EXPECT_EQ(reports(), std::vector<float>{30.0f}) << "at once, not 3 s after the last";
+    EXPECT_EQ(m_Log.count(ERROR, "Audio Recording: a block could not be written (28: No space left on device): the file "
+                                 "ends with its last whole write"),
+              1u);
+    // The blocks until the stop find the file closed: no write, no line.
+    const int iWrites = m_Wave.iWrites;
+    for (int i = 0; i < 5; ++i)
+        deliver(CParams::RECORDING_AUDIO_DATA, DSP, audio);
+    EXPECT_EQ(m_Wave.iWrites, iWrites);
+    EXPECT_EQ(m_Log.count(ERROR, ""), 1u);
+    deliverValue(CParams::RECORDING_AUDIO_STOP, MFCORE, 0);
+    EXPECT_EQ(m_pThread->audioRecordingState(), 0u);
+    EXPECT_EQ(m_Wave.iCloses, 1);
+
+    // The next recording writes again.
+    m_Wave.bWritesFail = false;
+    deliver(CParams::RECORDING_AUDIO_START, MFCORE, start);
+    deliver(CParams::RECORDING_AUDIO_DATA, DSP, audio);
+    EXPECT_EQ(m_Wave.iWrites, iWrites + 1);
+    EXPECT_TRUE(m_Wave.bOpen);
 }
 
 TEST_F(CThrdRecordingTest, TheMediumGetsTheSensorHistories)

@@ -5,12 +5,18 @@
 
 #include "FileSizeLimit.h"
 #include "ScopedTz.h"
+#include "SmallFileSystem.h"
 #include "recording/RecordingWaveFile.h"
+#include "recording/WaveFileCtrl.h"
 #include "recording/tests/NMStreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <unistd.h>
 #include <numbers>
 
 namespace zeltest
@@ -313,6 +319,110 @@ TEST_F(CWaveFileTest, LostBlocksBecomeSilenceWithinTheQueueSBound)
     }
     // The sixth zero block brings the first write, which fails.
     EXPECT_EQ(m_Log.count(ERROR, "writing zero buffer for lost audio message"), 6u);
+}
+
+// A card that fills up during the recording, another writer's doing: the
+// piece that crosses the end fails. The file then ends where its header
+// says, after the last piece that got in whole; blocks that still come
+// before the file is closed neither grow the writer's buffer beyond its end
+// (the sanitizer build sees that) nor leave a gap or a stray part in the
+// file. The writers alone, as the audio file drives them: this runs without
+// the program's queues, in the sanitizer build too.
+TEST(CWaveWriters, ACardThatFillsUpEndsTheFileAfterItsLastWholePieceInEveryFormat)
+{
+    struct SCase
+    {
+        const char* pszEncoding;  // soxi -e
+        CRecordingAudioFormat::Enum eFormat;
+        uint32_t u32Rate;
+        std::function<std::unique_ptr<CWaveFileCtrlBase>()> fnMake;
+    };
+    const SCase aCases[] = {
+        {"Signed Integer PCM", F::INT_24BIT, 96000, [] { return std::make_unique<CWaveIntPcmFileCtrl>(); }},
+        {"Floating Point PCM", F::FLOAT_32BIT, 96000, [] { return std::make_unique<CWaveIeeeFloatFileCtrl>(); }},
+        {"IMA ADPCM", F::COMPRESSED_ADPCM, 24000, [] { return std::make_unique<CWaveAdPcmFileCtrl>(); }},
+    };
+    // Room for the header and two pieces of 16384 bytes, and part of a third.
+    constexpr std::size_t kCardBytes = 10 * 4096;
+    constexpr uint64_t kWholeData = 2 * 16384;
+    CTempRoot root;
+    const fs::path folder = root.path() / "card";
+    for (const SCase& c : aCases)
+        for (const unsigned u32BlocksAfter : {0u, 40u})
+        {
+            SCOPED_TRACE(std::string(c.pszEncoding) + ", blocks after the failure: " + std::to_string(u32BlocksAfter));
+            fs::create_directories(folder);
+            const CSmallFileSystem card(folder, kCardBytes);
+            SCOPED_TRACE(card.how());
+            const std::string strFile = (folder / "audio.wav").string();
+            const int iFd = ::open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const int iHeaderFd = ::open(strFile.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(iFd, 0);
+            ASSERT_GE(iHeaderFd, 0);
+            const std::unique_ptr<CWaveFileCtrlBase> pWriter = c.fnMake();
+            WAVE_CTRL_SETUP setup;
+            setup.sampleRate = c.u32Rate;
+            setup.format = c.eFormat;
+            pWriter->setup(iHeaderFd, setup);
+            ASSERT_TRUE(pWriter->writeHeaders(iFd));
+            uint64_t u64Sample = 0;
+            const auto block = [&] {
+                float af32[960];
+                for (unsigned i = 0; i < 960; ++i)
+                    af32[i] = 0.1f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 1000.0 * double(u64Sample + i) / 96000.0));
+                u64Sample += 960;
+                return pWriter->writeChannelData(iFd, af32, 960);
+            };
+            unsigned u32Blocks = 0;
+            while (u32Blocks < 2000 && block() == 1)
+                ++u32Blocks;
+            ASSERT_LT(u32Blocks, 2000u) << "the card never filled up";
+            for (unsigned b = 0; b < u32BlocksAfter; ++b)
+                (void)block();
+            (void)pWriter->writeChannelData(iFd, nullptr, 0);  // the flush of the close
+            ::close(iHeaderFd);
+            ::close(iFd);
+
+            // Data bytes by the file's length, the RIFF size and the data
+            // size; the samples they hold; the longest run of zero samples
+            // (PCM), where a gap in the file would show.
+            const SPythonResult r = runPythonScript(R"(
+import struct, sys
+b = open(sys.argv[1], "rb").read()
+n = len(b) - 1024
+tag = struct.unpack_from("<H", b, 20)[0]
+print(n, struct.unpack_from("<I", b, 4)[0] - 1016, struct.unpack_from("<I", b, 1020)[0])
+print(n // 256 * 505 if tag == 0x11 else n // struct.unpack_from("<H", b, 32)[0])
+if tag == 1:
+    s = [int.from_bytes(b[1024 + 3 * i:1027 + 3 * i], "little", signed=True) for i in range(n // 3)]
+elif tag == 0xFFFE:
+    s = struct.unpack_from("<%df" % (n // 4), b, 1024)
+else:
+    s = []
+run = longest = 0
+for x in s:
+    run = run + 1 if x == 0 else 0
+    longest = max(longest, run)
+print(longest)
+)",
+                                                    {strFile});
+            ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
+            const std::vector<std::string> lines = splitLines(r.strOutput);
+            ASSERT_EQ(lines.size(), 3u) << r.strOutput;
+            std::istringstream sizes(lines[0]);
+            uint64_t u64File = 0, u64Riff = 0, u64Data = 0;
+            sizes >> u64File >> u64Riff >> u64Data;
+            EXPECT_EQ(u64Riff, u64File);
+            EXPECT_EQ(u64Data, u64File);
+            if (u32BlocksAfter == 0)
+                EXPECT_EQ(u64Data, kWholeData);
+            else
+                EXPECT_GE(u64Data, kWholeData);
+            EXPECT_EQ(runCommand("soxi -e " + shellQuoted(strFile) + " 2>/dev/null"), std::string(c.pszEncoding) + "\n");
+            EXPECT_EQ(runCommand("soxi -s " + shellQuoted(strFile) + " 2>/dev/null"), lines[1] + "\n");
+            // The 1 kHz sine at 96 kHz is 0 at most once in a row.
+            EXPECT_LE(std::stoi(lines[2]), 1) << "a gap of zeros in the file";
+        }
 }
 
 std::string wsidOf(const std::string& strPath)

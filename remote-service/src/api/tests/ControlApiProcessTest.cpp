@@ -9,6 +9,7 @@
 #include "ProgramProfile.h"
 #include "PythonOracle.h"
 #include "tests/KoltTestSupport.h"
+#include "tests/NonReadingClient.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,41 @@ TEST_F(CControlApiProcess, BeforeAnyMeasurementProgram)
     EXPECT_EQ(client.query("SYST:ERR?"), "401");
     EXPECT_EQ(client.query("SYST:ERR?"), "0");
     client.close();
+    EXPECT_TRUE(kolt.end()) << kolt.log();
+}
+
+// A client that sends its queries and never reads the replies: the server's
+// sends to it fill its socket and wait, and with them the server, which
+// serves one client at a time. It is dropped once its socket has taken
+// nothing for the stall time; the replies still due to it are one line of
+// the log, and the next client is greeted and answered.
+TEST_F(CControlApiProcess, AClientThatReadsNoReplyIsDroppedAndTheNextIsServed)
+{
+    CKoltRun kolt;
+    ASSERT_TRUE(kolt.started());
+    CNonReadingClient silent;
+    ASSERT_TRUE(silent.connect(kolt.port())) << kolt.log();
+    // Queries until the server has stopped taking them and dropped the
+    // client, or for a bounded time.
+    const std::size_t uSent = silent.flood("*IDN?\n", 6s);
+    EXPECT_GT(uSent, 1000u);
+
+    CTcpClient next;
+    ASSERT_TRUE(next.connect(kolt.port())) << kolt.log();
+    EXPECT_EQ(next.readLine(5s), "Zel Control API, B7R-xxxxx-xx, 0.0.0.0") << kolt.log();
+    EXPECT_EQ(next.query("*IDN?"), "QorAudio,Zel,B7R-xxxxx-xx,0.0.0.0");
+    const std::string strLog = kolt.log();
+    const auto count = [&](const std::string& strText) {
+        std::size_t n = 0;
+        for (std::size_t pos = strLog.find(strText); pos != std::string::npos; pos = strLog.find(strText, pos + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("took nothing of a send for 2000 ms: dropped (1 so far)"), 1u) << strLog;
+    EXPECT_EQ(count("Send to ascii remote client"), 0u) << strLog;
+    EXPECT_LE(count("replies not sent to the client that went"), 1u) << strLog;
+    next.close();
+    silent.close();
     EXPECT_TRUE(kolt.end()) << kolt.log();
 }
 

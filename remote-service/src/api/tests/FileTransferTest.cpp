@@ -186,6 +186,7 @@ TEST_F(CFileTransfer, BadPathsAndDataAreRefusedAndTouchNothing)
         {"SYST:FILE:WRIT \"NoCard/x.txt\",QUJD", "582"},
         {"SYST:FILE:WRIT \"" + strTooLong + "\",QUJD", "583"},
         {"SYST:FILE:WRIT \"SdCard1/" + std::string(300, 'y') + "/f.txt\",QUJD", "584"},  // a folder name above 255
+        {"SYST:FILE:WRIT \"SdCard1/" + std::string(300, 'z') + "\",QUJD", "580"},  // a file name above 255
         {"SYST:FILE:WRIT \"SdCard1/five.txt\",QUJDR", "586"},
         {"SYST:FILE:WRIT \"SdCard1/alpha.txt\",QU*D", "586"},
         {"SYST:FILE:WRIT \"SdCard1/pad.txt\",Q=JD", "586"},

@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -372,5 +374,38 @@ TEST_F(CConfigEndToEnd, AFileLoadIsHandedToTheSystemService)
                             cat({le32(wireIdOf(P::REMOTE_LOAD_CONFIG_FROM_FILE)), le32(13)})));
     EXPECT_EQ(m_Client.readLine(), "");
     EXPECT_EQ(errors(), "1013");
+}
+// A configuration is a file of the configuration folder itself: a link
+// there to a file elsewhere is not followed, and a pipe, which would hold
+// the control API for as long as nobody writes into it, is not waited for.
+TEST_F(CConfigEndToEnd, ALinkOrAPipeInTheConfigurationFolderIsNoConfiguration)
+{
+    const SLeaf u = leafOf(K::DT_UINT32);
+    const fs::path outside = m_Root.path() / "outside.zelcfg";
+    {
+        std::ofstream out(outside, std::ios::binary);
+        out << ConfigFileHeader().serializeHeader() << "\n##CONFIG:\n" << docWith(u, "11") << "\n";
+    }
+    struct SCase
+    {
+        const char* pszName;
+        std::function<void(const fs::path&)> fnPlant;
+    };
+    const SCase aCases[] = {
+        {"linked", [&](const fs::path& file) { fs::create_symlink(outside, file); }},
+        {"piped", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        c.fnPlant(configFolder() / (std::string(c.pszName) + ".zelcfg"));
+        ASSERT_TRUE(m_Client.send("SYST:CONF:FILE:LOAD \"" + std::string(c.pszName) + "\"\n"));
+        EXPECT_EQ(m_Client.readLine(5s), "") << m_pKolt->log();
+        // The configuration-file I/O error, as for a file that is not there.
+        EXPECT_EQ(errors(), "550") << m_pKolt->log();
+    }
+    // Nothing was handed on to be loaded.
+    EXPECT_FALSE(m_Pavo.received(0, 1s).has_value());
+    EXPECT_TRUE(m_Client.query("*IDN?").has_value());
 }
 }  // namespace

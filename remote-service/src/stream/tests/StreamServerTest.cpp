@@ -17,14 +17,18 @@
 #include "stream/tests/StreamTestSupport.h"
 #include "tests/KoltTestProgram.h"
 #include "tests/KoltTestSupport.h"
+#include "tests/NonReadingClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -374,6 +378,74 @@ public:
     int32_t getMfCoreCfgCtrlSInt32Response() const override { return 0; }
     bool responseIsDefaultValue() const override { return false; }
 };
+
+// A client that reads nothing: the stream core's sends to it fill its socket
+// and then wait, and with them every other client's stream. It is dropped
+// once its socket has taken nothing for the stall time, and the others go on.
+TEST_F(CStreamServers, AClientThatReadsNothingIsDroppedAndTheOthersAreServedOn)
+{
+    CNonReadingClient silent;
+    ASSERT_TRUE(silent.connect(m_Binary.localPort()));
+    ASSERT_TRUE(pollUntil([&] { return m_Log.count(INFO, "Connection accepted (API: Streaming Socket A)") == 1; }));
+    CStreamClient reader;
+    ASSERT_TRUE(reader.connect(m_Text.localPort()));
+    ASSERT_TRUE(reader.readLine().has_value());
+
+    // The stream core's part: a block to the silent client and a record to
+    // the reader, in turn. On a thread of its own, so that a send that never
+    // returns fails the test instead of hanging it.
+    constexpr int kRounds = 400;
+    std::atomic<bool> bDone{false};
+    std::atomic<int> iRefused{0};
+    std::atomic<long long> llLongestMs{0};
+    std::thread core([&] {
+        const std::vector<uint8_t> block(16384, 0x55);
+        for (int i = 0; i < kRounds; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            if (m_Binary.streamToClient(block.data(), block.size()) != 0)
+                ++iRefused;
+            const long long llMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - start)
+                                       .count();
+            llLongestMs = std::max(llLongestMs.load(), llMs);
+            const std::string strRecord = "3;1;" + std::to_string(i) + ";94.0\n";
+            m_Text.streamToClient(strRecord.data(), strRecord.size());
+        }
+        bDone = true;
+    });
+    int iReceived = 0;
+    for (; iReceived < kRounds; ++iReceived)
+    {
+        const std::optional<std::string> record = reader.readLine(5s);
+        if (!record)
+            break;
+        EXPECT_EQ(*record, "3;1;" + std::to_string(iReceived) + ";94.0");
+    }
+    if (!pollUntil([&] { return bDone.load(); }, 10s))
+    {
+        ADD_FAILURE() << "the stream core still waits on the silent client";
+        silent.close();  // lets its send fail
+    }
+    core.join();
+    EXPECT_EQ(iReceived, kRounds);
+    EXPECT_GT(iRefused.load(), 0) << "the silent client was never dropped";
+    EXPECT_LT(llLongestMs.load(), TCPSocket::STALLED_SEND_TIMEOUT.count() + 1000);
+    EXPECT_EQ(m_Log.count(WARNING, "took nothing of a send for 2000 ms: dropped (1 so far)"), 1u);
+    EXPECT_EQ(m_Log.count(ERROR, "Send to stream socket"), 0u) << "the drop is its one line";
+    EXPECT_EQ(m_Binary.droppedClients(), 1u);
+    // Its channels close once.
+    ASSERT_TRUE(pollUntil([&] { return m_Log.count(INFO, "Connection closed (API: Streaming Socket A)") == 1; }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(m_Log.count(INFO, "Connection closed (API: Streaming Socket A)"), 1u);
+    std::size_t uClosed = 0;
+    for (const SRecordedMsg& m : m_StreamCore.messages())
+        uClosed += m.u32Id == CParams::STREAMING_CONNECTION_CLOSED &&
+                           m.u64Value == static_cast<uint64_t>(CStreamingSocketId::SOCKET_A)
+                       ? 1
+                       : 0;
+    EXPECT_EQ(uClosed, 1u);
+}
 
 TEST_F(CStreamServers, AConfigurationIsStoredAndLoadedByName)
 {

@@ -81,6 +81,11 @@ const SCase kaCases[] = {
     {"f -v +", false, S::PARSE_OK, NONE, S::FF_PAYLOAD_ON},
     {"f -vx +", false, S::PARSE_OK, NONE, S::FF_PAYLOAD_ON | S::FF_PAYLOAD_EXTENDED},
     {"f -vx -", false, S::PARSE_OK, NONE, S::FF_PAYLOAD_OFF},
+    // "-v[x]" of the help, read with its x a digit as in "fx".
+    {"f -v2 +", false, S::PARSE_OK, NONE, S::FF_PAYLOAD_ON | S::FF_PAYLOAD_EXTENDED},
+    {"f -v9 -", false, S::PARSE_OK, NONE, S::FF_PAYLOAD_OFF},
+    {"f -v22 +", false, S::PARSE_INVALID_PARAMETERS},
+    {"f -v2 + -v -", false, S::PARSE_INVALID_PARAMETERS},
     {"f -v + -vx -", false, S::PARSE_INVALID_PARAMETERS},
     {"f -v ++", false, S::PARSE_INVALID_PARAMETERS},
     {"f -a +", false, S::PARSE_OK, NONE, S::FF_AUTORUN_ON},

@@ -404,16 +404,20 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         double dFreeMiB;
         uint32_t u32Popup;  // 0: none
         bool bStarts;
+        // A refused start from the control API: request forbidden without a
+        // medium, internal memory error on a full one; a series that the
+        // control API may not start answers so first.
+        uint32_t u32RemoteCode;
     };
     constexpr uint32_t kA = CGlobalStateSetA::INITIAL;
     constexpr uint32_t kSeries = (1u << 18) | (1u << 16);
     const SCase kaCases[] = {
-        {"manual saving, no series, no medium", 0, kA, false, 0.0, 0, true},
-        {"automatic saving, no medium", 1, kA, false, 0.0, 17, false},
-        {"manual saving in a series, no medium", 0, kA | kSeries, false, 0.0, 17, false},
-        {"automatic saving, 49.9 MiB free", 2, kA, true, 49.9, 18, false},
-        {"automatic saving, 50 MiB free", 2, kA, true, 50.0, 0, true},
-        {"unreadable medium", 1, kA, true, -1.0, 17, false},
+        {"manual saving, no series, no medium", 0, kA, false, 0.0, 0, true, 0},
+        {"automatic saving, no medium", 1, kA, false, 0.0, 17, false, 5},
+        {"manual saving in a series, no medium", 0, kA | kSeries, false, 0.0, 17, false, 48},
+        {"automatic saving, 49.9 MiB free", 2, kA, true, 49.9, 18, false, 6},
+        {"automatic saving, 50 MiB free", 2, kA, true, 50.0, 0, true, 0},
+        {"unreadable medium", 1, kA, true, -1.0, 17, false, 5},
     };
     for (const SCase& c : kaCases)
     {
@@ -431,6 +435,10 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         EXPECT_EQ(PopupManager.isPopupCurrent(), c.u32Popup != 0);
         if (c.u32Popup == 0)
             continue;
+        m_Links.clear();
+        CStdMsg remote(CParams::UI_RUNSTAT_EVENT, KOLT, 1u);
+        UiRunstatEventHandlerObj.handleParam(remote);
+        EXPECT_EQ(remoteAnswers(), std::vector<uint32_t>{c.u32RemoteCode});
         EXPECT_EQ(static_cast<uint32_t>(PopupManager.getCurrentWindow()), c.u32Popup);
         // Asked again while the popup is up: no second popup.
         const uint32_t u32Instance = PopupManager.getCurrentInstance();
