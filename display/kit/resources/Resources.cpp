@@ -286,3 +286,11 @@ const KitBitmapResource ResHorizontalSliderTrackMedium{"Res::HorizontalSliderTra
 const KitBitmapResource ResKreis_20px{"Res::Kreis_20px", {20, 20}, 1};
 const KitBitmapResource ResKreis_30px{"Res::Kreis_30px", {30, 30}, 1};
 const KitBitmapResource ResKreis_33px{"Res::Kreis_33px", {33, 33}, 1};
+// The faces the button styles name, with as many frames as they use: the
+// button's outline (0) and filled face (1), the check box empty (0) and
+// ticked (1), the radio button off (0) and on (1).
+const KitBitmapResource ResButton{"Res::Button", {30, 30}, 2};
+const KitBitmapResource ResCheckBox36{"Res::CheckBox36", {36, 36}, 2};
+const KitBitmapResource ResFrame_BG_Button{"Res::Frame_BG_Button", {30, 30}, 1};
+const KitBitmapResource ResRadioButton{"Res::RadioButton", {36, 36}, 2};
+const KitBitmapResource ResRectangle{"Res::Rectangle", {6, 6}, 1};
