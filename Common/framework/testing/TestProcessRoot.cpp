@@ -4,10 +4,12 @@
 #include "RuntimeEnv.h"
 #include "threads/ThreadBaseData.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mqueue.h>
+#include <semaphore.h>
 #include <sys/mman.h>
 #include <string>
 #include <sys/resource.h>
@@ -51,7 +53,18 @@ __attribute__((constructor(101))) void setUpProcessRoot()
         std::fprintf(stderr, "cannot make a private root under %s\n", pszTmp != nullptr ? pszTmp : "/tmp");
         std::_Exit(2);
     }
-    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztp%d_", static_cast<int>(getpid()));
+    // A death test re-runs this executable as a child that may die without
+    // running atexit: it takes its parent's IPC names, so the parent, which
+    // ends normally, removes whatever the child created.
+    int iOwner = static_cast<int>(getpid());
+    if (const char* pszOwner = std::getenv("ZEL_TEST_QUEUE_OWNER"); pszOwner != nullptr)
+    {
+        const int iInherited = std::atoi(pszOwner);
+        if (iInherited > 0 && iInherited != iOwner && kill(iInherited, 0) == 0)
+            iOwner = iInherited;
+    }
+    std::snprintf(g_szIpcPrefix, sizeof(g_szIpcPrefix), "ztp%d_", iOwner);
+    setenv("ZEL_TEST_QUEUE_OWNER", std::to_string(iOwner).c_str(), 1);
     setenv("ZEL_ROOT", g_szRoot, 1);
     setenv("ZEL_IPC_PREFIX", g_szIpcPrefix, 1);
     std::atexit(&removeRootAndQueues);  // after the globals are gone
@@ -77,6 +90,20 @@ void removeProgramQueues(const char* pszIpcPrefix)
             mq_unlink((std::string("/") + pszIpcPrefix + thread.pszQueueName).c_str());
     // The prefix's instance lock, which such a program leaves as well.
     shm_unlink((std::string("/") + pszIpcPrefix + Qor_Engine::programProfile().pszProgramName + ".lock").c_str());
+    // A program's named semaphores may outlive it by design (a lock shared
+    // with later runs); under a test's prefix they are the test's, and
+    // without a prefix they are the machine's. The C library keeps
+    // "/<name>" as /dev/shm/sem.<name>.
+    if (*pszIpcPrefix == '\0')
+        return;
+    const std::string strPrefix = std::string("sem.") + pszIpcPrefix;
+    std::error_code ec;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator("/dev/shm", ec))
+    {
+        const std::string strName = e.path().filename().string();
+        if (strName.starts_with(strPrefix))
+            sem_unlink(("/" + strName.substr(4)).c_str());
+    }
 }
 
 void restoreProcessRoot()

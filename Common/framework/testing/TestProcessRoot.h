@@ -11,8 +11,8 @@ const char* processRoot();
 const char* processIpcPrefix();
 // Sets both again, after a test's own root (CTempRoot) has removed them.
 void restoreProcessRoot();
-// Removes the queues of the running program's thread table under the
-// prefix, and the prefix's instance lock of the program: a program that was
-// killed, or a child that died, leaves them.
+// Removes the queues of the running program's thread table, the prefix's
+// instance lock of the program and the named semaphores under the prefix: a
+// program that was killed, or a child that died, leaves them.
 void removeProgramQueues(const char* pszIpcPrefix);
 }  // namespace zeltest

@@ -1,9 +1,9 @@
 // Where the measurement program is wired together: its thread and controller
 // objects, the list of receivers of its thread registry (ThreadCommItf), the
 // outputs of its signal processing, the stages of its level computation, and
-// the object behind each neighbour of the core -- the real one, or its
-// stand-in while it is not built. This is the one file of the program that
-// names a stand-in.
+// the object behind each interface through which one part of the program
+// reaches another. This is the one file of the program that would choose a
+// stand-in for a part not built.
 
 #include "Core/Cic/CicCheck.h"
 #include "Core/Recording/ResultFileTableNames.h"
@@ -30,13 +30,16 @@
 #include "DSP/Calibration/MicCalibration.h"
 #include "DSP/NoiseLocator/DSPSyncNoiseLocator.h"
 #include "DSP/RT60/RT60Spectrum.h"
+#include "DSP/SLM/EvtMarker.h"
 #include "DSP/SLM/KSet.h"
+#include "DSP/Spectrum/MarkerAndTopLineStatReset.h"
 #include "DSP/STIPA/STIPASLM.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrController.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrSettings.h"
 #include "DSP/PostProc/PostProcOutputs.h"
 #include "DSP/PostProc/PostProcThread.h"
 #include "DSP/RT60/DspRT60RunStateCtrl.h"
+#include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/Audio/AudioOutput.h"
 #include "DSP/Audio/RecordingAudio.h"
 #include "DSP/SLM/SLMParam.h"
@@ -62,8 +65,6 @@
 #include "Core/Remote/RemoteServiceHandlers.h"
 #include "Core/Resume/LegacyParamManager.h"
 #include "Core/Resume/ResumeHandlers.h"
-#include "StandIns/EvtMarkerStandIn.h"
-#include "StandIns/RecordingNeighbourStandIns.h"
 #include "RemoteStreamController/RemoteStreamController.h"
 #include "recording/FirmwareVersion.h"
 #include "recording/ProjectsFolderName.h"
@@ -74,7 +75,6 @@
 #include "VoiceNoteRecorder/ThrdVoiceNoteRecorder.h"
 #include "Core/Recording/AudioFileSetupHandlers.h"
 #include "recording/ThrdRecording.h"
-#include "StandIns/MeasFunctionTimeStandIns.h"
 #include "Core/Recording/MeasSeries.h"
 #include "Core/Recording/SaveDialog.h"
 #include "Core/Recording/SlmRecordingManager.h"
@@ -232,8 +232,8 @@ public:
     {
         return {DspRT60RunState.GetState(), DspRT60RunState.GetStateAtEntry()};
     }
-    bool takeMarkerStart() override { return StandIn::EvtMarker.TakeStartIndication(); }
-    bool takeMarkerStop() override { return StandIn::EvtMarker.TakeStopIndication(); }
+    bool takeMarkerStart() override { return EvtMarker.TakeStartIndication(); }
+    bool takeMarkerStop() override { return EvtMarker.TakeStopIndication(); }
     uint32_t audioSplitIntervalSeconds() override { return AudioFileSplitSetup.getIntervalSeconds(); }
     hheapobj_t allocPayload(unsigned u32Size, int* piErr) override { return hheapobj_t::alloc(u32Size, piErr); }
     int sendToCore(CStdMsg& msg) override { return ICommQSCore()->send(msg); }
@@ -246,7 +246,7 @@ public:
     CRecordingAudioMode::Enum getRecordingAudioMode() override { return SLMParam.m_eRecordingAudioMode; }
     void markAudioRecordingSplit() override { RecordingAudioCtrl.MarkSplit(); }
     bool isEventAudioRecordingFinished() override { return SLMParam.m_bEventAudioRecordingFinished; }
-    void resetMarkerAndTopLineStatistics() override { StandIn::EvtMarker.resetMarkerStatistics(); }
+    void resetMarkerAndTopLineStatistics() override { CMarkerAndTopLineStatReset::ResetObjects(); }
     bool isAudioClockSyncEnabled() override { return AudioSyncRegulation.IsEnabled(); }
     void restartAudioClockSyncCalibration() override { AudioSyncRegulation.RestartCalibration(); }
     void enableAudioClockSync(bool bEnable) override { AudioSyncRegulation.Enable(bEnable); }
@@ -310,7 +310,7 @@ void setDotNetSvrSettings(CDotNetSvrSettingsItf* pSettings)
 
 namespace
 {
-// The objects that stand in for threads and controllers not built yet.
+// The program's threads and controllers, each built at its first use.
 CSwTestComController& stcController()
 {
     static CSwTestComController s;
@@ -358,9 +358,9 @@ CThreadPostProcedures& threadPostProcedures()
 }
 CThrdVoiceNoteRecorder& threadVoiceNoteRecorder()
 {
-    // The signal processing publishes no run state another thread may read
-    // yet: until it does, notes are taken whatever the measurement does.
-    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, {}});
+    // Notes wait while a measurement runs.
+    static_assert(CRecordingVoiceMicCtrl::RUN_STATE_STOPPED == CDspRunStateCtrl::STOPPED);
+    static CThrdVoiceNoteRecorder s({[] { return ICommQSCore(); }, &DSPSLMRunState.publishedStateWord()});
     return s;
 }
 CThreadAccessoryExplorer& threadAccessoryExplorer()
@@ -540,7 +540,8 @@ CThreadCommBase* ICommQSM8OneWire() { return &threadM8OneWire(); }
 CThreadCommBase* ICommQSAccessoryExpl() { return &threadAccessoryExplorer(); }
 CThreadCommBase* ICommQSDspWorker() { return &threadDspWorker(); }
 
-// The neighbours of the core that are not built yet: their stand-ins.
+// The objects behind the interfaces through which the core reaches its
+// neighbours.
 CSiVisibleSeriesPositionItf& SiVisibleSeriesPosition() { return SiVisibleSeriesPositionObj; }
 CRecordingFolderStructureItf& AsciiRemRecordingFolderStructureHandler()
 {
@@ -758,8 +759,7 @@ IProjectsFolderName& ProjectsFolderName()
     return s_Name;
 }
 
-// What the recording thread drives of its writers, those not built yet as
-// stand-ins.
+// What the recording thread drives of its writers and services.
 CRecordingFileServices& RecordingFileServices()
 {
     return static_cast<CRecordingFileServices&>(RecordingNeighbours().services);
@@ -779,9 +779,7 @@ SRecordingNeighbours& RecordingNeighbours()
     static CWeatherFilesWriter s_Weather;
     static CWaveFileWriter s_Wave;
     static CSohRecordingWriter s_Soh;
-    static CRecordingServicesStandIn s_ServicesStandIn;
-    // The acoustics services first; the rest go on to the stand-in.
-    static CAcousticsRecordingServices s_Acoustics(s_ServicesStandIn);
+    static CAcousticsRecordingServices s_Acoustics;
     static CRecordingFileServices s_Services(s_Acoustics, s_LogStream, s_Wave, s_Weather, s_Soh);
     static const bool bExplorer = (s_Services.setAccessoryExplorer(&threadAccessoryExplorer().explorer()), true);
     (void)bExplorer;

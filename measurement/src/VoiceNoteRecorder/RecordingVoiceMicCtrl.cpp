@@ -107,7 +107,8 @@ void CRecordingVoiceMicMsgCtrl::recordingStop()
 
 void CRecordingVoiceMicCtrl::Update(const float* pf32Samples, uint32_t count)
 {
-    if (m_fnStopped && !m_fnStopped())
+    // One word, written by the signal-processing thread: read without a lock.
+    if (m_pRunState != nullptr && m_pRunState->load(std::memory_order_relaxed) != RUN_STATE_STOPPED)
         return;
     const EState eState = m_eState;
     switch (m_eState)

@@ -7,8 +7,8 @@
 #include "DSP/Filters/FadeInOut.h"
 #include "threads/StdMsg.h"
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 
 namespace Qor_Engine
 {
@@ -58,9 +58,14 @@ public:
         STOPPING = 5,
     };
 
-    // Whether the signal processing is stopped: notes are recorded only
-    // between measurements.
-    void setRunStateStopped(std::function<bool()> fnStopped) { m_fnStopped = std::move(fnStopped); }
+    // The signal processing's run state as it publishes it: 0 while no
+    // measurement runs.
+    static constexpr uint32_t RUN_STATE_STOPPED = 0;
+
+    // The word of the signal processing's run state: notes are recorded only
+    // between measurements; in any other state a block does nothing at all,
+    // and a start waits. Without a word notes are taken at any time.
+    void setRunState(const std::atomic<uint32_t>* pRunState) { m_pRunState = pRunState; }
     void requestStart() { m_bStartRequested = true; }
     void requestStop() { m_bStopRequested = true; }
     // Once per block.
@@ -68,7 +73,7 @@ public:
     EState state() const { return m_eState; }
 
 private:
-    std::function<bool()> m_fnStopped;
+    const std::atomic<uint32_t>* m_pRunState = nullptr;
     EState m_eState = STOPPING;
     EState m_ePrevState = STOPPING;
     bool m_bStartRequested = false;

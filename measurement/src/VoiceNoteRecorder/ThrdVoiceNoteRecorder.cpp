@@ -15,7 +15,7 @@ CThrdVoiceNoteRecorder::CThrdVoiceNoteRecorder(SLinks links)
     : CThreadQueueBase(VOICNOTREC, QUEUE_DEPTH, PRIORITY, CPU_ASSIGN_NONE),
       m_Links(std::move(links))
 {
-    m_Ctrl.setRunStateStopped(m_Links.runStateStopped);
+    m_Ctrl.setRunState(m_Links.pRunState);
 }
 
 int CThrdVoiceNoteRecorder::terminate()

@@ -23,7 +23,9 @@ public:
     struct SLinks
     {
         std::function<CThreadCommBase*()> core;
-        std::function<bool()> runStateStopped;
+        // The signal processing's published run state (see
+        // CRecordingVoiceMicCtrl::setRunState).
+        const std::atomic<uint32_t>* pRunState;
     };
     // How long the thread waits for the audio stack, for the mixer and for
     // the microphone's device. The program's stop ends each wait at once.

@@ -1,5 +1,9 @@
 #include "recording/AcousticsRecordingServices.h"
 
+#include "ZelLog.h"
+#include "threads/ThreadBaseData.h"
+#include "threads/ThreadQueueDispatch.h"
+
 #include <cstring>
 
 namespace Qor_Engine
@@ -34,18 +38,14 @@ unsigned CAcousticsRecordingServices::handle(const char* pszHandler, const CStdM
     else if (is("onMsgCurrentMeasurementFolder"))
         m_SiExplorers.onCurrentMeasurementFolder(msg);
     else if (is("onMsgStorageMountPath"))
-    {
-        // The explorers learn the storage as every other service does.
         m_SiExplorers.onMsgStorageMountPath(msg);
-        return m_Others.handle(pszHandler, msg);
-    }
     else if (is("onMsgProjectNameSave"))
-    {
         m_SiExplorers.onProjectName(msg);
-        return m_Others.handle(pszHandler, msg);
-    }
     else
-        return m_Others.handle(pszHandler, msg);
+    {
+        ZEL_LOG(ERROR, "no recording service %s for %s", pszHandler, CThreadBaseData::getParamName(msg.id()));
+        return CThreadQueueDispatch::DISPATCH_NO_HANDLER;
+    }
     return 0;
 }
 }  // namespace Qor_Engine

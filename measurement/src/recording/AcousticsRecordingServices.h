@@ -1,53 +1,31 @@
 #pragma once
 // The recording thread's services of room and building acoustics: the STIPA
-// ambient-noise export and import, and the sound-insulation import explorers. Rows of the recording thread's table that
-// name one of these handlers are served here; every other service goes on
-// to the services the program was given.
+// ambient-noise export and import, and the sound-insulation import
+// explorers. The last of the recording thread's services: a row that names a
+// handler none of them knows is an error that names it.
 //
 // Recording thread only.
 
-#include "recording/RecordingNeighbours.h"
 #include "recording/StipaANExport.h"
 #include "recording/StipaANImport.h"
 #include "recording/explorer/SiFileExplorers.h"
+#include "threads/StdMsg.h"
 
 namespace Qor_Engine
 {
-class CAcousticsRecordingServices final : public CRecordingServicesItf
+class CAcousticsRecordingServices final
 {
 public:
-    explicit CAcousticsRecordingServices(CRecordingServicesItf& others) : m_Others(others) {}
-
-    void resetReporting(const CRecordingHwsetup::SData& hw) override { m_Others.resetReporting(hw); }
-    bool writeScreenshot(const CRecordingPathSetup::SData& setup) override { return m_Others.writeScreenshot(setup); }
-    void setupDiskCleanupMountPath(const std::string& strMountPath) override
-    {
-        m_Others.setupDiskCleanupMountPath(strMountPath);
-    }
-    void setupDiskCleanupWorkingFolder(const std::string& strFolder) override
-    {
-        m_Others.setupDiskCleanupWorkingFolder(strFolder);
-    }
-    void setupStorageRootPath(const std::string& strRootPath) override { m_Others.setupStorageRootPath(strRootPath); }
-    void doNoiseMonitoringDiskCleanup() override { m_Others.doNoiseMonitoringDiskCleanup(); }
-    void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData& setup) override
-    {
-        m_Others.deleteTemporaryVoiceMicRecording(setup);
-    }
-    void setAccessoryLogging(bool bLogging) override { m_Others.setAccessoryLogging(bLogging); }
-    void onTopProjectsFolder(const CStdMsg& msg) override
-    {
-        m_SiExplorers.onMsgTopProjectsFolder(msg);
-        m_Others.onTopProjectsFolder(msg);
-    }
-    unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
+    // The handler's result; CThreadQueueDispatch::DISPATCH_NO_HANDLER (one
+    // ERROR line) for a handler name that no service knows.
+    unsigned handle(const char* pszHandler, const CStdMsg& msg);
+    void onTopProjectsFolder(const CStdMsg& msg) { m_SiExplorers.onMsgTopProjectsFolder(msg); }
 
     CStipaANExport& ambientNoiseExport() { return m_Export; }
     CStipaANImportList& ambientNoiseImport() { return m_Import; }
     CSiFileExplorers& siExplorers() { return m_SiExplorers; }
 
 private:
-    CRecordingServicesItf& m_Others;
     CStipaANExport m_Export;
     CStipaANImportList m_Import;
     CSiFileExplorers m_SiExplorers;

@@ -81,10 +81,10 @@ void CWaveFileWriter::doStreamingQueryData(const CDataStreamingQueryData::SData&
                                                                      : u32Result);
 }
 
-CRecordingFileServices::CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log,
+CRecordingFileServices::CRecordingFileServices(CAcousticsRecordingServices& acoustics, CLogStreamFileWriter& log,
                                                CWaveFileWriter& wave, CWeatherFilesWriter& weather,
                                                CSohRecordingWriter& soh)
-    : m_Others(others),
+    : m_Acoustics(acoustics),
       m_Wave(wave),
       m_Soh(soh),
       m_Streams(log.file(), m_ReportStream),
@@ -115,7 +115,6 @@ void CRecordingFileServices::setupStorageRootPath(const std::string& strRootPath
 {
     m_Streams.setupRootPath(strRootPath);
     m_Cleanup.setupRootPath(strRootPath.c_str(), static_cast<unsigned>(strRootPath.size()));
-    m_Others.setupStorageRootPath(strRootPath);
 }
 
 unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& msg)
@@ -157,7 +156,7 @@ unsigned CRecordingFileServices::handle(const char* pszHandler, const CStdMsg& m
             m_Wave.file().removeTemporaryVoiceMicWaveFile(*static_cast<const CRecordingPathSetup::SData*>(msg.getpValue()));
         return 0;
     }
-    return m_Others.handle(pszHandler, msg);
+    return m_Acoustics.handle(pszHandler, msg);
 }
 
 void CLogStreamFileWriter::setMeasurementUuid(const UUID& uuid)

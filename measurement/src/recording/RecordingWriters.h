@@ -3,6 +3,7 @@
 // drives (recording/RecordingNeighbours.h): each adapter owns its writer
 // and turns the thread's calls into the writer's own. Recording thread only.
 
+#include "recording/AcousticsRecordingServices.h"
 #include "recording/NMStreamingRecordingFile.h"
 #include "recording/NoiseMonitoringDiskCleanup.h"
 #include "recording/RecordingNeighbours.h"
@@ -225,7 +226,9 @@ class CThrdRecording;
 class CRecordingFileServices final : public CRecordingServicesItf
 {
 public:
-    CRecordingFileServices(CRecordingServicesItf& others, CLogStreamFileWriter& log, CWaveFileWriter& wave,
+    // A handler that no service here knows goes on to the acoustics
+    // services, the last of the chain.
+    CRecordingFileServices(CAcousticsRecordingServices& acoustics, CLogStreamFileWriter& log, CWaveFileWriter& wave,
                            CWeatherFilesWriter& weather, CSohRecordingWriter& soh);
 
     // Whom the stream handlers ask about the running measurement.
@@ -248,10 +251,9 @@ public:
     {
         if (m_pExplorer != nullptr)
             m_pExplorer->setLogging(bLogging);
-        m_Others.setAccessoryLogging(bLogging);
     }
     void setAccessoryExplorer(CAccessoryExplorer* pExplorer) { m_pExplorer = pExplorer; }
-    void onTopProjectsFolder(const CStdMsg& msg) override { m_Others.onTopProjectsFolder(msg); }
+    void onTopProjectsFolder(const CStdMsg& msg) override { m_Acoustics.onTopProjectsFolder(msg); }
     unsigned handle(const char* pszHandler, const CStdMsg& msg) override;
 
     CRecordingStreamServices& streams() { return m_Streams; }
@@ -260,7 +262,7 @@ public:
     CNoiseMonitoringDiskCleanup& diskCleanup() { return m_Cleanup; }
 
 private:
-    CRecordingServicesItf& m_Others;
+    CAcousticsRecordingServices& m_Acoustics;
     CWaveFileWriter& m_Wave;
     CSohRecordingWriter& m_Soh;
     CNMStreamingSlmReportFile m_ReportStream;

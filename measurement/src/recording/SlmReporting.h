@@ -25,8 +25,8 @@ public:
     void resetReporting(const CRecordingHwsetup::SData& hw);
     void doOnSplitResumeReportStreaming(const CRecordingSlmSetup::SData& setup);
 
-    // The result files of Part "result file triggers": the level meter's
-    // single and series files.
+    // The level meter's result files at the end of its report: the single
+    // measurement's and the series' (recording/ResultFileTriggers.h).
     static bool writeSlmZelFile(const CRecordingPathSetup::SData& path);
     static bool writeSlmZelMsFile(const CRecordingPathSetup::SData& path);
 

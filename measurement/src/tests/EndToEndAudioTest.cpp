@@ -1,9 +1,9 @@
 // Measurement audio from the outside: ZelNonTA started as a process on the
 // simulated sound card with a steady 94 dB SPL tone at 1 kHz as its input,
 // audio recording switched on by the local display (24-bit PCM at 96 kHz),
-// the audio files split every 5 s through the switch file
-// "AudioFileSplitSetup.txt" on the card. The files are read by soxi and by
-// Python alone.
+// all the time with the audio files split every 5 s through the switch file
+// "AudioFileSplitSetup.txt" on the card, or around a marker's events. The
+// files are read by soxi and by Python alone.
 //
 // The oracle: a file's full scale is the level its broadcast description
 // states, "0dBFS = 151.0 dBSPL" at the default 0.02 V/Pa (117.5012 -
@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -230,6 +231,67 @@ for path in sys.argv[1:]:
         EXPECT_NE(strId, std::string(32, '0'));
     }
     EXPECT_GE(u32Whole, 1u) << r.strOutput;
+    stopProgram();
+}
+
+// Event audio: recording "events only" with a level marker whose threshold,
+// 80 dB, lies below the tone's 94 dB, and no button marker (whose longest
+// recording would count too). The marker starts once the level has stayed
+// above the threshold for its hold (1 s) and never ends, so its recording
+// ends at the level trigger's longest recording, 10 s. Without a
+// pre-recording time the buffer keeps one block, so the event file holds the
+// 10 s and the block before the start: 1001 blocks of 10 ms.
+TEST_F(CEndToEndAudioTest, ALevelMarkerRecordsOneEventFileAsLongAsItsLongestRecording)
+{
+    constexpr uint32_t kLevelMarkerActive = 707;    // SLM_MARKER_LVL_ACTIVE
+    constexpr uint32_t kLevelThreshold = 659;       // SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_VALUE, dB
+    constexpr uint32_t kLongestRecordingUi = 665;   // SLM_MARKER_LVL_TRIG_MAX_RECORDING_UI_ENUM
+    ASSERT_EQ(kLevelMarkerActive, wireOf(CParams::SLM_MARKER_LVL_ACTIVE));
+    ASSERT_EQ(kLevelThreshold, wireOf(CParams::SLM_MARKER_LVL_TRIG_SIGNAL_THRESH_VALUE));
+    ASSERT_EQ(kLongestRecordingUi, wireOf(CParams::SLM_MARKER_LVL_TRIG_MAX_RECORDING_UI_ENUM));
+    ASSERT_EQ(zeltest::writeToneCapture(m_CaptureFile), "");
+    if (!startAndOpen())
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(m_Display.isOpen() && m_SystemService.isSynced()) << log();
+    // One at a time: the core's queue may be short on this machine.
+    const auto set = [&](uint32_t u32Wire, uint32_t u32Value) {
+        ASSERT_TRUE(m_Display.set(u32Wire, u32Value));
+        pump(100ms);
+    };
+    set(wireOf(CParams::SLM_RECORDING_AUDIO_MODE), 2 /* events only */);
+    set(wireOf(CParams::SLM_RECORDING_AUDIO_FORMAT), 1 /* 24-bit */);
+    set(wireOf(CParams::SLM_RECORDING_AUDIO_SAMPLE_RATE), 0 /* 96 kHz */);
+    set(kLevelThreshold, std::bit_cast<uint32_t>(80.0f));
+    set(kLongestRecordingUi, 1 /* 10 s */);
+    for (CParams::Enum eButton : {CParams::SLM_MARKER_BUTTON_1_ACTIVE, CParams::SLM_MARKER_BUTTON_2_ACTIVE,
+                                  CParams::SLM_MARKER_BUTTON_3_ACTIVE, CParams::SLM_MARKER_BUTTON_4_ACTIVE,
+                                  CParams::SLM_MARKER_BUTTON_5_ACTIVE, CParams::SLM_MARKER_BUTTON_6_ACTIVE})
+        set(wireOf(eButton), 0);
+    set(kLevelMarkerActive, 1);
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); },
+                          kRunningDeadline))
+        << log();
+    // The hold, the recording and a few seconds after its end.
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince > 14s; }, 17s)) << log();
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+
+    const std::vector<fs::path> waves = filesEndingIn(".wav");
+    ASSERT_EQ(waves.size(), 1u) << tree() << log();
+    const std::string strWave = zeltest::shellQuoted(waves[0].string());
+    EXPECT_EQ(zeltest::runCommand("soxi -r " + strWave), "96000\n");
+    const zeltest::SPythonResult r = zeltest::runPythonScript(R"(
+import sys, wave
+w = wave.open(sys.argv[1])
+print(w.getnframes())
+)",
+                                                              {waves[0].string()});
+    ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
+    const double dSeconds = std::stod(r.strOutput) / 96000.0;
+    EXPECT_NEAR(dSeconds, 10.01, 0.02) << tree();
     stopProgram();
 }
 

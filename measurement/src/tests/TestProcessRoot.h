@@ -1,28 +1,25 @@
 #pragma once
-// The private root and IPC prefix that every test process of the measurement
-// program runs under from its start (TestProcessRoot.cpp).
+// What the measurement program's tests add to the private root and IPC
+// prefix that every test process runs under from its start: the queue-quota
+// slot of a test that opens the program's queues, and the simulated sound
+// card under a test's root.
 
 #include "PythonOracle.h"
+#include "QueueQuotaGate.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
+#include "testing/TestProcessRoot.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zeltest
 {
-const char* processRoot();
-const char* processIpcPrefix();
-// Sets both again, after a test's own root (CTempRoot) has removed them.
-void restoreProcessRoot();
-// Removes the queues of the program's thread table under the prefix, and
-// the prefix's instance lock of the program: a program that was killed, or
-// a child that died, leaves them behind.
-void removeProgramQueues(const char* pszIpcPrefix);
 
 // A test that opens the program's queues, in this process or in a started
 // program, says so by holding this: it takes this process's queue-quota slot
@@ -35,7 +32,15 @@ class CQueueQuotaLock
 public:
     static constexpr std::chrono::minutes WAIT{5};
 
-    explicit CQueueQuotaLock(std::chrono::milliseconds wait = WAIT);
+    explicit CQueueQuotaLock(std::chrono::milliseconds wait = WAIT)
+    {
+        // Going on without it would run this test beside others that hold
+        // program queues: it would fail for want of queues, not for what it
+        // tests.
+        std::string strWhy;
+        if (!holdQueueQuotaSlot(wait, &strWhy))
+            throw std::runtime_error(strWhy);
+    }
 };
 
 // The simulated sound card under a test's root: the driver's device nodes

@@ -3,9 +3,11 @@
 // itself, answers the version request, becomes ready after the language,
 // accepts every set-up and calculation, and answers the result query with
 // one fixed rating: R'w 52.6 dB with C -1 and Ctr -4, bars 30 + k and
-// dashes 40 + k dB for the 21 bands. The wire ids are the link's own,
-// written out here. Every datagram it gets is printed as "got <wire id>" on
-// standard output. Runs until Ctrl-C or SIGTERM.
+// dashes 40 + k dB for the 21 bands. Asked for the state of its calculation
+// or its message text, it answers with the last status it sent and the
+// text "NXR: <status>". The wire ids are the link's own, written out here.
+// Every datagram it gets is printed as "got <wire id>" on standard output.
+// Runs until Ctrl-C or SIGTERM.
 //
 //   ZelSimCalcServer
 
@@ -34,14 +36,17 @@ constexpr uint32_t CALC_REQUEST = 491;
 constexpr uint32_t CALC_STATUS = 492;
 constexpr uint32_t CALC_RESULTS = 493;
 constexpr uint32_t VERSION_STRING = 495;
+constexpr uint32_t NXR_STATUS_STRING = 497;
 constexpr uint32_t IS_STARTED = 498;
 constexpr uint32_t NO_RESULT = 17;  // the empty selection
 }  // namespace Wire
 constexpr uint32_t kClient = 0x00010004;
 constexpr uint32_t kKeepQuiet = 1;
-constexpr uint32_t kReady = 1;
+constexpr uint32_t kServerReady = 2;  // the server's own status
+constexpr uint32_t kCalcReady = 1;    // the states of a calculation
 constexpr uint32_t kSetupOk = 2;
 constexpr uint32_t kCalcOk = 3;
+const char* const kapszCalcStatus[] = {"Offline", "Ready", "Setup OK", "Calculation OK"};
 
 volatile std::sig_atomic_t g_bStop = 0;
 
@@ -106,6 +111,11 @@ int main(int argc, char** /*argv*/)
     std::fflush(stdout);
     // Announced once the program's end is there to take it.
     bool bAnnounced = false;
+    uint32_t u32CalcStatus = kCalcReady;
+    const auto calcStatus = [&](uint32_t u32Status) {
+        u32CalcStatus = u32Status;
+        server.sendU32(Wire::CALC_STATUS, u32Status, kClient);
+    };
     while (!g_bStop)
     {
         if (!bAnnounced)
@@ -126,15 +136,27 @@ int main(int argc, char** /*argv*/)
             }
             else if (d->u32() == Wire::CALC_RESULTS)
                 server.send(Wire::CALC_RESULTS, results(), kClient);
+            else if (d->u32() == Wire::CALC_STATUS)
+                server.sendU32(Wire::CALC_STATUS, u32CalcStatus, kClient);
+            else if (d->u32() == Wire::NXR_STATUS_STRING)
+            {
+                std::vector<uint8_t> text(500, 0);
+                std::snprintf(reinterpret_cast<char*>(text.data()), text.size(), "NXR: %s",
+                              kapszCalcStatus[u32CalcStatus]);
+                server.send(Wire::NXR_STATUS_STRING, text, kClient);
+            }
             break;
         case Wire::APPERANCE_LANGUAGE:
-            server.sendU32(Wire::STATUS, kReady, kClient);
+            server.sendU32(Wire::STATUS, kServerReady, kClient);
+            break;
+        case Wire::CALC_STATUS:  // the reset of the calculation's state
+            calcStatus(kCalcReady);
             break;
         case Wire::CALC_SETUP:
-            server.sendU32(Wire::CALC_STATUS, kSetupOk, kClient);
+            calcStatus(kSetupOk);
             break;
         case Wire::CALC_REQUEST:
-            server.sendU32(Wire::CALC_STATUS, kCalcOk, kClient);
+            calcStatus(kCalcOk);
             break;
         default:
             break;

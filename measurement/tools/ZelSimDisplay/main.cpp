@@ -1,6 +1,7 @@
 // Watches a running ZelNonTA from the local display's socket pair: waits
 // until the program opens its displays, starts a measurement and prints the
-// run status and the five level panels as they arrive, until Ctrl-C.
+// run status, the five level panels and the sound-insulation calculation
+// server's state as they arrive, until Ctrl-C.
 //
 //   ZelSimDisplay [--system-service] [--no-start]
 //
@@ -12,6 +13,7 @@
 
 #include "CParams.h"
 #include "SimPeers.h"
+#include "ValueSets/AcousticsSets.h"
 #include "ValueSets/LevelTypes.h"
 
 #include <csignal>
@@ -66,6 +68,31 @@ std::string levelTypeOf(const CLocalDisplayPeer& display, unsigned u32Panel)
     return CSlmLevelType::m_pi8ReportTextTable[CSlmLevelType::m_eEnumTable[u32Wire]];
 }
 
+// The text of a status's wire id; the number itself beyond the set.
+template <class TSet>
+std::string statusText(uint32_t u32Wire)
+{
+    if (u32Wire >= TSet::ID_N)
+        return std::to_string(u32Wire);
+    return TSet::m_pi8ReportTextTable[TSet::m_eEnumTable[u32Wire]];
+}
+
+// The calculation server's state as the program passes it on.
+void printServerState(const SDatagram& d)
+{
+    using Qor_Engine::CParams;
+    if (d.u32Wire == wireIdOf(CParams::DOTNETSVR_STATUS) && d.payload.size() == 4)
+        std::printf("calculation server: %s\n", statusText<Qor_Engine::CDotNetSvrStatus>(d.u32()).c_str());
+    else if (d.u32Wire == wireIdOf(CParams::DOTNETSVR_NXR_CALC_STATUS) && d.payload.size() == 4)
+        std::printf("calculation: %s\n", statusText<Qor_Engine::CDotNetSvrNXRCalcStatus>(d.u32()).c_str());
+    else if (d.u32Wire == wireIdOf(CParams::DOTNETSVR_NXR_STATUS_STRING))
+        std::printf("calculation message: %.*s\n",
+                    static_cast<int>(strnlen(reinterpret_cast<const char*>(d.payload.data()), d.payload.size())),
+                    reinterpret_cast<const char*>(d.payload.data()));
+    else
+        return;
+    std::fflush(stdout);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +142,8 @@ int main(int argc, char** argv)
                     v.au8Attr[0], v.au8Attr[1]);
         std::fflush(stdout);
     };
+
+    display.onDatagram = &printServerState;
 
     const std::string strRoot = Qor_Engine::RuntimeEnv::root().empty() ? "/" : Qor_Engine::RuntimeEnv::root();
     const std::string strPrefix = Qor_Engine::RuntimeEnv::ipcName("");

@@ -1,7 +1,7 @@
 #include "tests/KoltTestProgram.h"
 
 #include "KoltThreadIds.h"
-#include "StandIns/KoltStandIns.h"
+#include "tests/KoltStandIns.h"
 #include "threads/ThreadCommItf.h"
 
 namespace zeltest

@@ -80,4 +80,27 @@ void CChunkBasedStorage::appendChunk(std::vector<unsigned char>& record, unsigne
     if (u32Length > 0)
         std::memcpy(record.data() + offset + sizeof chunk, pData, u32Length);
 }
+
+std::vector<unsigned char> CChunkBasedStorage::oneChunkRecord(uint32_t u32Tag, uint32_t u32Version, uint32_t u32Flags,
+                                                              uint32_t u32Chunk, const void* pData, unsigned u32Length)
+{
+    std::vector<unsigned char> record(sizeof(SBlobHeader));
+    appendChunk(record, u32Chunk, pData, u32Length);
+    SBlobHeader header{};
+    header.init(u32Tag, static_cast<unsigned>(record.size()), u32Version, false);
+    header.u32Flags = u32Flags;
+    std::memcpy(record.data(), &header, sizeof(header));
+    return record;
+}
+
+const unsigned char* CChunkBasedStorage::oneChunkData(unsigned char* pRecord, unsigned u32Size, uint32_t u32Tag,
+                                                      uint32_t u32Version, uint32_t u32Chunk, unsigned u32Length,
+                                                      const char* pszName, SBlobHeader* pHeader)
+{
+    const SBlobHeader header = checkBlobHeader(pRecord, u32Size, u32Tag, u32Version, pszName);
+    if (pHeader != nullptr)
+        *pHeader = header;
+    return chunkData(findChunk(pRecord + sizeof(SBlobHeader), u32Size - sizeof(SBlobHeader), u32Chunk), u32Length,
+                     pszName);
+}
 }  // namespace Qor_Engine

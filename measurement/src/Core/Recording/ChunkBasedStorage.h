@@ -7,8 +7,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Qor_Engine
@@ -73,6 +75,31 @@ protected:
                                        const char* pszName);
     // Appends one chunk to a record under construction.
     static void appendChunk(std::vector<unsigned char>& record, unsigned u32Id, const void* pData, unsigned u32Length);
+
+    // A record of one chunk of u32Length bytes.
+    static std::vector<unsigned char> oneChunkRecord(uint32_t u32Tag, uint32_t u32Version, uint32_t u32Flags,
+                                                     uint32_t u32Chunk, const void* pData, unsigned u32Length);
+    // The data of the one chunk of a record, after the checks above (which
+    // throw); the record's header into *pHeader when it is given.
+    static const unsigned char* oneChunkData(unsigned char* pRecord, unsigned u32Size, uint32_t u32Tag,
+                                             uint32_t u32Version, uint32_t u32Chunk, unsigned u32Length,
+                                             const char* pszName, SBlobHeader* pHeader = nullptr);
+
+    // A field of a chunk at its byte offset.
+    template <class T>
+    static void put(unsigned char* p, std::size_t offset, const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::memcpy(p + offset, &value, sizeof(T));
+    }
+    template <class T>
+    static T take(const unsigned char* p, std::size_t offset)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T value;
+        std::memcpy(&value, p + offset, sizeof(T));
+        return value;
+    }
 };
 
 static_assert(sizeof(CChunkBasedStorage::SBlobHeader) == 16);

@@ -15,30 +15,6 @@ namespace Qor_Engine
 {
 namespace
 {
-template <class T>
-void put(unsigned char* p, std::size_t offset, const T& value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    std::memcpy(p + offset, &value, sizeof(T));
-}
-
-template <class T>
-T take(const unsigned char* p, std::size_t offset)
-{
-    T value;
-    std::memcpy(&value, p + offset, sizeof(T));
-    return value;
-}
-
-// The record of a row, or CTempLoadException with the text.
-std::unique_ptr<unsigned char[]> readRow(CDataBlobModel& table, int i32Id, int& i32Size, const char* pszMissing)
-{
-    std::unique_ptr<unsigned char[]> pRecord = table.Deserialize(i32Id, i32Size);
-    if (pRecord == nullptr || i32Size <= 0)
-        throw CTempLoadException(pszMissing);
-    return pRecord;
-}
-
 bool isSoundInsulation(CMeasFunction::Enum eFunction)
 {
     return eFunction == CMeasFunction::SOUND_INSULATION;
@@ -46,14 +22,6 @@ bool isSoundInsulation(CMeasFunction::Enum eFunction)
 }  // namespace
 
 // Table names.
-
-void CRt60ResultDataStorage::selectTables(const char* pszHeader, const char* pszData)
-{
-    if (m_strHeaderTable == pszHeader)
-        return;
-    m_strHeaderTable = pszHeader;
-    m_strDataTable = pszData;
-}
 
 void CRt60ResultDataStorage::setReportTableName(CMeasFunction::Enum eFunction)
 {
@@ -71,63 +39,33 @@ void CRt60ResultDataStorage::setSeriesTableName(CMeasFunction::Enum eFunction)
         selectTables(RT60_SERIES_HEADER, RT60_SERIES_DATA);
 }
 
-void CRt60ResultDataStorage::clearTable(const char* pszTable)
-{
-    CDataBlobModel table(pszTable);
-    table.DeleteBlob(CDataBlobModel::ALL_BLOBS);
-}
-
 void CRt60ResultDataStorage::clear(CMeasFunction::Enum eFunction)
 {
     m_bStoredToReport = false;
     setReportTableName(eFunction);
-    clearTable(m_strHeaderTable.c_str());
-    clearTable(m_strDataTable.c_str());
+    clearSelectedTables();
     setSeriesTableName(eFunction);
-    clearTable(m_strHeaderTable.c_str());
-    clearTable(m_strDataTable.c_str());
+    clearSelectedTables();
 }
 
 // Records.
 
-std::vector<unsigned char> CRt60ResultDataStorage::oneChunkRecord(uint32_t u32Tag, uint32_t u32Flags, uint32_t u32Chunk,
-                                                                  const void* pData, unsigned u32Length)
-{
-    std::vector<unsigned char> record(sizeof(SBlobHeader));
-    appendChunk(record, u32Chunk, pData, u32Length);
-    SBlobHeader header{};
-    header.init(u32Tag, static_cast<unsigned>(record.size()), VERSION, false);
-    header.u32Flags = u32Flags;
-    std::memcpy(record.data(), &header, sizeof(header));
-    return record;
-}
-
 std::vector<unsigned char> CRt60ResultDataStorage::makeSetupRecord(const CRt60ReportSetup::SData& setup) const
 {
-    const CRecordingHwsetup::SData& hw = setup.HwSetup;
     unsigned char au8[SETUP_LENGTH] = {};
     put(au8, 0, setup.GeneralSetup.StartTime - setup.GeneralSetup.StartTime % 1000);
-    put(au8, 8, hw.SensitivityTime);
-    put(au8, 16, hw.Sensitivity.Value);
-    put(au8, 20, UnitScale.getIdFromEnum(hw.Sensitivity.Attr.UnitScale));
-    put(au8, 24, hw.ManufacturerId);
-    put(au8, 28, hw.ModelNumber);
-    put(au8, 32, hw.SerialNumber);
-    uint32_t u32Status = SensitivityStatus.getIdFromEnum(hw.SensitivityStatus) & ~NO_SENSOR_BIT;
-    if (hw.SensorDetected == 0)
-        u32Status |= NO_SENSOR_BIT;
-    put(au8, 36, u32Status);
+    putSensor(au8, setup.HwSetup);
     put(au8, 40, RunStatus.getIdFromEnum(ParamData.getValue(CParams::RUN_STATUS)));
     put(au8, 44, setup.Duration - setup.Duration % 1000);
     put(au8, 48, TwelfthSpectrumOctRes.getIdFromEnum(setup.OctaveResolution));
-    return oneChunkRecord(SETUP_TAG, flags(), SETUP_CHUNK, au8, SETUP_LENGTH);
+    return oneChunkRecord(SETUP_TAG, VERSION, flags(), SETUP_CHUNK, au8, SETUP_LENGTH);
 }
 
 std::vector<unsigned char> CRt60ResultDataStorage::makeCycleRecord(const CRt60ReportCycle::SData& cycle) const
 {
     CRt60ReportCycle::SData wire = cycle;
     Rt60ReportCycle.getIdFromEnum(&wire, sizeof(wire));
-    return oneChunkRecord(CYCLE_TAG, flags(), CYCLE_CHUNK, &wire, CYCLE_LENGTH);
+    return oneChunkRecord(CYCLE_TAG, VERSION, flags(), CYCLE_CHUNK, &wire, CYCLE_LENGTH);
 }
 
 std::vector<unsigned char> CRt60ResultDataStorage::makePositionRecord(
@@ -138,33 +76,20 @@ std::vector<unsigned char> CRt60ResultDataStorage::makePositionRecord(
     uint32_t u32Flags = flags();
     if (position.Used == 0)
         u32Flags |= POSITION_DISABLED_FLAG;
-    return oneChunkRecord(POSITION_TAG, u32Flags, POSITION_CHUNK, &wire, POSITION_LENGTH);
+    return oneChunkRecord(POSITION_TAG, VERSION, u32Flags, POSITION_CHUNK, &wire, POSITION_LENGTH);
 }
 
 void CRt60ResultDataStorage::parseSetup(unsigned char* pRecord, unsigned u32Size, CRt60ReportSetup::SData& setup)
 {
-    const SBlobHeader header = checkBlobHeader(pRecord, u32Size, SETUP_TAG, VERSION, "RT setup");
+    SBlobHeader header{};
     const unsigned char* c =
-        chunkData(findChunk(pRecord + sizeof(SBlobHeader), u32Size - sizeof(SBlobHeader), SETUP_CHUNK), SETUP_LENGTH,
-                  "RT setup");
+        oneChunkData(pRecord, u32Size, SETUP_TAG, VERSION, SETUP_CHUNK, SETUP_LENGTH, "RT setup", &header);
     // Every id is converted before anything is taken over.
-    const uint32_t u32Scale = UnitScale.getEnumFromId(take<uint32_t>(c, 20));
-    const uint32_t u32StatusWord = take<uint32_t>(c, 36);
-    const uint32_t u32Status = SensitivityStatus.getEnumFromId(u32StatusWord & ~NO_SENSOR_BIT);
     const uint32_t u32RunStatus = take<uint32_t>(c, 40);
     RunStatus.getEnumFromId(u32RunStatus);
     const uint32_t u32Resolution = TwelfthSpectrumOctRes.getEnumFromId(take<uint32_t>(c, 48));
-
-    CRecordingHwsetup::SData& hw = setup.HwSetup;
+    takeSensor(c, setup.HwSetup);
     setup.GeneralSetup.StartTime = take<int64_t>(c, 0);
-    hw.SensitivityTime = take<int64_t>(c, 8);
-    hw.Sensitivity.Value = take<float>(c, 16);
-    hw.Sensitivity.Attr.UnitScale = static_cast<uint8_t>(u32Scale);
-    hw.ManufacturerId = take<uint32_t>(c, 24);
-    hw.ModelNumber = take<uint32_t>(c, 28);
-    hw.SerialNumber = take<uint32_t>(c, 32);
-    hw.SensitivityStatus = u32Status;
-    hw.SensorDetected = (u32StatusWord & NO_SENSOR_BIT) != 0 ? 0 : 1;
     setup.Duration = take<uint32_t>(c, 44);
     setup.OctaveResolution = u32Resolution;
     m_u32RunStatus = u32RunStatus;
@@ -173,10 +98,7 @@ void CRt60ResultDataStorage::parseSetup(unsigned char* pRecord, unsigned u32Size
 
 void CRt60ResultDataStorage::parseCycle(unsigned char* pRecord, unsigned u32Size, CRt60ReportCycle::SData& cycle)
 {
-    checkBlobHeader(pRecord, u32Size, CYCLE_TAG, VERSION, "RT cycle");
-    const unsigned char* c =
-        chunkData(findChunk(pRecord + sizeof(SBlobHeader), u32Size - sizeof(SBlobHeader), CYCLE_CHUNK), CYCLE_LENGTH,
-                  "RT cycle");
+    const unsigned char* c = oneChunkData(pRecord, u32Size, CYCLE_TAG, VERSION, CYCLE_CHUNK, CYCLE_LENGTH, "RT cycle");
     CRt60ReportCycle::SData read;
     std::memcpy(&read, c, sizeof(read));
     Rt60ReportCycle.getEnumFromId(&read, sizeof(read));
@@ -186,10 +108,9 @@ void CRt60ResultDataStorage::parseCycle(unsigned char* pRecord, unsigned u32Size
 void CRt60ResultDataStorage::parsePosition(unsigned char* pRecord, unsigned u32Size,
                                            CRt60MeasSeriesPosition::SData& position)
 {
-    const SBlobHeader header = checkBlobHeader(pRecord, u32Size, POSITION_TAG, VERSION, "RT position");
-    const unsigned char* c = chunkData(
-        findChunk(pRecord + sizeof(SBlobHeader), u32Size - sizeof(SBlobHeader), POSITION_CHUNK), POSITION_LENGTH,
-        "RT position");
+    SBlobHeader header{};
+    const unsigned char* c = oneChunkData(pRecord, u32Size, POSITION_TAG, VERSION, POSITION_CHUNK, POSITION_LENGTH,
+                                          "RT position", &header);
     CRt60MeasSeriesPosition::SData read{};
     std::memcpy(&read, c, POSITION_LENGTH);
     Rt60MeasSeriesPosition.getEnumFromId(&read, sizeof(read));
@@ -211,8 +132,7 @@ bool CRt60ResultDataStorage::writeHeader(const CRt60ReportSetup::SData& setup)
         ZEL_LOG(ERROR, "Exception RT60 Data Storage Setup %s", ex.what());
         return false;
     }
-    CHeaderBlobModel table(m_strHeaderTable.c_str());
-    return table.Serialize(CDataBlobModel::HEADER_ID, record.data(), static_cast<int>(record.size())) == 0;
+    return writeHeaderRow(record);
 }
 
 bool CRt60ResultDataStorage::writeCycle(const CRt60ReportCycle::SData& cycle)
@@ -228,8 +148,7 @@ bool CRt60ResultDataStorage::writeCycle(const CRt60ReportCycle::SData& cycle)
         ZEL_ASSERT(0);
         return false;
     }
-    CDataBlobModel table(m_strDataTable.c_str());
-    return table.Serialize(static_cast<int>(cycle.Cycle), record.data(), static_cast<int>(record.size())) == 0;
+    return writeDataRow(static_cast<int>(cycle.Cycle), record);
 }
 
 bool CRt60ResultDataStorage::writeSeriesPosition(const CRt60MeasSeriesPosition::SData& position)
@@ -245,49 +164,36 @@ bool CRt60ResultDataStorage::writeSeriesPosition(const CRt60MeasSeriesPosition::
         ZEL_ASSERT(0);
         return false;
     }
-    CDataBlobModel table(m_strDataTable.c_str());
-    return table.Serialize(static_cast<int>(position.Position), record.data(), static_cast<int>(record.size())) == 0;
+    return writeDataRow(static_cast<int>(position.Position), record);
 }
 
 void CRt60ResultDataStorage::readHeader(CRt60ReportSetup::SData& setup)
 {
-    CHeaderBlobModel table(m_strHeaderTable.c_str());
-    int i32Size = 0;
-    std::unique_ptr<unsigned char[]> pRecord =
-        readRow(table, CDataBlobModel::HEADER_ID, i32Size, "could not get RT setup from data base");
-    parseSetup(pRecord.get(), static_cast<unsigned>(i32Size), setup);
+    const SRow row = readHeaderRow("could not get RT setup from data base");
+    parseSetup(row.pRecord.get(), row.u32Size, setup);
 }
 
 void CRt60ResultDataStorage::readCycle(CRt60ReportCycle::SData& cycle, int i32Cycle)
 {
-    CDataBlobModel table(m_strDataTable.c_str());
-    int i32Size = 0;
-    std::unique_ptr<unsigned char[]> pRecord =
-        readRow(table, i32Cycle, i32Size, "could not get RT cycle from data base");
-    parseCycle(pRecord.get(), static_cast<unsigned>(i32Size), cycle);
+    const SRow row = readDataRow(i32Cycle, "could not get RT cycle from data base");
+    parseCycle(row.pRecord.get(), row.u32Size, cycle);
 }
 
 void CRt60ResultDataStorage::readAvrg(CRt60ReportCycle::SData& cycle)
 {
-    CDataBlobModel table(m_strDataTable.c_str());
-    int i32Size = 0;
-    std::unique_ptr<unsigned char[]> pRecord =
-        readRow(table, CDataBlobModel::AVERAGE_ID, i32Size, "RT average read from database failed");
-    parseCycle(pRecord.get(), static_cast<unsigned>(i32Size), cycle);
+    const SRow row = readDataRow(CDataBlobModel::AVERAGE_ID, "RT average read from database failed");
+    parseCycle(row.pRecord.get(), row.u32Size, cycle);
 }
 
 void CRt60ResultDataStorage::readSeriesPosition(CRt60MeasSeriesPosition::SData& position, int i32Position)
 {
-    CDataBlobModel table(m_strDataTable.c_str());
-    int i32Size = 0;
-    std::unique_ptr<unsigned char[]> pRecord =
-        readRow(table, i32Position, i32Size, "RT position read from database failed");
-    parsePosition(pRecord.get(), static_cast<unsigned>(i32Size), position);
+    const SRow row = readDataRow(i32Position, "RT position read from database failed");
+    parsePosition(row.pRecord.get(), row.u32Size, position);
 }
 
 int CRt60ResultDataStorage::getNumOfCycles()
 {
-    CDataBlobModel table(m_strDataTable.c_str());
+    CDataBlobModel table(dataTable().c_str());
     return table.GetCount(false);
 }
 

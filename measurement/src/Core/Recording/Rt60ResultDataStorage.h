@@ -11,7 +11,7 @@
 // Core thread only (the recording thread parses cycles of result files with
 // the static parser).
 
-#include "Core/Recording/ChunkBasedStorage.h"
+#include "Core/Recording/ReportResultStorage.h"
 #include "Payloads/Rt60Records.h"
 #include "ValueSets/MeasFunction.h"
 
@@ -22,9 +22,11 @@
 
 namespace Qor_Engine
 {
-class CRt60ResultDataStorage : public CChunkBasedStorage
+class CRt60ResultDataStorage : public CReportResultStorage
 {
 public:
+    CRt60ResultDataStorage() : CReportResultStorage(RT60_CYCLES_HEADER, RT60_CYCLES_DATA) {}
+
     static constexpr uint32_t SETUP_TAG = tag("RTSP");
     static constexpr uint32_t CYCLE_TAG = tag("RTCL");
     static constexpr uint32_t POSITION_TAG = tag("RTPS");
@@ -41,8 +43,6 @@ public:
     static constexpr unsigned POSITION_SIZE = sizeof(SBlobHeader) + sizeof(SChunkHeader) + POSITION_LENGTH;
     // Flags bit 1: the position does not count in the series average.
     static constexpr uint32_t POSITION_DISABLED_FLAG = 1u << 1;
-    // Bit 31 of the sensitivity-status word: no sensor was detected.
-    static constexpr uint32_t NO_SENSOR_BIT = 0x80000000u;
 
     static constexpr const char* RT60_CYCLES_HEADER = "Rt60CyclesHeader";
     static constexpr const char* RT60_CYCLES_DATA = "Rt60CyclesData";
@@ -78,12 +78,8 @@ public:
     int getNumOfCycles();
     int getNumOfPositions();
 
-    bool isStoredToReport() const { return m_bStoredToReport; }
-    void setStoredToReport(bool bStored) { m_bStoredToReport = bStored; }
     // The CRunStatus wire id of the last set-up record read.
     uint32_t runStatus() const { return m_u32RunStatus; }
-    const std::string& headerTable() const { return m_strHeaderTable; }
-    const std::string& dataTable() const { return m_strDataTable; }
 
     // The records as they are stored.
     std::vector<unsigned char> makeSetupRecord(const CRt60ReportSetup::SData& setup) const;
@@ -95,16 +91,7 @@ public:
     static void parsePosition(unsigned char* pRecord, unsigned u32Size, CRt60MeasSeriesPosition::SData& position);
 
 private:
-    static std::vector<unsigned char> oneChunkRecord(uint32_t u32Tag, uint32_t u32Flags, uint32_t u32Chunk,
-                                                     const void* pData, unsigned u32Length);
-    void selectTables(const char* pszHeader, const char* pszData);
-    uint32_t flags() const { return m_bStoredToReport ? STORED_TO_REPORT_FLAG : 0u; }
-    static void clearTable(const char* pszTable);
-
-    bool m_bStoredToReport = false;
     uint32_t m_u32RunStatus = 0;
-    std::string m_strHeaderTable = RT60_CYCLES_HEADER;
-    std::string m_strDataTable = RT60_CYCLES_DATA;
 };
 static_assert(CRt60ResultDataStorage::SETUP_SIZE == 80);
 static_assert(CRt60ResultDataStorage::CYCLE_LENGTH == 1168);

@@ -8,7 +8,7 @@
 //
 // Core thread only.
 
-#include "Core/Recording/ChunkBasedStorage.h"
+#include "Core/Recording/ReportResultStorage.h"
 #include "Payloads/StipaRecords.h"
 
 #include <cstdint>
@@ -17,9 +17,11 @@
 
 namespace Qor_Engine
 {
-class CStipaResultDataStorage : public CChunkBasedStorage
+class CStipaResultDataStorage : public CReportResultStorage
 {
 public:
+    CStipaResultDataStorage() : CReportResultStorage(CYCLES_HEADER, CYCLES_DATA) {}
+
     static constexpr uint32_t SETUP_TAG = tag("STSP");
     static constexpr uint32_t CYCLE_TAG = tag("STCL");
     static constexpr uint32_t SETUP_CHUNK = tag("SETP");
@@ -29,8 +31,6 @@ public:
     static constexpr unsigned CYCLE_LENGTH = sizeof(CStipaReportCycle::SData);
     static constexpr unsigned SETUP_SIZE = sizeof(SBlobHeader) + sizeof(SChunkHeader) + SETUP_LENGTH;
     static constexpr unsigned CYCLE_SIZE = sizeof(SBlobHeader) + sizeof(SChunkHeader) + CYCLE_LENGTH;
-    // Bit 31 of the sensitivity-status word: no sensor was detected.
-    static constexpr uint32_t NO_SENSOR_BIT = 0x80000000u;
 
     static constexpr const char* CYCLES_HEADER = "StipaCyclesHeader";
     static constexpr const char* CYCLES_DATA = "StipaCyclesData";
@@ -56,25 +56,10 @@ public:
     // Rows of the data table, the average included; -1 on failure.
     int getNumOfDbEntries();
 
-    bool isStoredToReport() const { return m_bStoredToReport; }
-    void setStoredToReport(bool bStored) { m_bStoredToReport = bStored; }
-    const std::string& headerTable() const { return m_strHeaderTable; }
-    const std::string& dataTable() const { return m_strDataTable; }
-
     std::vector<unsigned char> makeSetupRecord(const CStipaReportSetup::SData& setup) const;
     std::vector<unsigned char> makeCycleRecord(const CStipaReportCycle::SData& cycle) const;
     void parseSetup(unsigned char* pRecord, unsigned u32Size, CStipaReportSetup::SData& setup);
     static void parseCycle(unsigned char* pRecord, unsigned u32Size, CStipaReportCycle::SData& cycle);
-
-private:
-    static std::vector<unsigned char> oneChunkRecord(uint32_t u32Tag, uint32_t u32Flags, uint32_t u32Chunk,
-                                                     const void* pData, unsigned u32Length);
-    void selectTables(const char* pszHeader, const char* pszData);
-    uint32_t flags() const { return m_bStoredToReport ? STORED_TO_REPORT_FLAG : 0u; }
-
-    bool m_bStoredToReport = false;
-    std::string m_strHeaderTable = CYCLES_HEADER;
-    std::string m_strDataTable = CYCLES_DATA;
 };
 static_assert(CStipaResultDataStorage::SETUP_SIZE == 64);
 static_assert(CStipaResultDataStorage::CYCLE_LENGTH == 160);

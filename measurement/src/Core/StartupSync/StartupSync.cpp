@@ -23,6 +23,7 @@ const std::array<CParams::Enum, 18> ParamToSyncTable = {
 CCoreStartedHandler CoreStartedHandler;
 CMfCoreSyncedHandler MfCoreSyncedHandler;
 COsCoreSyncedHandler OsCoreSyncedHandler;
+CRootServiceIsStartedHandler RootServiceIsStartedHandler;
 
 void CCoreStartedHandler::handlePavoCoreParam(CStdMsg& msg)
 {

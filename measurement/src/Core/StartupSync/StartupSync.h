@@ -57,7 +57,22 @@ public:
     void handlePavoCoreParam(CStdMsg& msg) override { CoreOutbox.sendToPavoCore(msg); }
 };
 
+// HOST_SERVICE_IS_STARTED: the system service's announcement (value 0)
+// goes on to the root service, through the system service.
+class CRootServiceIsStartedHandler final : public CCoreParamHandler
+{
+public:
+    bool registerObjectToDispatcher() override { return registerMyParam(CParams::HOST_SERVICE_IS_STARTED); }
+    // Other values are answers, not announcements: nothing to pass on.
+    void handlePavoCoreParam(CStdMsg& msg) override
+    {
+        if (msg.getUInt() == 0)
+            CoreOutbox.sendToRootService(msg);
+    }
+};
+
 extern CCoreStartedHandler CoreStartedHandler;
 extern CMfCoreSyncedHandler MfCoreSyncedHandler;
 extern COsCoreSyncedHandler OsCoreSyncedHandler;
+extern CRootServiceIsStartedHandler RootServiceIsStartedHandler;
 }  // namespace Qor_Engine

@@ -12,7 +12,6 @@
 #include "ValueSets/PowerSensorNetwork.h"
 #include "PavoCoreController/PavoCoreController.h"
 #include "QueueBudget.h"
-#include "StandIns/StandInThreads.h"
 #include "TempRoot.h"
 #include "UIController/Displays.h"
 #include "threads/StdMsg.h"
@@ -291,9 +290,7 @@ private:
 // What the core hands to the other programs and to the displays, in the order
 // it handed it over: the displays through a capture that the program sends to
 // in place of its display controller (split by client as the controller
-// splits it), the system service and the software-test tool through peers at
-// their sockets, and the links that still stand in for other programs through
-// their observer.
+// splits it), and the other programs through peers at their sockets.
 class CLinkCapture final : public CDisplays
 {
 public:
@@ -320,11 +317,9 @@ public:
         EXPECT_TRUE(m_SwTest.isBound()) << "no peer at " << swTestPath();
         EXPECT_TRUE(m_NoiseLocator.isBound()) << "no peer at " << noiseLocatorPath();
         setDisplays(this);
-        StandIn::setObserver([this](EThreadXID eTo, const CStdMsg& msg) { record(eTo, msg, msg.getClient()); });
     }
     ~CLinkCapture() override
     {
-        StandIn::setObserver(nullptr);
         setDisplays(nullptr);
     }
     CLinkCapture(const CLinkCapture&) = delete;

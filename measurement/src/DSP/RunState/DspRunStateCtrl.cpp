@@ -174,7 +174,7 @@ void CDspRunStateCtrl::Reset()
 {
     ZEL_LOG(DEBUG, "DSP SLM Run State RESET, now STOPPED.(former state %s)",
             m_eState < STATE_N ? m_DbgTextTable[m_eState] : "???");
-    m_eState = STOPPED;
+    changeState(STOPPED);
     m_bEventPending = false;
 }
 

@@ -8,7 +8,8 @@
 //
 // The level computation calls UpdateState once per block after the block's
 // levels; core events arrive between blocks through SetCoreEvent. Signal-
-// processing thread only; no step allocates.
+// processing thread only; no step allocates. Other threads see the state
+// only as the one word that publishedState() reads.
 
 #include "DSP/RunState/RunStateItf.h"
 #include "DSP/Series/MSStateCtrl.h"
@@ -16,6 +17,7 @@
 
 #include "Payloads/LevelSpectrum.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -141,6 +143,13 @@ public:
     EState getState() const { return m_eState; }
     // The state before this block's step.
     EState getStateAtEntry() const { return m_eStateAtEntry; }
+    // Any thread, without a lock: the state as of the last change. Only the
+    // signal-processing thread writes the word.
+    EState publishedState() const noexcept
+    {
+        return static_cast<EState>(m_u32PublishedState.load(std::memory_order_relaxed));
+    }
+    const std::atomic<uint32_t>& publishedStateWord() const noexcept { return m_u32PublishedState; }
     bool isEventPending() const { return m_bEventPending; }
     uint32_t getCycleCount() const { return m_u32CycleCount; }
     const CDSPReportingUTCStartTime& getReportTimes() const { return m_ReportTimes; }
@@ -150,7 +159,12 @@ public:
     void announceOverloadOnce();
 
 private:
-    void changeState(EState eState) { m_eState = eState; }
+    void changeState(EState eState)
+    {
+        m_eState = eState;
+        // Nothing else is read along with the word, so no ordering is needed.
+        m_u32PublishedState.store(eState, std::memory_order_relaxed);
+    }
     bool takeStop();
     bool takePending(COnCoreRunstatEvent::Enum eEvent);
     void runStep(CMeasAttr::SData attr);
@@ -172,6 +186,8 @@ private:
     CDSPSlmMSStateCtrl* m_pMSStateCtrl = nullptr;
 
     EState m_eState = STOPPED;
+    std::atomic<uint32_t> m_u32PublishedState{STOPPED};
+    static_assert(std::atomic<uint32_t>::is_always_lock_free);
     EState m_eStateAtEntry = STOPPED;
     COnCoreRunstatEvent::Enum m_ePendingEvent = COnCoreRunstatEvent::MEAS_START;
     bool m_bEventPending = false;

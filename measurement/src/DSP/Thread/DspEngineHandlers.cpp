@@ -1,6 +1,7 @@
 #include "DSP/Thread/DspEngineHandlers.h"
 
 #include "DSP/LevelBlocks/SampleBlockInterval.h"
+#include "DSP/PostProc/RT60/Analyzer/RT60BandsContainer.h"
 #include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/SLM/LevelChainStages.h"
 #include "DSP/SLM/SL.h"
@@ -16,6 +17,7 @@ namespace Qor_Engine
 CDspMeasFunction DspMeasFunction;
 CPhDspRunStatus PhDspRunStatus;
 CLumexLiveDataActiveHandler LumexLiveDataActiveHandler;
+CDspVmdSensorDataHandler DspVmdSensorDataHandler;
 
 namespace
 {
@@ -92,5 +94,17 @@ void CLumexLiveDataActiveHandler::handleParam(CStdMsg& msg)
         return;
     if (CSL* pEngine = engine())
         pEngine->SetLumexLiveDataEnabled(msg.getUInt());
+}
+
+bool CDspVmdSensorDataHandler::registerObjectToDispatcher()
+{
+    return registerMyParam(CParams::SENSOR_DATA);
+}
+
+void CDspVmdSensorDataHandler::handleParam(CStdMsg& msg)
+{
+    if (!msg.hasPayload() || msg.hheapobj().dataptr() == nullptr)
+        return;
+    RT60BandsContainer.ResetRealtimeProcessing();
 }
 }  // namespace Qor_Engine

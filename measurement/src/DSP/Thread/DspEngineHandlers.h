@@ -1,7 +1,7 @@
 #pragma once
 // The DSP handlers that drive the level engine as a whole: the measurement
-// function (which starts the set-up handshake), the core's run-state events
-// and the live-data switch. Signal-processing thread only.
+// function (which starts the set-up handshake), the core's run-state events,
+// the live-data switch and a new sensor. Signal-processing thread only.
 
 #include "DSP/Thread/DspParamHandler.h"
 
@@ -33,7 +33,18 @@ public:
     void handleParam(CStdMsg& msg) override;
 };
 
+// SENSOR_DATA (the core passes on every new sensor record): the decay
+// analysis of the reverberation-time bands starts again with the new sensor.
+// A message without its record changes nothing.
+class CDspVmdSensorDataHandler final : public CDspParamHandler
+{
+public:
+    bool registerObjectToDispatcher() override;
+    void handleParam(CStdMsg& msg) override;
+};
+
 extern CDspMeasFunction DspMeasFunction;
 extern CPhDspRunStatus PhDspRunStatus;
 extern CLumexLiveDataActiveHandler LumexLiveDataActiveHandler;
+extern CDspVmdSensorDataHandler DspVmdSensorDataHandler;
 }  // namespace Qor_Engine

@@ -3,6 +3,7 @@
 // measurement runs, and the thread without an audio stack.
 
 #include "DSP/Audio/tests/AlsaSim.h"
+#include "DSP/RunState/DspRunStateCtrl.h"
 #include "DSP/Thread/AlsaGate.h"
 #include "LogCapture.h"
 #include "Payloads/RecordingSetup.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -176,7 +178,7 @@ protected:
     CRecordingVoiceMicCtrlTest()
     {
         m_Ctrl.setCore(&m_Core);
-        m_Ctrl.setRunStateStopped([this] { return m_bStopped; });
+        m_Ctrl.setRunState(&m_RunState);
         for (unsigned i = 0; i < 960; ++i)
             m_af32Ones[i] = 0.5f;
     }
@@ -196,7 +198,7 @@ protected:
     CLogCapture m_Log;
     CCoreCapture m_Core;
     CRecordingVoiceMicCtrl m_Ctrl;
-    bool m_bStopped = true;
+    std::atomic<uint32_t> m_RunState{CDspRunStateCtrl::STOPPED};
     float m_af32Ones[960];
 };
 
@@ -206,11 +208,11 @@ TEST_F(CRecordingVoiceMicCtrlTest, ANoteStartsWithItsFadeInAndEndsWithFiveBlocks
     EXPECT_TRUE(m_Core.take().empty());
 
     // A start during a measurement waits for its end.
-    m_bStopped = false;
+    m_RunState = CDspRunStateCtrl::RUNNING;
     m_Ctrl.requestStart();
     blocks(3);
     EXPECT_TRUE(m_Core.take().empty());
-    m_bStopped = true;
+    m_RunState = CDspRunStateCtrl::STOPPED;
     blocks(1 + 10);  // idle to start, then the start block and nine more
     auto msgs = m_Core.take();
     ASSERT_EQ(msgs.size(), 1u + 10u);
@@ -258,6 +260,60 @@ TEST_F(CRecordingVoiceMicCtrlTest, ANoteStartsWithItsFadeInAndEndsWithFiveBlocks
     EXPECT_EQ(msgs[7].eParam, CParams::VOICE_NOTE_RECORDING_STOP);
     EXPECT_EQ(m_Ctrl.state(), CRecordingVoiceMicCtrl::IDLE);
     EXPECT_EQ(m_Ctrl.samplesSent(), (10u + 1u + 5u) * 960u);
+}
+
+// Notes are taken only between measurements: in every run state of the
+// signal processing but STOPPED (settling, running, paused, the stop and its
+// acknowledgement, frozen) a start waits, and it is carried out in the first
+// block after the word reads STOPPED again.
+TEST_F(CRecordingVoiceMicCtrlTest, AStartWaitsInEveryRunStateButStopped)
+{
+    blocks(1);
+    for (uint32_t u32State = CDspRunStateCtrl::STOPPED + 1; u32State < CDspRunStateCtrl::STATE_N; ++u32State)
+    {
+        SCOPED_TRACE(CDspRunStateCtrl::m_DbgTextTable[u32State]);
+        m_RunState = u32State;
+        m_Ctrl.requestStart();
+        blocks(5);
+        EXPECT_TRUE(m_Core.take().empty());
+
+        m_RunState = CDspRunStateCtrl::STOPPED;
+        blocks(2);  // idle to start, then the start block
+        const auto msgs = m_Core.take();
+        ASSERT_EQ(msgs.size(), 2u);
+        EXPECT_EQ(msgs[0].eParam, CParams::RECORDING_AUDIO_START);
+        EXPECT_EQ(msgs[1].eParam, CParams::RECORDING_AUDIO_DATA);
+        m_Ctrl.requestStop();
+        blocks(10);
+        ASSERT_EQ(m_Ctrl.state(), CRecordingVoiceMicCtrl::IDLE);
+        EXPECT_EQ(m_Core.take().back().eParam, CParams::VOICE_NOTE_RECORDING_STOP);
+    }
+}
+
+// A measurement that starts while a note is recorded stops its blocks; the
+// note goes on where it was once the measurement has ended, with no second
+// start and no fade.
+TEST_F(CRecordingVoiceMicCtrlTest, AMeasurementPausesANoteInProgress)
+{
+    blocks(1);
+    m_Ctrl.requestStart();
+    blocks(2 + 10);  // past the fade-in
+    const uint64_t u64Before = m_Ctrl.samplesSent();
+    m_Core.take();
+
+    m_RunState = CDspRunStateCtrl::RUNNING;
+    m_Ctrl.requestStop();  // pressed during the measurement: taken up after it
+    blocks(20);
+    EXPECT_TRUE(m_Core.take().empty());
+    EXPECT_EQ(m_Ctrl.samplesSent(), u64Before);
+
+    m_RunState = CDspRunStateCtrl::STOPPED;
+    blocks(1);
+    const auto msgs = m_Core.take();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].eParam, CParams::RECORDING_AUDIO_DATA);
+    EXPECT_FLOAT_EQ(samplesOf(msgs[0]).front(), 0.5f);
+    EXPECT_EQ(m_Ctrl.state(), CRecordingVoiceMicCtrl::FADING_OUT);
 }
 
 TEST_F(CRecordingVoiceMicCtrlTest, ANoteWhoseStartDidNotReachTheCoreStillStops)

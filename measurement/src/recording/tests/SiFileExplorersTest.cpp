@@ -225,29 +225,7 @@ except sqlite3.Error as e:
         writeFile(real(strL1 + "L1-1_2024-05-01_SLM_0003_Report.txt"), "the L1-1 report\r\n");
     }
 
-    class CNoOtherServices final : public CRecordingServicesItf
-    {
-    public:
-        void resetReporting(const CRecordingHwsetup::SData&) override {}
-        bool writeScreenshot(const CRecordingPathSetup::SData&) override { return false; }
-        void setupDiskCleanupMountPath(const std::string&) override {}
-        void setupDiskCleanupWorkingFolder(const std::string&) override {}
-        void setupStorageRootPath(const std::string&) override {}
-        void doNoiseMonitoringDiskCleanup() override {}
-        void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData&) override {}
-        void setAccessoryLogging(bool) override {}
-        void onTopProjectsFolder(const CStdMsg&) override { ++m_u32ProjectsFolders; }
-        unsigned handle(const char* pszHandler, const CStdMsg&) override
-        {
-            m_astrHandled.emplace_back(pszHandler);
-            return 0;
-        }
-        unsigned m_u32ProjectsFolders = 0;
-        std::vector<std::string> m_astrHandled;
-    };
-
-    CNoOtherServices m_Others;
-    CAcousticsRecordingServices m_Services{m_Others};
+    CAcousticsRecordingServices m_Services;
     CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 }  // namespace
@@ -281,7 +259,6 @@ TEST_F(CSiFileExplorersTest, ListsShowWhatEachRoomCanImport)
     fs::create_directories(real(strProject + "/2024-04-29_SLM_0001"));
     initialise();
     fs::create_directories(real(strProject + "/" + SavePathObj.getCurrentMeasName()));
-    m_Others.m_astrHandled.clear();
     m_Links.clear();
 
     sendValue("onMsgRequestSourceRoomContent", CParams::PARAM_REQUEST, CParams::SI_IMPORT_SRC_ROOM_CONTENT,
@@ -338,12 +315,11 @@ TEST_F(CSiFileExplorersTest, ListsShowWhatEachRoomCanImport)
     EXPECT_EQ(src[0].ViewPanStart, 7);
     EXPECT_EQ(src[0].ViewPanStop, 19);
 
-    // A new storage empties both lists; the other services hear of it too.
+    // A new storage empties both lists.
     EXPECT_TRUE(m_Services.siExplorers().sourceRoom().isScanned());
     sendText("onMsgStorageMountPath", CParams::STORAGE_MOUNT_PATH, kMount);
     EXPECT_FALSE(m_Services.siExplorers().sourceRoom().isScanned());
     EXPECT_FALSE(m_Services.siExplorers().receivingRoom().isScanned());
-    EXPECT_EQ(std::count(m_Others.m_astrHandled.begin(), m_Others.m_astrHandled.end(), "onMsgStorageMountPath"), 1);
 }
 
 // The source room's L1 series: tables into the core, positions and reports

@@ -10,6 +10,8 @@
 #include "recording/StipaANExport.h"
 #include "recording/StipaANImport.h"
 
+#include "threads/ThreadQueueDispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -125,23 +127,7 @@ protected:
         return v;
     }
 
-    class CNoOtherServices final : public CRecordingServicesItf
-    {
-    public:
-        void resetReporting(const CRecordingHwsetup::SData&) override {}
-        bool writeScreenshot(const CRecordingPathSetup::SData&) override { return false; }
-        void setupDiskCleanupMountPath(const std::string&) override {}
-        void setupDiskCleanupWorkingFolder(const std::string&) override {}
-        void setupStorageRootPath(const std::string&) override {}
-        void doNoiseMonitoringDiskCleanup() override {}
-        void deleteTemporaryVoiceMicRecording(const CRecordingPathSetup::SData&) override {}
-        void setAccessoryLogging(bool) override {}
-        void onTopProjectsFolder(const CStdMsg&) override {}
-        unsigned handle(const char*, const CStdMsg&) override { return 99; }
-    };
-
-    CNoOtherServices m_Others;
-    CAcousticsRecordingServices m_Services{m_Others};
+    CAcousticsRecordingServices m_Services;
     CQueueReader m_Core{(ICommQSCore(), "qorQueueMfCore")};
 };
 }  // namespace
@@ -329,8 +315,11 @@ TEST_F(CStipaAmbientNoiseFilesTest, ListOfAMissingOrForeignFolderIsNotSent)
     EXPECT_EQ(m_Log.count(ERROR, "Error while creating STIPA ambient noise list: Error while scanning directory"), 1u);
 }
 
-TEST_F(CStipaAmbientNoiseFilesTest, OtherServicesGoOnUnchanged)
+// The acoustics services are the last of the recording thread's: a handler
+// that none of them knows is an error that names it, not a quiet success.
+TEST_F(CStipaAmbientNoiseFilesTest, AHandlerNoServiceKnowsIsAnErrorThatNamesIt)
 {
     CStdMsg msg(CParams::STIPA_REPORT_SETUP, MFCORE, 0u);
-    EXPECT_EQ(m_Services.handle("onStipaReportSetup", msg), 99u);
+    EXPECT_EQ(m_Services.handle("onStipaReportSetup", msg), CThreadQueueDispatch::DISPATCH_NO_HANDLER);
+    EXPECT_EQ(m_Log.count(ERROR, "no recording service onStipaReportSetup for STIPA_REPORT_SETUP"), 1u);
 }

@@ -920,7 +920,8 @@ TEST_F(CThrdRecordingTest, AMessageQueuedDuringACleanUpIsHandledBeforeItEnds)
     CWaveFileWriter wave;
     CWeatherFilesWriter weather;
     CSohRecordingWriter soh;
-    CRecordingFileServices services(m_Services, log, wave, weather, soh);
+    CAcousticsRecordingServices acoustics;
+    CRecordingFileServices services(acoustics, log, wave, weather, soh);
     services.setRecordingThread(m_pThread.get());
 
     constexpr uint64_t MiB = 1048576;

@@ -9,7 +9,6 @@
 #include "Core/tests/CoreTestSupport.h"
 #include "DefaultValue.h"
 #include "threads/ParamDispatchTable.h"
-#include "StandIns/StandInThreads.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The run-status manager with the real core pieces around it: parameter
 // memory, global state words, popup queue; what it sends to the signal
 // processing is read from the DSP queue, what it sends to the displays, the
-// system service and the remote service from the stand-in links.
+// system service and the remote service from the links' captures.
 
 #include "Core/GlobalState/GlobalState.h"
 #include "Core/ParamMemory/ParamData.h"

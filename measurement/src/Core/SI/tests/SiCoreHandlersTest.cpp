@@ -2,9 +2,7 @@
 // dispatch table as a display, the post-processing and the recording thread
 // would: partitions, the top menu, the settings and views, the series
 // deletion and the import. What they pass on is read from the displays'
-// links, the system service's link and the program's queues; the
-// neighbours not built yet are their stand-ins, whose DEBUG lines say what
-// was asked of them.
+// links, the system service's link and the program's queues.
 
 #include "Core/ClientIds.h"
 #include "Core/GlobalState/GlobalState.h"

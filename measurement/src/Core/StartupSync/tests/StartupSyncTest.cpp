@@ -147,4 +147,31 @@ TEST_F(CStartupSyncTest, TheSystemServicesSyncIsReturnedUnchanged)
     handler.handleParam(msg);
     EXPECT_EQ(sentTo(PAVOCORE), (TSent{{CParams::OS_CORE_IS_SYNCED, 7}}));
 }
+// The root service learns of the system service's start through the
+// measurement program: only the announcement (0) goes on, unchanged; other
+// values from the system service, and the message from anyone else, stay.
+TEST_F(CStartupSyncTest, OnlyTheSystemServicesAnnouncementGoesOnToTheRootService)
+{
+    struct SCase
+    {
+        EThreadXID eFrom;
+        uint32_t u32Value;
+        TSent expected;
+    };
+    const SCase kaCases[] = {
+        {PAVOCORE, 0, {{CParams::HOST_SERVICE_IS_STARTED, 0}}},
+        {PAVOCORE, 1, {}},
+        {PAVOCORE, 2, {}},
+        {LOCALUI, 0, {}},
+    };
+    CRootServiceIsStartedHandler handler;
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(testing::Message() << "from " << c.eFrom << ", value " << c.u32Value);
+        m_Links.clear();
+        CStdMsg msg = messageFrom(c.eFrom, CParams::HOST_SERVICE_IS_STARTED, c.u32Value);
+        handler.handleParam(msg);
+        EXPECT_EQ(sentTo(PAVOCORE), c.expected);
+    }
+}
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace Qor_Engine;
@@ -460,4 +463,84 @@ TEST_F(CDspRunStateCtrlTest, TheCoreHearsTheClearedOverloadFirstAndEventsAreLogg
     EXPECT_EQ(log.count(DEBUG, "received MEAS_STOP event from core, last event was NOT YET processed"), 1u);
     block();
     EXPECT_EQ(log.count(DEBUG, "DSP SLM Run State changed from"), 0u) << "a stop while stopped changes nothing";
+}
+
+// Other threads know the run only by its published word: it follows every
+// change, the settling steps, the run, the stop and its acknowledgement, a
+// freeze and a reset alike.
+TEST_F(CDspRunStateCtrlTest, ThePublishedWordFollowsEveryChangeOfState)
+{
+    m_Neighbours.m_eAudioMode = CRecordingAudioMode::EVENTS;
+    std::vector<bool> seen(CDspRunStateCtrl::STATE_N, false);
+    const auto step = [&] {
+        block();
+        seen[m_Ctrl.publishedState()] = true;
+        ASSERT_EQ(m_Ctrl.publishedState(), m_Ctrl.getState());
+    };
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_START);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_NO_FATAL_FAILURE(step());
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::PAUSE_START);
+    ASSERT_NO_FATAL_FAILURE(step());
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::PAUSE_STOP);
+    ASSERT_NO_FATAL_FAILURE(step());
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_NO_FATAL_FAILURE(step());
+    m_Neighbours.m_bAudioFinished = true;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(step());
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::FREEZE_START);
+    ASSERT_NO_FATAL_FAILURE(step());
+    for (uint32_t u32State = 0; u32State < CDspRunStateCtrl::STATE_N; ++u32State)
+        EXPECT_TRUE(seen[u32State]) << CDspRunStateCtrl::m_DbgTextTable[u32State];
+
+    // A reset (a new measurement function) from a running measurement.
+    startAndRun();
+    m_Ctrl.Reset();
+    EXPECT_EQ(m_Ctrl.publishedState(), CDspRunStateCtrl::STOPPED);
+}
+
+// The voice-note recorder reads the word on its own thread while the
+// signal-processing thread runs measurements: one word, never a torn or
+// racing read (ThreadSanitizer), and every run seen as such.
+class CDspRunStateCtrlThreadSafety : public CDspRunStateCtrlTest
+{
+};
+
+TEST_F(CDspRunStateCtrlThreadSafety, AnotherThreadReadsThePublishedWordWhileMeasurementsRun)
+{
+    std::atomic<bool> bDone{false};
+    std::atomic<uint32_t> u32RunningSeen{0};
+    std::atomic<uint32_t> u32OutOfRange{0};
+    std::thread reader([&] {
+        uint32_t u32Last = CDspRunStateCtrl::STOPPED;
+        while (!bDone.load())
+        {
+            const uint32_t u32State = m_Ctrl.publishedStateWord().load(std::memory_order_relaxed);
+            if (u32State >= CDspRunStateCtrl::STATE_N)
+                u32OutOfRange.fetch_add(1);
+            if (u32State == CDspRunStateCtrl::RUNNING && u32Last != CDspRunStateCtrl::RUNNING)
+                u32RunningSeen.fetch_add(1);
+            u32Last = u32State;
+        }
+    });
+    constexpr uint32_t kRuns = 3;
+    for (uint32_t u32Run = 0; u32Run < kRuns; ++u32Run)
+    {
+        startAndRun();
+        // Long enough for the reader to look at least once on any machine.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        while (std::chrono::steady_clock::now() < until)
+            block();
+        m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
+        ASSERT_TRUE(runUntil(CDspRunStateCtrl::STOPPED));
+        const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (std::chrono::steady_clock::now() < after)
+            std::this_thread::yield();
+    }
+    bDone = true;
+    reader.join();
+    EXPECT_EQ(u32OutOfRange.load(), 0u);
+    EXPECT_EQ(u32RunningSeen.load(), kRuns);
 }

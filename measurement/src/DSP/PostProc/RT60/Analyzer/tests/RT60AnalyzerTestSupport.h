@@ -1,7 +1,7 @@
 #pragma once
 // What the analyser's tests share: levels in dB turned into the linear mean
 // squares the analyser takes, the post-processing thread's queue read
-// directly (its thread is a stand-in that is never started here), and a
+// directly (its thread is never started here), and a
 // recorder of the run statuses the analyser reports.
 
 #include "DSP/PostProc/RT60/Analyzer/RT60.h"

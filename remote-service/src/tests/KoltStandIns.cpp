@@ -1,6 +1,6 @@
 // STAND-INS: see KoltStandIns.h.
 
-#include "StandIns/KoltStandIns.h"
+#include "tests/KoltStandIns.h"
 
 #include "CParams.h"
 #include "ZelLog.h"
