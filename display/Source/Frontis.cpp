@@ -4,10 +4,14 @@
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
+#include "FWTWSelector/FWTWSelector.h"
 #include "InstanceLock.h"
+#include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "ReadingSelector/ReadingSelector.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsGlobalStateDescription.h"
+#include "WB_PERCENTILESelector/WB_PERCENTILESelector.h"
 
 #include <chrono>
 #include <csignal>
@@ -128,9 +132,11 @@ bool EwInit()
     label("Create Embedded Wizard Root Object...", 45);
     // The blocking tooltip belongs to the popups unit, which is not built
     // yet: until it is, DeviceTooltipClass stays null and the device shows
-    // no tooltip. The units below the screens name neither the menus nor
-    // the reason texts: they are handed down here.
+    // no tooltip. The units below the screens name neither the menus, the
+    // reason texts nor the selector trees: they are handed down here.
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
+                         &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))

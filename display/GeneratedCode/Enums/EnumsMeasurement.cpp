@@ -511,6 +511,8 @@ const SEnumsBands kEnumsBands1_3{kaf32Bands1_3, static_cast<int32_t>(std::size(k
 const SEnumsBands kEnumsBands1_6{kaf32Bands1_6, static_cast<int32_t>(std::size(kaf32Bands1_6))};
 const SEnumsBands kEnumsBands1_12{kaf32Bands1_12, static_cast<int32_t>(std::size(kaf32Bands1_12))};
 
+SEnumsMenuBranches EnumsMenuBranches{};
+
 ParameterTypeUnitSet* EnumsE_SLM_LEVEL_TYPE::OnGetUnitSet()
 {
     return EwCastObject<ParameterTypeUnitSet>(

@@ -41,14 +41,48 @@ ENUMS_CLASS(GLIDING_TIME, kEnumsGlidingTime);
 ENUMS_CLASS(UNIT_SCALE, kEnumsUnitScale);
 ENUMS_CLASS(RANGE_VIOLATION, kEnumsRangeViolation);
 ENUMS_CLASS(MEASUREMENT_OVERLOAD, kEnumsMeasurementOverload);
-ENUMS_CLASS(SLM_SPECTRUM_SIGNAL_UI, kEnumsSlmSpectrumSignalUi);
-ENUMS_CLASS(SLM_SPECTRUM_FWTW, kEnumsSlmSpectrumFwtw);
 ENUMS_CLASS(SLM_SPECTRUM_FWTW_VISUALIZE, kEnumsSlmSpectrumFwtwVisualize);
-ENUMS_CLASS(SLM_WB_PERCENTILE_SOURCE, kEnumsSlmWbPercentileSource);
 ENUMS_CLASS(TWELFTH_SPECTRUM_OCTRES, kEnumsTwelfthSpectrumOctres);
 ENUMS_CLASS(CURSOR_MODE, kEnumsCursorMode);
 ENUMS_CLASS(XT_CHART_RESOLUTION, kEnumsXtChartResolution);
 ENUMS_CLASS(XT_CHART_SCALE, kEnumsXtChartScale);
+
+class ComponentsTreeNode;
+
+// The selector trees of the four classes that the signal pickers edit. The
+// trees are built on the parameter objects, above this unit: the program's
+// wiring hands their branch builders down. Each gives the leaf of a new
+// branch for a member, its parent chain up to a new root; null for an id
+// that is no member.
+struct SEnumsMenuBranches
+{
+    ComponentsTreeNode* (*LevelType)(int32_t iId);
+    ComponentsTreeNode* (*SpectrumFwtw)(int32_t iId);
+    ComponentsTreeNode* (*SpectrumSignalUi)(int32_t iId);
+    ComponentsTreeNode* (*WbPercentileSource)(int32_t iId);
+};
+extern SEnumsMenuBranches EnumsMenuBranches;
+
+// A class whose members are chosen from a selector tree: GetMenuBranchByEnum
+// is null while no tree is handed down.
+#define ENUMS_SELECTOR_CLASS(Name, Table, Tree)                                                         \
+    class EnumsE_##Name : public EnumsTableClass                                                        \
+    {                                                                                                   \
+        KIT_CLASS(EnumsE_##Name, EnumsTableClass, "Enums::E_" #Name)                                    \
+                                                                                                        \
+    public:                                                                                             \
+        EnumsE_##Name() : EnumsTableClass(Table) {}                                                     \
+        ComponentsTreeNode* GetMenuBranchByEnum(int32_t iId)                                            \
+        {                                                                                               \
+            return EnumsMenuBranches.Tree ? EnumsMenuBranches.Tree(iId) : nullptr;                      \
+        }                                                                                               \
+    }
+
+ENUMS_SELECTOR_CLASS(SLM_SPECTRUM_SIGNAL_UI, kEnumsSlmSpectrumSignalUi, SpectrumSignalUi);
+ENUMS_SELECTOR_CLASS(SLM_SPECTRUM_FWTW, kEnumsSlmSpectrumFwtw, SpectrumFwtw);
+ENUMS_SELECTOR_CLASS(SLM_WB_PERCENTILE_SOURCE, kEnumsSlmWbPercentileSource, WbPercentileSource);
+
+#undef ENUMS_SELECTOR_CLASS
 
 // The level types of the panels, the level-time chart, the limits and the
 // marker triggers.
@@ -57,6 +91,12 @@ class EnumsE_SLM_LEVEL_TYPE : public EnumsTableClass
     KIT_CLASS(EnumsE_SLM_LEVEL_TYPE, EnumsTableClass, "Enums::E_SLM_LEVEL_TYPE")
 public:
     EnumsE_SLM_LEVEL_TYPE() : EnumsTableClass(kEnumsSlmLevelType) {}
+    // LAEQ_LOG_ABS (19) and LCEQ_LOG_ABS (69) have no leaf of their own:
+    // they give the hidden leaves that answer 21 and 71.
+    ComponentsTreeNode* GetMenuBranchByEnum(int32_t iId)
+    {
+        return EnumsMenuBranches.LevelType ? EnumsMenuBranches.LevelType(iId) : nullptr;
+    }
     // The unit-set object of the level's unit: dB for the level
     // differences, k values, impulse onset and level difference, prominence
     // for the impulse penalties, none for the event count, else the SPL set.
