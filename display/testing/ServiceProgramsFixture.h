@@ -86,7 +86,7 @@ protected:
 
         std::vector<std::string> measurement = common;
         measurement.insert(measurement.end(), {std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                               "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"/dev/zero\"",
+                                               "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_strCapture + "\"",
                                                "ZEL_ALSA_VOICE=zelsim_capture", "ZEL_ALSA_PLAYBACK=zelsim_playback"});
         m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, measurement);
         if (!pumpUntil([&] { return m_Display.isOpen(); }, kStartDeadline) &&
@@ -155,6 +155,9 @@ protected:
 
     zeltest::CTempRoot m_Root;
     KitHarness m_Kit;
+    // The measurement input: a raw capture file (S32_LE, 4 channels, 96 kHz;
+    // silence after its end), chosen before SetUp.
+    std::string m_strCapture = "/dev/zero";
 
 private:
     void pumpOnce() { m_Display.pump(std::chrono::milliseconds(5)); }
