@@ -3,8 +3,10 @@
 #include "Application/ApplicationStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
+#include "Enums/Enums.h"
+#include "Menus/Menus.h"
 #include "ShadowFrameBuffer.h"
-#include "Utils/GlobalStateDescriptionStandIn.h"
+#include "Utils/UtilsGlobalStateDescription.h"
 
 #include <chrono>
 #include <csignal>
@@ -125,12 +127,10 @@ bool EwInit()
     label("Create Embedded Wizard Root Object...", 45);
     // The blocking tooltip belongs to the popups unit, which is not built
     // yet: until it is, DeviceTooltipClass stays null and the device shows
-    // no tooltip. Likewise the top menus of the measurement functions
-    // (EnumsTopMenuProviderClasses) belong to the menus unit: until it is
-    // built, no function has a tab menu. The reason texts of disabled
-    // widgets belong to the screens unit too: until it is built, a stand-in
-    // gives their English texts.
-    ComponentsDisabledReason = &GlobalStateDescriptionStandIn_DisabledReason;
+    // no tooltip. The units below the screens name neither the menus nor
+    // the reason texts: they are handed down here.
+    EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    ComponentsDisabledReason = &UtilsDisabledReason;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

@@ -5,7 +5,7 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "SocketDriver.h"
-#include "Utils/GlobalStateDescriptionStandIn.h"
+#include "Utils/UtilsGlobalStateDescription.h"
 #include "WireForm.h"
 #include "threads/sockets/SocketPaths.h"
 
@@ -98,7 +98,7 @@ void WidgetBench::SetUp()
 {
     // Chosen before the device is first made, as the program's wiring does.
     DeviceTooltipClass = RecordingTooltip::Class();
-    ComponentsDisabledReason = &GlobalStateDescriptionStandIn_DisabledReason;
+    ComponentsDisabledReason = &UtilsDisabledReason;
 
     DeviceDeviceClass* pDevice = Device();
     EwLockObject(pDevice);

@@ -2,6 +2,7 @@
 // root: Frontis on a file frame, linked to a measurement program that this
 // test plays, and the test slave drawing into the shared frame. The input
 // control status decides whose screen shows and who takes the keys.
+#include "MeasurementSidePeer.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"
 #include "RawPeer.h"
@@ -53,45 +54,6 @@ struct SProbe
     int32_t X, Y;
     SRgb Colour;
     bool bIs = true;
-};
-
-// The measurement program as Frontis sees it: it takes everything Frontis
-// sends, so that the display's requests never fill its socket, and sends
-// what the test tells it to.
-class CMeasurementSide
-{
-public:
-    CMeasurementSide() : m_Peer(Qor_Engine::RuntimeEnv::pathForCreate(SocketPath::FromLocalUiToMFCore))
-    {
-        m_Reader = std::thread([this] {
-            while (!m_bStop)
-                m_Peer.receive(20ms);
-        });
-    }
-    ~CMeasurementSide()
-    {
-        m_bStop = true;
-        m_Reader.join();
-    }
-    bool send(uint32_t u32Id, const std::vector<uint8_t>& payload)
-    {
-        std::vector<uint8_t> bytes;
-        for (uint32_t u32 : {0u, 0u, u32Id})
-            for (int i = 0; i < 4; ++i)
-                bytes.push_back(static_cast<uint8_t>(u32 >> (8 * i)));
-        bytes.insert(bytes.end(), payload.begin(), payload.end());
-        return m_Peer.sendTo(Qor_Engine::RuntimeEnv::path(SocketPath::FromMFCoreToLocalUi), bytes);
-    }
-    bool sendValue(uint32_t u32Id, uint32_t u32Value)
-    {
-        return send(u32Id, {static_cast<uint8_t>(u32Value), static_cast<uint8_t>(u32Value >> 8), static_cast<uint8_t>(u32Value >> 16),
-                            static_cast<uint8_t>(u32Value >> 24)});
-    }
-
-private:
-    zeltest::CRawPeer m_Peer;
-    std::atomic<bool> m_bStop{false};
-    std::thread m_Reader;
 };
 
 class SlaveProcessTest : public ::testing::Test
@@ -180,7 +142,7 @@ protected:
     }
 
     zeltest::CTempRoot m_Root;
-    CMeasurementSide m_MeasurementSide;
+    displaytest::CMeasurementSide m_MeasurementSide;
     int m_iKeypadReader = -1;
     int m_iKeypadWriter = -1;
     std::unique_ptr<CProgramProcess> m_pFrontis;

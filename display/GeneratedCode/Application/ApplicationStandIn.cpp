@@ -3,9 +3,9 @@
 #include "Device/Device.h"
 #include "Parameters/Parameters.h"
 #include "ShadowFrameBuffer.h"
+#include "Utils/UtilsColors.h"
 
-const KitColorResource ResColorScreenBg{KitColor::FromWord(0xFFFFFFFF),
-                                        {{1, KitColor::FromWord(0xFF864D03)}, {2, KitColor::FromWord(0xFF1C1C1C)}}};
+#include <iterator>
 
 ApplicationSlaveView::ApplicationSlaveView()
 {
@@ -72,7 +72,11 @@ const KitFontResource& kStandInTitleFont = ResFontH2;
 namespace
 {
 constexpr int32_t kCoreStartedRepeatMs = 1000;
-constexpr KitColor kTitleColor = KitColor::FromWord(0xFF000000);
+
+// The colour-scheme styles, the low three bits of the kit's style set, by
+// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
+constexpr uint32_t kSchemeStyleBits = 7;
+constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
 
 DeviceDeviceClass* device()
 {
@@ -119,7 +123,7 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     Title = KitNew<ViewsText>();
     Title->OnSetBounds(kStandInTitleArea);
     Title->OnSetFont(KitLoadFont(kStandInTitleFont));
-    Title->OnSetColor(kTitleColor);
+    Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
     Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
     Add(Title, 0);
     SlaveView = KitNew<ApplicationSlaveView>();
@@ -148,6 +152,11 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     InputControlStatus = inputControlStatus();
     consume(InputControlStatus);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
+    // Consumed until the measurement program reports a scheme: the object's
+    // first value is BLACK_DARK, and building its lookup tells the observers.
+    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
+    consume(ColorScheme);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ChangeStyle), ColorScheme, 0);
 
     CoreStartedTimer = KitNew<CoreTimer>();
     if (CoreStartedTimer)
@@ -157,6 +166,16 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
         CoreStartedTimer->OnSetEnabled(true);
     }
     return this;
+}
+
+KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
+{
+    if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
+    {
+        Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+    }
+    return CoreRoot::HandleEvent(pEvent);
 }
 
 void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
@@ -172,8 +191,10 @@ void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
     // wake the display.
     if (iAction != 1)
         pDevice->BacklightStateSet(true, false);
-    // Consumed: the next announcement is a change again.
+    // Consumed: the next announcement is a change again, and the scheme
+    // asked for below is applied even when it is the one held.
     consume(CoreIsStarted);
+    consume(ColorScheme);
     requestByName("APPERANCE_COLOR_SCHEME");
     requestByName("APPERANCE_LANGUAGE");
     requestByName("INPUT_CONTROL_STATUS");
@@ -222,4 +243,12 @@ void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
     else
         SlaveView->Collapse();
     consume(InputControlStatus);
+}
+
+void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
+{
+    const int32_t iScheme = ColorScheme->ID;
+    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
+        return;
+    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
 }

@@ -1,18 +1,18 @@
 #pragma once
 // Stand-in for the application shell until it is built: a root of the GUI
 // size with the screen background, the current screen's title, the slave
-// view that shows the system display program, and the root's share of the
-// start-up handshake with the measurement program.
+// view that shows the system display program, the root's share of the
+// start-up handshake with the measurement program, and the colour scheme
+// the measurement program reports.
 
 #include "kit/Kit.h"
 
 class EnumsE_CORE_STARTUP_ACTION;
+class EnumsE_APPERANCE_COLOR_SCHEME;
 class ParameterTypeEnum;
 class ParameterTypeUint32;
 class StructsS_SCREEN_FOCUS_SELECT_POPUP;
 
-// The background of every screen, per colour scheme.
-extern const KitColorResource ResColorScreenBg;
 // The font and place of the screen title.
 extern const KitFontResource& kStandInTitleFont;
 inline constexpr KitRect kStandInTitleArea{{24, 40}, {456, 100}};
@@ -46,6 +46,8 @@ class ApplicationApplication : public CoreRoot
     KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
 public:
     CoreRoot* Initialize(KitPoint size) override;
+    // A change of the kit's styles recolours the background and the title.
+    KitObject* HandleEvent(CoreEvent* pEvent) override;
 
     // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
     // everything; other values are ignored.
@@ -64,6 +66,9 @@ public:
     // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
     // display, any other value takes them back.
     void onInputControlStatus(KitObject* pSender);
+    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
+    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
+    void ChangeStyle(KitObject* pSender);
 
     KitRef<ViewsRectangle> Background;
     KitRef<ViewsText> Title;
@@ -74,4 +79,5 @@ public:
     KitRef<ParameterTypeUint32> GlobalStateB;
     KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
     KitRef<ParameterTypeEnum> InputControlStatus;
+    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
 };

@@ -107,3 +107,4 @@ extern const KitStringConstant StringsTXT_NC_SCREEN_LIVE_CHART_TITLE;
 #include "Strings/StringsSystem.h"
 #include "Strings/StringsPopups.h"
 #include "Strings/StringsTimeZones.h"
+#include "Strings/StringsMenus.h"

@@ -262,7 +262,7 @@ TEST_MENU(CNoiseCurvesMenu);
 TEST_F(DeviceTest, TheMenuProviderIsANewTopMenuOfTheScreensFunction)
 {
     DeviceMeasFunctionHelperClass* pHelper = EwGetAutoObject(DeviceMeasFunctionHelper);
-    // None chosen yet, as in the program: no tab menu.
+    // None chosen yet (the program's wiring chooses them): no tab menu.
     EXPECT_EQ(pHelper->GetMenuProvider(1), nullptr);
 
     EnumsTopMenuProviderClasses = {CSlmMenu::Class(), CSoundInsulationMenu::Class(), CReverberationMenu::Class(),

@@ -1,0 +1,54 @@
+#include "Strings/StringsMenus.h"
+
+// clang-format off
+const KitStringConstant StringsTXT_MENU_RT_SPECTRUM{{u"RT Spectrum"}};
+const KitStringConstant StringsTXT_MENU_RT_TIME{{u"RT Time"}};
+const KitStringConstant StringsTXT_MENU_SUB_REPORT_LOGGING{{u"Level, Spectra, Logging Interval"}};
+const KitStringConstant StringsTXT_MENU_SUB_MARKERS{{u"Manual, Level, Periodic"}};
+const KitStringConstant StringsTXT_MENU_SUB_GLIDING_EQ{{u"Averaging Time for Leq_g"}};
+const KitStringConstant StringsTXT_MENU_SUB_LEVEL_STAT{{u"Percentile Settings, Reference Level"}};
+const KitStringConstant StringsTXT_MENU_SUB_K_SET{{u"k1, k2"}};
+const KitStringConstant StringsTXT_MENU_SUB_DISPLAY_LAYOUT{{u"1, 3 or 5 levels"}};
+const KitStringConstant StringsTXT_MENU_MEAS_SERIES{{u"Measurement Series"}};
+const KitStringConstant StringsTXT_MENU_SUB_MEAS_SERIES{{u"Collect & Average Results"}};
+const KitStringConstant StringsTXT_MENU_CIC{{u"CIC"}};
+const KitStringConstant StringsTXT_MENU_SUB_CIC{{u"Sensor self-test"}};
+const KitStringConstant StringsTXT_MENU_MARKER_MANUAL{{u"Manual"}};
+const KitStringConstant StringsTXT_MENU_SUB_MARKER_MANUAL{{u"Markers, Source and Mode"}};
+const KitStringConstant StringsTXT_MENU_LEVEL{{u"Level"}};
+const KitStringConstant StringsTXT_MENU_SUB_MARKER_LEVEL{{u"Threshold, Hysteresis"}};
+const KitStringConstant StringsTXT_MENU_MARKER_PERIODIC{{u"Periodic"}};
+const KitStringConstant StringsTXT_MENU_SUB_MARKER_PERIODIC{{u"Interval, Duration"}};
+const KitStringConstant StringsTXT_MENU_SUB_SYS_GENERAL{{u"Language, Saving, Color Scheme, …"}};
+const KitStringConstant StringsTXT_MENU_SUB_SYS_CONNECTIONS{{u"LAN, Wi-Fi, Web Server"}};
+const KitStringConstant StringsTXT_MENU_SUB_SYS_BATTERY{{u"Status"}};
+const KitStringConstant StringsTXT_MENU_SUB_SYS_ACCESSORIES{{u"SOH, gps, weather, keypad"}};
+const KitStringConstant StringsTXT_MENU_SUB_SYS_ABOUT{{u"Serial Number, Firmware"}};
+const KitStringConstant StringsTXT_MENU_STARTING{{u"Starting"}};
+const KitStringConstant StringsTXT_MENU_LAYOUT_SMALL{{u"Small"}};
+const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_SMALL{{u"Five Levels"}};
+const KitStringConstant StringsTXT_MENU_LAYOUT_MEDIUM{{u"Medium"}};
+const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_MEDIUM{{u"Three Levels"}};
+const KitStringConstant StringsTXT_MENU_LAYOUT_LARGE{{u"Large"}};
+const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_LARGE{{u"One Level"}};
+const KitStringConstant StringsTXT_MENU_LIMIT{{u"Limit"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOISE_MONITOR_FOLDER_ACTIVE{{u"Noise monitoring folder is active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MEAS_SERIES_ACTIVE{{u"Measurement series active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_MEAS_SERIES_ACTIVE{{u"Measurement series not active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_PARTITION_ACTIVE{{u"Partition active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_PARTITION_ACTIVE{{u"Partition not active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MEAS_SERIES_ENABLED{{u"Measurement series enabled"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_AUDIO_RECORDING_DISABLED{{u"Any audio recording is disabled"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_RUNNING{{u"Ongoing measurement"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_RUNNING{{u"No ongoing measurement"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NM_NOT_AVAILABLE{{u"The network is not yet available"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_CONFIGURATION_ACTIVE{{u"Configuration locked"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_PASSWORD_LOCKED{{u"Password locked "}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_WIFI_DISABLED{{u"Disabled"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_DATA_LOGGING_OFF{{u"Logging Interval is Off"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_CEM_ENABLED{{u"CEM restrictions enabled"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MARKERS_ENABLED{{u"Markers Enabled"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_MARKERS_ENABLED{{u"No marker active"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_POWER_SAVE_SLEEP{{u"Automatic power down configured"}};
+const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_REMOTE_NOT_AVAILABLE{{u"System loading…"}};
+// clang-format on

@@ -1,0 +1,60 @@
+#pragma once
+// Texts of the menus and of the reasons why a control is disabled (English;
+// the other languages are not written yet). Part of the Strings unit:
+// include "Strings/Strings.h".
+
+#include "kit/Kit.h"
+
+// Captions and subtitles of menu entries.
+extern const KitStringConstant StringsTXT_MENU_RT_SPECTRUM;
+extern const KitStringConstant StringsTXT_MENU_RT_TIME;
+extern const KitStringConstant StringsTXT_MENU_SUB_REPORT_LOGGING;
+extern const KitStringConstant StringsTXT_MENU_SUB_MARKERS;
+extern const KitStringConstant StringsTXT_MENU_SUB_GLIDING_EQ;
+extern const KitStringConstant StringsTXT_MENU_SUB_LEVEL_STAT;
+extern const KitStringConstant StringsTXT_MENU_SUB_K_SET;
+extern const KitStringConstant StringsTXT_MENU_SUB_DISPLAY_LAYOUT;
+extern const KitStringConstant StringsTXT_MENU_MEAS_SERIES;
+extern const KitStringConstant StringsTXT_MENU_SUB_MEAS_SERIES;
+extern const KitStringConstant StringsTXT_MENU_CIC;
+extern const KitStringConstant StringsTXT_MENU_SUB_CIC;
+extern const KitStringConstant StringsTXT_MENU_MARKER_MANUAL;
+extern const KitStringConstant StringsTXT_MENU_SUB_MARKER_MANUAL;
+extern const KitStringConstant StringsTXT_MENU_LEVEL;
+extern const KitStringConstant StringsTXT_MENU_SUB_MARKER_LEVEL;
+extern const KitStringConstant StringsTXT_MENU_MARKER_PERIODIC;
+extern const KitStringConstant StringsTXT_MENU_SUB_MARKER_PERIODIC;
+extern const KitStringConstant StringsTXT_MENU_SUB_SYS_GENERAL;
+extern const KitStringConstant StringsTXT_MENU_SUB_SYS_CONNECTIONS;
+extern const KitStringConstant StringsTXT_MENU_SUB_SYS_BATTERY;
+extern const KitStringConstant StringsTXT_MENU_SUB_SYS_ACCESSORIES;
+extern const KitStringConstant StringsTXT_MENU_SUB_SYS_ABOUT;
+extern const KitStringConstant StringsTXT_MENU_STARTING;
+extern const KitStringConstant StringsTXT_MENU_LAYOUT_SMALL;
+extern const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_SMALL;
+extern const KitStringConstant StringsTXT_MENU_LAYOUT_MEDIUM;
+extern const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_MEDIUM;
+extern const KitStringConstant StringsTXT_MENU_LAYOUT_LARGE;
+extern const KitStringConstant StringsTXT_MENU_SUB_LAYOUT_LARGE;
+extern const KitStringConstant StringsTXT_MENU_LIMIT;
+
+// The reasons of the global-state conditions, by the name of the condition.
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOISE_MONITOR_FOLDER_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MEAS_SERIES_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_MEAS_SERIES_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_PARTITION_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_PARTITION_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MEAS_SERIES_ENABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_AUDIO_RECORDING_DISABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_RUNNING;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_RUNNING;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NM_NOT_AVAILABLE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_CONFIGURATION_ACTIVE;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_PASSWORD_LOCKED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_WIFI_DISABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_DATA_LOGGING_OFF;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_CEM_ENABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_MARKERS_ENABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_NOT_MARKERS_ENABLED;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_POWER_SAVE_SLEEP;
+extern const KitStringConstant StringsTXT_GLOBAL_STATE_REASON_REMOTE_NOT_AVAILABLE;
