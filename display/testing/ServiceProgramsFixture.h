@@ -55,7 +55,7 @@ protected:
     // The root with the simulated sound card and the memory card's folder;
     // PavoCore, then ZelNonTA once PavoCore listens for it; then the display
     // is played until the measurement program has opened it (answered its
-    // CORE_IS_STARTED). Skips the test when the measurement program got no
+    // CORE_IS_STARTED). Skips the test when a service program got no
     // message queues: the user's queue memory is shared by every process.
     void SetUp() override
     {
@@ -78,20 +78,23 @@ protected:
             std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"), "ZEL_LOG_STDERR=1"};
         m_pSystemService = std::make_unique<zeltest::CProgramProcess>(ZEL_PAVOCORE_PATH, common);
         const std::filesystem::path listening = m_Root / Qor_Engine::SocketPath::FromMFCoreToPavoCore;
-        ASSERT_TRUE(zeltest::pumpUntil([&] { return std::filesystem::exists(listening); }, std::chrono::seconds(20),
-                                       {m_pSystemService.get()},
-                                       [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }))
-            << "PavoCore did not bind its link to ZelNonTA\n"
+        const bool bListening =
+            zeltest::pumpUntil([&] { return std::filesystem::exists(listening); }, std::chrono::seconds(20),
+                               {m_pSystemService.get()}, [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+        if (!bListening && m_pSystemService->err().find("Failed to create queue") != std::string::npos)
+            GTEST_SKIP() << "the system service got no message queues (the user's queue memory is taken by other "
+                            "processes); run again alone";
+        ASSERT_TRUE(bListening) << "PavoCore did not bind its link to ZelNonTA\n"
             << logs();
 
         std::vector<std::string> measurement = common;
         measurement.insert(measurement.end(), {std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                               "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"/dev/zero\"",
+                                               "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_strCapture + "\"",
                                                "ZEL_ALSA_VOICE=zelsim_capture", "ZEL_ALSA_PLAYBACK=zelsim_playback"});
         m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, measurement);
         if (!pumpUntil([&] { return m_Display.isOpen(); }, kStartDeadline) &&
-            m_pMeasurement->err().find("Failed to create queue") != std::string::npos)
-            GTEST_SKIP() << "the measurement program got no message queues (the user's queue memory is taken by "
+            (m_pMeasurement->err() + m_pSystemService->err()).find("Failed to create queue") != std::string::npos)
+            GTEST_SKIP() << "the service programs got no message queues (the user's queue memory is taken by "
                             "other processes); run again alone";
         ASSERT_TRUE(m_Display.isOpen()) << "the display was not opened\n" << logs();
     }
@@ -155,6 +158,9 @@ protected:
 
     zeltest::CTempRoot m_Root;
     KitHarness m_Kit;
+    // The measurement input: a raw capture file (S32_LE, 4 channels, 96 kHz;
+    // silence after its end), chosen before SetUp.
+    std::string m_strCapture = "/dev/zero";
 
 private:
     void pumpOnce() { m_Display.pump(std::chrono::milliseconds(5)); }

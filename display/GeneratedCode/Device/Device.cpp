@@ -467,7 +467,14 @@ KitObject* DeviceDeviceClass::GetObjectDataByRow(const SParamData* pHandle, int3
 {
     KitObject* pObject = EwNewObjectIndirect(pClass, 0);
     if (auto* pParameter = EwCastObject<ParameterParameter>(pObject))
-        pParameter->Deserialize(pHandle, iRow * iRowSize);
+    {
+        // Rows come from a peer's list window and may lie anywhere: one
+        // outside the handle is read at its end, where every field fails,
+        // never at whatever row x size would wrap around to.
+        const int64_t i64Offset = static_cast<int64_t>(iRow) * iRowSize;
+        const int32_t iLength = pHandle != nullptr ? pHandle->iLength : 0;
+        pParameter->Deserialize(pHandle, i64Offset >= 0 && i64Offset <= iLength ? static_cast<int32_t>(i64Offset) : iLength);
+    }
     return pObject;
 }
 

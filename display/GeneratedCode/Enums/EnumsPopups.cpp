@@ -1,4 +1,4 @@
-#include "Enums/EnumsTableOf.h"
+#include "Enums/Enums.h"
 #include "Parameters/ParametersCatalogue.h"
 #include "Strings/Strings.h"
 
@@ -589,10 +589,10 @@ EnumsE_POPUP_BUTTON* newButton(B eButton)
 }
 }  // namespace
 
-const SEnumsTable kEnumsHwKey = EnumsTableInIdOrder(kaHwKey, 0);
-const SEnumsTable kEnumsPopupButton = EnumsTableInIdOrder(kaPopupButton, 1);
-const SEnumsTable kEnumsPopups = EnumsTableInIdOrder(kaPopups, 0);
-const SEnumsTable kEnumsPopupWindow = EnumsTableOf(kaPopupWindow, kaiPopupWindowOrder, 0);
+constexpr SEnumsTable kEnumsHwKey = EnumsTable(kaHwKey);
+constexpr SEnumsTable kEnumsPopupButton = EnumsTable(kaPopupButton);
+constexpr SEnumsTable kEnumsPopups = EnumsTable(kaPopups);
+constexpr SEnumsTable kEnumsPopupWindow = EnumsTable(kaPopupWindow, kaiPopupWindowOrder);
 
 static_assert(std::size(kaPopups) == kiPopupCount);
 

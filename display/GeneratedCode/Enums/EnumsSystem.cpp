@@ -1,4 +1,4 @@
-#include "Enums/EnumsTableOf.h"
+#include "Enums/Enums.h"
 #include "Strings/Strings.h"
 
 namespace
@@ -282,38 +282,38 @@ constexpr SEnumsMember kaAccessoryDetailedViewItem[] = {
 // clang-format on
 }  // namespace
 
-const SEnumsTable kEnumsBoolean = EnumsTableInIdOrder(kaBoolean, 0);
-const SEnumsTable kEnumsShutDownAction = EnumsTableInIdOrder(kaShutDownAction, 0);
-const SEnumsTable kEnumsWorkingMessage = EnumsTableInIdOrder(kaWorkingMessage, 0);
-const SEnumsTable kEnumsHpjackStatus = EnumsTableInIdOrder(kaHpjackStatus, 0);
-const SEnumsTable kEnumsGpsStatusUi = EnumsTableInIdOrder(kaGpsStatusUi, 0);
-const SEnumsTable kEnumsApperanceLanguage = EnumsTableInIdOrder(kaApperanceLanguage, 0);
-const SEnumsTable kEnumsApperanceColorScheme = EnumsTableInIdOrder(kaApperanceColorScheme, 0);
-const SEnumsTable kEnumsDecimalSeparator = EnumsTableInIdOrder(kaDecimalSeparator, 0);
-const SEnumsTable kEnumsKeyboardLayout = EnumsTableInIdOrder(kaKeyboardLayout, 0);
-const SEnumsTable kEnumsDisplayBrightness = EnumsTableInIdOrder(kaDisplayBrightness, 4);
-const SEnumsTable kEnumsDisplayOffTimes = EnumsTableInIdOrder(kaDisplayOffTimes, 1);
-const SEnumsTable kEnumsPowerSource = EnumsTableInIdOrder(kaPowerSource, 0);
-const SEnumsTable kEnumsChargingStatus = EnumsTableInIdOrder(kaChargingStatus, 0);
-const SEnumsTable kEnumsStateOfChargeInfo = EnumsTableInIdOrder(kaStateOfChargeInfo, 0);
-const SEnumsTable kEnumsBatteryExceptions = EnumsTableInIdOrder(kaBatteryExceptions, 0);
-const SEnumsTable kEnumsBatteryTemperatureException = EnumsTableInIdOrder(kaBatteryTemperatureException, 0);
-const SEnumsTable kEnumsStorageDeviceType = EnumsTableInIdOrder(kaStorageDeviceType, 0);
-const SEnumsTable kEnumsDiskDeviceState = EnumsTableInIdOrder(kaDiskDeviceState, 0);
-const SEnumsTable kEnumsExplorerEntryType = EnumsTableInIdOrder(kaExplorerEntryType, 0);
-const SEnumsTable kEnumsExplorerEntrySortType = EnumsTableInIdOrder(kaExplorerEntrySortType, 0);
-const SEnumsTable kEnumsExplorerEntryAction = EnumsTableInIdOrder(kaExplorerEntryAction, 0);
-const SEnumsTable kEnumsCloudFileSyncStatus = EnumsTableInIdOrder(kaCloudFileSyncStatus, 0);
-const SEnumsTable kEnumsFwUpdateStatusUi = EnumsTableInIdOrder(kaFwUpdateStatusUi, 0);
-const SEnumsTable kEnumsFwUpdateButtonStatus = EnumsTableInIdOrder(kaFwUpdateButtonStatus, 0);
-const SEnumsTable kEnumsFwUpdateLockStatus = EnumsTableInIdOrder(kaFwUpdateLockStatus, 0);
-const SEnumsTable kEnumsNetworkConfigMode = EnumsTableInIdOrder(kaNetworkConfigMode, 0);
-const SEnumsTable kEnumsNmActiveConnectionState = EnumsTableInIdOrder(kaNmActiveConnectionState, 0);
-const SEnumsTable kEnumsNmIconState = EnumsTableInIdOrder(kaNmIconState, 0);
-const SEnumsTable kEnumsNmInternetStatus = EnumsTableInIdOrder(kaNmInternetStatus, 0);
-const SEnumsTable kEnumsNmQorConnectStatus = EnumsTableInIdOrder(kaNmQorConnectStatus, 0);
-const SEnumsTable kEnumsWifiSecurity = EnumsTableInIdOrder(kaWifiSecurity, 0);
-const SEnumsTable kEnumsWifiSignalStrength = EnumsTableInIdOrder(kaWifiSignalStrength, 0);
-const SEnumsTable kEnumsAccessoryDeviceType = EnumsTableInIdOrder(kaAccessoryDeviceType, 0);
-const SEnumsTable kEnumsAccessoryExplorerEntryAction = EnumsTableInIdOrder(kaAccessoryExplorerEntryAction, 0);
-const SEnumsTable kEnumsAccessoryDetailedViewItem = EnumsTableInIdOrder(kaAccessoryDetailedViewItem, 0);
+constexpr SEnumsTable kEnumsBoolean = EnumsTable(kaBoolean);
+constexpr SEnumsTable kEnumsShutDownAction = EnumsTable(kaShutDownAction);
+constexpr SEnumsTable kEnumsWorkingMessage = EnumsTable(kaWorkingMessage);
+constexpr SEnumsTable kEnumsHpjackStatus = EnumsTable(kaHpjackStatus);
+constexpr SEnumsTable kEnumsGpsStatusUi = EnumsTable(kaGpsStatusUi);
+constexpr SEnumsTable kEnumsApperanceLanguage = EnumsTable(kaApperanceLanguage);
+constexpr SEnumsTable kEnumsApperanceColorScheme = EnumsTable(kaApperanceColorScheme);
+constexpr SEnumsTable kEnumsDecimalSeparator = EnumsTable(kaDecimalSeparator);
+constexpr SEnumsTable kEnumsKeyboardLayout = EnumsTable(kaKeyboardLayout);
+constexpr SEnumsTable kEnumsDisplayBrightness = EnumsTable(kaDisplayBrightness);
+constexpr SEnumsTable kEnumsDisplayOffTimes = EnumsTable(kaDisplayOffTimes);
+constexpr SEnumsTable kEnumsPowerSource = EnumsTable(kaPowerSource);
+constexpr SEnumsTable kEnumsChargingStatus = EnumsTable(kaChargingStatus);
+constexpr SEnumsTable kEnumsStateOfChargeInfo = EnumsTable(kaStateOfChargeInfo);
+constexpr SEnumsTable kEnumsBatteryExceptions = EnumsTable(kaBatteryExceptions);
+constexpr SEnumsTable kEnumsBatteryTemperatureException = EnumsTable(kaBatteryTemperatureException);
+constexpr SEnumsTable kEnumsStorageDeviceType = EnumsTable(kaStorageDeviceType);
+constexpr SEnumsTable kEnumsDiskDeviceState = EnumsTable(kaDiskDeviceState);
+constexpr SEnumsTable kEnumsExplorerEntryType = EnumsTable(kaExplorerEntryType);
+constexpr SEnumsTable kEnumsExplorerEntrySortType = EnumsTable(kaExplorerEntrySortType);
+constexpr SEnumsTable kEnumsExplorerEntryAction = EnumsTable(kaExplorerEntryAction);
+constexpr SEnumsTable kEnumsCloudFileSyncStatus = EnumsTable(kaCloudFileSyncStatus);
+constexpr SEnumsTable kEnumsFwUpdateStatusUi = EnumsTable(kaFwUpdateStatusUi);
+constexpr SEnumsTable kEnumsFwUpdateButtonStatus = EnumsTable(kaFwUpdateButtonStatus);
+constexpr SEnumsTable kEnumsFwUpdateLockStatus = EnumsTable(kaFwUpdateLockStatus);
+constexpr SEnumsTable kEnumsNetworkConfigMode = EnumsTable(kaNetworkConfigMode);
+constexpr SEnumsTable kEnumsNmActiveConnectionState = EnumsTable(kaNmActiveConnectionState);
+constexpr SEnumsTable kEnumsNmIconState = EnumsTable(kaNmIconState);
+constexpr SEnumsTable kEnumsNmInternetStatus = EnumsTable(kaNmInternetStatus);
+constexpr SEnumsTable kEnumsNmQorConnectStatus = EnumsTable(kaNmQorConnectStatus);
+constexpr SEnumsTable kEnumsWifiSecurity = EnumsTable(kaWifiSecurity);
+constexpr SEnumsTable kEnumsWifiSignalStrength = EnumsTable(kaWifiSignalStrength);
+constexpr SEnumsTable kEnumsAccessoryDeviceType = EnumsTable(kaAccessoryDeviceType);
+constexpr SEnumsTable kEnumsAccessoryExplorerEntryAction = EnumsTable(kaAccessoryExplorerEntryAction);
+constexpr SEnumsTable kEnumsAccessoryDetailedViewItem = EnumsTable(kaAccessoryDetailedViewItem);

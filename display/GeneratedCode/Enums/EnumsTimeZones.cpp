@@ -1,4 +1,4 @@
-#include "Enums/EnumsTableOf.h"
+#include "Enums/Enums.h"
 #include "Strings/Strings.h"
 
 namespace
@@ -451,5 +451,5 @@ constexpr int32_t kaiRemoteResponseErrorOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
 // clang-format on
 }  // namespace
 
-const SEnumsTable kEnumsTimeZone = EnumsTableInIdOrder(kaTimeZone, 0);
-const SEnumsTable kEnumsRemoteResponseError = EnumsTableOf(kaRemoteResponseError, kaiRemoteResponseErrorOrder, 0);
+constexpr SEnumsTable kEnumsTimeZone = EnumsTable(kaTimeZone);
+constexpr SEnumsTable kEnumsRemoteResponseError = EnumsTable(kaRemoteResponseError, kaiRemoteResponseErrorOrder);

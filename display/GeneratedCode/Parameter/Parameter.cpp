@@ -6,6 +6,7 @@
 #include "Utils/UtilsMeasValueHelper.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -98,6 +99,15 @@ void ParameterParameter::Publish()
 
 void ParameterParameter::Update(const SParamData* pHandle)
 {
+    // A record is taken whole or not at all: the part of a short one read
+    // over the old value would mix two records, and a longer one is not
+    // this record.
+    if (pHandle != nullptr && EwCastObject<ParameterTypeDataProvider>(this) != nullptr &&
+        pHandle->iLength != kWireHeaderSize + DataSize)
+    {
+        std::printf("ERROR: Invalid data size ! Size: %d\n", pHandle->iLength - kWireHeaderSize);
+        return;
+    }
     UpdatingFromMessage = true;
     Deserialize(pHandle, kWireHeaderSize);
     UpdatingFromMessage = false;

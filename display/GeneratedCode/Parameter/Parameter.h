@@ -52,7 +52,9 @@ public:
 
     void delayedParamRequest(KitObject* pSender);
     void Publish();
-    // Applies a received datagram (payload from byte 12) without sending.
+    // Applies a received datagram (payload from byte 12) without sending. A
+    // record (data provider) whose payload is not its size prints the size
+    // error and keeps what it had.
     void Update(const SParamData* pHandle);
     void lockSending();
     void unlockSending();

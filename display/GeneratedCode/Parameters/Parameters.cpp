@@ -452,6 +452,57 @@ PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F1_DELTA, 483);
 PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_VERIFY_F2_DELTA, 484);
 PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F1_BACKGROUND_NOISE, 493);
 PARAMETERS_OBJECT(StructsS_MEAS_VAL, SLM_CIC_F2_BACKGROUND_NOISE, 494);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_RESULTS, SLM_SPECTRUM_RESULT, 3);
+PARAMETERS_OBJECT(StructsS_XT_CHART, SLM_XT_CHART_DATA, 35);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_Y_RESPONSE, SLM_XT_CHART_ZOOM_PAN_Y, 45);
+PARAMETERS_OBJECT(StructsS_WIFI_CONNECTION_STATE, NM_ACTIVE_CONNECTION_STATUS, 71);
+PARAMETERS_OBJECT(StructsS_WIFI_ENTRIES_LIST, NM_WIFI_LIST_CONTENT, 76);
+PARAMETERS_OBJECT(StructsS_CONFIG_ENTRIES_LIST, CONFIG_CONTENT, 78);
+PARAMETERS_OBJECT(StructsS_WIFI_ACCESS_POINT_ITEM, NM_WIFI_ACCESS_POINT_SELECTED, 92);
+PARAMETERS_OBJECT(StructsS_POPUP_CONFIRM, CONFIRM_POPUP, 119);
+PARAMETERS_OBJECT(StructsS_POPUP_WINDOW, POPUP_OPEN, 120);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_X_RESPONSE, SLM_SPECTRUM_ZOOM_PAN_X, 140);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_Y_RESPONSE, SLM_SPECTRUM_ZOOM_PAN_Y, 141);
+PARAMETERS_OBJECT(StructsS_WIFI_ACCESS_POINT_ITEM, NM_WIFI_FORGET_AP, 146);
+PARAMETERS_OBJECT(StructsS_WIFI_ACCESS_POINT_ITEM, NM_WIFI_DISCONNECT_AP, 147);
+PARAMETERS_OBJECT(StructsS_WIFI_HIDDEN_NETWORK, NM_HIDDEN_NETWORK_CONNECT, 149);
+PARAMETERS_OBJECT(StructsS_RECORDING_SELECTED_SIGNALS, SLM_RECORDING_SELECTED_SIGNALS, 154);
+PARAMETERS_OBJECT(StructsS_DATE, SYSTEM_DATE, 158);
+PARAMETERS_OBJECT(StructsS_DRIVE_SPACE, SELECTED_DRIVE_SPACE, 164);
+PARAMETERS_OBJECT(StructsS_SI_IMPORT_EXPLORER_LIST, SI_IMPORT_SRC_ROOM_CONTENT, 168);
+PARAMETERS_OBJECT(StructsS_EXPLORER_ENTRIES_LIST, FILE_EXPLORER_CONTENT, 173);
+PARAMETERS_OBJECT(StructsS_EXPLORER_ENTRY_ACTION, FILE_EXPLORER_ACTION, 174);
+PARAMETERS_OBJECT(StructsS_STORAGE_DEVICE_ITEM, STORAGE_DEVICE_CURRENT, 185);
+PARAMETERS_OBJECT(StructsS_PROJECT_ENTRIES_LIST, PROJECT_LIST, 200);
+PARAMETERS_OBJECT(StructsS_FILE_HISTORY_ENTRIES_LIST, FILE_HISTORY_CONTENT, 203);
+PARAMETERS_OBJECT(StructsS_EXPLORER_MEAS_INFO, FILE_EXPLORER_MEASUREMENT_INFO, 205);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_Y_RESPONSE, SI_RESULT_ZOOM_PAN_Y, 211);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_RESULTS, RT60_LEVEL_LIVE, 229);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_TOLERANCE, RT60_LEVEL_MARKER, 230);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_RESULTS, RT60_TIME_RESULT, 234);
+PARAMETERS_OBJECT(StructsS_RT60_RESULT_TABLE, RT60_RESULT_TABLE, 252);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_X_RESPONSE, RT60_ZOOM_PAN_X, 254);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_Y_RESPONSE, RT60_LEVEL_ZOOM_PAN_Y, 256);
+PARAMETERS_OBJECT(StructsS_SI_RATING_RESULT, SI_RATING_RESULT, 296);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_RESULTS, SI_SPECTRUM_RESULT, 297);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_ZOOM_X_RESPONSE, SI_SPECTRUM_ZOOM_PAN_X, 300);
+PARAMETERS_OBJECT(StructsS_SI_IMPORT_ACTION_DATA, SI_IMPORT_SRC_ROOM_ACTION, 321);
+PARAMETERS_OBJECT(StructsS_SI_IMPORT_EXPLORER_LIST, SI_IMPORT_RCV_ROOM_CONTENT, 323);
+PARAMETERS_OBJECT(StructsS_SI_IMPORT_ACTION_DATA, SI_IMPORT_RCV_ROOM_ACTION, 324);
+PARAMETERS_OBJECT(StructsS_STI_RATING, STIPA_RATING, 332);
+PARAMETERS_OBJECT(StructsS_STIPA_AVERAGING, STIPA_AVERAGE_DATA, 348);
+PARAMETERS_OBJECT(StructsS_STIPA_AVRG_CYCLE_DELETE, STIPA_DELETE_AVRG_CYCLES, 349);
+PARAMETERS_OBJECT(StructsS_STIPA_MF_TABLE, STIPA_MF_TABLE_DATA, 350);
+PARAMETERS_OBJECT(StructsS_LOAD_SUCCESS_INFO, LOADED_MEASUREMENT_PATH, 363);
+PARAMETERS_OBJECT(StructsS_STIPA_AMBIENT_NOISE_ENTRIES_LIST, STIPA_AMBIENT_NOISE_LIST, 367);
+PARAMETERS_OBJECT(StructsS_EXPLORER_MEAS_INFO, FILE_EXPLORER_MEASUREMENT_METADATA, 372);
+PARAMETERS_OBJECT(StructsS_EXPLORER_DELETED_INFO, FILE_EXPLORER_DELETE_OPERATION_INFO, 375);
+PARAMETERS_OBJECT(StructsS_SPECTRUM_TOLERANCE, SI_B2_SPECTRUM_RESULTS, 399);
+PARAMETERS_OBJECT(StructsS_ACCESSORY_EXPLORER_ENTRIES_LIST, ACCESSORY_EXPLORER_CONTENT, 461);
+PARAMETERS_OBJECT(StructsS_ACCESSORY_EXPLORER_LIST_ENTRY_ACTION, ACCESSORY_EXPLORER_ITEM_SELECTED, 462);
+PARAMETERS_OBJECT(StructsS_ACCESSORY_DETAILED_DEVICE_INFO, ACCESSORY_EXPLORER_DETAILED_INFO, 463);
+PARAMETERS_OBJECT(StructsS_MARKER_UI_BUTTON_TRIGGER_DATA, SLM_MARKER_UI_BUTTON_TRIGGER_DATA, 475);
+PARAMETERS_OBJECT(StructsS_MARKER_UI_BUTTON_PANEL_INFO, SLM_MARKER_UI_BUTTON_PANEL_INFO, 476);
 
 #undef PARAMETERS_OBJECT
 
@@ -901,4 +952,55 @@ const SParametersAccess kaParametersAccess[kParametersAccessCount] = {
     {484, &ParametersSLM_CIC_VERIFY_F2_DELTA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_VERIFY_F2_DELTA)); }},
     {493, &ParametersSLM_CIC_F1_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F1_BACKGROUND_NOISE)); }},
     {494, &ParametersSLM_CIC_F2_BACKGROUND_NOISE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_CIC_F2_BACKGROUND_NOISE)); }},
+    {3, &ParametersSLM_SPECTRUM_RESULT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_RESULT)); }},
+    {35, &ParametersSLM_XT_CHART_DATA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_DATA)); }},
+    {45, &ParametersSLM_XT_CHART_ZOOM_PAN_Y, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_XT_CHART_ZOOM_PAN_Y)); }},
+    {71, &ParametersNM_ACTIVE_CONNECTION_STATUS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_ACTIVE_CONNECTION_STATUS)); }},
+    {76, &ParametersNM_WIFI_LIST_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WIFI_LIST_CONTENT)); }},
+    {78, &ParametersCONFIG_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCONFIG_CONTENT)); }},
+    {92, &ParametersNM_WIFI_ACCESS_POINT_SELECTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WIFI_ACCESS_POINT_SELECTED)); }},
+    {119, &ParametersCONFIRM_POPUP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersCONFIRM_POPUP)); }},
+    {120, &ParametersPOPUP_OPEN, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersPOPUP_OPEN)); }},
+    {140, &ParametersSLM_SPECTRUM_ZOOM_PAN_X, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X)); }},
+    {141, &ParametersSLM_SPECTRUM_ZOOM_PAN_Y, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_Y)); }},
+    {146, &ParametersNM_WIFI_FORGET_AP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WIFI_FORGET_AP)); }},
+    {147, &ParametersNM_WIFI_DISCONNECT_AP, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_WIFI_DISCONNECT_AP)); }},
+    {149, &ParametersNM_HIDDEN_NETWORK_CONNECT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_HIDDEN_NETWORK_CONNECT)); }},
+    {154, &ParametersSLM_RECORDING_SELECTED_SIGNALS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_RECORDING_SELECTED_SIGNALS)); }},
+    {158, &ParametersSYSTEM_DATE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSYSTEM_DATE)); }},
+    {164, &ParametersSELECTED_DRIVE_SPACE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSELECTED_DRIVE_SPACE)); }},
+    {168, &ParametersSI_IMPORT_SRC_ROOM_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPORT_SRC_ROOM_CONTENT)); }},
+    {173, &ParametersFILE_EXPLORER_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_EXPLORER_CONTENT)); }},
+    {174, &ParametersFILE_EXPLORER_ACTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_EXPLORER_ACTION)); }},
+    {185, &ParametersSTORAGE_DEVICE_CURRENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT)); }},
+    {200, &ParametersPROJECT_LIST, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersPROJECT_LIST)); }},
+    {203, &ParametersFILE_HISTORY_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_HISTORY_CONTENT)); }},
+    {205, &ParametersFILE_EXPLORER_MEASUREMENT_INFO, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_EXPLORER_MEASUREMENT_INFO)); }},
+    {211, &ParametersSI_RESULT_ZOOM_PAN_Y, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_RESULT_ZOOM_PAN_Y)); }},
+    {229, &ParametersRT60_LEVEL_LIVE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LEVEL_LIVE)); }},
+    {230, &ParametersRT60_LEVEL_MARKER, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LEVEL_MARKER)); }},
+    {234, &ParametersRT60_TIME_RESULT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_TIME_RESULT)); }},
+    {252, &ParametersRT60_RESULT_TABLE, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_RESULT_TABLE)); }},
+    {254, &ParametersRT60_ZOOM_PAN_X, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_ZOOM_PAN_X)); }},
+    {256, &ParametersRT60_LEVEL_ZOOM_PAN_Y, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersRT60_LEVEL_ZOOM_PAN_Y)); }},
+    {296, &ParametersSI_RATING_RESULT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_RATING_RESULT)); }},
+    {297, &ParametersSI_SPECTRUM_RESULT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_SPECTRUM_RESULT)); }},
+    {300, &ParametersSI_SPECTRUM_ZOOM_PAN_X, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_SPECTRUM_ZOOM_PAN_X)); }},
+    {321, &ParametersSI_IMPORT_SRC_ROOM_ACTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPORT_SRC_ROOM_ACTION)); }},
+    {323, &ParametersSI_IMPORT_RCV_ROOM_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPORT_RCV_ROOM_CONTENT)); }},
+    {324, &ParametersSI_IMPORT_RCV_ROOM_ACTION, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_IMPORT_RCV_ROOM_ACTION)); }},
+    {332, &ParametersSTIPA_RATING, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_RATING)); }},
+    {348, &ParametersSTIPA_AVERAGE_DATA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA)); }},
+    {349, &ParametersSTIPA_DELETE_AVRG_CYCLES, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_DELETE_AVRG_CYCLES)); }},
+    {350, &ParametersSTIPA_MF_TABLE_DATA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_MF_TABLE_DATA)); }},
+    {363, &ParametersLOADED_MEASUREMENT_PATH, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersLOADED_MEASUREMENT_PATH)); }},
+    {367, &ParametersSTIPA_AMBIENT_NOISE_LIST, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSTIPA_AMBIENT_NOISE_LIST)); }},
+    {372, &ParametersFILE_EXPLORER_MEASUREMENT_METADATA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_EXPLORER_MEASUREMENT_METADATA)); }},
+    {375, &ParametersFILE_EXPLORER_DELETE_OPERATION_INFO, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersFILE_EXPLORER_DELETE_OPERATION_INFO)); }},
+    {399, &ParametersSI_B2_SPECTRUM_RESULTS, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_B2_SPECTRUM_RESULTS)); }},
+    {461, &ParametersACCESSORY_EXPLORER_CONTENT, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_EXPLORER_CONTENT)); }},
+    {462, &ParametersACCESSORY_EXPLORER_ITEM_SELECTED, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_EXPLORER_ITEM_SELECTED)); }},
+    {463, &ParametersACCESSORY_EXPLORER_DETAILED_INFO, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersACCESSORY_EXPLORER_DETAILED_INFO)); }},
+    {475, &ParametersSLM_MARKER_UI_BUTTON_TRIGGER_DATA, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_UI_BUTTON_TRIGGER_DATA)); }},
+    {476, &ParametersSLM_MARKER_UI_BUTTON_PANEL_INFO, [] { return static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSLM_MARKER_UI_BUTTON_PANEL_INFO)); }},
 };

@@ -2,8 +2,8 @@
 // The parameter objects of the display, one per mirrored parameter: created
 // at the first access (EwGetAutoObject), bound to the parameter's wire id
 // and, where the value has a unit, to its unit-set object; reclaimed when
-// nothing refers to them any more. Objects whose class is not built yet are
-// rows of the catalogue without an object here.
+// nothing refers to them any more. Every row of the catalogue has its object
+// here.
 
 #include "Enums/Enums.h"
 #include "Parameters/ParametersCatalogue.h"
@@ -462,3 +462,54 @@ extern const KitAutoObject<StructsS_MEAS_VAL> ParametersSLM_CIC_VERIFY_F1_DELTA;
 extern const KitAutoObject<StructsS_MEAS_VAL> ParametersSLM_CIC_VERIFY_F2_DELTA;
 extern const KitAutoObject<StructsS_MEAS_VAL> ParametersSLM_CIC_F1_BACKGROUND_NOISE;
 extern const KitAutoObject<StructsS_MEAS_VAL> ParametersSLM_CIC_F2_BACKGROUND_NOISE;
+extern const KitAutoObject<StructsS_SPECTRUM_RESULTS> ParametersSLM_SPECTRUM_RESULT;
+extern const KitAutoObject<StructsS_XT_CHART> ParametersSLM_XT_CHART_DATA;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_Y_RESPONSE> ParametersSLM_XT_CHART_ZOOM_PAN_Y;
+extern const KitAutoObject<StructsS_WIFI_CONNECTION_STATE> ParametersNM_ACTIVE_CONNECTION_STATUS;
+extern const KitAutoObject<StructsS_WIFI_ENTRIES_LIST> ParametersNM_WIFI_LIST_CONTENT;
+extern const KitAutoObject<StructsS_CONFIG_ENTRIES_LIST> ParametersCONFIG_CONTENT;
+extern const KitAutoObject<StructsS_WIFI_ACCESS_POINT_ITEM> ParametersNM_WIFI_ACCESS_POINT_SELECTED;
+extern const KitAutoObject<StructsS_POPUP_CONFIRM> ParametersCONFIRM_POPUP;
+extern const KitAutoObject<StructsS_POPUP_WINDOW> ParametersPOPUP_OPEN;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_X_RESPONSE> ParametersSLM_SPECTRUM_ZOOM_PAN_X;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_Y_RESPONSE> ParametersSLM_SPECTRUM_ZOOM_PAN_Y;
+extern const KitAutoObject<StructsS_WIFI_ACCESS_POINT_ITEM> ParametersNM_WIFI_FORGET_AP;
+extern const KitAutoObject<StructsS_WIFI_ACCESS_POINT_ITEM> ParametersNM_WIFI_DISCONNECT_AP;
+extern const KitAutoObject<StructsS_WIFI_HIDDEN_NETWORK> ParametersNM_HIDDEN_NETWORK_CONNECT;
+extern const KitAutoObject<StructsS_RECORDING_SELECTED_SIGNALS> ParametersSLM_RECORDING_SELECTED_SIGNALS;
+extern const KitAutoObject<StructsS_DATE> ParametersSYSTEM_DATE;
+extern const KitAutoObject<StructsS_DRIVE_SPACE> ParametersSELECTED_DRIVE_SPACE;
+extern const KitAutoObject<StructsS_SI_IMPORT_EXPLORER_LIST> ParametersSI_IMPORT_SRC_ROOM_CONTENT;
+extern const KitAutoObject<StructsS_EXPLORER_ENTRIES_LIST> ParametersFILE_EXPLORER_CONTENT;
+extern const KitAutoObject<StructsS_EXPLORER_ENTRY_ACTION> ParametersFILE_EXPLORER_ACTION;
+extern const KitAutoObject<StructsS_STORAGE_DEVICE_ITEM> ParametersSTORAGE_DEVICE_CURRENT;
+extern const KitAutoObject<StructsS_PROJECT_ENTRIES_LIST> ParametersPROJECT_LIST;
+extern const KitAutoObject<StructsS_FILE_HISTORY_ENTRIES_LIST> ParametersFILE_HISTORY_CONTENT;
+extern const KitAutoObject<StructsS_EXPLORER_MEAS_INFO> ParametersFILE_EXPLORER_MEASUREMENT_INFO;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_Y_RESPONSE> ParametersSI_RESULT_ZOOM_PAN_Y;
+extern const KitAutoObject<StructsS_SPECTRUM_RESULTS> ParametersRT60_LEVEL_LIVE;
+extern const KitAutoObject<StructsS_SPECTRUM_TOLERANCE> ParametersRT60_LEVEL_MARKER;
+extern const KitAutoObject<StructsS_SPECTRUM_RESULTS> ParametersRT60_TIME_RESULT;
+extern const KitAutoObject<StructsS_RT60_RESULT_TABLE> ParametersRT60_RESULT_TABLE;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_X_RESPONSE> ParametersRT60_ZOOM_PAN_X;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_Y_RESPONSE> ParametersRT60_LEVEL_ZOOM_PAN_Y;
+extern const KitAutoObject<StructsS_SI_RATING_RESULT> ParametersSI_RATING_RESULT;
+extern const KitAutoObject<StructsS_SPECTRUM_RESULTS> ParametersSI_SPECTRUM_RESULT;
+extern const KitAutoObject<StructsS_SPECTRUM_ZOOM_X_RESPONSE> ParametersSI_SPECTRUM_ZOOM_PAN_X;
+extern const KitAutoObject<StructsS_SI_IMPORT_ACTION_DATA> ParametersSI_IMPORT_SRC_ROOM_ACTION;
+extern const KitAutoObject<StructsS_SI_IMPORT_EXPLORER_LIST> ParametersSI_IMPORT_RCV_ROOM_CONTENT;
+extern const KitAutoObject<StructsS_SI_IMPORT_ACTION_DATA> ParametersSI_IMPORT_RCV_ROOM_ACTION;
+extern const KitAutoObject<StructsS_STI_RATING> ParametersSTIPA_RATING;
+extern const KitAutoObject<StructsS_STIPA_AVERAGING> ParametersSTIPA_AVERAGE_DATA;
+extern const KitAutoObject<StructsS_STIPA_AVRG_CYCLE_DELETE> ParametersSTIPA_DELETE_AVRG_CYCLES;
+extern const KitAutoObject<StructsS_STIPA_MF_TABLE> ParametersSTIPA_MF_TABLE_DATA;
+extern const KitAutoObject<StructsS_LOAD_SUCCESS_INFO> ParametersLOADED_MEASUREMENT_PATH;
+extern const KitAutoObject<StructsS_STIPA_AMBIENT_NOISE_ENTRIES_LIST> ParametersSTIPA_AMBIENT_NOISE_LIST;
+extern const KitAutoObject<StructsS_EXPLORER_MEAS_INFO> ParametersFILE_EXPLORER_MEASUREMENT_METADATA;
+extern const KitAutoObject<StructsS_EXPLORER_DELETED_INFO> ParametersFILE_EXPLORER_DELETE_OPERATION_INFO;
+extern const KitAutoObject<StructsS_SPECTRUM_TOLERANCE> ParametersSI_B2_SPECTRUM_RESULTS;
+extern const KitAutoObject<StructsS_ACCESSORY_EXPLORER_ENTRIES_LIST> ParametersACCESSORY_EXPLORER_CONTENT;
+extern const KitAutoObject<StructsS_ACCESSORY_EXPLORER_LIST_ENTRY_ACTION> ParametersACCESSORY_EXPLORER_ITEM_SELECTED;
+extern const KitAutoObject<StructsS_ACCESSORY_DETAILED_DEVICE_INFO> ParametersACCESSORY_EXPLORER_DETAILED_INFO;
+extern const KitAutoObject<StructsS_MARKER_UI_BUTTON_TRIGGER_DATA> ParametersSLM_MARKER_UI_BUTTON_TRIGGER_DATA;
+extern const KitAutoObject<StructsS_MARKER_UI_BUTTON_PANEL_INFO> ParametersSLM_MARKER_UI_BUTTON_PANEL_INFO;

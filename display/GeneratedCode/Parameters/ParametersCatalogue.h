@@ -20,21 +20,21 @@ struct SParametersRow
 inline constexpr int32_t kParametersCount = 495;
 extern const SParametersRow kaParametersCatalogue[kParametersCount];
 
-// The objects whose class is built, with their access.
+// Every row's object, with its access.
 struct SParametersAccess
 {
     int32_t iRow;
     const KitAutoObjectBase* pEntry;
     ParameterParameter* (*pfnGet)();
 };
-inline constexpr int32_t kParametersAccessCount = 444;
+inline constexpr int32_t kParametersAccessCount = kParametersCount;
 extern const SParametersAccess kaParametersAccess[kParametersAccessCount];
 
 // Null when no row has the name (pid).
 const SParametersRow* ParametersRowByName(const char* pszName);
 const SParametersRow* ParametersRowByPid(int32_t iPid);
-// The object of the row, created at its first access; null for a row whose
-// class is not built yet.
+// The object of the row, created at its first access; null when no row has
+// the name.
 ParameterParameter* ParametersObjectByName(const char* pszName);
 
 // An object's initialisation: binds it to the row's pid and unit set. The

@@ -55,6 +55,14 @@ inline bool applyReceived(ParameterParameter* pRecord, const Bytes& payload)
     return bApplied;
 }
 
+// A structure's bytes as they are, its enumerated fields already wire ids.
+template <class TData>
+Bytes bytesOf(const TData& d)
+{
+    const auto* pu8 = reinterpret_cast<const uint8_t*>(&d);
+    return Bytes(pu8, pu8 + sizeof(d));
+}
+
 // Counts the notifications of the objects it watches.
 class CWatcher : public KitObject
 {
