@@ -1,0 +1,151 @@
+#pragma once
+// Drawers of chart data. A chart hands each of its series to a drawer, which
+// turns the values between two indices into pixels and remembers, per
+// index, where it put them (PointRects), so that the chart's labels and
+// cursor find the x of an index afterwards.
+//
+// The geometry all drawers share: n = stop - start + 1 values; fewer than
+// two, or no drawing size, draw nothing and keep PointRects. The area's
+// bottom-left corner is B = (origin.x, origin.y + DrawingSize.y), and a
+// value v lies dy(v) pixels from B's y (negative is up). Only NaN is an
+// undefined value; the provider's 2^31 no-value answer is an ordinary
+// large number here, so callers keep their indices inside the count.
+//
+// The chart references (PixelPerValue, DrawingSize, MinValue,
+// DataProvider) and the colour references are read anew on every Draw,
+// never kept, so a change of zoom or colour scheme reaches the next frame.
+// Misuse halts the program (EwThrow, KIT_CHECKED_INDEX).
+//
+// GUI thread only.
+
+#include "kit/Kit.h"
+
+#include <cstdint>
+
+class ComponentsChartDataProvider;
+
+class ComponentsChartDrawerInterface : public KitObject
+{
+    KIT_CLASS(ComponentsChartDrawerInterface, KitObject, "Components::ChartDrawerInterface")
+public:
+    static constexpr int32_t MAX_POINTS = 512;
+    // Where dy(v) saturates: far outside any drawing area, yet every sum
+    // with the area's coordinates stays inside int32 and inside what the
+    // rasteriser represents exactly (24.8 fixed point).
+    static constexpr int32_t MAX_OFFSET = 1 << 22;
+
+    ComponentsChartDrawerInterface();
+
+    // The slots of the method table, in order.
+    // Draws the series for start..stop inclusive; origin is the top-left
+    // corner of the drawing area in canvas coordinates.
+    virtual void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
+                      int32_t iCursorIndex, KitPoint origin);
+    // The x the last Draw gave to the index.
+    virtual int32_t getXPosFromIndex(int32_t iIndex);
+
+    // Runs once after the constructing code (an idle signal): a drawer must
+    // have been attached to its chart by then.
+    void deferredInit(KitObject* pSender);
+
+    KitPropRef<KitColor> Color;
+    KitPropRef<KitColor> CursorColor;
+    KitPropRef<float> PixelPerValue;
+    KitPropRef<KitPoint> DrawingSize;
+    KitPropRef<float> MinValue;
+    KitPropRef<KitObject*> DataProvider;
+    KitRect PointRects[MAX_POINTS] = {};
+    bool ShowCursor = true;
+
+protected:
+    // The entry of an index; an index outside the table halts.
+    KitRect& pointRect(int32_t iIndex) { return PointRects[KIT_CHECKED_INDEX(iIndex, MAX_POINTS)]; }
+    // The drawing size when start..stop holds two values or more and the
+    // size reference is set; else nothing is to be drawn.
+    bool drawable(int32_t iStartIndex, int32_t iStopIndex, KitPoint& size) const;
+    // trunc((MinValue - v) * PixelPerValue), saturated at ±MAX_OFFSET, NaN
+    // giving 0.
+    int32_t dy(float fValue) const;
+    float valueAt(int32_t iSeries, int32_t iIndex) const;
+    static bool isDefined(float fValue);
+    int32_t centreOf(int32_t iIndex) { const KitRect& r = pointRect(iIndex); return (r.Point1.X + r.Point2.X) / 2; }
+
+    // Full clip height around x, halves truncated.
+    static KitRect cursorBar(int32_t x, int32_t iWidth, KitRect clip);
+    static void fillIfTall(GraphicsCanvas* pCanvas, KitRect clip, KitRect rect, KitColor color, bool bBlend);
+    // The colour with its alpha scaled by a factor of 0..1, truncated.
+    static KitColor withOpacity(KitColor color, float fOpacity);
+
+    // The polyline of a series through x1, y1 of the entries start..stop: a
+    // sub-path per run of defined values (numbered from iFirstSubPath),
+    // stroked with round joins and caps.
+    static void strokeRuns(GraphicsPath* pPath, ComponentsChartDrawerInterface* pDrawer, int32_t iSeries, int32_t iStartIndex,
+                           int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend, KitColor color, int32_t iWidth,
+                           bool bAntiAliased);
+    // The dotted form: segments of entry i run from (x1, y1) to (x2, y2),
+    // dashes of DotBitmap proportions along them, the dash rhythm running
+    // on across segments. PointRects must hold the segments already.
+    void drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, KitColor color,
+                    int32_t iLineWidth, bool bAntiAliased);
+    // Fills PointRects for the dotted form: P.x = origin.x + w/2 + k*w,
+    // (P.x, B.y + dy(v_i), P.x + w, B.y + dy(v_i+1)).
+    void placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size, int32_t iWidth);
+
+    // ResDashForDottedLine.
+    static KitBitmap* dotBitmap();
+};
+
+// A reference to a colour of the shared colour object (UtilsColors), so a
+// change of scheme reaches every chart; include "Utils/UtilsColors.h".
+#define COMPONENTS_COLOR_REF(Property)                                                             \
+    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property, \
+                         &UtilsColorsHelperClass::OnSet##Property)
+
+// Line-type drawers.
+
+// A solid polyline through the values; gaps where values are undefined.
+class ComponentsLineChartDrawer : public ComponentsChartDrawerInterface
+{
+    KIT_CLASS(ComponentsLineChartDrawer, ComponentsChartDrawerInterface, "Components::LineChartDrawer")
+public:
+    ComponentsLineChartDrawer();
+    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
+              int32_t iCursorIndex, KitPoint origin) override;
+    int32_t getXPosFromIndex(int32_t iIndex) override;
+
+    KitRef<GraphicsPath> Path;
+    int32_t LineWidth = 4;
+    int32_t CursorWidth = 4;
+    bool InvertDirection = false;
+    bool AntiAliased = false;
+};
+
+// The same polyline as a chain of short dashes.
+class ComponentsDottedLineChartDrawer : public ComponentsChartDrawerInterface
+{
+    KIT_CLASS(ComponentsDottedLineChartDrawer, ComponentsChartDrawerInterface, "Components::DottedLineChartDrawer")
+public:
+    ComponentsDottedLineChartDrawer();
+    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
+              int32_t iCursorIndex, KitPoint origin) override;
+    int32_t getXPosFromIndex(int32_t iIndex) override;
+
+    int32_t LineWidth = 4;
+    int32_t CursorWidth = 4;
+    bool AntiAliased = false;
+};
+
+// One short horizontal dash per value; the cursor's dash in the cursor
+// colour.
+class ComponentsDashChartDrawer : public ComponentsChartDrawerInterface
+{
+    KIT_CLASS(ComponentsDashChartDrawer, ComponentsChartDrawerInterface, "Components::DashChartDrawer")
+public:
+    ComponentsDashChartDrawer();
+    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
+              int32_t iCursorIndex, KitPoint origin) override;
+    int32_t getXPosFromIndex(int32_t iIndex) override;
+
+    int32_t Spacing = 1;
+    int32_t DashHeight = 3;
+};
