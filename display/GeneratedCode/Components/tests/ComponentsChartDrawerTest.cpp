@@ -156,6 +156,26 @@ TEST_F(ComponentsChartDrawerTest, DottedLinesDrawDashesAndGapsOfHalfTheLineWidth
     Owner()->DrawingSize = {144, 200};
     Paint(pDrawer, 0, 0, 143);
     EXPECT_FALSE(Inked(EwNewRect(0, 0, 144, 200)));
+
+    // ... and leave the rhythm as it was. Narrower than the values, every
+    // point sits at x = 0: upwards a segment of 3 (one dash, the rhythm now
+    // in a gap), one of 1, one of 4 (a gap, then a dash).
+    std::vector<float> rising(144, kNaN);
+    rising[0] = 100;
+    rising[1] = 103;
+    rising[2] = 104;
+    rising[3] = 108;
+    Receive(Spectrum(), SpectrumPayload(144, {rising}));
+    Owner()->DrawingSize = {100, 200};
+    Paint(pDrawer, 0, 0, 143);
+    EXPECT_EQ(At(0, 99), ink);
+    EXPECT_EQ(At(0, 98), ink);
+    EXPECT_EQ(At(0, 97), kBlack);
+    EXPECT_EQ(At(0, 95), kBlack);
+    EXPECT_EQ(At(0, 94), kBlack);
+    EXPECT_EQ(At(0, 93), ink);
+    EXPECT_EQ(At(0, 92), ink);
+    EXPECT_EQ(At(0, 91), kBlack);
 }
 
 TEST_F(ComponentsChartDrawerTest, AreasArePolygonsOverTheRunsWhereBothBoundsAreDefined)
