@@ -176,6 +176,12 @@ TEST_F(ComponentsChartDrawerTest, DottedLinesDrawDashesAndGapsOfHalfTheLineWidth
     EXPECT_EQ(At(0, 93), ink);
     EXPECT_EQ(At(0, 92), ink);
     EXPECT_EQ(At(0, 91), kBlack);
+
+    // A line of no width has dashes of no length: nothing, and the walk
+    // along a segment ends.
+    pDrawer->LineWidth = 0;
+    Paint(pDrawer, 0, 0, 143);
+    EXPECT_FALSE(Inked(EwNewRect(0, 0, 100, 200)));
 }
 
 TEST_F(ComponentsChartDrawerTest, AreasArePolygonsOverTheRunsWhereBothBoundsAreDefined)
@@ -264,6 +270,13 @@ TEST_F(ComponentsChartDrawerTest, RangeLinesDrawAllThreeSeriesWhateverSeriesIsAs
     Paint(pDrawer, 1, 0, 20, -1, false);
     EXPECT_EQ(AlphaAt(60, 100), 127);
     EXPECT_EQ(AlphaAt(60, 150), 255);
+    // Factors beyond 0..1 count as their bound.
+    pDrawer->Opacity = 2.0f;
+    Paint(pDrawer, 1, 0, 20, -1, false);
+    EXPECT_EQ(AlphaAt(60, 100), 255);
+    pDrawer->Opacity = -1.0f;
+    Paint(pDrawer, 1, 0, 20, -1, false);
+    EXPECT_EQ(AlphaAt(60, 100), 0);
 }
 
 TEST_F(ComponentsChartDrawerTest, MarkerBoxesSpanTheLimitsAndAMissingLimitLiesOnTheBottomEdge)
