@@ -7,9 +7,18 @@
 //   cmake --build build --target zel_chart_draw_bench
 //   taskset -c 2 build/bench-release/display/zel_chart_draw_bench --benchmark_repetitions=5
 
+#include "Components/ComponentsAreaWithRangesDrawer.h"
 #include "Components/ComponentsBarChartDrawer.h"
+#include "Components/ComponentsBarMarkersChart.h"
 #include "Components/ComponentsChartDataProvider.h"
+#include "Components/ComponentsDashChartDrawer.h"
+#include "Components/ComponentsDottedLineChartDrawer.h"
+#include "Components/ComponentsLineChartDrawer.h"
 #include "Components/ComponentsLineWithRangesDrawer.h"
+#include "Components/ComponentsSpectrumDataProvider.h"
+#include "Components/ComponentsSpectrumToleranceDataProvider.h"
+#include "Components/ComponentsTimelineChartDrawer.h"
+#include "Components/ComponentsTimelineDataProvider.h"
 #include "Structs/Structs.h"
 #include "kit/testing/KitHarness.h"
 

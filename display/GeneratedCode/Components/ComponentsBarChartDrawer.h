@@ -1,5 +1,5 @@
 #pragma once
-// Bars, marker boxes and time lines.
+// Bars of a spectrum: the level meter's and the reverberation time's.
 //
 // GUI thread only.
 
@@ -12,43 +12,9 @@ class ComponentsBarChartDrawer : public ComponentsChartDrawerInterface
     KIT_CLASS(ComponentsBarChartDrawer, ComponentsChartDrawerInterface, "Components::BarChartDrawer")
 public:
     ComponentsBarChartDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
+    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
+              bool bBlend, int32_t iCursorIndex, KitPoint origin) override;
     int32_t getXPosFromIndex(int32_t iIndex) override;
 
     int32_t Spacing = 1;
-};
-
-// One box per band between series 0 and series 2 (the series argument is
-// not looked at); an undefined limit lies on the bottom edge. No cursor.
-class ComponentsBarMarkersChart : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsBarMarkersChart, ComponentsChartDrawerInterface, "Components::BarMarkersChart")
-public:
-    ComponentsBarMarkersChart();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-
-    int32_t Spacing = 1;
-};
-
-// A level-versus-time polyline, its points spread proportionally over the
-// width: X(i) = width * (i - start) / (stop - start) + 1. A defined point
-// between undefined ones is a 2-pixel horizontal stroke.
-class ComponentsTimelineChartDrawer : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsTimelineChartDrawer, ComponentsChartDrawerInterface, "Components::TimelineChartDrawer")
-public:
-    ComponentsTimelineChartDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-
-    KitRef<GraphicsPath> Path;
-    int32_t LineWidth = 4;
-    int32_t CursorWidth = 4;
-    bool AntiAliased = false;
-    // The history runs from the right edge to the left.
-    bool InvertDirection = false;
 };

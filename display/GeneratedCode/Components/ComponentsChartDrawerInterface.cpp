@@ -62,7 +62,8 @@ KitRect ComponentsChartDrawerInterface::cursorBar(int32_t x, int32_t iWidth, Kit
     return EwNewRect(x - iWidth / 2, clip.Point1.Y, x + iWidth / 2, clip.Point2.Y);
 }
 
-void ComponentsChartDrawerInterface::fillIfTall(GraphicsCanvas* pCanvas, KitRect clip, KitRect rect, KitColor color, bool bBlend)
+void ComponentsChartDrawerInterface::fillIfTall(GraphicsCanvas* pCanvas, KitRect clip, KitRect rect, KitColor color,
+                                                bool bBlend)
 {
     if (rect.Point2.Y - rect.Point1.Y > 0)
         pCanvas->FillRectangle(clip, rect, KitColors(color), bBlend);
@@ -75,9 +76,10 @@ KitColor ComponentsChartDrawerInterface::withOpacity(KitColor color, float fOpac
     return color;
 }
 
-void ComponentsChartDrawerInterface::strokeRuns(GraphicsPath* pPath, ComponentsChartDrawerInterface* pDrawer, int32_t iSeries,
-                                                int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
-                                                bool bBlend, KitColor color, int32_t iWidth, bool bAntiAliased)
+void ComponentsChartDrawerInterface::strokeRuns(GraphicsPath* pPath, ComponentsChartDrawerInterface* pDrawer,
+                                                int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,
+                                                GraphicsCanvas* pCanvas, KitRect clip, bool bBlend, KitColor color,
+                                                int32_t iWidth, bool bAntiAliased)
 {
     const int32_t n = iStopIndex - iStartIndex + 1;
     pPath->SetMaxNoOfSubPaths(n);
@@ -103,23 +105,25 @@ void ComponentsChartDrawerInterface::strokeRuns(GraphicsPath* pPath, ComponentsC
             pPath->AddLine(iSubPath, x, y);
     }
     if (pCanvas)
-        pCanvas->StrokePath(clip, pPath, 0, 0, static_cast<float>(iWidth), KitColors(color), bBlend, bAntiAliased, KitJoinRound,
-                            KitCapRound, KitCapFlat, 0);
+        pCanvas->StrokePath(clip, pPath, 0, 0, static_cast<float>(iWidth), KitColors(color), bBlend, bAntiAliased,
+                            KitJoinRound, KitCapRound, KitCapFlat, 0);
 }
 
-void ComponentsChartDrawerInterface::placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin,
-                                                   KitPoint size, int32_t iWidth)
+void ComponentsChartDrawerInterface::placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,
+                                                   KitPoint origin, KitPoint size, int32_t iWidth)
 {
     const int32_t iBottom = origin.Y + size.Y;
     for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
     {
         const int32_t x = origin.X + iWidth / 2 + (i - iStartIndex) * iWidth;
-        pointRect(i) = EwNewRect(x, iBottom + dy(valueAt(iSeries, i)), x + iWidth, iBottom + dy(valueAt(iSeries, i + 1)));
+        pointRect(i) =
+            EwNewRect(x, iBottom + dy(valueAt(iSeries, i)), x + iWidth, iBottom + dy(valueAt(iSeries, i + 1)));
     }
 }
 
-void ComponentsChartDrawerInterface::drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,
-                                                KitRect clip, KitColor color, int32_t iLineWidth, bool bAntiAliased)
+void ComponentsChartDrawerInterface::drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,
+                                                GraphicsCanvas* pCanvas, KitRect clip, KitColor color,
+                                                int32_t iLineWidth, bool bAntiAliased)
 {
     KitBitmap* pDot = dotBitmap();
     // A dash of no length would never end the walk along a segment.
@@ -188,10 +192,10 @@ void ComponentsChartDrawerInterface::drawDashes(int32_t iSeries, int32_t iStartI
                 {
                     const double t0 = d * static_cast<double>(j - 1), t1 = d * static_cast<double>(j);
                     const double Ax = ax + ex * t0, Ay = ay + ey * t0, Ex = ax + ex * t1, Ey = ay + ey * t1;
-                    const float afX[4] = {static_cast<float>(Ax + uy), static_cast<float>(Ax - uy), static_cast<float>(Ex - uy),
-                                          static_cast<float>(Ex + uy)};
-                    const float afY[4] = {static_cast<float>(Ay - ux), static_cast<float>(Ay + ux), static_cast<float>(Ey + ux),
-                                          static_cast<float>(Ey - ux)};
+                    const float afX[4] = {static_cast<float>(Ax + uy), static_cast<float>(Ax - uy),
+                                          static_cast<float>(Ex - uy), static_cast<float>(Ex + uy)};
+                    const float afY[4] = {static_cast<float>(Ay - ux), static_cast<float>(Ay + ux),
+                                          static_cast<float>(Ey + ux), static_cast<float>(Ey - ux)};
                     pCanvas->WarpBitmap(clip, pDot, 0, afX, afY, source, colors, bBlend, bAntiAliased);
                 }
             }
@@ -205,116 +209,4 @@ KitBitmap* ComponentsChartDrawerInterface::dotBitmap()
 {
     ResourcesBitmap* pDot = KitLoadBitmap(ResDashForDottedLine);
     return pDot ? pDot->Handle() : nullptr;
-}
-
-// Line-type drawers.
-
-ComponentsLineChartDrawer::ComponentsLineChartDrawer()
-{
-    Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
-}
-
-void ComponentsLineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
-                                     bool bBlend, int32_t iCursorIndex, KitPoint origin)
-{
-    KitPoint size;
-    if (!drawable(iStartIndex, iStopIndex, size))
-        return;
-    const int32_t n = iStopIndex - iStartIndex + 1;
-    const int32_t w = std::max(1, size.X / n);
-    const int32_t iBottom = origin.Y + size.Y;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        const int32_t i = iStartIndex + k;
-        const int32_t y = iBottom + dy(valueAt(iSeries, i));
-        if (!InvertDirection)
-        {
-            const int32_t x = origin.X + w / 2 + k * w;
-            pointRect(i) = EwNewRect(x, y, x + w, y);
-        }
-        else
-        {
-            const int32_t x = origin.X + size.X - k * w - w / 2;
-            pointRect(i) = EwNewRect(x - w, y, x, y);
-        }
-    }
-    Path = KitNew<GraphicsPath>();
-    if (!Path)
-        return;
-    KitRect cursor{};
-    if (ShowCursor && iCursorIndex >= iStartIndex && iCursorIndex <= iStopIndex)
-        cursor = cursorBar(pointRect(iCursorIndex).Point1.X, CursorWidth, clip);
-    strokeRuns(Path, this, iSeries, iStartIndex, iStopIndex, pCanvas, clip, bBlend, Color.Get(), LineWidth, AntiAliased);
-    fillIfTall(pCanvas, clip, cursor, CursorColor.Get(), bBlend);
-}
-
-int32_t ComponentsLineChartDrawer::getXPosFromIndex(int32_t iIndex)
-{
-    return pointRect(iIndex).Point1.X;
-}
-
-ComponentsDottedLineChartDrawer::ComponentsDottedLineChartDrawer()
-{
-    Color = COMPONENTS_COLOR_REF(ItemDisabledText);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
-}
-
-void ComponentsDottedLineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,
-                                           KitRect clip, bool bBlend, int32_t iCursorIndex, KitPoint origin)
-{
-    KitPoint size;
-    if (!drawable(iStartIndex, iStopIndex, size))
-        return;
-    const int32_t n = iStopIndex - iStartIndex + 1;
-    placeSegments(iSeries, iStartIndex, iStopIndex, origin, size, size.X / n);
-    KitRect cursor{};
-    if (ShowCursor && iCursorIndex >= iStartIndex && iCursorIndex <= iStopIndex)
-        cursor = cursorBar(pointRect(iCursorIndex).Point1.X, CursorWidth, clip);
-    drawDashes(iSeries, iStartIndex, iStopIndex, pCanvas, clip, Color.Get(), LineWidth, AntiAliased);
-    fillIfTall(pCanvas, clip, cursor, CursorColor.Get(), bBlend);
-}
-
-int32_t ComponentsDottedLineChartDrawer::getXPosFromIndex(int32_t iIndex)
-{
-    return pointRect(iIndex).Point1.X;
-}
-
-ComponentsDashChartDrawer::ComponentsDashChartDrawer()
-{
-    Color = COMPONENTS_COLOR_REF(SignalAmber);
-    CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
-}
-
-void ComponentsDashChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
-                                     bool bBlend, int32_t iCursorIndex, KitPoint origin)
-{
-    KitPoint size;
-    if (!drawable(iStartIndex, iStopIndex, size))
-        return;
-    const int32_t n = iStopIndex - iStartIndex + 1;
-    const int32_t w = size.X / n;
-    const int32_t h = (w - Spacing) / 2;
-    const int32_t iBottom = origin.Y + size.Y;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        const int32_t i = iStartIndex + k;
-        const float v = valueAt(iSeries, i);
-        const int32_t x = origin.X + w / 2 + k * w;
-        const int32_t y1 = dy(v) - DashHeight / 2;
-        const int32_t y2 = isDefined(v) ? y1 + DashHeight : y1;
-        pointRect(i) = EwNewRect(x - h, iBottom + y1, x + h, iBottom + y2);
-    }
-    const KitColor color = Color.Get(), cursorColor = CursorColor.Get();
-    for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
-    {
-        const KitRect& r = pointRect(i);
-        if (r.Point2.Y != r.Point1.Y)
-            pCanvas->FillRectangle(clip, r, KitColors(ShowCursor && i == iCursorIndex ? cursorColor : color), bBlend);
-    }
-}
-
-int32_t ComponentsDashChartDrawer::getXPosFromIndex(int32_t iIndex)
-{
-    return centreOf(iIndex);
 }

@@ -39,8 +39,8 @@ public:
     // The slots of the method table, in order.
     // Draws the series for start..stop inclusive; origin is the top-left
     // corner of the drawing area in canvas coordinates.
-    virtual void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-                      int32_t iCursorIndex, KitPoint origin);
+    virtual void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
+                      bool bBlend, int32_t iCursorIndex, KitPoint origin);
     // The x the last Draw gave to the index.
     virtual int32_t getXPosFromIndex(int32_t iIndex);
 
@@ -68,7 +68,11 @@ protected:
     int32_t dy(float fValue) const;
     float valueAt(int32_t iSeries, int32_t iIndex) const;
     static bool isDefined(float fValue);
-    int32_t centreOf(int32_t iIndex) { const KitRect& r = pointRect(iIndex); return (r.Point1.X + r.Point2.X) / 2; }
+    int32_t centreOf(int32_t iIndex)
+    {
+        const KitRect& r = pointRect(iIndex);
+        return (r.Point1.X + r.Point2.X) / 2;
+    }
 
     // Full clip height around x, halves truncated.
     static KitRect cursorBar(int32_t x, int32_t iWidth, KitRect clip);
@@ -77,19 +81,20 @@ protected:
     static KitColor withOpacity(KitColor color, float fOpacity);
 
     // The polyline of a series through x1, y1 of the entries start..stop: a
-    // sub-path per run of defined values (numbered from iFirstSubPath),
+    // sub-path per run of defined values (numbered from 1),
     // stroked with round joins and caps.
-    static void strokeRuns(GraphicsPath* pPath, ComponentsChartDrawerInterface* pDrawer, int32_t iSeries, int32_t iStartIndex,
-                           int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend, KitColor color, int32_t iWidth,
-                           bool bAntiAliased);
+    static void strokeRuns(GraphicsPath* pPath, ComponentsChartDrawerInterface* pDrawer, int32_t iSeries,
+                           int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
+                           KitColor color, int32_t iWidth, bool bAntiAliased);
     // The dotted form: segments of entry i run from (x1, y1) to (x2, y2),
     // dashes of DotBitmap proportions along them, the dash rhythm running
     // on across segments. PointRects must hold the segments already.
-    void drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, KitColor color,
-                    int32_t iLineWidth, bool bAntiAliased);
+    void drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
+                    KitColor color, int32_t iLineWidth, bool bAntiAliased);
     // Fills PointRects for the dotted form: P.x = origin.x + w/2 + k*w,
     // (P.x, B.y + dy(v_i), P.x + w, B.y + dy(v_i+1)).
-    void placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size, int32_t iWidth);
+    void placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size,
+                       int32_t iWidth);
 
     // ResDashForDottedLine.
     static KitBitmap* dotBitmap();
@@ -97,55 +102,6 @@ protected:
 
 // A reference to a colour of the shared colour object (UtilsColors), so a
 // change of scheme reaches every chart; include "Utils/UtilsColors.h".
-#define COMPONENTS_COLOR_REF(Property)                                                             \
-    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property, \
+#define COMPONENTS_COLOR_REF(Property)                                                                                 \
+    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property,                       \
                          &UtilsColorsHelperClass::OnSet##Property)
-
-// Line-type drawers.
-
-// A solid polyline through the values; gaps where values are undefined.
-class ComponentsLineChartDrawer : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsLineChartDrawer, ComponentsChartDrawerInterface, "Components::LineChartDrawer")
-public:
-    ComponentsLineChartDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-
-    KitRef<GraphicsPath> Path;
-    int32_t LineWidth = 4;
-    int32_t CursorWidth = 4;
-    bool InvertDirection = false;
-    bool AntiAliased = false;
-};
-
-// The same polyline as a chain of short dashes.
-class ComponentsDottedLineChartDrawer : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsDottedLineChartDrawer, ComponentsChartDrawerInterface, "Components::DottedLineChartDrawer")
-public:
-    ComponentsDottedLineChartDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-
-    int32_t LineWidth = 4;
-    int32_t CursorWidth = 4;
-    bool AntiAliased = false;
-};
-
-// One short horizontal dash per value; the cursor's dash in the cursor
-// colour.
-class ComponentsDashChartDrawer : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsDashChartDrawer, ComponentsChartDrawerInterface, "Components::DashChartDrawer")
-public:
-    ComponentsDashChartDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-
-    int32_t Spacing = 1;
-    int32_t DashHeight = 3;
-};

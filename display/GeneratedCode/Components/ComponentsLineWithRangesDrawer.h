@@ -1,8 +1,9 @@
 #pragma once
-// Drawers of a series with the band around it. Both ignore the series
-// number they are called with and draw their provider's three series:
-// lower bound 0, middle 1, upper bound 2. Opacity factors scale the alpha
-// of a colour (0..1, truncated: 0.5 of 255 is 127).
+// A series with the band around it as three lines. Like the area drawer
+// (ComponentsAreaWithRangesDrawer) it ignores the series number it is
+// called with and draws its provider's three series: lower bound 0, middle
+// 1, upper bound 2. Opacity factors scale the alpha of a colour (0..1,
+// truncated: 0.5 of 255 is 127).
 //
 // GUI thread only.
 
@@ -15,12 +16,12 @@ class ComponentsLineWithRangesDrawer : public ComponentsChartDrawerInterface
     KIT_CLASS(ComponentsLineWithRangesDrawer, ComponentsChartDrawerInterface, "Components::LineWithRangesDrawer")
 public:
     ComponentsLineWithRangesDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
+    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
+              bool bBlend, int32_t iCursorIndex, KitPoint origin) override;
     int32_t getXPosFromIndex(int32_t iIndex) override;
     // One series; rewrites PointRects.
-    void Drawline(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, bool bDotted, GraphicsCanvas* pCanvas,
-                  KitRect clip, bool bBlend, KitColor color, int32_t iWidth);
+    void Drawline(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, bool bDotted,
+                  GraphicsCanvas* pCanvas, KitRect clip, bool bBlend, KitColor color, int32_t iWidth);
 
     KitRef<GraphicsPath> Path;
     KitPropRef<KitColor> Series2Color;
@@ -35,26 +36,5 @@ public:
     bool Series0Dotted = false;
     bool Series2Dotted = false;
     bool Series1Dotted = false;
-    bool AntiAliased = false;
-};
-
-// The band between series 0 and 1 and the band between 1 and 2, filled;
-// a polygon per run of indices where both of its series are defined.
-class ComponentsAreaWithRangesDrawer : public ComponentsChartDrawerInterface
-{
-    KIT_CLASS(ComponentsAreaWithRangesDrawer, ComponentsChartDrawerInterface, "Components::AreaWithRangesDrawer")
-public:
-    ComponentsAreaWithRangesDrawer();
-    void Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
-              int32_t iCursorIndex, KitPoint origin) override;
-    int32_t getXPosFromIndex(int32_t iIndex) override;
-    void DrawArea(int32_t iLowerSeries, int32_t iUpperSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin,
-                  GraphicsCanvas* pCanvas, KitRect clip, bool bBlend, KitColor color);
-
-    KitRef<GraphicsPath> Path;
-    KitPropRef<KitColor> LowerAreaColor;
-    float Opacity = 1.0f;
-    float LowerAreaOpacity = 1.0f;
-    int32_t CursorWidth = 4;
     bool AntiAliased = false;
 };

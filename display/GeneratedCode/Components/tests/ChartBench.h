@@ -5,10 +5,19 @@
 // either as a view of the bench's root (for the gallery) or straight onto a
 // frame of its own, written as PNG and read back.
 
+#include "Components/ComponentsAreaWithRangesDrawer.h"
 #include "Components/ComponentsBarChartDrawer.h"
+#include "Components/ComponentsBarMarkersChart.h"
 #include "Components/ComponentsChartDataProvider.h"
 #include "Components/ComponentsChartDrawerInterface.h"
+#include "Components/ComponentsDashChartDrawer.h"
+#include "Components/ComponentsDottedLineChartDrawer.h"
+#include "Components/ComponentsLineChartDrawer.h"
 #include "Components/ComponentsLineWithRangesDrawer.h"
+#include "Components/ComponentsSpectrumDataProvider.h"
+#include "Components/ComponentsSpectrumToleranceDataProvider.h"
+#include "Components/ComponentsTimelineChartDrawer.h"
+#include "Components/ComponentsTimelineDataProvider.h"
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
@@ -111,8 +120,10 @@ public:
 
     void Attach(ComponentsChartDrawerInterface* pDrawer)
     {
-        pDrawer->PixelPerValue = KitPropRef<float>(this, &CChartOwner::OnGetPixelPerValue, &CChartOwner::OnSetPixelPerValue);
-        pDrawer->DrawingSize = KitPropRef<KitPoint>(this, &CChartOwner::OnGetDrawingSize, &CChartOwner::OnSetDrawingSize);
+        pDrawer->PixelPerValue =
+            KitPropRef<float>(this, &CChartOwner::OnGetPixelPerValue, &CChartOwner::OnSetPixelPerValue);
+        pDrawer->DrawingSize =
+            KitPropRef<KitPoint>(this, &CChartOwner::OnGetDrawingSize, &CChartOwner::OnSetDrawingSize);
         pDrawer->MinValue = KitPropRef<float>(this, &CChartOwner::OnGetMinValue, &CChartOwner::OnSetMinValue);
         pDrawer->DataProvider = KitPropRef<KitObject*>(this, &CChartOwner::OnGetProvider, &CChartOwner::OnSetProvider);
     }
@@ -124,7 +135,7 @@ public:
         KitRef<ComponentsChartDrawerInterface> Drawer;
         int32_t Series = 0;
     };
-    std::vector<SLayer> Layers;   // kept alive by the test's references
+    std::vector<SLayer> Layers;  // kept alive by the test's references
     int32_t Start = 0;
     int32_t Stop = 0;
     int32_t Cursor = -1;
@@ -184,7 +195,8 @@ protected:
         canvas->AttachBitmap(pBitmap);
         const KitRect frame = EwNewRect(0, 0, size.X, size.Y);
         canvas->FillRectangle(frame, frame, KitColors(KitColor::FromWord(0xFF000000)), false);
-        const KitRect area = EwNewRect(iMargin, iMargin, iMargin + m_Owner->DrawingSize.X, iMargin + m_Owner->DrawingSize.Y);
+        const KitRect area =
+            EwNewRect(iMargin, iMargin, iMargin + m_Owner->DrawingSize.X, iMargin + m_Owner->DrawingSize.Y);
         pDrawer->Draw(iSeries, iStart, iStop, canvas, area, bBlend, iCursor, area.Point1);
         const std::string strPath = (m_Root.path() / "chart.png").string();
         EXPECT_TRUE(KitWriteSurfacePng(KitGetFrame(pBitmap, 0), strPath.c_str()));
@@ -221,4 +233,4 @@ inline SRgb ColorOf(KitColor (UtilsColorsHelperClass::*getter)())
     const KitColor color = (EwGetAutoObject(UtilsColors)->*getter)();
     return {color.Red, color.Green, color.Blue};
 }
-}   // namespace charttest
+}  // namespace charttest

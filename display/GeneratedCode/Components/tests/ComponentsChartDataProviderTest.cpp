@@ -56,11 +56,11 @@ TEST_F(ComponentsChartDataProviderTest, EachProviderAnswersFromItsRecordsSeries)
         float Expected;
     };
     const SCase aCases[] = {
-        {pSpectrum, 0, 1, 2},          {pSpectrum, 1, 0, 3},           {pSpectrum, 2, 1, 6},
-        {pSpectrum, 0, 143, kNaN},     {pSpectrum, 0, 144, kNoValue},  {pSpectrum, 3, 0, kNoValue},
-        {pSpectrum, -1, 0, kNoValue},  {pSpectrum, 0, -1, kNoValue},   {pTolerance, 0, 0, 7},
-        {pTolerance, 1, 0, 8},         {pTolerance, 2, 0, 9},          {pTolerance, 2, 144, kNoValue},
-        {pTimeline, 0, 1, 71},         {pTimeline, 1, 0, 80},          {pTimeline, 1, 389, kNaN},
+        {pSpectrum, 0, 1, 2},          {pSpectrum, 1, 0, 3},          {pSpectrum, 2, 1, 6},
+        {pSpectrum, 0, 143, kNaN},     {pSpectrum, 0, 144, kNoValue}, {pSpectrum, 3, 0, kNoValue},
+        {pSpectrum, -1, 0, kNoValue},  {pSpectrum, 0, -1, kNoValue},  {pTolerance, 0, 0, 7},
+        {pTolerance, 1, 0, 8},         {pTolerance, 2, 0, 9},         {pTolerance, 2, 144, kNoValue},
+        {pTimeline, 0, 1, 71},         {pTimeline, 1, 0, 80},         {pTimeline, 1, 389, kNaN},
         {pTimeline, 0, 390, kNoValue}, {pTimeline, 2, 0, kNoValue},
     };
     for (const SCase& c : aCases)
@@ -94,7 +94,8 @@ TEST_F(ComponentsChartDataProviderTest, AValidBandCountBeyondTheRowsIsNone)
 {
     auto* pSpectrum = NewProvider<ComponentsSpectrumDataProvider>(Spectrum());
     auto* pTolerance = NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance());
-    for (const auto& [u32Sent, iValid] : {std::pair<uint32_t, int32_t>{144, 144}, {0, 0}, {145, 0}, {0xFFFFFFFF, 0}, {0x80000000, 0}})
+    for (const auto& [u32Sent, iValid] :
+         {std::pair<uint32_t, int32_t>{144, 144}, {0, 0}, {145, 0}, {0xFFFFFFFF, 0}, {0x80000000, 0}})
     {
         Receive(Spectrum(), SpectrumPayload(u32Sent, {}));
         Receive(Tolerance(), TolerancePayload(u32Sent, {}, {}, {}));
@@ -120,8 +121,10 @@ TEST_F(ComponentsChartDataProviderTest, ATimeChartAnswersOnlyWithBothLines)
 
 TEST_F(ComponentsChartDataProviderTest, ClearingMakesTheRowsUndefinedKeepsTheRestAndSendsNothing)
 {
-    Receive(Spectrum(), SpectrumPayload(31, {Constant(144, 1), 10, 11}, {Constant(144, 2), 20, 21}, {Constant(144, 3), 30, 31}));
-    Receive(Tolerance(), TolerancePayload(121, {Constant(144, 4), 40, 41}, {Constant(144, 5), 50, 51}, {Constant(144, 6), 60, 61}));
+    Receive(Spectrum(),
+            SpectrumPayload(31, {Constant(144, 1), 10, 11}, {Constant(144, 2), 20, 21}, {Constant(144, 3), 30, 31}));
+    Receive(Tolerance(),
+            TolerancePayload(121, {Constant(144, 4), 40, 41}, {Constant(144, 5), 50, 51}, {Constant(144, 6), 60, 61}));
     Receive(Timeline(), TimelinePayload(Constant(390, 7), Constant(390, 8)));
     auto* pSpectrum = NewProvider<ComponentsSpectrumDataProvider>(Spectrum());
     auto* pTolerance = NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance());
@@ -129,7 +132,8 @@ TEST_F(ComponentsChartDataProviderTest, ClearingMakesTheRowsUndefinedKeepsTheRes
     Settle();
     Sent();
 
-    for (ComponentsChartDataProvider* p : std::initializer_list<ComponentsChartDataProvider*>{pSpectrum, pTolerance, pTimeline})
+    for (ComponentsChartDataProvider* p :
+         std::initializer_list<ComponentsChartDataProvider*>{pSpectrum, pTolerance, pTimeline})
         p->ResetData();
     Settle();
     EXPECT_EQ(WithoutRequests(Sent()), std::vector<SSent>{});

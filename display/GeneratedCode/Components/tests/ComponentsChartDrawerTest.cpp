@@ -20,7 +20,7 @@ using ComponentsChartDrawerTest = ChartBench;
 TEST_F(ComponentsChartDrawerTest, BarsAreTwoPixelsEveryFourAndTheCursorBandIsHighlightedOverAFullHeightLine)
 {
     std::vector<float> bars = Constant(144, 100);
-    bars[7] = -50;   // below MinValue
+    bars[7] = -50;  // below MinValue
     Receive(Spectrum(), SpectrumPayload(144, {bars}));
     auto* pDrawer = NewDrawer<ComponentsBarChartDrawer>(NewProvider<ComponentsSpectrumDataProvider>(Spectrum()));
     const SRgb bar = ColorOf(&UtilsColorsHelperClass::OnGetColorRTABars);
@@ -189,7 +189,8 @@ TEST_F(ComponentsChartDrawerTest, AreasArePolygonsOverTheRunsWhereBothBoundsAreD
     std::vector<float> middle = Constant(21, 100);
     middle[5] = kNaN;
     Receive(Tolerance(), TolerancePayload(21, {Constant(21, 50)}, {middle}, {Constant(21, 150)}));
-    auto* pDrawer = NewDrawer<ComponentsAreaWithRangesDrawer>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
+    auto* pDrawer =
+        NewDrawer<ComponentsAreaWithRangesDrawer>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
     pDrawer->LowerAreaColor = COMPONENTS_COLOR_REF(SignalRed);
     pDrawer->Color = COMPONENTS_COLOR_REF(SignalGreen);
     const SRgb lower = ColorOf(&UtilsColorsHelperClass::OnGetSignalRed);
@@ -285,7 +286,8 @@ TEST_F(ComponentsChartDrawerTest, MarkerBoxesSpanTheLimitsAndAMissingLimitLiesOn
     lower[3] = upper[3] = kNaN;
     lower[4] = kNaN;
     Receive(Tolerance(), TolerancePayload(144, {lower}, {}, {upper}));
-    auto* pDrawer = NewDrawer<ComponentsBarMarkersChart>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
+    auto* pDrawer =
+        NewDrawer<ComponentsBarMarkersChart>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
     const SRgb box = ColorOf(&UtilsColorsHelperClass::OnGetColorItemDisabledBg);
 
     // Boxes of (576 - 143) / 144 = 3 pixels, 4 apart; the cursor is never
@@ -321,7 +323,8 @@ TEST_F(ComponentsChartDrawerTest, TimeLinesSpreadTheirPointsOverTheWidth)
     const int32_t x101 = pDrawer->getXPosFromIndex(101);
     const KitPath& path = pDrawer->Path->Path();
     // Sub-paths count the gaps: 0..99, the lone point 101, 103..387, 389.
-    EXPECT_EQ(path.SubPaths[1].Points, (std::vector<float>{static_cast<float>(x101 - 1), 100, static_cast<float>(x101 + 1), 100}));
+    EXPECT_EQ(path.SubPaths[1].Points,
+              (std::vector<float>{static_cast<float>(x101 - 1), 100, static_cast<float>(x101 + 1), 100}));
     EXPECT_EQ(path.SubPaths[2].Points.size(), 2u * 285);
     EXPECT_EQ(path.SubPaths[3].Points, (std::vector<float>{578, 100}));
     EXPECT_EQ(At(x101, 100), ink);
@@ -349,7 +352,8 @@ TEST_F(ComponentsChartDrawerTest, NarrowAreasAndSingleValuesDrawNothing)
     Owner()->DrawingSize = {30, 200};
     Paint(pLine, 0, 0, 143);
     EXPECT_EQ(pLine->getXPosFromIndex(1) - pLine->getXPosFromIndex(0), 1);
-    for (ComponentsChartDrawerInterface* pDrawer : std::initializer_list<ComponentsChartDrawerInterface*>{pDotted, pDash})
+    for (ComponentsChartDrawerInterface* pDrawer :
+         std::initializer_list<ComponentsChartDrawerInterface*>{pDotted, pDash})
     {
         Paint(pDrawer, 0, 0, 143);
         EXPECT_FALSE(Inked(EwNewRect(0, 0, 30, 200))) << pDrawer->GetClass()->TypeName;
@@ -357,7 +361,8 @@ TEST_F(ComponentsChartDrawerTest, NarrowAreasAndSingleValuesDrawNothing)
 
     // start = stop: nothing drawn, the table as the last draw left it.
     Owner()->DrawingSize = {576, 200};
-    for (ComponentsChartDrawerInterface* pDrawer : std::initializer_list<ComponentsChartDrawerInterface*>{pLine, pDotted, pDash})
+    for (ComponentsChartDrawerInterface* pDrawer :
+         std::initializer_list<ComponentsChartDrawerInterface*>{pLine, pDotted, pDash})
     {
         Paint(pDrawer, 0, 0, 143);
         const int32_t x5 = pDrawer->getXPosFromIndex(5);
@@ -369,11 +374,12 @@ TEST_F(ComponentsChartDrawerTest, NarrowAreasAndSingleValuesDrawNothing)
 
 TEST_F(ComponentsChartDrawerTest, ValuesOutOfAnyScaleStayInsideTheClip)
 {
-    const float aBad[] = {kNaN,  std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                          1e30f, -1e30f, 2147483648.0f};
+    const float aBad[] = {
+        kNaN,         std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1e30f, -1e30f,
+        2147483648.0f};
     constexpr int32_t kMargin = 10;
-    const KitRect outside[] = {EwNewRect(0, 0, 596, kMargin), EwNewRect(0, 210, 596, 220), EwNewRect(0, 0, kMargin, 220),
-                               EwNewRect(586, 0, 596, 220)};
+    const KitRect outside[] = {EwNewRect(0, 0, 596, kMargin), EwNewRect(0, 210, 596, 220),
+                               EwNewRect(0, 0, kMargin, 220), EwNewRect(586, 0, 596, 220)};
     for (float fBad : aBad)
     {
         SCOPED_TRACE(fBad);
@@ -396,7 +402,8 @@ TEST_F(ComponentsChartDrawerTest, ValuesOutOfAnyScaleStayInsideTheClip)
         for (ComponentsChartDrawerInterface* pDrawer : aDrawers)
         {
             // The provider is what the chart's reference gives.
-            Owner()->Provider = EwCastObject<ComponentsBarMarkersChart>(pDrawer) || EwCastObject<ComponentsAreaWithRangesDrawer>(pDrawer)
+            Owner()->Provider = EwCastObject<ComponentsBarMarkersChart>(pDrawer) ||
+                                        EwCastObject<ComponentsAreaWithRangesDrawer>(pDrawer)
                                     ? static_cast<ComponentsChartDataProvider*>(pTolerance)
                                     : pSpectrum;
             SCOPED_TRACE(pDrawer->GetClass()->TypeName);
@@ -424,16 +431,17 @@ TEST_F(ComponentsChartDrawerTest, Gallery)
     auto spectrum = [](int32_t iBands, float fOffset) {
         std::vector<float> v(static_cast<size_t>(iBands));
         for (int32_t i = 0; i < iBands; ++i)
-            v[static_cast<size_t>(i)] = i % 9 == 4 ? kNaN : fOffset + 25.0f * std::sin(static_cast<float>(i) * 6.0f / iBands);
+            v[static_cast<size_t>(i)] =
+                i % 9 == 4 ? kNaN : fOffset + 25.0f * std::sin(static_cast<float>(i) * 6.0f / iBands);
         return v;
     };
     const KitRect bounds = EwNewRect(8, 200, 472, 500);
     for (const SResolution& r : {SResolution{"third-octave", 31}, SResolution{"twelfth-octave", 121}})
     {
-        Receive(Spectrum(), SpectrumPayload(static_cast<uint32_t>(r.Bands), {spectrum(r.Bands, 50)}, {spectrum(r.Bands, 60)},
-                                            {spectrum(r.Bands, 55)}));
-        Receive(Tolerance(), TolerancePayload(static_cast<uint32_t>(r.Bands), {spectrum(r.Bands, 35)}, {spectrum(r.Bands, 55)},
-                                              {spectrum(r.Bands, 75)}));
+        Receive(Spectrum(), SpectrumPayload(static_cast<uint32_t>(r.Bands), {spectrum(r.Bands, 50)},
+                                            {spectrum(r.Bands, 60)}, {spectrum(r.Bands, 55)}));
+        Receive(Tolerance(), TolerancePayload(static_cast<uint32_t>(r.Bands), {spectrum(r.Bands, 35)},
+                                              {spectrum(r.Bands, 55)}, {spectrum(r.Bands, 75)}));
         std::vector<float> points(390);
         for (size_t i = 0; i < points.size(); ++i)
             points[i] = i % 50 == 20 ? kNaN : 50.0f + 20.0f * std::sin(static_cast<float>(i) / 15.0f);

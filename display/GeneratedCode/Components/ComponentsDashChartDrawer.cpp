@@ -1,0 +1,44 @@
+#include "Components/ComponentsDashChartDrawer.h"
+
+#include "Utils/UtilsColors.h"
+
+#include <algorithm>
+
+ComponentsDashChartDrawer::ComponentsDashChartDrawer()
+{
+    Color = COMPONENTS_COLOR_REF(SignalAmber);
+    CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
+}
+
+void ComponentsDashChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,
+                                     KitRect clip, bool bBlend, int32_t iCursorIndex, KitPoint origin)
+{
+    KitPoint size;
+    if (!drawable(iStartIndex, iStopIndex, size))
+        return;
+    const int32_t n = iStopIndex - iStartIndex + 1;
+    const int32_t w = size.X / n;
+    const int32_t h = (w - Spacing) / 2;
+    const int32_t iBottom = origin.Y + size.Y;
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const int32_t i = iStartIndex + k;
+        const float v = valueAt(iSeries, i);
+        const int32_t x = origin.X + w / 2 + k * w;
+        const int32_t y1 = dy(v) - DashHeight / 2;
+        const int32_t y2 = isDefined(v) ? y1 + DashHeight : y1;
+        pointRect(i) = EwNewRect(x - h, iBottom + y1, x + h, iBottom + y2);
+    }
+    const KitColor color = Color.Get(), cursorColor = CursorColor.Get();
+    for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
+    {
+        const KitRect& r = pointRect(i);
+        if (r.Point2.Y != r.Point1.Y)
+            pCanvas->FillRectangle(clip, r, KitColors(ShowCursor && i == iCursorIndex ? cursorColor : color), bBlend);
+    }
+}
+
+int32_t ComponentsDashChartDrawer::getXPosFromIndex(int32_t iIndex)
+{
+    return centreOf(iIndex);
+}
