@@ -121,11 +121,11 @@ void ComponentsChartDrawerInterface::placeSegments(int32_t iSeries, int32_t iSta
     }
 }
 
-void ComponentsChartDrawerInterface::drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,
-                                                GraphicsCanvas* pCanvas, KitRect clip, KitColor color,
-                                                int32_t iLineWidth, bool bAntiAliased)
+void ComponentsChartDrawerInterface::drawDashes(ResourcesBitmap* pDotBitmap, int32_t iSeries, int32_t iStartIndex,
+                                                int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
+                                                KitColor color, int32_t iLineWidth, bool bAntiAliased)
 {
-    KitBitmap* pDot = dotBitmap();
+    KitBitmap* pDot = pDotBitmap ? pDotBitmap->Handle() : nullptr;
     // A dash of no length would never end the walk along a segment.
     if (!pDot || iLineWidth <= 0 || KitIsRectEmpty(clip))
         return;
@@ -203,10 +203,4 @@ void ComponentsChartDrawerInterface::drawDashes(int32_t iSeries, int32_t iStartI
         if (steps % 2 == 1)
             bDraw = !bDraw;
     }
-}
-
-KitBitmap* ComponentsChartDrawerInterface::dotBitmap()
-{
-    ResourcesBitmap* pDot = KitLoadBitmap(ResDashForDottedLine);
-    return pDot ? pDot->Handle() : nullptr;
 }

@@ -87,17 +87,14 @@ protected:
                            int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip, bool bBlend,
                            KitColor color, int32_t iWidth, bool bAntiAliased);
     // The dotted form: segments of entry i run from (x1, y1) to (x2, y2),
-    // dashes of DotBitmap proportions along them, the dash rhythm running
-    // on across segments. PointRects must hold the segments already.
-    void drawDashes(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas, KitRect clip,
-                    KitColor color, int32_t iLineWidth, bool bAntiAliased);
+    // dashes of the dot bitmap's proportions along them, the dash rhythm
+    // running on across segments. PointRects must hold the segments already.
+    void drawDashes(ResourcesBitmap* pDotBitmap, int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,
+                    GraphicsCanvas* pCanvas, KitRect clip, KitColor color, int32_t iLineWidth, bool bAntiAliased);
     // Fills PointRects for the dotted form: P.x = origin.x + w/2 + k*w,
     // (P.x, B.y + dy(v_i), P.x + w, B.y + dy(v_i+1)).
     void placeSegments(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size,
                        int32_t iWidth);
-
-    // ResDashForDottedLine.
-    static KitBitmap* dotBitmap();
 };
 
 // A reference to a colour of the shared colour object (UtilsColors), so a

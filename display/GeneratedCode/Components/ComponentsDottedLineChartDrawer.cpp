@@ -22,7 +22,7 @@ void ComponentsDottedLineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex,
     KitRect cursor{};
     if (ShowCursor && iCursorIndex >= iStartIndex && iCursorIndex <= iStopIndex)
         cursor = cursorBar(pointRect(iCursorIndex).Point1.X, CursorWidth, clip);
-    drawDashes(iSeries, iStartIndex, iStopIndex, pCanvas, clip, Color.Get(), LineWidth, AntiAliased);
+    drawDashes(DotBitmap, iSeries, iStartIndex, iStopIndex, pCanvas, clip, Color.Get(), LineWidth, AntiAliased);
     fillIfTall(pCanvas, clip, cursor, CursorColor.Get(), bBlend);
 }
 

@@ -15,6 +15,7 @@ public:
               bool bBlend, int32_t iCursorIndex, KitPoint origin) override;
     int32_t getXPosFromIndex(int32_t iIndex) override;
 
+    KitRef<ResourcesBitmap> DotBitmap = KitLoadBitmap(ResDashForDottedLine);
     int32_t LineWidth = 4;
     int32_t CursorWidth = 4;
     bool AntiAliased = false;

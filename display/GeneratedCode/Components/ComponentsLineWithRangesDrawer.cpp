@@ -41,7 +41,7 @@ void ComponentsLineWithRangesDrawer::Drawline(int32_t iSeries, int32_t iStartInd
     if (bDotted)
     {
         placeSegments(iSeries, iStartIndex, iStopIndex, origin, size, w);
-        drawDashes(iSeries, iStartIndex, iStopIndex, pCanvas, clip, color, iWidth, AntiAliased);
+        drawDashes(DotBitmap, iSeries, iStartIndex, iStopIndex, pCanvas, clip, color, iWidth, AntiAliased);
         return;
     }
     const int32_t iBottom = origin.Y + size.Y;

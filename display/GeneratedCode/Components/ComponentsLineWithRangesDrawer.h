@@ -26,6 +26,7 @@ public:
     KitRef<GraphicsPath> Path;
     KitPropRef<KitColor> Series2Color;
     KitPropRef<KitColor> Series0Color;
+    KitRef<ResourcesBitmap> DotBitmap = KitLoadBitmap(ResDashForDottedLine);
     int32_t LineWidth = 4;
     int32_t CursorWidth = 4;
     int32_t Series2Width = 2;
