@@ -120,6 +120,35 @@ TEST_F(ViewsTest, GroupsClipAndOffsetTheirChildren)
     EXPECT_NEAR(faded.At(60, 60)[0], 128, 1);
 }
 
+TEST_F(ViewsTest, AOnePixelLineInksExactlyTheRowOrColumnItRunsAlong)
+{
+    auto* pHorizontal = KitNew<ViewsLine>();
+    pHorizontal->OnSetPoint1(KitPoint{10, 15});
+    pHorizontal->OnSetPoint2(KitPoint{90, 15});
+    pHorizontal->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
+    m_pRoot->Add(pHorizontal, 0);
+    auto* pVertical = KitNew<ViewsLine>();
+    pVertical->OnSetPoint1(KitPoint{150, 10});
+    pVertical->OnSetPoint2(KitPoint{150, 100});
+    pVertical->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
+    m_pRoot->Add(pVertical, 0);
+    Update();
+    const KitPngImage image = ReadBack();
+    for (const int32_t x : {10, 50, 89})
+    {
+        EXPECT_EQ(image.At(x, 15)[0], 255) << x;
+        EXPECT_EQ(image.At(x, 14)[0], 0) << x;
+        EXPECT_EQ(image.At(x, 16)[0], 0) << x;
+    }
+    EXPECT_EQ(image.At(90, 15)[0], 0);
+    for (const int32_t y : {10, 50, 99})
+    {
+        EXPECT_EQ(image.At(150, y)[0], 255) << y;
+        EXPECT_EQ(image.At(149, y)[0], 0) << y;
+        EXPECT_EQ(image.At(151, y)[0], 0) << y;
+    }
+}
+
 TEST_F(ViewsTest, RotateAndScaleTurnsTheImageAboutItsAnchor)
 {
     // A 20 x 10 image, black with one white pixel at (3, 1).
