@@ -11,7 +11,7 @@ ComponentsBigIconButton::ComponentsBigIconButton()
     Outline.OnSetWidth(5);
     // In front of the icon and the caption.
     RestackTop(&Outline);
-    Caption.OnSetFont(KitLoadFont(ResFontH3));
+    setCaptionFont(KitLoadFont(ResFontH3));
 }
 
 void ComponentsBigIconButton::UpdateLayout(KitPoint size)

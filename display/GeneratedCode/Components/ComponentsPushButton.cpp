@@ -67,8 +67,7 @@ ComponentsPushButton::ComponentsPushButton()
 
     Add(&IconImage, 0);
 
-    m_CaptionFont = KitLoadFont(ResFontH4);
-    Caption.OnSetFont(m_CaptionFont);
+    setCaptionFont(KitLoadFont(ResFontH4));
     Caption.OnSetScriptFont(KitLoadFont(ResFontT6));
     Caption.OnSetColor(EwGetVariantOfColor(ResColorBtnNormalText));
     Caption.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
@@ -240,6 +239,12 @@ void ComponentsPushButton::onHideParameter(KitObject* /*pSender*/)
 
 // Layout and looks.
 
+void ComponentsPushButton::setCaptionFont(ResourcesFont* pFont)
+{
+    m_CaptionFont = pFont;
+    Caption.OnSetFont(pFont);
+}
+
 void ComponentsPushButton::UpdateLayout(KitPoint size)
 {
     ComponentsTouchControl::UpdateLayout(size);
@@ -289,8 +294,7 @@ void ComponentsPushButton::UpdateViewState(uint32_t u32State)
         return;
     if (pStyle->LabelFont && pStyle->LabelFont.get() != m_CaptionFont.get())
     {
-        m_CaptionFont = pStyle->LabelFont;
-        Caption.OnSetFont(m_CaptionFont);
+        setCaptionFont(pStyle->LabelFont);
         RequestUpdate(KitViewStatePendingLayout);
     }
     Caption.OnSetScriptFont(pStyle->ScriptFont);

@@ -89,8 +89,9 @@ public:
     bool Checked = false;
 
 protected:
-    // The font the caption draws the label in.
+    // The font the caption draws the label in, as the layout measures it.
     ResourcesFont* captionFont() const { return m_CaptionFont; }
+    void setCaptionFont(ResourcesFont* pFont);
 
 private:
     void storeParamValue(const KitString& escaped);

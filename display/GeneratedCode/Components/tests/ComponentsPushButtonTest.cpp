@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -351,5 +352,327 @@ TEST_F(ComponentsPushButtonTest, ASelectedNodeTakesItsParametersFromTheOutermost
     EXPECT_EQ(pButton->Parameter4.get(), nullptr);
     EXPECT_EQ(pButton->Parameter5.get(), nullptr);
     EXPECT_TRUE(pButton->OnGetParamValue().IsEmpty());
+}
+
+// Layout and looks on the PNG.
+
+class ComponentsPushButtonLooksTest : public ComponentsPushButtonTest
+{
+protected:
+    static constexpr int32_t X0 = 100;
+    static constexpr int32_t Y0 = 200;
+    // A pixel of the widget at (X0, Y0), in its coordinates.
+    SRgb at(int32_t x, int32_t y) const { return Rgb(X0 + x, Y0 + y); }
+    // The columns with any pixel other than black in rows y1..y2 - 1 of
+    // columns x1..x2 - 1 (widget coordinates): first and last, -1 when none.
+    std::pair<int32_t, int32_t> inkColumns(int32_t x1, int32_t x2, int32_t y1, int32_t y2) const
+    {
+        int32_t iFirst = -1, iLast = -1;
+        for (int32_t x = x1; x < x2; ++x)
+            for (int32_t y = y1; y < y2; ++y)
+                if (at(x, y) != SRgb{})
+                {
+                    if (iFirst < 0)
+                        iFirst = x;
+                    iLast = x;
+                    break;
+                }
+        return {iFirst, iLast};
+    }
+    std::pair<int32_t, int32_t> inkRows(int32_t x1, int32_t x2, int32_t y1, int32_t y2) const
+    {
+        int32_t iFirst = -1, iLast = -1;
+        for (int32_t y = y1; y < y2; ++y)
+            for (int32_t x = x1; x < x2; ++x)
+                if (at(x, y) != SRgb{})
+                {
+                    if (iFirst < 0)
+                        iFirst = y;
+                    iLast = y;
+                    break;
+                }
+        return {iFirst, iLast};
+    }
+    // Nothing drawn in a 10-px band around a w x h widget at (X0, Y0).
+    bool cleanAround(int32_t w, int32_t h) const
+    {
+        for (int32_t y = -10; y < h + 10; ++y)
+            for (int32_t x = -10; x < w + 10; ++x)
+                if ((x < 0 || x >= w || y < 0 || y >= h) && at(x, y) != SRgb{})
+                    return false;
+        return true;
+    }
+    // Without a style the face draws nothing and the caption is white, so
+    // text and icon ink show on the bench's black.
+    CTestButton* addPlainButton(int32_t w, int32_t h)
+    {
+        auto* pButton = addButton(EwNewRect(X0, Y0, X0 + w, Y0 + h));
+        pButton->OnSetAppearance(nullptr);
+        return pButton;
+    }
+};
+
+TEST_F(ComponentsPushButtonLooksTest, AHeightPaintsABandCentredVerticallyTheWholeButtonStaysTouchable)
+{
+    auto* pButton = addButton();
+    const SRgb face = RgbOf(defaultTint());
+    struct SCase
+    {
+        int32_t Height, Top, Bottom;   // the painted rows
+    };
+    for (const SCase c : {SCase{30, 9, 38}, SCase{60, 0, 47}, SCase{-1, 0, 47}, SCase{-5, 0, 47}, SCase{48, 0, 47}})
+    {
+        pButton->OnSetHeight(c.Height);
+        Settle();
+        Render();
+        EXPECT_EQ(at(5, c.Top), face) << c.Height;
+        EXPECT_EQ(at(5, c.Bottom), face) << c.Height;
+        if (c.Top > 0)
+        {
+            EXPECT_EQ(at(5, c.Top - 1), SRgb{}) << c.Height;
+            EXPECT_EQ(at(5, c.Bottom + 1), SRgb{}) << c.Height;
+        }
+        EXPECT_TRUE(cleanAround(145, 48)) << c.Height;
+    }
+    // Outside the band, inside the bounds: still the button's.
+    pButton->OnSetHeight(30);
+    Tap(KitPoint{X0 + 70, Y0 + 2}, 80);
+    Settle();
+    EXPECT_EQ(pButton->aiActivatedAfter, std::vector<int32_t>{80});
+}
+
+TEST_F(ComponentsPushButtonLooksTest, IconAndLabelFormOneCentredGroupFiveApart)
+{
+    constexpr int32_t w = 300, h = 60;
+    auto* pButton = addPlainButton(w, h);
+    pButton->OnSetIcon(KitLoadBitmap(ResKreis_20px));
+    pButton->OnSetLabel(KitString("Start"));
+    Settle();
+    const int32_t i = 20;
+    const int32_t t = TextAdvance(ResFontH4, KitString("Start"));
+    const int32_t x = (w - i - 5 - t) / 2;
+    EXPECT_EQ(pButton->IconImage.Bounds, EwNewRect(x, (h - i) / 2, x + i, (h - i) / 2 + i));
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(x + i + 5, 0, w, h));
+
+    Render();
+    // The icon's ink starts at its left edge.
+    EXPECT_EQ(inkColumns(0, x + i, 0, h).first, x);
+    // The caption's ink is centred in the caption and about t wide.
+    const auto [iLeft, iRight] = inkColumns(x + i + 1, w, 0, h);
+    ASSERT_GE(iLeft, 0);
+    EXPECT_NEAR((iLeft + iRight + 1) / 2.0, (x + i + 5 + w) / 2.0, 1.0);
+    EXPECT_LE(iRight + 1 - iLeft, t + 1);
+    EXPECT_GE(iRight + 1 - iLeft, t - 4);
+}
+
+TEST_F(ComponentsPushButtonLooksTest, APercentSignShowsLiterallyAndTheLabelWrapsOnlyAtTheSpace)
+{
+    const KitString label("50% off");
+    auto* pWide = addPlainButton(300, 48);
+    pWide->OnSetLabel(label);
+    Settle();
+    Render();
+    const auto [iLeft, iRight] = inkColumns(0, 300, 0, 48);
+    // The whole text, "%" once: as wide as FreeType sets it.
+    EXPECT_NEAR(iRight + 1 - iLeft, TextAdvance(ResFontH4, label), 4);
+
+    // Wrapping in a narrow button: "50%" on one row, "off" on the next.
+    pWide->OnSetBounds(EwNewRect(X0, Y0, X0 + 60, Y0 + 80));
+    pWide->OnSetTextDirectionVertical(true);
+    Settle();
+    Render();
+    EXPECT_EQ(pWide->Caption.TextView.GetNoOfRows(), 2);
+    const auto rows = inkRows(0, 60, 0, 80);
+    ASSERT_GE(rows.first, 0);
+    // Find the gap between the rows and measure the first one.
+    int32_t iGap = -1;
+    for (int32_t y = rows.first; y <= rows.second && iGap < 0; ++y)
+        if (inkColumns(0, 60, y, y + 1).first < 0)
+            iGap = y;
+    ASSERT_GT(iGap, 0);
+    const auto first = inkColumns(0, 60, rows.first, iGap);
+    EXPECT_NEAR(first.second + 1 - first.first, TextAdvance(ResFontH4, KitString("50%")), 3);
+}
+
+TEST_F(ComponentsPushButtonLooksTest, TheIconTakesIconColourOnlyWhenItIsNotTransparent)
+{
+    auto* pButton = addPlainButton(145, 48);
+    pButton->OnSetIcon(KitLoadBitmap(ResKreis_20px));
+    Settle();
+    Render();
+    const SRgb untinted = at(72, 24);
+    EXPECT_EQ(untinted, (SRgb{0xFF, 0xFF, 0xFF}));
+    pButton->OnSetIconColor(KitColor{0xF7, 0x42, 0x42, 0xFF});
+    Settle();
+    Render();
+    EXPECT_EQ(at(72, 24), (SRgb{0xF7, 0x42, 0x42}));
+    pButton->OnSetIconColor(KitColor{0x10, 0x20, 0x30, 0x00});
+    KitRef<CTestButton> fresh = addPlainButton(145, 48);
+    fresh->OnSetBounds(EwNewRect(X0, Y0 + 100, X0 + 145, Y0 + 148));
+    fresh->OnSetIcon(KitLoadBitmap(ResKreis_20px));
+    fresh->OnSetIconColor(KitColor{0x10, 0x20, 0x30, 0x00});
+    Settle();
+    Render();
+    EXPECT_EQ(at(72, 124), untinted);
+}
+
+TEST_F(ComponentsPushButtonLooksTest, AnOutlineStyleShowsTheOutlineOnlyWhileEnabled)
+{
+    auto* pButton = addButton();
+    pButton->OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfigRED));
+    ASSERT_TRUE(EwGetAutoObject(ConfigsIconButtonConfigRED)->ShowRoundedRect);
+    Settle();
+    Render();
+    const SRgb outline = RgbOf(EwGetVariantOfColor(ResColorInputOutline));
+    EXPECT_EQ(at(1, 24), outline);
+    EXPECT_EQ(at(72, 1), outline);
+
+    pButton->OnSetEnabled(false);
+    Settle();
+    Render();
+    EXPECT_NE(at(1, 24), outline);
+    EXPECT_NE(at(72, 1), outline);
+
+    // The main style has no outline.
+    pButton->OnSetEnabled(true);
+    pButton->OnSetAppearance(mainStyle());
+    Settle();
+    Render();
+    EXPECT_EQ(at(1, 24), RgbOf(defaultTint()));
+}
+
+TEST_F(ComponentsPushButtonLooksTest, TheBigIconButtonPutsTheIconInASquareAboveTheCaption)
+{
+    auto* pButton = AddWidget<ComponentsBigIconButton>(EwNewRect(X0, Y0, X0 + 200, Y0 + 200));
+    pButton->OnSetIcon(KitLoadBitmap(ResKreis_20px));
+    Settle();
+    EXPECT_EQ(pButton->Outline.Bounds, EwNewRect(50, 0, 150, 100));
+    EXPECT_EQ(pButton->IconImage.Bounds, EwNewRect(90, 40, 110, 60));
+    // One line of the caption's font (the style's label font once shown).
+    ResourcesFont* pFont = pButton->Caption.Font.get();
+    ASSERT_NE(pFont, nullptr);
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(0, 115, 200, 115 + pFont->Ascent + pFont->Descent));
+    Render();
+    // The square's line, in the style's default face tint, width 5.
+    const SRgb enabled = RgbOf(mainStyle()->OnGetFaceTintDefault());
+    EXPECT_EQ(at(52, 50), enabled);
+    EXPECT_EQ(at(100, 2), enabled);
+    EXPECT_EQ(at(60, 20), SRgb{});
+    const auto rows = inkRows(0, 200, 101, 200);
+    EXPECT_GE(rows.first, 115);
+
+    pButton->OnSetEnabled(false);
+    Settle();
+    Render();
+    EXPECT_EQ(at(52, 50), RgbOf(mainStyle()->OnGetFaceTintDisabled()));
+
+    // Without an icon everything covers the button.
+    pButton->OnSetIcon(nullptr);
+    Settle();
+    EXPECT_EQ(pButton->Outline.Bounds, EwNewRect(0, 0, 200, 200));
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(0, 0, 200, 200));
+}
+
+TEST_F(ComponentsPushButtonLooksTest, TheCircleButtonsOutlineIsAPillFiveIn)
+{
+    auto* pButton = AddWidget<ComponentsCircleButton>(EwNewRect(X0, Y0, X0 + 140, Y0 + 60));
+    Settle();
+    EXPECT_EQ(pButton->Outline.Bounds, EwNewRect(5, 5, 135, 55));
+    EXPECT_EQ(pButton->Outline.OnGetEdgeRadius(), 24);   // min(130, 50) / 2 - 1
+    Render();
+    const SRgb frame = RgbOf(EwGetVariantOfColor(ResTextColorOnDarkBG));
+    EXPECT_EQ(at(70, 6), frame);    // the top edge
+    EXPECT_EQ(at(6, 30), frame);    // the left end's middle
+    EXPECT_EQ(at(7, 7), SRgb{});    // outside the round end
+    EXPECT_TRUE(cleanAround(140, 60));
+
+    pButton->OnSetEnabled(false);
+    Settle();
+    Render();
+    EXPECT_EQ(at(70, 6), RgbOf(EwGetVariantOfColor(ResColorBtnDisabledBg)));
+
+    // A square button makes a circle.
+    pButton->OnSetBounds(EwNewRect(X0, Y0, X0 + 60, Y0 + 60));
+    Settle();
+    EXPECT_EQ(pButton->Outline.OnGetEdgeRadius(), 24);
+}
+
+TEST_F(ComponentsPushButtonLooksTest, OddInputNeitherCrashesNorDrawsOutside)
+{
+    auto* pLong = addButton();
+    pLong->OnSetLabel(KitString(std::string(500, 'W').c_str()));
+    pLong->OnSetIcon(KitLoadBitmap(ResKreis_30px));
+    Settle();
+    Render();
+    EXPECT_TRUE(cleanAround(145, 48));
+
+    pLong->OnSetLabel(KitString());
+    pLong->OnSetHeight(-40);
+    Settle();
+    Render();
+    EXPECT_TRUE(cleanAround(145, 48));
+    EXPECT_EQ(pLong->IconImage.Bounds, EwNewRect(0, 0, 145, 48));
+
+    pLong->OnSetTextDirectionVertical(true);
+    pLong->OnSetLabel(KitString(std::string(500, 'W').c_str()));
+    Settle();
+    Render();
+    EXPECT_TRUE(cleanAround(145, 48));
+}
+
+TEST_F(ComponentsPushButtonLooksTest, Gallery)
+{
+    auto* pButton = addButton();
+    pButton->OnSetLabel(KitString("Start"));
+    Settle();
+    const KitPngImage normal = Gallery("PushButton-default");
+    const KitRect area = EwNewRect(X0, Y0, X0 + 145, Y0 + 48);
+
+    Press(KitPoint{X0 + 70, Y0 + 24});
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-pressed"), area));
+    Release();
+    RunFor(100);
+
+    pButton->OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfigRED));
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-outlined"), area));
+    pButton->OnSetAppearance(mainStyle());
+
+    Container()->OnSetFocus(pButton);
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-focused"), area));
+    Container()->OnSetFocus(nullptr);
+
+    pButton->OnSetEnabled(false);
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-disabled"), area));
+    pButton->OnSetEnabled(true);
+
+    // Without a style, so that icon and label show white.
+    pButton->OnSetAppearance(nullptr);
+    pButton->OnSetIcon(KitLoadBitmap(ResKreis_20px));
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-icon"), area));
+    pButton->OnSetIcon(nullptr);
+    pButton->OnSetAppearance(mainStyle());
+
+    pButton->OnSetHeight(30);
+    Settle();
+    EXPECT_TRUE(Differs(normal, Gallery("PushButton-height30"), area));
+    pButton->OnSetVisible(false);
+
+    auto* pBig = AddWidget<ComponentsBigIconButton>(EwNewRect(X0, Y0, X0 + 200, Y0 + 200));
+    pBig->OnSetIcon(KitLoadBitmap(ResKreis_33px));
+    pBig->OnSetLabel(KitString("Measure"));
+    auto* pCircle = AddWidget<ComponentsCircleButton>(EwNewRect(X0, Y0 + 220, X0 + 140, Y0 + 280));
+    pCircle->OnSetLabel(KitString("OK"));
+    Settle();
+    Gallery("BigIconButton-default");
+    pCircle->OnSetFrameFilled(true);
+    pCircle->OnSetFrameColor(KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetSignalAmber,
+                                                  &UtilsColorsHelperClass::OnSetSignalAmber));
+    Settle();
+    Gallery("CircleButton-filled");
 }
 }  // namespace
