@@ -56,6 +56,14 @@ public:
     uint32_t u32PressedAt = 0;
 };
 
+// A leaf of the level-type selector.
+class CLevelLeaf : public ComponentsTreeNode
+{
+    KIT_CLASS(CLevelLeaf, ComponentsTreeNode, "Test::LevelLeaf")
+public:
+    int32_t GetIdByMenuBranch() override { return 21; }
+};
+
 // What owners connect to buttons: start a measurement, open a screen,
 // open a popup.
 class CActions : public KitObject
@@ -312,16 +320,10 @@ TEST_F(ComponentsPushButtonTest, AHideParameterHidesAtZeroAndEveryArrivalCountsW
 
 TEST_F(ComponentsPushButtonTest, ASelectedNodeTakesItsParametersFromTheOutermostParameterNode)
 {
-    // A level-type leaf whose id names "LAeq"-like text, below two
-    // parameter nodes.
-    class CLeaf : public ComponentsTreeNode
-    {
-    public:
-        int32_t GetIdByMenuBranch() override { return 21; }
-    };
+    // A level-type leaf below two parameter nodes.
     KitRef<ComponentsTreeNodeParam> outer = KitNew<ComponentsTreeNodeParam>();
     KitRef<ComponentsTreeNodeParam> inner = KitNew<ComponentsTreeNodeParam>();
-    KitRef<CLeaf> leaf = new CLeaf();
+    KitRef<CLevelLeaf> leaf = KitNew<CLevelLeaf>();
     outer->Add(inner);
     inner->Add(leaf);
 
