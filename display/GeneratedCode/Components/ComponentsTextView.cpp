@@ -475,12 +475,10 @@ void ComponentsTextView::applyEllipsis(int32_t iWidth, int32_t iHeight)
             for (size_t s = 0; s < texts.size(); ++s)
                 row[s].Text = KitString(texts[s]);
         };
+        // The ends as they are: a zero-width mark put there for the
+        // ellipsis becomes it, so a row that then fits loses nothing.
         int32_t iStart = 0;
         int32_t iEnd = static_cast<int32_t>(at.size()) - 1;
-        while (iStart < iEnd && ch(iStart) == kZeroWidth)
-            ++iStart;
-        while (iEnd > iStart && ch(iEnd) == kZeroWidth)
-            --iEnd;
         if (bCutStart)
             ch(iStart) = kEllipsis;
         if (bCutEnd)
@@ -490,15 +488,22 @@ void ComponentsTextView::applyEllipsis(int32_t iWidth, int32_t iHeight)
         while (getTextAdvance(row) > iAvail && iStart < iEnd)
         {
             const bool bMoveEnd = bCutEnd && (!bCutStart || bEndsTurn);
+            // Inwards past the marks already made zero-width.
             if (bMoveEnd)
             {
                 ch(iEnd) = kZeroWidth;
-                ch(--iEnd) = kEllipsis;
+                do
+                    --iEnd;
+                while (iEnd > iStart && ch(iEnd) == kZeroWidth);
+                ch(iEnd) = kEllipsis;
             }
             else
             {
                 ch(iStart) = kZeroWidth;
-                ch(++iStart) = kEllipsis;
+                do
+                    ++iStart;
+                while (iStart < iEnd && ch(iStart) == kZeroWidth);
+                ch(iStart) = kEllipsis;
             }
             bEndsTurn = !bEndsTurn;
             store();

@@ -181,7 +181,7 @@ TEST_F(ResourcesTest, FlowParserTellsWhereEachRowEndsInTheText)
     } aCases[] = {
         {"abc def ghi", 0, w, {"abc def", "ghi"}, {8, 11}},            // behind the dropped space
         {"abc def^ghijkl", 0, w, {"abc def", "ghijkl"}, {8, 14}},      // behind the break mark
-        {"ab\ncd", 0, -1, {"ab", "cd"}, {3, 6}},                      // behind the line feed
+        {"ab\ncd", 0, -1, {"ab", "cd"}, {3, 5}},                      // behind the line feed
         {"xx abc def", 3, w, {"abc def"}, {10}},                       // from the start given
         {"abcdefg%^hij", 0, pFont->GetTextAdvance("abcdefg"), {"abcdefg", "^hij"}, {7, 12}},   // a cut keeps the escape
     };

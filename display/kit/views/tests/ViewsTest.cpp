@@ -120,32 +120,35 @@ TEST_F(ViewsTest, GroupsClipAndOffsetTheirChildren)
     EXPECT_NEAR(faded.At(60, 60)[0], 128, 1);
 }
 
-TEST_F(ViewsTest, AOnePixelLineInksExactlyTheRowOrColumnItRunsAlong)
+// A separator line of one pixel fills its row or column and nothing beside.
+TEST_F(ViewsTest, AOnePixelLineFillsExactlyItsRowOrColumn)
 {
-    auto* pHorizontal = KitNew<ViewsLine>();
-    pHorizontal->OnSetPoint1(KitPoint{10, 15});
-    pHorizontal->OnSetPoint2(KitPoint{90, 15});
-    pHorizontal->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
-    m_pRoot->Add(pHorizontal, 0);
-    auto* pVertical = KitNew<ViewsLine>();
-    pVertical->OnSetPoint1(KitPoint{150, 10});
-    pVertical->OnSetPoint2(KitPoint{150, 100});
-    pVertical->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
-    m_pRoot->Add(pVertical, 0);
-    Update();
-    const KitPngImage image = ReadBack();
-    for (const int32_t x : {10, 50, 89})
+    const struct
     {
-        EXPECT_EQ(image.At(x, 15)[0], 255) << x;
-        EXPECT_EQ(image.At(x, 14)[0], 0) << x;
-        EXPECT_EQ(image.At(x, 16)[0], 0) << x;
-    }
-    EXPECT_EQ(image.At(90, 15)[0], 0);
-    for (const int32_t y : {10, 50, 99})
+        KitPoint From, To;
+        KitRect Filled;
+    } aCases[] = {
+        {{10, 1}, {110, 1}, EwNewRect(10, 1, 110, 2)},
+        {{20, 30}, {20, 90}, EwNewRect(20, 30, 21, 90)},
+    };
+    for (const auto& c : aCases)
     {
-        EXPECT_EQ(image.At(150, y)[0], 255) << y;
-        EXPECT_EQ(image.At(149, y)[0], 0) << y;
-        EXPECT_EQ(image.At(151, y)[0], 0) << y;
+        SCOPED_TRACE(c.Filled.Point1.X);
+        auto* pLine = KitNew<ViewsLine>();
+        pLine->OnSetPoint1(c.From);
+        pLine->OnSetPoint2(c.To);
+        pLine->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
+        m_pRoot->Add(pLine, 0);
+        Update();
+        const KitPngImage image = ReadBack();
+        for (int32_t y = 0; y < 120; ++y)
+            for (int32_t x = 0; x < 200; ++x)
+            {
+                const bool bInside = x >= c.Filled.Point1.X && x < c.Filled.Point2.X && y >= c.Filled.Point1.Y && y < c.Filled.Point2.Y;
+                ASSERT_EQ(image.At(x, y)[0], bInside ? 255 : 0) << x << "," << y;
+            }
+        m_pRoot->Remove(pLine);
+        Update();
     }
 }
 
