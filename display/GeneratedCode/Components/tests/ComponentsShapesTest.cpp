@@ -175,6 +175,20 @@ TEST_F(ComponentsShapesTest, OddCornerBitsAndOversizedRadiiDrawNothingOutside)
     }
 }
 
+TEST_F(ComponentsShapesTest, ANewColourSchemeRecoloursTheReferencedColour)
+{
+    // The default colour: the screen background, white in BLUE_LIGHT.
+    AddWidget<ComponentsRoundedVectorRectangle>(EwNewRect(X0, Y0, X0 + 200, Y0 + 100));
+    Settle();
+    Render();
+    EXPECT_EQ(at(100, 50), (SRgb{0xFF, 0xFF, 0xFF}));
+    KitSetStyles(1);   // BLUE_DARK
+    Settle();
+    Render();
+    EXPECT_EQ(at(100, 50), (SRgb{0x03, 0x4D, 0x86}));
+    KitSetStyles(0);
+}
+
 TEST_F(ComponentsShapesTest, TheSeparationLineRunsThroughTheMiddleRow)
 {
     AddWidget<ComponentsSeparationLine>(EwNewRect(X0, Y0, X0 + 340, Y0 + 30));
