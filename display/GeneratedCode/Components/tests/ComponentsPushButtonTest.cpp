@@ -543,6 +543,27 @@ TEST_F(ComponentsPushButtonLooksTest, AnOutlineStyleShowsTheOutlineOnlyWhileEnab
     EXPECT_EQ(at(1, 24), RgbOf(defaultTint()));
 }
 
+TEST_F(ComponentsPushButtonLooksTest, ACheckedButtonKeepsThePressedFrameWhileDisabled)
+{
+    ConfigsPushButtonConfigClass* pStyle = EwGetAutoObject(ConfigsCheckboxButton);
+    auto* pButton = addButton();
+    pButton->OnSetAppearance(pStyle);
+    pButton->OnSetEnabled(false);
+    Settle();
+    ASSERT_NE(pStyle->FaceFramePressed, pStyle->FaceFrameDisabled);
+    EXPECT_EQ(pButton->Face.FrameNumber, pStyle->FaceFrameDisabled);
+    EXPECT_EQ(pButton->Face.Bitmap.get(), pStyle->FaceDisabled.get());
+    pButton->Checked = true;
+    pButton->InvalidateViewState();
+    Settle();
+    EXPECT_EQ(pButton->Face.FrameNumber, pStyle->FaceFramePressed);
+    EXPECT_EQ(pButton->Face.Color, pStyle->OnGetFaceTintDisabled());
+    // Enabled, Checked changes nothing.
+    pButton->OnSetEnabled(true);
+    Settle();
+    EXPECT_EQ(pButton->Face.FrameNumber, pStyle->FaceFrameDefault);
+}
+
 TEST_F(ComponentsPushButtonLooksTest, TheBigIconButtonPutsTheIconInASquareAboveTheCaption)
 {
     auto* pButton = AddWidget<ComponentsBigIconButton>(EwNewRect(X0, Y0, X0 + 200, Y0 + 200));
