@@ -114,8 +114,6 @@ void ComponentsAverageTextView::OnSetEllipsis(bool bEllipsis)
         return;
     Ellipsis = bEllipsis;
     TextView.OnSetEllipsis(bEllipsis);
-    if (TextView.HasScripts())
-        TextView.forceReparse();
 }
 
 void ComponentsAverageTextView::OnSetScrolling(bool bScrolling)

@@ -618,10 +618,8 @@ void ComponentsTextView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint of
         ViewsText::Draw(pCanvas, clip, offset, iOpacity, bBlend);
         return;
     }
-    if (m_aRows.empty() || !Font)
-        return;
     const KitRect content = GetContentArea();
-    if (KitIsRectEmpty(content) && m_aRows.empty())
+    if (m_aRows.empty() || !Font)
         return;
     const KitRect inside = KitIntersectRect(clip, KitMoveRect(Bounds, offset));
     const int32_t iOpacityHere = (iOpacity * Opacity + 127) / 255;
@@ -694,14 +692,7 @@ void ComponentsTextView::onScroll(KitObject* /*pSender*/)
     if (Alignment & KitTextAlignRight)
         x = -x;
     OnSetScrollOffset(KitPoint{x, ScrollOffset.Y});
-    const bool bEllipsis = x == 0 && savedEllipsis == 1;
-    if (bEllipsis != Ellipsis)
-    {
-        OnSetEllipsis(bEllipsis);
-        // Cut rows of a text with scripts are made by the layout.
-        if (hasScripts)
-            forceReparse();
-    }
+    OnSetEllipsis(x == 0 && savedEllipsis == 1);
 }
 
 void ComponentsTextView::stopScrolling(KitObject* /*pSender*/)
@@ -714,11 +705,6 @@ void ComponentsTextView::stopScrolling(KitObject* /*pSender*/)
     savedEllipsis = -1;
     savedAlignment = 0;
     OnSetAlignment(iAlign);
-    if (bEllipsis != Ellipsis)
-    {
-        OnSetEllipsis(bEllipsis);
-        if (hasScripts)
-            forceReparse();
-    }
+    OnSetEllipsis(bEllipsis);
     OnSetScrollOffset(KitPoint{0, ScrollOffset.Y});
 }

@@ -313,6 +313,8 @@ TEST_F(ComponentsTextViewTest, RowsThatDoNotFitEndInAnEllipsisByTheVerticalAlign
         auto* pView = AddText(box, text);
         pView->OnSetAlignment(KitTextAlignLeft | c.Vertical);
         pView->OnSetWrapText(true);
+        Settle();
+        ASSERT_EQ(pView->Rows().size(), 3u);
         pView->OnSetEllipsis(true);
         Settle();
         ASSERT_EQ(pView->Rows().size(), 1u);
@@ -342,8 +344,15 @@ TEST_F(ComponentsTextViewTest, AWideSingleRowScrollsAfterTheDelayAndStopsWhenItF
     EXPECT_EQ(pView->ScrollOffset.X, 0);
     RunFor(160, 5);   // 2150 ms: ten steps of 15 ms
     EXPECT_EQ(pView->ScrollOffset.X, -10);
-    const KitPngImage& moved = Gallery("ComponentsTextView-marquee");
-    EXPECT_NE(Ink(moved, EwNewRect(10, 10, 110, 50)), start);
+    EXPECT_NE(Ink(Render(), EwNewRect(10, 10, 110, 50)), start);
+    // Half-way through the cycle the end of the text has come into view;
+    // then it moves back.
+    const int32_t iHidden = Adv(ResFontT3, u"a row far wider than its view") - 100;
+    RunFor(static_cast<uint32_t>(15 * iHidden - 150), 5);
+    EXPECT_EQ(pView->ScrollOffset.X, -iHidden);
+    Gallery("ComponentsTextView-marquee");
+    RunFor(150, 5);
+    EXPECT_EQ(pView->ScrollOffset.X, -iHidden + 10);
 
     // Short enough again: still, and centred as before.
     pView->OnSetString(KitString("fits"));
