@@ -299,6 +299,23 @@ TEST_F(ComponentsTextViewTest, ASymbolWrapsTogetherWithItsIndex)
     }
 }
 
+// A row filled to the last pixel takes nothing more: what follows starts
+// the next row instead of running past the wrap width.
+TEST_F(ComponentsTextViewTest, AFullRowTakesNoMore)
+{
+    auto* pView = AddText(EwNewRect(0, 0, 400, 200), std::u16string(u"aa") + SUB + u"1" + SUPER + u"b");
+    const int32_t iWidth = Adv(ResFontT3, u"aa") + Adv(ResFontT6, u"1");
+    pView->OnSetWrapText(true);
+    pView->OnSetWrapWidth(iWidth);
+    Settle();
+    const auto& rows = pView->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Shown(rows[0]), u"aa1");
+    EXPECT_EQ(Shown(rows[1]), u"b");
+    for (const auto& row : rows)
+        EXPECT_LE(pView->getTextAdvance(row), iWidth);
+}
+
 TEST_F(ComponentsTextViewTest, RowsThatDoNotFitEndInAnEllipsisByTheVerticalAlignment)
 {
     // Three words with an index each, one word per row; a box of one row.
