@@ -1,6 +1,6 @@
 #pragma once
 // A lattice-ladder filter of 16 stages, the recursion of FilterLib::iirLattice,
-// computed as a wavefront over eight lanes of a float vector.
+// computed as a wavefront over eight lanes of float vectors.
 //
 // One sample at a time, a 16-stage lattice is a chain of 16 dependent
 // stages, and each sample waits for the one before. But stage j of sample i
@@ -26,7 +26,13 @@ class CLatticeWavefront16
 public:
     static constexpr unsigned STAGES = 16;
     static constexpr unsigned LANES = STAGES / 2;
-    typedef float f32x8 __attribute__((vector_size(32)));
+    // Eight lanes as two four-float vectors, the width both SSE and NEON
+    // shuffle in one instruction: lanes 0-3 in [0], 4-7 in [1].
+    typedef float f32x4 __attribute__((vector_size(16)));
+    struct SLanes
+    {
+        f32x4 v[2];
+    };
 
     // The tables in FilterLib's layout: 16 reflection coefficients in the
     // order the stages apply them, 17 ladder coefficients from v0 up. The
@@ -36,15 +42,19 @@ public:
     // n samples of src into dst (src and dst may be the same).
     void Run(const float* pf32Src, float* pf32Dst, uint32_t n);
     // Delay value j of the lattice, as FilterLib keeps it.
-    float State(unsigned j) const { return j % 2 == 0 ? m_vDEven[j / 2] : m_vDOdd[j / 2]; }
+    float State(unsigned j) const
+    {
+        const SLanes& d = j % 2 == 0 ? m_vDEven : m_vDOdd;
+        return d.v[j / 2 / 4][j / 2 % 4];
+    }
 
 private:
-    f32x8 m_vKEven{};  // k of stage 2m in lane m
-    f32x8 m_vKOdd{};   // k of stage 2m + 1
-    f32x8 m_vVEven{};  // the ladder coefficient stage 2m adds: v[16 - 2m]
-    f32x8 m_vVOdd{};   // v[15 - 2m]
+    SLanes m_vKEven{};  // k of stage 2m in lane m
+    SLanes m_vKOdd{};   // k of stage 2m + 1
+    SLanes m_vVEven{};  // the ladder coefficient stage 2m adds: v[16 - 2m]
+    SLanes m_vVOdd{};   // v[15 - 2m]
     float m_f32V0 = 0.0f;
-    f32x8 m_vDEven{};  // delay value of stage 2m
-    f32x8 m_vDOdd{};   // delay value of stage 2m + 1
+    SLanes m_vDEven{};  // delay value of stage 2m
+    SLanes m_vDOdd{};   // delay value of stage 2m + 1
 };
 }  // namespace Qor_Engine
