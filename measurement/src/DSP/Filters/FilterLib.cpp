@@ -175,9 +175,53 @@ EResult iirLatticeInit(SIirLatticeInstance& s, uint32_t u32NumStages, const floa
     return OK;
 }
 
+namespace
+{
+// The same recursion for a filter length known when compiling: the delay
+// line lives in locals, so the compiler keeps it in registers instead of
+// storing and reloading it around every output (which might alias it).
+template <uint32_t N>
+void iirLatticeFixed(SIirLatticeInstance& s, const float* pf32Src, float* pf32Dst, uint32_t n)
+{
+    float k[N];
+    float v[N + 1];
+    float d[N];
+    for (uint32_t j = 0; j < N; ++j)
+    {
+        k[j] = s.pf32K[j];
+        d[j] = s.pf32State[j];
+    }
+    for (uint32_t j = 0; j <= N; ++j)
+        v[j] = s.pf32V[j];
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        float f = pf32Src[i];
+        float y = 0.0f;
+#pragma GCC unroll 16
+        for (uint32_t j = 0; j < N; ++j)
+        {
+            const float fNext = f - k[j] * d[j];
+            const float g = k[j] * fNext + d[j];
+            y += v[N - j] * g;
+            if (j > 0)
+                d[j - 1] = g;
+            f = fNext;
+        }
+        y += v[0] * f;
+        d[N - 1] = f;
+        pf32Dst[i] = y;
+    }
+    for (uint32_t j = 0; j < N; ++j)
+        s.pf32State[j] = d[j];
+}
+}  // namespace
+
 void iirLattice(SIirLatticeInstance& s, const float* pf32Src, float* pf32Dst, uint32_t n)
 {
     const uint32_t N = s.u32NumStages;
+    // The decimation low pass of the filter banks, on every block.
+    if (N == 9)
+        return iirLatticeFixed<9>(s, pf32Src, pf32Dst, n);
     const float* const k = s.pf32K;
     const float* const v = s.pf32V;
     float* const d = s.pf32State;

@@ -31,9 +31,7 @@ void CSTIPAOctLattice::SetResolution(unsigned u32Index)
 
 void CSTIPAOctLattice::Reset(uint64_t u64NowMs)
 {
-    m_af32State.fill(0.0f);
-    FilterLib::iirLatticeInit(m_Lattice, StipaDesign::LATTICE_ORDER, StipaDesign::LatticeCoefK(m_u32Index),
-                              StipaDesign::LatticeCoefV(m_u32Index), m_af32State.data());
+    m_Lattice.Init(StipaDesign::LatticeCoefK(m_u32Index), StipaDesign::LatticeCoefV(m_u32Index));
     m_u64SettleDeadlineMs = u64NowMs + m_u32SettleTimeMs;
     m_bSettled = false;
     m_f32Eq_dt = CUndefFloat::VALUE;
@@ -45,7 +43,7 @@ void CSTIPAOctLattice::Run(const float* pf32Src, unsigned n, float* pf32Dst, uin
     float f32Sum = 0.0f;
     if (n > 0)
     {
-        FilterLib::iirLattice(m_Lattice, pf32Src, pf32Dst, n);
+        m_Lattice.Run(pf32Src, pf32Dst, n);
         for (unsigned i = 0; i < n; ++i)
             f32Sum += pf32Dst[i] * pf32Dst[i];
     }

@@ -13,6 +13,7 @@
 // fractional-octave bank, which keeps the odd sample of a block for the next.
 
 #include "DSP/Filters/FilterLib.h"
+#include "DSP/Filters/LatticeWavefront.h"
 #include "DSP/PostProc/STIPA/STIPABandDescr.h"
 #include "DSP/SLM/LevelBlocks.h"
 #include "DSP/STIPA/STIPAFilterDesign.h"
@@ -51,8 +52,8 @@ public:
 
 private:
     unsigned m_u32Index = 0;
-    FilterLib::SIirLatticeInstance m_Lattice;
-    std::array<float, StipaDesign::LATTICE_ORDER> m_af32State{};
+    static_assert(StipaDesign::LATTICE_ORDER == CLatticeWavefront16::STAGES);
+    CLatticeWavefront16 m_Lattice;
     uint32_t m_u32SettleTimeMs = 0;
     uint64_t m_u64SettleDeadlineMs = 0;
     bool m_bSettled = false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -235,6 +236,33 @@ TEST(FilterLibLattice, InPlaceAndSplitBlocksGiveTheSameOutput)
     for (std::size_t i = 0; i < y.size(); ++i)
         ASSERT_EQ(y[i], yWhole[i]) << i;
     EXPECT_EQ(FilterLib::iirLatticeInit(a, 0, kaDecK, kaDecV, st1), FilterLib::ERR);
+}
+
+// The nine-stage filter has a path of its own; a ten-stage filter whose first
+// stage has k = 0 and adds nothing (v10 = 0) is the same filter through the
+// general one, to the last bit, output and delay line alike.
+TEST(FilterLibLattice, NineStagePathMatchesTheGeneralOne)
+{
+    const std::vector<float> x = noise(1500, 7);
+    float af32K10[10] = {0.0f};
+    float af32V10[11] = {};
+    std::copy(std::begin(kaDecK), std::end(kaDecK), af32K10 + 1);
+    std::copy(std::begin(kaDecV), std::end(kaDecV), af32V10);
+    float st9[9], st10[10];
+    FilterLib::SIirLatticeInstance nine, ten;
+    ASSERT_EQ(FilterLib::iirLatticeInit(nine, 9, kaDecK, kaDecV, st9), FilterLib::OK);
+    ASSERT_EQ(FilterLib::iirLatticeInit(ten, 10, af32K10, af32V10, st10), FilterLib::OK);
+    std::vector<float> y9(x.size()), y10(x.size());
+    for (std::size_t i0 = 0, n = 1; i0 < x.size(); i0 += n, n = n * 3 % 701 + 1)
+    {
+        const auto u32N = static_cast<uint32_t>(std::min(n, x.size() - i0));
+        FilterLib::iirLattice(nine, x.data() + i0, y9.data() + i0, u32N);
+        FilterLib::iirLattice(ten, x.data() + i0, y10.data() + i0, u32N);
+        for (unsigned j = 0; j < 9; ++j)
+            ASSERT_EQ(st9[j], st10[j + 1]) << "delay value " << j << " after sample " << i0 + u32N;
+    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        ASSERT_EQ(y9[i], y10[i]) << i;
 }
 
 TEST(CNELib, ReportsTheLibraryReady)

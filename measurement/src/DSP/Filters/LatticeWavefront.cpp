@@ -1,0 +1,130 @@
+#include "DSP/Filters/LatticeWavefront.h"
+
+namespace Qor_Engine
+{
+namespace
+{
+using f32x4 = CLatticeWavefront16::f32x4;
+typedef int32_t i32x4 __attribute__((vector_size(16)));
+
+#if defined(__clang__)
+#define LATTICE_SHUFFLE(a, b, i0, i1, i2, i3) __builtin_shufflevector(a, b, i0, i1, i2, i3)
+#else
+#define LATTICE_SHUFFLE(a, b, i0, i1, i2, i3) __builtin_shuffle(a, b, i32x4{i0, i1, i2, i3})
+#endif
+
+// Lanes of a where mask is set, of b elsewhere.
+inline f32x4 select(i32x4 mask, f32x4 a, f32x4 b)
+{
+    return reinterpret_cast<f32x4>((reinterpret_cast<i32x4>(a) & mask) | (reinterpret_cast<i32x4>(b) & ~mask));
+}
+}  // namespace
+
+void CLatticeWavefront16::Init(const float* pf32K, const float* pf32V)
+{
+    for (unsigned m = 0; m < LANES; ++m)
+    {
+        m_vKEven.v[m / 4][m % 4] = pf32K[2 * m];
+        m_vKOdd.v[m / 4][m % 4] = pf32K[2 * m + 1];
+        m_vVEven.v[m / 4][m % 4] = pf32V[STAGES - 2 * m];
+        m_vVOdd.v[m / 4][m % 4] = pf32V[STAGES - 2 * m - 1];
+    }
+    m_f32V0 = pf32V[0];
+    ClearState();
+}
+
+void CLatticeWavefront16::ClearState()
+{
+    m_vDEven = SLanes{};
+    m_vDOdd = SLanes{};
+}
+
+void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+{
+    const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
+    const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
+    const f32x4 vE0 = m_vVEven.v[0], vE1 = m_vVEven.v[1];
+    const f32x4 vO0 = m_vVOdd.v[0], vO1 = m_vVOdd.v[1];
+    const float v0 = m_f32V0;
+    f32x4 dE0 = m_vDEven.v[0], dE1 = m_vDEven.v[1];
+    f32x4 dO0 = m_vDOdd.v[0], dO1 = m_vDOdd.v[1];
+    // What the odd stages handed on at the last step: forward value and
+    // partial output of the sample each lane carries.
+    f32x4 fO0{}, fO1{}, yO0{}, yO1{};
+    const i32x4 lane0{0, 1, 2, 3};
+    const i32x4 lane1{4, 5, 6, 7};
+    const int32_t n32 = static_cast<int32_t>(n);
+    constexpr int32_t DEPTH = static_cast<int32_t>(LANES) - 1;
+
+    // At step s lane m holds sample s - m: stage 2m in the even half of the
+    // step, stage 2m + 1 in the odd half. Sample n - 1 leaves lane 7 at
+    // step n + 6.
+    for (int32_t s = 0; s < n32 + DEPTH; ++s)
+    {
+        const float x = s < n32 ? pf32Src[s] : 0.0f;
+        // Only lanes holding a sample of this block may write the delay
+        // line; all lanes hold one once the pipeline is full.
+        const bool bFull = s >= DEPTH && s < n32;
+
+        // Even stages: the forward value and partial output come from the
+        // odd stage below; lane 0 takes the new sample.
+        const f32x4 fIn0 = LATTICE_SHUFFLE(fO0, (f32x4{} + x), 4, 0, 1, 2);
+        const f32x4 fIn1 = LATTICE_SHUFFLE(fO1, fO0, 7, 0, 1, 2);
+        const f32x4 yIn0 = LATTICE_SHUFFLE(yO0, (f32x4{}), 4, 0, 1, 2);
+        const f32x4 yIn1 = LATTICE_SHUFFLE(yO1, yO0, 7, 0, 1, 2);
+        const f32x4 fE0 = fIn0 - kE0 * dE0;
+        const f32x4 fE1 = fIn1 - kE1 * dE1;
+        const f32x4 gE0 = kE0 * fE0 + dE0;
+        const f32x4 gE1 = kE1 * fE1 + dE1;
+        const f32x4 yE0 = yIn0 + vE0 * gE0;
+        const f32x4 yE1 = yIn1 + vE1 * gE1;
+        // Stage 2m + 2's result is the delay value of stage 2m + 1; stage 0's
+        // goes nowhere and stage 15's comes from its own forward value below.
+        const f32x4 dONew0 = LATTICE_SHUFFLE(gE0, gE1, 1, 2, 3, 4);
+        const f32x4 dONew1 = LATTICE_SHUFFLE(gE1, dO1, 1, 2, 3, 7);
+
+        i32x4 valid0{}, valid1{};
+        if (bFull)
+        {
+            dO0 = dONew0;
+            dO1 = dONew1;
+        }
+        else
+        {
+            const i32x4 sample0 = s - lane0;
+            const i32x4 sample1 = s - lane1;
+            valid0 = (sample0 >= 0) & (sample0 < n32);
+            valid1 = (sample1 >= 0) & (sample1 < n32);
+            dO0 = select(LATTICE_SHUFFLE(valid0, valid1, 1, 2, 3, 4), dONew0, dO0);
+            dO1 = select(LATTICE_SHUFFLE(valid1, (i32x4{}), 1, 2, 3, 4), dONew1, dO1);
+        }
+
+        // Odd stages, on the samples the even stages of their lane just
+        // worked on.
+        fO0 = fE0 - kO0 * dO0;
+        fO1 = fE1 - kO1 * dO1;
+        const f32x4 gO0 = kO0 * fO0 + dO0;
+        const f32x4 gO1 = kO1 * fO1 + dO1;
+        yO0 = yE0 + vO0 * gO0;
+        yO1 = yE1 + vO1 * gO1;
+        if (bFull)
+        {
+            dE0 = gO0;
+            dE1 = gO1;
+            dO1[3] = fO1[3];
+        }
+        else
+        {
+            dE0 = select(valid0, gO0, dE0);
+            dE1 = select(valid1, gO1, dE1);
+            if (valid1[3] != 0)
+                dO1[3] = fO1[3];
+        }
+        const int32_t i32Out = s - DEPTH;
+        if (i32Out >= 0)
+            pf32Dst[i32Out] = yO1[3] + v0 * fO1[3];
+    }
+    m_vDEven = SLanes{{dE0, dE1}};
+    m_vDOdd = SLanes{{dO0, dO1}};
+}
+}  // namespace Qor_Engine

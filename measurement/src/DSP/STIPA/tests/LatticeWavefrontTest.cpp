@@ -1,0 +1,88 @@
+// The octave band passes of the speech-intelligibility bank run as a
+// wavefront over vector lanes: outputs and delay line are the same to the
+// last bit as the one-filter-at-a-time lattice, block after block, for the
+// block lengths the bank hands them (the pipeline is deeper than the
+// shortest of them).
+
+#include "DSP/Filters/FilterLib.h"
+#include "DSP/Filters/LatticeWavefront.h"
+#include "DSP/STIPA/STIPAFilterDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace Qor_Engine;
+
+namespace
+{
+uint32_t bits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+}  // namespace
+
+TEST(LatticeWavefront, MatchesTheLatticeBitForBitAcrossBlocks)
+{
+    struct SCase
+    {
+        unsigned u32Lattice;
+        std::vector<uint32_t> blocks;
+    };
+    const SCase cases[] = {
+        {0, {960, 960, 960}},             // the full-rate lattice
+        {1, {480, 1, 480, 0, 479}},       // a single sample and an empty block between
+        {6, {15, 15, 16, 14}},            // shorter than two pipeline depths
+        {8, {7, 8, 7, 8, 3, 2, 9}},       // shorter than the pipeline
+        {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    std::mt19937 rng(122);
+    std::normal_distribution<float> noise(0.0f, 0.3f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "lattice " << c.u32Lattice);
+        const float* pK = StipaDesign::LatticeCoefK(c.u32Lattice);
+        const float* pV = StipaDesign::LatticeCoefV(c.u32Lattice);
+        FilterLib::SIirLatticeInstance reference;
+        float af32State[StipaDesign::LATTICE_ORDER];
+        ASSERT_EQ(FilterLib::iirLatticeInit(reference, StipaDesign::LATTICE_ORDER, pK, pV, af32State),
+                  FilterLib::OK);
+        CLatticeWavefront16 lanes;
+        lanes.Init(pK, pV);
+        for (size_t b = 0; b < c.blocks.size(); ++b)
+        {
+            const uint32_t n = c.blocks[b];
+            std::vector<float> x(n + 1), expected(n + 1, 7.0f), got(n + 1, 7.0f);
+            for (float& f : x)
+                f = noise(rng);
+            FilterLib::iirLattice(reference, x.data(), expected.data(), n);
+            lanes.Run(x.data(), got.data(), n);
+            for (uint32_t i = 0; i <= n; ++i)  // the sample past the block is left alone
+                ASSERT_EQ(bits(got[i]), bits(expected[i])) << "block " << b << " sample " << i;
+            for (unsigned j = 0; j < StipaDesign::LATTICE_ORDER; ++j)
+                ASSERT_EQ(bits(lanes.State(j)), bits(af32State[j])) << "block " << b << " delay value " << j;
+        }
+    }
+}
+
+// Filtering in place, as a caller with one buffer does.
+TEST(LatticeWavefront, FiltersInPlace)
+{
+    const float* pK = StipaDesign::LatticeCoefK(3);
+    const float* pV = StipaDesign::LatticeCoefV(3);
+    std::vector<float> x(120);
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = (i % 7 == 0 ? 1.0f : 0.0f) - 0.25f;
+    CLatticeWavefront16 separate, inPlace;
+    separate.Init(pK, pV);
+    inPlace.Init(pK, pV);
+    std::vector<float> y(x.size());
+    separate.Run(x.data(), y.data(), static_cast<uint32_t>(x.size()));
+    inPlace.Run(x.data(), x.data(), static_cast<uint32_t>(x.size()));
+    for (size_t i = 0; i < x.size(); ++i)
+        ASSERT_EQ(bits(x[i]), bits(y[i])) << i;
+}
