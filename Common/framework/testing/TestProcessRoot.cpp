@@ -101,8 +101,13 @@ void removeProgramQueues(const char* pszIpcPrefix)
     for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator("/dev/shm", ec))
     {
         const std::string strName = e.path().filename().string();
-        if (strName.starts_with(strPrefix))
-            sem_unlink(("/" + strName.substr(4)).c_str());
+        if (!strName.starts_with(strPrefix))
+            continue;
+        // Appended rather than concatenated: GCC 12's Release build reads
+        // "/" + substr as an overlapping copy (-Werror=restrict).
+        std::string strSem(1, '/');
+        strSem.append(strName, 4, std::string::npos);
+        sem_unlink(strSem.c_str());
     }
 }
 
