@@ -96,7 +96,8 @@ int32_t ResourcesFont::GetGlyphAdvance(char16_t ch)
     return KitFontGlyphAdvance(m_pFont, ch);
 }
 
-KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, int32_t iWidth, int32_t iMaxRows, void* /*pBidi*/)
+KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, int32_t iWidth, int32_t iMaxRows, void* /*pBidi*/,
+                                         std::vector<int32_t>* pRowEnds)
 {
     std::u16string rows;
     int32_t iRows = 0;
@@ -110,7 +111,9 @@ KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, 
         bool bHyphen = false;
         int32_t iResume = -1;
     } lastBreak;
-    const auto emit = [&](size_t uLength, bool bHyphen) {
+    const auto emit = [&](size_t uLength, bool bHyphen, int32_t iEnd) {
+        if (pRowEnds)
+            pRowEnds->push_back(iEnd);
         std::u16string r = row.substr(0, uLength);
         if (bHyphen)
             r.push_back(u'-');
@@ -132,7 +135,7 @@ KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, 
         }
         if (!bLiteral && c == u'\n')
         {
-            emit(row.size(), false);
+            emit(row.size(), false, i + 1);
             row.clear();
             iRowWidth = 0;
             lastBreak = SBreak{};
@@ -150,11 +153,17 @@ KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, 
         {
             if (lastBreak.iResume >= 0)
             {
-                emit(lastBreak.uLength, lastBreak.bHyphen);
+                emit(lastBreak.uLength, lastBreak.bHyphen, lastBreak.iResume);
                 i = lastBreak.iResume;
             }
             else
-                emit(row.size(), false);   // no break position: cut here
+            {
+                // No break position: cut here; an escaped character starts
+                // the next row with its escape, so it stays literal there.
+                if (bLiteral)
+                    --i;
+                emit(row.size(), false, i);
+            }
             row.clear();
             iRowWidth = 0;
             lastBreak = SBreak{};
@@ -171,7 +180,7 @@ KitString ResourcesFont::ParseFlowString(const KitString& text, int32_t iStart, 
         ++i;
     }
     if (!full() && (!row.empty() || iRows == 0))
-        emit(row.size(), false);
+        emit(row.size(), false, iLen);
     return KitString(std::u16string(1, static_cast<char16_t>(iRows)) + rows);
 }
 

@@ -6,6 +6,8 @@
 #include "kit/core/Core.h"
 #include "kit/graphics/Graphics.h"
 
+#include <vector>
+
 // The global style set: bits the application sets (colour scheme 1, 2 or 4;
 // number format 8 and 16). A change reaches every group of every root as a
 // CoreStylesEvent with the old and the new set.
@@ -81,7 +83,11 @@ public:
     // its characters. In the text '^' is an invisible break position, '~'
     // and U+00AD soft hyphens (shown as '-' where a row ends there), '%'
     // takes the next character as it is, a space or line feed breaks.
-    KitString ParseFlowString(const KitString& text, int32_t iStart, int32_t iWidth, int32_t iMaxRows, void* pBidi);
+    // With pRowEnds, each row's end in text is appended to it: where the
+    // next row's source starts (behind a dropped space, break mark or line
+    // feed), so that a caller can map rows back onto its own text.
+    KitString ParseFlowString(const KitString& text, int32_t iStart, int32_t iWidth, int32_t iMaxRows, void* pBidi,
+                              std::vector<int32_t>* pRowEnds = nullptr);
 
 private:
     KitFont* m_pFont = nullptr;

@@ -93,7 +93,9 @@ void ViewsLine::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int
     // the pixel rows and columns it covers.
     const double nx = -(y2 - y1) / len, ny = (x2 - x1) / len;
     const double h1 = Width1 / 2.0, h2 = Width2 / 2.0;
-    const double cx = 0.5 * (std::fabs(ny) > 0.5 ? 1 : 0), cy = 0.5 * (std::fabs(nx) > 0.5 ? 1 : 0);
+    // Across its run a line lies in the middle of its pixels: a level one
+    // half a pixel down, an upright one half a pixel right.
+    const double cx = 0.5 * (std::fabs(nx) > 0.5 ? 1 : 0), cy = 0.5 * (std::fabs(ny) > 0.5 ? 1 : 0);
     KitPath path;
     path.SubPaths.push_back(KitPath::SSubPath{{float(x1 + cx + nx * h1), float(y1 + cy + ny * h1), float(x2 + cx + nx * h2),
                                                float(y2 + cy + ny * h2), float(x2 + cx - nx * h2), float(y2 + cy - ny * h2),

@@ -182,7 +182,8 @@ void ViewsText::OnSetEllipsis(bool bEllipsis)
     if (bEllipsis == Ellipsis)
         return;
     Ellipsis = bEllipsis;
-    InvalidateOwnArea();
+    // A derived view may cut its rows in the layout.
+    Invalidate();
 }
 
 void ViewsText::OnSetWrapText(bool bWrap)

@@ -165,6 +165,34 @@ TEST_F(ResourcesTest, FlowParserBreaksWhereTheTextAllows)
     EXPECT_EQ(cut[0], "abcde");
 }
 
+// Callers that lay out parts of a larger text map each row back onto it.
+TEST_F(ResourcesTest, FlowParserTellsWhereEachRowEndsInTheText)
+{
+    ResourcesFont* pFont = KitLoadFont(ResourcesDefaultFont);
+    ASSERT_NE(pFont, nullptr);
+    const int32_t w = pFont->GetTextAdvance("abc def");
+    const struct
+    {
+        const char* Text;
+        int32_t Start;
+        int32_t Width;
+        std::vector<std::string> Rows;
+        std::vector<int32_t> Ends;
+    } aCases[] = {
+        {"abc def ghi", 0, w, {"abc def", "ghi"}, {8, 11}},            // behind the dropped space
+        {"abc def^ghijkl", 0, w, {"abc def", "ghijkl"}, {8, 14}},      // behind the break mark
+        {"ab\ncd", 0, -1, {"ab", "cd"}, {3, 5}},                      // behind the line feed
+        {"xx abc def", 3, w, {"abc def"}, {10}},                       // from the start given
+        {"abcdefg%^hij", 0, pFont->GetTextAdvance("abcdefg"), {"abcdefg", "^hij"}, {7, 12}},   // a cut keeps the escape
+    };
+    for (const auto& c : aCases)
+    {
+        std::vector<int32_t> aiEnds;
+        EXPECT_EQ(Rows(pFont->ParseFlowString(c.Text, c.Start, c.Width, -1, nullptr, &aiEnds)), c.Rows) << c.Text;
+        EXPECT_EQ(aiEnds, c.Ends) << c.Text;
+    }
+}
+
 TEST_F(ResourcesTest, PlaceholderBitmapsHaveTheStatedFrames)
 {
     ResourcesBitmap* pDash = KitLoadBitmap(ResDashForDottedLine);

@@ -120,6 +120,38 @@ TEST_F(ViewsTest, GroupsClipAndOffsetTheirChildren)
     EXPECT_NEAR(faded.At(60, 60)[0], 128, 1);
 }
 
+// A separator line of one pixel fills its row or column and nothing beside.
+TEST_F(ViewsTest, AOnePixelLineFillsExactlyItsRowOrColumn)
+{
+    const struct
+    {
+        KitPoint From, To;
+        KitRect Filled;
+    } aCases[] = {
+        {{10, 1}, {110, 1}, EwNewRect(10, 1, 110, 2)},
+        {{20, 30}, {20, 90}, EwNewRect(20, 30, 21, 90)},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Filled.Point1.X);
+        auto* pLine = KitNew<ViewsLine>();
+        pLine->OnSetPoint1(c.From);
+        pLine->OnSetPoint2(c.To);
+        pLine->OnSetColor(KitColor::FromWord(0xFFFFFFFF));
+        m_pRoot->Add(pLine, 0);
+        Update();
+        const KitPngImage image = ReadBack();
+        for (int32_t y = 0; y < 120; ++y)
+            for (int32_t x = 0; x < 200; ++x)
+            {
+                const bool bInside = x >= c.Filled.Point1.X && x < c.Filled.Point2.X && y >= c.Filled.Point1.Y && y < c.Filled.Point2.Y;
+                ASSERT_EQ(image.At(x, y)[0], bInside ? 255 : 0) << x << "," << y;
+            }
+        m_pRoot->Remove(pLine);
+        Update();
+    }
+}
+
 TEST_F(ViewsTest, RotateAndScaleTurnsTheImageAboutItsAnchor)
 {
     // A 20 x 10 image, black with one white pixel at (3, 1).
