@@ -355,8 +355,8 @@ void ComponentsEditText::updateCaret(KitObject* /*pSender*/)
 
 void ComponentsEditText::moveCaretTo(KitPoint position)
 {
-    const KitPoint local{position.X - Bounds.Point1.X, position.Y - Bounds.Point1.Y};
-    const KitPoint rc = TextView.Position2RowCol(local);
+    // The handler gives the finger in the editor's own coordinates.
+    const KitPoint rc = TextView.Position2RowCol(position);
     const int32_t iIndex = TextView.String.IsEmpty() ? 0 : TextView.RowCol2StringIndex(rc.Y, rc.X);
     if (iIndex == caretIndex)
         return;

@@ -267,7 +267,7 @@ TEST_F(ComponentsEditTextTest, AHeldTouchShowsTheMagnifierAboveTheCaretUntilTheF
     auto* pEditor = addEditor();
     pEditor->OnSetString(KitString("magnify me"));
     Settle();
-    Press(KitPoint{LEFT + 10, TOP + 20});
+    Press(KitPoint{LEFT + 2, TOP + 20});
     RunFor(200);
     EXPECT_FALSE(pEditor->MagnifierShown());
     RunFor(200);
@@ -281,11 +281,14 @@ TEST_F(ComponentsEditTextTest, AHeldTouchShowsTheMagnifierAboveTheCaretUntilTheF
     EXPECT_LT(above.R, 100);
     (void)image;
 
-    // Sliding moves the caret.
-    const int32_t before = pEditor->caretIndex;
-    MoveTo(KitPoint{LEFT + 60, TOP + 20});
+    EXPECT_EQ(pEditor->caretIndex, 0);   // the press put it before the first letter
+
+    // Sliding moves the caret, and the glass with it.
+    const KitPoint glassAt = pEditor->Owner()->LastView()->GetExtent().Point1;
+    MoveTo(KitPoint{LEFT + 300, TOP + 20});
     RunFor(100);
-    EXPECT_GT(pEditor->caretIndex, before);
+    EXPECT_EQ(pEditor->caretIndex, pEditor->TextView.String.Length());
+    EXPECT_GT(pEditor->Owner()->LastView()->GetExtent().Point1.X, glassAt.X);
 
     Release();
     Settle();
