@@ -268,20 +268,52 @@ TEST_F(ComponentsTextViewTest, ARowPaysOnlyForTheScriptKindsTheTextHolds)
 
 TEST_F(ComponentsTextViewTest, ASymbolWrapsTogetherWithItsIndex)
 {
-    const std::u16string text = std::u16string(u"level L") + SUB + u"Aeq" + SUPER + u" ok";
-    auto* pView = AddText(EwNewRect(0, 0, 400, 200), text);
-    // Room for "level L" and a little of the index only.
+    // A plain space, and the escaped one that the widgets set (a no-break
+    // space and a break mark).
+    const struct
+    {
+        const char* Name;
+        std::u16string Space;
+        std::u16string FirstRow;
+    } aCases[] = {
+        {"plain", u" ", u"level "},
+        {"escaped", u"\u00A0^", u"level\u00A0"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Name);
+        const std::u16string text = u"level" + c.Space + u"L" + SUB + u"Aeq" + SUPER + c.Space + u"ok";
+        auto* pView = AddText(EwNewRect(0, 0, 400, 200), text);
+        // Room for "level L" and a little of the index only.
+        pView->OnSetWrapText(true);
+        pView->OnSetWrapWidth(Adv(ResFontT3, u"level L") + Adv(ResFontT6, u"A"));
+        Settle();
+        const auto& rows = pView->Rows();
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(Shown(rows[0]), c.FirstRow);
+        const auto second = Segments(rows[1]);
+        ASSERT_GE(second.size(), 2u);
+        EXPECT_EQ(second[0], (std::pair<int32_t, std::u16string>{1, u"L"}));
+        EXPECT_EQ(second[1], (std::pair<int32_t, std::u16string>{2, u"Aeq"}));
+        Container()->Remove(pView);
+    }
+}
+
+// A row filled to the last pixel takes nothing more: what follows starts
+// the next row instead of running past the wrap width.
+TEST_F(ComponentsTextViewTest, AFullRowTakesNoMore)
+{
+    auto* pView = AddText(EwNewRect(0, 0, 400, 200), std::u16string(u"aa") + SUB + u"1" + SUPER + u"b");
+    const int32_t iWidth = Adv(ResFontT3, u"aa") + Adv(ResFontT6, u"1");
     pView->OnSetWrapText(true);
-    pView->OnSetWrapWidth(Adv(ResFontT3, u"level L") + Adv(ResFontT6, u"A"));
+    pView->OnSetWrapWidth(iWidth);
     Settle();
     const auto& rows = pView->Rows();
-    ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(Shown(rows[0]).substr(0, 5), u"level");
-    EXPECT_EQ(Shown(rows[0]).find(u'L'), std::u16string::npos);
-    const auto second = Segments(rows[1]);
-    ASSERT_GE(second.size(), 2u);
-    EXPECT_EQ(second[0], (std::pair<int32_t, std::u16string>{1, u"L"}));
-    EXPECT_EQ(second[1], (std::pair<int32_t, std::u16string>{2, u"Aeq"}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Shown(rows[0]), u"aa1");
+    EXPECT_EQ(Shown(rows[1]), u"b");
+    for (const auto& row : rows)
+        EXPECT_LE(pView->getTextAdvance(row), iWidth);
 }
 
 TEST_F(ComponentsTextViewTest, RowsThatDoNotFitEndInAnEllipsisByTheVerticalAlignment)
