@@ -299,6 +299,7 @@ const KitBitmapResource ResKreis_33px{"Res::Kreis_33px", {33, 33}, 1};
 // button's outline (0) and filled face (1), the check box empty (0) and
 // ticked (1), the radio button off (0) and on (1).
 const KitBitmapResource ResButton{"Res::Button", {30, 30}, 2};
+const KitBitmapResource ResKeyBoardButton{"Res::KeyBoardButton", {30, 30}, 1};
 const KitBitmapResource ResCheckBox36{"Res::CheckBox36", {36, 36}, 2};
 const KitBitmapResource ResFrame_BG_Button{"Res::Frame_BG_Button", {30, 30}, 1};
 const KitBitmapResource ResRadioButton{"Res::RadioButton", {36, 36}, 2};

@@ -131,4 +131,4 @@ extern const KitBitmapResource ResourcesNavigationIconsSmall, ResourcesNavigatio
 extern const KitBitmapResource ResourcesSymbolIconsMedium, ResourcesSymbolIconsLarge, ResourcesSymbolIconsExtraLarge;
 extern const KitBitmapResource ResDashForDottedLine, ResDottedLineH_Small;
 extern const KitBitmapResource ResHorizontalSliderTrackMedium, ResKreis_20px, ResKreis_30px, ResKreis_33px;
-extern const KitBitmapResource ResButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;
+extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;

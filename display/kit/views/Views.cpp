@@ -407,7 +407,9 @@ ViewsWarpGroup::~ViewsWarpGroup()
 
 KitPoint ViewsWarpGroup::ContentSize()
 {
-    return Group ? KitRectSize(Group->Bounds) : KitPoint{};
+    if (!Group)
+        return KitPoint{};
+    return KitIsRectEmpty(SourceArea) ? KitRectSize(Group->Bounds) : KitRectSize(SourceArea);
 }
 
 void ViewsWarpGroup::OnSetGroup(CoreGroup* pGroup)
@@ -436,7 +438,8 @@ void ViewsWarpGroup::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset
     if (!buffer)
         return;
     buffer->AttachBitmap(m_pBuffer);
-    Group->Draw(buffer, KitRect{{0, 0}, size}, KitPoint{-Group->Bounds.Point1.X, -Group->Bounds.Point1.Y}, 255, true);
+    const KitPoint source = KitIsRectEmpty(SourceArea) ? KitPoint{} : SourceArea.Point1;
+    Group->Draw(buffer, KitRect{{0, 0}, size}, KitPoint{-Group->Bounds.Point1.X - source.X, -Group->Bounds.Point1.Y - source.Y}, 255, true);
     buffer->DetachBitmap();
     const KitPoint aP[4] = {Point1, Point2, Point3, Point4};
     float afX[4], afY[4];
@@ -445,7 +448,8 @@ void ViewsWarpGroup::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset
         afX[i] = static_cast<float>(aP[i].X + offset.X);
         afY[i] = static_cast<float>(aP[i].Y + offset.Y);
     }
-    pCanvas->WarpBitmap(clip, m_pBuffer, 0, afX, afY, KitRect{{0, 0}, size}, KitColors().WithOpacity(iOpacity), true, Quality);
+    pCanvas->WarpBitmap(clip, m_pBuffer, 0, afX, afY, KitRect{{0, 0}, size}, KitColors().WithOpacity(iOpacity * Opacity / 255), true,
+                        Quality);
 }
 
 void ViewsFillPath::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)

@@ -230,6 +230,10 @@ public:
     void OnSetGroup(CoreGroup* pGroup);
     KitRef<CoreGroup> Group;
     bool Quality = true;
+    // The part of the group shown, in the group's own coordinates; empty:
+    // all of it.
+    KitRect SourceArea;
+    int32_t Opacity = 255;
 
 protected:
     KitPoint ContentSize() override;

@@ -224,3 +224,45 @@ TEST_F(ViewsTest, TextLaysOutRowsAndDrawsInsideItsBounds)
     EXPECT_EQ(pText->RowCol2StringIndex(1, 0), static_cast<int32_t>(pText->GetRowString(0).Length() + 1));
 }
 }   // namespace
+
+namespace
+{
+// A warp group with a source area enlarges only that part of its group.
+TEST_F(ViewsTest, AWarpGroupShowsOnlyItsSourceAreaEnlarged)
+{
+    auto* pGroup = KitNew<CoreGroup>();
+    pGroup->OnSetBounds(EwNewRect(0, 0, 40, 20));
+    m_pRoot->Add(pGroup, 0);
+    auto* pLeft = KitNew<ViewsRectangle>();
+    pLeft->OnSetBounds(EwNewRect(0, 0, 20, 20));
+    pLeft->OnSetColor(KitColor::FromWord(0xFF0000FF));   // red
+    pGroup->Add(pLeft, 0);
+    auto* pRight = KitNew<ViewsRectangle>();
+    pRight->OnSetBounds(EwNewRect(20, 0, 40, 20));
+    pRight->OnSetColor(KitColor::FromWord(0xFF00FF00));   // green
+    pGroup->Add(pRight, 0);
+
+    auto* pGlass = KitNew<ViewsWarpGroup>();
+    pGlass->SourceArea = EwNewRect(20, 0, 40, 20);
+    pGlass->OnSetGroup(pGroup);
+    pGlass->OnSetPoint1(KitPoint{100, 40});
+    pGlass->OnSetPoint2(KitPoint{140, 40});
+    pGlass->OnSetPoint3(KitPoint{140, 80});
+    pGlass->OnSetPoint4(KitPoint{100, 80});
+    m_pRoot->Add(pGlass, 0);
+    Update();
+    const KitPngImage image = ReadBack();
+    for (const KitPoint at : {KitPoint{102, 42}, KitPoint{137, 77}, KitPoint{120, 60}})
+    {
+        EXPECT_EQ(image.At(at.X, at.Y)[0], 0) << at.X << "," << at.Y;
+        EXPECT_EQ(image.At(at.X, at.Y)[1], 255) << at.X << "," << at.Y;
+    }
+    EXPECT_EQ(image.At(145, 60)[1], 0);   // nothing beyond twice the area
+
+    pGlass->Opacity = 128;
+    m_pRoot->Remove(pGlass);
+    m_pRoot->Add(pGlass, 0);
+    Update();
+    EXPECT_NEAR(ReadBack().At(120, 60)[1], 128, 2);
+}
+}  // namespace
