@@ -49,14 +49,22 @@ static uint64_t nowNs(void)
     return (uint64_t)ts.tv_sec * 1000000000ull + (uint64_t)ts.tv_nsec;
 }
 
-/* Frames the converter has produced (capture) or consumed (playback). */
+/* Frames the converter has produced (capture) or consumed (playback), in
+ * whole periods: the converters hand their frames over a period at a time.
+ * A pointer between periods would let alsa-lib's read take the few frames
+ * already there and wait for the rest; an overrun during that wait would end
+ * the read short, and the frames it took from the input file, which the
+ * application drops with the short block, would be missing from the signal. */
 static uint64_t framesSinceStart(const zelclock_t* z)
 {
     if (!z->running)
         return 0;
     const uint64_t elapsedNs = nowNs() - z->startNs;
     /* Split so that hours of running do not overflow 64 bits. */
-    return (elapsedNs / 1000000000ull) * z->io.rate + (elapsedNs % 1000000000ull) * z->io.rate / 1000000000ull;
+    const uint64_t frames =
+        (elapsedNs / 1000000000ull) * z->io.rate + (elapsedNs % 1000000000ull) * z->io.rate / 1000000000ull;
+    const uint64_t period = z->io.period_size != 0 ? z->io.period_size : 1;
+    return frames / period * period;
 }
 
 static int armTimer(zelclock_t* z, int on)

@@ -85,6 +85,19 @@ protected:
         }
         return std::nullopt;
     }
+    // The storage selector has taken the simulated card as the current
+    // medium: it says so in the log once it has told its peers.
+    bool awaitCardChosen(Clock::duration deadline = 10s)
+    {
+        const auto end = Clock::now() + deadline;
+        while (log().find("SD Card is plugged in") == std::string::npos)
+        {
+            if (Clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
     bool answerLoad(uint32_t u32Code, uint32_t u32Source)
     {
         return m_KoltSetup.send(WIRE_EXPLORER_CONFIG_LOAD_RESPONSE,
@@ -124,7 +137,10 @@ TEST_F(CExplorerProcessTest, WithAnAutomaticStartTheOkWaitsForTheMeasurement)
     startAndAwaitCore();
     completeHandshake();
     // The measurement program's automatic start is on (its answer to the
-    // start-up request), and the card is the current medium.
+    // start-up request), and the card is the current medium: the card comes
+    // up on its own time, and before it there is nothing to measure on, so
+    // the load is answered at once.
+    ASSERT_TRUE(awaitCardChosen()) << log();
     ASSERT_TRUE(m_MfCore.sendU32(WIRE_SLM_AUTO_RUN, 1));
     ASSERT_TRUE(awaitWire(m_MfCore, WIRE_SLM_AUTO_RUN, 3s)) << log();  // echoed
     ASSERT_TRUE(m_KoltSetup.send(WIRE_REMOTE_LOAD_CONFIG_FROM_FILE, text116("cfg1")));

@@ -14,10 +14,13 @@
 
 namespace
 {
-// The display's commands: the measurement program acts on them and sends
-// none back, so a request for one stays unanswered.
-const std::set<std::string> kCommands = {"UI_RUNSTAT_EVENT", "SLM_K_SET_AUDIENCE_RUN_BUTTON",
-                                         "SLM_K_SET_MEASURE_RUN_BUTTON", "SI_DELETE_MEAS_SERIES"};
+// The requests that stay unanswered: the display's commands, which the
+// measurement program acts on and sends none back for, and the calculation
+// server's calculation status, which the core leaves to the post-processing
+// to ask the server for; no server runs here, so nobody answers.
+const std::set<std::string> kUnanswered = {"UI_RUNSTAT_EVENT", "SLM_K_SET_AUDIENCE_RUN_BUTTON",
+                                           "SLM_K_SET_MEASURE_RUN_BUTTON", "SI_DELETE_MEAS_SERIES",
+                                           "DOTNETSVR_NXR_CALC_STATUS"};
 
 class MeasurementEnumsProcessTest : public displaytest::ServiceProgramsFixture
 {
@@ -54,6 +57,6 @@ TEST_F(MeasurementEnumsProcessTest, EveryValueTheProgramsSendIsAMemberOfItsClass
     std::set<std::string> unanswered;
     for (uint32_t u32Pid : silent)
         unanswered.insert(rows[u32Pid]->Name);
-    EXPECT_EQ(unanswered, kCommands) << logs();
+    EXPECT_EQ(unanswered, kUnanswered) << logs();
 }
 }  // namespace

@@ -131,6 +131,19 @@ protected:
         m_au32States.clear();
         return out;
     }
+    // The frames of silence that primed the device, found in the words
+    // written (every uStride-th word a frame's first). The priming writes
+    // silent blocks until the buffer is full: three reach the start
+    // threshold, and on a slow machine the device has played a period by
+    // the time the priming looks again and finds room for one more. The
+    // first block with sound begins the output.
+    static std::size_t primedFrames(const std::vector<int32_t>& awWords, std::size_t uStride = 1)
+    {
+        std::size_t uSilent = 0;
+        while ((uSilent + 1) * uStride <= awWords.size() && awWords[uSilent * uStride] == 0)
+            ++uSilent;
+        return uSilent / kN * kN;
+    }
     // The left channel's words written so far (the device closed first).
     std::vector<int32_t> leftWords()
     {
@@ -190,13 +203,15 @@ TEST_F(CAudioOutputTest, HeadphonesStartAndStopMonitoringWithTheVolumeFromTheWor
     EXPECT_FALSE(speakerOn());
     EXPECT_EQ(m_Outputs.m_au32Worker, (std::vector<uint32_t>{1, 0}));
 
-    // The file: 3 silent blocks that fill the device, the measured signal
+    // The file: the silent blocks that fill the device, the measured signal
     // faded in over the first block, 5 more blocks (the last one in the pass
     // that took the stop), faded out, then zeros while the device drains.
     const std::vector<int32_t> awLeft = leftWords();
-    ASSERT_GE(awLeft.size(), 11u * kN);
+    const std::size_t uPrimed = primedFrames(awLeft);
+    ASSERT_GE(uPrimed, 3u * kN);
+    ASSERT_GE(awLeft.size(), uPrimed + 8u * kN);
     std::string strWords;
-    for (std::size_t i = 0; i < 11 * kN; ++i)
+    for (std::size_t i = uPrimed - 3 * kN; i < uPrimed + 8 * kN; ++i)
         strWords += std::to_string(awLeft[i]) + ",";
     const std::string strVerdict = runPython(
         "import math\n"
@@ -300,10 +315,12 @@ TEST_F(CAudioOutputTest, WordsFollowTheGainTheInterfaceAndThePeakLimit)
             out.SendSamples(m_af32Block.data(), CAudioOutFade::NONE);
         out.Close();
         const std::vector<int32_t> words = m_Sim.readPlayback();
-        ASSERT_GE(words.size(), 2u * 7 * kN);
+        const std::size_t uPrimed = primedFrames(words, 2);
+        ASSERT_GE(uPrimed, 3u * kN);
+        ASSERT_GE(words.size(), 2 * (uPrimed + 4 * kN));
         const double dMaxWord = 2146435072.0 * c.dLimit;
         double dPeak = 0.0;
-        for (std::size_t f = 3 * kN; f < 7 * kN; ++f)
+        for (std::size_t f = uPrimed; f < uPrimed + 4 * kN; ++f)
         {
             const int32_t l = words[2 * f];
             const int32_t r = words[2 * f + 1];
@@ -311,7 +328,7 @@ TEST_F(CAudioOutputTest, WordsFollowTheGainTheInterfaceAndThePeakLimit)
             dPeak = std::max(dPeak, std::abs(static_cast<double>(l)));
             // Below the limit the word is the sample times full scale.
             const double dSample = m_af32Block[f % kN];
-            if (f >= 4 * kN && std::abs(dSample) < c.dLimit)
+            if (f >= uPrimed + kN && std::abs(dSample) < c.dLimit)
             {
                 EXPECT_NEAR(l, std::trunc(dSample * 2146435072.0), 256.0) << f;
             }
@@ -379,9 +396,11 @@ TEST_F(CAudioOutputTest, TheServiceToneIs1900HzForTwoSecondsAndTypeThreeIsSilenc
     runUntilState(0);
     // After the pre-fill: 0.999 sin at 1900 Hz times 0.0631, faded in.
     const std::vector<int32_t> awLeft = leftWords();
-    ASSERT_GE(awLeft.size(), 3u * kN + 2000);
+    const std::size_t uPrimed = primedFrames(awLeft);
+    ASSERT_GE(uPrimed, 3u * kN);
+    ASSERT_GE(awLeft.size(), uPrimed + kN + 2000);
     std::string strWords;
-    for (std::size_t i = 3 * kN + kN; i < 3 * kN + kN + 2000; ++i)
+    for (std::size_t i = uPrimed + kN; i < uPrimed + kN + 2000; ++i)
         strWords += std::to_string(awLeft[i]) + ",";
     EXPECT_EQ(runPython("import math\n"
                         "w = [" + strWords + "]\n"
