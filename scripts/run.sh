@@ -79,8 +79,11 @@ fi
 # holds the local display's socket. Where PavoCore is not built,
 # ZelSimSystemService plays the system service so that ZelNonTA opens its
 # displays.
+# ZEL_RUN_WITHOUT_FRONTIS=1 leaves the local display's socket to
+# ZelSimDisplay: the measurement program talks to one local display.
 frontis="$build/display/Frontis"
-if [ -x "$frontis" ]; then
+[ "${ZEL_RUN_WITHOUT_FRONTIS:-0}" != 1 ] || frontis=""
+if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   "$build/display/FrontisFileFrame" "$ZEL_ROOT/dev/fb0"
   echo "snapshot of the display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot /tmp/frontis.png"
   if [ ! -x "$build/system-service/PavoCore" ] && [ -x "$build/measurement/tools/ZelSimSystemService" ]; then
@@ -108,7 +111,7 @@ for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
     names[$!]="${prog##*/}"
   fi
 done
-if [ -x "$frontis" ]; then
+if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   # Standard input off the terminal: its console switch would leave the
   # terminal without echo.
   setsid "$frontis" </dev/null &
