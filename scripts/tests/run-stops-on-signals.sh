@@ -106,7 +106,7 @@ for signal in INT TERM HUP KOLT; do
     [ -n "$kolt" ] || fail "no Kolt process found"
     kill -TERM $kolt 2>/dev/null || true
   else
-    kill -"$signal" "$script"
+    kill -"$signal" "$script" 2>/dev/null || fail "run.sh had already returned: $(grep "ended with status" "$log" || true)"
   fi
   for _ in $(seq 1 400); do
     running "$script" || break
