@@ -94,6 +94,12 @@ elif [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
   echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/measurement/tools/ZelSimDisplay"
 fi
 
+# The dialog library's fonts where it reads them, under the root.
+if compgen -G "$build/fbdialog/fonts/*.tf" >/dev/null; then
+  mkdir -p "$ZEL_ROOT/usr/share/fonts/pixdlg"
+  cp "$build"/fbdialog/fonts/*.tf "$ZEL_ROOT/usr/share/fonts/pixdlg/"
+fi
+
 # PavoCore's block devices under the root: one SD card at start (more with
 # scripts/sim-storage.sh).
 mkdir -p "$ZEL_ROOT/sim/storage"
