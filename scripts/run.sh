@@ -166,7 +166,7 @@ stopping=0
 ended=""
 status=0
 trap 'stopping=1' INT TERM HUP
-while ((!stopping)) && [ -z "$ended" ]; do
+while ((!stopping)) && [ -z "${ended:-}" ]; do
   # A program that ended before the wait began is not seen by wait -n; its
   # status is kept for wait.
   for pid in "${pids[@]}"; do
@@ -176,12 +176,12 @@ while ((!stopping)) && [ -z "$ended" ]; do
       break
     fi
   done
-  [ -z "$ended" ] || break
+  [ -z "${ended:-}" ] || break
   # Returns when a program ends (its id in $ended) or a signal arrives.
   if wait -n -p ended "${pids[@]}" 2>/dev/null; then status=0; else status=$?; fi
 done
 trap '' INT TERM HUP
-if [ -n "$ended" ]; then
+if [ -n "${ended:-}" ]; then
   echo "${names[$ended]:-process $ended} ended with status $status: stopping the other programs" >&2 || true
 fi
 stop_processes "${pids[@]}"
@@ -196,4 +196,4 @@ rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREF
 # leaves it.
 rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis}.lock
 # A run that a program ended is a failed run.
-[ -z "$ended" ] || exit 1
+[ -z "${ended:-}" ] || exit 1
