@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,7 +86,7 @@ int CBitmapFont::ReadFont(const char* pszPath)
     const CFd fd(::open(pszPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st{};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw std::runtime_error("Cannot open font file");
+        throw std::runtime_error(std::string("Cannot open font file ") + pszPath);
 
     STinyfontHeader header{};
     if (!readExactly(fd.get(), &header, sizeof(header)) || std::memcmp(header.acMagic, kacMagic, sizeof(kacMagic)) != 0 ||

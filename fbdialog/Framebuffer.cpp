@@ -81,7 +81,8 @@ void CFramebuffer::open(const char* pszDevice)
     const int iFd = ::open(strPath.c_str(), O_RDWR | O_CLOEXEC);
     if (iFd < 0)
     {
-        std::printf("%s: can't access frame buffer device at %s\n", kpszWho, pszDevice);
+        // The path opened, under the root: the name alone hides where it was looked for.
+        std::printf("%s: can't access frame buffer device at %s\n", kpszWho, strPath.c_str());
         std::fflush(stdout);
         return;
     }
@@ -94,7 +95,7 @@ void CFramebuffer::open(const char* pszDevice)
         int iResult = ::ioctl(iFd, FBIOGET_VSCREENINFO, &m_VarInfo);
         if (iResult < 0)
         {
-            std::printf("%s: cannot access variable screen info from %s: %d\n", kpszWho, pszDevice, iResult);
+            std::printf("%s: cannot access variable screen info from %s: %d\n", kpszWho, strPath.c_str(), iResult);
             std::fflush(stdout);
             ::close(iFd);
             m_VarInfo = {};
@@ -103,7 +104,7 @@ void CFramebuffer::open(const char* pszDevice)
         iResult = ::ioctl(iFd, FBIOGET_FSCREENINFO, &m_FixInfo);
         if (iResult < 0)
         {
-            std::printf("%s: cannot access fixed screen info from %s: %d\n", kpszWho, pszDevice, iResult);
+            std::printf("%s: cannot access fixed screen info from %s: %d\n", kpszWho, strPath.c_str(), iResult);
             std::fflush(stdout);
             ::close(iFd);
             m_VarInfo = {};
@@ -115,7 +116,7 @@ void CFramebuffer::open(const char* pszDevice)
     // xres_virtual: a narrower pixel would put them past the mapping.
     if (m_VarInfo.bits_per_pixel != 32)
     {
-        std::printf("%s: frame buffer %s has %u bits per pixel, only 32 can be drawn\n", kpszWho, pszDevice,
+        std::printf("%s: frame buffer %s has %u bits per pixel, only 32 can be drawn\n", kpszWho, strPath.c_str(),
                     m_VarInfo.bits_per_pixel);
         std::fflush(stdout);
         ::close(iFd);
@@ -136,7 +137,7 @@ void CFramebuffer::open(const char* pszDevice)
         p = ::mmap(nullptr, uBytes, PROT_READ | PROT_WRITE, MAP_SHARED, iFd, 0);
     if (p == MAP_FAILED)
     {
-        std::printf("%s: cannot map frame buffer %s to memory\n", kpszWho, pszDevice);
+        std::printf("%s: cannot map frame buffer %s to memory\n", kpszWho, strPath.c_str());
         std::fflush(stdout);
         m_strDevice.clear();
         m_VarInfo = {};

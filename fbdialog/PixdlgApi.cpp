@@ -238,7 +238,9 @@ PIXDLG_EXPORT void* InitFramebuffer(const char* device)
     }
     catch (const std::exception& e)
     {
+        // Said once, as it is: a missing font is no allocation failure.
         std::fprintf(stderr, "InitFramebuffer: %s\n", e.what());
+        return nullptr;
     }
     catch (...)
     {

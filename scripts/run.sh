@@ -2,16 +2,34 @@
 # Installs, builds and starts the system's programs under a temporary root,
 # logging to this terminal, until Ctrl-C (or SIGTERM, or the terminal
 # closing): then it stops every program it started and returns once all have
-# ended. ZEL_RUN_NO_BUILD=1 skips the installation and the build (for a build
+# ended; a program that ends by itself ends the run the same way.
+# ZEL_RUN_NO_BUILD=1 skips the installation and the build (for a build
 # that is there already).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZEL_BUILD_DIR:-$here/build}"
 if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
   "$here/scripts/install-deps.sh"
-  "$here/scripts/build.sh"
+  # Only what this script starts; scripts/test.sh builds the tests.
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target zel_run_programs
 fi
-build="${ZEL_BUILD_DIR:-$here/build}"
 
+# The programs' own test of the offset, so that the ports printed below are
+# the ones they serve (or none start): a whole number of int's range that
+# keeps the system's ports 50400 to 51313 within 1 to 65535.
+offset="${ZEL_PORT_OFFSET:-0}"
+# Leading zeros count as decimal, as the programs read them.
+if ! [[ "$offset" =~ ^(-?)0*([0-9]{1,10})$ ]] ||
+  ! value=$((${BASH_REMATCH[1]}10#${BASH_REMATCH[2]})) || ((value < -2147483648 || value > 2147483647)); then
+  echo "ZEL_PORT_OFFSET=$offset is not a whole number" >&2
+  exit 2
+fi
+if ((50400 + value < 1 || 51313 + value > 65535)); then
+  echo "ZEL_PORT_OFFSET=$offset moves the system's ports (50400 to 51313) outside 1 to 65535" >&2
+  exit 2
+fi
+offset=$value
 if [ -n "${ZEL_ROOT:-}" ]; then
   echo "root folder: $ZEL_ROOT (kept: settings and measurements stay there for the next run)"
 else
@@ -20,11 +38,8 @@ else
 fi
 export ZEL_IPC_PREFIX="${ZEL_IPC_PREFIX:-zelrun$$_}"
 export ZEL_LOG_STDERR=1
-offset="${ZEL_PORT_OFFSET:-0}"
-if ! [[ "$offset" =~ ^-?[0-9]+$ ]]; then
-  echo "ZEL_PORT_OFFSET=$offset is not a whole number" >&2
-  exit 2
-fi
+echo "IPC prefix: $ZEL_IPC_PREFIX (a client of this run needs it beside the root folder:" \
+  "ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX)"
 echo "control API: 127.0.0.1:$((51300 + offset)) (try: socat - TCP:127.0.0.1:$((51300 + offset)), then *IDN?)"
 echo "streams: 127.0.0.1:$((51310 + offset)) to $((51313 + offset)); trace consoles (UDP):" \
   "ZelNonTA $((50400 + offset)), Kolt $((50401 + offset)), PavoCore $((50402 + offset))"
@@ -64,8 +79,11 @@ fi
 # holds the local display's socket. Where PavoCore is not built,
 # ZelSimSystemService plays the system service so that ZelNonTA opens its
 # displays.
+# ZEL_RUN_WITHOUT_FRONTIS=1 leaves the local display's socket to
+# ZelSimDisplay: the measurement program talks to one local display.
 frontis="$build/display/Frontis"
-if [ -x "$frontis" ]; then
+[ "${ZEL_RUN_WITHOUT_FRONTIS:-0}" != 1 ] || frontis=""
+if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   "$build/display/FrontisFileFrame" "$ZEL_ROOT/dev/fb0"
   echo "snapshot of the display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot /tmp/frontis.png"
   if [ ! -x "$build/system-service/PavoCore" ] && [ -x "$build/measurement/tools/ZelSimSystemService" ]; then
@@ -76,12 +94,19 @@ elif [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
   echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/measurement/tools/ZelSimDisplay"
 fi
 
+# The dialog library's fonts where it reads them, under the root.
+if compgen -G "$build/fbdialog/fonts/*.tf" >/dev/null; then
+  mkdir -p "$ZEL_ROOT/usr/share/fonts/pixdlg"
+  cp "$build"/fbdialog/fonts/*.tf "$ZEL_ROOT/usr/share/fonts/pixdlg/"
+fi
+
 # PavoCore's block devices under the root: one SD card at start (more with
 # scripts/sim-storage.sh).
 mkdir -p "$ZEL_ROOT/sim/storage"
 [ -f "$ZEL_ROOT/sim/storage/devices" ] || echo "/dev/mmcblk0p1 vfat" >"$ZEL_ROOT/sim/storage/devices"
 
 pids=()
+declare -A names=()
 for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
   if [ -x "$build/$prog" ]; then
     # A session of its own: Ctrl-C reaches only this script, which stops the
@@ -89,13 +114,15 @@ for prog in measurement/ZelNonTA remote-service/Kolt system-service/PavoCore; do
     # shutdown order.
     setsid "$build/$prog" &
     pids+=($!)
+    names[$!]="${prog##*/}"
   fi
 done
-if [ -x "$frontis" ]; then
+if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   # Standard input off the terminal: its console switch would leave the
   # terminal without echo.
   setsid "$frontis" </dev/null &
   pids+=($!)
+  names[$!]=Frontis
 fi
 if ((${#pids[@]} == 0)); then
   echo "no program is built yet"
@@ -132,18 +159,31 @@ stop_processes()
 # The programs run in sessions of their own, so that only this script hears
 # the terminal's signals: it passes them on as SIGTERM, which stops each
 # program in its own shutdown order.
+# The system runs whole or not at all: a program that ends by itself (or
+# refuses to start: no queue memory, a second copy) is named with its exit
+# status, and the others are stopped.
 stopping=0
+ended=""
+status=0
 trap 'stopping=1' INT TERM HUP
-while ((!stopping)); do
-  alive=0
+while ((!stopping)) && [ -z "${ended:-}" ]; do
+  # A program that ended before the wait began is not seen by wait -n; its
+  # status is kept for wait.
   for pid in "${pids[@]}"; do
-    running "$pid" && alive=1
+    if ! running "$pid"; then
+      ended=$pid
+      if wait "$pid" 2>/dev/null; then status=0; else status=$?; fi
+      break
+    fi
   done
-  ((alive)) || break
-  # Returns when a program ends or a signal arrives.
-  wait -n "${pids[@]}" 2>/dev/null || true
+  [ -z "${ended:-}" ] || break
+  # Returns when a program ends (its id in $ended) or a signal arrives.
+  if wait -n -p ended "${pids[@]}" 2>/dev/null; then status=0; else status=$?; fi
 done
 trap '' INT TERM HUP
+if [ -n "${ended:-}" ]; then
+  echo "${names[$ended]:-process $ended} ended with status $status: stopping the other programs" >&2 || true
+fi
 stop_processes "${pids[@]}"
 # The tone generator ends after the programs, which read from it.
 ((${#helpers[@]} == 0)) || stop_processes "${helpers[@]}"
@@ -155,3 +195,5 @@ rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREF
 # A program goes with its prefix's instance lock; one that had to be killed
 # leaves it.
 rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis}.lock
+# A run that a program ended is a failed run.
+[ -z "${ended:-}" ] || exit 1

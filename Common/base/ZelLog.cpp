@@ -2,6 +2,7 @@
 
 #include "RuntimeEnv.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -11,6 +12,7 @@
 
 #define SD_JOURNAL_SUPPRESS_LOCATION
 #include <systemd/sd-journal.h>
+#include <unistd.h>
 
 namespace Qor_Engine
 {
@@ -62,6 +64,19 @@ void writeLocked(const char* pszText)
 }
 }  // namespace
 
+namespace
+{
+// sd_journal_print answers success when the journal's socket is not there
+// (a container, a machine without systemd): every line would be lost. The
+// journal is the machine's, not the instrument's, so the path is not under
+// the root.
+bool journalIsThere()
+{
+    static const bool bThere = ::access("/run/systemd/journal/socket", F_OK) == 0;
+    return bThere;
+}
+}  // namespace
+
 int CZelLog::zellog_vformat(char* pDst, std::size_t size, zellog_level level, const char* pszCodeFile,
                             const char* pszCodeLine, const char* pszFormat, va_list args)
 {
@@ -84,7 +99,9 @@ int CZelLog::vlog(zellog_level level, const char* pszCodeFile, const char* pszCo
     zellog_vformat(szRecord, sizeof(szRecord), level, pszCodeFile, pszCodeLine, pszFormat, args);
 
     const CCancellationHeldOff heldOff;
-    const int iResult = sd_journal_print_with_location(level, pszCodeFile, pszCodeLine, pszFunc, "%s", szRecord);
+    const int iResult = journalIsThere()
+                            ? sd_journal_print_with_location(level, pszCodeFile, pszCodeLine, pszFunc, "%s", szRecord)
+                            : -ENOENT;
     if (iResult < 0 || RuntimeEnv::logToStderr())
     {
         // One write per line keeps lines of different threads apart.

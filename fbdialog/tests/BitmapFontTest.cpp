@@ -94,7 +94,8 @@ TEST(BitmapFont, ReadsWhatTheFileHoldsAndRefusesWhatItDoesNot)
     }
     EXPECT_EQ(readError(nullptr), "Undefined font file name");
     EXPECT_EQ(readError(""), "Undefined font file name");
-    EXPECT_EQ(readError((root.path() / "missing.tf").c_str()), "Cannot open font file");
+    const std::string strMissing = (root.path() / "missing.tf").string();
+    EXPECT_EQ(readError(strMissing.c_str()), "Cannot open font file " + strMissing);
 }
 
 // A font is a file of the font folder: a link there is not followed, and a
@@ -123,7 +124,7 @@ TEST(BitmapFont, ALinkOrAPipeInPlaceOfTheFontIsRefusedAtOnce)
                 ::close(iWriter);
         }
         reader.join();
-        EXPECT_EQ(error.get(), "Cannot open font file");
+        EXPECT_EQ(error.get(), "Cannot open font file " + strPath);
     }
 }
 

@@ -161,7 +161,11 @@ TEST_F(FileFramebuffer, ADeviceThatCannotBeUsedIsReportedAndLeftUnmapped)
         Qor_Engine::RuntimeEnv::reload();
         testing::internal::CaptureStdout();
         CFramebuffer fb(c.pszDevice);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.pszOutput);
+        // The line names the path opened, under the root.
+        std::string strExpected = c.pszOutput;
+        strExpected.replace(strExpected.find(c.pszDevice), std::strlen(c.pszDevice),
+                            Qor_Engine::RuntimeEnv::path(c.pszDevice));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), strExpected);
         EXPECT_FALSE(fb.isMapped());
         EXPECT_EQ(fb.getPixels(), nullptr);
         EXPECT_FALSE(processHolds(m_File));
@@ -183,7 +187,7 @@ TEST_F(FileFramebuffer, AFontThatCannotBeReadThrowsAndLeavesNothingOpen)
     }
     catch (const std::runtime_error& e)
     {
-        EXPECT_STREQ(e.what(), "Cannot open font file");
+        EXPECT_EQ(e.what(), "Cannot open font file " + Qor_Engine::RuntimeEnv::path("/usr/share/fonts/pixdlg/lb.tf"));
     }
     EXPECT_FALSE(processHolds(m_File));
 }

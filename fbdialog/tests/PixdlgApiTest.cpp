@@ -233,7 +233,8 @@ TEST_F(PixdlgLibrary, WithoutFrameBufferEveryDrawingCallRefuses)
             testing::internal::CaptureStderr();
             EXPECT_EQ(lib().InitFramebuffer("/dev/fb9"), nullptr);
             EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                      "CFramebuffer: can't access frame buffer device at /dev/fb9\n");
+                      "CFramebuffer: can't access frame buffer device at " +
+                          Qor_Engine::RuntimeEnv::path("/dev/fb9") + "\n");
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "InitFramebuffer: allocation failed\n");
         }
         for (const SCase& c : aCases)
@@ -292,8 +293,10 @@ TEST_F(PixdlgLibrary, AFontThatCannotBeReadIsAnAnswerNotAnException)
     fs::remove(Qor_Engine::RuntimeEnv::path("/usr/share/fonts/pixdlg/lr.tf"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(lib().InitFramebuffer("/dev/fb0"), nullptr);
+    // The font's path, and no allocation failure that did not happen.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "InitFramebuffer: Cannot open font file\nInitFramebuffer: allocation failed\n");
+              "InitFramebuffer: Cannot open font file " +
+                  Qor_Engine::RuntimeEnv::path("/usr/share/fonts/pixdlg/lr.tf") + "\n");
     EXPECT_EQ(lib().Update(), -2);
 }
 

@@ -1,9 +1,13 @@
 // Writes a file frame buffer (32-bit pixels, 0x00RRGGBB) as a PNG, so a
 // person can look at what the dialog library drew.
 //
-//   pixdlg_fbdump <framebuffer file> <out.png> [<width>x<height>]   (default 480x800)
+//   pixdlg_fbdump <framebuffer file> <out.png> [<width>x<height>]
+//
+// Without a geometry, the one the library draws in: ZEL_FB_GEOMETRY, or
+// 480x800.
 
 #include "PixdlgTesting.h"
+#include "RuntimeEnv.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,8 +20,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <framebuffer file> <out.png> [<width>x<height>]\n", argv[0]);
         return 2;
     }
-    int iWidth = 480;
-    int iHeight = 800;
+    const Qor_Engine::RuntimeEnv::SFrameBufferGeometry geometry = Qor_Engine::RuntimeEnv::frameBufferGeometry();
+    int iWidth = static_cast<int>(geometry.uWidth);
+    int iHeight = static_cast<int>(geometry.uHeight);
     if (argc == 4 && (std::sscanf(argv[3], "%dx%d", &iWidth, &iHeight) != 2 || iWidth < 1 || iHeight < 1))
     {
         std::fprintf(stderr, "%s: geometry must be <width>x<height>\n", argv[3]);

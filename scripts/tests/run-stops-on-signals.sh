@@ -2,13 +2,28 @@
 # scripts/run.sh under a private root, ended by Ctrl-C (SIGINT), SIGTERM and
 # a closed terminal (SIGHUP): it returns only once every program it started
 # has ended, and nothing of the run is left — no process, message queue,
-# shared-memory object or socket file.
+# shared-memory object or socket file. A program that ends by itself is
+# named with its status and the others are stopped the same way; an offset
+# the programs refuse starts nothing.
 # Usage: run-stops-on-signals.sh <build folder>
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "$1" && pwd)"
 # Background jobs of a script ignore SIGINT unless job control is on.
 set -m
+
+# An offset the programs refuse is refused before anything starts, with
+# their words and their exit status.
+for bad in 70000 -50400 12a 99999999999; do
+  root="$(mktemp -d -t zelrunoff.XXXXXX)"
+  out="$(ZEL_RUN_NO_BUILD=1 ZEL_BUILD_DIR="$build" ZEL_ROOT="$root" ZEL_PORT_OFFSET="$bad" \
+    bash "$here/scripts/run.sh" </dev/null 2>&1)" && code=0 || code=$?
+  rm -rf "$root"
+  if ((code != 2)) || ! grep -q "^ZEL_PORT_OFFSET=$bad " <<<"$out" || grep -q "control API" <<<"$out"; then
+    echo "FAIL: ZEL_PORT_OFFSET=$bad: status $code, output: $out"
+    exit 1
+  fi
+done
 
 # The programs' queues take most of the user's queue memory: wait for the
 # slot that the test executables share.
@@ -52,7 +67,10 @@ fail()
   failures=$((failures + 1))
 }
 
-for signal in INT TERM HUP; do
+# INT, TERM, HUP: the signal reaches run.sh. KOLT: a program ends by itself
+# (here by a SIGTERM of its own); run.sh names it with its status and stops
+# the others.
+for signal in INT TERM HUP KOLT; do
   root="$(mktemp -d -t zelrunsig.XXXXXX)"
   prefix="zrs$$_${signal}_"
   # Above the ephemeral ports, which the other tests' connections take.
@@ -80,7 +98,16 @@ for signal in INT TERM HUP; do
     grep -E "CRIT|ERROR|FATAL|cannot|Cannot|failed|exit" "$log" | head -n 40 || true
   fi
 
-  kill -"$signal" "$script"
+  grep -q "^IPC prefix: $prefix " "$log" || fail "the IPC prefix was not printed"
+  if [ "$signal" = KOLT ]; then
+    kolt=$(grep -las "ZEL_IPC_PREFIX=$prefix" /proc/[0-9]*/environ 2>/dev/null |
+      sed 's|/proc/\([0-9]*\)/environ|\1|' | while read -r pid; do
+        [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Kolt ] && echo "$pid"; done || true)
+    [ -n "$kolt" ] || fail "no Kolt process found"
+    kill -TERM $kolt 2>/dev/null || true
+  else
+    kill -"$signal" "$script" 2>/dev/null || fail "run.sh had already returned: $(grep "ended with status" "$log" || true)"
+  fi
   for _ in $(seq 1 400); do
     running "$script" || break
     sleep 0.1
@@ -89,7 +116,11 @@ for signal in INT TERM HUP; do
     fail "run.sh did not return within 40 s"
     kill -KILL "$script" 2>/dev/null || true
   fi
-  wait "$script" 2>/dev/null || true
+  wait "$script" 2>/dev/null && code=0 || code=$?
+  if [ "$signal" = KOLT ]; then
+    grep -q "^Kolt ended with status 0" "$log" || fail "run.sh did not name the program that ended"
+    ((code != 0)) || fail "run.sh returned 0 after a program ended"
+  fi
 
   left=$(grep -las "ZEL_IPC_PREFIX=$prefix" /proc/[0-9]*/environ 2>/dev/null | sed 's|/proc/\([0-9]*\)/environ|\1|' || true)
   [ -z "$left" ] || { fail "processes left: $left"; kill -KILL $left 2>/dev/null || true; }
@@ -105,5 +136,5 @@ for signal in INT TERM HUP; do
   rm -rf "$root" "$log"
   rm -f /dev/shm/*"$prefix"* 2>/dev/null || true
 done
-((failures == 0)) && echo "run.sh stops everything it started on INT, TERM and HUP"
+((failures == 0)) && echo "run.sh stops everything it started on INT, TERM and HUP and when a program ends"
 exit $((failures > 0))

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -224,6 +225,11 @@ bool createFileFrame(const std::string& strPath, uint32_t uWidth, uint32_t uHeig
         info["red_offset"] = 11;
         info["transp_offset"] = 0;
     }
+    // A fresh root has no dev folder yet.
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(strPath).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
     const int iFd = ::open(strPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (iFd < 0)
         return false;

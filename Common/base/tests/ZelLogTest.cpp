@@ -93,6 +93,22 @@ TEST(ZelLogPrint, PrintsFormattedTextUnchanged)
     EXPECT_EQ(n, 6);
 }
 
+// Where the machine has no journal, the journal library answers success and
+// drops the line: the line must reach standard error instead, whatever
+// ZEL_LOG_STDERR says.
+TEST(ZelLogOutput, WithoutAJournalALineGoesToStandardError)
+{
+    if (::access("/run/systemd/journal/socket", F_OK) == 0)
+        GTEST_SKIP() << "this machine has a journal";
+    if (RuntimeEnv::logToStderr())
+        GTEST_SKIP() << "ZEL_LOG_STDERR=1 sends every line to standard error anyway";
+    ::testing::internal::CaptureStderr();
+    const int iResult = ZEL_LOG(INFO, "a line without a journal %d", 42);
+    const std::string strErr = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(strErr.find("a line without a journal 42\n"), std::string::npos) << strErr;
+    EXPECT_LT(iResult, 0) << "the journal did not take the line";
+}
+
 namespace
 {
 void* printUntilCancelled(void*)

@@ -8,6 +8,7 @@
 #include "threads/MsgQueue.h"
 #include "threads/StdMsg.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -122,8 +123,10 @@ bool CProgramInstance::everyQueueOpen()
             "message-queue memory, whose limit is %llu bytes and is shared by every process of the user: raise it "
             "with 'ulimit -q <bytes>' (or the msgqueue line of /etc/security/limits.conf) or end other programs "
             "of the user",
-            programProfile().pszProgramName, strQueues.c_str(), static_cast<unsigned long long>(queueBytesNeeded()),
-            u64Limit);
+            programProfile().pszProgramName, strQueues.c_str(),
+            // A program whose queues are not all in its thread table (Kolt)
+            // has asked for them by now.
+            static_cast<unsigned long long>(std::max(queueBytesNeeded(), askedQueueBytes())), u64Limit);
     return false;
 }
 }  // namespace Qor_Engine

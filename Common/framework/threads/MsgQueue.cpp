@@ -1,5 +1,7 @@
 #include "threads/MsgQueue.h"
 
+#include <atomic>
+
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 
@@ -164,9 +166,20 @@ std::vector<std::string> failedQueues()
     return failedQueueList();
 }
 
+namespace
+{
+std::atomic<uint64_t> g_u64AskedQueueBytes{0};
+}  // namespace
+
+uint64_t askedQueueBytes()
+{
+    return g_u64AskedQueueBytes.load();
+}
+
 void CMsgQueue::openOrCreate()
 {
     mq_attr attr = m_Attr;
+    g_u64AskedQueueBytes += queueMemoryBytes(attr.mq_maxmsg, attr.mq_msgsize);
     bool bCreated = false;
     const mqd_t mqd = openOrCreateQueue(m_strName, attr, bCreated);
     if (mqd == static_cast<mqd_t>(-1))

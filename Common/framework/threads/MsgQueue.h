@@ -33,6 +33,9 @@ constexpr uint64_t queueMemoryBytes(long lDepth, long lMsgSize)
 
 // "<name>: <reason>" of every queue this process failed to open, in order.
 std::vector<std::string> failedQueues();
+// The queue memory (queueMemoryBytes) of every queue this process has asked
+// for so far, at the depth it asked for, opened or not.
+uint64_t askedQueueBytes();
 
 // Every service program touches the same file when it loses a message; the
 // measurement core counts and removes it.

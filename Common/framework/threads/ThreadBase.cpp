@@ -26,6 +26,14 @@ bool isRefusedBySystem(int iErr)
     return iErr == EPERM || iErr == EACCES;
 }
 
+// A machine that refuses real-time scheduling refuses it to every thread:
+// one WARNING tells the user, the other threads' refusals are DEBUG.
+zellog_level refusalLevel()
+{
+    static std::atomic<bool> s_bWarned{false};
+    return s_bWarned.exchange(true) ? DEBUG : WARNING;
+}
+
 void recordError(int iErr)
 {
     CNoExceptObj::setErrMsg(std::strerror(iErr));
@@ -122,7 +130,9 @@ int CThreadBase::createThread()
         const int iSet = pthread_setschedparam(m_Thread, m_i32Policy, &param);
         if (isRefusedBySystem(iSet))
         {
-            ZEL_LOG(WARNING, "Thread %s: real-time scheduling (policy %d, priority %d) refused: %s; runs without it",
+            ZEL_LOG(refusalLevel(),
+                    "Thread %s: real-time scheduling (policy %d, priority %d) refused: %s; runs without it (as do "
+                    "the program's other threads)",
                     threadName(), m_i32Policy, m_i32Priority, std::strerror(iSet));
         }
         else if (iSet != 0)
@@ -237,7 +247,7 @@ void CThreadBase::applyStartNice()
     const int iErr = errno;
     if (isRefusedBySystem(iErr))
     {
-        ZEL_LOG(WARNING, "Thread %s: nice level %d refused: %s; runs at the default level", threadName(),
+        ZEL_LOG(refusalLevel(), "Thread %s: nice level %d refused: %s; runs at the default level", threadName(),
                 m_i32Priority, std::strerror(iErr));
         return;
     }
@@ -252,8 +262,9 @@ void CThreadBase::_runBase()
         const int iErr = DeadlineSched::applyToCallingThread(m_u64RuntimeNs, m_u64DeadlineNs);
         if (isRefusedBySystem(iErr))
         {
-            ZEL_LOG(WARNING, "Thread %s: deadline scheduling (runtime %llu ns, deadline %llu ns) refused: %s; runs "
-                             "without it",
+            ZEL_LOG(refusalLevel(),
+                    "Thread %s: deadline scheduling (runtime %llu ns, deadline %llu ns) refused: %s; runs without it "
+                    "(as do the program's other threads)",
                     threadName(), static_cast<unsigned long long>(m_u64RuntimeNs),
                     static_cast<unsigned long long>(m_u64DeadlineNs), std::strerror(iErr));
         }

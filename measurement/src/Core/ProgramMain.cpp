@@ -1,6 +1,7 @@
 #include "Core/ProgramMain.h"
 
 #include "Core/ParamMemory/ParamData.h"
+#include "Core/RunStatus/RestBeforeStop.h"
 #include "Core/SignalHandling.h"
 #include "Core/ThrdParamAndStatus.h"
 #include "Core/ThreadAccessors.h"
@@ -15,6 +16,7 @@
 #include "threads/msgtrace/MsgTracing.h"
 #include "units/ParamUnit.h"
 
+#include <chrono>
 #include <iostream>
 #include <iterator>
 
@@ -23,6 +25,9 @@ namespace Qor_Engine
 namespace
 {
 constexpr const char* kHello = "!!!Hello World from ZelNonTA!!!";
+// A stop and save of a long logged measurement takes a few seconds; the
+// threads' own stop comes on top, within the time run.sh allows (15 s).
+constexpr std::chrono::milliseconds kRestTimeout{10000};
 
 void startSignalProcessingIfNotRunning()
 {
@@ -175,6 +180,11 @@ int runZelNonTA()
     startStaticThreads();
 
     stopSignals.waitForStop();
+    // Every thread still runs: the core stops and saves a running
+    // measurement through the signal processing and the recording thread.
+    if (!CRestBeforeStop::bringToRest(kRestTimeout))
+        ZEL_LOG(ERROR, "The measurement did not come to rest within %lld s: stopping the threads all the same",
+                static_cast<long long>(kRestTimeout.count() / 1000));
     stopStaticThreads();
     stopSignals.waitTaskResult();
     return 0;

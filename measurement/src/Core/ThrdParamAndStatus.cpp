@@ -6,6 +6,7 @@
 #include "Core/MeasFunction/MeasFunction.h"
 #include "Core/Neighbours/CoreCollaborators.h"
 #include "Core/Neighbours/RecordingAcousticsNeighbours.h"
+#include "Core/RunStatus/RestBeforeStop.h"
 #include "Core/ThreadAccessors.h"
 #include "ZelLog.h"
 #include "threads/ParamDispatchTable.h"
@@ -73,8 +74,12 @@ void CThrdParamAndStatus::_run()
             CZelLog::safe_printf("thread ParamAndStatus is terminating\n");
             return;
         }
-        ParamDispatchTabObj.handleParam(msg, "MFCore");
+        if (msg.id() == CORE_REST_BEFORE_STOP)
+            CRestBeforeStop::handleRequest();
+        else
+            ParamDispatchTabObj.handleParam(msg, "MFCore");
         msg.freePayload();
+        CRestBeforeStop::onSilentStopAdvanced();
     }
 }
 }  // namespace Qor_Engine

@@ -721,7 +721,9 @@ protected:
     static constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
     static constexpr uint32_t WIRE_AUTO_SAVE_MODE = 233;
 
-    void logAndSave(const std::function<void()>& fnSettings)
+    // iStopSignal 0: the display stops the measurement, then SIGTERM ends
+    // the program; otherwise the signal alone ends both.
+    void logAndSave(const std::function<void()>& fnSettings, int iStopSignal = 0)
     {
         writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
         m_strSettings = zeltest::writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
@@ -753,6 +755,15 @@ protected:
             << log();
         const auto runningSince = Clock::now();
         ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
+        if (iStopSignal != 0)
+        {
+            // The peers go on reading while the program saves: its pair to
+            // the system service waits for room.
+            m_pProgram->signal(iStopSignal);
+            ASSERT_TRUE(pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline)) << log();
+            ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+            return;
+        }
 
         // The stop saves at once; the notice closes itself, and the run ends
         // once the report's files are closed.
@@ -851,6 +862,55 @@ print(len(values), min(values), max(values))
     EXPECT_NEAR(dMin, 94.0, 0.1) << laeq.strOutput;
     EXPECT_NEAR(dMax, 94.0, 0.1) << laeq.strOutput;
 }
+
+// Ctrl-C, SIGTERM or the terminal closing while a logged measurement runs
+// ends it as a stop from the display does: the program stops and saves it
+// before it stops its threads, so the folder holds the log and the report
+// with verifying checksum sections and a whole result file, and the program
+// still ends in time and with status 0.
+class CEndToEndStopSignalTest : public CEndToEndLoggingTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CEndToEndStopSignalTest, AStopSignalDuringALoggedMeasurementSavesItWhole)
+{
+    namespace fs = std::filesystem;
+    logAndSave([] {}, GetParam());
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WIFEXITED(m_pProgram->status()) && WEXITSTATUS(m_pProgram->status()) == 0)
+        << "wait status " << m_pProgram->status();
+
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+            entry.path().parent_path().filename() == "MyProject")
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u) << log();
+    const std::string strName = folders[0].filename().string();
+    const fs::path logFile = folders[0] / (strName + "_Log.txt");
+    const fs::path reportFile = folders[0] / (strName + "_Report.txt");
+    const fs::path resultFile = folders[0] / (strName + ".zel");
+    for (const fs::path& file : {logFile, reportFile, resultFile})
+        ASSERT_TRUE(fs::exists(file)) << file << " missing\n" << log();
+    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
+    EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), m_strSettings), "OK\n");
+    const zeltest::SCommandResult integrity =
+        zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) + " 'PRAGMA integrity_check'");
+    EXPECT_EQ(integrity.strOutput, "ok\n");
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CEndToEndStopSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT    ? "SIGINT"
+                                                : info.param == SIGTERM ? "SIGTERM"
+                                                                        : "SIGHUP");
+                         });
 
 // The same measurement under the noise-monitoring folder structure with the
 // binary log beside the text log: its files lie under

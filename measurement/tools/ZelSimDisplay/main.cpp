@@ -20,8 +20,14 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -77,6 +83,78 @@ std::string statusText(uint32_t u32Wire)
     return TSet::m_pi8ReportTextTable[TSet::m_eEnumTable[u32Wire]];
 }
 
+// Whether a live process has bound the datagram socket at the path: binding
+// over it would cut that process off (Frontis, another copy of this tool).
+bool isSocketHeld(const std::string& strPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (strPath.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, strPath.c_str(), strPath.size() + 1);
+    const int iSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (iSocket < 0)
+        return false;
+    const bool bHeld = ::connect(iSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(iSocket);
+    return bHeld;
+}
+
+// "Frontis (pid 1234)" for the process that holds the socket bound at the
+// path, from the kernel's socket table and the processes' descriptors that
+// this user may read; "another process" when it cannot be told.
+std::string socketHolder(const std::string& strPath)
+{
+    std::ifstream table("/proc/net/unix");
+    std::string strLine;
+    std::string strInode;
+    std::getline(table, strLine);  // the heading
+    while (std::getline(table, strLine))
+    {
+        std::istringstream fields(strLine);
+        std::string astr[8];
+        for (std::string& str : astr)
+            fields >> str;
+        if (astr[7] == strPath)
+            strInode = astr[6];
+    }
+    if (strInode.empty())
+        return "another process";
+    const std::string strTarget = "socket:[" + strInode + "]";
+    DIR* pProc = ::opendir("/proc");
+    if (pProc == nullptr)
+        return "another process";
+    std::string strHolder = "another process";
+    while (const dirent* pEntry = ::readdir(pProc))
+    {
+        const std::string strPid = pEntry->d_name;
+        if (strPid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string strFds = "/proc/" + strPid + "/fd";
+        DIR* pFds = ::opendir(strFds.c_str());
+        if (pFds == nullptr)
+            continue;
+        bool bFound = false;
+        while (const dirent* pFd = ::readdir(pFds))
+        {
+            char szLink[64] = {};
+            const std::string strFd = strFds + "/" + pFd->d_name;
+            if (::readlink(strFd.c_str(), szLink, sizeof(szLink) - 1) > 0 && strTarget == szLink)
+                bFound = true;
+        }
+        ::closedir(pFds);
+        if (bFound)
+        {
+            std::string strName;
+            std::getline(std::ifstream("/proc/" + strPid + "/comm"), strName);
+            strHolder = strName + " (pid " + strPid + ")";
+            break;
+        }
+    }
+    ::closedir(pProc);
+    return strHolder;
+}
+
 // The calculation server's state as the program passes it on.
 void printServerState(const SDatagram& d)
 {
@@ -124,6 +202,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "ZelSimDisplay: cannot bind the system service's socket (is PavoCore running?)\n");
             return 1;
         }
+    }
+    // One local display at a time: the measurement program sends to whoever
+    // holds the socket.
+    const std::string strDisplaySocket = Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi);
+    if (isSocketHeld(strDisplaySocket))
+    {
+        std::fprintf(stderr,
+                     "ZelSimDisplay: the local display's socket %s is held by %s; one local display at a time: "
+                     "stop it first (scripts/run.sh starts Frontis unless ZEL_RUN_WITHOUT_FRONTIS=1)\n",
+                     strDisplaySocket.c_str(), socketHolder(strDisplaySocket).c_str());
+        return 1;
     }
     CLocalDisplayPeer display;
     if (!display.isBound())

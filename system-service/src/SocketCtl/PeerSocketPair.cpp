@@ -18,6 +18,10 @@ CPeerSocketPair::CPeerSocketPair(EThreadXID xid, const char* pszTxPath, const ch
     // measurement program's pair waits: the handshake is a burst as long as
     // the socket's queue, and it is part of the same system.
     m_bNonBlockingSend = xid != MFCORECTL;
+    // The root service and the network manager are outside the system and
+    // may be absent all along (a PC): their loss is reported once per run of
+    // failures, not once per message.
+    m_bQuietRepeatedSendFailures = xid != MFCORECTL;
     if (bServiceUser)
         giveSocketFileToServiceUser(rxPath(), threadName());
 }

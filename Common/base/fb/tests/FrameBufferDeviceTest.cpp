@@ -38,6 +38,16 @@ protected:
     zeltest::CTempRoot m_Root;
 };
 
+// A fresh root has no dev folder: the frame makes it.
+TEST_F(FileFrameTest, IsMadeInAFolderThatDoesNotExistYet)
+{
+    const std::string strPath = (m_Root.path() / "dev/fb0").string();
+    ASSERT_TRUE(createFileFrame(strPath, 4, 3, 32));
+    CFrameBufferDevice device;
+    ASSERT_TRUE(device.open(strPath));
+    EXPECT_TRUE(device.isFileFrame());
+}
+
 TEST_F(FileFrameTest, AnswersTheDeviceQueriesFromItsDescription)
 {
     ASSERT_TRUE(createFileFrame(framePath(), 480, 800, 32));

@@ -355,6 +355,7 @@ void CtrlSocketPairBase::reportDrops()
 int CtrlSocketPairBase::send(CStdMsg& msg)
 {
     int iResult = 0;
+    const bool bQuiet = m_bQuietRepeatedSendFailures && m_bSendFailed.load();
     try
     {
         sendBase(msg);
@@ -367,8 +368,9 @@ int CtrlSocketPairBase::send(CStdMsg& msg)
     }
     catch (const udpsocket_exception& ex)
     {
-        std::fprintf(stderr, "%s\n", ex.what());
-        ZEL_LOG(ERROR, "Send to tx socket of socket pair (%s) error: %s", threadName(), ex.what());
+        if (!bQuiet)
+            std::fprintf(stderr, "%s\n", ex.what());
+        ZEL_LOG(bQuiet ? DEBUG : ERROR, "Send to tx socket of socket pair (%s) error: %s", threadName(), ex.what());
         iResult = -1;
     }
     catch (const CDataTypeException& ex)

@@ -93,6 +93,11 @@ protected:
     // Set by a derived pair's constructor: sends then never wait for room in
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;
+    // Set by the pair to a peer outside the system (root service, network
+    // manager), which a PC or a bench lacks for the program's whole life:
+    // the first loss of a run of failures is reported as for any pair, the
+    // losses after it only at DEBUG.
+    bool m_bQuietRepeatedSendFailures = false;
 
     // A message that did not leave, for reportDrops() to summarise: iCause a
     // udpsocket_exception cause, iErrno the system's reason or 0. No lock, no

@@ -340,6 +340,47 @@ TEST_F(CSocketPairTest, FailedSendsAreReportedOnceAtCritThenAtErrorUntilTheNextS
     EXPECT_EQ(core.getLostMessagesCount(), 5u);
 }
 
+// A pair to a peer outside the system, which a PC lacks all along: the first
+// loss of a run is reported as for any pair, the losses after it only at
+// DEBUG, and a peer that comes and goes again is reported again.
+TEST_F(CSocketPairTest, AnOutsidePeerThatIsAwayIsReportedOncePerRunOfFailures)
+{
+    struct COutsidePeerPair : zeltest::CProbePair
+    {
+        COutsidePeerPair() : CProbePair(DISPLAY, kToUi, kToCore) { m_bQuietRepeatedSendFailures = true; }
+    } core;
+    std::optional<CRawPeer> peer;
+    struct SStep
+    {
+        const char* pszWhat;
+        bool bPeerThere;
+        std::size_t critLines, errorLines, debugLossLines;
+    };
+    const SStep aSteps[] = {
+        {"first loss", false, 1, 1, 0},
+        {"second loss", false, 0, 0, 1},
+        {"third loss", false, 0, 0, 1},
+        {"peer there", true, 0, 0, 0},
+        {"peer away again", false, 1, 1, 0},
+    };
+    for (const SStep& s : aSteps)
+    {
+        SCOPED_TRACE(s.pszWhat);
+        if (s.bPeerThere)
+            peer.emplace(real(kToUi));
+        else
+            peer.reset();
+        m_Log.clear();
+        CStdMsg msg(CParams::MEAS_FUNCTION, CORE, 1u);
+        EXPECT_EQ(core.send(msg), s.bPeerThere ? 0 : -1);
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY"), s.critLines);
+        EXPECT_EQ(m_Log.count(ERROR, ""), s.errorLines);
+        EXPECT_EQ(m_Log.count(DEBUG, "Send to tx socket of socket pair (DISPLAY) error: socket error"),
+                  s.debugLossLines);
+    }
+    EXPECT_EQ(core.getLostMessagesCount(), 4u) << "every loss is still counted";
+}
+
 // The signal-processing thread's send: a peer that stops reading fills its
 // socket, after which every message is dropped at once -- no wait, no
 // exception, no log line on the sending thread -- and counted; someone else

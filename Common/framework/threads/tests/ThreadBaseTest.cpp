@@ -81,6 +81,12 @@ std::size_t countWarnings(const zeltest::CLogCapture& log, const std::string& st
 {
     return log.count(WARNING, "Thread " + strThread + ":");
 }
+
+// A refusal of the system: the program's first at WARNING, any later at DEBUG.
+std::size_t countRefusals(const zeltest::CLogCapture& log, const std::string& strThread)
+{
+    return countWarnings(log, strThread) + log.count(DEBUG, "Thread " + strThread + ":");
+}
 }  // namespace
 
 TEST(ThreadBase, ACreatedThreadWaitsAtTheGateUntilStarted)
@@ -113,7 +119,7 @@ TEST(ThreadBase, ACreatedThreadWaitsAtTheGateUntilStarted)
 TEST(ThreadBase, NamePolicyPriorityAndCoreAreAppliedWhereTheSystemAllows)
 {
     // Each row either runs exactly as asked or, where the system refuses the
-    // setting, logs one WARNING and runs with the default instead.
+    // setting, logs the refusal once and runs with the default instead.
     struct SCase
     {
         const char* pszCase;
@@ -155,7 +161,7 @@ TEST(ThreadBase, NamePolicyPriorityAndCoreAreAppliedWhereTheSystemAllows)
         {
             EXPECT_EQ(thread.getPriority(), c.iPriority);
         }
-        if (countWarnings(log, c.pszName) == 0)
+        if (countRefusals(log, c.pszName) == 0)
         {
             EXPECT_EQ(thread.self.iPolicy, c.iPolicy);
             if (c.iPolicy == SCHED_RR)
@@ -166,7 +172,7 @@ TEST(ThreadBase, NamePolicyPriorityAndCoreAreAppliedWhereTheSystemAllows)
         }
         else
         {
-            EXPECT_EQ(countWarnings(log, c.pszName), 1u);
+            EXPECT_EQ(countRefusals(log, c.pszName), 1u);
             EXPECT_EQ(thread.self.iPolicy, SCHED_OTHER);
             EXPECT_EQ(thread.self.iNice, 0);
         }
@@ -197,7 +203,10 @@ TEST(ThreadBase, PinnedThreadRunsOnItsCoreOnly)
     }
 }
 
-TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
+// A machine without real-time rights refuses them to every thread: the user
+// is warned once per program, each further refusal is one DEBUG line, and
+// every thread runs.
+TEST(ThreadBase, WithoutRealTimeRightsTheProgramWarnsOnceAndEveryThreadRuns)
 {
     // Drop the rights a desktop user does not have, in a child process, so
     // that the refusals happen whoever runs the test.
@@ -218,10 +227,11 @@ TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
 
         zeltest::CLogCapture log;
         CProbeThread rr(CORE, 9, CThreadBase::POLICY_RR);
+        CProbeThread rr2(WORKER, 11, CThreadBase::POLICY_RR);
         CProbeThread deadline(HELPER, 0, CThreadBase::POLICY_DEADLINE, 1000000, 20000000);
         CProbeThread niceThread(RECORDER, -5, CThreadBase::POLICY_OTHER);
         int iFailures = 0;
-        for (CProbeThread* p : {&rr, &deadline, &niceThread})
+        for (CProbeThread* p : {&rr, &rr2, &deadline, &niceThread})
         {
             if (p->createThread() != 0)
                 iFailures |= 1;
@@ -230,9 +240,11 @@ TEST(ThreadBase, WithoutRealTimeRightsEachRefusalIsOneWarningAndTheThreadRuns)
             if (!p->bRan || p->self.iPolicy != SCHED_OTHER || p->self.iNice != 0)
                 iFailures |= 2;
         }
-        for (const char* psz : {"CORE", "HELPER", "RECORDER"})
-            if (countWarnings(log, psz) != 1)
+        for (const char* psz : {"CORE", "WORKER", "HELPER", "RECORDER"})
+            if (countRefusals(log, psz) != 1)
                 iFailures |= 4;
+        if (log.count(WARNING, "") != 1 || countWarnings(log, "CORE") != 1)
+            iFailures |= 16;
         if (log.count(ERROR, "") != 0)
             iFailures |= 8;
         std::fprintf(stderr, "failures %d\n", iFailures);
