@@ -2,10 +2,13 @@
 // the shared shutdown word, alone and beside the real PavoCore, whose
 // first-start page it draws into the shared frame.
 #include "DatagramPeer.h"
+#include "MeasurementSidePeer.h"
 #include "ProgramProcess.h"
 #include "PollUntil.h"
 #include "ShadowFrameBuffer.h"
 #include "TempRoot.h"
+#include "fb/FrameBufferDevice.h"
+#include "kit/testing/KitHarness.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <mqueue.h>
@@ -33,6 +37,8 @@ constexpr int32_t kWidth = 480;
 constexpr int32_t kHeight = 800;
 constexpr uint32_t kCoreIsStarted = 228;
 constexpr uint32_t kOsCoreIsSynced = 244;
+constexpr uint32_t kScreenFocusSelect = 6;
+constexpr uint32_t kInputControlStatus = 307;
 
 class PavoProcessTest : public ::testing::Test
 {
@@ -41,6 +47,7 @@ protected:
     void TearDown() override
     {
         m_pPavo.reset();
+        m_pFrontis.reset();
         m_pPavoCore.reset();
         if (m_pShared)
             ::munmap(m_pShared, ShadowFrameBuffer_Size(kWidth, kHeight));
@@ -49,7 +56,8 @@ protected:
         ::sem_unlink(Qor_Engine::RuntimeEnv::ipcName(kFrameSemName).c_str());
         // A killed program leaves its queues, which hold on to the user's
         // queue memory until they are removed.
-        for (const char* pszQueue : {"/Socket_Messages_Pavo", "/Socket_Messages_Ui"})
+        for (const char* pszQueue : {"/Socket_Messages_Pavo", "/Socket_Messages_Ui", "/qorQueuePavoCore", "/qorQueuePavoPeriodicEvent",
+                                     "/qorQueueFileExpl", "/qorZelQMsgTraceOsCore"})
             ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(pszQueue).c_str());
     }
 
@@ -67,9 +75,24 @@ protected:
         ASSERT_TRUE(m_pPavo->isSpawned());
     }
     void startPavo() { startPavo(m_Root.ipcPrefix()); }
-    // PavoCore, once it listens for its system display. False (after the
-    // test has been skipped) when it got no message queues.
+    // PavoCore, once it listens for its system display and has opened its
+    // displays. False after a failure, or after the test was skipped because
+    // PavoCore got no message queues: the user's queue memory is shared by
+    // every process.
     bool startPavoCore()
+    {
+        const bool bStarted = startAndSyncPavoCore();
+        if (!bStarted && m_pPavoCore && m_pPavoCore->hasExited() &&
+            m_pPavoCore->err().find("Failed to create queue") != std::string::npos)
+        {
+            // Marks the test skipped; the caller ends it on false.
+            [] { GTEST_SKIP() << "PavoCore got no message queues (the user's queue memory is taken by other processes); run again alone"; }();
+            return false;
+        }
+        EXPECT_TRUE(bStarted) << "PavoCore did not open its displays\n" << m_pPavoCore->err();
+        return bStarted;
+    }
+    bool startAndSyncPavoCore()
     {
         // A file left by an earlier start is no sign of listening.
         const std::filesystem::path listening = m_Root / Qor_Engine::SocketPath::FromOSLocalUIToPavoCore;
@@ -77,12 +100,6 @@ protected:
         m_pPavoCore = std::make_unique<CProgramProcess>(ZEL_PAVOCORE_PATH, env(m_Root.ipcPrefix()));
         const bool bListening = zeltest::pollUntil([&] { return std::filesystem::exists(listening) || m_pPavoCore->hasExited(); }, 20s) &&
                                 std::filesystem::exists(listening);
-        if (!bListening && m_pPavoCore->err().find("Failed to create queue") != std::string::npos)
-        {
-            ADD_FAILURE() << "PavoCore got no message queues (the user's queue memory is taken by other processes); run again alone";
-            return false;
-        }
-        EXPECT_TRUE(bListening) << "PavoCore did not bind its system display's link\n" << m_pPavoCore->err();
         if (!bListening)
             return false;
         // PavoCore opens its displays once it is in step with the
@@ -97,7 +114,6 @@ protected:
                 if (auto d = m_MeasurementSide.receive(50ms))
                     bAsked = d->u32Wire == kOsCoreIsSynced;
         }
-        EXPECT_TRUE(bAsked) << "PavoCore did not get in step with the measurement program\n" << m_pPavoCore->err();
         return bAsked && m_MeasurementSide.sendU32(kOsCoreIsSynced, 0);
     }
     static bool waitForOutput(CProgramProcess& program, const std::string& strText)
@@ -144,7 +160,51 @@ protected:
     zeltest::CPairEnd m_MeasurementSide{Qor_Engine::SocketPath::FromPavoCoreToMFCore, Qor_Engine::SocketPath::FromMFCoreToPavoCore};
     std::unique_ptr<CProgramProcess> m_pPavo;
     std::unique_ptr<CProgramProcess> m_pPavoCore;
+    std::unique_ptr<CProgramProcess> m_pFrontis;
     void* m_pShared = nullptr;
+};
+
+// Pavo beside Frontis on a file frame and the real PavoCore; the measurement
+// program is played on both its links. What Frontis shows of the system
+// display is what Pavo committed, pixel for pixel.
+class PavoBesideFrontisTest : public PavoProcessTest
+{
+protected:
+    void SetUp() override
+    {
+        PavoProcessTest::SetUp();
+        std::filesystem::create_directories(m_Root.path() / "dev/input");
+        ASSERT_TRUE(Qor_Engine::createFileFrame((m_Root.path() / "dev/fb0").string(), kWidth, kHeight, 32));
+    }
+    bool snapshot(KitPngImage& image, bool bSystemDisplay)
+    {
+        const std::string strPng = (m_Root.path() / (bSystemDisplay ? "pavo.png" : "frontis.png")).string();
+        std::vector<std::string> args{strPng};
+        if (bSystemDisplay)
+            args.insert(args.begin(), "--system-display");
+        CProgramProcess tool(ZEL_FRONTIS_SNAPSHOT_PATH, env(m_Root.ipcPrefix()), args);
+        return tool.waitForExit(10s) && WIFEXITED(tool.status()) && WEXITSTATUS(tool.status()) == 0 && KitReadPng(strPng, image);
+    }
+    // Frontis's screen equals Pavo's committed frame, every pixel of the
+    // rows from iFromRow on.
+    bool frontisShowsPavo(int32_t iFromRow = 0)
+    {
+        KitPngImage frontis;
+        KitPngImage pavo;
+        if (!snapshot(pavo, true) || !snapshot(frontis, false) || frontis.Width != pavo.Width || frontis.Height != pavo.Height)
+            return false;
+        for (int32_t y = iFromRow; y < frontis.Height; ++y)
+            for (int32_t x = 0; x < frontis.Width; ++x)
+                if (std::memcmp(frontis.At(x, y), pavo.At(x, y), 3) != 0)
+                    return false;
+        return true;
+    }
+    std::string logs() const
+    {
+        return "Frontis:\n" + (m_pFrontis ? m_pFrontis->out() : std::string()) + "\nPavo:\n" + (m_pPavo ? m_pPavo->out() : std::string());
+    }
+
+    displaytest::CMeasurementSide m_FrontisPeer;
 };
 
 TEST_F(PavoProcessTest, StartsInOrderRunsOnWithoutItsServiceAndEndsOnTheSharedShutdownWord)
@@ -241,5 +301,47 @@ TEST_F(PavoProcessTest, DrawsTheScreenPavoCoreAsksForWhicheverStartsFirst)
         TearDown();
         m_pShared = nullptr;
     }
+}
+TEST_F(PavoBesideFrontisTest, FrontisShowsPavosFrameWhileHandedTheScreenAndHidesItWhenPavoStops)
+{
+    if (!startPavoCore())
+        return;
+    m_pFrontis = std::make_unique<CProgramProcess>(
+        zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH, .astrEnv = env(m_Root.ipcPrefix()), .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                               .bOneStream = true});
+    ASSERT_TRUE(waitForOutput(*m_pFrontis, "Surface rotation")) << logs();
+    ASSERT_TRUE(m_FrontisPeer.sendValue(kCoreIsStarted, 0));
+    ASSERT_TRUE(m_FrontisPeer.send(kScreenFocusSelect, {1, 0, 0, 0, 0, 0, 0, 0}));
+    startPavo();
+    ASSERT_TRUE(waitForOutput(*m_pPavo, "Surface rotation")) << logs();
+    ASSERT_TRUE(zeltest::pollUntil([&] { return titlePixels() > 50 || m_pPavo->hasExited(); }, 20s) && titlePixels() > 50) << logs();
+
+    // The system service hands the screen over for its first-start page (the
+    // measurement program passes that on to Frontis).
+    ASSERT_TRUE(m_FrontisPeer.sendValue(kInputControlStatus, 1));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return frontisShowsPavo(); }, 10s)) << logs();
+
+    // Taken back: Frontis's own screen below the strip, within 2 s.
+    ASSERT_TRUE(m_FrontisPeer.sendValue(kInputControlStatus, 0));
+    EXPECT_TRUE(zeltest::pollUntil([&] { return !frontisShowsPavo(40); }, 2s)) << logs();
+
+    // Shown again, then stopped: gone from Frontis's screen 3 s after its
+    // last keep-alive, give or take the keep-alive's second and a snapshot.
+    ASSERT_TRUE(m_FrontisPeer.sendValue(kInputControlStatus, 1));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return frontisShowsPavo(); }, 10s)) << logs();
+    m_pPavo->signal(SIGSTOP);
+    EXPECT_TRUE(zeltest::pollUntil([&] { return !frontisShowsPavo(); }, 4s)) << logs();
+    m_pPavo->signal(SIGCONT);
+
+    // The shared shutdown word ends both display programs; SIGTERM the
+    // service program.
+    endOnTheSharedShutdownWord();
+    ASSERT_TRUE(m_pFrontis->waitForExit(10s)) << logs();
+    ASSERT_TRUE(WIFEXITED(m_pFrontis->status()));
+    EXPECT_EQ(WEXITSTATUS(m_pFrontis->status()), 187);
+    m_pPavoCore->signal(SIGTERM);
+    ASSERT_TRUE(m_pPavoCore->waitForExit(20s)) << m_pPavoCore->err();
+    ASSERT_TRUE(WIFEXITED(m_pPavoCore->status()));
+    EXPECT_EQ(WEXITSTATUS(m_pPavoCore->status()), 0);
 }
 }  // namespace
