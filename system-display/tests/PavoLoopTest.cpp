@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,23 @@ public:
         aKeys.push_back({iCode, bDown, s_u64Now});
         return true;
     }
+    bool DriveMultiTouchHitting(bool bDown, int32_t iFinger, KitPoint pos) override
+    {
+        aTouches.push_back({bDown ? "down" : "up", iFinger, pos.X, pos.Y});
+        return true;
+    }
+    bool DriveMultiTouchMovement(int32_t iFinger, KitPoint pos) override
+    {
+        aTouches.push_back({"move", iFinger, pos.X, pos.Y});
+        return true;
+    }
+    struct STouch
+    {
+        std::string strWhat;
+        int32_t iFinger, iX, iY;
+        bool operator==(const STouch&) const = default;
+    };
+    std::vector<STouch> aTouches;
     struct SKey
     {
         int32_t iCode;
@@ -157,6 +175,19 @@ TEST_F(PavoLoopTest, AKeyHeldWhileFrontisTakesTheScreenBackIsReleasedInTheFirstS
     waitForKey(0);
     run(10);
     EXPECT_EQ(m_Root->aKeys, (std::vector<K>{{9, true, 100000}, {9, false, 101610}}));
+}
+
+TEST_F(PavoLoopTest, TouchesDriveTheRootWhileShown)
+{
+    using T = CRecordingRoot::STouch;
+    const CFakeTouchPanel& panel = CFakeTouchPanel::instance(480, 800);
+    panel.contact(0, 30, 100, 200);
+    run(10);
+    panel.contact(0, 30, 110, 200);
+    run(10);
+    panel.contact(0, -1);
+    run(10);
+    EXPECT_EQ(m_Root->aTouches, (std::vector<T>{{"down", 0, 100, 200}, {"move", 0, 110, 200}, {"up", 0, 110, 200}}));
 }
 
 // Fires nothing; it only makes a timer due.
