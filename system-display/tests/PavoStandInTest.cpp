@@ -1,7 +1,7 @@
 // Pavo's stand-in root against a raw peer playing the system service: the
 // handshake opens the device without asking for any stream, the title
-// follows the requested screen, screen 0 shows none, and a bad record from
-// the peer changes nothing.
+// follows the requested screen, screen 0 is taken like any other, and a bad
+// record from the peer changes nothing.
 #include "Application/ApplicationRootStandIn.h"
 #include "DisplayLinkFixture.h"
 #include "Parameters/Parameters.h"
@@ -41,8 +41,8 @@ TEST_F(PavoStandInTest, TheTitleFollowsTheRequestedScreenAndNoStreamIsAskedFor)
     EXPECT_EQ(device()->CurrentScreen, 29);
     EXPECT_EQ(m_Root->Title->String, EwGetAutoObject(DeviceScreenHelper)->ToString(29));
     EXPECT_FALSE(m_Root->Title->String.IsEmpty());
-    // The system service is told what is shown; nothing else leaves.
-    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kScreenFocusSelect, Bytes{29, 0, 0, 0, 0, 0, 0, 0})}));
+    // The record already says what is shown; no stream is asked for.
+    EXPECT_TRUE(sent().empty());
 
     // Out of the screens' range, or a record of the wrong size: dropped.
     screen(48);
@@ -51,10 +51,11 @@ TEST_F(PavoStandInTest, TheTitleFollowsTheRequestedScreenAndNoStreamIsAskedFor)
     EXPECT_EQ(m_Root->Title->String, EwGetAutoObject(DeviceScreenHelper)->ToString(29));
     EXPECT_TRUE(sent().empty());
 
-    // Screen 0 (onboarding completed): no screen, and the service hears it.
+    // Screen 0 (onboarding completed): no screen.
     screen(0);
     EXPECT_EQ(device()->Screen, 0);
     EXPECT_EQ(device()->CurrentScreen, 0);
-    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kScreenFocusSelect, Bytes{0, 0, 0, 0, 0, 0, 0, 0})}));
+    EXPECT_EQ(m_Root->Title->String, EwGetAutoObject(DeviceScreenHelper)->ToString(0));
+    EXPECT_TRUE(sent().empty());
 }
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "Device/Device.h"
 #include "Device/DeviceBuild.h"
+#include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
 
+#include <cstdio>
 #include <iterator>
 
 const KitFontResource& kStandInTitleFont = ResFontH2;
@@ -129,10 +131,20 @@ void ApplicationRootStandIn::onUpAndRunning(KitObject* pSender)
 
 void ApplicationRootStandIn::onScreenFocusSelect(KitObject* /*pSender*/)
 {
+    if (!ScreenFocusSelect)
+        return;
+    const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    // An id past the screens names nothing a screen could show: the device
+    // keeps what it has.
+    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
+    {
+        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
+        return;
+    }
     // Screen 0 from the measurement program names no screen; the system
     // service sends it to show none.
-    if (ScreenFocusSelect && (ScreenFocusSelect->Screen != 0 || kSystemDisplayBuild))
-        device()->OnSetScreen(ScreenFocusSelect->Screen);
+    if (u8Screen != 0 || kSystemDisplayBuild)
+        device()->OnSetScreen(u8Screen);
 }
 
 void ApplicationRootStandIn::repeatCoreStarted(KitObject* /*pSender*/)
