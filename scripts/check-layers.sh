@@ -327,6 +327,7 @@ wiring_files=(
     remote-service/src/main.cpp
     system-service/src/main.cpp
     display/Source/Frontis.cpp
+    system-display/src/Pavo.cpp
 )
 is_stand_in()
 {

@@ -124,6 +124,15 @@ if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   pids+=($!)
   names[$!]=Frontis
 fi
+# Pavo, the system display, after PavoCore and Frontis: it draws into the
+# shared frame that Frontis shows while the system service has the screen.
+pavo="$build/system-display/Pavo"
+if [ -x "$pavo" ]; then
+  echo "snapshot of the system display: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/display/FrontisSnapshot --system-display /tmp/pavo.png"
+  setsid "$pavo" </dev/null &
+  pids+=($!)
+  names[$!]=Pavo
+fi
 if ((${#pids[@]} == 0)); then
   echo "no program is built yet"
   ((${#helpers[@]} == 0)) || kill -TERM "${helpers[@]}" 2>/dev/null || true
@@ -194,6 +203,9 @@ rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREF
   "/dev/shm/sem.${ZEL_IPC_PREFIX}SEMFB" "/dev/shm/sem.${ZEL_IPC_PREFIX}ZelEEpromLock"
 # A program goes with its prefix's instance lock; one that had to be killed
 # leaves it.
-rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis}.lock
+rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis,Pavo}.lock
+# The display programs' receive queues, where the queue file system is
+# mounted (a display that ended in order removed its own).
+[ ! -d /dev/mqueue ] || rm -f "/dev/mqueue/${ZEL_IPC_PREFIX}"Socket_Messages_{Ui,Pavo}
 # A run that a program ended is a failed run.
 [ -z "${ended:-}" ] || exit 1

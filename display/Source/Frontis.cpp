@@ -3,6 +3,7 @@
 #include "Application/ApplicationStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
+#include "DisplayLoop.h"
 #include "Enums/Enums.h"
 #include "FWTWSelector/FWTWSelector.h"
 #include "InstanceLock.h"
@@ -37,8 +38,7 @@ DisplayInfo g_DisplayInfo;
 KitViewport* g_pViewport = nullptr;
 int g_mq = -1;
 int g_fd_lock = -1;
-uint8_t g_previousKey = 0;
-uint64_t g_TimestampFirstPress = 0;
+SDisplayLoopKeys g_Keys;
 alignas(16) uint8_t EwMemory[kEwMemorySize];
 uint64_t (*g_pfnClock)() = nullptr;
 // SIGTERM or SIGINT (a desktop run's end): the loop ends as after a global
@@ -51,19 +51,6 @@ void onTerminate(int)
     g_bTerminate = 1;
 }
 void (*g_pfnSleep)(int32_t) = nullptr;
-
-void label(const char* pszText, int iWidth)
-{
-    std::printf("%-*s", iWidth, pszText);
-    std::fflush(stdout);
-}
-
-bool result(bool bOk)
-{
-    std::printf(bOk ? "[OK]\n" : "[failed]\n");
-    std::fflush(stdout);
-    return bOk;
-}
 
 uint64_t now()
 {
@@ -78,9 +65,14 @@ void sleepMs(int32_t iMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
 }
 
-bool press(uint8_t u8Code, bool bDown)
+void label(const char* pszText, int iWidth)
 {
-    return RootObject && RootObject->DriveKeyboardHitting(u8Code, 0, bDown);
+    DisplayLoop_Label(pszText, iWidth);
+}
+
+bool result(bool bOk)
+{
+    return DisplayLoop_Result(bOk);
 }
 }  // namespace
 
@@ -97,13 +89,6 @@ void FrontisSetSleep(void (*pfnSleepMs)(int32_t))
 void FrontisSetQueue(int iQueue)
 {
     g_mq = iQueue;
-}
-
-uint64_t getMillisTimestamp()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    return static_cast<uint64_t>(static_cast<double>(ts.tv_nsec) / 1e6 + static_cast<double>(ts.tv_sec) * 1000.0);
 }
 
 bool EwInit()
@@ -175,44 +160,8 @@ int EwProcess()
     if (GetGlobalShutdownVal() != 0 || g_bTerminate != 0)
         return -69;
 
-    const uint8_t u8Key = EwBspGetKey();
-    const uint8_t u8Prev = g_previousKey;
-    if (u8Prev == 0 && u8Key != 0)
-    {
-        iWork |= press(u8Key, true);
-        g_TimestampFirstPress = now();
-    }
-    else if (u8Prev != 0 && u8Key == 0)
-        iWork |= press(u8Prev, false);
-    else if (u8Prev != 0 && u8Key != u8Prev)
-    {
-        const bool bReleased = press(u8Prev, false);
-        const bool bPressed = press(u8Key, true);
-        iWork |= static_cast<uint8_t>(bReleased | bPressed);
-    }
-    else if (u8Key != 0)
-    {
-        const uint64_t u64Now = now();
-        if (static_cast<uint32_t>(static_cast<uint32_t>(u64Now) - static_cast<uint32_t>(g_TimestampFirstPress)) > 749)
-        {
-            iWork |= press(u8Key, true);
-            g_TimestampFirstPress = u64Now;
-        }
-    }
-    g_previousKey = u8Key;
-
-    TouchEvent* pEvents = nullptr;
-    const int iEvents = EwBspTouchGetEvents(&pEvents);
-    for (int i = 0; i < iEvents && RootObject; ++i)
-    {
-        const TouchEvent& e = pEvents[i];
-        if (e.State == 1)
-            iWork |= RootObject->DriveMultiTouchHitting(true, e.Finger, KitPoint{e.X, e.Y});
-        else if (e.State == 2)
-            iWork |= RootObject->DriveMultiTouchMovement(e.Finger, KitPoint{e.X, e.Y});
-        else if (e.State == 3)
-            iWork |= RootObject->DriveMultiTouchHitting(false, e.Finger, KitPoint{e.X, e.Y});
-    }
+    iWork |= static_cast<int32_t>(DisplayLoop_Keys(RootObject, g_Keys, EwBspGetKey(), now()));
+    iWork |= static_cast<int32_t>(DisplayLoop_Touch(RootObject));
 
     iWork |= EwProcessTimers();
     // A pass that applied a message does not sleep: at start-up hundreds of
@@ -222,29 +171,12 @@ int EwProcess()
 
     if (iWork == 0 && !bApplied)
     {
-        const int32_t iNext = EwNextTimerExpiration();
-        const int32_t iSleep = iNext <= 10 ? iNext : 10;
-        if (iSleep > 0)
+        if (const int32_t iSleep = DisplayLoop_IdleSleepMs(); iSleep > 0)
             sleepMs(iSleep);
         return 1;
     }
 
-    if (RootObject && RootObject->DoesNeedUpdate() && g_pViewport)
-    {
-        auto* pCanvas = static_cast<GraphicsCanvas*>(EwNewObjectIndirect(GraphicsCanvas::Class(), 0));
-        KitBitmap* pBitmap = pCanvas ? EwBeginUpdate(g_pViewport) : nullptr;
-        if (pBitmap)
-        {
-            if (g_fd_lock >= 0)
-                ::flock(g_fd_lock, LOCK_EX);
-            pCanvas->AttachBitmap(pBitmap);
-            const KitRect rect = RootObject->UpdateGE20(pCanvas);
-            pCanvas->DetachBitmap();
-            EwEndUpdate(g_pViewport, rect);
-            if (g_fd_lock >= 0)
-                ::flock(g_fd_lock, LOCK_UN);
-        }
-    }
+    DisplayLoop_Redraw(RootObject, g_pViewport, g_fd_lock);
     EwReclaimMemory();
     return 1;
 }
@@ -285,42 +217,7 @@ void EwDone()
 
 void EwPrintSystemInfo()
 {
-    const char* pszLine = "---------------------------------------------";
-    auto item = [](const char* pszLabel, const std::string& strValue) { std::printf("%-45s%s\n", pszLabel, strValue.c_str()); };
-    auto address = [](const void* p) {
-        char sz[32];
-        std::snprintf(sz, sizeof(sz), "0x%0*" PRIXPTR, static_cast<int>(sizeof(void*) * 2), reinterpret_cast<uintptr_t>(p));
-        return std::string(sz);
-    };
-    auto size = [](int32_t w, int32_t h) { return std::to_string(w) + " x " + std::to_string(h); };
-    std::printf("%s\n", pszLine);
-    item("Target system", "Generic");
-    item("Color format", "RGBA8888");
-    item("MemoryPool address", address(EwMemory));
-    item("MemoryPool size", std::to_string(kEwMemorySize) + " bytes");
-    item("Framebuffer address", address(g_DisplayInfo.FrameBuffer));
-    item("Doublebuffer address", address(g_DisplayInfo.DoubleBuffer));
-    item("Off-screen buffer", "used");
-    item("Framebuffer size", size(g_DisplayInfo.BufferWidth, g_DisplayInfo.BufferHeight));
-    item("EwScreeenSize", size(kScreenWidth, kScreenHeight));
-    item("Graphics accelerator", "none");
-    item("Vector graphics support", "enabled");
-    item("Warp function support", "enabled");
-    item("Index8 bitmap resource format", "enabled");
-    item("RGB565 bitmap resource format", "enabled");
-    item("Bidirectional text support", "enabled");
-    item("Operating system", "Embedded Linux");
-    item("Toolchain", "GCC");
-    item("C-Compiler version", __VERSION__);
-    item("Build date and time", std::string(__DATE__) + ", " + __TIME__);
-    item("Runtime Environment (RTE) version", "10.00");
-    item("Graphics Engine (GFX) version", "10.00");
-    item("Max surface cache size", "4194304 bytes");
-    item("Glyph cache size", "256 x 256");
-    item("Max issue tasks", "256");
-    item("Surface rotation", "0");
-    std::printf("%s\n", pszLine);
-    std::fflush(stdout);
+    DisplayLoop_PrintSystemInfo(g_DisplayInfo, EwMemory, kEwMemorySize, kScreenWidth, kScreenHeight);
 }
 
 int FrontisMain()

@@ -3,6 +3,7 @@
 // teardown on the GUI thread.
 
 #include "BoardSupport.h"
+#include "DisplayLoop.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ bool EwInit();
 int EwProcess();
 void EwDone();
 void EwPrintSystemInfo();
-uint64_t getMillisTimestamp();
+
 
 // The loop's root, created by EwInit; tests may put their own in its place.
 extern CoreRoot* RootObject;

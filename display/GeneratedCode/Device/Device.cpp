@@ -1,5 +1,7 @@
 #include "Device/Device.h"
 
+#include "Device/DeviceBuild.h"
+
 #include "BoardSupport.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
@@ -112,7 +114,9 @@ void DeviceDeviceClass::OnSetScreen(uint8_t u8Id)
     if (u8Id == Screen)
         return;
     Screen = u8Id;
-    if (u8Id == 0)
+    // The measurement display keeps the screen it shows; the system display
+    // is told to show none.
+    if (u8Id == 0 && !kSystemDisplayBuild)
         return;
     if (u8Id != CurrentScreen)
     {
@@ -164,7 +168,7 @@ void DeviceDeviceClass::SendScreenFocusSelect(KitObject* /*pSender*/)
     pRecord->lockSending();
     pRecord->lockLocalUpdate();
     bool bDiffers = false;
-    if (Screen != 0 && pRecord->Screen != Screen)
+    if ((Screen != 0 || kSystemDisplayBuild) && pRecord->Screen != Screen)
     {
         pRecord->OnSetScreen(Screen);
         bDiffers = true;
@@ -207,6 +211,9 @@ void DeviceDeviceClass::SendScreenFocusSelect(KitObject* /*pSender*/)
 
 void DeviceDeviceClass::ActivateStreaming(bool bAllScreens, bool bForce)
 {
+    // The system display shows no measured values: it never asks for a stream.
+    if constexpr (kSystemDisplayBuild)
+        return;
     if (FirstActivation)
     {
         bForce = true;

@@ -2,6 +2,7 @@
 // the start-up gate, the screen-focus record, streams, global state, time
 // tick, backlight and menu providers.
 #include "BoardSupport.h"
+#include "Device/DeviceBuild.h"
 #include "DisplayLinkFixture.h"
 #include "Enums/Enums.h"
 #include "ParamRegistry.h"
@@ -14,6 +15,9 @@
 #include <algorithm>
 #include <sys/mman.h>
 #include <vector>
+
+// These tests hold the measurement display's screen handling.
+static_assert(!kSystemDisplayBuild, "Frontis links the display units' measurement display build");
 
 namespace
 {

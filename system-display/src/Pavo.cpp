@@ -1,0 +1,237 @@
+// The one file that wires Pavo: it chooses the root and the stand-ins for
+// what is not built yet.
+#include "Pavo.h"
+
+#include "Application/ApplicationRootStandIn.h"
+#include "Components/ComponentsGroup.h"
+#include "DeviceDriver.h"
+#include "Enums/Enums.h"
+#include "InstanceLock.h"
+#include "LevelSelector/LevelSelector.h"
+#include "Menus/Menus.h"
+#include "ReadingSelector/ReadingSelector.h"
+#include "SlaveDisplay.h"
+#include "Utils/UtilsGlobalStateDescription.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+CoreRoot* RootObject = nullptr;
+
+namespace
+{
+constexpr int32_t kScreenWidth = 480;
+constexpr int32_t kScreenHeight = 800;
+constexpr int32_t kEwMemorySize = 0x800000;
+
+DisplayInfo g_DisplayInfo;
+KitViewport* g_pViewport = nullptr;
+int g_mq = -1;
+int g_fd_lock = -1;
+SDisplayLoopKeys g_Keys;
+alignas(16) uint8_t EwMemory[kEwMemorySize];
+uint64_t (*g_pfnClock)() = nullptr;
+void (*g_pfnSleep)(int32_t) = nullptr;
+// SIGTERM or SIGINT (a desktop run's end): the loop ends as after a global
+// shutdown, but alone, so the queue, the socket file and the console are
+// put back.
+volatile std::sig_atomic_t g_bTerminate = 0;
+
+void onTerminate(int)
+{
+    g_bTerminate = 1;
+}
+
+uint64_t now()
+{
+    return g_pfnClock ? g_pfnClock() : getMillisTimestamp();
+}
+
+void sleepMs(int32_t iMs)
+{
+    if (g_pfnSleep)
+        g_pfnSleep(iMs);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
+}
+}  // namespace
+
+void PavoSetClock(uint64_t (*pfnMillis)())
+{
+    g_pfnClock = pfnMillis;
+}
+
+void PavoSetSleep(void (*pfnSleepMs)(int32_t))
+{
+    g_pfnSleep = pfnSleepMs;
+}
+
+bool EwInit()
+{
+    // The slave maps the shared object for frames of this size.
+    g_DisplayInfo.DisplayWidth = kScreenWidth;
+    g_DisplayInfo.DisplayHeight = kScreenHeight;
+
+    DisplayLoop_Label("Initialize Display...", 45);
+    if (!DisplayLoop_Result(EwBspDisplayInit(&g_DisplayInfo)))
+        return false;
+
+    DisplayLoop_Label("Initialize Touch Driver...", 45);
+    EwBspTouchInit(kScreenWidth, kScreenHeight, g_DisplayInfo.DisplayWidth, g_DisplayInfo.DisplayHeight);
+    DisplayLoop_Result(true);
+
+    DisplayLoop_Label("Initialize KeyPad...", 46);
+    EwBspKeyPadInit();
+    DisplayLoop_Result(true);
+
+    DisplayLoop_Label("Initialize Memory Manager...", 45);
+    EwInitHeap(0);
+    EwAddHeapMemoryPool(EwMemory, kEwMemorySize);
+    DisplayLoop_Result(true);
+
+    DisplayLoop_Label("Initialize Graphics Engine...", 45);
+    if (!DisplayLoop_Result(EwInitGraphicsEngine(0)))
+        return false;
+
+    DisplayLoop_Label("Create Embedded Wizard Root Object...", 45);
+    // As in Frontis: the units below the screens name neither the menus,
+    // the reason texts nor the selector trees. The system screens use no
+    // frequency-weighting or percentile selector.
+    EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
+    ComponentsDisabledReason = &UtilsDisabledReason;
+    // Stand-in until the system display's application shell is built: the
+    // shared stand-in root, with the screen the system service asks for.
+    auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationRootStandIn::Class(), 0));
+    if (!DisplayLoop_Result(pRoot != nullptr))
+        return false;
+    EwLockObject(pRoot);
+    pRoot->Initialize(KitPoint{kScreenWidth, kScreenHeight});
+    RootObject = pRoot;
+
+    DisplayLoop_Label("Create Embedded Wizard Viewport...", 45);
+    g_pViewport = EwInitViewport(KitPoint{kScreenWidth, kScreenHeight},
+                                 EwNewRect(0, 0, g_DisplayInfo.DisplayWidth, g_DisplayInfo.DisplayHeight), 0, 255,
+                                 g_DisplayInfo.FrameBuffer, g_DisplayInfo.DoubleBuffer, nullptr, &GfxEndUpdate);
+    if (!DisplayLoop_Result(g_pViewport != nullptr))
+        return false;
+
+    // Without the link the loop runs on and shows what it has; the link's
+    // own lines say what failed.
+    g_mq = DeviceDriver_Initialize(kSystemDisplayLink);
+    // The lock Frontis takes while it draws: the device in use, never created.
+    g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
+
+    std::printf("Starting Embedded Wizard main loop - press <p> to shutdown application...\n");
+    std::fflush(stdout);
+    return true;
+}
+
+int EwProcess()
+{
+    EwBspKeepAlive();
+    int32_t iWork = DeviceDriver_ProcessData();
+    if (GetGlobalShutdownVal() != 0 || g_bTerminate != 0)
+        return -69;
+
+    // Input belongs to the program Frontis shows. A key held while Frontis
+    // had the screen is released in the first shown pass that finds it up.
+    if (EwBspTouchSlaveAliveAndActive())
+    {
+        iWork |= static_cast<int32_t>(DisplayLoop_Keys(RootObject, g_Keys, EwBspGetKey(), now()));
+        iWork |= static_cast<int32_t>(DisplayLoop_Touch(RootObject));
+    }
+
+    iWork |= EwProcessTimers();
+    // A pass that applied a message does not sleep: at start-up hundreds of
+    // answers wait, one per pass.
+    const bool bApplied = g_mq >= 0 && DeviceDriver_ApplyOneMessage(g_mq);
+    iWork |= EwProcessSignals();
+
+    if (iWork == 0 && !bApplied)
+    {
+        if (const int32_t iSleep = DisplayLoop_IdleSleepMs(); iSleep > 0)
+            sleepMs(iSleep);
+        return 1;
+    }
+
+    DisplayLoop_Redraw(RootObject, g_pViewport, g_fd_lock);
+    EwReclaimMemory();
+    return 1;
+}
+
+void EwDone()
+{
+    DeviceDriver_Deinitialize();
+
+    DisplayLoop_Label("Shutting down Application...", 45);
+    EwDoneViewport(g_pViewport);
+    g_pViewport = nullptr;
+    if (RootObject)
+        EwUnlockObject(RootObject);
+    RootObject = nullptr;
+    EwReclaimMemory();
+    DisplayLoop_Result(true);
+
+    DisplayLoop_Label("Deinitialize Graphics Engine...", 45);
+    EwDoneGraphicsEngine();
+    DisplayLoop_Result(true);
+
+    EwDoneHeap();
+
+    DisplayLoop_Label("Deinitialize Touch Driver...", 45);
+    EwBspTouchDone();
+    DisplayLoop_Result(true);
+
+    DisplayLoop_Label("Deinitialize KeyPad...", 39);
+    EwBspKeyPadDone();
+    DisplayLoop_Result(true);
+
+    EwBspDisplayDone();
+    if (g_fd_lock >= 0)
+        ::close(g_fd_lock);
+    g_fd_lock = -1;
+}
+
+void EwPrintSystemInfo()
+{
+    DisplayLoop_PrintSystemInfo(g_DisplayInfo, EwMemory, kEwMemorySize, kScreenWidth, kScreenHeight);
+}
+
+int PavoMain()
+{
+    // Its steps go to standard output: a reader of it that went away must
+    // not end the display without its teardown.
+    ::signal(SIGPIPE, SIG_IGN);
+    // A second copy on the same root or IPC prefix would take this one's
+    // queue and socket files; held until the process ends.
+    static Qor_Engine::CInstanceLock s_Instance;
+    if (const std::string strRefusal = s_Instance.claim("Pavo"); !strRefusal.empty())
+    {
+        std::fprintf(stderr, "Pavo %s\n", strRefusal.c_str());
+        return 1;
+    }
+    struct sigaction terminate{};
+    terminate.sa_handler = &onTerminate;
+    ::sigaction(SIGTERM, &terminate, nullptr);
+    ::sigaction(SIGINT, &terminate, nullptr);
+    EwBspConsoleInit();
+    if (!EwInit())
+    {
+        EwBspConsoleDone();
+        return 1;
+    }
+    EwPrintSystemInfo();
+    int iResult = 1;
+    while ((iResult = EwProcess()) > 0)
+    {
+    }
+    EwDone();
+    EwBspConsoleDone();
+    return iResult;
+}

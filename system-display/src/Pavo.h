@@ -1,0 +1,22 @@
+#pragma once
+// Pavo, the system display program: start-up, the main loop and the end on
+// the GUI thread. It draws into the shared frame that Frontis shows while the
+// system service has handed the screen over, and talks to PavoCore.
+
+#include "BoardSupport.h"
+#include "DisplayLoop.h"
+
+#include <cstdint>
+
+int PavoMain();
+bool EwInit();
+int EwProcess();
+void EwDone();
+void EwPrintSystemInfo();
+
+// The loop's root, created by EwInit.
+extern CoreRoot* RootObject;
+// Tests replace the clock of the key repeat and the idle sleep (nullptr:
+// the real ones).
+void PavoSetClock(uint64_t (*pfnMillis)());
+void PavoSetSleep(void (*pfnSleepMs)(int32_t));

@@ -1,0 +1,6 @@
+#include "Pavo.h"
+
+int main()
+{
+    return PavoMain();
+}
