@@ -1,6 +1,7 @@
-// Choice grids, drop-down rows and value viewers on the test clock, through
-// the root: what a choice writes and publishes, which values a grid offers,
-// the texts the rows and viewers show, and their layout.
+// Choice grids, drop-down rows, value viewers and enumeration buttons on the
+// test clock, through the root: what a choice writes and publishes, which
+// values a grid offers, the texts, icons and badges shown, and their layout.
+#include "Components/ComponentsEnumButton.h"
 #include "Components/ComponentsEnumListItem.h"
 #include "Components/ComponentsEnumSelectedItem.h"
 #include "Components/ComponentsGenericEnumViewer.h"
@@ -25,29 +26,32 @@ namespace
 {
 using namespace displaytest;
 
-// An enumeration of iCount members 0..iCount-1, "Item n"; one of them may be
-// disabled.
+// An enumeration of iCount members 0..iCount-1, "Item n" (short "In"); one
+// of them may be disabled, one hidden.
 class CTestEnum : public ParameterTypeEnum
 {
     KIT_CLASS(CTestEnum, ParameterTypeEnum, "Test::Enum")
 public:
-    void setUp(int32_t iCount, int32_t iDisabled = -1)
+    void setUp(int32_t iCount, int32_t iDisabled = -1, int32_t iHidden = -1)
     {
         NoOfEntries = iCount;
         m_iDisabled = iDisabled;
+        m_iHidden = iHidden;
         LookupValid = false;
         GetNoOfValidElements();
     }
     KitString GetTextByEnum(int32_t iId) override { return KitString("Item ") + EwNewStringInt(iId, 1, 10); }
+    KitString GetTextShortByEnum(int32_t iId) override { return KitString("I") + EwNewStringInt(iId, 1, 10); }
     KitString GetTypeByEnum(int32_t /*iId*/) override { return KitString("MEMBER"); }
     int32_t GetNumbersOfValidEntry() override { return GetNoOfValidElements(); }
-    bool GetHideByEnum(int32_t /*iId*/) override { return false; }
+    bool GetHideByEnum(int32_t iId) override { return iId == m_iHidden; }
     bool GetDisableByEnum(int32_t iId) override { return iId == m_iDisabled; }
     KitString GetEnumName(int32_t iId) override { return GetTextByEnum(iId); }
     int32_t GetIDByIndex(int32_t iIndex) override { return iIndex >= 0 && iIndex < NoOfEntries ? iIndex : -1; }
 
 private:
     int32_t m_iDisabled = -1;
+    int32_t m_iHidden = -1;
 };
 
 // The value a popup keeps for its grid.
@@ -390,5 +394,186 @@ TEST_F(ComponentsEnumViewersTest, Gallery)
     pRow->OnSetEnumID(6);
     Settle();
     Gallery("EnumViewers-viewers");
+}
+// Enumeration buttons.
+
+TEST_F(ComponentsEnumViewersTest, AnEnumButtonSwitchesToTheShortTextOnlyWhenTheLongOneIsWiderThanTheLabel)
+{
+    const KitString longText("Item 12");
+    const int32_t iAdvance = TextAdvance(ResFontH4, longText);
+    struct SCase
+    {
+        int32_t iWidth;
+        const char* Shown;
+    };
+    for (const SCase& c : {SCase{iAdvance - 1, "I12"}, SCase{iAdvance, "Item 12"}, SCase{iAdvance + 1, "Item 12"},
+                           SCase{iAdvance + 40, "Item 12"}})
+    {
+        SCOPED_TRACE(c.iWidth);
+        auto* pButton = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 10 + c.iWidth, 160));
+        // Without a style the caption keeps its own font.
+        pButton->OnSetAppearance(nullptr);
+        Settle();
+        auto* pEnum = KitNew<CTestEnum>();
+        pEnum->setUp(13);
+        pEnum->SetIDPure(12);
+        pButton->OnSetParameter(pEnum);
+        Settle();
+        EXPECT_EQ(pButton->Label, shown(KitString(c.Shown)));
+        Container()->Remove(pButton);
+    }
+
+    // Not an enumeration: no caption.
+    auto* pButton = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 190, 160));
+    pButton->OnSetParameter(KitNew<ParameterTypeFloat>());
+    Settle();
+    EXPECT_TRUE(pButton->Label.IsEmpty());
+}
+
+TEST_F(ComponentsEnumViewersTest, AnEnumButtonShowsTheIconFrameOfEveryValueInItsMask)
+{
+    auto* pButton = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 190, 160));
+    pButton->OnSetIcon(KitLoadBitmap(ResourcesSymbolIconsMedium));
+    pButton->IconMask = 5;
+    auto* pEnum = KitNew<CTestEnum>();
+    pEnum->setUp(40);
+    pButton->OnSetParameter(pEnum);
+    // A value of 32 or more, or a negative one, never reads the mask.
+    pButton->IconMask = 0xFFFFFFFF;
+    for (const int32_t iValue : {-1, 32, 39})
+    {
+        pEnum->SetIDPure(iValue);
+        pEnum->notifyThis();
+        Settle();
+        EXPECT_FALSE(pButton->IconImage.Bitmap) << iValue;
+    }
+    pButton->IconMask = 5;
+    for (const int32_t iValue : {0, 1, 2})
+    {
+        pEnum->SetIDPure(iValue);
+        pEnum->notifyThis();
+        Settle();
+        if (iValue == 1)
+            EXPECT_FALSE(pButton->IconImage.Bitmap);
+        else
+        {
+            EXPECT_EQ(pButton->IconImage.Bitmap.get(), pButton->Icon.get()) << iValue;
+            EXPECT_EQ(pButton->IconImage.FrameNumber, iValue);
+        }
+    }
+}
+
+TEST_F(ComponentsEnumViewersTest, ASubtitleTakesTheLowerPartAndClearingItCentresTheCaptionAgain)
+{
+    auto* pButton = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 190, 160));
+    auto* pEnum = KitNew<CTestEnum>();
+    pEnum->setUp(13);
+    auto* pSub = KitNew<CTestEnum>();
+    pSub->setUp(13);
+    pSub->SetIDPure(4);
+    pButton->OnSetParameter(pEnum);
+    pButton->OnSetParameter1(pSub);
+    Settle();
+    EXPECT_EQ(pButton->Subtitle, shown(KitString("Item 4")));
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(0, 0, 180, 33));
+    EXPECT_EQ(pButton->SubtitleView.Bounds, EwNewRect(0, 33, 180, 60));
+    EXPECT_EQ(pButton->Caption.Alignment, KitTextAlignHorzCenter | KitTextAlignBottom);
+    EXPECT_EQ(pButton->SubtitleView.Alignment, KitTextAlignHorzCenter | KitTextAlignTop);
+    EXPECT_EQ(pButton->SubtitleView.Color, pButton->Caption.Color);
+
+    pButton->OnSetSubtitle(KitString());
+    Settle();
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(0, 0, 180, 60));
+    EXPECT_EQ(pButton->Caption.Alignment, KitTextAlignHorzCenter | KitTextAlignVertCenter);
+}
+
+TEST_F(ComponentsEnumViewersTest, TheBadgesShowBothHalvesOfTheCountsSideBySide)
+{
+    auto* pButton = AddWidget<ComponentsEnumButtonPosIndicators>(EwNewRect(10, 100, 190, 160));
+    auto* pCounts = KitNew<ParameterTypeUint32>();
+    pButton->OnSetParameter2(pCounts);
+    struct SCase
+    {
+        uint32_t u32Value;
+        bool bFirst;
+        const char* First;
+        bool bSecond;
+        const char* Second;
+        int32_t iSecondLeft;
+    };
+    const SCase aCases[] = {
+        {(2u << 16) | 3u, true, "3", true, "2", 180 - 52},
+        {2u << 16, false, "0", true, "2", 180 - 26},
+        {0xFFFFFFFFu, true, "65535", true, "65535", 180 - 52},
+        {0, false, "0", false, "0", 180 - 26},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.u32Value);
+        pCounts->OnSetValue(c.u32Value);
+        Settle();
+        EXPECT_EQ(pButton->Badge.Visible, c.bFirst);
+        EXPECT_EQ(pButton->SubtitleView.HasState(KitViewStateVisible), c.bFirst);
+        EXPECT_EQ(pButton->SubtitleView.FormatString, KitString(c.First));
+        EXPECT_EQ(pButton->Badge.Bounds, EwNewRect(180 - 26, 0, 180, 26));
+        EXPECT_EQ(pButton->SubtitleView.Bounds, pButton->Badge.Bounds);
+        EXPECT_EQ(pButton->DisabledBadge.Visible, c.bSecond);
+        EXPECT_EQ(pButton->DisabledCount.FormatString, KitString(c.Second));
+        EXPECT_EQ(pButton->DisabledBadge.Bounds, EwNewRect(c.iSecondLeft, 0, c.iSecondLeft + 26, 26));
+        EXPECT_EQ(pButton->DisabledCount.Bounds, pButton->DisabledBadge.Bounds);
+    }
+    // The frame leaves the corner to the badges.
+    EXPECT_EQ(pButton->Face.Bounds, EwNewRect(0, 10, 170, 60));
+    EXPECT_EQ(pButton->Caption.Bounds, pButton->Face.Bounds);
+}
+
+TEST_F(ComponentsEnumViewersTest, AValueTheEnumerationHidesKeepsTheStaticButtonInvisible)
+{
+    auto* pEnum = KitNew<CTestEnum>();
+    pEnum->setUp(13, -1, 6);
+    auto* pButton = AddWidget<ComponentsStaticEnumButtonWithNotification>(EwNewRect(10, 100, 190, 160));
+    pButton->OnSetEnum(pEnum);
+    pButton->OnSetEnumValue(5);
+    EXPECT_TRUE(pButton->Visible);
+    EXPECT_EQ(pButton->Label, shown(KitString("Item 5")));
+    pButton->OnSetEnumValue(6);
+    EXPECT_FALSE(pButton->Visible);
+    pButton->OnSetVisible(true);
+    EXPECT_FALSE(pButton->Visible);
+    pButton->OnSetEnumValue(7);
+    EXPECT_TRUE(pButton->Visible);
+
+    // The caption does not follow a parameter.
+    auto* pOther = KitNew<CTestEnum>();
+    pOther->setUp(13);
+    pOther->SetIDPure(2);
+    pButton->OnSetParameter(pOther);
+    Settle();
+    EXPECT_EQ(pButton->Label, shown(KitString("Item 7")));
+}
+
+TEST_F(ComponentsEnumViewersTest, EnumButtonGallery)
+{
+    auto* pEnum = KitNew<CTestEnum>();
+    pEnum->setUp(13);
+    pEnum->SetIDPure(2);
+    auto* pSub = KitNew<CTestEnum>();
+    pSub->setUp(13);
+    pSub->SetIDPure(4);
+    auto* pSubtitled = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 190, 160));
+    pSubtitled->OnSetParameter(pEnum);
+    pSubtitled->OnSetParameter1(pSub);
+    auto* pIcon = AddWidget<ComponentsEnumButton>(EwNewRect(200, 100, 380, 160));
+    pIcon->OnSetIcon(KitLoadBitmap(ResourcesSymbolIconsMedium));
+    pIcon->IconMask = 4;
+    pIcon->OnSetParameter(pEnum);
+    auto* pBadges = AddWidget<ComponentsEnumButtonPosIndicators>(EwNewRect(10, 200, 190, 260));
+    pBadges->OnSetEnum(pEnum);
+    pBadges->OnSetEnumValue(3);
+    auto* pCounts = KitNew<ParameterTypeUint32>();
+    pCounts->Value = (2u << 16) | 3u;
+    pBadges->OnSetParameter2(pCounts);
+    Settle();
+    Gallery("EnumButton-subtitle-icon-badges");
 }
 }  // namespace
