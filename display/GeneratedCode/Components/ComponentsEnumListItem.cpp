@@ -57,8 +57,10 @@ void ComponentsEnumListItem::UpdateItem()
             OnSetLabel(EwNewStringInt(EnumID, 1, 10));
         return;
     }
-    OnSetLabel(pEnum->GetTextByEnum(EnumID));
-    OnSetEnabled(!pEnum->GetDisableByEnum(EnumID));
+    // An id that is no member is nothing to show or choose.
+    const bool bMember = pEnum->GetIndexByID(EnumID) >= 0;
+    OnSetLabel(bMember ? pEnum->GetTextByEnum(EnumID) : KitString());
+    OnSetEnabled(bMember && !pEnum->GetDisableByEnum(EnumID));
 }
 
 void ComponentsEnumListItem::onGlobalStateEvent(KitObject* /*pSender*/)

@@ -32,8 +32,10 @@ void ComponentsEnumSelectedItem::OnSetEnumID(int32_t iId)
     EnumID = iId;
     if (auto* pEnum = EwCastObject<ParameterTypeEnum>(Parameter.get()))
     {
-        OnSetLabel(pEnum->GetTextByEnum(iId));
-        OnSetEnabled(!pEnum->GetDisableByEnum(iId));
+        // An id that is no member is nothing to show or choose.
+        const bool bMember = pEnum->GetIndexByID(iId) >= 0;
+        OnSetLabel(bMember ? pEnum->GetTextByEnum(iId) : KitString());
+        OnSetEnabled(bMember && !pEnum->GetDisableByEnum(iId));
     }
 }
 

@@ -242,6 +242,34 @@ TEST_F(ComponentsEnumViewersTest, ActivatingARowSetsAndPublishesItsValueWhileBui
     EXPECT_EQ(pUnits->ID, 1);
 }
 
+TEST_F(ComponentsEnumViewersTest, AnIdThatIsNoMemberShowsNothingAndCannotBeChosen)
+{
+    EnumsE_OFF_ON* pOnOff = EwGetAutoObject(ParametersSLM_MEAS_SERIES_ENABLED);
+    Receive(pOnOff, le32(0));
+    auto* pRow = AddWidget<ComponentsEnumListItem>(EwNewRect(0, 100, 300, 148));
+    pRow->OnSetParameter(pOnOff);
+    pRow->OnSetEnumID(7);
+    auto* pOutlet = KitNew<COutletOwner>();
+    auto* pChoice = AddWidget<ComponentsEnumSelectedItem>(EwNewRect(0, 200, 82, 240));
+    pChoice->OnSetParameter(pOnOff);
+    pChoice->OnSetOutlet(pOutlet->ref());
+    pChoice->OnSetEnumID(7);
+    Settle();
+    Sent();
+    EXPECT_TRUE(pRow->Label.IsEmpty());
+    EXPECT_TRUE(pChoice->Label.IsEmpty());
+    EXPECT_FALSE(pRow->HasState(KitViewStateEnabled));
+    EXPECT_FALSE(pChoice->HasState(KitViewStateEnabled));
+
+    Tap(KitPoint{150, 124}, 80);
+    m_Kit.Advance(1000);
+    Tap(KitPoint{40, 220}, 80);
+    Settle();
+    EXPECT_TRUE(published().empty());
+    EXPECT_EQ(pOnOff->ID, 0);
+    EXPECT_EQ(pOutlet->Value, -1);
+}
+
 TEST_F(ComponentsEnumViewersTest, AUnitScaleRowAppendsTheUnitOfItsSecondParameter)
 {
     auto* pRow = AddWidget<ComponentsUnitScaleListItem>(EwNewRect(0, 100, 300, 148));

@@ -234,6 +234,29 @@ TEST_F(ComponentsToggleButtonsTest, ARowTogglesAtThePressOnItsRightHalfOnly)
     EXPECT_TRUE(published().empty());
 }
 
+TEST_F(ComponentsToggleButtonsTest, ARowTellsItsOwnerOnceWhenConnectedAndAfterEverySwitch)
+{
+    struct CCounter : KitObject
+    {
+        std::vector<bool> aActive;
+        ComponentsGenericToggleButtonForParameter* pRow = nullptr;
+        void interacted(KitObject*) { aActive.push_back(pRow->Active); }
+    };
+    auto* pRow = AddWidget<ComponentsGenericToggleButtonForParameter>(EwNewRect(0, 300, 323, 360));
+    auto* pCounter = KitNew<CCounter>();
+    pCounter->pRow = pRow;
+    pRow->OnSetonUserInteraction(KitSlot(pCounter, &CCounter::interacted));
+    Settle();
+    EXPECT_EQ(pCounter->aActive, std::vector<bool>{false});
+
+    // Without a parameter the row switches itself.
+    Press(KitPoint{300, 330});
+    Release();
+    Settle();
+    EXPECT_TRUE(pRow->Active);
+    EXPECT_EQ(pCounter->aActive, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ComponentsToggleButtonsTest, ADisabledRowShowsItsReasonAndDisablesItsSwitch)
 {
     auto* pRow = AddWidget<ComponentsGenericToggleButtonForParameter>(EwNewRect(0, 300, 323, 360));
