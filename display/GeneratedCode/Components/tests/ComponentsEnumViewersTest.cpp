@@ -5,6 +5,7 @@
 #include "Components/ComponentsEnumListItem.h"
 #include "Components/ComponentsEnumSelectedItem.h"
 #include "Components/ComponentsGenericEnumViewer.h"
+#include "Components/ComponentsTreeNode.h"
 #include "Configs/ConfigsStyles.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
@@ -578,6 +579,48 @@ TEST_F(ComponentsEnumViewersTest, AValueTheEnumerationHidesKeepsTheStaticButtonI
     pButton->OnSetParameter(pOther);
     Settle();
     EXPECT_EQ(pButton->Label, shown(KitString("Item 7")));
+}
+
+// A level-type branch: a parameter node (the chosen level's own), below an
+// outer parameter node.
+struct SBranch
+{
+    static inline ComponentsTreeNodeParam* pOuter = nullptr;
+    static inline ComponentsTreeNodeParam* pLeaf = nullptr;
+    static ComponentsTreeNode* build(int32_t /*iId*/)
+    {
+        pOuter = KitNew<ComponentsTreeNodeParam>();
+        pLeaf = KitNew<ComponentsTreeNodeParam>();
+        pOuter->Add(pLeaf);
+        pOuter->FirstParameter = KitNew<ParameterTypeFloat>();
+        pOuter->SecondParameter = KitNew<ParameterTypeFloat>();
+        pLeaf->FirstParameter = KitNew<ParameterTypeFloat>();
+        pLeaf->SecondParameter = KitNew<ParameterTypeFloat>();
+        return pLeaf;
+    }
+};
+
+TEST_F(ComponentsEnumViewersTest, ASignalNameButtonKeepsTheChosenNodeWithTheOutermostParameters)
+{
+    auto* pButton = AddWidget<ComponentsEnumButtonSignalName>(EwNewRect(10, 100, 190, 160));
+    pButton->OnSetDefaultSignalValue(9);
+    KitRef<EnumsE_SLM_SPECTRUM_SIGNAL_UI> signals = KitNew<EnumsE_SLM_SPECTRUM_SIGNAL_UI>();
+    EXPECT_EQ(pButton->Label, shown(signals->GetTextByEnum(9)));
+
+    const SEnumsMenuBranches saved = EnumsMenuBranches;
+    EnumsMenuBranches.LevelType = &SBranch::build;
+    auto* pLevel = KitNew<EnumsE_SLM_LEVEL_TYPE>();
+    pLevel->SetIDPure(21);
+    pButton->OnSetParameter(pLevel);
+    Settle();
+    EnumsMenuBranches = saved;
+
+    ASSERT_NE(SBranch::pLeaf, nullptr);
+    EXPECT_EQ(pButton->lastSelectedNode.get(), SBranch::pLeaf);
+    // The chosen node's second parameter is let go; the outer node decides.
+    EXPECT_EQ(SBranch::pLeaf->SecondParameter.get(), nullptr);
+    EXPECT_EQ(pButton->Parameter4.get(), SBranch::pOuter->FirstParameter.get());
+    EXPECT_EQ(pButton->Parameter5.get(), SBranch::pOuter->SecondParameter.get());
 }
 
 TEST_F(ComponentsEnumViewersTest, EnumButtonGallery)
