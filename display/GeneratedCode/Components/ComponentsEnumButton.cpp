@@ -130,6 +130,7 @@ void ComponentsEnumButton::OnSetFocused(bool bFocused)
 
 void ComponentsEnumButton::ReInit()
 {
+    ComponentsPushButton::ReInit();
     UpdateParameterData(this);
     UpdateParameterData1(this);
 }

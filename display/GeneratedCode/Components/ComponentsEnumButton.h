@@ -34,8 +34,8 @@ public:
     // Ignored when unchanged.
     void OnSetSubtitle(const KitString& text);
     void OnSetFocused(bool bFocused);
-    // After a change of language.
-    void ReInit();
+    // After a change of language: the texts again.
+    void ReInit() override;
 
     ComponentsTextView SubtitleView;
     // Escaped, as the subtitle view shows it.

@@ -63,6 +63,12 @@ void ComponentsEnumListItem::UpdateItem()
     OnSetEnabled(bMember && !pEnum->GetDisableByEnum(EnumID));
 }
 
+void ComponentsEnumListItem::ReInit()
+{
+    ComponentsPushButton::ReInit();
+    UpdateItem();
+}
+
 void ComponentsEnumListItem::onGlobalStateEvent(KitObject* /*pSender*/)
 {
     if (Parameter)
@@ -139,6 +145,12 @@ void ComponentsUnitListItem::UpdateItem()
     if (!bWasUpdateLocked)
         pUnits->unlockLocalUpdate();
     OnSetLabel(text);
+}
+
+void ComponentsUnitListItem::ReInit()
+{
+    ComponentsPushButton::ReInit();
+    UpdateItem();
 }
 
 void ComponentsUnitListItem::onActivate(KitObject* pSender)

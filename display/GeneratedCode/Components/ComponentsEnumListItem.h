@@ -24,6 +24,8 @@ public:
     // A text record in the second parameter fills the caption's placeholder.
     void OnSetParameter1(ParameterParameter* pParameter) override;
     void onActivate(KitObject* pSender) override;
+    // After a change of language: the text again.
+    void ReInit() override;
 
     void OnSetEnumID(int32_t iId);
     void UpdateItem();
@@ -46,6 +48,7 @@ public:
 
     void UpdateLayout(KitPoint size) override;
     void onActivate(KitObject* pSender) override;
+    void ReInit() override;
 
     void OnSetItemNo(int32_t iItem);
     void UpdateItem();

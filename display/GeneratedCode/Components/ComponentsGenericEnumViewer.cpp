@@ -65,6 +65,12 @@ void ComponentsGenericEnumViewer::updateLabel()
     OnSetLabel(iMark >= 0 ? m_Text.Left(iMark) : m_Text);
 }
 
+void ComponentsGenericEnumViewer::ReInit()
+{
+    ComponentsPushButton::ReInit();
+    updateLabel();
+}
+
 void ComponentsGenericEnumViewer::UpdateParameterData(KitObject* /*pSender*/)
 {
     if (!Parameter)

@@ -38,6 +38,8 @@ public:
     ComponentsGenericEnumViewer();
 
     void UpdateParameterData(KitObject* pSender) override;
+    // After a change of language: the text again.
+    void ReInit() override;
 
     void updateLabel();
     // While set, the label ends before the subscript.

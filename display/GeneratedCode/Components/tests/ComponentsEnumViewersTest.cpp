@@ -41,7 +41,11 @@ public:
         LookupValid = false;
         GetNoOfValidElements();
     }
-    KitString GetTextByEnum(int32_t iId) override { return KitString("Item ") + EwNewStringInt(iId, 1, 10); }
+    // German: "Punkt n".
+    KitString GetTextByEnum(int32_t iId) override
+    {
+        return KitString(KitGetLanguage() == 1 ? "Punkt " : "Item ") + EwNewStringInt(iId, 1, 10);
+    }
     KitString GetTextShortByEnum(int32_t iId) override { return KitString("I") + EwNewStringInt(iId, 1, 10); }
     KitString GetTypeByEnum(int32_t /*iId*/) override { return KitString("MEMBER"); }
     int32_t GetNumbersOfValidEntry() override { return GetNoOfValidElements(); }
@@ -621,6 +625,33 @@ TEST_F(ComponentsEnumViewersTest, ASignalNameButtonKeepsTheChosenNodeWithTheOute
     EXPECT_EQ(SBranch::pLeaf->SecondParameter.get(), nullptr);
     EXPECT_EQ(pButton->Parameter4.get(), SBranch::pOuter->FirstParameter.get());
     EXPECT_EQ(pButton->Parameter5.get(), SBranch::pOuter->SecondParameter.get());
+}
+
+TEST_F(ComponentsEnumViewersTest, TextsFollowAChangeOfLanguage)
+{
+    auto* pEnum = KitNew<CTestEnum>();
+    pEnum->setUp(13);
+    pEnum->SetIDPure(4);
+    auto* pButton = AddWidget<ComponentsEnumButton>(EwNewRect(10, 100, 190, 160));
+    pButton->OnSetParameter(pEnum);
+    pButton->OnSetParameter1(pEnum);
+    auto* pRow = AddWidget<ComponentsEnumListItem>(EwNewRect(10, 200, 310, 248));
+    pRow->OnSetParameter(pEnum);
+    pRow->OnSetEnumID(5);
+    auto* pViewer = AddWidget<ComponentsGenericEnumViewer>(EwNewRect(10, 300, 190, 360));
+    pViewer->OnSetParameter(pEnum);
+    Settle();
+    ASSERT_EQ(pRow->Label, shown(KitString("Item 5")));
+
+    KitSetLanguage(1);
+    Settle();
+    EXPECT_EQ(pButton->Label, shown(KitString("Punkt 4")));
+    EXPECT_EQ(pButton->Subtitle, shown(KitString("Punkt 4")));
+    EXPECT_EQ(pRow->Label, shown(KitString("Punkt 5")));
+    EXPECT_EQ(pViewer->Label, shown(KitString("Punkt 4")));
+    KitSetLanguage(0);
+    Settle();
+    EXPECT_EQ(pViewer->Label, shown(KitString("Item 4")));
 }
 
 TEST_F(ComponentsEnumViewersTest, EnumButtonGallery)
