@@ -54,8 +54,9 @@ ComponentsEnumButton::ComponentsEnumButton()
     SubtitleView.OnSetColor(EwGetVariantOfColor(ResColorBtnNormalText));
     SubtitleView.OnSetFont(KitLoadFont(ResFontT7));
     SubtitleView.OnSetScriptFont(KitLoadFont(ResFontT6));
-    SubtitleView.OnSetReplacement(
-        KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this), &ComponentsPushButton::OnGetParamValue, &ComponentsPushButton::OnSetParamValue));
+    SubtitleView.OnSetReplacement(KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this),
+                                                        &ComponentsPushButton::OnGetParamValue,
+                                                        &ComponentsPushButton::OnSetParamValue));
     Add(&SubtitleView, 0);
     Restack(&IconImage, -1);
 }
@@ -147,7 +148,8 @@ void ComponentsEnumButton::UpdateLayout(KitPoint size)
     label.Point2.Y = label.Point1.Y + 11 * size.Y / 20;
     Caption.OnSetBounds(label);
     SubtitleView.OnSetBounds(EwNewRect(0, label.Point2.Y, size.X, size.Y));
-    SubtitleView.OnSetAlignment((SubtitleView.Alignment & ~(KitTextAlignVertCenter | KitTextAlignBottom)) | KitTextAlignTop);
+    SubtitleView.OnSetAlignment((SubtitleView.Alignment & ~(KitTextAlignVertCenter | KitTextAlignBottom)) |
+                                KitTextAlignTop);
     Caption.OnSetAlignment((Caption.Alignment & ~(KitTextAlignTop | KitTextAlignVertCenter)) | KitTextAlignBottom);
 }
 
@@ -249,13 +251,9 @@ void ComponentsStaticEnumButtonWithNotification::showEnumLabel()
     OnSetLabel(Enum->GetTextByEnum(EnumValue));
 }
 
-void ComponentsStaticEnumButtonWithNotification::UpdateParameterData(KitObject* /*pSender*/)
-{
-}
+void ComponentsStaticEnumButtonWithNotification::UpdateParameterData(KitObject* /*pSender*/) {}
 
-void ComponentsStaticEnumButtonWithNotification::UpdateParameterData1(KitObject* /*pSender*/)
-{
-}
+void ComponentsStaticEnumButtonWithNotification::UpdateParameterData1(KitObject* /*pSender*/) {}
 
 void ComponentsStaticEnumButtonWithNotification::UpdateParameterData2(KitObject* /*pSender*/)
 {
@@ -264,8 +262,8 @@ void ComponentsStaticEnumButtonWithNotification::UpdateParameterData2(KitObject*
         OnSetNotificationsCount(pCounts->Value);
 }
 
-void ComponentsStaticEnumButtonWithNotification::showCount(ComponentsRoundedVectorRectangle& badge, ComponentsTextView& count,
-                                                           uint32_t u32Count)
+void ComponentsStaticEnumButtonWithNotification::showCount(ComponentsRoundedVectorRectangle& badge,
+                                                           ComponentsTextView& count, uint32_t u32Count)
 {
     badge.OnSetVisible(u32Count != 0);
     setShown(count, u32Count != 0);
@@ -316,8 +314,9 @@ ComponentsEnumButtonPosIndicators::ComponentsEnumButtonPosIndicators()
     DisabledCount.OnSetBounds(EwNewRect(0, 0, 180, 60));
     DisabledCount.OnSetFont(KitLoadFont(ResFontT7));
     DisabledCount.OnSetScriptFont(KitLoadFont(ResFontT6));
-    DisabledCount.OnSetReplacement(
-        KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this), &ComponentsPushButton::OnGetParamValue, &ComponentsPushButton::OnSetParamValue));
+    DisabledCount.OnSetReplacement(KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this),
+                                                         &ComponentsPushButton::OnGetParamValue,
+                                                         &ComponentsPushButton::OnSetParamValue));
     setUpCount(DisabledCount);
     Add(&DisabledCount, 0);
 }

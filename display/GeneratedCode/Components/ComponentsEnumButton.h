@@ -61,7 +61,8 @@ public:
 
 class ComponentsStaticEnumButtonWithNotification : public ComponentsEnumButton
 {
-    KIT_CLASS(ComponentsStaticEnumButtonWithNotification, ComponentsEnumButton, "Components::StaticEnumButtonWithNotification")
+    KIT_CLASS(ComponentsStaticEnumButtonWithNotification, ComponentsEnumButton,
+              "Components::StaticEnumButtonWithNotification")
 public:
     static constexpr int32_t FRAME_INSET = 10;
 
@@ -95,7 +96,8 @@ protected:
 
 class ComponentsEnumButtonPosIndicators : public ComponentsStaticEnumButtonWithNotification
 {
-    KIT_CLASS(ComponentsEnumButtonPosIndicators, ComponentsStaticEnumButtonWithNotification, "Components::EnumButtonPosIndicators")
+    KIT_CLASS(ComponentsEnumButtonPosIndicators, ComponentsStaticEnumButtonWithNotification,
+              "Components::EnumButtonPosIndicators")
 public:
     ComponentsEnumButtonPosIndicators();
 

@@ -8,7 +8,8 @@ namespace
 // The construction both kinds of row share.
 void setUpRow(ComponentsPushButton& row)
 {
-    row.TouchHandler.RetargetCondition = KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
+    row.TouchHandler.RetargetCondition =
+        KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
     row.Caption.OnSetBounds(EwNewRect(ComponentsEnumListItem::TEXT_LEFT, 0, 145, 48));
     row.Caption.OnSetEllipsis(true);
     row.Caption.OnSetWrapText(false);

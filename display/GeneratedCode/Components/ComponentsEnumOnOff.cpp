@@ -68,7 +68,8 @@ void ComponentsCheckboxSelector::UpdateLayout(KitPoint size)
     if (Label.IsEmpty())
         return;
     const KitRect icon = IconImage.Bounds;
-    IconImage.OnSetBounds(EwNewRect(ICON_GAP, icon.Point1.Y, ICON_GAP + (icon.Point2.X - icon.Point1.X), icon.Point2.Y));
+    IconImage.OnSetBounds(
+        EwNewRect(ICON_GAP, icon.Point1.Y, ICON_GAP + (icon.Point2.X - icon.Point1.X), icon.Point2.Y));
     const KitRect caption = Caption.Bounds;
     const int32_t x = IconImage.Bounds.Point2.X + ICON_GAP;
     Caption.OnSetBounds(EwNewRect(x, caption.Point1.Y, x + (caption.Point2.X - caption.Point1.X), caption.Point2.Y));

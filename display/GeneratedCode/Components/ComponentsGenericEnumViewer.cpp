@@ -1,11 +1,11 @@
 #include "Components/ComponentsGenericEnumViewer.h"
 
 #include "Enums/Enums.h"
-#include "Utils/UtilsColors.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameter/Parameter.h"
 #include "Structs/Structs.h"
 #include "Units/Units.h"
+#include "Utils/UtilsColors.h"
 #include "Utils/UtilsMeasValueHelper.h"
 
 // The icon view.
@@ -137,8 +137,9 @@ void ComponentsGenericFloatParameterViewer::UpdateLabel()
     UtilsMeasValueHelper* pHelper = EwGetAutoObject(UtilsValueHelper);
     if (Parameter1 || Parameter2)
     {
-        OnSetLabel(pHelper->GetValueFromParameter_LevelType_Scale(Parameter, EwCastObject<EnumsE_SLM_LEVEL_TYPE>(Parameter2.get()),
-                                                                   EwCastObject<EnumsE_UNIT_SCALE>(Parameter1.get())));
+        OnSetLabel(pHelper->GetValueFromParameter_LevelType_Scale(Parameter,
+                                                                  EwCastObject<EnumsE_SLM_LEVEL_TYPE>(Parameter2.get()),
+                                                                  EwCastObject<EnumsE_UNIT_SCALE>(Parameter1.get())));
         return;
     }
     if (EwCastObject<StructsS_MEAS_VAL>(Parameter.get()))
@@ -147,8 +148,8 @@ void ComponentsGenericFloatParameterViewer::UpdateLabel()
         const int32_t iUnit = Parameter->GetUnit();
         const int32_t iDecimals = Decimals < 1 ? pUnits->GetDecimalsByUnit(iUnit) : Decimals;
         const int32_t iDigits = Digits < 1 ? pUnits->GetDigitsByUnit(iUnit) : Digits;
-        OnSetLabel(pHelper->getValueFromMeasValue(Parameter, 0, static_cast<int8_t>(iDigits), static_cast<int8_t>(iDecimals),
-                                                  Decimals >= 1));
+        OnSetLabel(pHelper->getValueFromMeasValue(Parameter, 0, static_cast<int8_t>(iDigits),
+                                                  static_cast<int8_t>(iDecimals), Decimals >= 1));
         return;
     }
     OnSetLabel(pHelper->GetValueFromFloatParameter(Parameter, false));
@@ -164,7 +165,9 @@ ComponentsGenericFloatParameterViewerWithTitle::ComponentsGenericFloatParameterV
     Title.OnSetColor(KitColor::FromWord(0xFFC7C7C7));
     Title.OnSetFont(KitLoadFont(ResFontT8));
     Title.OnSetScriptFont(KitLoadFont(ResFontT6));
-    Title.OnSetReplacement(KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this), &ComponentsPushButton::OnGetParamValue, &ComponentsPushButton::OnSetParamValue));
+    Title.OnSetReplacement(KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this),
+                                                 &ComponentsPushButton::OnGetParamValue,
+                                                 &ComponentsPushButton::OnSetParamValue));
     Add(&Title, 0);
 }
 

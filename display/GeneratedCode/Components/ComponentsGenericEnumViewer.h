@@ -51,7 +51,7 @@ public:
     KitSlot OnLabelUpdated;
 
 private:
-    KitString m_Text;   // the value's full text, as the enumeration gives it
+    KitString m_Text;  // the value's full text, as the enumeration gives it
 };
 
 class ComponentsGenericFloatParameterViewer : public ComponentsPushButton

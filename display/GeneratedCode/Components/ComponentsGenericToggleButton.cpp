@@ -24,8 +24,10 @@ ParameterTypeEnum* ComponentsGenericToggleButton::OnOffParameter(ParameterParame
 ComponentsGenericToggleButton::ComponentsGenericToggleButton()
 {
     OnSetBounds(EwNewRect(0, 0, 60, 60));
-    TouchHandler.OnSetLayout(KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop | KitLayoutAlignToBottom);
-    TouchHandler.RetargetCondition = KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
+    TouchHandler.OnSetLayout(KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop |
+                             KitLayoutAlignToBottom);
+    TouchHandler.RetargetCondition =
+        KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
     TouchHandler.MaxStrikeCount = 100000;
     TouchHandler.OnPress = KitSlot(this, &ComponentsGenericToggleButton::onPressTouch);
     TouchHandler.OnRelease = KitSlot(this, &ComponentsGenericToggleButton::onReleaseTouch);

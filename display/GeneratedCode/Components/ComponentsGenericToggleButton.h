@@ -57,7 +57,8 @@ public:
 
 class ComponentsGenericToggleButtonForParameter : public ComponentsTouchControl
 {
-    KIT_CLASS(ComponentsGenericToggleButtonForParameter, ComponentsTouchControl, "Components::GenericToggleButtonForParameter")
+    KIT_CLASS(ComponentsGenericToggleButtonForParameter, ComponentsTouchControl,
+              "Components::GenericToggleButtonForParameter")
 public:
     static constexpr int32_t SWITCH_WIDTH = 80;
 

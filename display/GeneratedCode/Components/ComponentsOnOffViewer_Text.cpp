@@ -10,8 +10,10 @@ KitPropRef<KitColor> signalColor(bool bOn)
 {
     UtilsColorsHelperClass* pColors = EwGetAutoObject(UtilsColors);
     if (bOn)
-        return KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetSignalBlue, &UtilsColorsHelperClass::OnSetSignalBlue);
-    return KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetSignalAmber, &UtilsColorsHelperClass::OnSetSignalAmber);
+        return KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetSignalBlue,
+                                    &UtilsColorsHelperClass::OnSetSignalBlue);
+    return KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetSignalAmber,
+                                &UtilsColorsHelperClass::OnSetSignalAmber);
 }
 }  // namespace
 

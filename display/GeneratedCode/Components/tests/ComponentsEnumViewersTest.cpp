@@ -72,7 +72,10 @@ public:
         Value = iValue;
         EwNotifyRefObservers(ref());
     }
-    KitPropRef<int32_t> ref() { return KitPropRef<int32_t>(this, &COutletOwner::OnGetValue, &COutletOwner::OnSetValue); }
+    KitPropRef<int32_t> ref()
+    {
+        return KitPropRef<int32_t>(this, &COutletOwner::OnGetValue, &COutletOwner::OnSetValue);
+    }
     int32_t Value = -1;
 };
 

@@ -54,7 +54,10 @@ protected:
         const auto mix = [iAlpha](int32_t v, int32_t b) { return static_cast<uint8_t>(b + (v - b) * iAlpha / 255); };
         return {mix(c.R, background.R), mix(c.G, background.G), mix(c.B, background.B)};
     }
-    static SRgb blended(KitColor color, SRgb background, int32_t iAlpha) { return blended(RgbOf(color), background, iAlpha); }
+    static SRgb blended(KitColor color, SRgb background, int32_t iAlpha)
+    {
+        return blended(RgbOf(color), background, iAlpha);
+    }
     static bool near(SRgb a, SRgb b)
     {
         return std::abs(a.R - b.R) <= 2 && std::abs(a.G - b.G) <= 2 && std::abs(a.B - b.B) <= 2;
