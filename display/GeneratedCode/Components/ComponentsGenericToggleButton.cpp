@@ -5,6 +5,8 @@
 #include "Enums/EnumsSystem.h"
 #include "Parameter/Parameter.h"
 
+#include <limits>
+
 namespace
 {
 KitColor withAlpha(KitColor color, uint8_t u8Alpha)
@@ -28,7 +30,8 @@ ComponentsGenericToggleButton::ComponentsGenericToggleButton()
                              KitLayoutAlignToBottom);
     TouchHandler.RetargetCondition =
         KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
-    TouchHandler.MaxStrikeCount = 100000;
+    // Any number of quick taps, each one a switch.
+    TouchHandler.MaxStrikeCount = std::numeric_limits<int32_t>::max();
     TouchHandler.OnPress = KitSlot(this, &ComponentsGenericToggleButton::onPressTouch);
     TouchHandler.OnRelease = KitSlot(this, &ComponentsGenericToggleButton::onReleaseTouch);
     Add(&TouchHandler, 0);
