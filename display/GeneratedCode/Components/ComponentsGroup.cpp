@@ -293,10 +293,9 @@ bool ComponentsGroup::CursorHitTest(KitRect area, int32_t iFinger, int32_t iStri
         return false;
     if (!HasState(KitViewStateEnabled) && hit.View)
     {
-        // The hit view's corner on the display, plus the touch in this
-        // group: for a touch handler that covers its widget from (0, 0), the
-        // finger's position on the display.
-        KitPoint corner = hit.View->GetExtent().Point1;
+        // The touch in this group plus this group's corner on the display:
+        // the finger's position, wherever the hit handler lies in the group.
+        KitPoint corner{0, 0};
         for (CoreGroup* p = this; p && !EwCastObject<CoreRoot>(p); p = p->Owner())
         {
             corner.X += p->Bounds.Point1.X;

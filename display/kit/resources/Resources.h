@@ -132,3 +132,4 @@ extern const KitBitmapResource ResourcesSymbolIconsMedium, ResourcesSymbolIconsL
 extern const KitBitmapResource ResDashForDottedLine, ResDottedLineH_Small;
 extern const KitBitmapResource ResHorizontalSliderTrackMedium, ResKreis_20px, ResKreis_30px, ResKreis_33px;
 extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;
+extern const KitBitmapResource ResSwitchBackground;
