@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -24,6 +25,10 @@ namespace
 {
 std::mutex g_Lock;
 int g_iSlotFd = -1;
+
+// Names the slot's user to a death test's child, which runs on its
+// parent's slot.
+constexpr const char* kszSlotUserVariable = "ZEL_TEST_QUEUE_SLOT_USER";
 
 // Set by a test process once it has a queue namespace of its own: the death
 // tests' children and the programs it starts inherit the mark and stay in
@@ -167,6 +172,20 @@ uid_t queueQuotaSlotUser(std::size_t k)
     return kSlotUserBase + static_cast<uid_t>(k);
 }
 
+uid_t queueQuotaUser()
+{
+    if (const char* psz = std::getenv(kszSlotUserVariable); psz != nullptr && *psz != '\0')
+        return static_cast<uid_t>(std::strtoul(psz, nullptr, 10));
+    return ::getuid();
+}
+
+int chargeToUser(uid_t uid)
+{
+    // The raw call changes the calling thread alone, where the library's
+    // would change every thread of the process.
+    return static_cast<int>(::syscall(SYS_setresuid, uid, static_cast<uid_t>(-1), static_cast<uid_t>(-1)));
+}
+
 bool holdsQueueQuotaSlot()
 {
     std::lock_guard lock(g_Lock);
@@ -200,11 +219,8 @@ bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
             if (::ftruncate(iFd, 0) != 0 || ::pwrite(iFd, strPid.data(), strPid.size(), 0) < 0)
                 std::fprintf(stderr, "the queue-quota slot %s does not take its holder: %s\n",
                              queueQuotaSlotPath(k).c_str(), std::strerror(errno));
-            // Only the real user changes: the quota is charged to it, while
-            // the effective user, who owns what the test writes, stays.
-            if (nSlots > 1 && ::setresuid(queueQuotaSlotUser(k), static_cast<uid_t>(-1), static_cast<uid_t>(-1)) != 0)
-                std::fprintf(stderr, "the queue-quota slot %s does not get its user: %s\n",
-                             queueQuotaSlotPath(k).c_str(), std::strerror(errno));
+            if (nSlots > 1)
+                ::setenv(kszSlotUserVariable, std::to_string(queueQuotaSlotUser(k)).c_str(), 1);
             g_iSlotFd = iFd;  // held until the process ends
             return true;
         }
@@ -235,6 +251,35 @@ void takeSlotBeforeOpening(const char* pszName)
     if (!zeltest::holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
         std::fprintf(stderr, "opening %s without a queue-quota slot: %s\n", pszName, strWhy.c_str());
 }
+
+// The kernel charges a new queue to the real user of the thread that makes
+// it, and gives the memory back to that user when the queue goes. So the
+// thread opens as the slot's user and at once goes back: the process keeps
+// its real user everywhere else, and a shell it starts does not drop the
+// rights it runs with (as a shell does where real and effective user
+// differ).
+class CChargedToSlotUser
+{
+public:
+    CChargedToSlotUser()
+        : m_Uid(::getuid())
+    {
+        const uid_t uidSlot = zeltest::queueQuotaUser();
+        m_bSwitched = uidSlot != m_Uid && zeltest::chargeToUser(uidSlot) == 0;
+    }
+    ~CChargedToSlotUser()
+    {
+        if (m_bSwitched && zeltest::chargeToUser(m_Uid) != 0)
+            std::fprintf(stderr, "the real user %u does not come back after opening a queue: %s\n", m_Uid,
+                         std::strerror(errno));
+    }
+    CChargedToSlotUser(const CChargedToSlotUser&) = delete;
+    CChargedToSlotUser& operator=(const CChargedToSlotUser&) = delete;
+
+private:
+    uid_t m_Uid;
+    bool m_bSwitched = false;
+};
 }  // namespace
 
 extern "C" {
@@ -245,12 +290,14 @@ mqd_t __real___mq_open_2(const char* pszName, int iFlags);
 mqd_t __wrap___mq_open_2(const char* pszName, int iFlags)
 {
     takeSlotBeforeOpening(pszName);
+    const CChargedToSlotUser charged;
     return __real___mq_open_2(pszName, iFlags);
 }
 
 mqd_t __wrap_mq_open(const char* pszName, int iFlags, ...)
 {
     takeSlotBeforeOpening(pszName);
+    const CChargedToSlotUser charged;
     if ((iFlags & O_CREAT) == 0)
         return __real_mq_open(pszName, iFlags);
     va_list args;

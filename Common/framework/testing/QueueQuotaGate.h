@@ -7,10 +7,11 @@
 // a queue run beside them unhindered.
 //
 // Where the test run may change its user (root), there is a slot per core
-// and each slot is a user of its own: the process that takes slot k goes on
-// as real user slotUser(k) (its effective user stays, so it writes where it
-// wrote before) and its programs inherit that. Each test process also has
-// a queue namespace of its own, so the per-namespace count of queues is not
+// and each slot is a user of its own: the queues of the process that holds
+// slot k, and of the programs it starts, are charged to user
+// queueQuotaSlotUser(k) (only while a queue is made does a thread take that
+// real user; everything else runs as before). Each test process also has a
+// queue namespace of its own, so the per-namespace count of queues is not
 // shared either. Elsewhere there is one slot, and the test processes of the
 // user take turns.
 //
@@ -32,7 +33,13 @@ bool holdsQueueQuotaSlot();
 std::size_t queueQuotaSlotCount();
 // The lock file of slot k, shared by every test process of the user.
 std::string queueQuotaSlotPath(std::size_t k);
-// The real user a process in slot k runs as where slots are users of their
-// own.
+// The user that the queues of a process in slot k are charged to, where
+// slots are users of their own.
 uid_t queueQuotaSlotUser(std::size_t k);
+// The user this process's queues are charged to: its slot's, or its own.
+uid_t queueQuotaUser();
+// Makes uid the real user of the calling thread alone (0, or -1 with errno).
+// A started program's child does so before it runs the program, so that the
+// program's queues are charged to the test's slot.
+int chargeToUser(uid_t uid);
 }  // namespace zeltest

@@ -98,13 +98,12 @@ TEST(QueueQuotaSlot, ATestThatDoesNotGetItsTurnFailsSayingSoAndGetsTheSlotThatCo
 
     const std::size_t kFree = nSlots - 1;
     const uid_t uidBefore = ::getuid();
-    const uid_t euidBefore = ::geteuid();
     others[kFree]->release();
     EXPECT_TRUE(holdQueueQuotaSlot(std::chrono::seconds(10), &strWhy)) << strWhy;
     EXPECT_TRUE(holdsQueueQuotaSlot());
     EXPECT_EQ(holderOf(kFree), std::to_string(::getpid()));
-    EXPECT_EQ(::getuid(), nSlots > 1 ? queueQuotaSlotUser(kFree) : uidBefore);
-    EXPECT_EQ(::geteuid(), euidBefore);
+    EXPECT_EQ(queueQuotaUser(), nSlots > 1 ? queueQuotaSlotUser(kFree) : uidBefore);
+    EXPECT_EQ(::getuid(), uidBefore) << "the process keeps its own user";
 }
 
 // No test has to ask: opening a queue takes a slot on the way.
@@ -123,9 +122,12 @@ TEST(QueueQuotaSlot, OpeningAQueueTakesASlotFirst)
     EXPECT_TRUE(holdsQueueQuotaSlot());
 }
 
-// Slots that are users of their own each get the whole quota: two
-// processes in different slots together hold more queue memory than one
-// user may.
+extern "C" mqd_t __real_mq_open(const char* pszName, int iFlags, ...);
+
+// Slots that are users of their own each get the whole quota: a test
+// process's queues are not charged to the user it runs as, so beside a
+// process of that user that holds more than half the quota, it still gets
+// as much again.
 TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
 {
     if (queueQuotaSlotCount() < 2)
@@ -134,6 +136,8 @@ TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
         GTEST_SKIP() << "an earlier test of this process holds a slot";
     std::string strWhy;
     ASSERT_TRUE(holdQueueQuotaSlot(std::chrono::seconds(30), &strWhy)) << strWhy;
+    const uid_t uidSlot = queueQuotaUser();
+    ASSERT_NE(uidSlot, ::getuid());
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_MSGQUEUE, &limit), 0);
     mq_attr attr{};
@@ -141,12 +145,14 @@ TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
     attr.mq_msgsize = 8192;
     // Three fifths of the limit each.
     const auto nQueues = static_cast<int>(limit.rlim_cur * 3 / 5 / (10 * 8192)) + 1;
-    auto openQueues = [&](const std::string& strTag) {
+    auto openQueues = [&](const std::string& strTag, bool bThroughGate) {
         std::vector<mqd_t> aQueues;
         for (int i = 0; i < nQueues; ++i)
         {
             const std::string strName = Qor_Engine::RuntimeEnv::ipcName("zelGate" + strTag + std::to_string(i));
-            const mqd_t mqd = ::mq_open(strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600, &attr);
+            const int iFlags = O_RDWR | O_CREAT | O_CLOEXEC;
+            const mqd_t mqd = bThroughGate ? ::mq_open(strName.c_str(), iFlags, 0600, &attr)
+                                           : __real_mq_open(strName.c_str(), iFlags, 0600, &attr);
             ::mq_unlink(strName.c_str());  // the memory stays charged while open
             if (mqd == static_cast<mqd_t>(-1))
                 break;
@@ -162,20 +168,12 @@ TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
     ASSERT_GE(pid, 0);
     if (pid == 0)
     {
-        // A process of its own, as a test process of another slot would be;
-        // the slot it takes is not the parent's.
+        // A process of another user that knows nothing of slots, holding
+        // its queues while the test opens its own.
         ::close(aiPipe[0]);
         ::close(aiDone[1]);
-        const uid_t uidParent = ::getuid();
-        bool bOwnUser = false;
-        for (std::size_t k = 0; k < queueQuotaSlotCount() && !bOwnUser; ++k)
-        {
-            const int iFd = ::open(queueQuotaSlotPath(k).c_str(), O_RDWR | O_CREAT, 0666);
-            bOwnUser = iFd >= 0 && ::flock(iFd, LOCK_EX | LOCK_NB) == 0 &&
-                       ::setresuid(queueQuotaSlotUser(k), static_cast<uid_t>(-1), static_cast<uid_t>(-1)) == 0 &&
-                       ::getuid() != uidParent;
-        }
-        const std::size_t nOpen = bOwnUser ? openQueues("B").size() : 0;
+        const bool bOtherUser = chargeToUser(uidSlot + 1000) == 0;
+        const std::size_t nOpen = bOtherUser ? openQueues("B", false).size() : 0;
         const char c = static_cast<char>(nOpen);
         (void)!::write(aiPipe[1], &c, 1);
         char cDone = 0;
@@ -186,9 +184,13 @@ TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
     ::close(aiDone[0]);
     char c = 0;
     ASSERT_EQ(::read(aiPipe[0], &c, 1), 1);
-    const std::vector<mqd_t> aMine = openQueues("A");
-    EXPECT_EQ(static_cast<int>(c), nQueues) << "the other slot's process";
-    EXPECT_EQ(static_cast<int>(aMine.size()), nQueues) << "this process, beside the other slot's";
+    // The same user as the other process, save for the slot.
+    const uid_t uidOwn = ::getuid();
+    ASSERT_EQ(chargeToUser(uidSlot + 1000), 0);
+    const std::vector<mqd_t> aMine = openQueues("A", true);
+    EXPECT_EQ(chargeToUser(uidOwn), 0);
+    EXPECT_EQ(static_cast<int>(c), nQueues) << "the other process";
+    EXPECT_EQ(static_cast<int>(aMine.size()), nQueues) << "this process, beside the other";
     for (mqd_t mqd : aMine)
         ::mq_close(mqd);
     ::close(aiDone[1]);
