@@ -191,16 +191,12 @@ private:
             return;
         }
         const int iChildErr = start.bOneStream ? aiOut[1] : aiErr[1];
-        const uid_t uidQueues = queueQuotaUser();
-        const uid_t uidOwn = ::getuid();
         m_Pid = ::fork();
         if (m_Pid == 0)
         {
             ::dup2(aiOut[1], STDOUT_FILENO);
             ::dup2(iChildErr, STDERR_FILENO);
             if (bDropRights && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
-                ::_exit(126);
-            if (!bDropRights && uidQueues != uidOwn && chargeToUser(uidQueues) != 0)
                 ::_exit(126);
             if (start.queueMemoryLimit && ::setrlimit(RLIMIT_MSGQUEUE, &queueLimit) != 0)
                 ::_exit(126);

@@ -220,7 +220,15 @@ bool holdQueueQuotaSlot(std::chrono::milliseconds wait, std::string* pstrWhy)
                 std::fprintf(stderr, "the queue-quota slot %s does not take its holder: %s\n",
                              queueQuotaSlotPath(k).c_str(), std::strerror(errno));
             if (nSlots > 1)
+            {
                 ::setenv(kszSlotUserVariable, std::to_string(queueQuotaSlotUser(k)).c_str(), 1);
+                // Every program started from here on makes its queues as
+                // the slot's user too (QueueCharge.c).
+                std::string strPreload = ZEL_QUEUE_CHARGE_LIBRARY;
+                if (const char* psz = std::getenv("LD_PRELOAD"); psz != nullptr && *psz != '\0')
+                    strPreload += std::string(":") + psz;
+                ::setenv("LD_PRELOAD", strPreload.c_str(), 1);
+            }
             g_iSlotFd = iFd;  // held until the process ends
             return true;
         }

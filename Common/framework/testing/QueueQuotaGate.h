@@ -10,7 +10,8 @@
 // and each slot is a user of its own: the queues of the process that holds
 // slot k, and of the programs it starts, are charged to user
 // queueQuotaSlotUser(k) (only while a queue is made does a thread take that
-// real user; everything else runs as before). Each test process also has a
+// real user; everything else runs as before; the programs get the same
+// through QueueCharge.c, which the slot preloads into them). Each test process also has a
 // queue namespace of its own, so the per-namespace count of queues is not
 // shared either. Elsewhere there is one slot, and the test processes of the
 // user take turns.
@@ -39,7 +40,5 @@ uid_t queueQuotaSlotUser(std::size_t k);
 // The user this process's queues are charged to: its slot's, or its own.
 uid_t queueQuotaUser();
 // Makes uid the real user of the calling thread alone (0, or -1 with errno).
-// A started program's child does so before it runs the program, so that the
-// program's queues are charged to the test's slot.
 int chargeToUser(uid_t uid);
 }  // namespace zeltest

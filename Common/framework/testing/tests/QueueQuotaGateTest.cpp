@@ -1,5 +1,6 @@
 #include "QueueQuotaGate.h"
 #include "RuntimeEnv.h"
+#include "TempRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <fstream>
 #include <memory>
 #include <mqueue.h>
+#include <optional>
+#include <cstdlib>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -66,6 +69,30 @@ private:
     bool m_bHolding = false;
 };
 
+// TMPDIR, where the slots' lock files lie, set for the scope.
+class CPrivateTmpdir
+{
+public:
+    explicit CPrivateTmpdir(const std::string& strPath)
+    {
+        if (const char* psz = std::getenv("TMPDIR"); psz != nullptr)
+            m_strOld = psz;
+        ::setenv("TMPDIR", strPath.c_str(), 1);
+    }
+    ~CPrivateTmpdir()
+    {
+        if (m_strOld)
+            ::setenv("TMPDIR", m_strOld->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    CPrivateTmpdir(const CPrivateTmpdir&) = delete;
+    CPrivateTmpdir& operator=(const CPrivateTmpdir&) = delete;
+
+private:
+    std::optional<std::string> m_strOld;
+};
+
 // The holder's process id in the lock file of slot k.
 std::string holderOf(std::size_t k)
 {
@@ -82,6 +109,10 @@ TEST(QueueQuotaSlot, ATestThatDoesNotGetItsTurnFailsSayingSoAndGetsTheSlotThatCo
 {
     if (holdsQueueQuotaSlot())
         GTEST_SKIP() << "an earlier test of this process holds a slot";
+    // Slots of a folder of the test's own: holding them all holds up no
+    // other test process.
+    const CTempRoot folder;
+    const CPrivateTmpdir tmpdir(folder.path().string());
     const std::size_t nSlots = queueQuotaSlotCount();
     ASSERT_GE(nSlots, 1u);
     std::vector<std::unique_ptr<CSlotHolder>> others;
