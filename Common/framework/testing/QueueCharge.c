@@ -38,7 +38,7 @@ mqd_t mq_open(const char* pszName, int iFlags, ...)
         pAttr = va_arg(args, struct mq_attr*);
         va_end(args);
     }
-    const char* pszSlotUser = getenv("ZEL_TEST_QUEUE_SLOT_USER");
+    const char* pszSlotUser = getenv("ZELTEST_QUEUE_SLOT_USER");
     const uid_t uidOwn = getuid();
     const uid_t uidSlot = pszSlotUser != NULL ? (uid_t)strtoul(pszSlotUser, NULL, 10) : uidOwn;
     const int bSwitched = uidSlot != uidOwn && setRealUser(uidSlot) == 0;

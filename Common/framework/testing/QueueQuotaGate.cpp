@@ -27,8 +27,10 @@ std::mutex g_Lock;
 int g_iSlotFd = -1;
 
 // Names the slot's user to a death test's child, which runs on its
-// parent's slot.
-constexpr const char* kszSlotUserVariable = "ZEL_TEST_QUEUE_SLOT_USER";
+// parent's slot, and to the programs the test starts (QueueCharge.c). Not
+// a ZEL_ name: the launcher keeps the system's own settings from the
+// programs, this is none of them.
+constexpr const char* kszSlotUserVariable = "ZELTEST_QUEUE_SLOT_USER";
 
 // Set by a test process once it has a queue namespace of its own: the death
 // tests' children and the programs it starts inherit the mark and stay in
