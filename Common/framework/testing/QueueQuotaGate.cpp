@@ -35,7 +35,7 @@ constexpr const char* kszSlotUserVariable = "ZELTEST_QUEUE_SLOT_USER";
 // Set by a test process once it has a queue namespace of its own: the death
 // tests' children and the programs it starts inherit the mark and stay in
 // that namespace, where the test's queues are.
-constexpr const char* kszNamespaceMark = "ZEL_TEST_QUEUE_NAMESPACE";
+constexpr const char* kszNamespaceMark = "ZELTEST_QUEUE_NAMESPACE";
 
 // Far above the users a system hands out, so that no real user's queues
 // count against a slot.

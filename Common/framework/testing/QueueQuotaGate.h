@@ -9,12 +9,12 @@
 // Where the test run may change its user (root), there is a slot per core
 // and each slot is a user of its own: the queues of the process that holds
 // slot k, and of the programs it starts, are charged to user
-// queueQuotaSlotUser(k) (only while a queue is made does a thread take that
-// real user; everything else runs as before; the programs get the same
-// through QueueCharge.c, which the slot preloads into them). Each test process also has a
-// queue namespace of its own, so the per-namespace count of queues is not
-// shared either. Elsewhere there is one slot, and the test processes of the
-// user take turns.
+// queueQuotaSlotUser(k). Only while a queue is made does a thread take that
+// real user, and everything else runs as before; the programs get the same
+// through QueueCharge.c, which the slot preloads into them. Each test
+// process also has a queue namespace of its own, so the per-namespace count
+// of queues is not shared either. Elsewhere there is one slot, and the test
+// processes of the user take turns.
 //
 // Every test executable links mq_open through the gate (--wrap=mq_open), so
 // no test has to remember it.
