@@ -14,15 +14,13 @@ function(zel_subsystem_library target dir)
 endfunction()
 
 # The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
-# and runs them once more under its sanitizers (label "sanitize"). There a
-# test that needs the queue-quota slot ends with QUEUE_SLOT_SKIP_CODE
-# (QueueQuotaGate.h), which CTest counts as skipped.
+# and runs them once more under its sanitizers (label "sanitize").
 set(ZEL_UNIT_TEST_PROPERTIES)
 if(ZEL_FUZZ)
   if(NOT TARGET zel_unit_tests)
     add_custom_target(zel_unit_tests)
   endif()
-  set(ZEL_UNIT_TEST_PROPERTIES LABELS sanitize SKIP_RETURN_CODE 77)
+  set(ZEL_UNIT_TEST_PROPERTIES LABELS sanitize)
 endif()
 
 function(zel_subsystem_tests target dir)

@@ -25,12 +25,6 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 
 # The unit tests once more in the same build, under AddressSanitizer,
 # UndefinedBehaviorSanitizer and the leak checker; a report fails the test.
-# Tests that need the queue-quota slot (they open queues or start programs)
-# run one at a time and only in the plain build: here they say so and skip.
 cmake --build "$fuzz" -j"$(nproc)" --target zel_unit_tests
-# A skipped test ends at once, without removing its temporary files: they
-# go into a folder of the run's own.
-santmp="$(mktemp -d)"
-trap 'rm -rf "$santmp"' EXIT
-TMPDIR="$santmp" LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
+LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$(nproc)" --no-tests=error --timeout 600

@@ -149,7 +149,6 @@ private:
     void spawn(const SProgramStart& start)
     {
         // The program opens its queues on the test's slot.
-        skipTestThatNeedsQueueSlot("starts " + start.strPath + " as a process");
         std::string strWhy;
         if (!holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
             std::fprintf(stderr, "starting %s without a queue-quota slot: %s\n", start.strPath.c_str(), strWhy.c_str());

@@ -12,7 +12,11 @@
 namespace Qor_Engine
 {
 bool CLockFile::m_bPushLockCreated = false;
-std::deque<hheapobj_t> CLockFile::m_queue;
+std::deque<hheapobj_t>& CLockFile::pushQueue()
+{
+    static auto* pQueue = new std::deque<hheapobj_t>;
+    return *pQueue;
+}
 
 bool CLockFile::CreatePushLock(const CRecordingPathSetup::SData& setup, unsigned)
 {
@@ -64,17 +68,17 @@ void CLockFile::PushFile(const std::string& strPathname)
 
 void CLockFile::ClearPushLockQueue()
 {
-    for (const hheapobj_t& hPayload : m_queue)
+    for (const hheapobj_t& hPayload : pushQueue())
         hPayload.free();
-    m_queue.clear();
+    pushQueue().clear();
 }
 
 void CLockFile::queueNotifyPushService()
 {
-    while (!m_queue.empty())
+    while (!pushQueue().empty())
     {
-        const hheapobj_t hPayload = m_queue.front();
-        m_queue.pop_front();
+        const hheapobj_t hPayload = pushQueue().front();
+        pushQueue().pop_front();
         notifyPushService(hPayload);
     }
 }
@@ -94,7 +98,7 @@ void CLockFile::sendPushLockTimeToCore(int64_t i64Time)
 
 void CLockFile::enqueuePayload(hheapobj_t hPayload)
 {
-    m_queue.push_back(hPayload);
+    pushQueue().push_back(hPayload);
 }
 
 std::string CLockFile::debugGetPayloadString(hheapobj_t hPayload)

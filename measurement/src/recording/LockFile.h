@@ -36,10 +36,12 @@ public:
     static std::string debugGetPayloadString(hheapobj_t hPayload);
 
     static bool isPushLockActive() { return m_bPushLockCreated; }
-    static std::size_t queuedCount() { return m_queue.size(); }
+    static std::size_t queuedCount() { return pushQueue().size(); }
 
 private:
     static bool m_bPushLockCreated;
-    static std::deque<hheapobj_t> m_queue;
+    // Never destroyed: the recording thread, a global of another file,
+    // closes its files, and so pushes to this queue, as the program exits.
+    static std::deque<hheapobj_t>& pushQueue();
 };
 }  // namespace Qor_Engine

@@ -204,7 +204,8 @@ void CStipaANImportList::onImportListTrigger(const CStdMsg& msg)
         const std::string strVolume = textOf(data.DrivePath);
         CStipaANExport::checkVolume(strVolume);
         m_strFolder = stipaAmbientNoiseFolder(strVolume, textOf(data.ImportFolder));
-        if (!m_Directory.scandir(RuntimeEnv::path(m_strFolder), SCAN_FLAGS, ".txt"))
+        // A suffix list ends with an empty name: the literal's own NUL adds it.
+        if (!m_Directory.scandir(RuntimeEnv::path(m_strFolder), SCAN_FLAGS, ".txt\0"))
             throw CFileSystemException("Error while scanning directory");
         sendVirtualListToUi();
     }

@@ -352,8 +352,13 @@ void CCicMeasControlClient::triggerHistoryEntry()
     const bool bReference = getAction() == CSensorCicAction::REFERENCE;
     const int64_t i64RefTime = CicReference.getTime();
     const int64_t i64EntryTime = bReference ? i64RefTime : CicVerification.getTime();
-    p->LogTime = i64EntryTime * 1000;
-    p->RefTime = i64RefTime * 1000;
+    // Milliseconds in the entry; a time never taken stays the undefined
+    // value (it would not fit multiplied).
+    auto toMilliseconds = [](int64_t i64Seconds) {
+        return i64Seconds == CIC_TIME_UNDEFINED ? CIC_TIME_UNDEFINED : i64Seconds * 1000;
+    };
+    p->LogTime = toMilliseconds(i64EntryTime);
+    p->RefTime = toMilliseconds(i64RefTime);
     p->TimeZone = getTimeZone();
     p->ModelNumber = getModelNumber();
     p->ManufacturerId = getManufacturerId();

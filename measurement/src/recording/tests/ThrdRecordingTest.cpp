@@ -817,13 +817,15 @@ TEST_F(CThrdRecordingTest, TheMediumGetsTheSensorHistories)
     std::ofstream(m_Root / CThrdRecording::CAL_HISTORY, std::ios::binary) << strCal;
     std::ofstream(m_Root / CThrdRecording::CIC_HISTORY, std::ios::binary) << strCic;
 
-    // A mount path of 60 characters is used cut to 51.
+    // A mount path of 60 characters fills the field without its end and is
+    // used cut to 51.
     const std::string strLong = "/media/" + std::string(53, 'u');
     const std::string strCut = strLong.substr(0, 51);
     const std::string strRoot = strCut + CFileCtrlBase::getRootFolder();
     fs::create_directories(m_Root / strRoot);
     CStorageDeviceItem::SData item{};
-    std::memcpy(item.MountPath, strLong.data(), strLong.size());
+    static_assert(sizeof(item.MountPath) < 60);
+    std::memcpy(item.MountPath, strLong.data(), sizeof(item.MountPath));
     deliver(CParams::STORAGE_DEVICE_CURRENT, MFCORE, item);
     EXPECT_EQ(m_pThread->storageMountPath(), strCut);
     EXPECT_EQ(m_pThread->storageRootPath(), strRoot);

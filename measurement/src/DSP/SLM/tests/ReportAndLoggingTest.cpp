@@ -424,7 +424,8 @@ TEST_F(CSeriesRecordsTest, APositionThatLostAudioHasItsOwnRecordOutOfRange)
     {
         SCOPED_TRACE(p);
         ASSERT_EQ(m_pEngine->MeasSeriesSendFinalReportingLine(CSlmResultReportStatus::STATUS_3, p), 1);
-        const auto& result = CKeepAll::as<CSlmResult::SData>(m_Out.of(m_Out.m_aCore, CParams::SLM_RESULT).back());
+        // A copy: the list of records is a temporary.
+        const auto result = CKeepAll::as<CSlmResult::SData>(m_Out.of(m_Out.m_aCore, CParams::SLM_RESULT).back());
         for (uint32_t u32 : result.WbData.RangeViolations)
             EXPECT_EQ(u32, kaExpected[p - 1]);
         EXPECT_EQ(result.SpectrumData.RangeViolation, kaExpected[p - 1]);
