@@ -232,6 +232,9 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
 
     // The stop signal ends the program cleanly.
     m_pProgram->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
@@ -293,6 +296,12 @@ print(bands, f[1 + 22], f[145], f[146], max(u[439:439 + bands]), u[585])
     EXPECT_EQ(u32Range, 0u);
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -390,6 +399,12 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     EXPECT_EQ(answer.payload.size(), 3124u);
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -447,6 +462,12 @@ TEST_F(CEndToEndMeasurementTest, AKSetMeasurementAtTheAudienceShowsTheToneAndSur
     EXPECT_EQ((*status)[0], u32OneLocation);
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 
     // The audience LAeq (memory 76) and the status (88) in the settings
@@ -485,6 +506,9 @@ print('%.2f %d' % (struct.unpack('<f', row(76)[:4])[0], struct.unpack('<I', row(
         << log();
     EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LAEQ_UI), 94.0, 0.1);
     m_pProgram->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -600,6 +624,12 @@ TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiv
     EXPECT_NEAR(m_Display.panel(1)->f32Value, 94.0f, 0.2f) << "LAeq of the new measurement";
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -648,6 +678,9 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
     }
     EXPECT_LT(af32Lowest[2], -100.0f) << "the silence reached the LCpeak panel";
     m_pProgram->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -709,6 +742,9 @@ TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
         ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     }
     m_pProgram->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -782,6 +818,9 @@ protected:
             << historyText(m_Display.runStatusHistory()) << "\n"
             << log();
         m_pProgram->signal(SIGTERM);
+        // The peers read on while the program saves what runs: its pair to the
+        // system service waits for room.
+        (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
         ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
     }
 
@@ -1147,6 +1186,12 @@ TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMe
     }
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
 }
 
@@ -1191,6 +1236,12 @@ TEST_F(CEndToEndMeasurementTest, AMinuteOfMeasuringOnTheSimulatedCardBringsNoTim
     EXPECT_EQ(m_SystemService.count(kWireAudioClockTimeShift), 0u);
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
     ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);

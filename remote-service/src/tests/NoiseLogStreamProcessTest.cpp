@@ -389,6 +389,9 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
     text.close();
     EXPECT_TRUE(m_pKolt->end()) << logs();
     m_pMf->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pMf->hasExited(); }, 20s);
     EXPECT_TRUE(m_pMf->waitForExit(20s)) << logs();
 }
 
@@ -460,6 +463,9 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
     text.close();
     EXPECT_TRUE(m_pKolt->end()) << logs();
     m_pMf->signal(SIGTERM);
+    // The peers read on while the program saves what runs: its pair to the
+    // system service waits for room.
+    (void)pumpUntil([&] { return m_pMf->hasExited(); }, 20s);
     EXPECT_TRUE(m_pMf->waitForExit(20s)) << logs();
 }
 }  // namespace

@@ -203,6 +203,12 @@ TEST_F(CLiveDataProcessTest, TheServiceGetsRecordsWithTheSettingsAndTheRunningFl
               std::to_string(Qor_Engine::CBoolean::m_u32IdTable[Qor_Engine::CBoolean::TRUE_]));
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, 20s);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
 }
 
@@ -246,5 +252,11 @@ TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandl
     EXPECT_TRUE(nextRecord().has_value()) << log();
 
     m_pProgram->signal(SIGTERM);
+
+    // The peers read on while the program saves what runs: its pair to the
+
+    // system service waits for room.
+
+    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, 20s);
     ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
 }
