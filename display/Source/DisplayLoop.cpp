@@ -1,6 +1,9 @@
 #include "DisplayLoop.h"
 
+#include "InstanceLock.h"
+
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -148,4 +151,21 @@ void DisplayLoop_PrintSystemInfo(const DisplayInfo& info, const void* pMemory, i
     item("Surface rotation", "0");
     std::printf("%s\n", pszLine);
     std::fflush(stdout);
+}
+
+bool DisplayLoop_ClaimProgram(const char* pszProgram, void (*pfnTerminate)(int))
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    // Held until the process ends.
+    static Qor_Engine::CInstanceLock s_Instance;
+    if (const std::string strRefusal = s_Instance.claim(pszProgram); !strRefusal.empty())
+    {
+        std::fprintf(stderr, "%s %s\n", pszProgram, strRefusal.c_str());
+        return false;
+    }
+    struct sigaction terminate{};
+    terminate.sa_handler = pfnTerminate;
+    ::sigaction(SIGTERM, &terminate, nullptr);
+    ::sigaction(SIGINT, &terminate, nullptr);
+    return true;
 }

@@ -9,6 +9,14 @@
 
 #include <cstdint>
 
+// The start of either program's main: SIGPIPE ignored (its steps go to
+// standard output, and a reader of it that went away must not end the
+// display without its teardown), the program's instance lock taken (a second
+// copy on the same root or IPC prefix would take this one's queue and socket
+// files), then SIGTERM and SIGINT handed to pfnTerminate. False, with the
+// refusal on standard error, when another copy holds the lock.
+bool DisplayLoop_ClaimProgram(const char* pszProgram, void (*pfnTerminate)(int));
+
 // A start-up step's label, padded to iWidth, then its outcome: "[OK]" or
 // "[failed]"; bOk is handed back.
 void DisplayLoop_Label(const char* pszText, int iWidth);

@@ -6,7 +6,6 @@
 #include "DisplayLoop.h"
 #include "Enums/Enums.h"
 #include "FWTWSelector/FWTWSelector.h"
-#include "InstanceLock.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
 #include "ReadingSelector/ReadingSelector.h"
@@ -222,21 +221,8 @@ void EwPrintSystemInfo()
 
 int FrontisMain()
 {
-    // Its steps go to standard output: a reader of it that went away must
-    // not end the display without its teardown.
-    ::signal(SIGPIPE, SIG_IGN);
-    // A second copy on the same root or IPC prefix would take this one's
-    // queue and socket files; held until the process ends.
-    static Qor_Engine::CInstanceLock s_Instance;
-    if (const std::string strRefusal = s_Instance.claim("Frontis"); !strRefusal.empty())
-    {
-        std::fprintf(stderr, "Frontis %s\n", strRefusal.c_str());
+    if (!DisplayLoop_ClaimProgram("Frontis", &onTerminate))
         return 1;
-    }
-    struct sigaction terminate{};
-    terminate.sa_handler = &onTerminate;
-    ::sigaction(SIGTERM, &terminate, nullptr);
-    ::sigaction(SIGINT, &terminate, nullptr);
     EwBspConsoleInit();
     if (!EwInit())
         return 1;

@@ -6,7 +6,6 @@
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
-#include "InstanceLock.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
 #include "ReadingSelector/ReadingSelector.h"
@@ -205,21 +204,8 @@ void EwPrintSystemInfo()
 
 int PavoMain()
 {
-    // Its steps go to standard output: a reader of it that went away must
-    // not end the display without its teardown.
-    ::signal(SIGPIPE, SIG_IGN);
-    // A second copy on the same root or IPC prefix would take this one's
-    // queue and socket files; held until the process ends.
-    static Qor_Engine::CInstanceLock s_Instance;
-    if (const std::string strRefusal = s_Instance.claim("Pavo"); !strRefusal.empty())
-    {
-        std::fprintf(stderr, "Pavo %s\n", strRefusal.c_str());
+    if (!DisplayLoop_ClaimProgram("Pavo", &onTerminate))
         return 1;
-    }
-    struct sigaction terminate{};
-    terminate.sa_handler = &onTerminate;
-    ::sigaction(SIGTERM, &terminate, nullptr);
-    ::sigaction(SIGINT, &terminate, nullptr);
     EwBspConsoleInit();
     if (!EwInit())
     {

@@ -177,6 +177,27 @@ EResult iirLatticeInit(SIirLatticeInstance& s, uint32_t u32NumStages, const floa
 
 namespace
 {
+// One sample through the N stages. e[j] goes into d[j - 1] once stage j has
+// read d[j], so the delay line shifts in place as the stages are walked. N is
+// a constant where the caller knows it, and the loop then unrolls.
+inline float latticeSample(float f, const float* k, const float* v, float* d, uint32_t N)
+{
+    float y = 0.0f;
+#pragma GCC unroll 16
+    for (uint32_t j = 0; j < N; ++j)
+    {
+        const float fNext = f - k[j] * d[j];
+        const float g = k[j] * fNext + d[j];
+        y += v[N - j] * g;
+        if (j > 0)
+            d[j - 1] = g;
+        f = fNext;
+    }
+    y += v[0] * f;
+    d[N - 1] = f;
+    return y;
+}
+
 // The same recursion for a filter length known when compiling: the delay
 // line lives in locals, so the compiler keeps it in registers instead of
 // storing and reloading it around every output (which might alias it).
@@ -194,23 +215,7 @@ void iirLatticeFixed(SIirLatticeInstance& s, const float* pf32Src, float* pf32Ds
     for (uint32_t j = 0; j <= N; ++j)
         v[j] = s.pf32V[j];
     for (uint32_t i = 0; i < n; ++i)
-    {
-        float f = pf32Src[i];
-        float y = 0.0f;
-#pragma GCC unroll 16
-        for (uint32_t j = 0; j < N; ++j)
-        {
-            const float fNext = f - k[j] * d[j];
-            const float g = k[j] * fNext + d[j];
-            y += v[N - j] * g;
-            if (j > 0)
-                d[j - 1] = g;
-            f = fNext;
-        }
-        y += v[0] * f;
-        d[N - 1] = f;
-        pf32Dst[i] = y;
-    }
+        pf32Dst[i] = latticeSample(pf32Src[i], k, v, d, N);
     for (uint32_t j = 0; j < N; ++j)
         s.pf32State[j] = d[j];
 }
@@ -226,24 +231,7 @@ void iirLattice(SIirLatticeInstance& s, const float* pf32Src, float* pf32Dst, ui
     const float* const v = s.pf32V;
     float* const d = s.pf32State;
     for (uint32_t i = 0; i < n; ++i)
-    {
-        float f = pf32Src[i];
-        float y = 0.0f;
-        // e[j] goes into d[j - 1] once stage j has read d[j], so the delay
-        // line shifts in place as the stages are walked.
-        for (uint32_t j = 0; j < N; ++j)
-        {
-            const float fNext = f - k[j] * d[j];
-            const float g = k[j] * fNext + d[j];
-            y += v[N - j] * g;
-            if (j > 0)
-                d[j - 1] = g;
-            f = fNext;
-        }
-        y += v[0] * f;
-        d[N - 1] = f;
-        pf32Dst[i] = y;
-    }
+        pf32Dst[i] = latticeSample(pf32Src[i], k, v, d, N);
 }
 }  // namespace FilterLib
 
