@@ -199,6 +199,11 @@ private:
         while (!m_bStop)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            // The kernel takes a slave off at the write of its name; here the
+            // names wait in the pipe. The search flag is read before the pipe
+            // is drained: every name written before the flag is then off the
+            // list before the search lists the bus, as on the instrument.
+            const std::string strSearch = get(std::string(MASTER) + "/w1_master_search");
             char acBuf[256];
             ssize_t n = 0;
             while (m_iRemoveFd >= 0 && (n = ::read(m_iRemoveFd, acBuf, sizeof(acBuf))) > 0)
@@ -215,7 +220,6 @@ private:
                 std::erase(m_aListed, strName);
                 writeListLocked();
             }
-            const std::string strSearch = get(std::string(MASTER) + "/w1_master_search");
             if (!strSearch.empty() && strSearch[0] != '0' && !m_bSearchStuck)
             {
                 m_aListed = m_aPresent;
