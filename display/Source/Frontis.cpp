@@ -1,6 +1,7 @@
 #include "Frontis.h"
 
 #include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "DisplayLoop.h"
@@ -119,6 +120,8 @@ bool EwInit()
     // no tooltip. The units below the screens name neither the menus, the
     // reason texts nor the selector trees: they are handed down here.
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    // No screen is built yet: every screen id shows the stand-in with its title.
+    UtilsScreenClasses = ApplicationScreenStandInTable();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;

@@ -3,6 +3,7 @@
 #include "Pavo.h"
 
 #include "Application/ApplicationRootStandIn.h"
+#include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
@@ -102,6 +103,8 @@ bool EwInit()
     // the reason texts nor the selector trees. The system screens use no
     // frequency-weighting or percentile selector.
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    // No screen is built yet: every screen id shows the stand-in with its title.
+    UtilsScreenClasses = ApplicationScreenStandInTable();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
     // Stand-in until the system display's application shell is built: the
