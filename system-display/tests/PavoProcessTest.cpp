@@ -147,6 +147,14 @@ protected:
                 iInk += committed(x, y) != u32Background;
         return iInk;
     }
+    // Whether Pavo commits a frame with its title within 20 s. The frame is
+    // read as Pavo goes on drawing, so the one read that saw the title
+    // decides; a second read may meet the next frame half drawn.
+    bool titleShows()
+    {
+        int iInk = 0;
+        return zeltest::pollUntil([&] { return (iInk = titlePixels()) > 50 || m_pPavo->hasExited(); }, 20s) && iInk > 50;
+    }
     void endOnTheSharedShutdownWord()
     {
         shared()->GlobalShutdown = 1;
@@ -288,8 +296,7 @@ TEST_F(PavoProcessTest, DrawsTheScreenPavoCoreAsksForWhicheverStartsFirst)
             startPavo();
         }
         ASSERT_TRUE(waitForOutput(*m_pPavo, "Surface rotation")) << m_pPavo->out();
-        EXPECT_TRUE(zeltest::pollUntil([&] { return titlePixels() > 50 || m_pPavo->hasExited(); }, 20s) && titlePixels() > 50)
-            << m_pPavo->out() << "\n" << m_pPavoCore->err();
+        EXPECT_TRUE(titleShows()) << m_pPavo->out() << "\n" << m_pPavoCore->err();
         // Below the title the background is untouched.
         EXPECT_EQ(committed(240, 400), committed(0, 0));
 
@@ -314,7 +321,7 @@ TEST_F(PavoBesideFrontisTest, FrontisShowsPavosFrameWhileHandedTheScreenAndHides
     ASSERT_TRUE(m_FrontisPeer.send(kScreenFocusSelect, {1, 0, 0, 0, 0, 0, 0, 0}));
     startPavo();
     ASSERT_TRUE(waitForOutput(*m_pPavo, "Surface rotation")) << logs();
-    ASSERT_TRUE(zeltest::pollUntil([&] { return titlePixels() > 50 || m_pPavo->hasExited(); }, 20s) && titlePixels() > 50) << logs();
+    ASSERT_TRUE(titleShows()) << logs();
 
     // The system service hands the screen over for its first-start page (the
     // measurement program passes that on to Frontis).

@@ -140,9 +140,12 @@ protected:
         pumpUntil([&] { return (reply = client.readLine(std::chrono::milliseconds(10))).has_value(); }, 60s);
         return reply;
     }
-    static bool endedWithZero(CProgramProcess& process)
+    bool endedWithZero(CProgramProcess& process)
     {
         process.signal(SIGTERM);
+        // The peers read on while the program brings a measurement to rest:
+        // its pair to the system service waits for room.
+        (void)pumpUntil([&] { return process.hasExited(); }, 20s);
         return process.waitForExit(20s) && WIFEXITED(process.status()) && WEXITSTATUS(process.status()) == 0;
     }
 
