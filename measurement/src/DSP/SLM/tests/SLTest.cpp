@@ -461,7 +461,7 @@ std::vector<float> allLevels(CSL& engine)
 // The signal-processing thread flushes subnormal numbers to zero, so that
 // silence after sound does not leave the filters computing on them. The
 // levels of a silent input stay what they were: from a silent start to the
-// last bit; after sound the same within 1e-3 relative (0.004 dB), or below the
+// last bit; after sound the same within 1e-6 relative, or below the
 // smallest normal float (1.2e-38, some 380 dB below 1 V^2) where today's
 // value is a subnormal one; and no level becomes undefined (-0.0) or stops
 // being so.
@@ -508,12 +508,7 @@ TEST_F(CSLEngine, SilentInputReadsTheSameWhenSubnormalsAreFlushed)
             }
             else
             {
-                // Where a compiler orders the filter arithmetic otherwise
-                // (clang's sanitizer build), states that the sound drove to
-                // the edge of the subnormal range are flushed already during
-                // the sound, and an integrated level moves by up to 2e-4 of
-                // itself: under 0.001 dB, a hundredth of the display's step.
-                EXPECT_NEAR(flushed[i], today[i], 1e-3 * std::fabs(today[i]) + std::numeric_limits<float>::min());
+                EXPECT_NEAR(flushed[i], today[i], 1e-6 * std::fabs(today[i]) + std::numeric_limits<float>::min());
             }
         }
         if (u32SoundBlocks > 0)
