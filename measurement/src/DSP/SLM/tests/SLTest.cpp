@@ -4,6 +4,7 @@
 #include "DSP/Filters/FloatMode.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SlmLevelResults.h"
+#include "DSP/Time/DspSysTime.h"
 #include "DSP/Time/TimeControl.h"
 #include "Payloads/RemoteStreaming.h"
 #include "threads/MsgPayloadHeap.h"
@@ -469,6 +470,13 @@ TEST_F(CSLEngine, SilentInputReadsTheSameWhenSubnormalsAreFlushed)
 {
     const std::vector<float> noise = noiseBlock(7);
     const std::vector<float> silence(CNSamples::MAX_NSAMPLES, 0.0f);
+    // The intervals that end on multiples counted from the full hour (the
+    // tact maxima) start from the wall clock: both runs start at one second.
+    struct SFixedWallClock
+    {
+        SFixedWallClock() { DSPSysTime.setClock([] { return timespec{1700000000, 0}; }); }
+        ~SFixedWallClock() { DSPSysTime.setClock(nullptr); }
+    } fixedWallClock;
     const auto measure = [&](bool bFlush, unsigned u32SoundBlocks) {
         std::vector<float> levels;
         std::thread([&] {
