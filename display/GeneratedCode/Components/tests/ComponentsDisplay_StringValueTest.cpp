@@ -120,15 +120,24 @@ TEST_F(ComponentsStringDisplaysTest, TwoStringsJoinWithASpaceAndFallBackToTheRep
     pDisplay->OnSetParameter(second);
     pDisplay->OnSetParameter1(first);
     Settle();
+    int32_t iRow = 0;
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.Shown);
         Receive(second, textRecord(c.Second));
         Settle();
-        Receive(first, textRecord(std::string(c.First) + "{x"));
+        // What follows the brace makes each first record a change.
+        Receive(first, textRecord(std::string(c.First) + "{" + std::to_string(++iRow)));
         Settle();
         EXPECT_EQ(pDisplay->ValueString.ToUtf8(), c.Shown);
     }
+    // A new second text alone shows without the first until that changes.
+    Receive(second, textRecord("13:00"));
+    Settle();
+    EXPECT_EQ(pDisplay->ValueString.ToUtf8(), "13:00");
+    Receive(first, textRecord("Valid"));
+    Settle();
+    EXPECT_EQ(pDisplay->ValueString.ToUtf8(), "Valid 13:00");
 }
 
 TEST_F(ComponentsStringDisplaysTest, TheOverrunOverlayCountsArrivalsAfterTheAnswerAndPublishesNothing)
@@ -236,13 +245,14 @@ TEST_F(ComponentsCycleCountSelectorTest, TheFrameKeepsItsOwnColourUntilAnOwnerSe
         KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetColorScreenBg, &UtilsColorsHelperClass::OnSetColorScreenBg));
     Settle();
     Render();
-    // Inside the frame (inset 7, 10), away from the texts' ink.
-    EXPECT_EQ(Rgb(110, 115), RgbOf(EwGetVariantOfColor(ResColorStartBtnFocusedBg)));
+    // Inside the frame (inset 7, 10) along its straight top edge, above the
+    // texts' ink.
+    EXPECT_EQ(Rgb(180, 112), RgbOf(EwGetVariantOfColor(ResColorStartBtnFocusedBg)));
     m_pSelector->OnSetBackgroundColor(KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetSignalRed,
                                                            &UtilsColorsHelperClass::OnSetSignalRed));
     Settle();
     Render();
-    EXPECT_EQ(Rgb(110, 115), RgbOf(EwGetVariantOfColor(ResSignalRed)));
+    EXPECT_EQ(Rgb(180, 112), RgbOf(EwGetVariantOfColor(ResSignalRed)));
 }
 
 TEST_F(ComponentsCycleCountSelectorTest, ATitleSetEmptyFirstKeepsTheConstructedTitle)
