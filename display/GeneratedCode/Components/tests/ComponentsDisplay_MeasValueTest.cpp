@@ -244,6 +244,33 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheDigitsAreInkedRightAlignedWithinTheir
     EXPECT_GT(iLast, value.Point2.X - iAdvance / 4);
 }
 
+TEST_F(ComponentsDisplay_MeasValueTest, AStylesChangeSitsTheSmallUnitOnTheValuesLowerEdge)
+{
+    ComponentsDisplay_MeasValue* pPanel = addPanel(EPanel::Small, 0, 100);
+    receiveValue(0, measVal(94.3f));
+    ASSERT_EQ(pPanel->UnitText.Bounds.Point2.Y, 112);
+    KitSetStyles(kDark | kComma);
+    Settle();
+    ASSERT_EQ(pPanel->ValueText.String.ToUtf8(), "94.3");
+    // The value's ink rows on the render: its height T.
+    Render();
+    const SRgb background = RgbOf(EwGetVariantOfColor(ResColorScreenBg));
+    int32_t iTop = -1, iBottom = -1;
+    for (int32_t y = 100; y < 212; ++y)
+        for (int32_t x = 205; x < 396; ++x)
+            if (Rgb(x, y) != background)
+            {
+                if (iTop < 0)
+                    iTop = y;
+                iBottom = y;
+                break;
+            }
+    ASSERT_GT(iTop, 0);
+    const int32_t iInk = iBottom - iTop + 1;
+    const int32_t iExpected = 112 - (112 - iInk) / 2 + KitLoadFont(ResFontT2)->Descent;
+    EXPECT_NEAR(pPanel->UnitText.Bounds.Point2.Y, iExpected, 1);
+}
+
 TEST_F(ComponentsDisplay_MeasValueTest, LimitColoursLastUntilTheViewStateChanges)
 {
     struct SCase
