@@ -9,14 +9,16 @@ namespace
 {
 // Left and top edges keep their distance, right and bottom edges follow the
 // owner's size in proportion.
-constexpr uint32_t kFollowOwner = KitLayoutAlignToTop | KitLayoutAlignToLeft | KitLayoutResizeVert | KitLayoutResizeHorz;
+constexpr uint32_t kFollowOwner =
+    KitLayoutAlignToTop | KitLayoutAlignToLeft | KitLayoutResizeVert | KitLayoutResizeHorz;
 constexpr int32_t kFrameInsetX = 7;
 constexpr int32_t kFrameInsetY = 10;
 constexpr uint32_t kTwoCounts = 65536;
 constexpr KitColor kWhite = KitColor::FromWord(0xFFFFFFFF);
 
-#define UTILS_COLOR_REF(Property) \
-    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property, &UtilsColorsHelperClass::OnSet##Property)
+#define UTILS_COLOR_REF(Property)                                                                                      \
+    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property,                       \
+                         &UtilsColorsHelperClass::OnSet##Property)
 }  // namespace
 
 ComponentsCycleCountDisplay::ComponentsCycleCountDisplay()
@@ -24,7 +26,8 @@ ComponentsCycleCountDisplay::ComponentsCycleCountDisplay()
     OnSetBounds(EwNewRect(332, 440, 464, 495));
     Frame.OnSetBounds(EwNewRect(0, 101, 158, 159));
     Frame.OnSetEdgeRadius(15);
-    Frame.OnSetEdges(ComponentsRoundedVectorRectangle::EDGE_TOP_LEFT | ComponentsRoundedVectorRectangle::EDGE_TOP_RIGHT |
+    Frame.OnSetEdges(ComponentsRoundedVectorRectangle::EDGE_TOP_LEFT |
+                     ComponentsRoundedVectorRectangle::EDGE_TOP_RIGHT |
                      ComponentsRoundedVectorRectangle::EDGE_BOTTOM_RIGHT);
     Frame.OnSetColor(UTILS_COLOR_REF(ColorTransparent));
     Add(&Frame, 0);
@@ -140,7 +143,8 @@ void ComponentsCycleCountSelector::updateLabel()
         TitleText.ChangeViewState(0, KitViewStateVisible);
         return;
     }
-    CountText.OnSetFormatString(pIndex->GetValueAsString() + KitString("/") + KitString(std::to_string(u32Count).c_str()));
+    CountText.OnSetFormatString(pIndex->GetValueAsString() + KitString("/") +
+                                KitString(std::to_string(u32Count).c_str()));
     CountText.OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
     TitleText.ChangeViewState(KitViewStateVisible, 0);
 }

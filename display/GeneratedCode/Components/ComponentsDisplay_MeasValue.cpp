@@ -93,7 +93,8 @@ void ComponentsDisplay_MeasValue::UpdateParameterData(KitObject* /*pSender*/)
 {
     postOnUpdate();
     UtilsMeasValueHelper* pHelper = EwGetAutoObject(UtilsValueHelper);
-    const KitString value = pHelper->getValueFromMeasValue_NoUnit(Parameter, kValueDigits, static_cast<int8_t>(Decimals), true);
+    const KitString value =
+        pHelper->getValueFromMeasValue_NoUnit(Parameter, kValueDigits, static_cast<int8_t>(Decimals), true);
     // Another kind of object was bound: the helper has said so in its trace;
     // the panel keeps what it showed.
     if (!EwCastObject<StructsS_MEAS_VAL>(Parameter.get()))

@@ -91,7 +91,8 @@ public:
 // The speech-intelligibility screen feeds its own parameters and unit.
 class ComponentsDisplay_MeasValue_STIPA : public ComponentsDisplay_MeasValue_SMALL
 {
-    KIT_CLASS(ComponentsDisplay_MeasValue_STIPA, ComponentsDisplay_MeasValue_SMALL, "Components::Display_MeasValue_STIPA")
+    KIT_CLASS(ComponentsDisplay_MeasValue_STIPA, ComponentsDisplay_MeasValue_SMALL,
+              "Components::Display_MeasValue_STIPA")
 public:
     ComponentsDisplay_MeasValue_STIPA();
 };

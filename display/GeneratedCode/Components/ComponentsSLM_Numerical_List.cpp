@@ -108,7 +108,7 @@ ComponentsSLM_Numerical_List::ComponentsSLM_Numerical_List()
 {
     OnSetBounds(ConfigsContenSize);
     Outline.OnSetBounds(EwNewRect(0, 0, 480, 560));
-    Outline.OnSetFormation(1);   // top to bottom
+    Outline.OnSetFormation(1);  // top to bottom
     Add(&Outline, 0);
 }
 

@@ -61,7 +61,7 @@ void ComponentsTimerComponent::UpdateViewState(uint32_t u32State)
     auto* pStyle = EwCastObject<ConfigsPushButtonConfigClass>(Appearance.get());
     if (!pStyle)
         return;
-    const KitColor color = !(u32State & KitViewStateEnabled) ? pStyle->TextColorDisabled
+    const KitColor color = !(u32State & KitViewStateEnabled)  ? pStyle->TextColorDisabled
                            : (u32State & KitViewStateFocused) ? pStyle->TextColorFocused
                                                               : pStyle->TextColorDefault;
     for (ViewsText* pText : {&HoursText, &MinutesText, &SecondsText, &HoursColon, &MinutesColon})

@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -28,11 +28,11 @@ namespace
 {
 using namespace displaytest;
 
-constexpr uint32_t kDark = 1;   // BLUE_DARK: white screen text
+constexpr uint32_t kDark = 1;  // BLUE_DARK: white screen text
 constexpr uint32_t kTwoDecimals = 8;
 constexpr uint32_t kComma = 16;
 constexpr uint32_t kSeriesBit = 0x40000;
-constexpr uint32_t kConfigurationActive = 0x100;   // bit 8 of word B
+constexpr uint32_t kConfigurationActive = 0x100;  // bit 8 of word B
 const float kNaN = std::nanf("");
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -43,8 +43,14 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 Bytes measVal(float fValue, uint8_t u8Range = 0, uint8_t u8Limit = 0, uint8_t u8Scale = 4)
 {
     const uint32_t u32 = std::bit_cast<uint32_t>(fValue);
-    return Bytes{static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
-                 static_cast<uint8_t>(u32 >> 24), u8Range, u8Limit, 0, u8Scale};
+    return Bytes{static_cast<uint8_t>(u32),
+                 static_cast<uint8_t>(u32 >> 8),
+                 static_cast<uint8_t>(u32 >> 16),
+                 static_cast<uint8_t>(u32 >> 24),
+                 u8Range,
+                 u8Limit,
+                 0,
+                 u8Scale};
 }
 
 enum class EPanel
@@ -85,10 +91,18 @@ protected:
         ComponentsDisplay_MeasValue* p = nullptr;
         switch (eKind)
         {
-        case EPanel::Small: p = KitNew<ComponentsDisplay_MeasValue_SMALL>(); break;
-        case EPanel::Middle: p = KitNew<ComponentsDisplay_MeasValue_MIDDLE>(); break;
-        case EPanel::Big: p = KitNew<ComponentsDisplay_MeasValue_BIG>(); break;
-        case EPanel::Stipa: p = KitNew<ComponentsDisplay_MeasValue_STIPA>(); break;
+        case EPanel::Small:
+            p = KitNew<ComponentsDisplay_MeasValue_SMALL>();
+            break;
+        case EPanel::Middle:
+            p = KitNew<ComponentsDisplay_MeasValue_MIDDLE>();
+            break;
+        case EPanel::Big:
+            p = KitNew<ComponentsDisplay_MeasValue_BIG>();
+            break;
+        case EPanel::Stipa:
+            p = KitNew<ComponentsDisplay_MeasValue_STIPA>();
+            break;
         }
         KitRect bounds = p->Bounds;
         bounds.Point1.Y += iTop;
@@ -153,7 +167,7 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
         const char* Name;
         EPanel Kind;
         uint32_t Styles;
-        int32_t LevelType;   // -1: the panel's own (dB, one decimal)
+        int32_t LevelType;  // -1: the panel's own (dB, one decimal)
         Bytes Record;
         const char* Value;
         const char* Unit;
@@ -163,8 +177,8 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
         {"NaN, small, extended precision", EPanel::Small, kTwoDecimals, -1, measVal(kNaN), "--.--", "dB"},
         {"NaN, small, comma", EPanel::Small, kComma, -1, measVal(kNaN), "--,-", "dB"},
         {"value, small, comma", EPanel::Small, kComma, -1, measVal(94.34f), "94,3", "dB"},
-        {"value, big, extended precision keeps the unit's decimal", EPanel::Big, kTwoDecimals, -1, measVal(94.34f), "94.3",
-         "dB"},
+        {"value, big, extended precision keeps the unit's decimal", EPanel::Big, kTwoDecimals, -1, measVal(94.34f),
+         "94.3", "dB"},
         {"overload", EPanel::Middle, 0, -1, measVal(120.0f, 2), OVERLOAD, "dB"},
         {"underload", EPanel::Small, 0, -1, measVal(12.0f, 1), UNDERLOAD "12.0", "dB"},
         {"range violation beyond the enumeration reads as none", EPanel::Small, 0, -1, measVal(12.0f, 7), "12.0", "dB"},
@@ -398,10 +412,14 @@ TEST_F(ComponentsSLM_Numerical_ListTest, LayoutsAndTheSeriesRowShareTheList)
         std::vector<int32_t> Heights;
     };
     const SCase aCases[] = {
-        {0, false, {112, 112, 112, 112, 112}}, {0, true, {101, 101, 101, 101, 101}},
-        {1, false, {336, 112, 112}},            {1, true, {318, 94, 94}},
-        {2, false, {560}},                      {2, true, {505}},
-        {3, false, {}},                         {4, true, {}},
+        {0, false, {112, 112, 112, 112, 112}},
+        {0, true, {101, 101, 101, 101, 101}},
+        {1, false, {336, 112, 112}},
+        {1, true, {318, 94, 94}},
+        {2, false, {560}},
+        {2, true, {505}},
+        {3, false, {}},
+        {4, true, {}},
         {5, false, {}},
     };
     ComponentsSLM_Numerical_List* pList = addList();
@@ -501,15 +519,16 @@ TEST_F(ComponentsSLM_Numerical_ListTest, Gallery)
         Bytes Record;
     };
     const SLook aLooks[] = {
-        {"value", measVal(94.3f)},         {"nan", measVal(kNaN)},           {"overload", measVal(140.0f, 2)},
-        {"underload", measVal(12.0f, 1)},  {"amber", measVal(85.1f, 0, 1)},  {"red", measVal(99.9f, 0, 2)},
+        {"value", measVal(94.3f)},        {"nan", measVal(kNaN)},          {"overload", measVal(140.0f, 2)},
+        {"underload", measVal(12.0f, 1)}, {"amber", measVal(85.1f, 0, 1)}, {"red", measVal(99.9f, 0, 2)},
     };
     struct SKind
     {
         const char* Name;
         EPanel Kind;
     };
-    const SKind aKinds[] = {{"SMALL", EPanel::Small}, {"MIDDLE", EPanel::Middle}, {"BIG", EPanel::Big}, {"STIPA", EPanel::Stipa}};
+    const SKind aKinds[] = {
+        {"SMALL", EPanel::Small}, {"MIDDLE", EPanel::Middle}, {"BIG", EPanel::Big}, {"STIPA", EPanel::Stipa}};
     for (const SKind& k : aKinds)
     {
         ComponentsDisplay_MeasValue* pPanel = addPanel(k.Kind);

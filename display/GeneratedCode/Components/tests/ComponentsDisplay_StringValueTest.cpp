@@ -1,8 +1,8 @@
 // String displays, the overrun overlay, the cycle-count selector and the
 // timers on the test clock: the texts shown for the values received, their
 // colours by state, and the timer's layout by FreeType's advances.
-#include "Components/ComponentsCycleCountDisplay.h"
 #include "Components/ComponentsDisplay_StringValue.h"
+#include "Components/ComponentsCycleCountDisplay.h"
 #include "Components/ComponentsTimerComponent.h"
 #include "Configs/ConfigsStyles.h"
 #include "Parameter/Parameter.h"
@@ -223,7 +223,7 @@ TEST_F(ComponentsCycleCountSelectorTest, ShowsIndexOverCountOrTheAverage)
         {5, 1, "1/5", kRight, true},
         {(3u << 16) | 2u, 2, "2/5", kRight, true},
         {5, 0x7FFFFFFF, "av", kCentred, false},
-        {0, 3, "---", kCentred, false},   // keeps what the average left
+        {0, 3, "---", kCentred, false},  // keeps what the average left
         {7, 3, "3/7", kRight, true},
         {0, 1, "---", kRight, true},
         {0xFFFFFFFF, 4, "4/131070", kRight, true},
@@ -241,8 +241,8 @@ TEST_F(ComponentsCycleCountSelectorTest, ShowsIndexOverCountOrTheAverage)
 TEST_F(ComponentsCycleCountSelectorTest, TheFrameKeepsItsOwnColourUntilAnOwnerSetsAnother)
 {
     UtilsColorsHelperClass* pColors = EwGetAutoObject(UtilsColors);
-    m_pSelector->OnSetBackgroundColor(
-        KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetColorScreenBg, &UtilsColorsHelperClass::OnSetColorScreenBg));
+    m_pSelector->OnSetBackgroundColor(KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetColorScreenBg,
+                                                           &UtilsColorsHelperClass::OnSetColorScreenBg));
     Settle();
     Render();
     // Inside the frame (inset 7, 10) along its straight top edge, above the
@@ -276,7 +276,8 @@ protected:
 
     ComponentsTimerWithStructuredTimeParameter* addTimer()
     {
-        auto* pTimer = AddWidget<ComponentsTimerWithStructuredTimeParameter>(EwNewRect(kLeft, 100, kLeft + kWidth, 160));
+        auto* pTimer =
+            AddWidget<ComponentsTimerWithStructuredTimeParameter>(EwNewRect(kLeft, 100, kLeft + kWidth, 160));
         m_Record = unbound<StructsS_TIMER>();
         pTimer->OnSetParameter(m_Record);
         Settle();
@@ -311,9 +312,10 @@ TEST_F(ComponentsTimerTest, FieldsAreTwoNinesWideAndCentred)
         int32_t Width;
     };
     const int32_t x0 = (kWidth - 6 * a - 2 * c) / 2;
-    for (const SField& f : {SField{&pTimer->HoursText, x0, 2 * a}, SField{&pTimer->HoursColon, x0 + 2 * a, c},
-                            SField{&pTimer->MinutesText, x0 + 2 * a + c, 2 * a}, SField{&pTimer->MinutesColon, x0 + 4 * a + c, c},
-                            SField{&pTimer->SecondsText, x0 + 4 * a + 2 * c, 2 * a}})
+    for (const SField& f :
+         {SField{&pTimer->HoursText, x0, 2 * a}, SField{&pTimer->HoursColon, x0 + 2 * a, c},
+          SField{&pTimer->MinutesText, x0 + 2 * a + c, 2 * a}, SField{&pTimer->MinutesColon, x0 + 4 * a + c, c},
+          SField{&pTimer->SecondsText, x0 + 4 * a + 2 * c, 2 * a}})
     {
         SCOPED_TRACE(f.View->String.ToUtf8());
         EXPECT_EQ(f.View->Bounds.Point1.X, f.Left);
