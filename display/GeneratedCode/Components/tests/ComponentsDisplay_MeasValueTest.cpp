@@ -372,6 +372,10 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheButtonNamesTheReading)
     KitRef<EnumsE_SLM_LEVEL_TYPE> levels = KitNew<EnumsE_SLM_LEVEL_TYPE>();
     EXPECT_EQ(pPanel->SettingsButton.Label, ComponentsPushButton::EscapeText(levels->GetTextByEnum(137)));
     EXPECT_EQ(pPanel->Parameter2.get(), EwGetAutoObject(ParametersUNITS_NONE));
+    // The panel hands its Parameter4 to the button.
+    KitRef<ParameterTypeFloat> shownValue = KitNew<ParameterTypeFloat>();
+    pPanel->OnSetParameter4(shownValue);
+    EXPECT_EQ(pPanel->SettingsButton.Parameter4.get(), shownValue.get());
 }
 
 // The list.

@@ -29,6 +29,25 @@ Bytes textRecord(const std::string& strText)
     return b;
 }
 
+// Two members whose texts follow the language (German: 1).
+class CLanguageEnum : public ParameterTypeEnum
+{
+    KIT_CLASS(CLanguageEnum, ParameterTypeEnum, "Test::LanguageEnum")
+public:
+    CLanguageEnum() { NoOfEntries = 2; }
+    KitString GetTextByEnum(int32_t iId) override
+    {
+        return KitString(KitGetLanguage() == 1 ? (iId ? "Ein" : "Aus") : (iId ? "On" : "Off"));
+    }
+    KitString GetTextShortByEnum(int32_t iId) override { return GetTextByEnum(iId); }
+    KitString GetTypeByEnum(int32_t /*iId*/) override { return KitString("MEMBER"); }
+    int32_t GetNumbersOfValidEntry() override { return 2; }
+    bool GetHideByEnum(int32_t /*iId*/) override { return false; }
+    bool GetDisableByEnum(int32_t /*iId*/) override { return false; }
+    KitString GetEnumName(int32_t iId) override { return GetTextByEnum(iId); }
+    int32_t GetIDByIndex(int32_t iIndex) override { return iIndex >= 0 && iIndex < 2 ? iIndex : -1; }
+};
+
 class ComponentsStringDisplaysTest : public WidgetBench
 {
 protected:
@@ -78,6 +97,22 @@ TEST_F(ComponentsStringDisplaysTest, AStringDisplayShowsTheTextBeforeABraceAndRe
     pDisplay->OnSetParameter(count);
     Settle();
     EXPECT_EQ(pDisplay->ValueText.String, count->GetValueAsString());
+}
+
+TEST_F(ComponentsStringDisplaysTest, ALanguageChangeRebuildsTextsTakenFromEnumerations)
+{
+    auto* pDisplay = AddWidget<ComponentsDisplay_StringValue>(EwNewRect(10, 100, 300, 160));
+    KitRef<CLanguageEnum> onOff = unbound<CLanguageEnum>();
+    onOff->ID = 1;
+    pDisplay->OnSetParameter(onOff);
+    Settle();
+    EXPECT_EQ(pDisplay->ValueString.ToUtf8(), "On");
+    KitSetLanguage(1);
+    Settle();
+    EXPECT_EQ(pDisplay->ValueString.ToUtf8(), "Ein");
+    KitSetLanguage(0);
+    Settle();
+    EXPECT_EQ(pDisplay->ValueString.ToUtf8(), "On");
 }
 
 TEST_F(ComponentsStringDisplaysTest, ScrollingTurnsWrappingOffAndDisabledTakesTheStylesColour)
@@ -253,6 +288,24 @@ TEST_F(ComponentsCycleCountSelectorTest, TheFrameKeepsItsOwnColourUntilAnOwnerSe
     Settle();
     Render();
     EXPECT_EQ(Rgb(180, 112), RgbOf(EwGetVariantOfColor(ResSignalRed)));
+}
+
+TEST_F(ComponentsCycleCountSelectorTest, TheDisplayShowsTheCountsValueTextInsideItsFrame)
+{
+    KitSetStyles(1);  // BLUE_DARK: white screen text
+    auto* pDisplay = AddWidget<ComponentsCycleCountDisplay>(EwNewRect(100, 300, 300, 380));
+    KitRef<ParameterTypeUint32> cycles = unbound<ParameterTypeUint32>();
+    pDisplay->OnSetParameter(cycles);
+    Settle();
+    Receive(cycles, le32(12));
+    Settle();
+    EXPECT_EQ(pDisplay->CountText.String, cycles->GetValueAsString());
+    EXPECT_EQ(pDisplay->Frame.Bounds, EwNewRect(7, 10, 193, 70));
+    EXPECT_EQ(pDisplay->TitleText.Bounds, pDisplay->Frame.Bounds);
+    EXPECT_EQ(pDisplay->CountText.Bounds.Point1.X, 7);
+    EXPECT_EQ(pDisplay->CountText.Bounds.Point2.X, 193);
+    EXPECT_EQ(pDisplay->CountText.Color, EwGetVariantOfColor(ResColorScreenText));
+    EXPECT_EQ(pDisplay->TitleText.Color, EwGetVariantOfColor(ResColorScreenText));
 }
 
 TEST_F(ComponentsCycleCountSelectorTest, ATitleSetEmptyFirstKeepsTheConstructedTitle)
