@@ -178,10 +178,14 @@ TEST_F(UtilsScreenRowTest, TheLevelMetersRowHoldsItsResultScreensInTabOrderAndOp
     EXPECT_EQ(m_pContainer->Outline.ScrollOffset, (KitPoint{0, 0}));
     EXPECT_EQ(function->ID, 2);
 
-    // The sound insulation's level screen has a sub-function of its own.
+    // Within the sound insulation each sub-function has its row.
     open(22);
     EXPECT_EQ(row(), (std::vector<int32_t>{22}));
     EXPECT_EQ(focusedId(), 22);
+    open(27);
+    EXPECT_EQ(row(), (std::vector<int32_t>{26, 27}));
+    EXPECT_EQ(focusedId(), 27);
+    EXPECT_EQ(m_pContainer->Outline.ScrollOffset, (KitPoint{-480, 0}));
 }
 
 TEST_F(UtilsScreenRowTest, ASettingsScreenOverAResultScreenLeavesTheResultFirst)
