@@ -7,8 +7,6 @@
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 
-#include <iterator>
-
 UtilsScreenClassTable UtilsScreenClasses{};
 
 UtilsScreenView::UtilsScreenView()
