@@ -120,7 +120,8 @@ bool EwInit()
     // no tooltip. The units below the screens name neither the menus, the
     // reason texts nor the selector trees: they are handed down here.
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // No screen is built yet: every screen id shows the stand-in with its title.
+    // No screen is built yet: every screen id shows a stand-in with its title,
+    // each result screen of a row a stand-in class of its own.
     UtilsScreenClasses = ApplicationScreenStandInTable();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};

@@ -103,7 +103,8 @@ bool EwInit()
     // the reason texts nor the selector trees. The system screens use no
     // frequency-weighting or percentile selector.
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // No screen is built yet: every screen id shows the stand-in with its title.
+    // No screen is built yet: every screen id shows a stand-in with its title,
+    // each result screen of a row a stand-in class of its own.
     UtilsScreenClasses = ApplicationScreenStandInTable();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;

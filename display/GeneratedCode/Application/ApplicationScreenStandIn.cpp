@@ -1,15 +1,32 @@
 #include "Application/ApplicationScreenStandIn.h"
 
 #include "Configs/ConfigsStyles.h"
+#include "Device/Device.h"
 #include "Utils/UtilsColors.h"
+
+#include <utility>
+
+namespace
+{
+void setUpTitle(ComponentsTextView& title, KitRect bounds)
+{
+    title.OnSetBounds(bounds);
+    title.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
+    title.OnSetColor(EwGetVariantOfColor(ResColorBarText));
+    title.OnSetFont(KitLoadFont(ResFontH3));
+    title.OnSetScriptFont(KitLoadFont(ResFontT3));
+}
+
+template <int32_t... aiIds>
+void fillResultRows(UtilsScreenClassTable& table, std::integer_sequence<int32_t, aiIds...>)
+{
+    ((table[static_cast<size_t>(aiIds)] = ApplicationResultScreenStandIn<aiIds>::Class()), ...);
+}
+}  // namespace
 
 ApplicationScreenStandIn::ApplicationScreenStandIn()
 {
-    Title.OnSetBounds(EwNewRect(20, 300, 460, 400));
-    Title.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
-    Title.OnSetColor(EwGetVariantOfColor(ResColorBarText));
-    Title.OnSetFont(KitLoadFont(ResFontH3));
-    Title.OnSetScriptFont(KitLoadFont(ResFontT3));
+    setUpTitle(Title, EwNewRect(20, 300, 460, 400));
     Add(&Title, 0);
 }
 
@@ -19,6 +36,17 @@ void ApplicationScreenStandIn::onUpdateScreen(KitObject* pSender)
     Title.OnSetFormatString(Caption);
 }
 
+ApplicationResultScreenStandInBase::ApplicationResultScreenStandInBase()
+{
+    setUpTitle(Title, EwNewRect(20, 230, 460, 330));
+    Add(&Title, 0);
+}
+
+void ApplicationResultScreenStandInBase::showTitleOf(int32_t iScreenId)
+{
+    Title.OnSetFormatString(EwGetAutoObject(DeviceScreenHelper)->ToString(iScreenId));
+}
+
 UtilsScreenClassTable ApplicationScreenStandInTable()
 {
     UtilsScreenClassTable table{};
@@ -26,5 +54,7 @@ UtilsScreenClassTable ApplicationScreenStandInTable()
     for (size_t i = 1; i <= 44; ++i)
         if (i != 16)
             table[i] = ApplicationScreenStandIn::Class();
+    // The measurement results, each with a class of its own.
+    fillResultRows(table, std::integer_sequence<int32_t, 1, 2, 10, 18, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35, 36>{});
     return table;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in for every screen id whose screen is not built yet: a screen that
-// shows its title, so that opening the id visibly works. Chosen where the
+// Stand-ins for every screen id whose screen is not built yet: screens that
+// show their title, so that opening the id visibly works. Chosen where the
 // program is wired, for the rows of the screen table still empty.
 
+#include "Application/ApplicationContentScreen.h"
 #include "Components/ComponentsTextView.h"
 #include "Utils/UtilsScreen.h"
+
+#include <cstdint>
 
 class ApplicationScreenStandIn : public UtilsScreenView
 {
@@ -16,5 +19,30 @@ public:
     ComponentsTextView Title;
 };
 
-// The table with the stand-in in every row that has a screen.
+// A result screen's stand-in: it lives in its function's row and shows the
+// title of its id. One class per id, as the row tells its screens apart by
+// class.
+class ApplicationResultScreenStandInBase : public ApplicationMeasFunctionContentScreen
+{
+    KIT_CLASS(ApplicationResultScreenStandInBase, ApplicationMeasFunctionContentScreen,
+              "Application::ResultScreenStandInBase")
+public:
+    ApplicationResultScreenStandInBase();
+
+    ComponentsTextView Title;
+
+protected:
+    void showTitleOf(int32_t iScreenId);
+};
+
+template <int32_t iScreenId>
+class ApplicationResultScreenStandIn : public ApplicationResultScreenStandInBase
+{
+    KIT_CLASS(ApplicationResultScreenStandIn, ApplicationResultScreenStandInBase, "Application::ResultScreenStandIn")
+public:
+    static constexpr int32_t SCREEN_ID = iScreenId;
+    ApplicationResultScreenStandIn() { showTitleOf(iScreenId); }
+};
+
+// The table with a stand-in in every row that has a screen.
 UtilsScreenClassTable ApplicationScreenStandInTable();

@@ -45,14 +45,63 @@ public:
 using UtilsScreenClassTable = std::array<const KitClass*, 48>;
 extern UtilsScreenClassTable UtilsScreenClasses;
 
-// Where screens are shown.
+class ApplicationContentScreen;
+
+// Where screens are shown. The result screens of the function shown sit side
+// by side in a row the user swipes through; when a slide ends, the measurement
+// program is told the screen it stopped on and the live data follows it.
+// Other screens are dialogs of the container.
 class UtilsScreenContainer : public ComponentsGroup
 {
     KIT_CLASS(UtilsScreenContainer, ComponentsGroup, "Utils::ScreenContainer")
 public:
     UtilsScreenContainer();
+
+    // The row follows tab entries that the global state enables or disables.
+    void onGlobalStateEvent(KitObject* pSender) override;
+
     // Null, with the trace "Screen not Found", for an id without class.
     static const KitClass* GetScreenClass(int32_t iId);
+    // The id of a result screen's class; 0 for any other class.
+    static int32_t GetScreenID(const KitClass* pClass);
+    // Scrolls the row to the screen of the class, building the row first
+    // when it holds another sub-function's screens; the focused screen.
+    ApplicationContentScreen* ShowScreen(const KitClass* pClass);
+    // The result screens of the shown screen's function and sub-function,
+    // as its tab menu lists them.
+    void initMeasScreens();
+    void AddScreen(int32_t iId);
+    void ClearAllScreens();
+    // How many screens the row should hold now, and the 1-based place of the
+    // shown screen among them (-1: none); (0, -1) on a screen of no row.
+    struct SScreenNumber
+    {
+        int32_t Count = 0;
+        int32_t Position = -1;
+    };
+    SScreenNumber checkAvailableScreenNumber();
+    // The start and the end of a slide of the row.
+    void onStartMove(KitObject* pSender);
+    void onEndMove(KitObject* pSender);
+
+    // The screens of the row, in order; null past the end.
+    CoreView* GetScreenAtIndex(int32_t iIndex);
+    int32_t CountScreens();
+
+    CoreSimpleTouchHandler TouchHandler;
+    CoreSlideTouchHandler SlideHandler;
+    CoreOutline Outline;
+    KitSlot onOpened;
+    // While set, the end of a slide changes nothing.
+    bool MoveLocked = false;
+    // The sub-function of the screens held; -1: none.
+    int32_t SubMeasFunction = -1;
+
+private:
+    // Shows the row's screen at the index: scrolled to and focused.
+    void scrollTo(CoreView* pScreen, int32_t iIndex);
+    // The function of the screens held; -1: none.
+    int32_t m_iMeasFunction = -1;
 };
 
 class UtilsScreenManagerClass : public KitObject
