@@ -39,6 +39,10 @@ void ComponentsCursorController::onReleaseCursorKey(KitObject*)
 
 void ComponentsCursorController::CheckForChangeFromManualToAuto(KitObject*)
 {
+    // Up and Down reach here too (the owner's handler takes all cursor
+    // keys); they neither step nor leave automatic mode.
+    if (LastKeyCode != KitKeyLeft && LastKeyCode != KitKeyRight)
+        return;
     auto* pMode = EwCastObject<EnumsE_CURSOR_MODE>(ModeParameter.get());
     if (!KeepMode && pMode && pMode->ID == kModeAutomatic)
     {
@@ -55,13 +59,9 @@ void ComponentsCursorController::onChangeCursor(KitObject*)
     if (!pIncrement)
         return;
     DelayTimer.OnSetEnabled(false);
-    int32_t iStep = 0;
-    if (LastKeyCode == KitKeyLeft)
-        iStep = -1;
-    else if (LastKeyCode == KitKeyRight)
-        iStep = 1;
-    else
+    if (LastKeyCode != KitKeyLeft && LastKeyCode != KitKeyRight)
         return;
+    const int32_t iStep = LastKeyCode == KitKeyLeft ? -1 : 1;
     if (pIncrement->Value != iStep)
         pIncrement->OnSetValue(iStep);
     else

@@ -155,6 +155,12 @@ void ComponentsMultiSpectrumChart::Draw(GraphicsCanvas* pCanvas, KitRect clip, K
     LastDrawOffset = offset;
     if (StopIndex - StartIndex <= 0)
         return;
+    // The drawers stay inside the chart, as the kit keeps a group's
+    // children inside it: the cursor line runs over the clip's height.
+    const KitRect area = KitIntersectRect(clip, KitMoveRect(Bounds, offset));
+    if (KitIsRectEmpty(area))
+        return;
+    clip = area;
     const bool bBlended = bBlend && HasState(KitViewStateAlphaBlended);
     const KitPoint origin{DrawingOrigin.X + offset.X, DrawingOrigin.Y + offset.Y};
     if (BackgroundChartDrawer && BackgroundDataProvider)

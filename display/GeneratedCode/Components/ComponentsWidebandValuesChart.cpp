@@ -40,6 +40,11 @@ void ComponentsWidebandValuesChart::Draw(GraphicsCanvas* pCanvas, KitRect clip, 
     // infinity.
     if (MaxValue == MinValue)
         return;
+    // Inside the chart only, as the kit keeps a group's children.
+    const KitRect area = KitIntersectRect(clip, KitMoveRect(Bounds, offset));
+    if (KitIsRectEmpty(area))
+        return;
+    clip = area;
     const bool bBlended = bBlend && HasState(KitViewStateAlphaBlended);
     const KitPoint size = KitRectSize(Bounds);
     const float fScale = std::fabs(static_cast<float>(size.Y) / (MaxValue - MinValue));
