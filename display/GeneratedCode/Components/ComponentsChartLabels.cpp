@@ -184,3 +184,52 @@ void ComponentsYLabel::OnSetInvertDirection(bool bInvert)
     InvertDirection = bInvert;
     UpdateLayout(KitRectSize(Bounds));
 }
+
+ComponentsYLabel_FullLine::ComponentsYLabel_FullLine()
+{
+    ValueText.OnSetString(KitString());
+    GridLine.OnSetEnabled(false);
+    GridLine.OnSetVisible(false);
+    FullLine.OnSetPoint1(KitPoint{50, 30});
+    FullLine.OnSetPoint2(KitPoint{250, 30});
+    FullLine.OnSetWidth(2);
+    FullLine.OnSetColor(EwGetVariantOfColor(ResColorDisabledText));
+    setUpText(UnitText, EwNewRect(0, 40, kNumberWidth, 60));
+    UnitText.OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
+    UnitText.OnSetString(KitString(" "));
+    Add(&FullLine, 0);
+    Add(&UnitText, 0);
+}
+
+void ComponentsYLabel_FullLine::UpdateLayout(KitPoint size)
+{
+    ComponentsYLabel::UpdateLayout(size);
+    const KitRect grid = GridLine.Bounds;
+    FullLine.OnSetPoint1(KitPoint{grid.Point1.X, size.Y / 2});
+    FullLine.OnSetPoint2(KitPoint{grid.Point2.X, size.Y / 2});
+    const KitRect column = ValueText.Bounds;
+    UnitText.OnSetBounds(EwNewRect(column.Point1.X, UnitText.Bounds.Point1.Y, column.Point2.X, size.Y));
+}
+
+void ComponentsYLabel_FullLine::UpdateViewState(uint32_t u32State)
+{
+    ComponentsYLabel::UpdateViewState(u32State);
+    UnitText.OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+}
+
+void ComponentsYLabel_FullLine::OnSetVisibleLine(bool bVisible)
+{
+    VisibleLine = bVisible;
+    if (bVisible)
+        FullLine.ChangeViewState(KitViewStateVisible, 0);
+    else
+        FullLine.ChangeViewState(0, KitViewStateVisible);
+}
+
+void ComponentsYLabel_FullLine::OnSetUnit(const KitString& unit)
+{
+    if (unit == Unit)
+        return;
+    Unit = unit;
+    UnitText.OnSetString(unit);
+}

@@ -4,7 +4,9 @@
 //   vertical tick with the number under it, in thousands with "k" from
 //   1000 on (1250 shows as 1.25k);
 // - ComponentsYLabel, one label of the level axis: the number beside a
-//   dotted grid line through the label's middle.
+//   dotted grid line through the label's middle;
+// - ComponentsYLabel_FullLine, the same with a solid line and a second text
+//   (the unit) under the number.
 // Both are plain kit groups; their colours follow the active styles.
 //
 // GUI thread only.
@@ -69,4 +71,22 @@ public:
     bool InvertDirection = false;
     ViewsText ValueText;
     ComponentsdottedLineH GridLine;
+};
+
+class ComponentsYLabel_FullLine : public ComponentsYLabel
+{
+    KIT_CLASS(ComponentsYLabel_FullLine, ComponentsYLabel, "Components::YLabel_FullLine")
+public:
+    ComponentsYLabel_FullLine();
+
+    void UpdateLayout(KitPoint size) override;
+    void UpdateViewState(uint32_t u32State) override;
+    // Shows or hides the solid line; the dotted one never shows.
+    void OnSetVisibleLine(bool bVisible) override;
+
+    void OnSetUnit(const KitString& unit);
+
+    KitString Unit;
+    ViewsLine FullLine;
+    ViewsText UnitText;
 };

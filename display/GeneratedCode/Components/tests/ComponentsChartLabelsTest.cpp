@@ -161,4 +161,29 @@ TEST_F(ComponentsChartLabelsTest, TheDecimalCommaStyleShowsAComma)
     pLabel->OnSetString(KitString("-7.5"));
     EXPECT_EQ(pLabel->ValueText.String, KitString("-7,5"));
 }
+TEST_F(ComponentsChartLabelsTest, AFullLineLabelDrawsASolidLineAndItsUnitUnderTheNumber)
+{
+    const SRgb line = RgbOf(EwGetVariantOfColor(ResColorDisabledText));
+    const SRgb white = RgbOf(kWhite);
+    auto* pLabel = AddWidget<ComponentsYLabel_FullLine>(EwNewRect(0, 100, 250, 160));
+    EXPECT_EQ(pLabel->ValueText.String, KitString());
+    pLabel->OnSetString(KitString("1.5"));
+    pLabel->OnSetUnit(KitString("dB"));
+    Settle();
+    EXPECT_EQ(pLabel->UnitText.String, KitString("dB"));
+    EXPECT_EQ(pLabel->UnitText.Bounds, EwNewRect(0, 40, 40, 60));
+    EXPECT_FALSE(pLabel->GridLine.HasState(KitViewStateVisible));
+    Render();
+    // Solid from the line area's left end to its right end, at y 30.
+    for (int32_t x : {51, 57, 150, 248})
+        EXPECT_EQ(Rgb(x, 130), line) << x;
+    EXPECT_EQ(Rgb(150, 127), white);
+    EXPECT_EQ(Rgb(150, 133), white);
+    EXPECT_TRUE(Inked(EwNewRect(0, 140, 40, 160))) << "the unit";
+
+    pLabel->OnSetVisibleLine(false);
+    Settle();
+    Render();
+    EXPECT_EQ(Rgb(150, 130), white);
+}
 }  // namespace

@@ -227,6 +227,22 @@ TEST_F(ComponentsChartTest, TheScaleIsTheHeightLessTwiceTheYPaddingOverTheRange)
     }
 }
 
+TEST_F(ComponentsChartTest, AHeightAboveTheBottomReadsAsAValueInStepsOfTheResolution)
+{
+    // 4 pixels per unit, steps of 5 units: 20 pixels a step, halves up.
+    auto* pChart = BandChart(EwNewRect(0, 100, 480, 500), NewProvider<ComponentsSpectrumDataProvider>(Spectrum()));
+    const struct
+    {
+        int32_t Pos;
+        float Value;
+    } aCases[] = {{0, 0}, {9, 0}, {10, 5}, {29, 5}, {30, 10}, {200, 50}, {400, 100}, {-10, 0}, {-11, -5}};
+    for (const auto& c : aCases)
+        EXPECT_FLOAT_EQ(pChart->getValueFromPos(c.Pos), c.Value) << c.Pos;
+    pChart->OnSetMinResolution(1.0f);
+    EXPECT_FLOAT_EQ(pChart->getValueFromPos(9), 2.0f);
+    EXPECT_FLOAT_EQ(pChart->getValueFromPos(10), 3.0f);
+}
+
 TEST_F(ComponentsChartTest, BadRangesLeaveAFiniteScaleAndDrawWithoutHarm)
 {
     ReceiveLevels(50, 60);
