@@ -17,11 +17,12 @@ protected:
     void SetUp() override
     {
         WidgetBench::SetUp();
+        m_u32Styles = KitGetStyles();
         AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(kWhite);
     }
     void TearDown() override
     {
-        KitSetStyles(0);
+        KitSetStyles(m_u32Styles);
         WidgetBench::TearDown();
     }
     bool Inked(KitRect area) const
@@ -33,6 +34,7 @@ protected:
         return false;
     }
     static constexpr KitColor kWhite = UtilsRgba(0xFFFFFFFF);
+    uint32_t m_u32Styles = 0;
 };
 
 TEST_F(ComponentsChartLabelsTest, XLabelsShowThousandsWithK)
@@ -185,5 +187,23 @@ TEST_F(ComponentsChartLabelsTest, AFullLineLabelDrawsASolidLineAndItsUnitUnderTh
     Settle();
     Render();
     EXPECT_EQ(Rgb(150, 130), white);
+}
+TEST_F(ComponentsChartLabelsTest, TheColoursFollowTheColourScheme)
+{
+    auto* pX = AddWidget<ComponentsXLabel>(EwNewRect(0, 0, 100, 430));
+    auto* pY = AddWidget<ComponentsYLabel>(EwNewRect(100, 0, 350, 60));
+    Settle();
+    // The light scheme, then the dark one (style 1): text black, then white.
+    KitSetStyles(KitGetStyles() & ~3u);
+    Settle();
+    EXPECT_EQ(pX->ValueText.Color, UtilsRgba(0x000000FF));
+    EXPECT_EQ(pX->Tick.Color, UtilsRgba(0xA2A2A2FF));
+    EXPECT_EQ(pY->ValueText.Color, UtilsRgba(0x000000FF));
+    KitSetStyles((KitGetStyles() & ~3u) | 1u);
+    Settle();
+    EXPECT_EQ(pX->ValueText.Color, UtilsRgba(0xFFFFFFFF));
+    EXPECT_EQ(pX->UnitText.Color, UtilsRgba(0xFFFFFFFF));
+    EXPECT_EQ(pX->Tick.Color, UtilsRgba(0xA7A7A7FF));
+    EXPECT_EQ(pY->ValueText.Color, UtilsRgba(0xFFFFFFFF));
 }
 }  // namespace
