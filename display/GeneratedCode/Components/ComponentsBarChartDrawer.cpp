@@ -14,8 +14,9 @@ void ComponentsBarChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_
     KitPoint size;
     if (!drawable(iStartIndex, iStopIndex, size))
         return;
-    placeBands(iSeries, iStartIndex, iStopIndex, origin, size, Spacing,
-               [this](float v) { return std::pair{isDefined(v) ? dy(v) : 0, 0}; });
+    placeBands(iSeries, iStartIndex, iStopIndex, origin, size, Spacing, [this](float v) {
+        return std::pair{isDefined(v) ? dy(v) : 0, 0};
+    });
     const KitColor color = Color.Get(), cursorColor = CursorColor.Get();
     for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
     {

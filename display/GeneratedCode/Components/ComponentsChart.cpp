@@ -81,8 +81,8 @@ void ComponentsChart::onUpdateData(KitObject*)
     if (pManager->IsPopupOpen())
     {
         const UtilsPopupData* pData = pManager->GetCurrentPopupData();
-        const bool bRedrawsAtOnce = ComponentsCyclesPositionsPopupClass && pData &&
-                                    pData->PopupClass == ComponentsCyclesPositionsPopupClass;
+        const bool bRedrawsAtOnce =
+            ComponentsCyclesPositionsPopupClass && pData && pData->PopupClass == ComponentsCyclesPositionsPopupClass;
         if (!bRedrawsAtOnce)
         {
             // The first notification starts the wait; later ones join it.

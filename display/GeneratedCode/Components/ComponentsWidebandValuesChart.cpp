@@ -86,8 +86,8 @@ void ComponentsWidebandValuesChart::Draw(GraphicsCanvas* pCanvas, KitRect clip, 
         const int32_t iEnd = isBar(v) ? iTop + DashHeight : iTop;
         DashRects[j] = EwNewRect(x, iBottom + iTop, x + b, iBottom + iEnd);
         if (iEnd != iTop)
-            pCanvas->FillRectangle(clip, DashRects[j],
-                                   KitColors(ShowCursor && j == iSelected ? pStyle->DashCursorColor : pStyle->DashColor),
-                                   bBlended);
+            pCanvas->FillRectangle(
+                clip, DashRects[j],
+                KitColors(ShowCursor && j == iSelected ? pStyle->DashCursorColor : pStyle->DashColor), bBlended);
     }
 }

@@ -44,8 +44,8 @@ TEST_F(ComponentsChartLabelsTest, XLabelsShowThousandsWithK)
         float Value;
         const char* Text;
     };
-    const SCase aCases[] = {{1250, "1.25k"}, {31.5f, "31.5"}, {16000, "16k"}, {12.5f, "12.5"}, {8, "8"},
-                            {1000, "1k"},    {0, "0"}};
+    const SCase aCases[] = {{1250, "1.25k"}, {31.5f, "31.5"}, {16000, "16k"}, {12.5f, "12.5"},
+                            {8, "8"},        {1000, "1k"},    {0, "0"}};
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.Text);

@@ -2,8 +2,8 @@
 // bench: redraws seen as the root's area to redraw, geometry as pixels of
 // renders.
 
-#include "ChartBench.h"
 #include "Components/ComponentsChart.h"
+#include "ChartBench.h"
 #include "Components/ComponentsChartLabels.h"
 #include "Components/ComponentsMultiSpectrumChart.h"
 #include "Components/ComponentsWidebandValuesChart.h"
@@ -14,8 +14,8 @@
 
 #include <climits>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -87,7 +87,8 @@ protected:
     // The spectrum record with every bar and dash at the levels.
     void ReceiveLevels(float fBar, float fDash, float fWb1 = kNaN, float fWb2 = kNaN, uint32_t u32Valid = 144)
     {
-        Receive(Spectrum(), SpectrumPayload(u32Valid, {Constant(144, fBar), fWb1, fWb2}, {Constant(144, fDash), fWb1 + 30, fWb2 + 30}));
+        Receive(Spectrum(), SpectrumPayload(u32Valid, {Constant(144, fBar), fWb1, fWb2},
+                                            {Constant(144, fDash), fWb1 + 30, fWb2 + 30}));
     }
     ComponentsMultiSpectrumChart* BandChart(KitRect bounds, ComponentsChartDataProvider* pProvider)
     {
@@ -156,6 +157,24 @@ TEST_F(ComponentsChartTest, WithoutAPopupOrUnderTheCyclePositionsOneEachNotifica
     EXPECT_TRUE(Redrawn());
 }
 
+TEST_F(ComponentsChartTest, AnotherProviderTakesTheObservationAlong)
+{
+    auto* pOld = NewProvider<ComponentsSpectrumDataProvider>(Spectrum());
+    auto* pNew = NewProvider<ComponentsSpectrumDataProvider>(Spectrum());
+    auto* pChart = BandChart(EwNewRect(0, 100, 480, 500), pOld);
+    Redrawn();
+    pChart->OnSetDataProvider(pNew);
+    Settle();
+    EXPECT_FALSE(Redrawn()) << "attaching alone does not redraw";
+    pOld->dataUpdated(pOld);
+    Settle();
+    EXPECT_FALSE(Redrawn());
+    pNew->dataUpdated(pNew);
+    Settle();
+    EXPECT_TRUE(Redrawn());
+    EXPECT_EQ(pChart->ChartDrawer1->DataProvider.Get(), pNew);
+}
+
 TEST_F(ComponentsChartTest, TheBackgroundRedrawsAtOnceEvenUnderAPopup)
 {
     auto* pChart = BandChart(EwNewRect(0, 100, 480, 500), NewProvider<ComponentsSpectrumDataProvider>(Spectrum()));
@@ -188,7 +207,12 @@ TEST_F(ComponentsChartTest, TheScaleIsTheHeightLessTwiceTheYPaddingOverTheRange)
     const KitRef<ConfigsChartConfig> padded = KitNew<ConfigsChartConfig>();
     padded->PaddingX = 3;
     padded->PaddingY = 10;
-    enum EStyle { SPECTRUM, PADDED, DEFAULT };
+    enum EStyle
+    {
+        SPECTRUM,
+        PADDED,
+        DEFAULT
+    };
     struct SCase
     {
         EStyle Style;
@@ -197,20 +221,19 @@ TEST_F(ComponentsChartTest, TheScaleIsTheHeightLessTwiceTheYPaddingOverTheRange)
         KitPoint Origin, Size;
     };
     const SCase aCases[] = {
-        {SPECTRUM, 0, 100, 4.0f, {15, 100}, {470, 400}},
-        {SPECTRUM, 20, 120, 4.0f, {15, 100}, {470, 400}},
-        {SPECTRUM, 100, 0, -4.0f, {15, 100}, {470, 400}},
-        {PADDED, -50, 50, 3.8f, {13, 110}, {474, 380}},
+        {SPECTRUM, 0, 100, 4.0f, {15, 100}, {470, 400}},  {SPECTRUM, 20, 120, 4.0f, {15, 100}, {470, 400}},
+        {SPECTRUM, 100, 0, -4.0f, {15, 100}, {470, 400}}, {PADDED, -50, 50, 3.8f, {13, 110}, {474, 380}},
         {DEFAULT, 0, 200, 2.0f, {10, 100}, {480, 400}},
     };
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << c.Min << ".." << c.Max << " py " << c.PixelPerValue);
         // Shared styles live while a widget holds them: asked for anew.
-        ComponentsWidgetConfig* pStyle = c.Style == PADDED ? padded.get()
-                                         : c.Style == SPECTRUM
-                                             ? static_cast<ComponentsWidgetConfig*>(EwGetAutoObject(ConfigsBarDashChartSpectrumConfig))
-                                             : EwGetAutoObject(ConfigsChartDefaultConfig);
+        ComponentsWidgetConfig* pStyle =
+            c.Style == PADDED ? padded.get()
+            : c.Style == SPECTRUM
+                ? static_cast<ComponentsWidgetConfig*>(EwGetAutoObject(ConfigsBarDashChartSpectrumConfig))
+                : EwGetAutoObject(ConfigsChartDefaultConfig);
         auto* pChart = AddWidget<ComponentsMultiSpectrumChart>(EwNewRect(10, 100, 490, 500));
         pChart->OnSetAppearance(pStyle);
         pChart->OnSetMinValue(c.Min);
@@ -406,10 +429,10 @@ TEST_F(ComponentsWidebandChartTest, BarsAndDashesStandSideBySideAndTheCursorMark
     struct SCase
     {
         int32_t Cursor;
-        int32_t Selected;   // -1 none
+        int32_t Selected;  // -1 none
     };
-    for (const SCase& c : {SCase{-2, 1}, SCase{-1, 0}, SCase{0, -1}, SCase{5, -1}, SCase{INT_MIN, -1},
-                           SCase{INT_MAX, -1}})
+    for (const SCase& c :
+         {SCase{-2, 1}, SCase{-1, 0}, SCase{0, -1}, SCase{5, -1}, SCase{INT_MIN, -1}, SCase{INT_MAX, -1}})
     {
         SCOPED_TRACE(c.Cursor);
         pChart->OnSetCursorPos(c.Cursor);

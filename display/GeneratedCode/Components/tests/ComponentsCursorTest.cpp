@@ -50,9 +50,16 @@ protected:
         Sent();
     }
     // The mode received from the measurement program.
-    void ReceiveMode(int32_t iMode) { Receive(m_pMode, le32(static_cast<uint32_t>(iMode))); Settle(); }
+    void ReceiveMode(int32_t iMode)
+    {
+        Receive(m_pMode, le32(static_cast<uint32_t>(iMode)));
+        Settle();
+    }
     static SSent Step(int32_t iStep) { return {kIncrementPid, le32(static_cast<uint32_t>(iStep))}; }
-    SSent Mode(int32_t iMode) const { return {static_cast<uint32_t>(m_pMode->Pid), le32(static_cast<uint32_t>(iMode))}; }
+    SSent Mode(int32_t iMode) const
+    {
+        return {static_cast<uint32_t>(m_pMode->Pid), le32(static_cast<uint32_t>(iMode))};
+    }
     std::vector<SSent> Published() { return WithoutRequests(Sent()); }
 
     CCursorOwner* m_pOwner = nullptr;
@@ -101,13 +108,13 @@ TEST_F(ComponentsCursorTest, HoldingRightRepeatsEvery80MsAfterTheHoldUntilTheRel
     EXPECT_EQ(Published(), (std::vector<SSent>{Step(1)}));
     RunFor(300);
     EXPECT_TRUE(Published().empty()) << "no repetition before the hold report";
-    KeyDown(KitKeyRight);   // the hold report
+    KeyDown(KitKeyRight);  // the hold report
     Settle();
     RunFor(70);
     EXPECT_TRUE(Published().empty());
     RunFor(10);
     EXPECT_EQ(Published().size(), 1u);
-    KeyDown(KitKeyRight);   // later hold reports do not restart it
+    KeyDown(KitKeyRight);  // later hold reports do not restart it
     RunFor(160);
     EXPECT_EQ(Published(), (std::vector<SSent>{Step(1), Step(1)}));
     KeyUp(KitKeyRight);
@@ -136,7 +143,7 @@ TEST_F(ComponentsCursorTest, UpAndDownSendNothingAndKeepModeNeverTouchesTheMode)
 TEST_F(ComponentsCursorTest, WithoutParametersNothingIsSent)
 {
     m_pOwner->Controller.IncrementParameter = nullptr;
-    m_pOwner->Controller.ModeParameter = KitNew<ParameterTypeInt32>();   // another class counts as none
+    m_pOwner->Controller.ModeParameter = KitNew<ParameterTypeInt32>();  // another class counts as none
     Key(KitKeyRight);
     RunFor(200);
     EXPECT_TRUE(Published().empty());
