@@ -2,6 +2,7 @@
 
 #include "Application/ApplicationStandIn.h"
 #include "Application/ApplicationScreenStandIn.h"
+#include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "DisplayLoop.h"
@@ -126,6 +127,7 @@ bool EwInit()
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;
+    ComponentsCyclesPositionsPopupClass = nullptr;   // no cycle-positions popup yet: every popup holds charts back
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

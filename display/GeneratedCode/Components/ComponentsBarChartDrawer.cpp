@@ -14,18 +14,9 @@ void ComponentsBarChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_
     KitPoint size;
     if (!drawable(iStartIndex, iStopIndex, size))
         return;
-    const int32_t n = iStopIndex - iStartIndex + 1;
-    const int32_t w = size.X / n;
-    const int32_t h = (w - Spacing) / 2;
-    const int32_t iBottom = origin.Y + size.Y;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        const int32_t i = iStartIndex + k;
-        const float v = valueAt(iSeries, i);
-        const int32_t x = origin.X + w / 2 + k * w;
-        const int32_t y = isDefined(v) ? dy(v) : 0;
-        pointRect(i) = EwNewRect(x - h, iBottom + y, x + h, iBottom);
-    }
+    placeBands(iSeries, iStartIndex, iStopIndex, origin, size, Spacing, [this](float v) {
+        return std::pair{isDefined(v) ? dy(v) : 0, 0};
+    });
     const KitColor color = Color.Get(), cursorColor = CursorColor.Get();
     for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
     {

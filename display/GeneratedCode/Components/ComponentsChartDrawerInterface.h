@@ -21,6 +21,7 @@
 #include "kit/Kit.h"
 
 #include <cstdint>
+#include <utility>
 
 class ComponentsChartDataProvider;
 
@@ -72,6 +73,28 @@ protected:
     {
         const KitRect& r = pointRect(iIndex);
         return (r.Point1.X + r.Point2.X) / 2;
+    }
+
+    // The bands of a bar-like drawer: n = stop - start + 1 bands of
+    // w = size.x / n pixels, the k-th centred at origin.x + w/2 + k*w and
+    // (w - spacing)/2 wide on each side. PointRects of index i become
+    // (centre - half, B.y + y1, centre + half, B.y + y2), where (y1, y2) is
+    // what spans(value of i) gives.
+    template <class Spans>
+    void placeBands(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size,
+                    int32_t iSpacing, Spans spans)
+    {
+        const int32_t n = iStopIndex - iStartIndex + 1;
+        const int32_t w = size.X / n;
+        const int32_t h = (w - iSpacing) / 2;
+        const int32_t iBottom = origin.Y + size.Y;
+        for (int32_t k = 0; k < n; ++k)
+        {
+            const int32_t i = iStartIndex + k;
+            const int32_t x = origin.X + w / 2 + k * w;
+            const auto [y1, y2] = spans(valueAt(iSeries, i));
+            pointRect(i) = EwNewRect(x - h, iBottom + y1, x + h, iBottom + y2);
+        }
     }
 
     // Full clip height around x, halves truncated.

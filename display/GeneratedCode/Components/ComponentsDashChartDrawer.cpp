@@ -16,19 +16,10 @@ void ComponentsDashChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32
     KitPoint size;
     if (!drawable(iStartIndex, iStopIndex, size))
         return;
-    const int32_t n = iStopIndex - iStartIndex + 1;
-    const int32_t w = size.X / n;
-    const int32_t h = (w - Spacing) / 2;
-    const int32_t iBottom = origin.Y + size.Y;
-    for (int32_t k = 0; k < n; ++k)
-    {
-        const int32_t i = iStartIndex + k;
-        const float v = valueAt(iSeries, i);
-        const int32_t x = origin.X + w / 2 + k * w;
+    placeBands(iSeries, iStartIndex, iStopIndex, origin, size, Spacing, [this](float v) {
         const int32_t y1 = dy(v) - DashHeight / 2;
-        const int32_t y2 = isDefined(v) ? y1 + DashHeight : y1;
-        pointRect(i) = EwNewRect(x - h, iBottom + y1, x + h, iBottom + y2);
-    }
+        return std::pair{y1, isDefined(v) ? y1 + DashHeight : y1};
+    });
     const KitColor color = Color.Get(), cursorColor = CursorColor.Get();
     for (int32_t i = iStartIndex; i <= iStopIndex; ++i)
     {
