@@ -92,8 +92,8 @@ if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   mkdir -p "$ZEL_ROOT/dev/input"
   for device in event0 event2 event2.pavo; do
     [ -p "$ZEL_ROOT/dev/input/$device" ] || mkfifo "$ZEL_ROOT/dev/input/$device"
+    exec {fd}<>"$ZEL_ROOT/dev/input/$device"
   done
-  exec 7<>"$ZEL_ROOT/dev/input/event0" 8<>"$ZEL_ROOT/dev/input/event2" 9<>"$ZEL_ROOT/dev/input/event2.pavo"
   echo "a key (149 Enter) or a touch: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput key 149 tap (or: touch <x> <y>)"
   if [ ! -x "$build/system-service/PavoCore" ] && [ -x "$build/measurement/tools/ZelSimSystemService" ]; then
     setsid "$build/measurement/tools/ZelSimSystemService" &

@@ -210,6 +210,11 @@ protected:
         return static_cast<SlaveInfo*>(m_pShared);
     }
 
+    // Kolt's control API (the system's 51300 moved by the root's offset),
+    // where a test speaks as a remote user, to switch the measurement
+    // function for one.
+    static uint16_t koltControlPort() { return Qor_Engine::RuntimeEnv::port(51300); }
+
     std::string logs() const
     {
         return "ZelNonTA:\n" + zeltest::logOf(m_pMeasurement) + "\nPavoCore:\n" + zeltest::logOf(m_pSystemService) + "\nFrontis:\n" +

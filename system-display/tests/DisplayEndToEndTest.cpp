@@ -5,13 +5,21 @@
 // shared shutdown word ends both display programs and SIGTERM the services.
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
+#include "Application/ApplicationRootStandIn.h"
 #include "DisplayProgramsFixture.h"
+#include "TcpClient.h"
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <sys/wait.h>
 
 namespace
@@ -28,6 +36,38 @@ int inkOf(const KitPngImage& image)
         for (int32_t x = 0; x < image.Width; ++x)
             iInk += std::memcmp(image.At(x, y), image.At(0, image.Height - 1), 3) != 0;
     return iInk;
+}
+
+// The pen advance of a text in a face at a pixel size, as FreeType lays it.
+int32_t advance(const char* pszFont, int32_t iPixelSize, const char* pszText)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, pszFont, 0, &face) != 0)
+        return -1;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(iPixelSize));
+    int64_t i64Advance = 0;
+    for (const char* p = pszText; *p; ++p)
+        if (FT_Load_Char(face, static_cast<FT_ULong>(*p), FT_LOAD_DEFAULT) == 0)
+            i64Advance += face->glyph->advance.x;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return static_cast<int32_t>((i64Advance + 63) / 64);
+}
+
+// The first and last column of the title area with ink, or -1.
+std::pair<int32_t, int32_t> titleColumns(const KitPngImage& image)
+{
+    int32_t iFirst = -1;
+    int32_t iLast = -1;
+    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
+        for (int32_t x = 0; x < image.Width; ++x)
+            if (std::memcmp(image.At(x, y), image.At(0, image.Height - 1), 3) != 0)
+            {
+                iFirst = iFirst < 0 ? x : std::min(iFirst, x);
+                iLast = std::max(iLast, x);
+            }
+    return {iFirst, iLast};
 }
 
 struct SOrder
@@ -68,9 +108,32 @@ TEST_P(DisplayEndToEndTest, FrontisShowsTheFirstStartPageOfPavoUntilOnboardingIs
     if (!startPrograms({.bPavo = true, .bPavoFirst = GetParam().PavoFirst, .bKolt = GetParam().Kolt}))
         return;
 
+    if (m_pKolt)
+    {
+        // Kolt serves its control API on the fixture's port offset.
+        zeltest::CTcpClient remote;
+        ASSERT_TRUE(remote.connect(koltControlPort(), 20s)) << logs();
+        ASSERT_TRUE(remote.sendLine("*IDN?"));
+        const std::optional<std::string> idn = remote.readLine(20s);
+        ASSERT_TRUE(idn.has_value()) << logs();
+        EXPECT_FALSE(idn->empty());
+    }
+
     // Pavo's handshake with PavoCore: the first-start page's title, once
     // the measurement program has synchronised with the system service.
     ASSERT_TRUE(pavoShowsATitle(true, kStartDeadline)) << logs();
+    // On a fresh root that is screen 29's, the first-start setup: its
+    // title's width, left-aligned in the title area.
+    {
+        KitPngImage pavo;
+        ASSERT_TRUE(snapshot(EFrame::Pavo, pavo));
+        const int32_t iAdvance = advance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "First time setup");
+        ASSERT_GT(iAdvance, 0);
+        const auto [iFirst, iLast] = titleColumns(pavo);
+        EXPECT_GE(iFirst, kStandInTitleArea.Point1.X);
+        EXPECT_LE(iLast, kStandInTitleArea.Point1.X + iAdvance);
+        EXPECT_GT(iLast - iFirst, iAdvance * 3 / 4);
+    }
     // The system service has the screen: Frontis shows Pavo's frame, every
     // pixel, the strip included.
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, 20s)) << logs();
