@@ -101,8 +101,8 @@ protected:
         m_pMeasurement.reset();
         m_pSystemService.reset();
         removeServiceProgramQueues();
-        for (const char* pszQueue : {"/Socket_Messages_Pavo", "/Socket_Messages_Ui", "/qorQueueRemoteCore", "/qorQueueWeather",
-                                     "/qorQueueWITmr", "/qorKoltQMsgTrace"})
+        for (const char* pszQueue : {"/Socket_Messages_Pavo", "/Socket_Messages_Ui", "/qorQueueRemoteCore",
+                                     "/qorQueueWeather", "/qorQueueWITmr", "/qorKoltQMsgTrace"})
             ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(pszQueue).c_str());
         if (m_pShared)
             ::munmap(m_pShared, ShadowFrameBuffer_Size(kWidth, kHeight));
@@ -120,21 +120,29 @@ protected:
             return false;
         if (programs.bPavo && programs.bPavoFirst && !startPavo())
             return false;
-        m_pSystemService = std::make_unique<zeltest::CProgramProcess>(
-            zeltest::SProgramStart{.strPath = ZEL_PAVOCORE_PATH, .astrEnv = programEnvironment(m_Root), .astrDropPrefixes = {"ZEL_", "ALSA_"}});
+        m_pSystemService =
+            std::make_unique<zeltest::CProgramProcess>(zeltest::SProgramStart{.strPath = ZEL_PAVOCORE_PATH,
+                                                                              .astrEnv = programEnvironment(m_Root),
+                                                                              .astrDropPrefixes = {"ZEL_", "ALSA_"}});
         const std::filesystem::path listening = m_Root / Qor_Engine::SocketPath::FromMFCoreToPavoCore;
         if (!zeltest::pollUntil([&] { return std::filesystem::exists(listening) || m_pSystemService->hasExited(); },
                                 std::chrono::seconds(20)) ||
             !std::filesystem::exists(listening))
             return noQueuesOr("PavoCore did not bind its link to ZelNonTA");
         m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(
-            zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH, .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
+            zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
+                                   .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
                                    .astrDropPrefixes = {"ZEL_", "ALSA_"}});
         if (programs.bKolt)
-            m_pKolt = std::make_unique<zeltest::CProgramProcess>(zeltest::SProgramStart{
-                .strPath = ZEL_KOLT_PATH, .astrEnv = programEnvironment(m_Root), .astrDropPrefixes = {"ZEL_", "ALSA_"}});
-        m_pFrontis = std::make_unique<zeltest::CProgramProcess>(zeltest::SProgramStart{
-            .strPath = ZEL_FRONTIS_PATH, .astrEnv = programEnvironment(m_Root), .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"}, .bOneStream = true});
+            m_pKolt = std::make_unique<zeltest::CProgramProcess>(
+                zeltest::SProgramStart{.strPath = ZEL_KOLT_PATH,
+                                       .astrEnv = programEnvironment(m_Root),
+                                       .astrDropPrefixes = {"ZEL_", "ALSA_"}});
+        m_pFrontis = std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
+                                   .astrEnv = programEnvironment(m_Root),
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"},
+                                   .bOneStream = true});
         if (!runsItsLoop(*m_pFrontis))
             return noQueuesOr("Frontis did not reach its main loop");
         if (programs.bPavo && !programs.bPavoFirst && !startPavo())
@@ -163,8 +171,8 @@ protected:
         if (bPavo)
             args.insert(args.begin(), "--system-display");
         zeltest::CProgramProcess tool(ZEL_FRONTIS_SNAPSHOT_PATH, programEnvironment(m_Root), args);
-        return tool.waitForExit(std::chrono::seconds(10)) && WIFEXITED(tool.status()) && WEXITSTATUS(tool.status()) == 0 &&
-               KitReadPng(strPng, image);
+        return tool.waitForExit(std::chrono::seconds(10)) && WIFEXITED(tool.status()) &&
+               WEXITSTATUS(tool.status()) == 0 && KitReadPng(strPng, image);
     }
     // Whether the two frames agree in every pixel of the rows from iFromRow
     // up to iToRow (the last row when negative).
@@ -184,7 +192,8 @@ protected:
     {
         KitPngImage frontis;
         KitPngImage pavo;
-        return snapshot(EFrame::Pavo, pavo) && snapshot(EFrame::Frontis, frontis) && sameRows(frontis, pavo, iFromRow) == bShown;
+        return snapshot(EFrame::Pavo, pavo) && snapshot(EFrame::Frontis, frontis) &&
+               sameRows(frontis, pavo, iFromRow) == bShown;
     }
 
     // The input tool under the fixture's root; true when it says it
@@ -192,9 +201,14 @@ protected:
     bool input(const std::vector<std::string>& args)
     {
         zeltest::CProgramProcess tool(ZEL_DISPLAY_INPUT_PATH, programEnvironment(m_Root), args);
-        const bool bDone = tool.waitForExit(std::chrono::seconds(20)) && WIFEXITED(tool.status()) && WEXITSTATUS(tool.status()) == 0;
-        EXPECT_TRUE(bDone) << "DisplayInput" << [&] { std::string s; for (const auto& a : args) s += " " + a; return s; }() << ":\n"
-                           << tool.err();
+        const bool bDone =
+            tool.waitForExit(std::chrono::seconds(20)) && WIFEXITED(tool.status()) && WEXITSTATUS(tool.status()) == 0;
+        EXPECT_TRUE(bDone) << "DisplayInput" << [&] {
+            std::string s;
+            for (const auto& a : args)
+                s += " " + a;
+            return s;
+        }() << ":\n" << tool.err();
         return bDone;
     }
     // The switch to the level meter: onboarding completed, reported on the
@@ -217,8 +231,9 @@ protected:
 
     std::string logs() const
     {
-        return "ZelNonTA:\n" + zeltest::logOf(m_pMeasurement) + "\nPavoCore:\n" + zeltest::logOf(m_pSystemService) + "\nFrontis:\n" +
-               zeltest::logOf(m_pFrontis) + "\nPavo:\n" + zeltest::logOf(m_pPavo) + (m_pKolt ? "\nKolt:\n" + zeltest::logOf(m_pKolt) : "");
+        return "ZelNonTA:\n" + zeltest::logOf(m_pMeasurement) + "\nPavoCore:\n" + zeltest::logOf(m_pSystemService) +
+               "\nFrontis:\n" + zeltest::logOf(m_pFrontis) + "\nPavo:\n" + zeltest::logOf(m_pPavo) +
+               (m_pKolt ? "\nKolt:\n" + zeltest::logOf(m_pKolt) : "");
     }
 
     zeltest::CTempRoot m_Root;
@@ -231,8 +246,11 @@ protected:
 private:
     bool startPavo()
     {
-        m_pPavo = std::make_unique<zeltest::CProgramProcess>(zeltest::SProgramStart{
-            .strPath = ZEL_PAVO_PATH, .astrEnv = pavoEnvironment(), .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"}, .bOneStream = true});
+        m_pPavo = std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_PAVO_PATH,
+                                   .astrEnv = pavoEnvironment(),
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"},
+                                   .bOneStream = true});
         if (!runsItsLoop(*m_pPavo))
             return noQueuesOr("Pavo did not reach its main loop");
         return true;
@@ -246,7 +264,8 @@ private:
     static bool runsItsLoop(zeltest::CProgramProcess& program)
     {
         auto started = [&] { return program.out().find("Surface rotation") != std::string::npos; };
-        return zeltest::pollUntil([&] { return started() || program.hasExited(); }, std::chrono::seconds(30)) && started();
+        return zeltest::pollUntil([&] { return started() || program.hasExited(); }, std::chrono::seconds(30)) &&
+               started();
     }
     bool anyEnded()
     {
@@ -261,7 +280,10 @@ private:
     {
         const std::string strLogs = logs();
         if (strLogs.find("Failed to create queue") != std::string::npos)
-            [] { GTEST_SKIP() << "a program got no message queues (the user's queue memory is taken by other processes); run again alone"; }();
+            [] {
+                GTEST_SKIP() << "a program got no message queues (the user's queue memory is taken by other "
+                                "processes); run again alone";
+            }();
         else
             ADD_FAILURE() << pszWhat << "\n" << strLogs;
         return false;

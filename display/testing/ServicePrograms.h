@@ -49,7 +49,8 @@ inline std::vector<std::string> programEnvironment(const zeltest::CTempRoot& roo
 inline std::vector<std::string> measurementEnvironment(const zeltest::CTempRoot& root, const std::string& strCapture)
 {
     std::vector<std::string> env = programEnvironment(root);
-    env.insert(env.end(), {std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF, "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
+    env.insert(env.end(), {std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
+                           "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + strCapture + "\"",
                            "ZEL_ALSA_VOICE=zelsim_capture", "ZEL_ALSA_PLAYBACK=zelsim_playback"});
     return env;
 }

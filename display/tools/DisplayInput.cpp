@@ -58,7 +58,8 @@ int openPipe(const char* pszDevice)
     const std::string strPath = Qor_Engine::RuntimeEnv::path(pszDevice);
     const int iFd = ::open(strPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (iFd < 0)
-        std::fprintf(stderr, "%s: %s\n", strPath.c_str(), errno == ENXIO ? "no program reads it" : std::strerror(errno));
+        std::fprintf(stderr, "%s: %s\n", strPath.c_str(),
+                     errno == ENXIO ? "no program reads it" : std::strerror(errno));
     return iFd;
 }
 
@@ -173,8 +174,9 @@ int onboarded()
     std::memcpy(addr.sun_path, strPath.c_str(), strPath.size() + 1);
     const uint32_t au32Datagram[4] = {0, 0, kOnboardingCompleted, 1};
     const int iFd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const bool bSent = iFd >= 0 && ::sendto(iFd, au32Datagram, sizeof(au32Datagram), 0, reinterpret_cast<const sockaddr*>(&addr),
-                                            sizeof(addr)) == static_cast<ssize_t>(sizeof(au32Datagram));
+    const bool bSent =
+        iFd >= 0 && ::sendto(iFd, au32Datagram, sizeof(au32Datagram), 0, reinterpret_cast<const sockaddr*>(&addr),
+                             sizeof(addr)) == static_cast<ssize_t>(sizeof(au32Datagram));
     if (!bSent)
         std::fprintf(stderr, "%s: %s (is PavoCore running under this root?)\n", strPath.c_str(), std::strerror(errno));
     if (iFd >= 0)
@@ -212,7 +214,8 @@ int main(int argc, char** argv)
         if (args.size() == 4 && args[2] == "hold" && parseInt(argv[4], b))
             return key(a, args[2], b);
     }
-    if (!args.empty() && args[0] == "touch" && (args.size() == 3 || args.size() == 6) && parseInt(argv[2], a) && parseInt(argv[3], b))
+    if (!args.empty() && args[0] == "touch" && (args.size() == 3 || args.size() == 6) && parseInt(argv[2], a) &&
+        parseInt(argv[3], b))
     {
         std::vector<std::pair<int, int>> path{{a, b}};
         int c = 0;

@@ -98,7 +98,8 @@ protected:
     void expectExit(zeltest::CProgramProcess& program, const char* pszName, int iStatus, Clock::duration deadline)
     {
         ASSERT_TRUE(program.waitForExit(deadline)) << pszName << " did not end\n" << logs();
-        ASSERT_TRUE(WIFEXITED(program.status())) << pszName << " ended by signal " << WTERMSIG(program.status()) << "\n" << logs();
+        ASSERT_TRUE(WIFEXITED(program.status())) << pszName << " ended by signal " << WTERMSIG(program.status()) << "\n"
+                                                 << logs();
         EXPECT_EQ(WEXITSTATUS(program.status()), iStatus) << pszName << "\n" << logs();
     }
 };

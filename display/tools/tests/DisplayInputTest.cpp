@@ -66,7 +66,8 @@ protected:
     {
         const auto start = Clock::now();
         zeltest::CProgramProcess tool(ZEL_DISPLAY_INPUT_PATH,
-                                      {"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()}, args);
+                                      {"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()},
+                                      args);
         SRun r;
         if (tool.waitForExit(20s) && WIFEXITED(tool.status()))
             r.Status = WEXITSTATUS(tool.status());
@@ -124,8 +125,11 @@ TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
         ASSERT_EQ(r.Status, 0) << r.Err;
         const std::vector<SEvent> tap = frontis.events();
         EXPECT_EQ(pavo.events(), tap);
-        const std::vector<SEvent> down{{EV_ABS, ABS_MT_SLOT, 0}, {EV_ABS, ABS_MT_TRACKING_ID, 1}, {EV_ABS, ABS_MT_POSITION_X, 100},
-                                       {EV_ABS, ABS_MT_POSITION_Y, 200}, kSyn};
+        const std::vector<SEvent> down{{EV_ABS, ABS_MT_SLOT, 0},
+                                       {EV_ABS, ABS_MT_TRACKING_ID, 1},
+                                       {EV_ABS, ABS_MT_POSITION_X, 100},
+                                       {EV_ABS, ABS_MT_POSITION_Y, 200},
+                                       kSyn};
         ASSERT_EQ(tap.size(), down.size() + lift.size());
         EXPECT_EQ(std::vector<SEvent>(tap.begin(), tap.begin() + 5), down);
         EXPECT_EQ(std::vector<SEvent>(tap.begin() + 5, tap.end()), lift);
@@ -167,7 +171,8 @@ TEST_F(DisplayInputTest, OnboardedReportsCompletionOnTheSystemDisplaysLink)
     EXPECT_NE(alone.Err.find("FromOSLocalUIToPavoCore"), std::string::npos) << alone.Err;
 
     // The system service's end of the system display's link.
-    zeltest::CPairEnd service(Qor_Engine::SocketPath::FromOSLocalUIToPavoCore, Qor_Engine::SocketPath::FromPavoCoreToOSLocalUI);
+    zeltest::CPairEnd service(Qor_Engine::SocketPath::FromOSLocalUIToPavoCore,
+                              Qor_Engine::SocketPath::FromPavoCoreToOSLocalUI);
     ASSERT_TRUE(service.isBound());
     ASSERT_EQ(run({"onboarded"}).Status, 0);
     const auto d = service.receive(2000ms);
