@@ -86,6 +86,15 @@ frontis="$build/display/Frontis"
 if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   "$build/display/FrontisFileFrame" "$ZEL_ROOT/dev/fb0"
   echo "snapshot of the display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot /tmp/frontis.png"
+  # The keypad and the two display programs' touch panels are pipes, held
+  # open here, so that a program's reader never meets their end between two
+  # runs of the input tool.
+  mkdir -p "$ZEL_ROOT/dev/input"
+  for device in event0 event2 event2.pavo; do
+    [ -p "$ZEL_ROOT/dev/input/$device" ] || mkfifo "$ZEL_ROOT/dev/input/$device"
+    exec {fd}<>"$ZEL_ROOT/dev/input/$device"
+  done
+  echo "a key (149 Enter) or a touch: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput key 149 tap (or: touch <x> <y>)"
   if [ ! -x "$build/system-service/PavoCore" ] && [ -x "$build/measurement/tools/ZelSimSystemService" ]; then
     setsid "$build/measurement/tools/ZelSimSystemService" &
     helpers+=($!)
@@ -129,7 +138,10 @@ fi
 pavo="$build/system-display/Pavo"
 if [ -x "$pavo" ]; then
   echo "snapshot of the system display: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/display/FrontisSnapshot --system-display /tmp/pavo.png"
-  setsid "$pavo" </dev/null &
+  echo "past the first-start page: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput onboarded"
+  # Its touches come through a pipe of its own; the input tool writes each
+  # to both.
+  EW_TOUCHDEVICE=/dev/input/event2.pavo setsid "$pavo" </dev/null &
   pids+=($!)
   names[$!]=Pavo
 fi

@@ -17,6 +17,7 @@
 
 #include "ProgramProcess.h"
 #include "RuntimeEnv.h"
+#include "ServicePrograms.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "kit/testing/KitHarness.h"
@@ -66,17 +67,10 @@ protected:
                          << "start-up requests fill the measurement core's queue and the handshake between the two "
                          << "programs is lost; raise /proc/sys/fs/mqueue/msg_max to " << kMinQueueDepth
                          << " (in the test's own IPC namespace)";
-        std::filesystem::create_directories(m_Root / "/dev/snd");
-        for (const char* pszNode : {"controlC0", "pcmC0D0c", "pcmC0D2p", "pcmC0D3c"})
-            std::ofstream(m_Root / (std::string("/dev/snd/") + pszNode)).put('\0');
-        std::filesystem::create_directories(m_Root / "/media/SdCard1");
+        prepareServiceRoot(m_Root);
         ASSERT_TRUE(m_Display.isBound());
 
-        const char* pszOffset = std::getenv("ZEL_PORT_OFFSET");
-        const std::vector<std::string> common = {
-            "ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix(),
-            std::string("ZEL_PORT_OFFSET=") + (pszOffset != nullptr ? pszOffset : "0"), "ZEL_LOG_STDERR=1"};
-        m_pSystemService = std::make_unique<zeltest::CProgramProcess>(ZEL_PAVOCORE_PATH, common);
+        m_pSystemService = std::make_unique<zeltest::CProgramProcess>(ZEL_PAVOCORE_PATH, programEnvironment(m_Root));
         const std::filesystem::path listening = m_Root / Qor_Engine::SocketPath::FromMFCoreToPavoCore;
         const bool bListening =
             zeltest::pumpUntil([&] { return std::filesystem::exists(listening); }, std::chrono::seconds(20),
@@ -87,11 +81,7 @@ protected:
         ASSERT_TRUE(bListening) << "PavoCore did not bind its link to ZelNonTA\n"
             << logs();
 
-        std::vector<std::string> measurement = common;
-        measurement.insert(measurement.end(), {std::string("ALSA_CONFIG_PATH=") + ZEL_ALSA_SIM_CONF,
-                                               "ZEL_ALSA_CAPTURE=zelsim_capture:FILE=\"" + m_strCapture + "\"",
-                                               "ZEL_ALSA_VOICE=zelsim_capture", "ZEL_ALSA_PLAYBACK=zelsim_playback"});
-        m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, measurement);
+        m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, measurementEnvironment(m_Root, m_strCapture));
         if (!pumpUntil([&] { return m_Display.isOpen(); }, kStartDeadline) &&
             (m_pMeasurement->err() + m_pSystemService->err()).find("Failed to create queue") != std::string::npos)
             GTEST_SKIP() << "the service programs got no message queues (the user's queue memory is taken by "
@@ -104,10 +94,7 @@ protected:
         // what it sends while it stops.
         m_pMeasurement.reset();
         m_pSystemService.reset();
-        // A killed program leaves its queues, which hold on to the user's
-        // queue memory until they are removed.
-        for (const char* pszQueue : kapszProgramQueues)
-            ::mq_unlink(Qor_Engine::RuntimeEnv::ipcName(std::string("/") + pszQueue).c_str());
+        removeServiceProgramQueues();
     }
 
     // Asks for each pid once (PARAM_REQUEST), as the display does for its
@@ -164,15 +151,6 @@ protected:
 
 private:
     void pumpOnce() { m_Display.pump(std::chrono::milliseconds(5)); }
-
-    // The queues of the two programs' threads.
-    static constexpr const char* kapszProgramQueues[] = {
-        "qorQueueMfCore",        "qorQueueSignalProc",    "qorQueueRecording",         "qorQueueVoiceNoteRec",
-        "qorQueueSensorData",    "qorQueuePeriodicEvent", "qorQueuePostProc",          "qorQueueSohAdcData",
-        "qorQueueNoiseLocToDsp", "qorQueueM8OneWire",     "qorQueueAccessoryExpl",     "qorQueueDspWorker",
-        "qorZelQMsgTraceMfCore", "qorQueuePavoCore",      "qorQueuePavoPeriodicEvent", "qorQueueFileExpl",
-        "qorZelQMsgTraceOsCore",
-    };
 
     Qor_Engine::SimPeers::CLocalDisplayPeer m_Display;
     std::vector<zeltest::SDatagram> m_aReceived;

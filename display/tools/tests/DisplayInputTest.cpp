@@ -1,0 +1,214 @@
+// The input tool against pipes and a socket of its own root: what a reader
+// of each device gets, key by key and touch by touch, what it does without
+// a reader, and the onboarding report as the system service receives it.
+#include "DatagramPeer.h"
+#include "ProgramProcess.h"
+#include "TempRoot.h"
+#include "threads/sockets/SocketPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <linux/input.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// (type, code, value) of an event.
+using SEvent = std::tuple<uint16_t, uint16_t, int32_t>;
+const SEvent kSyn{EV_SYN, SYN_REPORT, 0};
+
+// A device pipe under the root with a reader, as a display program holds it.
+class CReader
+{
+public:
+    CReader(const zeltest::CTempRoot& root, const char* pszDevice)
+    {
+        const std::string strPath = (root.path() / std::string(pszDevice).substr(1)).string();
+        std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
+        ::mkfifo(strPath.c_str(), 0600);
+        m_iFd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    ~CReader() { ::close(m_iFd); }
+    std::vector<SEvent> events() const
+    {
+        std::vector<SEvent> out;
+        input_event e{};
+        while (::read(m_iFd, &e, sizeof(e)) == static_cast<ssize_t>(sizeof(e)))
+            out.emplace_back(e.type, e.code, e.value);
+        return out;
+    }
+
+private:
+    int m_iFd = -1;
+};
+
+class DisplayInputTest : public ::testing::Test
+{
+protected:
+    struct SRun
+    {
+        int Status = -1;
+        Clock::duration Took{};
+        std::string Err;
+    };
+    SRun run(const std::vector<std::string>& args)
+    {
+        const auto start = Clock::now();
+        zeltest::CProgramProcess tool(ZEL_DISPLAY_INPUT_PATH,
+                                      {"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()},
+                                      args);
+        SRun r;
+        if (tool.waitForExit(20s) && WIFEXITED(tool.status()))
+            r.Status = WEXITSTATUS(tool.status());
+        r.Took = Clock::now() - start;
+        r.Err = tool.err();
+        return r;
+    }
+    zeltest::CTempRoot m_Root;
+};
+
+TEST_F(DisplayInputTest, KeysReachTheKeypadPipeAndAKeyIsHeldPastTheChordWindow)
+{
+    CReader keypad(m_Root, "/dev/input/event0");
+    struct SCase
+    {
+        std::vector<std::string> Args;
+        std::vector<SEvent> Events;
+        Clock::duration AtLeast;
+    };
+    const SCase aCases[] = {
+        {{"key", "9", "press"}, {{EV_KEY, 9, 1}, kSyn}, 0ms},
+        {{"key", "9", "release"}, {{EV_KEY, 9, 0}, kSyn}, 0ms},
+        // Released before the keypad's 50 ms chord window ends, a press is
+        // lost: a tap holds it longer.
+        {{"key", "152", "tap"}, {{EV_KEY, 152, 1}, kSyn, {EV_KEY, 152, 0}, kSyn}, 100ms},
+        {{"key", "1", "hold", "800"}, {{EV_KEY, 1, 1}, kSyn, {EV_KEY, 1, 0}, kSyn}, 800ms},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Args[1] + " " + c.Args[2]);
+        const SRun r = run(c.Args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(keypad.events(), c.Events);
+        EXPECT_GE(r.Took, c.AtLeast);
+    }
+}
+
+TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
+{
+    auto positions = [](const std::vector<SEvent>& events) {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        int32_t x = -1;
+        for (const auto& [u16Type, u16Code, iValue] : events)
+            if (u16Type == EV_ABS && u16Code == ABS_MT_POSITION_X)
+                x = iValue;
+            else if (u16Type == EV_ABS && u16Code == ABS_MT_POSITION_Y)
+                out.emplace_back(x, iValue);
+        return out;
+    };
+    const std::vector<SEvent> lift{{EV_ABS, ABS_MT_SLOT, 0}, {EV_ABS, ABS_MT_TRACKING_ID, -1}, kSyn};
+    {
+        CReader frontis(m_Root, "/dev/input/event2");
+        CReader pavo(m_Root, "/dev/input/event2.pavo");
+        const SRun r = run({"touch", "100", "200"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::vector<SEvent> tap = frontis.events();
+        EXPECT_EQ(pavo.events(), tap);
+        const std::vector<SEvent> down{{EV_ABS, ABS_MT_SLOT, 0},
+                                       {EV_ABS, ABS_MT_TRACKING_ID, 1},
+                                       {EV_ABS, ABS_MT_POSITION_X, 100},
+                                       {EV_ABS, ABS_MT_POSITION_Y, 200},
+                                       kSyn};
+        ASSERT_EQ(tap.size(), down.size() + lift.size());
+        EXPECT_EQ(std::vector<SEvent>(tap.begin(), tap.begin() + 5), down);
+        EXPECT_EQ(std::vector<SEvent>(tap.begin() + 5, tap.end()), lift);
+
+        // A drag steps from the first point to the second, then lifts.
+        ASSERT_EQ(run({"touch", "10", "700", "drag", "90", "660"}).Status, 0);
+        const std::vector<SEvent> drag = frontis.events();
+        EXPECT_EQ(pavo.events(), drag);
+        const auto path = positions(drag);
+        ASSERT_GE(path.size(), 5u);
+        EXPECT_EQ(path.front(), std::make_pair(10, 700));
+        EXPECT_EQ(path.back(), std::make_pair(90, 660));
+        for (size_t u = 1; u < path.size(); ++u)
+        {
+            EXPECT_GT(path[u].first, path[u - 1].first);
+            EXPECT_LE(path[u].first - path[u - 1].first, 8);
+        }
+        EXPECT_EQ(std::vector<SEvent>(drag.end() - 3, drag.end()), lift);
+    }
+    // Pavo not running: Frontis still gets the touch.
+    {
+        CReader frontis(m_Root, "/dev/input/event2");
+        const SRun r = run({"touch", "5", "6"});
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(positions(frontis.events()), (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
+    }
+    // Nobody reads: said, and a failure.
+    const SRun r = run({"touch", "5", "6"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("no program reads it"), std::string::npos) << r.Err;
+    EXPECT_EQ(run({"key", "9", "tap"}).Status, 1);
+}
+
+TEST_F(DisplayInputTest, OnboardedReportsCompletionOnTheSystemDisplaysLink)
+{
+    // Nobody listens yet: a failure that names the socket.
+    const SRun alone = run({"onboarded"});
+    EXPECT_EQ(alone.Status, 1);
+    EXPECT_NE(alone.Err.find("FromOSLocalUIToPavoCore"), std::string::npos) << alone.Err;
+
+    // The system service's end of the system display's link.
+    zeltest::CPairEnd service(Qor_Engine::SocketPath::FromOSLocalUIToPavoCore,
+                              Qor_Engine::SocketPath::FromPavoCoreToOSLocalUI);
+    ASSERT_TRUE(service.isBound());
+    ASSERT_EQ(run({"onboarded"}).Status, 0);
+    const auto d = service.receive(2000ms);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->u32Wire, 467u);  // ONBOARDING_COMPLETED
+    EXPECT_EQ(d->payload, zeltest::u32Payload(1));
+}
+
+TEST_F(DisplayInputTest, AMalformedCommandIsRefusedWithItsUsage)
+{
+    CReader keypad(m_Root, "/dev/input/event0");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {},
+             {"key"},
+             {"key", "9"},
+             {"key", "nine", "tap"},
+             {"key", "-1", "tap"},
+             {"key", "9", "hold"},
+             {"key", "9", "hold", "long"},
+             {"key", "9", "tap", "100"},
+             {"key", "9", "push"},
+             {"touch", "1"},
+             {"touch", "1", "2", "drag", "3"},
+             {"touch", "1", "2", "slide", "3", "4"},
+             {"onboarded", "now"},
+             {"type", "x"},
+         })
+    {
+        std::string strArgs;
+        for (const std::string& s : args)
+            strArgs += " " + s;
+        SCOPED_TRACE(strArgs);
+        const SRun r = run(args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_NE(r.Err.find("usage:"), std::string::npos) << r.Err;
+    }
+    EXPECT_TRUE(keypad.events().empty());
+}
+}  // namespace
