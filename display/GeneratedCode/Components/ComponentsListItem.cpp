@@ -186,6 +186,8 @@ void ComponentsListItem::onPressTouch(KitObject* /*pSender*/)
 void ComponentsListItem::startPressDelay(KitObject* /*pSender*/)
 {
     PressDelayTimer.OnSetEnabled(true);
+    // The look may have been taken before the delay began.
+    InvalidateViewState();
 }
 
 void ComponentsListItem::delayedPressedSlot(KitObject* /*pSender*/)

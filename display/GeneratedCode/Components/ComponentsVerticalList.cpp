@@ -211,6 +211,13 @@ void ComponentsVerticalList::fill(CoreView* pRow, int32_t iItem)
     ViewToLoad = nullptr;
 }
 
+void ComponentsVerticalList::place(CoreView* pRow, int32_t y)
+{
+    const KitRect extent = pRow->GetExtent();
+    if (extent.Point1.X != 0 || extent.Point1.Y != y)
+        pRow->MoveView(KitPoint{-extent.Point1.X, y - extent.Point1.Y}, false);
+}
+
 void ComponentsVerticalList::loadHead()
 {
     const int32_t iItem = firstLoadedItem - 1;
@@ -366,17 +373,20 @@ void ComponentsVerticalList::UpdateViewState(uint32_t u32State)
     int32_t iItem = firstLoadedItem;
     for (CoreView* pRow = FirstView(); pRow; pRow = pRow->Next(), ++iItem, y += h)
     {
-        const KitRect extent = pRow->GetExtent();
-        if (extent.Point1.X != 0 || extent.Point1.Y != y)
-            pRow->MoveView(KitPoint{-extent.Point1.X, y - extent.Point1.Y}, false);
+        // Filled before it is placed: a handler that sets the row's bounds
+        // does not undo the placement.
         if (needsReload(iItem) && y + h > 0 && y < H)
             fill(pRow, iItem);
+        place(pRow, y);
     }
     y = ScrollOffset + firstLoadedItem * h;
     iItem = firstLoadedItem;
     for (CoreView* pRow = FirstView(); pRow; pRow = pRow->Next(), ++iItem, y += h)
         if (needsReload(iItem) && !(y + h > 0 && y < H))
+        {
             fill(pRow, iItem);
+            place(pRow, y);
+        }
 
     OnSetFocus(rowOf(SelectedItem));
     invalidFirst = 0;

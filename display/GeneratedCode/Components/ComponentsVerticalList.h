@@ -98,6 +98,7 @@ private:
     CoreView* newRow();
     CoreView* rowOf(int32_t iItem);
     void fill(CoreView* pRow, int32_t iItem);
+    void place(CoreView* pRow, int32_t y);
     void loadHead();
     void loadTail();
     bool needsReload(int32_t iItem) const { return iItem >= invalidFirst && iItem <= invalidLast; }
