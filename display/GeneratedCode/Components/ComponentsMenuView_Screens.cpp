@@ -111,6 +111,7 @@ void ComponentsMenuView_Screens::OnSetHorizontalMode(bool bHorizontal)
     Outline.OnSetFormation(bHorizontal ? FORMATION_RIGHT_TO_LEFT : FORMATION_TOP_TO_BOTTOM);
     SlideHandler.SlideHorz = bHorizontal;
     SlideHandler.SlideVert = !bHorizontal;
+    m_bScrollbarWanted = !bHorizontal;
     Scrollbar.OnSetVisible(!bHorizontal);
 }
 
@@ -230,6 +231,9 @@ void ComponentsMenuView_Screens::UpdateLayout(KitPoint size)
     const int32_t iBar = widthOf(Scrollbar.Bounds);
     Scrollbar.OnSetBounds(EwNewRect(size.X - iBar, 10, size.X, size.Y - 10));
     SlideHandler.OnSetBounds(KitRect{{0, 0}, size});
+    // Hidden until the first layout, then shown wherever the rows run top
+    // to bottom; it still hides itself while everything fits.
+    Scrollbar.OnSetVisible(m_bScrollbarWanted);
     EwPostSignal(KitSlot(this, &ComponentsMenuView_Screens::updateLayoutSlot), this);
 }
 
@@ -248,6 +252,7 @@ ComponentsHorizontalMenuScreenTabs::ComponentsHorizontalMenuScreenTabs()
     SlideHandler.SlideHorz = true;
     SlideHandler.SlideVert = false;
     Outline.OnSetFormation(FORMATION_LEFT_TO_RIGHT);
+    m_bScrollbarWanted = false;
     Scrollbar.OnSetVisible(false);
 }
 

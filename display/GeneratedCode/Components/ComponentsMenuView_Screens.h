@@ -73,6 +73,7 @@ protected:
     void removeItems();
     KitRef<ResourcesBitmap> m_CurrentIcons;
     KitRef<CoreView> m_InsertMark;
+    bool m_bScrollbarWanted = true;
 };
 
 class ComponentsHorizontalMenuScreenTabs : public ComponentsMenuView_Screens

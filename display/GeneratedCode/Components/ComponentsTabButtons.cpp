@@ -160,7 +160,9 @@ void ComponentsTabSelectButton::UpdateLayout(KitPoint size)
     ComponentsMenuItem_Screen_Popup::UpdateLayout(size);
     IconImage.OnSetBounds(KitRect{IconImage.Bounds.Point1, size});
     Caption.OnSetBounds(KitRect{{0, 0}, size});
-    HighlightBar.OnSetBounds(barIn(size));
+    // While the bar grows or shrinks, the effect places it.
+    if (!HighlightEffect.Enabled)
+        HighlightBar.OnSetBounds(barIn(size));
 }
 
 void ComponentsTabSelectButton::UpdateViewState(uint32_t u32State)
@@ -244,6 +246,8 @@ void ComponentsTabSelectButton::ShowHighlight()
     HighlightEffect.Value1 = EwNewRect(size.X / 2, size.Y, size.X / 2, size.Y);
     HighlightEffect.Value2 = barRect();
     Highlighted = true;
+    // From the first frame on the bar grows; it never flashes at full width.
+    HighlightBar.OnSetBounds(HighlightEffect.Value1);
     HighlightBar.ChangeViewState(KitViewStateVisible, 0);
     HighlightEffect.StartEffect();
     HighlightEffect.OnSetEnabled(true);
