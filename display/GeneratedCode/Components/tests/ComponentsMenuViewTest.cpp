@@ -106,6 +106,8 @@ TEST_F(ComponentsMenuViewTest, AProviderOfTooManyEntriesBuildsAtMostItsCount)
 
 TEST_F(ComponentsMenuViewTest, GalleryMenuWithScrollbar)
 {
+    // On the screen's background, as a settings screen shows it.
+    AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
     auto* pMenu = AddWidget<ComponentsMenuView_Screens>(EwNewRect(20, 100, 440, 400));
     pMenu->OnSetTopMenuProvider(MakeProvider({{"Sound level meter"}, {"Sound insulation"}, {"Reverberation time"}, {"STIPA"},
                                               {"Noise curves"}, {"Settings"}}));
@@ -237,6 +239,8 @@ TEST_F(ComponentsScreenTabsTest, AGlobalStateChangeRebuildsTheTabs)
 
 TEST_F(ComponentsScreenTabsTest, GalleryScreenTabsWithTheHighlight)
 {
+    // Under the header, on its colour.
+    AddWidget<ViewsRectangle>(EwNewRect(0, 100, WIDTH, 145))->OnSetColor(EwGetVariantOfColor(ResColoStatusBar));
     auto* pTabs = AddWidget<ComponentsHorizontalMenuScreenSelection>(EwNewRect(0, 100, 420, 145));
     pTabs->OnSetIconForTabs(KitLoadBitmap(ResSLM_TABS));
     pTabs->OnSetTopMenuProvider(MakeProvider(screens({{20, 4}, {21, 4}, {22, 4}})));
