@@ -154,6 +154,29 @@ TEST_F(ComponentsListItemTest, ALongPressIsReportedOnceAndItsReleaseActivatesOnl
     }
 }
 
+TEST_F(ComponentsListItemTest, ALongKeyPressLeavesTheNextTapAnOrdinaryOne)
+{
+    CRow* pRow = addRow();
+    pRow->OnSetOnLongPress(KitSlot(pRow, &CRow::longPressed));
+    Container()->ObtainFocus(pRow);
+    Settle();
+    KeyDown(KitKeyEnter);
+    for (int i = 0; i < 15; ++i)
+    {
+        RunFor(100);
+        KeyDown(KitKeyEnter);
+    }
+    KeyUp(KitKeyEnter);
+    RunFor(100);
+    EXPECT_EQ(pRow->LongPresses, 1);
+    EXPECT_EQ(pRow->Activations.size(), 1u);
+    // The key's long press is not this touch's: the tap activates.
+    Tap(KitPoint{150, 140});
+    RunFor(100);
+    EXPECT_EQ(pRow->Activations.size(), 2u);
+    EXPECT_EQ(pRow->LongPresses, 1);
+}
+
 TEST_F(ComponentsListItemTest, ARowWithAnIconStripShowsThePictureAlone)
 {
     CRow* pPlain = addRow({{"Level"}, {"Spectrum", 0, false, 7, 3}}, 1);

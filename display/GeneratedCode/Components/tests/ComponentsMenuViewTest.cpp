@@ -178,6 +178,33 @@ TEST_F(ComponentsScreenTabsTest, ATapOnATabRequestsItsScreenOnce)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Screen, 22);
     EXPECT_EQ(pTabs->OnGetSelectedItem(), 2);
+
+    // A disabled tab only says why.
+    pTabs->OnSetTopMenuProvider(MakeProvider({{"Tab", 0, false, 20}, {"Tab", 33, false, 21}}));
+    Settle();
+    ClearTooltips();
+    Tap(KitPoint{300, 115});
+    Settle();
+    EXPECT_TRUE(ScreenRequests(Sent()).empty());
+    EXPECT_EQ(Tooltips().size(), 1u);
+}
+
+TEST_F(ComponentsScreenTabsTest, TheMeasurementFunctionChoosesTheIconStrip)
+{
+    auto* pTabs = AddWidget<ComponentsHorizontalMenuScreenSelection>(EwNewRect(0, 100, 420, 130));
+    KitRef<EnumsE_MEAS_FUNCTION> function = KitNew<EnumsE_MEAS_FUNCTION>();
+    pTabs->OnSetParameter(function);
+    const std::pair<int32_t, const KitBitmapResource*> aCases[] = {
+        {0, &ResSLM_TABS}, {1, &ResSI_TABS}, {2, &ResRT_TABS}, {3, &ResSTIPA_TABS}, {5, &ResSTIPA_TABS},   // kept
+    };
+    for (const auto& [iFunction, pStrip] : aCases)
+    {
+        SCOPED_TRACE(iFunction);
+        function->ID = iFunction;
+        pTabs->UpdateParameterData(function);
+        Settle();
+        EXPECT_EQ(pTabs->IconForTabs.get(), KitLoadBitmap(*pStrip));
+    }
 }
 
 TEST_F(ComponentsScreenTabsTest, ASystemScreenHighlightsTheSystemSettingsTabWithoutLeavingIt)

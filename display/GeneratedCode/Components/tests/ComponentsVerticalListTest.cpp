@@ -244,6 +244,10 @@ TEST_F(ComponentsVerticalListDeathTest, AddingAViewFromOutsideHalts)
     ComponentsVerticalList* pList = makeList(3);
     EXPECT_EXIT(pList->Add(KitNew<ViewsText>(), 0), testing::ExitedWithCode(1),
                 "The method Add\\(\\) is not available in Components::VerticalList.\nPANIC: System halted");
+    // One handler scrolls one view.
+    auto* pOther = AddWidget<ComponentsVerticalList>(EwNewRect(0, 0, 100, 100));
+    EXPECT_EXIT(pOther->OnSetSlideHandler(m_Slide), testing::ExitedWithCode(1),
+                "The Slide Touch Handler is already connected with a view to scroll its content.\nPANIC: System halted");
 }
 
 class ComponentsVertScrollbarTest : public WidgetBench
