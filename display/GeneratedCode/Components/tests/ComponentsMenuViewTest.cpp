@@ -2,6 +2,8 @@
 // rebuilds, horizontal mode, tab widths, screen requests, the tabs of the
 // open screen's group, and the weighted tabs with their growing bar.
 #include "Components/ComponentsMenuView_Screens.h"
+#include "Components/ComponentsPushButton.h"
+#include "Components/ComponentsTreeNode.h"
 #include "ListBench.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsScreen.h"
@@ -368,6 +370,46 @@ TEST_F(ComponentsGenericTabsTest, AParameterValueIsEscapedForTheLabel)
     EXPECT_EQ(pTab->ParamValue, KitString(u"a\u00A0^b%%"));
     pTab->Caption.OnSetFormatString(KitString("%s"));
     Settle();
+}
+
+class CLevelNode : public ComponentsTreeNodeParam
+{
+    KIT_CLASS(CLevelNode, ComponentsTreeNodeParam, "Test::LevelNode")
+public:
+    int32_t GetIdByMenuBranch() override { return Level; }
+    int32_t Level = 0;
+};
+
+TEST_F(ComponentsGenericTabsTest, ADisplayedNodeTitlesTheTabWithTheOutermostParameters)
+{
+    auto* pTab = AddWidget<ComponentsTabSelectButton>(EwNewRect(0, kTop, 140, kTop + 83));
+    const auto function = [](int32_t iId) {
+        EnumsE_MEAS_FUNCTION* p = KitNew<EnumsE_MEAS_FUNCTION>();
+        p->ID = iId;
+        return p;
+    };
+    KitRef<CLevelNode> outer = KitNew<CLevelNode>();
+    outer->FirstParameter = function(1);
+    outer->SecondParameter = function(2);
+    KitRef<CLevelNode> inner = KitNew<CLevelNode>();
+    inner->FirstParameter = function(0);
+    inner->SecondParameter = function(3);
+    inner->Level = 5;
+    outer->Add(inner);
+
+    pTab->OnSetDisplayedNode(inner);
+    Settle();
+    const KitString level = KitRef<EnumsE_SLM_LEVEL_TYPE>(KitNew<EnumsE_SLM_LEVEL_TYPE>())->GetTextByEnum(5);
+    ASSERT_GT(level.Length(), 2);
+    EXPECT_EQ(pTab->Parameter4.get(), outer->FirstParameter.get());
+    EXPECT_EQ(pTab->ParamValue, ComponentsPushButton::EscapeText(outer->FirstParameter->GetValueAsString()));
+    EXPECT_EQ(pTab->Caption.FormatString, outer->SecondParameter->GetValueAsString() + level.Mid(2, level.Length()));
+
+    // No node: no parameters, no value.
+    pTab->OnSetDisplayedNode(nullptr);
+    Settle();
+    EXPECT_EQ(pTab->Parameter4.get(), nullptr);
+    EXPECT_TRUE(pTab->ParamValue.IsEmpty());
 }
 
 TEST_F(ComponentsGenericTabsTest, TheBarGrowsFromTheMiddleOfTheBottomEdgeWithinAHundredMilliseconds)
