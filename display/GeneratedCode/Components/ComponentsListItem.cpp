@@ -17,7 +17,8 @@ constexpr uint32_t disableCondition(int32_t iBit)
     return static_cast<uint32_t>(iBit) * 4u + 2u;
 }
 
-constexpr uint32_t kAllEdges = KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop | KitLayoutAlignToBottom;
+constexpr uint32_t kAllEdges =
+    KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop | KitLayoutAlignToBottom;
 }  // namespace
 
 // ComponentsListItemBase
@@ -96,7 +97,8 @@ ComponentsListItem::ComponentsListItem()
     TouchHandler.OnLeave = KitSlot(this, &ComponentsListItem::onEnterLeaveTouch);
     TouchHandler.OnPress = KitSlot(this, &ComponentsListItem::onPressTouch);
     // A vertical drag that starts on a row scrolls the list behind it.
-    TouchHandler.RetargetCondition = KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
+    TouchHandler.RetargetCondition =
+        KitRetargetWipeLeft | KitRetargetWipeRight | KitRetargetWipeUp | KitRetargetWipeDown;
 
     ChangeViewState(KitViewStateFocusable, 0);
     OnSetAppearance(EwGetAutoObject(ConfigsListItemDefaultConfig));
@@ -105,7 +107,8 @@ ComponentsListItem::ComponentsListItem()
 void ComponentsListItem::UpdateLayout(KitPoint size)
 {
     ComponentsListItemBase::UpdateLayout(size);
-    Background.OnSetBounds(KitRect{Background.Bounds.Point1, {Background.Bounds.Point1.X + size.X, Background.Bounds.Point1.Y + size.Y}});
+    Background.OnSetBounds(
+        KitRect{Background.Bounds.Point1, {Background.Bounds.Point1.X + size.X, Background.Bounds.Point1.Y + size.Y}});
     Caption.OnSetBounds(EwNewRect(20, 0, size.X - 30, size.Y));
 }
 

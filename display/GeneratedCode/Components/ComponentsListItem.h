@@ -41,7 +41,7 @@ public:
     }
 
     KitRef<DeviceMenuProvider> MenuProvider;
-    KitSlot OnLongPress;   // sender: the row
+    KitSlot OnLongPress;  // sender: the row
     int32_t ItemIndex = 0;
     // Set by a long press, consumed by the next release.
     bool longPressed = false;
@@ -104,6 +104,6 @@ public:
 
     KitRef<ResourcesBitmap> Bitmap;
     ViewsImage IconImage;
-    int32_t Screen = 0;   // EnumsE_SCREENS id, 0: none
-    int32_t Popup = 0;    // EnumsE_POPUPS id, 0: none
+    int32_t Screen = 0;  // EnumsE_SCREENS id, 0: none
+    int32_t Popup = 0;   // EnumsE_POPUPS id, 0: none
 };

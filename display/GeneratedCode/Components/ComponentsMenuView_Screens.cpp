@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr uint32_t kFollowAll =
-    KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop | KitLayoutAlignToBottom | KitLayoutResizeHorz | KitLayoutResizeVert;
+constexpr uint32_t kFollowAll = KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop |
+                                KitLayoutAlignToBottom | KitLayoutResizeHorz | KitLayoutResizeVert;
 
 int32_t widthOf(const KitRect& r)
 {
@@ -189,9 +189,7 @@ void ComponentsMenuView_Screens::addMenuItems(DeviceMenuProvider* pProvider)
     EwPostSignal(KitSlot(this, &ComponentsMenuView_Screens::updateScrollbar), this);
 }
 
-void ComponentsMenuView_Screens::OnSetSelectedItem(int32_t /*iIndex*/)
-{
-}
+void ComponentsMenuView_Screens::OnSetSelectedItem(int32_t /*iIndex*/) {}
 
 int32_t ComponentsMenuView_Screens::OnGetSelectedItem()
 {
@@ -272,7 +270,8 @@ void ComponentsHorizontalMenuScreenTabs::UpdateLayout(KitPoint size)
     if (size.Y != ItemHeight)
     {
         ItemHeight = size.Y;
-        EwIdleSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::onMenuUpdate), this);
+        EwIdleSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::onMenuUpdate),
+                     this);
     }
 }
 
@@ -303,7 +302,8 @@ void ComponentsHorizontalMenuScreenTabs::addMenuItems(DeviceMenuProvider* pProvi
             pTab->ShowHighlight();
         }
     }
-    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar), this);
+    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar),
+                 this);
 }
 
 void ComponentsHorizontalMenuScreenTabs::onItemSelected(KitObject* pItem)
@@ -329,8 +329,8 @@ ComponentsHorizontalMenuGenericTabs::ComponentsHorizontalMenuGenericTabs()
     Background.OnSetBounds(EwNewRect(0, 0, 420, 70));
     Background.OnSetEdges(6);
     UtilsColorsHelperClass* pColors = EwGetAutoObject(UtilsColors);
-    Background.OnSetColor(
-        KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetColorStatusBar, &UtilsColorsHelperClass::OnSetColorStatusBar));
+    Background.OnSetColor(KitPropRef<KitColor>(pColors, &UtilsColorsHelperClass::OnGetColorStatusBar,
+                                               &UtilsColorsHelperClass::OnSetColorStatusBar));
     // Behind the slide handler, the outline and the scrollbar.
     Add(&Background, -3);
 }
@@ -354,9 +354,11 @@ void ComponentsHorizontalMenuGenericTabs::addMenuItems(DeviceMenuProvider* pProv
             break;
         pTab->OnSetBitmap(IconForTabs);
         // All weights 0 would divide by 0: such tabs get no width.
-        const int32_t iWidth = n <= WEIGHT_COUNT ? (W > 0 ? TabWidthWeights[i] * TabAreaWidth / W : 0) : TabAreaWidth / WEIGHT_COUNT;
+        const int32_t iWidth =
+            n <= WEIGHT_COUNT ? (W > 0 ? TabWidthWeights[i] * TabAreaWidth / W : 0) : TabAreaWidth / WEIGHT_COUNT;
         setSize(pTab, iWidth, ItemHeight);
-        pTab->OnActivate = KitSlot(static_cast<ComponentsHorizontalMenuScreenTabs*>(this), &ComponentsHorizontalMenuScreenTabs::onItemSelected);
+        pTab->OnActivate = KitSlot(static_cast<ComponentsHorizontalMenuScreenTabs*>(this),
+                                   &ComponentsHorizontalMenuScreenTabs::onItemSelected);
         pTab->OnSetMenuProvider(pProvider);
         if (Appearance)
             pTab->OnSetAppearance(Appearance);
@@ -364,7 +366,8 @@ void ComponentsHorizontalMenuGenericTabs::addMenuItems(DeviceMenuProvider* pProv
         pTab->UpdateData(i);
     }
     HighlightAndActivateItem();
-    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar), this);
+    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar),
+                 this);
 }
 
 void ComponentsHorizontalMenuGenericTabs::HighlightAndActivateItem()
@@ -471,7 +474,8 @@ void ComponentsHorizontalMenuScreenSelection::addMenuItems(DeviceMenuProvider* p
         if (!pTab)
             break;
         pTab->OnSetBitmap(IconForTabs);
-        pTab->OnActivate = KitSlot(static_cast<ComponentsHorizontalMenuScreenTabs*>(this), &ComponentsHorizontalMenuScreenTabs::onItemSelected);
+        pTab->OnActivate = KitSlot(static_cast<ComponentsHorizontalMenuScreenTabs*>(this),
+                                   &ComponentsHorizontalMenuScreenTabs::onItemSelected);
         pTab->OnSetMenuProvider(pProvider);
         pTab->UpdateData(i);
         setSize(pTab, widthOf(Bounds) / iCount, ItemHeight);
@@ -479,7 +483,8 @@ void ComponentsHorizontalMenuScreenSelection::addMenuItems(DeviceMenuProvider* p
             pTab->OnSetAppearance(Appearance);
         insertItem(pTab);
     }
-    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar), this);
+    EwPostSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::updateScrollbar),
+                 this);
     onScreenChanged(this);
 }
 

@@ -60,7 +60,7 @@ public:
     int32_t ItemWidth = 60;
     bool InvertListOrder = false;
     bool HorizontalMode = false;
-    int32_t SeparatorHeight = 3;   // kept; draws nothing
+    int32_t SeparatorHeight = 3;  // kept; draws nothing
 
     CoreSlideTouchHandler SlideHandler;
     ComponentsOutline Outline;
@@ -107,7 +107,8 @@ protected:
 
 class ComponentsHorizontalMenuGenericTabs : public ComponentsHorizontalMenuScreenTabs
 {
-    KIT_CLASS(ComponentsHorizontalMenuGenericTabs, ComponentsHorizontalMenuScreenTabs, "Components::HorizontalMenuGenericTabs")
+    KIT_CLASS(ComponentsHorizontalMenuGenericTabs, ComponentsHorizontalMenuScreenTabs,
+              "Components::HorizontalMenuGenericTabs")
 public:
     static constexpr int32_t WEIGHT_COUNT = 3;
 
@@ -130,7 +131,8 @@ public:
 
 class ComponentsHorizontalMenuScreenSelection : public ComponentsHorizontalMenuScreenTabs
 {
-    KIT_CLASS(ComponentsHorizontalMenuScreenSelection, ComponentsHorizontalMenuScreenTabs, "Components::HorizontalMenuScreenSelection")
+    KIT_CLASS(ComponentsHorizontalMenuScreenSelection, ComponentsHorizontalMenuScreenTabs,
+              "Components::HorizontalMenuScreenSelection")
 public:
     ComponentsHorizontalMenuScreenSelection();
 

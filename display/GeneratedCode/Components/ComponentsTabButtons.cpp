@@ -168,7 +168,8 @@ void ComponentsTabSelectButton::UpdateLayout(KitPoint size)
 void ComponentsTabSelectButton::UpdateViewState(uint32_t u32State)
 {
     ComponentsMenuItem_Screen_Popup::UpdateViewState(u32State);
-    const uint8_t u8Alpha = Highlighted ? ComponentsScreenSelectButton::ALPHA_HIGHLIGHTED : ComponentsScreenSelectButton::ALPHA_DIMMED;
+    const uint8_t u8Alpha =
+        Highlighted ? ComponentsScreenSelectButton::ALPHA_HIGHLIGHTED : ComponentsScreenSelectButton::ALPHA_DIMMED;
     IconImage.OnSetColor(withAlpha(IconImage.Color, u8Alpha));
     Caption.OnSetColor(withAlpha(Caption.Color, u8Alpha));
 }

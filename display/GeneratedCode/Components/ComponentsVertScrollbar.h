@@ -33,5 +33,4 @@ public:
 
     ViewsRectangle Track;
     ViewsFrame Thumb;
-
 };

@@ -6,7 +6,8 @@
 namespace
 {
 // Rows follow the list's width and keep their top.
-constexpr uint32_t kRowLayout = KitLayoutResizeHorz | KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop;
+constexpr uint32_t kRowLayout =
+    KitLayoutResizeHorz | KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop;
 
 int32_t height(const KitRect& r)
 {
@@ -27,21 +28,63 @@ void ComponentsVerticalList::closed(const char* pszMethod)
     EwThrow((std::string("The method ") + pszMethod + "() is not available in Components::VerticalList.").c_str());
 }
 
-void ComponentsVerticalList::RestackBehind(CoreView*, CoreView*) { closed("RestackBehind"); }
-void ComponentsVerticalList::RestackBack(CoreView*) { closed("RestackBack"); }
-void ComponentsVerticalList::RestackTop(CoreView*) { closed("RestackTop"); }
-void ComponentsVerticalList::Restack(CoreView*, int32_t) { closed("Restack"); }
-void ComponentsVerticalList::Remove(CoreView*) { closed("Remove"); }
-void ComponentsVerticalList::AddBehind(CoreView*, CoreView*) { closed("AddBehind"); }
-void ComponentsVerticalList::Add(CoreView*, int32_t) { closed("Add"); }
+void ComponentsVerticalList::RestackBehind(CoreView*, CoreView*)
+{
+    closed("RestackBehind");
+}
+void ComponentsVerticalList::RestackBack(CoreView*)
+{
+    closed("RestackBack");
+}
+void ComponentsVerticalList::RestackTop(CoreView*)
+{
+    closed("RestackTop");
+}
+void ComponentsVerticalList::Restack(CoreView*, int32_t)
+{
+    closed("Restack");
+}
+void ComponentsVerticalList::Remove(CoreView*)
+{
+    closed("Remove");
+}
+void ComponentsVerticalList::AddBehind(CoreView*, CoreView*)
+{
+    closed("AddBehind");
+}
+void ComponentsVerticalList::Add(CoreView*, int32_t)
+{
+    closed("Add");
+}
 
-int32_t ComponentsVerticalList::GetIndexOfView(CoreView*) { return -1; }
-CoreView* ComponentsVerticalList::GetViewAtIndex(int32_t) { return nullptr; }
-int32_t ComponentsVerticalList::CountViews() { return 0; }
-CoreView* ComponentsVerticalList::FindViewInDirection(CoreView*, int32_t, uint32_t) { return nullptr; }
-CoreView* ComponentsVerticalList::FindViewAtPosition(CoreView*, KitRect, uint32_t) { return nullptr; }
-CoreView* ComponentsVerticalList::FindNextView(CoreView*, uint32_t) { return nullptr; }
-CoreView* ComponentsVerticalList::FindSiblingView(CoreView*, uint32_t) { return nullptr; }
+int32_t ComponentsVerticalList::GetIndexOfView(CoreView*)
+{
+    return -1;
+}
+CoreView* ComponentsVerticalList::GetViewAtIndex(int32_t)
+{
+    return nullptr;
+}
+int32_t ComponentsVerticalList::CountViews()
+{
+    return 0;
+}
+CoreView* ComponentsVerticalList::FindViewInDirection(CoreView*, int32_t, uint32_t)
+{
+    return nullptr;
+}
+CoreView* ComponentsVerticalList::FindViewAtPosition(CoreView*, KitRect, uint32_t)
+{
+    return nullptr;
+}
+CoreView* ComponentsVerticalList::FindNextView(CoreView*, uint32_t)
+{
+    return nullptr;
+}
+CoreView* ComponentsVerticalList::FindSiblingView(CoreView*, uint32_t)
+{
+    return nullptr;
+}
 
 // Properties.
 
@@ -54,7 +97,8 @@ void ComponentsVerticalList::OnSetNoOfItems(int32_t iCount)
     const int32_t iNewEnd = ScrollOffset + iCount * ItemHeight;
     NoOfItems = iCount;
     RequestUpdate(KitViewStatePendingViewState);
-    InvalidateArea(EwNewRect(0, std::min(iOldEnd, iNewEnd), Bounds.Point2.X - Bounds.Point1.X, std::max(iOldEnd, iNewEnd)));
+    InvalidateArea(
+        EwNewRect(0, std::min(iOldEnd, iNewEnd), Bounds.Point2.X - Bounds.Point1.X, std::max(iOldEnd, iNewEnd)));
 }
 
 void ComponentsVerticalList::OnSetItemHeight(int32_t iHeight)
@@ -107,7 +151,8 @@ void ComponentsVerticalList::OnSetSlideHandler(CoreSlideTouchHandler* pHandler)
         return;
     const KitSlot start(this, &ComponentsVerticalList::onStartSlideSlot);
     const KitSlot slide(this, &ComponentsVerticalList::onSlideSlot);
-    if (pHandler && ((pHandler->OnStart && !(pHandler->OnStart == start)) || (pHandler->OnSlide && !(pHandler->OnSlide == slide))))
+    if (pHandler &&
+        ((pHandler->OnStart && !(pHandler->OnStart == start)) || (pHandler->OnSlide && !(pHandler->OnSlide == slide))))
     {
         EwTrace("%s%*%s", "The Slide Touch Handler:", pHandler, "is already connected with a view.");
         EwThrow("The Slide Touch Handler is already connected with a view to scroll its content.");
@@ -456,12 +501,14 @@ void ComponentsVerticalList::moveTo(int32_t iTarget, EffectsInt32Effect* pEffect
     pEffect->Value1 = ScrollOffset;
     pEffect->Value2 = iTarget;
     pEffect->Reversed = false;
-    pEffect->Outlet = KitPropRef<int32_t>(this, &ComponentsVerticalList::OnGetScrollOffset, &ComponentsVerticalList::OnSetScrollOffset);
+    pEffect->Outlet = KitPropRef<int32_t>(this, &ComponentsVerticalList::OnGetScrollOffset,
+                                          &ComponentsVerticalList::OnSetScrollOffset);
     pEffect->OnFinished = KitSlot(this, &ComponentsVerticalList::onFinishScrollSlot);
     pEffect->OnSetEnabled(true);
 }
 
-void ComponentsVerticalList::EnsureVisible(int32_t iItem, bool bFully, EffectsInt32Effect* pEffect, const KitSlot& onDone)
+void ComponentsVerticalList::EnsureVisible(int32_t iItem, bool bFully, EffectsInt32Effect* pEffect,
+                                           const KitSlot& onDone)
 {
     if (iItem < 0 || iItem >= NoOfItems)
         return;

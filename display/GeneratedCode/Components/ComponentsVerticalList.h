@@ -78,8 +78,8 @@ public:
     int32_t ScrollOffset = 0;
     int32_t SelectedItem = -1;
     KitRef<CoreSlideTouchHandler> SlideHandler;
-    KitSlot OnLoadItem;       // signalled to fill ViewToLoad with ItemToLoad
-    KitSlot OnItemsUpdated;   // posted after every update
+    KitSlot OnLoadItem;      // signalled to fill ViewToLoad with ItemToLoad
+    KitSlot OnItemsUpdated;  // posted after every update
 
     int32_t ItemToLoad = -1;
     KitRef<CoreView> ViewToLoad;

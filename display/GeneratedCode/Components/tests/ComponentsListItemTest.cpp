@@ -57,13 +57,13 @@ TEST_F(ComponentsListItemTest, ADisabledRowNamesTheProvidersReasonAtTheFinger)
     struct SCase
     {
         int32_t iDisable;
-        uint32_t u32Condition;   // the widget base's own condition, 0: none
+        uint32_t u32Condition;  // the widget base's own condition, 0: none
         uint32_t u32WordA;
         const char* pszReason;
     };
     const SCase aCases[] = {
-        {33, 0, 0, "Ongoing measurement"},        // bit 33 as condition 134
-        {40, 0, 0, "Configuration locked"},       // 162
+        {33, 0, 0, "Ongoing measurement"},   // bit 33 as condition 134
+        {40, 0, 0, "Configuration locked"},  // 162
         // Not disabled by the provider: the widget base's reason.
         {0, 54, 1u << 13, "Noise monitoring folder is active"},
     };

@@ -51,7 +51,8 @@ TEST_F(ComponentsMenuViewTest, RowsFollowTheProvidersOrderOrItsReverse)
         pMenu->OnSetInvertListOrder(bInvert);
         pMenu->OnSetTopMenuProvider(MakeProvider({{"A"}, {"B"}, {"C"}}));
         Settle();
-        EXPECT_EQ(texts(pMenu), bInvert ? (std::vector<std::string>{"C", "B", "A"}) : (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(texts(pMenu),
+                  bInvert ? (std::vector<std::string>{"C", "B", "A"}) : (std::vector<std::string>{"A", "B", "C"}));
         // Top to bottom, one row height apart.
         EXPECT_EQ(static_cast<CoreRectView*>(pMenu->ItemAt(1))->Bounds.Point1.Y, 75);
         Container()->CoreGroup::Remove(pMenu);
@@ -111,8 +112,12 @@ TEST_F(ComponentsMenuViewTest, GalleryMenuWithScrollbar)
     // On the screen's background, as a settings screen shows it.
     AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
     auto* pMenu = AddWidget<ComponentsMenuView_Screens>(EwNewRect(20, 100, 440, 400));
-    pMenu->OnSetTopMenuProvider(MakeProvider({{"Sound level meter"}, {"Sound insulation"}, {"Reverberation time"}, {"STIPA"},
-                                              {"Noise curves"}, {"Settings"}}));
+    pMenu->OnSetTopMenuProvider(MakeProvider({{"Sound level meter"},
+                                              {"Sound insulation"},
+                                              {"Reverberation time"},
+                                              {"STIPA"},
+                                              {"Noise curves"},
+                                              {"Settings"}}));
     Settle();
     const KitPngImage image = Gallery("MenuView_Screens-scrollbar");
     EXPECT_TRUE(pMenu->Scrollbar.HasState(KitViewStateVisible));
@@ -144,7 +149,8 @@ protected:
     {
         Device()->Screen = static_cast<uint8_t>(iScreen);
         Device()->CurrentScreen = iScreen;
-        EwNotifyRefObservers(KitPropRef<bool>(EwGetAutoObject(UtilsScreenManager), &UtilsScreenManagerClass::OnGetonOpeningNewScreen));
+        EwNotifyRefObservers(
+            KitPropRef<bool>(EwGetAutoObject(UtilsScreenManager), &UtilsScreenManagerClass::OnGetonOpeningNewScreen));
         Settle();
     }
 };
@@ -152,8 +158,13 @@ protected:
 TEST_F(ComponentsScreenTabsTest, UpToFiveTabsShareTheWidthAndMoreScrollAtAHundredPixels)
 {
     const std::pair<int32_t, std::vector<int32_t>> aCases[] = {
-        {1, {420}}, {2, {210, 210}}, {3, {140, 140, 140}}, {5, {84, 84, 84, 84, 84}},
-        {4, {105, 105, 105, 105}}, {6, std::vector<int32_t>(6, 100)}, {8, std::vector<int32_t>(8, 100)},
+        {1, {420}},
+        {2, {210, 210}},
+        {3, {140, 140, 140}},
+        {5, {84, 84, 84, 84, 84}},
+        {4, {105, 105, 105, 105}},
+        {6, std::vector<int32_t>(6, 100)},
+        {8, std::vector<int32_t>(8, 100)},
     };
     for (const auto& [iCount, aWidths] : aCases)
     {
@@ -197,7 +208,7 @@ TEST_F(ComponentsScreenTabsTest, TheMeasurementFunctionChoosesTheIconStrip)
     KitRef<EnumsE_MEAS_FUNCTION> function = KitNew<EnumsE_MEAS_FUNCTION>();
     pTabs->OnSetParameter(function);
     const std::pair<int32_t, const KitBitmapResource*> aCases[] = {
-        {0, &ResSLM_TABS}, {1, &ResSI_TABS}, {2, &ResRT_TABS}, {3, &ResSTIPA_TABS}, {5, &ResSTIPA_TABS},   // kept
+        {0, &ResSLM_TABS}, {1, &ResSI_TABS}, {2, &ResRT_TABS}, {3, &ResSTIPA_TABS}, {5, &ResSTIPA_TABS},  // kept
     };
     for (const auto& [iFunction, pStrip] : aCases)
     {
@@ -238,9 +249,9 @@ TEST_F(ComponentsScreenTabsTest, OnlyTheTabsOfTheOpenScreensGroupShow)
     pTabs->OnSetTopMenuProvider(MakeProvider(screens({{20, 0}, {21, 0}, {22, 0}, {30, 4}, {31, 4}, {40, 1}})));
     Settle();
     const std::pair<int32_t, std::vector<int32_t>> aCases[] = {
-        {21, {140, 140, 140}},   // group 0
-        {40, {420}},             // group 1
-        {99, {210, 210}},        // named by no entry: group 4
+        {21, {140, 140, 140}},  // group 0
+        {40, {420}},            // group 1
+        {99, {210, 210}},       // named by no entry: group 4
     };
     for (const auto& [iScreen, aWidths] : aCases)
     {
@@ -290,8 +301,8 @@ protected:
     static constexpr int32_t kTop = 100;
     static constexpr int32_t kBarY = kTop + 83 - 6;
 
-    ComponentsHorizontalMenuGenericTabs* makeTabs(std::vector<SMenuEntry> entries, std::array<uint8_t, 3> weights = {1, 1, 1},
-                                                  int32_t iSelected = 0)
+    ComponentsHorizontalMenuGenericTabs* makeTabs(std::vector<SMenuEntry> entries,
+                                                  std::array<uint8_t, 3> weights = {1, 1, 1}, int32_t iSelected = 0)
     {
         auto* pTabs = AddWidget<ComponentsHorizontalMenuGenericTabs>(EwNewRect(0, kTop, 420, kTop + 83));
         for (int i = 0; i < 3; ++i)
@@ -347,7 +358,7 @@ TEST_F(ComponentsGenericTabsTest, ADisabledSelectedTabPassesToTheNextEnabledOne)
     };
     const SCase aCases[] = {
         {{0, 33, 0}, 1, {false, false, true}, 2},
-        {{0, 33, 33}, 1, {false, false, false}, 3},   // none follows: none is chosen
+        {{0, 33, 33}, 1, {false, false, false}, 3},  // none follows: none is chosen
         {{0, 0, 0}, 1, {false, true, false}, 1},
     };
     for (const SCase& c : aCases)

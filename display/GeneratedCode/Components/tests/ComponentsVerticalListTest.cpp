@@ -1,8 +1,8 @@
 // The vertical list on the test clock: touch scrolling through the root,
 // recycling of rows, empty and bad settings, keys for a selected item
 // scrolled away, animated moves, the closed child list; and the scrollbar.
-#include "Components/ComponentsVertScrollbar.h"
 #include "Components/ComponentsVerticalList.h"
+#include "Components/ComponentsVertScrollbar.h"
 #include "ListBench.h"
 #include "Utils/UtilsColors.h"
 
@@ -246,8 +246,9 @@ TEST_F(ComponentsVerticalListDeathTest, AddingAViewFromOutsideHalts)
                 "The method Add\\(\\) is not available in Components::VerticalList.\nPANIC: System halted");
     // One handler scrolls one view.
     auto* pOther = AddWidget<ComponentsVerticalList>(EwNewRect(0, 0, 100, 100));
-    EXPECT_EXIT(pOther->OnSetSlideHandler(m_Slide), testing::ExitedWithCode(1),
-                "The Slide Touch Handler is already connected with a view to scroll its content.\nPANIC: System halted");
+    EXPECT_EXIT(
+        pOther->OnSetSlideHandler(m_Slide), testing::ExitedWithCode(1),
+        "The Slide Touch Handler is already connected with a view to scroll its content.\nPANIC: System halted");
 }
 
 class ComponentsVertScrollbarTest : public WidgetBench

@@ -38,7 +38,10 @@ public:
     int32_t OnGetPopup() override { return at(ID) ? at(ID)->Popup : 0; }
     int32_t OnGetSubMeasFunction() override { return at(ID) ? at(ID)->SubMeasFunction : 4; }
 
-    const SMenuEntry* at(int32_t i) const { return i >= 0 && i < static_cast<int32_t>(Entries.size()) ? &Entries[i] : nullptr; }
+    const SMenuEntry* at(int32_t i) const
+    {
+        return i >= 0 && i < static_cast<int32_t>(Entries.size()) ? &Entries[i] : nullptr;
+    }
     std::vector<SMenuEntry> Entries;
 };
 
