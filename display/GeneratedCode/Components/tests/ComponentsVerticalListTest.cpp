@@ -218,6 +218,13 @@ TEST_F(ComponentsVerticalListTest, AnimatedMovesEndWhereTheyShouldOnTheTestClock
     EXPECT_EQ(pList->ScrollOffset, -500);
     EXPECT_EQ(m_Owner->Done, 2);
 
+    // Taller than the list: its top meets the list's top.
+    pList->OnSetItemHeight(500);
+    pList->OnSetScrollOffset(0);
+    pList->EnsureVisible(2, true, nullptr, KitSlot());
+    EXPECT_EQ(pList->ScrollOffset, -1000);
+    pList->OnSetItemHeight(50);
+
     // Dragged below the top: back to 0.
     pList->OnSetScrollOffset(30);
     pList->AdjustList(nullptr, KitSlot(m_Owner.get(), &COwner::done));
