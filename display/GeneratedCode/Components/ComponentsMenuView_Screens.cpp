@@ -266,8 +266,11 @@ int32_t ComponentsHorizontalMenuScreenTabs::indexOf(KitObject* pItem)
 void ComponentsHorizontalMenuScreenTabs::UpdateLayout(KitPoint size)
 {
     ComponentsMenuView_Screens::UpdateLayout(size);
+    // Tabs built before the first layout were sized for a bar of no width:
+    // a new width builds them again, as a new height does.
+    const bool bNewWidth = size.X != TabAreaWidth;
     TabAreaWidth = size.X;
-    if (size.Y != ItemHeight)
+    if (size.Y != ItemHeight || bNewWidth)
     {
         ItemHeight = size.Y;
         EwIdleSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::onMenuUpdate),

@@ -179,6 +179,22 @@ TEST_F(ComponentsScreenTabsTest, UpToFiveTabsShareTheWidthAndMoreScrollAtAHundre
     }
 }
 
+TEST_F(ComponentsScreenTabsTest, TabsBuiltBeforeTheFirstLayoutTakeTheBarsWidth)
+{
+    // The bar's height is already the row height, so only its width tells
+    // that the tabs were sized for no bar.
+    // Held while it lies outside the tree.
+    KitRef<ComponentsHorizontalMenuScreenTabs> held = KitNew<ComponentsHorizontalMenuScreenTabs>();
+    ComponentsHorizontalMenuScreenTabs* pTabs = held;
+    pTabs->OnSetBounds(EwNewRect(0, 100, 420, 175));
+    pTabs->OnSetTopMenuProvider(NumberedProvider(3));
+    Settle();
+    ASSERT_EQ(pTabs->CountItems(), 3);
+    Container()->Add(pTabs, 0);
+    Settle();
+    EXPECT_EQ(widths(pTabs), (std::vector<int32_t>{140, 140, 140}));
+}
+
 TEST_F(ComponentsScreenTabsTest, ATapOnATabRequestsItsScreenOnce)
 {
     auto* pTabs = AddWidget<ComponentsHorizontalMenuScreenTabs>(EwNewRect(0, 100, 420, 130));
