@@ -1,5 +1,6 @@
 #include "Components/ComponentsView.h"
 
+#include "Components/ComponentsListItem.h"
 #include "Components/ComponentsTouchControl.h"
 
 KitObject* ComponentsView::HandleEvent(CoreEvent* pEvent)
@@ -62,6 +63,14 @@ void ComponentsView::OnSetSelect(int32_t iId)
     ComponentsGroup* pFocused = getFocusedComponent();
     if (!pFocused || OnGetSelect() == iId)
         return;
+    // A selected list row is told again, whatever the identifier: rows that
+    // react to the selection signal it once more.
+    if (auto* pRow = EwCastObject<ComponentsListItem>(pFocused); pRow && pRow->Selected)
+    {
+        pRow->OnSetSelected(true);
+        EwPostSignal(OnSelect, this);
+        return;
+    }
     auto* pControl = EwCastObject<ComponentsTouchControl>(pFocused);
     if (!pControl || pControl->ID != iId)
         return;

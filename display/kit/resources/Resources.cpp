@@ -306,3 +306,10 @@ const KitBitmapResource ResRadioButton{"Res::RadioButton", {36, 36}, 2};
 const KitBitmapResource ResRectangle{"Res::Rectangle", {6, 6}, 1};
 // The slide switch's track: normal (0) and read-only (1).
 const KitBitmapResource ResSwitchBackground{"Res::SwitchBackground", {60, 36}, 2};
+// The scroll bar's thumb, a frame drawn with all edges and the interior.
+const KitBitmapResource ResVertScrollBar{"Res::VertScrollBar", {10, 30}, 1};
+// The icon strips of the screen tabs, one frame per tab of the function.
+const KitBitmapResource ResSLM_TABS{"Res::SLM_TABS", {100, 40}, 16};
+const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {100, 40}, 16};
+const KitBitmapResource ResRT_TABS{"Res::RT_TABS", {100, 40}, 16};
+const KitBitmapResource ResSTIPA_TABS{"Res::STIPA_TABS", {100, 40}, 16};
