@@ -27,7 +27,6 @@
 #include <semaphore.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <thread>
 
 namespace
 {
