@@ -12,8 +12,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/file.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -160,7 +160,8 @@ TEST_F(FileFrameTest, AReaderWaitsForTheLockOfTheDrawingProgram)
     });
     // The reader is seen waiting in the kernel's lock table, not guessed to
     // have got there after some time.
-    EXPECT_TRUE(zeltest::pollUntil([&] { return waitsForLock(framePath()); })) << "the reader never waited for the lock";
+    EXPECT_TRUE(zeltest::pollUntil([&] { return waitsForLock(framePath()); }))
+        << "the reader never waited for the lock";
     EXPECT_FALSE(bRead);   // still composing: no half-drawn picture
     ::flock(iDrawing, LOCK_UN);
     reader.join();
