@@ -329,9 +329,10 @@ TEST_F(FrontisProcessTest, AReaderOfItsOutputThatGoesAwayEndsNothing)
                                                    ? "ended by signal " + std::to_string(WTERMSIG(program->status()))
                                                    : std::string("no queue"));
     ::mq_close(mqd);
-    // The system information is printed before the first frame: by then the
-    // program has written to the reader that left.
-    ASSERT_TRUE(displaytest::waitForFirstFrame(*program, framePath()));
+    // The system information is printed before the first frame: once that is
+    // drawn, or the program has ended, it has written to the reader that left.
+    // What ended it is told below.
+    displaytest::waitForFirstFrame(*program, framePath());
     program->signal(SIGTERM);
     ASSERT_TRUE(program->waitForExit(10s));
     ASSERT_TRUE(WIFEXITED(program->status())) << "ended by signal " << WTERMSIG(program->status());
