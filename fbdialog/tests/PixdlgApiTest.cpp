@@ -3,11 +3,13 @@
 
 #include "Pixdlg.h"
 #include "PixdlgTesting.h"
+#include "PollUntil.h"
 #include "SanitizerQuirks.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -475,8 +477,17 @@ TEST_F(PixdlgLibrary, MenuAnswersTheChosenItem)
         ASSERT_EQ(lib().InitMenu(100, 100), 0);
         std::vector<uint32_t> during;
         std::thread watcher([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            during = screen();
+            // Drawn once white shows and two reads agree; orientation 2
+            // draws nothing, so its wait runs to the end of its bound.
+            std::vector<uint32_t> last;
+            zeltest::pollUntil(
+                [&] {
+                    during = screen();
+                    const bool bDrawn = during == last && std::count(during.begin(), during.end(), 0xFFFFFFu) > 100;
+                    last = during;
+                    return bDrawn;
+                },
+                std::chrono::milliseconds(iOrientation == 2 ? 300 : 10000));
             sim.press(149);
         });
         EXPECT_EQ(lib().ShowMenu(const_cast<const char**>(kapszThreeItems), iOrientation, 1), 1);

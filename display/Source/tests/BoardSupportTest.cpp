@@ -46,12 +46,15 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     SlaveInfo* pInfo = keypad.info();
     ASSERT_NE(pInfo, nullptr);
     keypad.send(9, 1);
-    std::this_thread::sleep_for(150ms);
+    // Read once no second key came within the chord window.
+    ASSERT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 9; }));
     pInfo->Active = 1;
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 2);
     EXPECT_EQ(EwBspGetKey(), 0);
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
-    std::this_thread::sleep_for(30ms);   // the thread stops backing off
+    // The thread stops backing off (it looks every 10 ms) and must not lose
+    // the key held meanwhile.
+    std::this_thread::sleep_for(30ms);
     EXPECT_EQ(EwBspGetKey(), 9);
     // Alive again but no longer active: the keys stay here.
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
@@ -60,7 +63,8 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     pInfo->Active = 0;
     pInfo->KeepAlive = 0;
     keypad.send(9, 0);
-    std::this_thread::sleep_for(60ms);
+    // The release is read before the next test looks at the keys.
+    EXPECT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 0; }));
 }
 
 TEST(ControlBlockTest, IsNeverShorterThanItsWordsNorShrunk)
@@ -140,8 +144,13 @@ TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)
     panel.contact(0, 20, 400, 600);
     EXPECT_TRUE(touchEvents().empty());
     pInfo->Active = 0;
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 300, 0, 1}}));
+    std::vector<SEvent> aHeldBack;
+    EXPECT_TRUE(zeltest::pollUntil([&] {
+        for (const SEvent& e : touchEvents())
+            aHeldBack.push_back(e);
+        return !aHeldBack.empty();
+    }));
+    EXPECT_EQ(aHeldBack, (std::vector<SEvent>{{200, 300, 0, 1}}));
     panel.contact(0, -1);
     EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 300, 0, 3}}));
     pInfo->KeepAlive = 0;

@@ -4,6 +4,7 @@
 // whichever program starts first; the screen then shows the title of the
 // screen the measurement program answered.
 #include "Application/ApplicationStandIn.h"
+#include "FirstFrame.h"
 #include "ProgramProcess.h"
 #include "ShadowFrameBuffer.h"
 #include "SimPeers.h"
@@ -26,7 +27,6 @@
 #include <semaphore.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <thread>
 
 namespace
 {
@@ -215,7 +215,7 @@ TEST_F(FrontisHandshakeProcessTest, FrontisFirst)
 {
     startFrontis();
     // Nothing to show before the measurement program answers.
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(displaytest::waitForFirstFrame(*m_pFrontis, framePath())) << m_pFrontis->out();
     EXPECT_FALSE(shownTitle().has_value());
     startMeasurement();
     expectTheLevelMetersFirstScreenAndEnd();

@@ -1,4 +1,5 @@
 // Frontis as a process under a private root, on a file frame.
+#include "FirstFrame.h"
 #include "ProgramProcess.h"
 #include "ShadowFrameBuffer.h"
 #include "TempRoot.h"
@@ -89,7 +90,7 @@ TEST_F(FrontisProcessTest, StartsHeadlessShowsItsBackgroundAndEndsOnTheSharedShu
     auto program = start();
     ASSERT_TRUE(program->isSpawned());
     ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
-    std::this_thread::sleep_for(300ms);   // the first frame
+    ASSERT_TRUE(displaytest::waitForFirstFrame(*program, framePath())) << program->out();
     const std::string strAll = program->out();
     // The input threads print their missing devices whenever they get to it,
     // between a label and its result as well: the steps are read without them.
@@ -167,7 +168,7 @@ TEST_F(FrontisProcessTest, SnapshotShowsTheScreenBackground)
     ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
     auto program = start();
     ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(displaytest::waitForFirstFrame(*program, framePath())) << program->out();
     const std::string strPng = (m_Root.path() / "shot.png").string();
     zeltest::CProgramProcess snapshot(ZEL_FRONTIS_SNAPSHOT_PATH, {"ZEL_ROOT=" + m_Root.path().string()}, {strPng});
     ASSERT_TRUE(snapshot.waitForExit(10s));
@@ -328,7 +329,10 @@ TEST_F(FrontisProcessTest, AReaderOfItsOutputThatGoesAwayEndsNothing)
                                                    ? "ended by signal " + std::to_string(WTERMSIG(program->status()))
                                                    : std::string("no queue"));
     ::mq_close(mqd);
-    std::this_thread::sleep_for(500ms);  // the system information and the first frame
+    // The system information is printed before the first frame: once that is
+    // drawn, or the program has ended, it has written to the reader that left.
+    // What ended it is told below.
+    displaytest::waitForFirstFrame(*program, framePath());
     program->signal(SIGTERM);
     ASSERT_TRUE(program->waitForExit(10s));
     ASSERT_TRUE(WIFEXITED(program->status())) << "ended by signal " << WTERMSIG(program->status());

@@ -3,6 +3,7 @@
 // configuration-setup end played on their sockets, one simulated SD card
 // under the root.
 
+#include "PollUntil.h"
 #include "tests/PavoCoreProcess.h"
 
 #include <fstream>
@@ -223,10 +224,7 @@ TEST_F(CExplorerProcessTest, TheSystemDisplayPagesThroughTheCardsProjects)
                 return true;
         return false;
     };
-    const auto mountEnd = Clock::now() + 10s;
-    while (!mounted() && Clock::now() < mountEnd)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(mounted()) << log();
+    ASSERT_TRUE(zeltest::pollUntil(mounted, 10s)) << log();
     std::filesystem::create_directories(m_Root / "/media/SdCard1/B7R-00042_Projects/Hall 3");
     ASSERT_TRUE(m_MfCore.send(WIRE_PROJECTS_FOLDER, text116("B7R-00042_Projects")));
     // The explorer's root is complete once its list holds the project.

@@ -1,11 +1,11 @@
 // Secrets on their way through PavoCore to the network manager: with
 // message tracing on, the trace log names them but never shows them.
 
+#include "PollUntil.h"
 #include "tests/PavoCoreProcess.h"
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace
 {
@@ -53,15 +53,13 @@ TEST_F(CPavoCoreProcessTest, SecretsPassToTheNetworkManagerButNeverIntoTheTraceL
 
     const std::filesystem::path trace = m_Root / "/var/log/zel/pavomsgtrace.log";
     std::string strTrace;
-    const auto end = Clock::now() + 10s;
-    while (Clock::now() < end)
-    {
-        strTrace = readAll(trace);
-        if (strTrace.find("\"NM_WIFI_PSK\"") != std::string::npos &&
-            strTrace.find("\"WEB_ADMIN_PWD_HASH\"") != std::string::npos)
-            break;
-        std::this_thread::sleep_for(20ms);
-    }
+    zeltest::pollUntil(
+        [&] {
+            strTrace = readAll(trace);
+            return strTrace.find("\"NM_WIFI_PSK\"") != std::string::npos &&
+                   strTrace.find("\"WEB_ADMIN_PWD_HASH\"") != std::string::npos;
+        },
+        10s);
     ASSERT_NE(strTrace.find("\"NM_WIFI_PSK\""), std::string::npos) << strTrace;
     ASSERT_NE(strTrace.find("\"WEB_ADMIN_PWD_HASH\""), std::string::npos) << strTrace;
     EXPECT_EQ(strTrace.find("never-in-clear"), std::string::npos) << strTrace;

@@ -1,6 +1,7 @@
 // File frames: the queries a display program makes of a frame buffer, the
 // flip by panning, and what a screenshot reader sees of it.
 #include "fb/FrameBufferDevice.h"
+#include "PollUntil.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -19,6 +22,22 @@
 namespace
 {
 using namespace Qor_Engine;
+
+// True while some process waits for a lock on the file: the kernel lists a
+// blocked waiter in /proc/locks as "N: -> FLOCK ... MAJ:MIN:INODE ...".
+bool waitsForLock(const std::string& strPath)
+{
+    struct stat st{};
+    if (::stat(strPath.c_str(), &st) != 0)
+        return false;
+    const std::string strInode = ":" + std::to_string(st.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    std::string strLine;
+    while (std::getline(locks, strLine))
+        if (strLine.find(" -> ") != std::string::npos && strLine.find(strInode) != std::string::npos)
+            return true;
+    return false;
+}
 
 class FileFrameTest : public ::testing::Test
 {
@@ -139,7 +158,10 @@ TEST_F(FileFrameTest, AReaderWaitsForTheLockOfTheDrawingProgram)
         std::string strError;
         bRead = readShownFrame(framePath(), frame, strError);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The reader is seen waiting in the kernel's lock table, not guessed to
+    // have got there after some time.
+    EXPECT_TRUE(zeltest::pollUntil([&] { return waitsForLock(framePath()); }))
+        << "the reader never waited for the lock";
     EXPECT_FALSE(bRead);   // still composing: no half-drawn picture
     ::flock(iDrawing, LOCK_UN);
     reader.join();

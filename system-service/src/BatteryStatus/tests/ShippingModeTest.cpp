@@ -220,7 +220,10 @@ TEST(ShippingModeThread, TheThreadSendsTheCommandAndReadsTheConfirmationThroughT
     shipping.start();
     // Until the battery thread has read the status once, nothing goes out.
     ASSERT_TRUE(zeltest::pollUntil([&] { return shipping.isRunning(); }, 5s));
+    // Nothing to wait for: a few of its 47 ms steps pass, and the machine
+    // stays at its start instead of going on to the command.
     std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(shipping.machine().currentState(), SM_INIT);
     EXPECT_TRUE(rootService.taken().empty());
 
     battery.createThread();

@@ -227,7 +227,10 @@ TEST(TCPSocket, AClientStalledWithinALineIsClosedAndAnIdleOneStays)
     const int iIdle = connectTo("127.0.0.1", server.localPort());
     ASSERT_GE(iIdle, 0);
     sendAll(iIdle, "whole\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 1; }));
+    // Silence after a whole line for twice the stall time-out: a server that
+    // timed an idle client as well would have closed it by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_EQ(server.m_iClosed.load(), 0);
     sendAll(iIdle, "still here\n");
     ASSERT_TRUE(zeltest::pollUntil([&] { return server.lines().size() == 2; }));

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -177,21 +178,32 @@ TEST_F(CUIControllerTest, DatagramsReachTheCoreOnlyOnceReceptionIsOpen)
         ASSERT_TRUE(m_Remote.sendU32(WIRE_PARAM_REQUEST, WIRE_CORE_IS_STARTED, u32Word));
         ASSERT_TRUE(m_Local.sendU32(WIRE_PARAM_REQUEST, WIRE_CORE_IS_STARTED, u32Word));
     }
-    ASSERT_TRUE(zeltest::pollUntil([&] { return m_Core.taken().size() >= 2; }, 5s));
-    std::this_thread::sleep_for(200ms);
-    auto seen = m_Core.taken();
-    ASSERT_EQ(seen.size(), 2u);
-    // Each display has its own receiving thread: the two may arrive in either order.
-    if (seen[0].u32Source != LOCALUI)
-        std::swap(seen[0], seen[1]);
-    for (const auto& msg : seen)
-    {
-        EXPECT_EQ(msg.u32Id, CParams::PARAM_REQUEST);
-        EXPECT_EQ(msg.u32(), static_cast<uint32_t>(CParams::CORE_IS_STARTED));
-    }
-    EXPECT_EQ(seen[0].u32Source, LOCALUI);
-    EXPECT_EQ(seen[0].u32Client, LOCAL);
-    EXPECT_EQ(seen[1].u32Source, REMOTEUI);
-    EXPECT_EQ(seen[1].u32Client, 9u);
+    // One more request on each socket, for another value: once both have
+    // arrived, everything sent before them has been handled, as each socket
+    // keeps its order.
+    ASSERT_TRUE(m_Local.sendU32(WIRE_PARAM_REQUEST, WIRE_DISPLAY_BRIGHTNESS, 7));
+    ASSERT_TRUE(m_Remote.sendU32(WIRE_PARAM_REQUEST, WIRE_DISPLAY_BRIGHTNESS, 9));
+    using SRequest = std::pair<uint32_t, uint32_t>;  // the value asked for, the client
+    std::vector<SRequest> aLocal, aRemote;
+    auto split = [&] {
+        aLocal.clear();
+        aRemote.clear();
+        for (const auto& msg : m_Core.taken())
+        {
+            EXPECT_EQ(msg.u32Id, CParams::PARAM_REQUEST);
+            (msg.u32Source == LOCALUI ? aLocal : aRemote).push_back({msg.u32(), msg.u32Client});
+        }
+        auto done = [](const std::vector<SRequest>& a) {
+            return !a.empty() && a.back().first == static_cast<uint32_t>(CParams::DISPLAY_BRIGHTNESS);
+        };
+        return done(aLocal) && done(aRemote);
+    };
+    ASSERT_TRUE(zeltest::pollUntil(split, 5s));
+    // Each display has its own receiving thread: the two may interleave.
+    const uint32_t u32Started = CParams::CORE_IS_STARTED, u32Brightness = CParams::DISPLAY_BRIGHTNESS;
+    EXPECT_EQ(aLocal, (std::vector<SRequest>{{u32Started, LOCAL}, {u32Brightness, LOCAL}}));
+    EXPECT_EQ(aRemote, (std::vector<SRequest>{{u32Started, 9u}, {u32Brightness, 9u}}));
+    for (const auto& msg : m_Core.taken())
+        EXPECT_TRUE(msg.u32Source == LOCALUI || msg.u32Source == REMOTEUI) << msg.u32Source;
 }
 }  // namespace
