@@ -291,6 +291,18 @@ bool pumpUntil(TPred done, CProgramProcess::Clock::duration deadline, std::initi
     return true;
 }
 
+// Sends the program a stop signal and plays its peers until it has ended: on
+// its way out it saves a running measurement, and its pair to the system
+// service waits for room meanwhile. True once it has exited; the playing and
+// the wait for its exit status each get the deadline.
+template <class TRound>
+bool stopWhilePumping(CProgramProcess& program, int iSignal, CProgramProcess::Clock::duration deadline, TRound round)
+{
+    program.signal(iSignal);
+    (void)pumpUntil([&] { return program.hasExited(); }, deadline, {&program}, round);
+    return program.waitForExit(deadline);
+}
+
 // Plays them for the time given, one round at least.
 template <class TRound>
 void pumpFor(CProgramProcess::Clock::duration time, TRound round)

@@ -137,12 +137,12 @@ protected:
 
     void stopProgram()
     {
-        m_pProgram->signal(SIGTERM);
         // The system service keeps reading while the program stops, as on
         // the board: the core hands it the push notices of the last audio
         // files with a blocking send.
-        ASSERT_TRUE(pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline)) << log();
-        ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+        const auto stoppedAt = Clock::now();
+        ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+        ASSERT_LT(Clock::now() - stoppedAt, kStopDeadline) << log();
         ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
         EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
     }

@@ -231,11 +231,7 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     EXPECT_NEAR(lae.f32Value - laeq->f32Value, 10.0, 0.1) << "LAE " << lae.f32Value << ", LAeq " << laeq->f32Value;
 
     // The stop signal ends the program cleanly.
-    m_pProgram->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
 }
@@ -295,14 +291,7 @@ print(bands, f[1 + 22], f[145], f[146], max(u[439:439 + bands]), u[585])
     EXPECT_EQ(u32MaxStatus, 0u);
     EXPECT_EQ(u32Range, 0u);
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // The level-time chart on the local display: while running one record every
@@ -398,14 +387,7 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     const SDatagram& answer = m_Display.charts()[u32Before].d;
     EXPECT_EQ(answer.payload.size(), 3124u);
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // A K-set measurement at the audience location from the display's run
@@ -461,14 +443,7 @@ TEST_F(CEndToEndMeasurementTest, AKSetMeasurementAtTheAudienceShowsTheToneAndSur
     const uint32_t u32OneLocation = Qor_Engine::CKSetValueStatus::m_u32IdTable[1];
     EXPECT_EQ((*status)[0], u32OneLocation);
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 
     // The audience LAeq (memory 76) and the status (88) in the settings
     // table, decoded by Python.
@@ -505,11 +480,7 @@ print('%.2f %d' % (struct.unpack('<f', row(76)[:4])[0], struct.unpack('<I', row(
         kDisplaysOpenDeadline))
         << log();
     EXPECT_NEAR(f32Of(WIRE_K_SET_AUDIENCE_LAEQ_UI), 94.0, 0.1);
-    m_pProgram->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 namespace
@@ -623,14 +594,7 @@ TEST_F(CEndToEndMeasurementTest, AnOverloadStaysOnTheIntegratedValuesWhileTheLiv
     }
     EXPECT_NEAR(m_Display.panel(1)->f32Value, 94.0f, 0.2f) << "LAeq of the new measurement";
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // -10 dB SPL: below the default sensor's self-noise limit, so the levels
@@ -677,11 +641,7 @@ TEST_F(CEndToEndMeasurementTest, AToneBelowTheSensorsNoiseShowsUnderRange)
         EXPECT_GE(af32Lowest[p], kFloorDb) << "panel " << p + 1;
     }
     EXPECT_LT(af32Lowest[2], -100.0f) << "the silence reached the LCpeak panel";
-    m_pProgram->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // The user sets the sensitivity (no sensor that states its own is
@@ -741,11 +701,7 @@ TEST_F(CEndToEndMeasurementTest, TheOverloadLimitFollowsTheSensitivity)
         EXPECT_EQ(m_Display.panel(1)->au8Attr[0], c.u8Range) << "LAeq " << m_Display.panel(1)->f32Value;
         ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     }
-    m_pProgram->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // A measurement of the tone logged each second for ten seconds and saved
@@ -793,11 +749,9 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
         if (iStopSignal != 0)
         {
-            // The peers go on reading while the program saves: its pair to
-            // the system service waits for room.
-            m_pProgram->signal(iStopSignal);
-            ASSERT_TRUE(pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline)) << log();
-            ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+            const auto stoppedAt = Clock::now();
+            ASSERT_TRUE(endProgram(iStopSignal, kStopDeadline)) << log();
+            ASSERT_LT(Clock::now() - stoppedAt, kStopDeadline) << log();
             return;
         }
 
@@ -817,11 +771,7 @@ protected:
             kStopDeadline + 10s))
             << historyText(m_Display.runStatusHistory()) << "\n"
             << log();
-        m_pProgram->signal(SIGTERM);
-        // The peers read on while the program saves what runs: its pair to the
-        // system service waits for room.
-        (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-        ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+        ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
     }
 
     std::string m_strSettings;
@@ -1185,14 +1135,7 @@ TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMe
         EXPECT_EQ(reportOverloadColumn(m_CardFolder, "_SLM_0002"), "") << "the new measurement's report";
     }
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
 // The audio clock synchronisation compares the card's audio time with the
@@ -1235,14 +1178,7 @@ TEST_F(CEndToEndMeasurementTest, AMinuteOfMeasuringOnTheSimulatedCardBringsNoTim
     EXPECT_EQ(strLog.find("Measure time is out of sync"), std::string::npos) << strLog;
     EXPECT_EQ(m_SystemService.count(kWireAudioClockTimeShift), 0u);
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, kStopDeadline);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
 }

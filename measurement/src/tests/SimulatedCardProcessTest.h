@@ -51,6 +51,12 @@ protected:
     {
         return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pumpPeers(); });
     }
+    // The stop signal, the peers played until the program has ended; true
+    // once its exit status is in.
+    bool endProgram(int iSignal, Clock::duration deadline)
+    {
+        return stopWhilePumping(*m_pProgram, iSignal, deadline, [&] { pumpPeers(); });
+    }
     std::string log() const { return logOf(m_pProgram); }
 
     CQueueQuotaLock m_QueueQuota;

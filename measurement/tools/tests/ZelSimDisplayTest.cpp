@@ -2,14 +2,22 @@
 // sends to whoever holds the local display's socket, so binding over a live
 // holder would cut it off without a word.
 
+#include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "RawPeer.h"
 #include "TempRoot.h"
+#include "tests/TestProcessRoot.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -52,3 +60,56 @@ TEST(ZelSimDisplayTest, RefusesASocketThatALiveProcessHoldsAndNamesIt)
     EXPECT_EQ(result.iExitCode, 124) << strOut;
     EXPECT_NE(strOut.find("waiting for ZelNonTA"), std::string::npos) << strOut;
 }
+
+#ifdef ZEL_PAVOCORE_PATH
+// Started after the measurement program has finished its handshake with the
+// real system service, the client has missed the CORE_IS_STARTED sent then:
+// it asks for it, as a display does, and is opened.
+TEST(ZelSimDisplayTest, StartedAfterTheHandshakeWithTheRealSystemServiceItIsOpened)
+{
+    using namespace std::chrono_literals;
+    const zeltest::CQueueQuotaLock quota;
+    zeltest::CTempRoot root;
+    const std::filesystem::path capture = zeltest::createSimulatedCardRoot(root);
+    // A second of silence: the signal processing waits for its input to open.
+    std::ofstream(capture, std::ios::binary).write(std::string(96000 * 16, '\0').data(), 96000 * 16);
+    const std::vector<std::string> environment = zeltest::simulatedCardEnvironment(root, capture);
+    const auto noQueues = [](const zeltest::CProgramProcess& p) {
+        return p.err().find("Failed to create queue") != std::string::npos;
+    };
+    const auto sleep = [] { std::this_thread::sleep_for(20ms); };
+
+    zeltest::CProgramProcess pavoCore(ZEL_PAVOCORE_PATH, environment);
+    const std::filesystem::path listening = root / Qor_Engine::SocketPath::FromMFCoreToPavoCore;
+    const bool bListening =
+        zeltest::pumpUntil([&] { return std::filesystem::exists(listening); }, 20s, {&pavoCore}, sleep);
+    if (!bListening && noQueues(pavoCore))
+        GTEST_SKIP() << "PavoCore got no message queues (the user's queue memory is taken); run again alone";
+    ASSERT_TRUE(bListening) << pavoCore.err();
+
+    auto pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, environment);
+    const bool bHandshake = zeltest::pumpUntil(
+        [&] {
+            return pMeasurement->err().find("start-up synchronisation complete: displays open") != std::string::npos;
+        },
+        90s, {pMeasurement.get(), &pavoCore}, sleep);
+    if (!bHandshake && (noQueues(*pMeasurement) || noQueues(pavoCore)))
+        GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken); run again alone";
+    ASSERT_TRUE(bHandshake) << "ZelNonTA:\n" << pMeasurement->err() << "PavoCore:\n" << pavoCore.err();
+
+    zeltest::CProgramProcess display(zeltest::SProgramStart{
+        .strPath = ZEL_SIM_DISPLAY_PATH, .astrEnv = environment, .bOneStream = true, .astrArgs = {"--no-start"}});
+    const bool bOpen = zeltest::pumpUntil(
+        [&] { return display.out().find("displays open") != std::string::npos; }, 20s,
+        {&display, pMeasurement.get()}, sleep);
+    EXPECT_TRUE(bOpen) << display.out() << pMeasurement->err();
+    display.signal(SIGINT);
+    EXPECT_TRUE(display.waitForExit(10s)) << display.out();
+    // The measurement program first: the system service reads what it sends
+    // while it stops.
+    EXPECT_TRUE(pMeasurement->end(20s)) << pMeasurement->err();
+    pMeasurement.reset();
+    EXPECT_TRUE(pavoCore.end(20s)) << pavoCore.err();
+    zeltest::removeProgramQueues(root.ipcPrefix().c_str());
+}
+#endif

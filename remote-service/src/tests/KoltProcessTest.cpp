@@ -4,6 +4,7 @@
 
 #include "ProgramProcess.h"
 #include "ProgramProfile.h"
+#include "process/ProgramInstance.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 #include "tests/KoltTestSupport.h"
@@ -305,5 +306,32 @@ TEST_F(CKoltProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
         EXPECT_TRUE(isSocket(real(pszPath))) << pszPath;
     ASSERT_TRUE(mf.sendTo(real(kRemCoreToKolt), datagram(WIRE_CORE_IS_STARTED, le32(0))));
     EXPECT_TRUE(receivesRemoteHasStarted(mf));
+}
+// Without room for its queues Kolt says how much queue memory they need:
+// the queues it asks for outside its thread table count too (the figure
+// once read 0 bytes), and it ends before it creates anything.
+TEST_F(CKoltProcessTest, WithoutQueueMemoryItNamesWhatItsQueuesNeedAndEnds)
+{
+    CProgramProcess kolt(SProgramStart{.strPath = ZEL_KOLT_PATH,
+                                       .astrEnv = {"ZEL_LOG_STDERR=1"},
+                                       .bOneStream = true,
+                                       .queueMemoryLimit = 1000});
+    ASSERT_TRUE(kolt.waitForExit(20s)) << kolt.out();
+    for (uint32_t i = 0; i < programProfile().u32ThreadCount; ++i)
+        if (programProfile().pThreadInfo[i].pszQueueName != nullptr)
+            ::mq_unlink(RuntimeEnv::ipcName(programProfile().pThreadInfo[i].pszQueueName).c_str());
+    ASSERT_TRUE(WIFEXITED(kolt.status())) << kolt.out();
+    EXPECT_EQ(WEXITSTATUS(kolt.status()), CProgramInstance::NOT_STARTED_STATUS);
+    const std::string strLog = kolt.out();
+    const std::string strAbout = "Its queues need about ";
+    const std::size_t at = strLog.find(strAbout);
+    ASSERT_NE(at, std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("Kolt cannot start without its message queues ("), std::string::npos) << strLog;
+    const unsigned long long u64Needed = std::stoull(strLog.substr(at + strAbout.size()));
+    EXPECT_GE(u64Needed, CProgramInstance::queueBytesNeeded()) << strLog;
+    EXPECT_GT(u64Needed, 1000u) << "what did not fit into 1000 bytes needs more";
+    EXPECT_NE(strLog.find("whose limit is 1000 bytes"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("ulimit -q <bytes>"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("Creating"), std::string::npos) << strLog;
 }
 }  // namespace

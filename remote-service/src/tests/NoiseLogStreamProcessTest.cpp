@@ -160,13 +160,19 @@ protected:
         };
     }
 
+    void pumpPeers()
+    {
+        m_SystemService.pump(5ms);
+        m_Display.pump(20ms);
+    }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        return zeltest::pumpUntil(done, deadline, {m_pMf.get()}, [&] {
-            m_SystemService.pump(5ms);
-            m_Display.pump(20ms);
-        });
+        return zeltest::pumpUntil(done, deadline, {m_pMf.get()}, [&] { pumpPeers(); });
+    }
+    bool endProgram(int iSignal, Clock::duration deadline)
+    {
+        return zeltest::stopWhilePumping(*m_pMf, iSignal, deadline, [&] { pumpPeers(); });
     }
     std::size_t countIn(const std::string& strLog, const std::string& strText) const
     {
@@ -388,11 +394,7 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
     }
     text.close();
     EXPECT_TRUE(m_pKolt->end()) << logs();
-    m_pMf->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pMf->hasExited(); }, 20s);
-    EXPECT_TRUE(m_pMf->waitForExit(20s)) << logs();
+    EXPECT_TRUE(endProgram(SIGTERM, 20s)) << logs();
 }
 
 // After the measurement, its closed file asked for from its start on the
@@ -462,10 +464,6 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
 
     text.close();
     EXPECT_TRUE(m_pKolt->end()) << logs();
-    m_pMf->signal(SIGTERM);
-    // The peers read on while the program saves what runs: its pair to the
-    // system service waits for room.
-    (void)pumpUntil([&] { return m_pMf->hasExited(); }, 20s);
-    EXPECT_TRUE(m_pMf->waitForExit(20s)) << logs();
+    EXPECT_TRUE(endProgram(SIGTERM, 20s)) << logs();
 }
 }  // namespace

@@ -100,18 +100,20 @@ protected:
     uint16_t controlPort() const { return m_pKolt->controlPort(); }
 
     // Plays the system service and the display while waiting.
+    void pumpPeers()
+    {
+        if (!m_pSystemService)
+        {
+            std::this_thread::sleep_for(25ms);
+            return;
+        }
+        m_pSystemService->pump(5ms);
+        m_pDisplay->pump(20ms);
+    }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        return zeltest::pumpUntil(done, deadline, {m_pMf.get()}, [&] {
-            if (!m_pSystemService)
-            {
-                std::this_thread::sleep_for(25ms);
-                return;
-            }
-            m_pSystemService->pump(5ms);
-            m_pDisplay->pump(20ms);
-        });
+        return zeltest::pumpUntil(done, deadline, {m_pMf.get()}, [&] { pumpPeers(); });
     }
     std::size_t countIn(const std::string& strLog, const std::string& strText) const
     {
@@ -142,11 +144,8 @@ protected:
     }
     bool endedWithZero(CProgramProcess& process)
     {
-        process.signal(SIGTERM);
-        // The peers read on while the program brings a measurement to rest:
-        // its pair to the system service waits for room.
-        (void)pumpUntil([&] { return process.hasExited(); }, 20s);
-        return process.waitForExit(20s) && WIFEXITED(process.status()) && WEXITSTATUS(process.status()) == 0;
+        return zeltest::stopWhilePumping(process, SIGTERM, 20s, [&] { pumpPeers(); }) &&
+               WIFEXITED(process.status()) && WEXITSTATUS(process.status()) == 0;
     }
 
     zeltest::CTempRoot m_Root;

@@ -110,17 +110,24 @@ protected:
         zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
     }
 
+    // One round of every peer; the live-data records are kept.
+    void pumpPeers()
+    {
+        m_SystemService.pump(5ms);
+        m_NoiseLocator.pump(1ms);
+        m_Display.pump(10ms);
+        while (auto d = m_LiveData.receive(5ms))
+            if (d->u32Wire == wireOf(CParams::SLM_LUMEX_LIVE_DATA_RESULT))
+                m_Records.emplace_back(d->payload.begin(), d->payload.end());
+    }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
-            m_SystemService.pump(5ms);
-            m_NoiseLocator.pump(1ms);
-            m_Display.pump(10ms);
-            while (auto d = m_LiveData.receive(5ms))
-                if (d->u32Wire == wireOf(CParams::SLM_LUMEX_LIVE_DATA_RESULT))
-                    m_Records.emplace_back(d->payload.begin(), d->payload.end());
-        });
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pumpPeers(); });
+    }
+    bool endProgram(int iSignal, Clock::duration deadline)
+    {
+        return zeltest::stopWhilePumping(*m_pProgram, iSignal, deadline, [&] { pumpPeers(); });
     }
     // The next record that comes from now on.
     std::optional<std::vector<uint8_t>> nextRecord()
@@ -202,14 +209,7 @@ TEST_F(CLiveDataProcessTest, TheServiceGetsRecordsWithTheSettingsAndTheRunningFl
     EXPECT_EQ(decodeLiveRecord(*record)["running"],
               std::to_string(Qor_Engine::CBoolean::m_u32IdTable[Qor_Engine::CBoolean::TRUE_]));
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, 20s);
-    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, 20s)) << log();
 }
 
 TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandling)
@@ -251,12 +251,5 @@ TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandl
     ASSERT_TRUE(m_LiveData.sendU32(u32Active, wireOfMember(CParams::SLM_LUMEX_LIVE_DATA_ACTIVE, COffOn::ON)));
     EXPECT_TRUE(nextRecord().has_value()) << log();
 
-    m_pProgram->signal(SIGTERM);
-
-    // The peers read on while the program saves what runs: its pair to the
-
-    // system service waits for room.
-
-    (void)pumpUntil([&] { return m_pProgram->hasExited(); }, 20s);
-    ASSERT_TRUE(m_pProgram->waitForExit(20s)) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, 20s)) << log();
 }

@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qor_Engine;
 
@@ -345,5 +348,61 @@ TEST_F(CSlmResultDataStorageTest, DamagedRecordsAreRefusedWithTheirReason)
     m_Storage.parseSeriesResult(position.data(), static_cast<unsigned>(position.size()), *m_pRead);
     EXPECT_EQ(m_pRead->SpectrumData.Spectra[3].Band[0], -700.0f) << "entry of member 15 ignored";
     EXPECT_EQ(m_pRead->SpectrumData.Spectra[4].Band[0], 400.0f);
+}
+// The reader the README gives users for the level blob of a .zel file: the
+// indented block from its first line to the first line that is not indented.
+std::string readmeBlobReader()
+{
+    std::ifstream in(std::string(ZEL_TEST_SOURCE_DIR) + "/README.md");
+    std::string strLine;
+    std::string strProgram;
+    bool bIn = false;
+    while (std::getline(in, strLine))
+    {
+        if (!bIn && strLine == "    # python3 <this file> <folder>.zel")
+            bIn = true;
+        if (!bIn)
+            continue;
+        if (strLine.rfind("    ", 0) != 0)
+            break;
+        strProgram += strLine.substr(4) + "\n";
+    }
+    return strProgram;
+}
+
+// The README's offsets are read against a record the store wrote: a moved
+// chunk fails the reader's own checks, a moved field shows in its values.
+TEST_F(CSlmResultDataStorageTest, TheReadmesReaderFindsTheLevelsWhereTheStoreWroteThem)
+{
+    const std::string strReader = readmeBlobReader();
+    ASSERT_FALSE(strReader.empty()) << "README.md has no level-blob reader";
+    m_Storage.setStoredToReport(true);
+    m_pResult->WbData.Levels[3] = std::bit_cast<float>(0x80000000u);  // undefined
+    ASSERT_TRUE(m_Storage.write(*m_pResult));
+    const zeltest::SPythonResult r = zeltest::runPythonScript(strReader, {m_strDb});
+    ASSERT_EQ(r.iExitCode, 0) << r.strOutput;
+
+    std::vector<std::string> astrLines;
+    for (std::size_t at = 0, lf; (lf = r.strOutput.find('\n', at)) != std::string::npos; at = lf + 1)
+        astrLines.push_back(r.strOutput.substr(at, lf - at));
+    ASSERT_EQ(astrLines.size(), 1u + CSlmLevelType::ENUM_N + CSlmResultSpectrumData::SPECTRA_N) << r.strOutput;
+    EXPECT_EQ(astrLines[0], "start 1714557600000 elapsed 60000 flags 1");
+    char szText[64];
+    for (unsigned m = 0; m < CSlmLevelType::ENUM_N; ++m)
+    {
+        SCOPED_TRACE(astrLines[1 + m]);
+        const float f32Expected = m == 3 ? -0.0f : 30.0f + 0.5f * static_cast<float>(m);
+        std::snprintf(szText, sizeof(szText), " %.2f", static_cast<double>(f32Expected));
+        EXPECT_EQ(astrLines[1 + m].rfind("level ", 0), 0u);
+        EXPECT_EQ(astrLines[1 + m].substr(astrLines[1 + m].rfind(' ')), szText);
+    }
+    for (unsigned s = 0; s < CSlmResultSpectrumData::SPECTRA_N; ++s)
+    {
+        SCOPED_TRACE(astrLines[1 + CSlmLevelType::ENUM_N + s]);
+        std::snprintf(szText, sizeof(szText), " %.2f %.2f", 100.0 * s, 100.0 * s + 143.0);
+        const std::string& strLine = astrLines[1 + CSlmLevelType::ENUM_N + s];
+        EXPECT_EQ(strLine.rfind("spectrum ", 0), 0u);
+        EXPECT_EQ(strLine.substr(strLine.size() - std::string(szText).size()), szText);
+    }
 }
 }  // namespace

@@ -599,14 +599,25 @@ bool CRT60_TimeResult::SendCycleReport(unsigned u32Cycle)
 
 void CRT60_TimeResult::SendRemoteTimeResults(CRT60TMeas::Enum eResult)
 {
+    const auto refuse = [this](CRemoteResponseError::Enum eError) {
+        const uint64_t u64Answer =
+            static_cast<uint64_t>(CParams::RT60_REM_AVERAGE_REQUEST) | (static_cast<uint64_t>(eError) << 32);
+        CStdMsg msg(CParams::REMOTE_SET_RESPONSE, m_eSender, u64Answer);
+        PostProcOutputs().sendToCore(msg);
+    };
+    // Until the analyser has been given its resolution it holds no result;
+    // an answer naming no resolution would be refused on its way to the
+    // remote service, which then waits out its time-out for nothing.
+    if (CRT60ResultsContainer::m_Resolution < 0)
+    {
+        refuse(CRemoteResponseError::PARAMETER_NOT_AVAILABLE);
+        return;
+    }
     hheapobj_t h;
     auto* p = allocPayload<CRt60RemoteResult::SData>(h);
     if (p == nullptr)
     {
-        const uint64_t u64Answer = static_cast<uint64_t>(CParams::RT60_REM_AVERAGE_REQUEST) |
-                                   (static_cast<uint64_t>(CRemoteResponseError::INTERNAL_MEMORY_ERROR) << 32);
-        CStdMsg msg(CParams::REMOTE_SET_RESPONSE, m_eSender, u64Answer);
-        PostProcOutputs().sendToCore(msg);
+        refuse(CRemoteResponseError::INTERNAL_MEMORY_ERROR);
         ZEL_LOG(ERROR, "Heap Allocation Failed in file %s in Function %s", __FILE__, "SendRemoteTimeResults");
         return;
     }

@@ -209,6 +209,31 @@ TEST_F(CPostProcRT60HandlersTest, RemoteAverageWithoutTimeResultAnswersErrorFour
     EXPECT_EQ(average[0].record<CRt60RemoteResult::SData>().TMeas, static_cast<uint32_t>(CRT60TMeas::T20));
 }
 
+// Before any set-up has told the analyser its resolution there is no result:
+// the request is refused at once, and no average leaves that names no
+// resolution (the pair to the remote service drops such a record, and the
+// client waited for its time-out).
+TEST_F(CPostProcRT60HandlersTest, RemoteAverageBeforeTheAnalyserHasAResolutionAnswersErrorFourAtOnce)
+{
+    CRT60ResultsContainer::m_Resolution = -1;
+    dispatch(CParams::RT60_REM_AVERAGE_REQUEST, CRT60TMeas::T20);
+    const auto answer = m_Sent.of(CParams::REMOTE_SET_RESPONSE);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].low(), static_cast<uint32_t>(CParams::RT60_REM_AVERAGE_REQUEST));
+    EXPECT_EQ(answer[0].high(), static_cast<uint32_t>(CRemoteResponseError::PARAMETER_NOT_AVAILABLE));
+    EXPECT_TRUE(m_Sent.of(CParams::RT60_REM_AVERAGE_RESPONSE).empty());
+
+    // Once a set-up names the resolution, the averages go out with it.
+    resetResultsContainer(CTwelfthSpectrumOctRes::OCT_1_1);
+    m_Sent.clear();
+    dispatch(CParams::RT60_REM_AVERAGE_REQUEST, CRT60TMeas::T20);
+    const auto average = m_Sent.of(CParams::RT60_REM_AVERAGE_RESPONSE);
+    ASSERT_EQ(average.size(), 1u);
+    EXPECT_EQ(average[0].record<CRt60RemoteResult::SData>().Resolution,
+              static_cast<uint32_t>(CTwelfthSpectrumOctRes::OCT_1_1));
+    EXPECT_TRUE(m_Sent.of(CParams::REMOTE_SET_RESPONSE).empty());
+}
+
 TEST_F(CPostProcRT60HandlersTest, ViewSettingsRaiseTheirUpdateEvents)
 {
     RT60UpdateEvent.ClearAll();
