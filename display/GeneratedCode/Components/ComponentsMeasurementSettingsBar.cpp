@@ -551,7 +551,7 @@ ComponentsTimelineSettingsBar::ComponentsTimelineSettingsBar()
         pButton->OnSetAlignment(kLeftMiddle);
         pButton->OnSetAppearance(EwGetAutoObject(ConfigsRTASettingsConfig));
         // Behind the settings buttons, which take the touches.
-        Add(pButton, 10);
+        Add(pButton, -10);
     }
     Graph1Signal = EwGetAutoObject(ParametersSLM_XT_CHART_GRAPH_1_SIGNAL);
     Graph2Signal = EwGetAutoObject(ParametersSLM_XT_CHART_GRAPH_2_SIGNAL);
