@@ -32,11 +32,6 @@ void showView(CoreView& view, bool bShown)
         view.ChangeViewState(0, KitViewStateVisible);
 }
 
-bool shown(const CoreView& view)
-{
-    return view.HasState(KitViewStateVisible);
-}
-
 // The enumeration's value, or -1 when the object is none.
 int32_t enumValue(ParameterParameter* pParameter)
 {

@@ -14,13 +14,6 @@ ComponentsToplineStatusBar::ComponentsToplineStatusBar()
     OnSetBounds(EwNewRect(0, 0, 480, 30));
 }
 
-ComponentsToplineStatusBar::~ComponentsToplineStatusBar()
-{
-    for (KitRef<ViewsWarpImage>& label : m_aLabels)
-        if (label && label->Owner() == this)
-            Remove(label);
-}
-
 void ComponentsToplineStatusBar::UpdateViewState(uint32_t u32State)
 {
     ComponentsGroup::UpdateViewState(u32State);

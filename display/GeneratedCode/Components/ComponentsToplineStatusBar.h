@@ -28,7 +28,6 @@ public:
     static constexpr float MIN_SPACING = 10.0f;
 
     ComponentsToplineStatusBar();
-    ~ComponentsToplineStatusBar() override;
 
     // The colour variant may have changed: everything again.
     void UpdateViewState(uint32_t u32State) override;

@@ -244,7 +244,8 @@ TEST_F(ComponentsSpectrumViewTest, FrequencyLabelsShowOnceTheChartWasDrawnAndSta
     m_pView->XLabels[2].OnSetBounds(KitMoveRect(placed, {7, 0}));
     ReceiveResults(WithStatus(TwelfthOctave(), {{3, 2}}));
     EXPECT_EQ(m_pView->XLabels[2].Bounds, KitMoveRect(placed, {7, 0}));
-    Receive(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES), le32(2));
+    auto* pResolution = EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES);
+    Receive(pResolution, le32(pResolution->ID == 0 ? 1 : 0));
     Settle();
     EXPECT_EQ(m_pView->XLabels[2].Bounds, KitMoveRect(placed, {7, 0}));
     ReceiveResults(WithStatus(TwelfthOctave(), {{3, 3}}));
@@ -254,15 +255,18 @@ TEST_F(ComponentsSpectrumViewTest, FrequencyLabelsShowOnceTheChartWasDrawnAndSta
 TEST_F(ComponentsSpectrumViewTest, ABarReachesTheRowOfItsLevel)
 {
     ReceiveZoomY(0.0f, 1);   // 0..100 over 360 rows
-    ReceiveZoomX(0, 120);
+    // 24 bands of 14 pixels: bars wide enough to probe.
+    ReceiveZoomX(48, 71);
+    Receive(EwGetAutoObject(ParametersCURSOR_POSITION), le32(100));
     ReceiveResults(TwelfthOctave());
     Render();
     const SRgb bar = ColorOf(&UtilsColorsHelperClass::OnGetColorRTABars);
-    for (int32_t i : {0, 5, 11, 60})
+    for (int32_t i : {48, 53, 59, 71})
     {
         SCOPED_TRACE(testing::Message() << "band " << i);
         const float fLevel = 30.0f + static_cast<float>(i % 12) * 5.0f;
         const int32_t x = m_pView->BandChart.getXPosFromIndex(i);
+        ASSERT_GT(x, 70);
         const int32_t iTop = 400 - static_cast<int32_t>(fLevel * 3.6f);
         EXPECT_EQ(Rgb(x, iTop + 1), bar);
         EXPECT_NE(Rgb(x, iTop - 2), bar);
@@ -272,9 +276,12 @@ TEST_F(ComponentsSpectrumViewTest, ABarReachesTheRowOfItsLevel)
 
 TEST_F(ComponentsSpectrumViewTest, TheTouchAreasOpenTheZoomsUnlessLockedOrDisabled)
 {
-    Tap({200, 430});
-    Tap({30, 200});
-    Settle();
+    // A tap activates once the button's shortest pressed look is over.
+    for (KitPoint at : {KitPoint{200, 430}, KitPoint{30, 200}})
+    {
+        Tap(at);
+        RunFor(200);
+    }
     EXPECT_EQ(m_pView->PressedX, 1);
     EXPECT_EQ(m_pView->PressedY, 1);
 
@@ -283,7 +290,7 @@ TEST_F(ComponentsSpectrumViewTest, TheTouchAreasOpenTheZoomsUnlessLockedOrDisabl
     for (KitPoint at : {KitPoint{200, 430}, KitPoint{30, 200}})
     {
         Tap(at);
-        Settle();
+        RunFor(200);
     }
     EXPECT_EQ(m_pView->PressedX, 1);
     EXPECT_EQ(m_pView->PressedY, 1);
@@ -293,9 +300,11 @@ TEST_F(ComponentsSpectrumViewTest, TheTouchAreasOpenTheZoomsUnlessLockedOrDisabl
     ReceiveGlobalState(0, 0);
     m_pView->OnSetXZoomEnabled(false);
     Settle();
-    Tap({200, 430});
-    Tap({30, 200});
-    Settle();
+    for (KitPoint at : {KitPoint{200, 430}, KitPoint{30, 200}})
+    {
+        Tap(at);
+        RunFor(200);
+    }
     EXPECT_EQ(m_pView->PressedX, 1);
     EXPECT_EQ(m_pView->PressedY, 2);
 }
@@ -373,26 +382,28 @@ TEST_F(ComponentsToplineStatusBarTest, LabelSizeFollowsTheSpacingAndNarrowWindow
         int32_t Size;   // 0: no labels
     };
     const SCase aCases[] = {
-        {0, 10, {80, 380}, 20},    // spacing 30
-        {0, 10, {80, 200}, 14},    // spacing 12
-        {0, 10, {80, 179}, 0},     // spacing 9.9
-        {5, 5, {80, 380}, 0},      // one band
+        {0, 10, {100, 400}, 20},   // spacing 30
+        {0, 10, {100, 220}, 14},   // spacing 12
+        {0, 10, {100, 199}, 0},    // spacing 9.9
+        {5, 5, {100, 400}, 0},     // one band
     };
-    Codes({{0, 5}, {5, 5}, {10, 5}});
+    Codes({{5, 5}, {6, 5}});
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << c.Start << ".." << c.Stop << " over " << c.X.X << ".." << c.X.Y);
+        m_pBar->RemoveAll();   // what an earlier case left
         Show(c.Start, c.Stop, c.X);
-        ViewsWarpImage* pLabel = m_pBar->LabelAt(c.Start);
+        ViewsWarpImage* pLabel = m_pBar->LabelAt(5);
         if (c.Size == 0)
         {
-            EXPECT_TRUE(pLabel == nullptr || pLabel->Owner() == nullptr || m_pBar->LabelSize == 0 || m_pBar->Spacing < 10.0f ||
-                        m_pBar->BandCount < 2);
+            EXPECT_TRUE(pLabel == nullptr || pLabel->Owner() == nullptr);
             continue;
         }
         EXPECT_EQ(m_pBar->LabelSize, c.Size);
         ASSERT_NE(pLabel, nullptr);
         EXPECT_EQ(pLabel->Owner(), m_pBar);
+        // Scaled to the label size from the bitmap's frame.
+        EXPECT_EQ(pLabel->Point3.X - pLabel->Point1.X, c.Size);
     }
 }
 

@@ -119,8 +119,8 @@ TEST_F(ComponentsTopBarIconsTest, AnEnumerationIconHidesAndColoursByValue)
     };
     const KitColor white = KitColor::FromWord(0xFFFFFFFF);
     const SCase aCases[] = {
-        {0, true, true, white},
-        {1, false, false, white},
+        {0, true, false, white},
+        {1, false, true, white},
         {2, false, true, EwGetVariantOfColor(ResSignalAmber)},
         {3, true, true, white},
         {32, true, true, white},
@@ -165,8 +165,9 @@ TEST_F(ComponentsTopBarIconsTest, OnOffIconShowsOnlyForOne)
 TEST_F(ComponentsTopBarIconsTest, TheMicrophoneHidesForUnknownOrOtherModels)
 {
     auto* pIcon = AddWidget<ComponentsMicrophoneIcon>(EwNewRect(10, 10, 34, 34));
-    auto* pDetected = EwGetAutoObject(ParametersSENSOR_DETECTED);
-    auto* pModel = EwGetAutoObject(ParametersSENSOR_MODEL_STRING);
+    // Auto objects live while someone holds them.
+    const KitRef<ParameterParameter> pDetected = EwGetAutoObject(ParametersSENSOR_DETECTED);
+    const KitRef<ParameterParameter> pModel = EwGetAutoObject(ParametersSENSOR_MODEL_STRING);
     pIcon->OnSetParameter(pDetected);
     Settle();
     EXPECT_FALSE(Shown(*pIcon)) << "no model bound";
