@@ -331,13 +331,20 @@ TEST_F(ComponentsSpectrumViewTest, RightPublishesACursorStepAndResetDataEmptiesB
 
 TEST_F(ComponentsSpectrumViewTest, Gallery)
 {
+    // Two octaves of twelfths, so that bars and status marks have room.
     ReceiveZoomY(20.0f, 1);
-    ReceiveZoomX(0, 120);
-    ReceiveResults(WithStatus(TwelfthOctave(), {{10, 1}, {20, 2}, {30, 12}, {40, 5}}));
+    ReceiveZoomX(48, 71);
+    Receive(EwGetAutoObject(ParametersCURSOR_POSITION), le32(60));
+    const std::vector<std::pair<int32_t, uint32_t>> codes = {{50, 1}, {52, 2}, {55, 12}, {58, 5}, {63, 13}, {66, 3}};
+    ReceiveResults(WithStatus(TwelfthOctave(), codes));
     Render();
     Settle();
-    ReceiveResults(WithStatus(TwelfthOctave(), {{10, 1}, {20, 2}, {30, 12}, {40, 5}, {50, 13}}));
+    ReceiveResults(WithStatus(TwelfthOctave(), codes));
+    ASSERT_TRUE(XLabelsVisible());
     const KitPngImage plain = Gallery("SpectrumView-twelfths");
+    // The marks stand over their bands, above the chart.
+    const int32_t x = m_pView->BandChart.getXPosFromIndex(55);
+    EXPECT_EQ(Rgb(x, 2 + 35 - 12), RgbOf(EwGetVariantOfColor(ResSignalRed)));
     m_pView->OverloadIndicator.OnSetVisible(true);
     Settle();
     const KitPngImage overload = Gallery("SpectrumView-overload");
