@@ -607,3 +607,74 @@ void ComponentsScreenShotIcon::LocalResetParameter()
 {
     ConsumeValue(Parameter);
 }
+
+// ---------------------------------------------------------------------------
+
+ComponentsBatteryWarningLabel::ComponentsBatteryWarningLabel()
+{
+    OnSetBounds(EwNewRect(20, 400, 460, 460));
+    TextColor = EwGetVariantOfColor(ResColorBarText);
+    Font = KitLoadFont(ResFontT4);
+
+    Frame.OnSetBounds(EwNewRect(0, 0, 440, 60));
+    Frame.OnSetFilled(false);
+    Frame.OnSetWidth(2);
+    Frame.OnSetColor(KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetSignalAmber,
+                                          &UtilsColorsHelperClass::OnSetSignalAmber));
+    Add(&Frame, 0);
+
+    Text.OnSetBounds(EwNewRect(65, 0, 440, 60));
+    Text.OnSetEllipsis(true);
+    Text.OnSetWrapText(true);
+    Text.OnSetAlignment(0x11);
+    Text.OnSetColor(TextColor);
+    Text.OnSetFormatString(KitString("---"));
+    Text.OnSetScrolling(true);
+    Text.OnSetFont(Font);
+    Text.OnSetScriptFont(KitLoadFont(ResFontT5));
+    Add(&Text, 0);
+
+    WarningIcon.OnSetBounds(EwNewRect(0, 0, 65, 60));
+    WarningIcon.OnSetBitmap(KitLoadBitmap(ResourcesSymbolIconsMedium));
+    WarningIcon.OnSetFrameNumber(5);
+    WarningIcon.OnSetColor(EwGetVariantOfColor(ResSignalAmber));
+    Add(&WarningIcon, 0);
+}
+
+void ComponentsBatteryWarningLabel::UpdateLayout(KitPoint size)
+{
+    ComponentsGroup::UpdateLayout(size);
+    for (CoreRectView* pView : {static_cast<CoreRectView*>(&Frame), static_cast<CoreRectView*>(&Text),
+                                static_cast<CoreRectView*>(&WarningIcon)})
+        pView->OnSetBounds(EwNewRect(pView->Bounds.Point1.X, 0, pView->Bounds.Point2.X, size.Y));
+}
+
+void ComponentsBatteryWarningLabel::UpdateViewState(uint32_t u32State)
+{
+    ComponentsGroup::UpdateViewState(u32State);
+    Text.OnSetColor(TextColor);
+}
+
+void ComponentsBatteryWarningLabel::OnSetFormatString(const KitString& text)
+{
+    if (text == FormatString)
+        return;
+    FormatString = text;
+    Text.OnSetFormatString(text);
+}
+
+void ComponentsBatteryWarningLabel::OnSetTextColor(KitColor color)
+{
+    if (color == TextColor)
+        return;
+    TextColor = color;
+    Text.OnSetColor(color);
+}
+
+void ComponentsBatteryWarningLabel::OnSetFont(ResourcesFont* pFont)
+{
+    if (pFont == Font.get())
+        return;
+    Font = pFont;
+    Text.OnSetFont(pFont);
+}

@@ -2,12 +2,15 @@
 // The small indicators of the top bar: a base icon (an image with an
 // optional label that can blink with the device's seconds) and the icons
 // built on it: battery, network, microphone, remote clients, an icon driven
-// by any enumeration, an on/off icon and the screenshot result. The owner
+// by any enumeration, an on/off icon and the screenshot result; and the
+// framed battery warning line of the battery pages. The owner
 // binds the parameters and lays them out; the icons never publish anything.
 //
 // GUI thread only.
 
 #include "Components/ComponentsGroup.h"
+#include "Components/ComponentsRoundedVectorRectangle.h"
+#include "Components/ComponentsTextView.h"
 
 #include <cstdint>
 
@@ -177,4 +180,27 @@ public:
     EffectsColorEffect SuccessEffect;
     EffectsColorEffect FailureEffect;
     bool FirstUpdateDone = false;
+};
+
+// A framed amber warning line: an icon and a text of up to two rows.
+class ComponentsBatteryWarningLabel : public ComponentsGroup
+{
+    KIT_CLASS(ComponentsBatteryWarningLabel, ComponentsGroup, "Components::BatteryWarningLabel")
+public:
+    ComponentsBatteryWarningLabel();
+
+    void UpdateLayout(KitPoint size) override;
+    void UpdateViewState(uint32_t u32State) override;
+
+    // Each stores a different value and hands it to the text.
+    void OnSetFormatString(const KitString& text);
+    void OnSetTextColor(KitColor color);
+    void OnSetFont(ResourcesFont* pFont);
+
+    ComponentsRoundedVectorRectangle Frame;
+    ComponentsTextView Text;
+    ViewsImage WarningIcon;
+    KitString FormatString;
+    KitColor TextColor;
+    KitRef<ResourcesFont> Font;
 };

@@ -350,6 +350,27 @@ TEST_F(ComponentsTopBarIconsTest, ALabelHidesTheImageAndBlinkingFollowsTheSecond
     EXPECT_FALSE(Shown(pIcon->Icon)) << "left as it was";
 }
 
+TEST_F(ComponentsTopBarIconsTest, TheBatteryWarningFramesItsTextInAmber)
+{
+    auto* pWarning = AddWidget<ComponentsBatteryWarningLabel>(EwNewRect(20, 400, 460, 470));
+    Settle();
+    // Every part takes the line's height; the widths stay.
+    EXPECT_EQ(pWarning->Frame.Bounds, EwNewRect(0, 0, 440, 70));
+    EXPECT_EQ(pWarning->Text.Bounds, EwNewRect(65, 0, 440, 70));
+    EXPECT_EQ(pWarning->WarningIcon.Bounds, EwNewRect(0, 0, 65, 70));
+    EXPECT_EQ(pWarning->Text.FormatString, KitString("---"));
+    pWarning->OnSetFormatString(KitString("Battery temperature too high"));
+    pWarning->OnSetTextColor(EwGetVariantOfColor(ResSignalRed));
+    Settle();
+    EXPECT_EQ(pWarning->Text.FormatString, KitString("Battery temperature too high"));
+    EXPECT_EQ(pWarning->Text.Color, EwGetVariantOfColor(ResSignalRed));
+    Render();
+    const SRgb amber = RgbOf(EwGetVariantOfColor(ResSignalAmber));
+    EXPECT_EQ(Rgb(240, 400), amber) << "the frame's top edge";
+    EXPECT_EQ(Rgb(240, 469), amber) << "its bottom edge";
+    Gallery("BatteryWarningLabel-temperature");
+}
+
 TEST_F(ComponentsTopBarIconsTest, Gallery)
 {
     auto* pBattery = AddWidget<ComponentsBatteryPowerIcon>(EwNewRect(10, 10, 90, 50));
