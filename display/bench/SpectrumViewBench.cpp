@@ -81,6 +81,7 @@ struct SView
         Record->OnSetDataDash(series(8));
         Record->OnSetDataLine(series(0));
         Record->OnSetNumValidBands(kBands);
+        Record->OnSetTopStatus(KitNew<StructsS_SPECTRUM_STATUS>());
         for (int32_t i = 0; i < kBands; ++i)
             Record->TopStatus->SetInt32Data(i, i % 7 == 3 ? 12 : 2);
         Provider = KitNew<ComponentsSpectrumDataProvider>();
