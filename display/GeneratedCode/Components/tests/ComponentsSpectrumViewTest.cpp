@@ -205,6 +205,50 @@ TEST_F(ComponentsSpectrumViewTest, TheLevelRangeAndLabelsFollowTheZoomRecord)
     EXPECT_EQ(m_pView->BandChart.MaxValue, 220.0f);
 }
 
+TEST_F(ComponentsSpectrumViewTest, EachLevelNumberIsCentredOnItsGridLine)
+{
+    // On white, where the screen text shows.
+    auto* pBackground = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+    pBackground->OnSetColor(UtilsRgba(0xFFFFFFFF));
+    Container()->Remove(pBackground);
+    Container()->AddBehind(pBackground, nullptr);
+    ReceiveZoomY(20.0f, 1);
+    Render();
+    const SRgb white{255, 255, 255};
+    for (int32_t i = 1; i < ComponentsSpectrumViewComponent::LABELLED_LINES; ++i)
+    {
+        const KitRect bounds = m_pView->LabelledLines[i].Bounds;
+        // The grid line's rows, where no number stands.
+        int32_t iLineFirst = -1, iLineLast = -1;
+        for (int32_t y = bounds.Point1.Y; y < bounds.Point2.Y; ++y)
+            if (Rgb(300, y) != white)
+            {
+                if (iLineFirst < 0)
+                    iLineFirst = y;
+                iLineLast = y;
+            }
+        ASSERT_GE(iLineFirst, 0) << "no grid line";
+        const double fLine = (iLineFirst + iLineLast) / 2.0;
+        SCOPED_TRACE(testing::Message() << "line " << i << " at y " << fLine);
+        const int32_t iLine = static_cast<int32_t>(fLine);
+        int32_t iFirst = -1, iLast = -1;
+        // The rows a number can take; the neighbouring grid lines lie outside.
+        for (int32_t y = iLine - 20; y <= iLine + 20; ++y)
+            for (int32_t x = bounds.Point1.X; x < bounds.Point1.X + 40; ++x)
+                if (Rgb(x, y) != white)
+                {
+                    if (iFirst < 0)
+                        iFirst = y;
+                    iLast = y;
+                }
+        ASSERT_GE(iFirst, 0) << "no number";
+        // Digits have no descenders, and the level label centres its text
+        // box, not the ink: the ink stands 1.5 pixels high. A line off by a
+        // grid step, or a label off its line, is far outside.
+        EXPECT_NEAR((iFirst + iLast) / 2.0, fLine, 2.0);
+    }
+}
+
 TEST_F(ComponentsSpectrumViewTest, ABandWindowPastTheBandsKeepsTheCurrentOne)
 {
     ReceiveZoomX(10, 130);
