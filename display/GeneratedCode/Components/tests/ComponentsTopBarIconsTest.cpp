@@ -410,4 +410,39 @@ TEST_F(ComponentsTopBarIconsTest, Gallery)
         EXPECT_TRUE(Differs(empty, image, EwNewRect(0, 0, 210, 50))) << s.Name;
     }
 }
+TEST_F(ComponentsTopBarIconsTest, GalleryOfTheEventIcons)
+{
+    auto* pMic = AddWidget<ComponentsMicrophoneIcon>(EwNewRect(10, 10, 34, 34));
+    const KitRef<ParameterParameter> pModel = EwGetAutoObject(ParametersSENSOR_MODEL_STRING);
+    pMic->OnSetParameter(EwGetAutoObject(ParametersSENSOR_DETECTED));
+    pMic->OnSetParameter1(pModel);
+    auto* pLineOut = AddWidget<ComponentsOnOffIcon>(EwNewRect(40, 10, 64, 34));
+    pLineOut->OnSetIcon(KitLoadBitmap(ResourcesSymbolIconsMedium));
+    pLineOut->OnSetParameter(EwGetAutoObject(ParametersHEADPHONE_JACK_STATUS));
+    auto* pShot = AddWidget<ComponentsScreenShotIcon>(EwNewRect(70, 0, 110, 40));
+    pShot->OnSetVisible(false);
+    pShot->OnSetParameter(EwGetAutoObject(ParametersSTORE_SCREEN_SHOT_SUCCESS));
+    auto* pNetwork = AddWidget<ComponentsNetworkIcon>(EwNewRect(120, 0, 147, 40));
+    pNetwork->OnSetParameter(EwGetAutoObject(ParametersNM_ICON_STATUS));
+    Settle();
+    const KitPngImage quiet = Gallery("TopBarEventIcons-quiet");
+
+    Receive(EwGetAutoObject(ParametersSENSOR_DETECTED), le32(1));
+    Receive(pModel, Text("MK 255"));
+    Receive(EwGetAutoObject(ParametersHEADPHONE_JACK_STATUS), le32(1));
+    Receive(EwGetAutoObject(ParametersSTORE_SCREEN_SHOT_SUCCESS), le32(1));
+    Receive(EwGetAutoObject(ParametersNM_ICON_STATUS), le32(2));
+    Receive(EwGetAutoObject(ParametersNM_ICON_DATATRANSFER), le32(1));
+    Settle();
+    RunFor(1000);
+    const KitPngImage busy = Gallery("TopBarEventIcons-mic-lineout-screenshot-traffic");
+    EXPECT_TRUE(Differs(quiet, busy, EwNewRect(0, 0, 150, 40)));
+    Receive(EwGetAutoObject(ParametersSTORE_SCREEN_SHOT_SUCCESS), le32(0));
+    Receive(EwGetAutoObject(ParametersNM_CONNECTION_WATCHDOG_ACTIVE), le32(1));
+    Receive(EwGetAutoObject(ParametersNM_ICON_STATUS), le32(0));
+    Second();
+    RunFor(250);
+    const KitPngImage failed = Gallery("TopBarEventIcons-screenshotfailed-watchdog");
+    EXPECT_TRUE(Differs(busy, failed, EwNewRect(70, 0, 150, 40)));
+}
 }  // namespace
