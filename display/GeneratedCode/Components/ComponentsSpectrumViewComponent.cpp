@@ -20,7 +20,8 @@ constexpr uint32_t kConfigurationLocked = 162;
 constexpr int32_t kLineHeight = 60;
 
 const KitRect kaXLabelBounds[ComponentsSpectrumViewComponent::X_LABELS] = {
-    {{40, 0}, {140, 430}}, {{130, 0}, {230, 430}}, {{200, 0}, {300, 430}}, {{280, 0}, {380, 430}}, {{360, 0}, {460, 430}},
+    {{40, 0}, {140, 430}},  {{130, 0}, {230, 430}}, {{200, 0}, {300, 430}},
+    {{280, 0}, {380, 430}}, {{360, 0}, {460, 430}},
 };
 
 KitRect withBottom(KitRect bounds, int32_t iBottom)
@@ -32,7 +33,8 @@ KitRect withBottom(KitRect bounds, int32_t iBottom)
 // A band index of the measurement program, or -1 when it is none.
 int32_t bandOf(uint32_t u32Index)
 {
-    return u32Index < static_cast<uint32_t>(ComponentsSpectrumViewComponent::BANDS) ? static_cast<int32_t>(u32Index) : -1;
+    return u32Index < static_cast<uint32_t>(ComponentsSpectrumViewComponent::BANDS) ? static_cast<int32_t>(u32Index)
+                                                                                    : -1;
 }
 }  // namespace
 
@@ -193,7 +195,8 @@ void ComponentsSpectrumViewComponent::OnSetBackgroundDataProvider(ComponentsChar
     if (pProvider == BackgroundDataProvider.get())
         return;
     BackgroundDataProvider = pProvider;
-    for (ComponentsChart* pChart : {static_cast<ComponentsChart*>(&BandChart), static_cast<ComponentsChart*>(&WidebandChart)})
+    for (ComponentsChart* pChart :
+         {static_cast<ComponentsChart*>(&BandChart), static_cast<ComponentsChart*>(&WidebandChart)})
         if (pChart->BackgroundDataProvider.get() != pProvider)
             pChart->OnSetBackgroundDataProvider(pProvider);
 }

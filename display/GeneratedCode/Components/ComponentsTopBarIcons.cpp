@@ -210,9 +210,9 @@ void ComponentsBatteryPowerIcon::step()
     if (Icon.FrameNumber < kLastChargeFrame)
         Icon.OnSetFrameNumber(Icon.FrameNumber + 1);
     else
-        Icon.OnSetFrameNumber(
-            std::min(kLastChargeFrame,
-                     1 + static_cast<int32_t>(EwGetAutoObject(UtilsHelper)->getImageFrameByBatteryPercentage(StateOfCharge))));
+        Icon.OnSetFrameNumber(std::min(
+            kLastChargeFrame,
+            1 + static_cast<int32_t>(EwGetAutoObject(UtilsHelper)->getImageFrameByBatteryPercentage(StateOfCharge))));
 }
 
 // ---------------------------------------------------------------------------
@@ -385,7 +385,8 @@ void ComponentsMicrophoneIcon::changeMicIcon()
         return;
     }
     std::string model = Parameter1->GetValueAsString().ToUtf8();
-    std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(model.begin(), model.end(), model.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool bNoModel = model.find("unknown") != std::string::npos || model.find("other") != std::string::npos;
     if (bNoModel || enumValue(Parameter) < 1)
     {
@@ -560,7 +561,8 @@ ComponentsScreenShotIcon::ComponentsScreenShotIcon()
         e.pEffect->OnSetCycleDuration(e.iMs);
         e.pEffect->Value1 = KitColor::FromWord(0x00FFFFFF);
         e.pEffect->Value2 = EwGetVariantOfColor(*e.pTo);
-        e.pEffect->Outlet = KitPropRef<KitColor>(this, &ComponentsScreenShotIcon::OnGetIconColor, &ComponentsScreenShotIcon::OnSetIconColor);
+        e.pEffect->Outlet = KitPropRef<KitColor>(this, &ComponentsScreenShotIcon::OnGetIconColor,
+                                                 &ComponentsScreenShotIcon::OnSetIconColor);
         e.pEffect->OnFinished = KitSlot(this, &ComponentsScreenShotIcon::onEndOfScreenShotAnimation);
     }
 }

@@ -179,9 +179,9 @@ TEST_F(ComponentsSpectrumViewTest, TheLevelRangeAndLabelsFollowTheZoomRecord)
         std::vector<std::string> Labels;
     };
     const SCase aCases[] = {
-        {1, 120.0f, {"20", "40", "60", "80", "100", "120"}},   // ZOOM_10
-        {3, 45.0f, {"20", "25", "30", "35", "40", "45"}},      // ZOOM_2z5
-        {0, 220.0f, {"20", "60", "100", "140", "180", "220"}}, // ZOOM_20
+        {1, 120.0f, {"20", "40", "60", "80", "100", "120"}},    // ZOOM_10
+        {3, 45.0f, {"20", "25", "30", "35", "40", "45"}},       // ZOOM_2z5
+        {0, 220.0f, {"20", "60", "100", "140", "180", "220"}},  // ZOOM_20
     };
     for (const SCase& c : aCases)
     {
@@ -254,7 +254,8 @@ TEST_F(ComponentsSpectrumViewTest, ABandWindowPastTheBandsKeepsTheCurrentOne)
     ReceiveZoomX(10, 130);
     EXPECT_EQ(m_pView->BandChart.StartIndex, 10);
     EXPECT_EQ(m_pView->BandChart.StopIndex, 130);
-    for (const auto& [start, stop] : {std::pair<uint32_t, uint32_t>{0, 144}, {144, 100}, {0xFFFFFFFFu, 20}, {5, 0x80000000u}})
+    for (const auto& [start, stop] :
+         {std::pair<uint32_t, uint32_t>{0, 144}, {144, 100}, {0xFFFFFFFFu, 20}, {5, 0x80000000u}})
     {
         SCOPED_TRACE(testing::Message() << start << ".." << stop);
         ReceiveZoomX(start, stop);
@@ -278,7 +279,7 @@ TEST_F(ComponentsSpectrumViewTest, FrequencyLabelsShowOnceTheChartWasDrawnAndSta
     EXPECT_FALSE(XLabelsVisible()) << "not drawn yet";
     EXPECT_FALSE(m_pView->XLabelsPlaced);
     Render();
-    Settle();   // the band chart's signal after its first drawing
+    Settle();  // the band chart's signal after its first drawing
     EXPECT_TRUE(XLabelsVisible());
     EXPECT_TRUE(m_pView->XLabelsPlaced);
     const KitRect placed = m_pView->XLabels[2].Bounds;
@@ -298,7 +299,7 @@ TEST_F(ComponentsSpectrumViewTest, FrequencyLabelsShowOnceTheChartWasDrawnAndSta
 
 TEST_F(ComponentsSpectrumViewTest, ABarReachesTheRowOfItsLevel)
 {
-    ReceiveZoomY(0.0f, 1);   // 0..100 over 360 rows
+    ReceiveZoomY(0.0f, 1);  // 0..100 over 360 rows
     // 24 bands of 14 pixels: bars wide enough to probe.
     ReceiveZoomX(48, 71);
     Receive(EwGetAutoObject(ParametersCURSOR_POSITION), le32(100));
@@ -430,19 +431,19 @@ TEST_F(ComponentsToplineStatusBarTest, LabelSizeFollowsTheSpacingAndNarrowWindow
     {
         int32_t Start, Stop;
         KitPoint X;
-        int32_t Size;   // 0: no labels
+        int32_t Size;  // 0: no labels
     };
     const SCase aCases[] = {
-        {0, 10, {100, 400}, 20},   // spacing 30
-        {0, 10, {100, 220}, 14},   // spacing 12
-        {0, 10, {100, 199}, 0},    // spacing 9.9
-        {5, 5, {100, 400}, 0},     // one band
+        {0, 10, {100, 400}, 20},  // spacing 30
+        {0, 10, {100, 220}, 14},  // spacing 12
+        {0, 10, {100, 199}, 0},   // spacing 9.9
+        {5, 5, {100, 400}, 0},    // one band
     };
     Codes({{5, 5}, {6, 5}});
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << c.Start << ".." << c.Stop << " over " << c.X.X << ".." << c.X.Y);
-        m_pBar->RemoveAll();   // what an earlier case left
+        m_pBar->RemoveAll();  // what an earlier case left
         Show(c.Start, c.Stop, c.X);
         ViewsWarpImage* pLabel = m_pBar->LabelAt(5);
         if (c.Size == 0)
@@ -460,7 +461,7 @@ TEST_F(ComponentsToplineStatusBarTest, LabelSizeFollowsTheSpacingAndNarrowWindow
 
 TEST_F(ComponentsToplineStatusBarTest, EachCodeHasItsColourAndPlace)
 {
-    Show(0, 10, {80, 380});   // spacing 30, labels of 20
+    Show(0, 10, {80, 380});  // spacing 30, labels of 20
     struct SCase
     {
         int32_t Index;
@@ -471,7 +472,7 @@ TEST_F(ComponentsToplineStatusBarTest, EachCodeHasItsColourAndPlace)
         {1, 1, EwGetVariantOfColor(ResColorDisabledText)}, {2, 2, EwGetVariantOfColor(ResColorScreenText)},
         {3, 3, EwGetVariantOfColor(ResColorScreenText)},   {4, 12, EwGetVariantOfColor(ResSignalRed)},
         {5, 14, EwGetVariantOfColor(ResSignalRed)},        {6, 4, EwGetVariantOfColor(ResSignalAmber)},
-        {7, 0x10D, EwGetVariantOfColor(ResSignalRed)},     // low byte 13
+        {7, 0x10D, EwGetVariantOfColor(ResSignalRed)},  // low byte 13
     };
     std::vector<std::pair<int32_t, int32_t>> codes;
     for (const SCase& c : aCases)
@@ -497,7 +498,6 @@ TEST_F(ComponentsToplineStatusBarTest, EachCodeHasItsColourAndPlace)
 TEST_F(ComponentsToplineStatusBarTest, CodesPastTheBandsAreIgnored)
 {
     Show(0, 143, {0, 1430});
-    auto* pRecord = KitNew<StructsS_SPECTRUM_RESULTS>();
     // A status record never holds more than 144 rows; the bar reads no
     // more than that even when asked to.
     Codes({{143, 12}});
@@ -507,6 +507,5 @@ TEST_F(ComponentsToplineStatusBarTest, CodesPastTheBandsAreIgnored)
     m_pBar->RedrawLabelAtIndex(-1);
     m_pBar->OnSetStatusResult(nullptr);
     Settle();
-    (void)pRecord;
 }
 }  // namespace

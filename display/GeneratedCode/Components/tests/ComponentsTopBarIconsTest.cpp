@@ -77,8 +77,8 @@ TEST_F(ComponentsTopBarIconsTest, RemoteClientsShowTheirCount)
         const char* Label;
     };
     const SCase aCases[] = {
-        {0, false, 2, ""}, {1, true, 0, ""}, {2, true, 1, ""}, {9, true, 2, "9"}, {10, true, 2, "+"}, {0xFFFFFFFF, true, 2, "+"},
-        {3, true, 2, "3"},
+        {0, false, 2, ""},  {1, true, 0, ""},           {2, true, 1, ""},  {9, true, 2, "9"},
+        {10, true, 2, "+"}, {0xFFFFFFFF, true, 2, "+"}, {3, true, 2, "3"},
     };
     for (const SCase& c : aCases)
     {
@@ -119,12 +119,8 @@ TEST_F(ComponentsTopBarIconsTest, AnEnumerationIconHidesAndColoursByValue)
     };
     const KitColor white = KitColor::FromWord(0xFFFFFFFF);
     const SCase aCases[] = {
-        {0, true, false, white},
-        {1, false, true, white},
-        {2, false, true, EwGetVariantOfColor(ResSignalAmber)},
-        {3, true, true, white},
-        {32, true, true, white},
-        {40, true, true, white},
+        {0, true, false, white}, {1, false, true, white}, {2, false, true, EwGetVariantOfColor(ResSignalAmber)},
+        {3, true, true, white},  {32, true, true, white}, {40, true, true, white},
     };
     for (const SCase& c : aCases)
     {
@@ -179,8 +175,8 @@ TEST_F(ComponentsTopBarIconsTest, TheMicrophoneHidesForUnknownOrOtherModels)
         bool Shown;
     };
     const SCase aCases[] = {
-        {"MK 255", 1, true}, {"Other", 1, false}, {"OTHER sensor", 1, false}, {"unknown", 1, false},
-        {"Unknown 2", 1, false}, {"MK 255", 0, false},
+        {"MK 255", 1, true},   {"Other", 1, false},     {"OTHER sensor", 1, false},
+        {"unknown", 1, false}, {"Unknown 2", 1, false}, {"MK 255", 0, false},
     };
     for (const SCase& c : aCases)
     {
@@ -284,7 +280,8 @@ TEST_F(ComponentsTopBarIconsTest, TheNetworkIconShowsTrafficAndTheWatchdog)
         watchdog.push_back(Shown(pIcon->WatchdogImage));
         EXPECT_NE(Shown(pIcon->WatchdogImage), Shown(pIcon->Icon));
     }
-    EXPECT_EQ(watchdog, (std::vector<bool>{m_u8Second % 2 == 1, m_u8Second % 2 == 0, m_u8Second % 2 == 1, m_u8Second % 2 == 0}));
+    EXPECT_EQ(watchdog,
+              (std::vector<bool>{m_u8Second % 2 == 1, m_u8Second % 2 == 0, m_u8Second % 2 == 1, m_u8Second % 2 == 0}));
 
     // Traffic for 24 ticks of 250 ms; an equal message restarts it.
     Receive(pTransfer, le32(1));
