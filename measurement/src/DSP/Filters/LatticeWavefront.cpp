@@ -1,5 +1,7 @@
 #include "DSP/Filters/LatticeWavefront.h"
 
+#include "DSP/Filters/LatticeSample.h"
+
 namespace Qor_Engine
 {
 namespace
@@ -41,6 +43,17 @@ void CLatticeWavefront16::ClearState()
 
 void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
 {
+    run<false>(pf32Src, pf32Dst, n, nullptr);
+}
+
+void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
+{
+    run<true>(pf32Src, pf32Dst, n, &beside);
+}
+
+template <bool BESIDE>
+void CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
+{
     const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
     const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
     const f32x4 vE0 = m_vVEven.v[0], vE1 = m_vVEven.v[1];
@@ -55,6 +68,31 @@ void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
     const i32x4 lane1{4, 5, 6, 7};
     const int32_t n32 = static_cast<int32_t>(n);
     constexpr int32_t DEPTH = static_cast<int32_t>(LANES) - 1;
+
+    // The filter beside, its tables and delay line in locals.
+    constexpr uint32_t B = SBeside::STAGES;
+    float bk[B] = {}, bv[B + 1] = {}, bd[B] = {};
+    const float* pf32BSrc = nullptr;
+    float* pf32BDst = nullptr;
+    int32_t i32BN = 0;
+    if constexpr (BESIDE)
+    {
+        for (uint32_t j = 0; j < B; ++j)
+        {
+            bk[j] = pBeside->pf32K[j];
+            bd[j] = pBeside->pf32State[j];
+        }
+        for (uint32_t j = 0; j <= B; ++j)
+            bv[j] = pBeside->pf32V[j];
+        pf32BSrc = pBeside->pf32Src;
+        pf32BDst = pBeside->pf32Dst;
+        i32BN = static_cast<int32_t>(pBeside->n);
+    }
+    const auto besideStep = [&](int32_t s) {
+        const float y = FilterLib::latticeSample(pf32BSrc[s], bk, bv, bd, B);
+        if ((s & 1) == 0)
+            pf32BDst[s >> 1] = y;
+    };
 
     // At step s lane m holds sample s - m: stage 2m in the even half of the
     // step, stage 2m + 1 in the odd half. Sample n - 1 leaves lane 7 at
@@ -123,8 +161,20 @@ void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
         const int32_t i32Out = s - DEPTH;
         if (i32Out >= 0)
             pf32Dst[i32Out] = yO1[3] + v0 * fO1[3];
+        if constexpr (BESIDE)
+        {
+            if (s < i32BN)
+                besideStep(s);
+        }
     }
     m_vDEven = SLanes{{dE0, dE1}};
     m_vDOdd = SLanes{{dO0, dO1}};
+    if constexpr (BESIDE)
+    {
+        for (int32_t s = n32 + DEPTH; s < i32BN; ++s)
+            besideStep(s);
+        for (uint32_t j = 0; j < B; ++j)
+            pBeside->pf32State[j] = bd[j];
+    }
 }
 }  // namespace Qor_Engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Qor_Engine
 {
@@ -97,6 +98,27 @@ void CSTIPARTFResults::AccumulatePeriodic(const CDemodulator::SDemodulationResul
     }
 }
 
+void CSTIPARTFResults::AccumulateRun(const float* pf32I, unsigned n, CDemodulator& demod1, CDemodulator& demod2)
+{
+    CDemodulator d1 = demod1;
+    CDemodulator d2 = demod2;
+    SSTIPARTFResults r = m_Running;
+    for (unsigned i = 0; i < n; ++i)
+    {
+        const CDemodulator::SDemodulationResults a = d1.Demodulate(pf32I[i]);
+        const CDemodulator::SDemodulationResults b = d2.Demodulate(pf32I[i]);
+        r.f64SumI += a.f32Intensity;
+        r.f64SumICos1 += a.f32IntensityCos;
+        r.f64SumICos2 += b.f32IntensityCos;
+        r.f64SumISin1 += a.f32IntensitySin;
+        r.f64SumISin2 += b.f32IntensitySin;
+    }
+    r.u32Count += n;
+    m_Running = r;
+    demod1 = d1;
+    demod2 = d2;
+}
+
 void CSTIPARTFResults::evaluate(const SSTIPARTFResults& r, float& f32Mf1, float& f32Mf2)
 {
     f32Mf1 = 0.0f;
@@ -182,37 +204,90 @@ void CSTIPAOctaveBand::updateState()
     }
 }
 
-void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+namespace
 {
-    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
-    const unsigned u32Sections = m_Envelope.u32Sections;
-    const float* pCoef = m_Envelope.af32Coefs;
-    float* pState = m_af32State.data();
+// The envelope low pass of SECTIONS sections: the state in locals for the
+// block, so that the recursion stays in registers.
+template <unsigned SECTIONS>
+void envelope(const float* pf32Samples, unsigned n, const StipaDesign::SEnvelopeFilter& filter, float* pState,
+              float* pf32Out)
+{
+    float w1[SECTIONS > 0 ? SECTIONS : 1], w2[SECTIONS > 0 ? SECTIONS : 1];
+    for (unsigned s = 0; s < SECTIONS; ++s)
+    {
+        w1[s] = pState[2 * s];
+        w2[s] = pState[2 * s + 1];
+    }
+    const float* pCoef = filter.af32Coefs;
+    const float f32Gain = filter.f32Gain;
     for (unsigned i = 0; i < n; ++i)
     {
         float x = pf32Samples[i] * pf32Samples[i];
-        for (unsigned s = 0; s < u32Sections; ++s)
+        for (unsigned s = 0; s < SECTIONS; ++s)
         {
             const float* c = &pCoef[s * StipaDesign::SECTION_COEFS];
-            float& w1 = pState[2 * s];
-            float& w2 = pState[2 * s + 1];
-            const float w = x + c[1] * w1 + c[0] * w2;
-            x = w + c[3] * w1 + c[2] * w2;
-            w2 = w1;
-            w1 = w;
+            const float w = x + c[1] * w1[s] + c[0] * w2[s];
+            x = w + c[3] * w1[s] + c[2] * w2[s];
+            w2[s] = w1[s];
+            w1[s] = w;
         }
-        m_af32Envelope[i] = x * m_Envelope.f32Gain;
+        pf32Out[i] = x * f32Gain;
     }
+    for (unsigned s = 0; s < SECTIONS; ++s)
+    {
+        pState[2 * s] = w1[s];
+        pState[2 * s + 1] = w2[s];
+    }
+}
+
+using EnvelopeFn = void (*)(const float*, unsigned, const StipaDesign::SEnvelopeFilter&, float*, float*);
+template <unsigned... S>
+constexpr std::array<EnvelopeFn, sizeof...(S)> envelopeTable(std::integer_sequence<unsigned, S...>)
+{
+    return {&envelope<S>...};
+}
+// Entry s for s sections.
+constexpr auto kaEnvelope =
+    envelopeTable(std::make_integer_sequence<unsigned, StipaDesign::MAX_ENVELOPE_SECTIONS + 1>{});
+}  // namespace
+
+void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+{
+    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
+    const unsigned u32Sections = std::min(m_Envelope.u32Sections, StipaDesign::MAX_ENVELOPE_SECTIONS);
+    kaEnvelope[u32Sections](pf32Samples, n, m_Envelope, m_af32State.data(), m_af32Envelope.data());
     if (!bAccumulate)
         return;
-    for (unsigned i = 0; i < n; ++i)
+    unsigned i = 0;
+    while (i < n)
     {
         const EStipaEvalState eState = GetState();
         if (eState == STIPA_EVAL_COMPLETE || eState == STIPA_EVAL_SECOND_HALF_SENT)
+            return;
+        // A run up to the next sample that latches or may change the state
+        // takes no decision per sample.
+        const uint32_t u32Count = m_Results.GetCount();
+        uint32_t u32Run = std::min<uint32_t>(n - i, m_Results.SamplesBeforeLatch());
+        const uint32_t u32Half = m_Results.GetTotalSamples() >> 1;
+        if (eState == STIPA_EVAL_WAITING)
+            u32Run = 0;
+        else if (eState == STIPA_EVAL_FIRST_HALF)
+            u32Run = std::min(u32Run, u32Half > u32Count + 1 ? u32Half - u32Count - 1 : 0);
+        else if (eState == STIPA_EVAL_SECOND_HALF)
+        {
+            const uint32_t u32Total = m_Results.GetTotalSamples();
+            u32Run = std::min(u32Run, u32Total > u32Count + 1 ? u32Total - u32Count - 1 : 0);
+        }
+        if (u32Run > 0)
+        {
+            m_Results.AccumulateRun(&m_af32Envelope[i], u32Run, m_Demod1, m_Demod2);
+            i += u32Run;
             continue;
+        }
         const float f32I = m_af32Envelope[i];
         m_Results.AccumulatePeriodic(m_Demod1.Demodulate(f32I), m_Demod2.Demodulate(f32I));
         updateState();
+        ++i;
     }
 }
 

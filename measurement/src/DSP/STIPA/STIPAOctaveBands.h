@@ -125,6 +125,16 @@ public:
     // One envelope sample and its two demodulations; latches the running
     // sums at each whole period of fm1.
     void AccumulatePeriodic(const CDemodulator::SDemodulationResults& d1, const CDemodulator::SDemodulationResults& d2);
+    // How many samples AccumulatePeriodic() takes before the one that
+    // latches.
+    uint32_t SamplesBeforeLatch() const
+    {
+        return m_u32NextLatch > m_Running.u32Count ? m_u32NextLatch - m_Running.u32Count - 1 : 0;
+    }
+    // n samples as AccumulatePeriodic() takes them one by one, none of them
+    // latching (n <= SamplesBeforeLatch()): the sums and the oscillators'
+    // phases in registers for the run.
+    void AccumulateRun(const float* pf32I, unsigned n, CDemodulator& demod1, CDemodulator& demod2);
     // The whole-period snapshot into the first-half or the latched record.
     void LatchFirstHalf() { m_FirstHalf = m_Snapshot; }
     void Latch() { m_Latched = m_Snapshot; }
