@@ -41,18 +41,18 @@ void CLatticeWavefront16::ClearState()
     m_vDOdd = SLanes{};
 }
 
-void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
 {
-    run<false>(pf32Src, pf32Dst, n, nullptr);
+    return run<false>(pf32Src, pf32Dst, n, nullptr);
 }
 
-void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
+float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
 {
-    run<true>(pf32Src, pf32Dst, n, &beside);
+    return run<true>(pf32Src, pf32Dst, n, &beside);
 }
 
 template <bool BESIDE>
-void CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
+float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
 {
     const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
     const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
@@ -68,6 +68,7 @@ void CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, 
     const i32x4 lane1{4, 5, 6, 7};
     const int32_t n32 = static_cast<int32_t>(n);
     constexpr int32_t DEPTH = static_cast<int32_t>(LANES) - 1;
+    float f32SumSquares = 0.0f;
 
     // The filter beside, its tables and delay line in locals.
     constexpr uint32_t B = SBeside::STAGES;
@@ -160,7 +161,11 @@ void CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, 
         }
         const int32_t i32Out = s - DEPTH;
         if (i32Out >= 0)
-            pf32Dst[i32Out] = yO1[3] + v0 * fO1[3];
+        {
+            const float y = yO1[3] + v0 * fO1[3];
+            pf32Dst[i32Out] = y;
+            f32SumSquares += y * y;
+        }
         if constexpr (BESIDE)
         {
             if (s < i32BN)
@@ -176,5 +181,6 @@ void CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, 
         for (uint32_t j = 0; j < B; ++j)
             pBeside->pf32State[j] = bd[j];
     }
+    return f32SumSquares;
 }
 }  // namespace Qor_Engine

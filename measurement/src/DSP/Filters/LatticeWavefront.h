@@ -61,11 +61,13 @@ public:
         float* pf32Dst;
     };
 
-    // n samples of src into dst (src and dst may be the same).
-    void Run(const float* pf32Src, float* pf32Dst, uint32_t n);
+    // n samples of src into dst (src and dst may be the same). Returns the
+    // sum of the squared outputs, summed from the first on: the recursion
+    // hides that sum, which a loop of its own afterwards would wait on.
+    float Run(const float* pf32Src, float* pf32Dst, uint32_t n);
     // The same, with the other filter beside it: what each gives is what it
     // gives alone.
-    void Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside);
+    float Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside);
     // Delay value j of the lattice, as FilterLib keeps it.
     float State(unsigned j) const
     {
@@ -75,7 +77,7 @@ public:
 
 private:
     template <bool BESIDE>
-    void run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside);
+    float run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside);
 
     SLanes m_vKEven{};  // k of stage 2m in lane m
     SLanes m_vKOdd{};   // k of stage 2m + 1

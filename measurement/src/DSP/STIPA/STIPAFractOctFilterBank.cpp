@@ -43,14 +43,9 @@ void CSTIPAOctLattice::Run(const float* pf32Src, unsigned n, float* pf32Dst, uin
     n = std::min(n, CNSamples::MAX_NSAMPLES);
     float f32Sum = 0.0f;
     if (pBeside != nullptr && pBeside->n > 0)
-        m_Lattice.Run(pf32Src, pf32Dst, n, *pBeside);
+        f32Sum = m_Lattice.Run(pf32Src, pf32Dst, n, *pBeside);
     else if (n > 0)
-        m_Lattice.Run(pf32Src, pf32Dst, n);
-    if (n > 0)
-    {
-        for (unsigned i = 0; i < n; ++i)
-            f32Sum += pf32Dst[i] * pf32Dst[i];
-    }
+        f32Sum = m_Lattice.Run(pf32Src, pf32Dst, n);
     if (!m_bSettled)
     {
         m_bSettled = u64NowMs >= m_u64SettleDeadlineMs;

@@ -2,7 +2,9 @@
 // wavefront over vector lanes: outputs and delay line are the same to the
 // last bit as the one-filter-at-a-time lattice, block after block, for the
 // block lengths the bank hands them (the pipeline is deeper than the
-// shortest of them), also with the decimation low pass in the same loop.
+// shortest of them), also with the decimation low pass in the same loop;
+// the sum of the squared outputs that the bank's energy takes is the sum of
+// the lattice's, summed in the same order.
 
 #include "DSP/Filters/FilterLib.h"
 #include "DSP/Filters/LatticeWavefront.h"
@@ -63,7 +65,11 @@ TEST(LatticeWavefront, MatchesTheLatticeBitForBitAcrossBlocks)
             for (float& f : x)
                 f = noise(rng);
             FilterLib::iirLattice(reference, x.data(), expected.data(), n);
-            lanes.Run(x.data(), got.data(), n);
+            const float f32SumSquares = lanes.Run(x.data(), got.data(), n);
+            float f32Expected = 0.0f;
+            for (uint32_t i = 0; i < n; ++i)
+                f32Expected += expected[i] * expected[i];
+            ASSERT_EQ(bits(f32SumSquares), bits(f32Expected)) << "block " << b << ": sum of squares";
             for (uint32_t i = 0; i <= n; ++i)  // the sample past the block is left alone
                 ASSERT_EQ(bits(got[i]), bits(expected[i])) << "block " << b << " sample " << i;
             for (unsigned j = 0; j < StipaDesign::LATTICE_ORDER; ++j)
@@ -135,7 +141,11 @@ TEST(LatticeWavefront, RunsTheLowPassBesideToTheBit)
 
         const CLatticeWavefront16::SBeside beside{FractOct::DecimatorCoef_K, FractOct::DecimatorCoef_V, af32LowState,
                                                   xLow.data(), blk.u32LowPass, lowGot.data()};
-        lanes.Run(x.data(), bandGot.data(), blk.u32Band, beside);
+        const float f32SumSquares = lanes.Run(x.data(), bandGot.data(), blk.u32Band, beside);
+        float f32Expected = 0.0f;
+        for (uint32_t i = 0; i < blk.u32Band; ++i)
+            f32Expected += bandExpected[i] * bandExpected[i];
+        ASSERT_EQ(bits(f32SumSquares), bits(f32Expected)) << "sum of squares";
         for (uint32_t i = 0; i <= blk.u32Band; ++i)
             ASSERT_EQ(bits(bandGot[i]), bits(bandExpected[i])) << "band pass sample " << i;
         for (uint32_t i = 0; i < blk.u32LowPass / 2; ++i)
