@@ -2,6 +2,9 @@
 
 #include "DSP/Filters/LatticeSample.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace Qor_Engine
 {
 namespace
@@ -97,13 +100,14 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
 
     // At step s lane m holds sample s - m: stage 2m in the even half of the
     // step, stage 2m + 1 in the odd half. Sample n - 1 leaves lane 7 at
-    // step n + 6.
-    for (int32_t s = 0; s < n32 + DEPTH; ++s)
-    {
-        const float x = s < n32 ? pf32Src[s] : 0.0f;
+    // step n + 6. FULL where every lane holds a sample of this block and the
+    // filter beside has one: the steady loop then tests nothing.
+    const auto step = [&](int32_t s, auto full) {
+        constexpr bool FULL = decltype(full)::value;
+        const float x = FULL || s < n32 ? pf32Src[s] : 0.0f;
         // Only lanes holding a sample of this block may write the delay
         // line; all lanes hold one once the pipeline is full.
-        const bool bFull = s >= DEPTH && s < n32;
+        const bool bFull = FULL || (s >= DEPTH && s < n32);
 
         // Even stages: the forward value and partial output come from the
         // odd stage below; lane 0 takes the new sample.
@@ -160,7 +164,7 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
                 dO1[3] = fO1[3];
         }
         const int32_t i32Out = s - DEPTH;
-        if (i32Out >= 0)
+        if (FULL || i32Out >= 0)
         {
             const float y = yO1[3] + v0 * fO1[3];
             pf32Dst[i32Out] = y;
@@ -168,10 +172,18 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
         }
         if constexpr (BESIDE)
         {
-            if (s < i32BN)
+            if (FULL || s < i32BN)
                 besideStep(s);
         }
-    }
+    };
+    int32_t s = 0;
+    const int32_t i32SteadyEnd = BESIDE ? std::min(n32, i32BN) : n32;
+    for (; s < DEPTH && s < n32 + DEPTH; ++s)
+        step(s, std::false_type{});
+    for (; s < i32SteadyEnd; ++s)
+        step(s, std::true_type{});
+    for (; s < n32 + DEPTH; ++s)
+        step(s, std::false_type{});
     m_vDEven = SLanes{{dE0, dE1}};
     m_vDOdd = SLanes{{dO0, dO1}};
     if constexpr (BESIDE)
