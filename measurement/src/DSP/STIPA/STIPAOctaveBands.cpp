@@ -65,8 +65,7 @@ CSTIPARTFResults::CSTIPARTFResults(unsigned u32Band) : m_u32Band(u32Band)
 {
     const CSTIPABandDescr::SBand& band = CSTIPABandDescr::Get(u32Band);
     m_u32TotalPeriods = 2 * calcHalfPeriods(band.f32Fm1Hz);
-    const auto u32PeriodsAtRate =
-        static_cast<uint32_t>(static_cast<float>(m_u32TotalPeriods) * band.f32SampleRateHz);
+    const auto u32PeriodsAtRate = static_cast<uint32_t>(static_cast<float>(m_u32TotalPeriods) * band.f32SampleRateHz);
     m_u32TotalSamples = static_cast<uint32_t>(static_cast<float>(u32PeriodsAtRate) / band.f32Fm1Hz);
     Reset();
 }
@@ -96,27 +95,6 @@ void CSTIPARTFResults::AccumulatePeriodic(const CDemodulator::SDemodulationResul
         ++m_u32PeriodCounter;
         m_u32NextLatch = m_u32TotalSamples * m_u32PeriodCounter / m_u32TotalPeriods;
     }
-}
-
-void CSTIPARTFResults::AccumulateRun(const float* pf32I, unsigned n, CDemodulator& demod1, CDemodulator& demod2)
-{
-    CDemodulator d1 = demod1;
-    CDemodulator d2 = demod2;
-    SSTIPARTFResults r = m_Running;
-    for (unsigned i = 0; i < n; ++i)
-    {
-        const CDemodulator::SDemodulationResults a = d1.Demodulate(pf32I[i]);
-        const CDemodulator::SDemodulationResults b = d2.Demodulate(pf32I[i]);
-        r.f64SumI += a.f32Intensity;
-        r.f64SumICos1 += a.f32IntensityCos;
-        r.f64SumICos2 += b.f32IntensityCos;
-        r.f64SumISin1 += a.f32IntensitySin;
-        r.f64SumISin2 += b.f32IntensitySin;
-    }
-    r.u32Count += n;
-    m_Running = r;
-    demod1 = d1;
-    demod2 = d2;
 }
 
 void CSTIPARTFResults::evaluate(const SSTIPARTFResults& r, float& f32Mf1, float& f32Mf2)
@@ -206,64 +184,76 @@ void CSTIPAOctaveBand::updateState()
 
 namespace
 {
-// The envelope low pass of SECTIONS sections: the state in locals for the
-// block, so that the recursion stays in registers.
+// The envelope low pass of SECTIONS sections, its state in locals while a
+// block runs, so that the recursion stays in registers.
 template <unsigned SECTIONS>
-void envelope(const float* pf32Samples, unsigned n, const StipaDesign::SEnvelopeFilter& filter, float* pState,
-              float* pf32Out)
+class TEnvelope
 {
-    float w1[SECTIONS > 0 ? SECTIONS : 1], w2[SECTIONS > 0 ? SECTIONS : 1];
-    for (unsigned s = 0; s < SECTIONS; ++s)
+public:
+    TEnvelope(const StipaDesign::SEnvelopeFilter& filter, const float* pState)
+        : m_pCoef(filter.af32Coefs),
+          m_f32Gain(filter.f32Gain)
     {
-        w1[s] = pState[2 * s];
-        w2[s] = pState[2 * s + 1];
-    }
-    const float* pCoef = filter.af32Coefs;
-    const float f32Gain = filter.f32Gain;
-    for (unsigned i = 0; i < n; ++i)
-    {
-        float x = pf32Samples[i] * pf32Samples[i];
         for (unsigned s = 0; s < SECTIONS; ++s)
         {
-            const float* c = &pCoef[s * StipaDesign::SECTION_COEFS];
-            const float w = x + c[1] * w1[s] + c[0] * w2[s];
-            x = w + c[3] * w1[s] + c[2] * w2[s];
-            w2[s] = w1[s];
-            w1[s] = w;
+            m_w1[s] = pState[2 * s];
+            m_w2[s] = pState[2 * s + 1];
         }
-        pf32Out[i] = x * f32Gain;
     }
-    for (unsigned s = 0; s < SECTIONS; ++s)
+    void store(float* pState) const
     {
-        pState[2 * s] = w1[s];
-        pState[2 * s + 1] = w2[s];
+        for (unsigned s = 0; s < SECTIONS; ++s)
+        {
+            pState[2 * s] = m_w1[s];
+            pState[2 * s + 1] = m_w2[s];
+        }
     }
-}
+    // The envelope of the band's next sample.
+    float next(float f32Sample)
+    {
+        float x = f32Sample * f32Sample;
+        for (unsigned s = 0; s < SECTIONS; ++s)
+        {
+            const float* c = &m_pCoef[s * StipaDesign::SECTION_COEFS];
+            const float w = x + c[1] * m_w1[s] + c[0] * m_w2[s];
+            x = w + c[3] * m_w1[s] + c[2] * m_w2[s];
+            m_w2[s] = m_w1[s];
+            m_w1[s] = w;
+        }
+        return x * m_f32Gain;
+    }
 
-using EnvelopeFn = void (*)(const float*, unsigned, const StipaDesign::SEnvelopeFilter&, float*, float*);
-template <unsigned... S>
-constexpr std::array<EnvelopeFn, sizeof...(S)> envelopeTable(std::integer_sequence<unsigned, S...>)
-{
-    return {&envelope<S>...};
-}
-// Entry s for s sections.
-constexpr auto kaEnvelope =
-    envelopeTable(std::make_integer_sequence<unsigned, StipaDesign::MAX_ENVELOPE_SECTIONS + 1>{});
+private:
+    const float* m_pCoef;
+    float m_f32Gain;
+    float m_w1[SECTIONS > 0 ? SECTIONS : 1];
+    float m_w2[SECTIONS > 0 ? SECTIONS : 1];
+};
 }  // namespace
 
-void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+// Entry s runs a band of s sections.
+template <unsigned... S>
+struct TAcquireTable
 {
-    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
-    const unsigned u32Sections = std::min(m_Envelope.u32Sections, StipaDesign::MAX_ENVELOPE_SECTIONS);
-    kaEnvelope[u32Sections](pf32Samples, n, m_Envelope, m_af32State.data(), m_af32Envelope.data());
-    if (!bAccumulate)
-        return;
-    unsigned i = 0;
-    while (i < n)
+    using Fn = void (CSTIPAOctaveBand::*)(const float*, unsigned, bool);
+    static constexpr Fn kaFn[] = {&CSTIPAOctaveBand::acquire<S>...};
+};
+
+template <unsigned SECTIONS>
+void CSTIPAOctaveBand::acquire(const float* pf32Samples, unsigned n, bool bAccumulate)
+{
+    TEnvelope<SECTIONS> envelope(m_Envelope, m_af32State.data());
+    unsigned i = 0;  // samples filtered so far
+    const auto nextI = [&] {
+        const float f32I = envelope.next(pf32Samples[i]);
+        m_af32Envelope[i++] = f32I;
+        return f32I;
+    };
+    while (bAccumulate && i < n)
     {
         const EStipaEvalState eState = GetState();
         if (eState == STIPA_EVAL_COMPLETE || eState == STIPA_EVAL_SECOND_HALF_SENT)
-            return;
+            break;
         // A run up to the next sample that latches or may change the state
         // takes no decision per sample.
         const uint32_t u32Count = m_Results.GetCount();
@@ -280,15 +270,36 @@ void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u
         }
         if (u32Run > 0)
         {
-            m_Results.AccumulateRun(&m_af32Envelope[i], u32Run, m_Demod1, m_Demod2);
-            i += u32Run;
+            m_Results.AccumulateRun(u32Run, nextI, m_Demod1, m_Demod2);
             continue;
         }
-        const float f32I = m_af32Envelope[i];
+        const float f32I = nextI();
         m_Results.AccumulatePeriodic(m_Demod1.Demodulate(f32I), m_Demod2.Demodulate(f32I));
         updateState();
-        ++i;
     }
+    // The rest of the block is only filtered: nothing is summed, or the
+    // measurement is complete.
+    while (i < n)
+        nextI();
+    envelope.store(m_af32State.data());
+}
+
+namespace
+{
+template <unsigned... S>
+constexpr auto acquireTable(std::integer_sequence<unsigned, S...>)
+{
+    return TAcquireTable<S...>{};
+}
+using AcquireTable =
+    decltype(acquireTable(std::make_integer_sequence<unsigned, StipaDesign::MAX_ENVELOPE_SECTIONS + 1>{}));
+}  // namespace
+
+void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+{
+    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
+    const unsigned u32Sections = std::min(m_Envelope.u32Sections, StipaDesign::MAX_ENVELOPE_SECTIONS);
+    (this->*AcquireTable::kaFn[u32Sections])(pf32Samples, n, bAccumulate);
 }
 
 // ---------------------------------------------------------------------------

@@ -281,7 +281,8 @@ TEST(STIPAConstants, OverallStateOfTheBands)
 // those of its envelope taken one sample at a time through the
 // demodulators and AccumulatePeriodic, however the blocks fall on the
 // latches and the half (block lengths prime to the period), through the end
-// of the measurement, after which nothing more is summed.
+// of the measurement, after which nothing more is summed; and the envelope
+// is the one the band gives when it only filters.
 TEST(STIPAFilters, BandSumsAreThoseOfOneSampleAtATime)
 {
     struct SCase
@@ -301,6 +302,7 @@ TEST(STIPAFilters, BandSumsAreThoseOfOneSampleAtATime)
         SCOPED_TRACE(testing::Message() << "band " << c.u32Band);
         CSTIPAOctaveBand band(c.u32Band);
         band.Reset();
+        CSTIPAOctaveBand filterOnly(c.u32Band);
         const CSTIPABandDescr::SBand& descr = CSTIPABandDescr::Get(c.u32Band);
         CDemodulator demod1(descr.f32Fm1Hz, descr.f32SampleRateHz);
         CDemodulator demod2(descr.f32Fm2Hz, descr.f32SampleRateHz);
@@ -315,7 +317,10 @@ TEST(STIPAFilters, BandSumsAreThoseOfOneSampleAtATime)
             for (float& f : x)
                 f = amplitude(rng);
             band.AcquireAndDemodulate(x.data(), n, true);
+            filterOnly.AcquireAndDemodulate(x.data(), n, false);
             u32Fed += n;
+            for (unsigned i = 0; i < n; ++i)
+                ASSERT_EQ(band.GetEnvelope()[i], filterOnly.GetEnvelope()[i]) << "block " << k << " sample " << i;
             for (unsigned i = 0; i < n && reference.GetCount() < u32Total; ++i)
             {
                 const float f32I = band.GetEnvelope()[i];
