@@ -1,5 +1,7 @@
 #include "DSP/Filters/FilterLib.h"
 
+#include "DSP/Filters/LatticeSample.h"
+
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -177,28 +179,7 @@ EResult iirLatticeInit(SIirLatticeInstance& s, uint32_t u32NumStages, const floa
 
 namespace
 {
-// One sample through the N stages. e[j] goes into d[j - 1] once stage j has
-// read d[j], so the delay line shifts in place as the stages are walked. N is
-// a constant where the caller knows it, and the loop then unrolls.
-inline float latticeSample(float f, const float* k, const float* v, float* d, uint32_t N)
-{
-    float y = 0.0f;
-#pragma GCC unroll 16
-    for (uint32_t j = 0; j < N; ++j)
-    {
-        const float fNext = f - k[j] * d[j];
-        const float g = k[j] * fNext + d[j];
-        y += v[N - j] * g;
-        if (j > 0)
-            d[j - 1] = g;
-        f = fNext;
-    }
-    y += v[0] * f;
-    d[N - 1] = f;
-    return y;
-}
-
-// The same recursion for a filter length known when compiling: the delay
+// The recursion for a filter length known when compiling: the delay
 // line lives in locals, so the compiler keeps it in registers instead of
 // storing and reloading it around every output (which might alias it).
 template <uint32_t N>

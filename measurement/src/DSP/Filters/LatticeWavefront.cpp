@@ -1,5 +1,10 @@
 #include "DSP/Filters/LatticeWavefront.h"
 
+#include "DSP/Filters/LatticeSample.h"
+
+#include <algorithm>
+#include <type_traits>
+
 namespace Qor_Engine
 {
 namespace
@@ -39,7 +44,18 @@ void CLatticeWavefront16::ClearState()
     m_vDOdd = SLanes{};
 }
 
-void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+{
+    return run<false>(pf32Src, pf32Dst, n, nullptr);
+}
+
+float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
+{
+    return run<true>(pf32Src, pf32Dst, n, &beside);
+}
+
+template <bool BESIDE>
+float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
 {
     const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
     const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
@@ -55,16 +71,43 @@ void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
     const i32x4 lane1{4, 5, 6, 7};
     const int32_t n32 = static_cast<int32_t>(n);
     constexpr int32_t DEPTH = static_cast<int32_t>(LANES) - 1;
+    float f32SumSquares = 0.0f;
+
+    // The filter beside, its tables and delay line in locals.
+    constexpr uint32_t B = SBeside::STAGES;
+    float bk[B] = {}, bv[B + 1] = {}, bd[B] = {};
+    const float* pf32BSrc = nullptr;
+    float* pf32BDst = nullptr;
+    int32_t i32BN = 0;
+    if constexpr (BESIDE)
+    {
+        for (uint32_t j = 0; j < B; ++j)
+        {
+            bk[j] = pBeside->pf32K[j];
+            bd[j] = pBeside->pf32State[j];
+        }
+        for (uint32_t j = 0; j <= B; ++j)
+            bv[j] = pBeside->pf32V[j];
+        pf32BSrc = pBeside->pf32Src;
+        pf32BDst = pBeside->pf32Dst;
+        i32BN = static_cast<int32_t>(pBeside->n);
+    }
+    const auto besideStep = [&](int32_t s) {
+        const float y = FilterLib::latticeSample(pf32BSrc[s], bk, bv, bd, B);
+        if ((s & 1) == 0)
+            pf32BDst[s >> 1] = y;
+    };
 
     // At step s lane m holds sample s - m: stage 2m in the even half of the
     // step, stage 2m + 1 in the odd half. Sample n - 1 leaves lane 7 at
-    // step n + 6.
-    for (int32_t s = 0; s < n32 + DEPTH; ++s)
-    {
-        const float x = s < n32 ? pf32Src[s] : 0.0f;
+    // step n + 6. FULL where every lane holds a sample of this block and the
+    // filter beside has one: the steady loop then tests nothing.
+    const auto step = [&](int32_t s, auto full) {
+        constexpr bool FULL = decltype(full)::value;
+        const float x = FULL || s < n32 ? pf32Src[s] : 0.0f;
         // Only lanes holding a sample of this block may write the delay
         // line; all lanes hold one once the pipeline is full.
-        const bool bFull = s >= DEPTH && s < n32;
+        const bool bFull = FULL || (s >= DEPTH && s < n32);
 
         // Even stages: the forward value and partial output come from the
         // odd stage below; lane 0 takes the new sample.
@@ -121,10 +164,35 @@ void CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
                 dO1[3] = fO1[3];
         }
         const int32_t i32Out = s - DEPTH;
-        if (i32Out >= 0)
-            pf32Dst[i32Out] = yO1[3] + v0 * fO1[3];
-    }
+        if (FULL || i32Out >= 0)
+        {
+            const float y = yO1[3] + v0 * fO1[3];
+            pf32Dst[i32Out] = y;
+            f32SumSquares += y * y;
+        }
+        if constexpr (BESIDE)
+        {
+            if (FULL || s < i32BN)
+                besideStep(s);
+        }
+    };
+    int32_t s = 0;
+    const int32_t i32SteadyEnd = BESIDE ? std::min(n32, i32BN) : n32;
+    for (; s < DEPTH && s < n32 + DEPTH; ++s)
+        step(s, std::false_type{});
+    for (; s < i32SteadyEnd; ++s)
+        step(s, std::true_type{});
+    for (; s < n32 + DEPTH; ++s)
+        step(s, std::false_type{});
     m_vDEven = SLanes{{dE0, dE1}};
     m_vDOdd = SLanes{{dO0, dO1}};
+    if constexpr (BESIDE)
+    {
+        for (int32_t s = n32 + DEPTH; s < i32BN; ++s)
+            besideStep(s);
+        for (uint32_t j = 0; j < B; ++j)
+            pBeside->pf32State[j] = bd[j];
+    }
+    return f32SumSquares;
 }
 }  // namespace Qor_Engine

@@ -16,6 +16,12 @@
 // pipeline empty and ends with it drained, so blocks of any length follow
 // each other as one signal would. The lanes are the compiler's generic
 // vectors: SSE here, NEON on the board.
+//
+// Even so, each step waits on the step before, and the processor is idle
+// for much of that wait. A nine-stage lattice of FilterLib's recursion (the
+// decimation low pass of the bank, which reads the samples the band pass
+// reads) can run in the same loop on samples of its own: its recursion then
+// fills that wait instead of following the wavefront's.
 
 #include <cstdint>
 
@@ -39,8 +45,29 @@ public:
     // state is cleared.
     void Init(const float* pf32K, const float* pf32V);
     void ClearState();
-    // n samples of src into dst (src and dst may be the same).
-    void Run(const float* pf32Src, float* pf32Dst, uint32_t n);
+    // The filter run beside the wavefront: FilterLib::iirLattice of
+    // STAGES stages on n samples of src (the tables and the delay line as
+    // FilterLib keeps them; the delay line is updated), keeping the output of
+    // every other sample: that of sample 2i into dst[i]. Neither filter's
+    // output may overlap either filter's input.
+    struct SBeside
+    {
+        static constexpr unsigned STAGES = 9;
+        const float* pf32K;
+        const float* pf32V;
+        float* pf32State;
+        const float* pf32Src;
+        uint32_t n;
+        float* pf32Dst;
+    };
+
+    // n samples of src into dst (src and dst may be the same). Returns the
+    // sum of the squared outputs, summed from the first on: the recursion
+    // hides that sum, which a loop of its own afterwards would wait on.
+    float Run(const float* pf32Src, float* pf32Dst, uint32_t n);
+    // The same, with the other filter beside it: what each gives is what it
+    // gives alone.
+    float Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside);
     // Delay value j of the lattice, as FilterLib keeps it.
     float State(unsigned j) const
     {
@@ -49,6 +76,9 @@ public:
     }
 
 private:
+    template <bool BESIDE>
+    float run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside);
+
     SLanes m_vKEven{};  // k of stage 2m in lane m
     SLanes m_vKOdd{};   // k of stage 2m + 1
     SLanes m_vVEven{};  // the ladder coefficient stage 2m adds: v[16 - 2m]

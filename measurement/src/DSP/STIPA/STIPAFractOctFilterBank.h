@@ -8,9 +8,13 @@
 // the signal is halved again. At 10 ms blocks the slices get 480, 240, 120,
 // 60, 30, 15 and 7 or 8 samples.
 //
+// Each halving reads the samples that the lattice of its rate reads, and
+// runs in that lattice's loop: the two recursions overlap instead of one
+// waiting for the other. A halving keeps the odd sample of a block for the
+// next.
+//
 // Signal-processing thread only; every buffer is a member, so a block
-// allocates nothing. The halving runs in the shared work buffer of the
-// fractional-octave bank, which keeps the odd sample of a block for the next.
+// allocates nothing.
 
 #include "DSP/Filters/FilterLib.h"
 #include "DSP/Filters/LatticeWavefront.h"
@@ -41,8 +45,10 @@ public:
     // Cleared state, a new settle deadline, undefined energy.
     void Reset(uint64_t u64NowMs);
     // n samples at the lattice's rate into dst; the block's mean square
-    // becomes the lattice's energy once the lattice has settled.
-    void Run(const float* pf32Src, unsigned n, float* pf32Dst, uint64_t u64NowMs);
+    // becomes the lattice's energy once the lattice has settled. With
+    // pBeside, that filter runs in the same loop (CLatticeWavefront16).
+    void Run(const float* pf32Src, unsigned n, float* pf32Dst, uint64_t u64NowMs,
+             const CLatticeWavefront16::SBeside* pBeside = nullptr);
 
     unsigned GetIndex() const { return m_u32Index; }
     float GetEnergy() const { return m_f32Eq_dt; }
@@ -60,7 +66,7 @@ private:
     float m_f32Eq_dt = -0.0f;
 };
 
-class CSTIPAFractOctFilterBank : public CTempBuffer, public CNSamples
+class CSTIPAFractOctFilterBank : public CNSamples
 {
 public:
     static constexpr uint32_t READY_AFTER_RESET_MS = 100;
@@ -95,6 +101,10 @@ private:
     std::array<unsigned, STIPA_OCTAVE_BANDS> m_FilteredSamplesCount{};
     // Lattice 0's output: only its energy is kept.
     std::array<float, CNSamples::MAX_NSAMPLES> m_af32TopOctave{};
+    // The halved signals, by turns: each with room in front for the sample
+    // its halving carried from the last block.
+    static constexpr unsigned HALVED_FRONT = 1;
+    std::array<std::array<float, HALVED_FRONT + CNSamples::MAX_NSAMPLES / 2>, 2> m_aaHalved{};
     uint64_t m_u64SettleDeadlineMs = 0;
     bool m_bSettled = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Qor_Engine
 {
@@ -64,8 +65,7 @@ CSTIPARTFResults::CSTIPARTFResults(unsigned u32Band) : m_u32Band(u32Band)
 {
     const CSTIPABandDescr::SBand& band = CSTIPABandDescr::Get(u32Band);
     m_u32TotalPeriods = 2 * calcHalfPeriods(band.f32Fm1Hz);
-    const auto u32PeriodsAtRate =
-        static_cast<uint32_t>(static_cast<float>(m_u32TotalPeriods) * band.f32SampleRateHz);
+    const auto u32PeriodsAtRate = static_cast<uint32_t>(static_cast<float>(m_u32TotalPeriods) * band.f32SampleRateHz);
     m_u32TotalSamples = static_cast<uint32_t>(static_cast<float>(u32PeriodsAtRate) / band.f32Fm1Hz);
     Reset();
 }
@@ -182,38 +182,124 @@ void CSTIPAOctaveBand::updateState()
     }
 }
 
-void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+namespace
 {
-    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
-    const unsigned u32Sections = m_Envelope.u32Sections;
-    const float* pCoef = m_Envelope.af32Coefs;
-    float* pState = m_af32State.data();
-    for (unsigned i = 0; i < n; ++i)
+// The envelope low pass of SECTIONS sections, its state in locals while a
+// block runs, so that the recursion stays in registers.
+template <unsigned SECTIONS>
+class TEnvelope
+{
+public:
+    TEnvelope(const StipaDesign::SEnvelopeFilter& filter, const float* pState)
+        : m_pCoef(filter.af32Coefs),
+          m_f32Gain(filter.f32Gain)
     {
-        float x = pf32Samples[i] * pf32Samples[i];
-        for (unsigned s = 0; s < u32Sections; ++s)
+        for (unsigned s = 0; s < SECTIONS; ++s)
         {
-            const float* c = &pCoef[s * StipaDesign::SECTION_COEFS];
-            float& w1 = pState[2 * s];
-            float& w2 = pState[2 * s + 1];
-            const float w = x + c[1] * w1 + c[0] * w2;
-            x = w + c[3] * w1 + c[2] * w2;
-            w2 = w1;
-            w1 = w;
+            m_w1[s] = pState[2 * s];
+            m_w2[s] = pState[2 * s + 1];
         }
-        m_af32Envelope[i] = x * m_Envelope.f32Gain;
     }
-    if (!bAccumulate)
-        return;
-    for (unsigned i = 0; i < n; ++i)
+    void store(float* pState) const
+    {
+        for (unsigned s = 0; s < SECTIONS; ++s)
+        {
+            pState[2 * s] = m_w1[s];
+            pState[2 * s + 1] = m_w2[s];
+        }
+    }
+    // The envelope of the band's next sample.
+    float next(float f32Sample)
+    {
+        float x = f32Sample * f32Sample;
+        for (unsigned s = 0; s < SECTIONS; ++s)
+        {
+            const float* c = &m_pCoef[s * StipaDesign::SECTION_COEFS];
+            const float w = x + c[1] * m_w1[s] + c[0] * m_w2[s];
+            x = w + c[3] * m_w1[s] + c[2] * m_w2[s];
+            m_w2[s] = m_w1[s];
+            m_w1[s] = w;
+        }
+        return x * m_f32Gain;
+    }
+
+private:
+    const float* m_pCoef;
+    float m_f32Gain;
+    float m_w1[SECTIONS > 0 ? SECTIONS : 1];
+    float m_w2[SECTIONS > 0 ? SECTIONS : 1];
+};
+}  // namespace
+
+// Entry s runs a band of s sections.
+template <unsigned... S>
+struct TAcquireTable
+{
+    using Fn = void (CSTIPAOctaveBand::*)(const float*, unsigned, bool);
+    static constexpr Fn kaFn[] = {&CSTIPAOctaveBand::acquire<S>...};
+};
+
+template <unsigned SECTIONS>
+void CSTIPAOctaveBand::acquire(const float* pf32Samples, unsigned n, bool bAccumulate)
+{
+    TEnvelope<SECTIONS> envelope(m_Envelope, m_af32State.data());
+    unsigned i = 0;  // samples filtered so far
+    const auto nextI = [&] {
+        const float f32I = envelope.next(pf32Samples[i]);
+        m_af32Envelope[i++] = f32I;
+        return f32I;
+    };
+    while (bAccumulate && i < n)
     {
         const EStipaEvalState eState = GetState();
         if (eState == STIPA_EVAL_COMPLETE || eState == STIPA_EVAL_SECOND_HALF_SENT)
+            break;
+        // A run up to the next sample that latches or may change the state
+        // takes no decision per sample.
+        const uint32_t u32Count = m_Results.GetCount();
+        uint32_t u32Run = std::min<uint32_t>(n - i, m_Results.SamplesBeforeLatch());
+        const uint32_t u32Half = m_Results.GetTotalSamples() >> 1;
+        if (eState == STIPA_EVAL_WAITING)
+            u32Run = 0;
+        else if (eState == STIPA_EVAL_FIRST_HALF)
+            u32Run = std::min(u32Run, u32Half > u32Count + 1 ? u32Half - u32Count - 1 : 0);
+        else if (eState == STIPA_EVAL_SECOND_HALF)
+        {
+            const uint32_t u32Total = m_Results.GetTotalSamples();
+            u32Run = std::min(u32Run, u32Total > u32Count + 1 ? u32Total - u32Count - 1 : 0);
+        }
+        if (u32Run > 0)
+        {
+            m_Results.AccumulateRun(u32Run, nextI, m_Demod1, m_Demod2);
             continue;
-        const float f32I = m_af32Envelope[i];
+        }
+        const float f32I = nextI();
         m_Results.AccumulatePeriodic(m_Demod1.Demodulate(f32I), m_Demod2.Demodulate(f32I));
         updateState();
     }
+    // The rest of the block is only filtered: nothing is summed, or the
+    // measurement is complete.
+    while (i < n)
+        nextI();
+    envelope.store(m_af32State.data());
+}
+
+namespace
+{
+template <unsigned... S>
+constexpr auto acquireTable(std::integer_sequence<unsigned, S...>)
+{
+    return TAcquireTable<S...>{};
+}
+using AcquireTable =
+    decltype(acquireTable(std::make_integer_sequence<unsigned, StipaDesign::MAX_ENVELOPE_SECTIONS + 1>{}));
+}  // namespace
+
+void CSTIPAOctaveBand::AcquireAndDemodulate(const float* pf32Samples, unsigned u32Count, bool bAccumulate)
+{
+    const unsigned n = std::min<unsigned>(u32Count, static_cast<unsigned>(m_af32Envelope.size()));
+    const unsigned u32Sections = std::min(m_Envelope.u32Sections, StipaDesign::MAX_ENVELOPE_SECTIONS);
+    (this->*AcquireTable::kaFn[u32Sections])(pf32Samples, n, bAccumulate);
 }
 
 // ---------------------------------------------------------------------------

@@ -125,6 +125,38 @@ public:
     // One envelope sample and its two demodulations; latches the running
     // sums at each whole period of fm1.
     void AccumulatePeriodic(const CDemodulator::SDemodulationResults& d1, const CDemodulator::SDemodulationResults& d2);
+    // How many samples AccumulatePeriodic() takes before the one that
+    // latches.
+    uint32_t SamplesBeforeLatch() const
+    {
+        return m_u32NextLatch > m_Running.u32Count ? m_u32NextLatch - m_Running.u32Count - 1 : 0;
+    }
+    // n samples as AccumulatePeriodic() takes them one by one, none of them
+    // latching (n <= SamplesBeforeLatch()), each from nextI() as the run
+    // needs it: the sums and the oscillators' phases in registers for the
+    // run, and the caller's envelope filter working beside them.
+    template <class FNextI>
+    void AccumulateRun(unsigned n, FNextI&& nextI, CDemodulator& demod1, CDemodulator& demod2)
+    {
+        CDemodulator d1 = demod1;
+        CDemodulator d2 = demod2;
+        SSTIPARTFResults r = m_Running;
+        for (unsigned i = 0; i < n; ++i)
+        {
+            const float f32I = nextI();
+            const CDemodulator::SDemodulationResults a = d1.Demodulate(f32I);
+            const CDemodulator::SDemodulationResults b = d2.Demodulate(f32I);
+            r.f64SumI += a.f32Intensity;
+            r.f64SumICos1 += a.f32IntensityCos;
+            r.f64SumICos2 += b.f32IntensityCos;
+            r.f64SumISin1 += a.f32IntensitySin;
+            r.f64SumISin2 += b.f32IntensitySin;
+        }
+        r.u32Count += n;
+        m_Running = r;
+        demod1 = d1;
+        demod2 = d2;
+    }
     // The whole-period snapshot into the first-half or the latched record.
     void LatchFirstHalf() { m_FirstHalf = m_Snapshot; }
     void Latch() { m_Latched = m_Snapshot; }
@@ -174,6 +206,10 @@ public:
 
 private:
     void updateState();
+    template <unsigned SECTIONS>
+    void acquire(const float* pf32Samples, unsigned n, bool bAccumulate);
+    template <unsigned... S>
+    friend struct TAcquireTable;
 
     unsigned m_u32Band;
     std::atomic<int> m_iState{STIPA_EVAL_WAITING};

@@ -144,20 +144,19 @@ void CDecimationFilterLattice::Reset()
     std::fill(std::begin(m_af32State), std::end(m_af32State), 0.0f);
 }
 
-void CDecimationFilterLattice::Run(const float* pf32Src, unsigned n, float* pf32Dst, unsigned* pOutCount)
+CDecimationFilterLattice::SInput CDecimationFilterLattice::TakeInput(const float* pf32Src, unsigned n,
+                                                                     float* pf32Front)
 {
     n = std::min(n, CNSamples::MAX_NSAMPLES);
     const float* pf32In = pf32Src;
     unsigned m = n;
     if (m_bCarry)
     {
-        // Only the work buffer has room for the carried sample in front; from
-        // any other source the sample is dropped.
-        ZEL_ASSERT(pf32Src == GetTmpBuffer(), "pSrc == GetTmpBufferReservated()");
-        if (pf32Src == GetTmpBuffer())
+        ZEL_ASSERT(pf32Front != nullptr, "pSrc == GetTmpBufferReservated()");
+        if (pf32Front != nullptr)
         {
-            *GetTmpBufferReservated() = m_f32Carry;
-            pf32In = GetTmpBufferReservated();
+            *pf32Front = m_f32Carry;
+            pf32In = pf32Front;
             ++m;
         }
         m_bCarry = false;
@@ -168,10 +167,17 @@ void CDecimationFilterLattice::Run(const float* pf32Src, unsigned n, float* pf32
         m_bCarry = true;
         --m;
     }
-    const unsigned u32Out = m / 2;
-    if (m >= 2)
+    return {pf32In, m};
+}
+
+void CDecimationFilterLattice::Run(const float* pf32Src, unsigned n, float* pf32Dst, unsigned* pOutCount)
+{
+    // Only the work buffer has room for the carried sample in front.
+    const SInput in = TakeInput(pf32Src, n, pf32Src == GetTmpBuffer() ? GetTmpBufferReservated() : nullptr);
+    const unsigned u32Out = in.u32Count / 2;
+    if (in.u32Count >= 2)
     {
-        FilterLib::iirLattice(m_Lattice, pf32In, m_f32TmpDst, m);
+        FilterLib::iirLattice(m_Lattice, in.pf32In, m_f32TmpDst, in.u32Count);
         for (unsigned i = 0; i < u32Out; ++i)
             pf32Dst[i] = m_f32TmpDst[2 * i];
     }

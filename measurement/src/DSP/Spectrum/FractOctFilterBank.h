@@ -101,6 +101,21 @@ public:
 
     // dst may be the work buffer that src is; *pOutCount = (n + carry) / 2.
     void Run(const float* pf32Src, unsigned n, float* pf32Dst, unsigned* pOutCount);
+
+    // The even run of samples the low pass filters this block, for a caller
+    // that runs the lattice itself (GetLattice()): the sample carried from
+    // the last block, written to pf32Front just before src, then src; an odd
+    // last sample waits for the next block. The outputs of the run's samples
+    // 0, 2, 4 ... are the halved signal. Without pf32Front (nullptr) a
+    // carried sample is dropped, as Run() drops it from any buffer but the
+    // work buffer.
+    struct SInput
+    {
+        const float* pf32In;
+        unsigned u32Count;
+    };
+    SInput TakeInput(const float* pf32Src, unsigned n, float* pf32Front);
+    FilterLib::SIirLatticeInstance& GetLattice() { return m_Lattice; }
     // Clears the low pass; a carried sample stays.
     void Reset();
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -273,5 +274,86 @@ TEST(STIPAConstants, OverallStateOfTheBands)
         EXPECT_EQ(table.MF1[j], 0.0f);
         EXPECT_EQ(table.MF2[j], 0.0f);
         EXPECT_EQ(table.Status[j], CResultErrorState::OK);
+    }
+}
+
+// A band's sums, whole-period snapshots, first-half record and states are
+// those of its envelope taken one sample at a time through the
+// demodulators and AccumulatePeriodic, however the blocks fall on the
+// latches and the half (block lengths prime to the period), through the end
+// of the measurement, after which nothing more is summed; and the envelope
+// is the one the band gives when it only filters.
+TEST(STIPAFilters, BandSumsAreThoseOfOneSampleAtATime)
+{
+    struct SCase
+    {
+        unsigned u32Band;
+        std::vector<unsigned> blocks;  // lengths, played round
+    };
+    const SCase cases[] = {
+        {6, {7, 8}},        // the bank's own split at 125 Hz
+        {5, {15, 1, 29}},   // single samples between long blocks
+        {3, {60, 61, 0}},   // an empty block
+    };
+    std::mt19937 rng(122);
+    std::uniform_real_distribution<float> amplitude(0.05f, 0.6f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "band " << c.u32Band);
+        CSTIPAOctaveBand band(c.u32Band);
+        band.Reset();
+        CSTIPAOctaveBand filterOnly(c.u32Band);
+        const CSTIPABandDescr::SBand& descr = CSTIPABandDescr::Get(c.u32Band);
+        CDemodulator demod1(descr.f32Fm1Hz, descr.f32SampleRateHz);
+        CDemodulator demod2(descr.f32Fm2Hz, descr.f32SampleRateHz);
+        CSTIPARTFResults reference(c.u32Band);
+        bool bHalfLatched = false;
+        const uint32_t u32Total = reference.GetTotalSamples();
+        uint32_t u32Fed = 0;
+        for (size_t k = 0; u32Fed < u32Total + 200; ++k)
+        {
+            const unsigned n = c.blocks[k % c.blocks.size()];
+            std::vector<float> x(n);
+            for (float& f : x)
+                f = amplitude(rng);
+            band.AcquireAndDemodulate(x.data(), n, true);
+            filterOnly.AcquireAndDemodulate(x.data(), n, false);
+            u32Fed += n;
+            for (unsigned i = 0; i < n; ++i)
+                ASSERT_EQ(band.GetEnvelope()[i], filterOnly.GetEnvelope()[i]) << "block " << k << " sample " << i;
+            for (unsigned i = 0; i < n && reference.GetCount() < u32Total; ++i)
+            {
+                const float f32I = band.GetEnvelope()[i];
+                reference.AccumulatePeriodic(demod1.Demodulate(f32I), demod2.Demodulate(f32I));
+                if (!bHalfLatched && reference.GetCount() >= (u32Total >> 1))
+                {
+                    reference.LatchFirstHalf();
+                    bHalfLatched = true;
+                }
+            }
+            const CSTIPARTFResults& got = band.GetResults();
+            ASSERT_EQ(got.GetCount(), reference.GetCount()) << "block " << k;
+            const EStipaEvalState eExpected = reference.GetCount() >= u32Total ? STIPA_EVAL_COMPLETE
+                                              : bHalfLatched                    ? STIPA_EVAL_SECOND_HALF
+                                                                                : STIPA_EVAL_FIRST_HALF;
+            ASSERT_EQ(band.GetState(), n > 0 || k > 0 ? eExpected : STIPA_EVAL_WAITING) << "block " << k;
+            const SSTIPARTFResults& a = got.GetSnapshot();
+            const SSTIPARTFResults& e = reference.GetSnapshot();
+            ASSERT_EQ(a.u32Count, e.u32Count) << "block " << k;
+            ASSERT_EQ(a.f64SumI, e.f64SumI) << "block " << k;
+            ASSERT_EQ(a.f64SumICos1, e.f64SumICos1) << "block " << k;
+            ASSERT_EQ(a.f64SumICos2, e.f64SumICos2) << "block " << k;
+            ASSERT_EQ(a.f64SumISin1, e.f64SumISin1) << "block " << k;
+            ASSERT_EQ(a.f64SumISin2, e.f64SumISin2) << "block " << k;
+            ASSERT_EQ(got.GetPeriodCounter(), reference.GetPeriodCounter()) << "block " << k;
+        }
+        // The first-half record: the ratios read in the waiting state.
+        float f32Mf1 = 0.0f, f32Mf2 = 0.0f, f32RefMf1 = 1.0f, f32RefMf2 = 1.0f;
+        band.GetResults().getBandResults(STIPA_EVAL_WAITING, f32Mf1, f32Mf2);
+        reference.getBandResults(STIPA_EVAL_WAITING, f32RefMf1, f32RefMf2);
+        EXPECT_EQ(f32Mf1, f32RefMf1);
+        EXPECT_EQ(f32Mf2, f32RefMf2);
+        EXPECT_GT(f32RefMf1, 0.0f);
+        EXPECT_EQ(band.GetState(), STIPA_EVAL_COMPLETE);
     }
 }
