@@ -15,7 +15,6 @@
 
 const KitBitmapResource ResIcon_RTA{"Res::Icon_RTA", {50, 55}, 4};
 const KitBitmapResource ResIcon_RT60{"Res::Icon_RT60", {50, 55}, 2};
-const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {50, 55}, 6};
 
 namespace
 {

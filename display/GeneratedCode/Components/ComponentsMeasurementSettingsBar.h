@@ -24,7 +24,6 @@
 
 extern const KitBitmapResource ResIcon_RTA;
 extern const KitBitmapResource ResIcon_RT60;
-extern const KitBitmapResource ResSI_TABS;
 
 class ComponentsMeasurementSettingsBar : public ComponentsGroup
 {
