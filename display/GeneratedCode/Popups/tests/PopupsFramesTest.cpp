@@ -3,6 +3,8 @@
 // settings popups against the screen-focus record.
 
 #include "Components/tests/ListBench.h"
+#include "Enums/Enums.h"
+#include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsFrames.h"
 #include "Popups/PopupsPopupContainer.h"
@@ -127,6 +129,96 @@ TEST_F(PopupsFramesTest, RollDownExitAsksToCloseItsOwnId)
     Sent();
     pPopup->onCloseMenu(nullptr);
     EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{77, 2, 0}}));
+}
+
+// A framed popup bound to two float values, with OK alone or OK and CANCEL.
+class PopupsProtocolTest : public PopupsFramesTest
+{
+protected:
+    static constexpr int32_t BUTTON_CANCEL = 1;
+    static constexpr int32_t BUTTON_OK = 3;
+    static constexpr uint8_t ID = 30;
+
+    PopupsMediumPopup* openBound(bool bCancel)
+    {
+        auto* pData = KitNew<UtilsPopupData>();
+        m_aKeep.push_back(pData);
+        pData->PopupClass = PopupsMediumPopup::Class();
+        pData->PopupId = ID;
+        pData->Button1 = button(BUTTON_OK);
+        if (bCancel)
+            pData->Button2 = button(BUTTON_CANCEL);
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            m_apValue[i] = KitNew<ParameterTypeFloat>();
+            m_apValue[i]->OnSetPid(700 + i);
+        }
+        pData->PopupParameter = m_apValue[0];
+        pData->PopupParameter1 = m_apValue[1];
+        auto* pPopup = EwCastObject<PopupsMediumPopup>(m_pManager->OpenPopup(pData));
+        Settle();
+        RunFor(300);
+        Sent();
+        return pPopup;
+    }
+    static KitRef<EnumsE_POPUP_BUTTON> button(int32_t iId)
+    {
+        KitRef<EnumsE_POPUP_BUTTON> pButton = KitNew<EnumsE_POPUP_BUTTON>();
+        pButton->OnSetID(iId);
+        return pButton;
+    }
+    void edit()
+    {
+        m_apValue[0]->OnSetValue(1.5f);
+        m_apValue[1]->OnSetValue(2.5f);
+        Settle();
+    }
+    static std::vector<uint32_t> values(const std::vector<SSent>& sent)
+    {
+        std::vector<uint32_t> out;
+        for (const SSent& s : WithoutRequests(sent))
+            if (s.Pid == 700 || s.Pid == 701)
+                out.push_back(s.Pid);
+        return out;
+    }
+
+    KitRef<ParameterTypeFloat> m_apValue[2];
+};
+
+TEST_F(PopupsProtocolTest, OkAsksForTheCloseThenSendsEachValueOnce)
+{
+    ASSERT_NE(openBound(true), nullptr);
+    edit();
+    EXPECT_TRUE(values(Sent()).empty());   // held back while open
+
+    Key(UtilsPopup::KEY_ENTER);
+    const std::vector<SSent> sent = WithoutRequests(Sent());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(PopupRequests({sent.front()}), (std::vector<SPopupRequest>{{ID, 2, 0}}));
+    EXPECT_EQ(values(sent), (std::vector<uint32_t>{700, 701}));
+}
+
+TEST_F(PopupsProtocolTest, CancelAsksForTheValuesAgainAndATapOutsideDoesNothing)
+{
+    ASSERT_NE(openBound(true), nullptr);
+    edit();
+    Sent();
+
+    Tap(KitPoint{10, 790});
+    EXPECT_TRUE(Sent().empty());
+
+    Key(UtilsPopup::KEY_ESCAPE);
+    const std::vector<SSent> sent = Sent();
+    EXPECT_TRUE(values(sent).empty());
+    EXPECT_EQ(RequestedIds(sent), (std::vector<uint32_t>{700, 701}));
+    EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{ID, 2, 0}}));
+}
+
+TEST_F(PopupsProtocolTest, WithoutCancelATapOutsideThePanelCloses)
+{
+    ASSERT_NE(openBound(false), nullptr);
+    Tap(KitPoint{10, 790});
+    EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{ID, 2, 0}}));
 }
 
 class PopupsTabMenuTest : public PopupsFramesTest
