@@ -67,9 +67,10 @@ void PopupsWorkingMessage::initSlot(KitObject* pSender)
     OnSetParameter(EwGetAutoObject(ParametersWORKING_MESSAGE_TEXT));
 }
 
-void PopupsWorkingMessage::UpdateParameterData(KitObject* pSender)
+void PopupsWorkingMessage::UpdateParameterData(KitObject*)
 {
-    PopupsMediumPopup::UpdateParameterData(pSender);
+    // Shown, never edited: unlike an edit popup's value it is not held
+    // back, as no OK or Cancel of this popup would release it again.
     if (auto* pText = EwCastObject<ParameterTypeEnum>(Parameter))
         Text.OnSetString(pText->GetTextByEnum(pText->ID));
 }
@@ -198,7 +199,8 @@ PopupsBlockingTooltip::PopupsBlockingTooltip()
     Fade.Value2 = FADE_STEPS;
     Fade.OnSetCycleDuration(FADE_MS);
     Fade.OnSetNoOfCycles(1);
-    Fade.Outlet = KitPropRef<int32_t>(this, &PopupsBlockingTooltip::OnGetFadeStep, &PopupsBlockingTooltip::OnSetFadeStep);
+    Fade.Outlet =
+        KitPropRef<int32_t>(this, &PopupsBlockingTooltip::OnGetFadeStep, &PopupsBlockingTooltip::OnSetFadeStep);
     Fade.OnFinished = KitSlot(this, &PopupsBlockingTooltip::onCancel);
 }
 

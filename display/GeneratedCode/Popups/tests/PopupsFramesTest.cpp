@@ -2,11 +2,11 @@
 // rest, how they follow a change of height, and the tab strip of the big
 // settings popups against the screen-focus record.
 
+#include "Popups/PopupsFrames.h"
 #include "Components/tests/ListBench.h"
 #include "Enums/Enums.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsFrames.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
@@ -78,7 +78,8 @@ TEST_F(PopupsFramesTest, CentredPanelMovesUpByHalfTheGrowthAndTakesItsViewsAlong
 
     pPopup->ChangeHeightTo(panel.Point2.Y - panel.Point1.Y + 100);
     Settle();
-    EXPECT_EQ(pPopup->Background.Bounds, EwNewRect(panel.Point1.X, panel.Point1.Y - 50, panel.Point2.X, panel.Point2.Y + 50));
+    EXPECT_EQ(pPopup->Background.Bounds,
+              EwNewRect(panel.Point1.X, panel.Point1.Y - 50, panel.Point2.X, panel.Point2.Y + 50));
     EXPECT_EQ(pOnPanel->Bounds, shifted(onPanel, -50));
 }
 
@@ -189,7 +190,7 @@ TEST_F(PopupsProtocolTest, OkAsksForTheCloseThenSendsEachValueOnce)
 {
     ASSERT_NE(openBound(true), nullptr);
     edit();
-    EXPECT_TRUE(values(Sent()).empty());   // held back while open
+    EXPECT_TRUE(values(Sent()).empty());  // held back while open
 
     Key(UtilsPopup::KEY_ENTER);
     const std::vector<SSent> sent = WithoutRequests(Sent());
@@ -256,7 +257,7 @@ TEST_F(PopupsTabMenuTest, SelectingATabPublishesOneRecordUnlessTheRecordNamesItA
     std::vector<SSent> sent = Sent();
     ASSERT_EQ(ScreenRequests(sent).size(), 1u);
     EXPECT_EQ(ScreenRequests(sent)[0].Focus, 2);
-    EXPECT_TRUE(PopupRequests(sent).empty());   // popup command 0
+    EXPECT_TRUE(PopupRequests(sent).empty());  // popup command 0
     StructsS_SCREEN_FOCUS_SELECT_POPUP* pRecord = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
     ASSERT_TRUE(pRecord->Popup);
     EXPECT_EQ(pRecord->Popup->Command, 0);

@@ -1,10 +1,10 @@
 // The status popups on the test clock: what the user cannot tap away, what
 // closes itself, and where the bubble beside the finger goes.
 
+#include "Popups/PopupsStatus.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsPopupContainer.h"
-#include "Popups/PopupsStatus.h"
 #include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
 
@@ -92,6 +92,8 @@ TEST_F(PopupsStatusTest, WorkingMessageFollowsItsTextAndShowsNoOutOfRangeText)
     EXPECT_EQ(pPopup->Text.String, KitString("Measuring CIC"));
     receiveWorkingText(5);
     EXPECT_EQ(pPopup->Text.String, EnumsNameNotFound());
+    // Only shown: nothing would release it if it were held back.
+    EXPECT_FALSE(m_WorkingText->SendingLocked);
 }
 
 TEST_F(PopupsStatusTest, WorkingMessageDimsItselfAndCannotBeTappedAway)
@@ -153,7 +155,7 @@ TEST_F(PopupsStatusTest, LockIndicatorShowsItsFrameAndAsksToCloseAfterTwoSeconds
         RunFor(40);
         EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{c.u8Id, 2, 0}}));
         RunFor(4000);
-        EXPECT_TRUE(PopupRequests(Sent()).empty());   // once
+        EXPECT_TRUE(PopupRequests(Sent()).empty());  // once
         m_pManager->ClosePopup(pPopup);
         Settle();
     }
@@ -224,7 +226,7 @@ TEST_F(PopupsTooltipTest, BubbleGoesBesideOrAboveTheFingerAndStaysOnTheScreen)
         {{240, 30}, true, 290},
         {{470, 400}, false, -1},
         {{5, 400}, false, 0},
-        {{400, 20}, true, -2},   // right half: left of the finger
+        {{400, 20}, true, -2},  // right half: left of the finger
     };
     for (const SCase& c : aCases)
     {
@@ -233,7 +235,8 @@ TEST_F(PopupsTooltipTest, BubbleGoesBesideOrAboveTheFingerAndStaysOnTheScreen)
         const KitRect bubble = show(c.Touch, "Locked");
         EXPECT_TRUE(shown());
         const int32_t iWidth = bubble.Point2.X - bubble.Point1.X;
-        SCOPED_TRACE(testing::Message() << bubble.Point1.X << "," << bubble.Point1.Y << "-" << bubble.Point2.X << "," << bubble.Point2.Y);
+        SCOPED_TRACE(testing::Message() << bubble.Point1.X << "," << bubble.Point1.Y << "-" << bubble.Point2.X << ","
+                                        << bubble.Point2.Y);
         EXPECT_GT(iWidth, 24 + 10);
         if (c.bBeside)
             EXPECT_EQ(bubble.Point1.Y, c.Touch.Y);
@@ -257,7 +260,8 @@ TEST_F(PopupsTooltipTest, BubbleIsAmberAndFadesAwayAfterTwoSeconds)
 {
     const KitRect bubble = show(KitPoint{240, 400});
     Gallery("PopupsBlockingTooltip-shown");
-    EXPECT_EQ(Rgb(bubble.Point1.X + 5, (bubble.Point1.Y + bubble.Point2.Y) / 2), RgbOf(EwGetVariantOfColor(ResSignalAmber)));
+    EXPECT_EQ(Rgb(bubble.Point1.X + 5, (bubble.Point1.Y + bubble.Point2.Y) / 2),
+              RgbOf(EwGetVariantOfColor(ResSignalAmber)));
     RunFor(1500);
     EXPECT_TRUE(shown());
     EXPECT_GT(m_pTooltip->Alpha, 128);
