@@ -10,6 +10,7 @@
 #include "FWTWSelector/FWTWSelector.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsGlobalStateDescription.h"
@@ -116,10 +117,11 @@ bool EwInit()
         return false;
 
     label("Create Embedded Wizard Root Object...", 45);
-    // The blocking tooltip belongs to the popups unit, which is not built
-    // yet: until it is, DeviceTooltipClass stays null and the device shows
-    // no tooltip. The units below the screens name neither the menus, the
-    // reason texts nor the selector trees: they are handed down here.
+    // The device shows the popups unit's bubble when a greyed control is
+    // touched; the device itself does not name that unit. The units below
+    // the screens name neither the menus, the reason texts nor the selector
+    // trees: they are handed down here.
+    DeviceTooltipClass = PopupsBlockingTooltip::Class();
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
     // No screen is built yet: every screen id shows a stand-in with its title,
     // each result screen of a row a stand-in class of its own.
