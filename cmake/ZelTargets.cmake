@@ -23,13 +23,47 @@ if(ZEL_FUZZ)
   set(ZEL_UNIT_TEST_PROPERTIES LABELS sanitize)
 endif()
 
+# Test sources are two thirds of what the test command compiles. They carry
+# line tables only (ZEL_TEST_DEBUG_FLAGS), enough for a failure's or a
+# sanitizer's backtrace; a developer who steps through a test sets it to -g.
+# Every test executable is set up here.
+set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test sources in builds with debug information")
+function(zel_test_compile_setup target)
+  # Not with GCC 12: code of the standard library that comes from a
+  # precompiled header loses its system-header status there, and GCC's false
+  # array-bounds findings inside std::string would fail the build.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>)
+  # Under the sanitizers, optimising the long test bodies doubles their compile
+  # time and finds nothing more; the code under test keeps its optimisation.
+  if(ZEL_FUZZ)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 function(zel_subsystem_tests target dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER srcs INCLUDE REGEX "/tests/[^/]*\\.cpp$")
+  # The ThreadSanitizer build runs only the *ThreadSafety suites: it compiles
+  # the test sources that hold one and the support sources that hold no test.
+  if(ZEL_TSAN)
+    set(kept)
+    foreach(src IN LISTS srcs)
+      file(STRINGS ${src} suite REGEX "ThreadSafety" LIMIT_COUNT 1)
+      file(STRINGS ${src} test REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(" LIMIT_COUNT 1)
+      if(suite OR NOT test)
+        list(APPEND kept ${src})
+      endif()
+    endforeach()
+    set(srcs ${kept})
+  endif()
   if(NOT srcs)
     return()
   endif()
   add_executable(${target} ${srcs})
+  zel_test_compile_setup(${target})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${target} PRIVATE ZEL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                ZEL_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
