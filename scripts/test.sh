@@ -11,7 +11,7 @@ ctest --output-on-failure -j"$(nproc)" --timeout 600
 # under ThreadSanitizer, in a build of their own; a data race fails them.
 tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"
 cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON >/dev/null
-cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests
+cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
 ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600
 
 # Every fuzz target from its corpus for a short fixed run, in a clang build
