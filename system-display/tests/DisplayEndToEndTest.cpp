@@ -7,12 +7,10 @@
 #if defined(ZEL_NONTA_PATH)
 #include "Application/ApplicationRootStandIn.h"
 #include "DisplayProgramsFixture.h"
+#include "FreeTypeAdvance.h"
 #include "TcpClient.h"
 
 #include <gtest/gtest.h>
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <chrono>
@@ -36,23 +34,6 @@ int inkOf(const KitPngImage& image)
         for (int32_t x = 0; x < image.Width; ++x)
             iInk += std::memcmp(image.At(x, y), image.At(0, image.Height - 1), 3) != 0;
     return iInk;
-}
-
-// The pen advance of a text in a face at a pixel size, as FreeType lays it.
-int32_t advance(const char* pszFont, int32_t iPixelSize, const char* pszText)
-{
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, pszFont, 0, &face) != 0)
-        return -1;
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(iPixelSize));
-    int64_t i64Advance = 0;
-    for (const char* p = pszText; *p; ++p)
-        if (FT_Load_Char(face, static_cast<FT_ULong>(*p), FT_LOAD_DEFAULT) == 0)
-            i64Advance += face->glyph->advance.x;
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    return static_cast<int32_t>((i64Advance + 63) / 64);
 }
 
 // The first and last column of the title area with ink, or -1.
@@ -128,7 +109,8 @@ TEST_P(DisplayEndToEndTest, FrontisShowsTheFirstStartPageOfPavoUntilOnboardingIs
     {
         KitPngImage pavo;
         ASSERT_TRUE(snapshot(EFrame::Pavo, pavo));
-        const int32_t iAdvance = advance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "First time setup");
+        const int32_t iAdvance =
+            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "First time setup");
         ASSERT_GT(iAdvance, 0);
         const auto [iFirst, iLast] = titleColumns(pavo);
         EXPECT_GE(iFirst, kStandInTitleArea.Point1.X);

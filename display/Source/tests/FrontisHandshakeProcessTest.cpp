@@ -5,6 +5,7 @@
 // screen the measurement program answered.
 #include "Application/ApplicationStandIn.h"
 #include "FirstFrame.h"
+#include "FreeTypeAdvance.h"
 #include "ProgramProcess.h"
 #include "ShadowFrameBuffer.h"
 #include "SimPeers.h"
@@ -13,9 +14,6 @@
 #include "kit/testing/KitHarness.h"
 
 #include <gtest/gtest.h>
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <chrono>
 #include <csignal>
@@ -37,23 +35,6 @@ using zeltest::CProgramProcess;
 
 // Start-up waits of the measurement program's signal processing included.
 constexpr auto kHandshakeDeadline = 60s;
-
-// The pen advance of a text in a face at a pixel size, as FreeType lays it.
-int32_t advance(const char* pszFont, int32_t iPixelSize, const char* pszText)
-{
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, pszFont, 0, &face) != 0)
-        return -1;
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(iPixelSize));
-    int64_t i64Advance = 0;
-    for (const char* p = pszText; *p; ++p)
-        if (FT_Load_Char(face, static_cast<FT_ULong>(*p), FT_LOAD_DEFAULT) == 0)
-            i64Advance += face->glyph->advance.x;
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    return static_cast<int32_t>((i64Advance + 63) / 64);
-}
 
 // Columns of the title area that are not the white background.
 struct SInk
@@ -161,7 +142,8 @@ protected:
                             "other processes); run again alone";
         ASSERT_TRUE(bShown) << logs();
         // The title of screen 1, "Numerical", inked inside its advance.
-        const int32_t iAdvance = advance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "Numerical");
+        const int32_t iAdvance =
+            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "Numerical");
         ASSERT_GT(iAdvance, 0);
         // The first frame with ink may be caught before the whole title is in.
         std::optional<SInk> shown;
