@@ -196,7 +196,9 @@ int CThreadBase::cancel(bool bWait)
     if (m_Thread == 0)
         return 0;
     const int iCancel = pthread_cancel(m_Thread);
-    if (iCancel == 0 && bWait)
+    // ESRCH: the body has already ended by itself (older C libraries say so
+    // for a thread that is not joined yet); the join still has to reap it.
+    if ((iCancel == 0 || iCancel == ESRCH) && bWait)
         return join();
     return 0;
 }

@@ -44,15 +44,6 @@ CThrdBattStatus::~CThrdBattStatus()
     closeFiles();
 }
 
-int CThrdBattStatus::cancel(bool bWait)
-{
-    if (!m_bRunning.load())
-        return 0;
-    const int iResult = CThreadBase::cancel(bWait);
-    m_bRunning = false;
-    return iResult;
-}
-
 bool CThrdBattStatus::openFiles()
 {
     m_iStatusFd = ::open(RuntimeEnv::path(m_pszStatusFileName).c_str(), O_RDONLY | O_CLOEXEC);
@@ -202,7 +193,6 @@ bool CThrdBattStatus::backOff(long lResult)
 
 void CThrdBattStatus::_run()
 {
-    m_bRunning = true;
     for (;;)
     {
         bool bWarned = false;

@@ -27,8 +27,9 @@ public:
     CThrdBattStatus();
     ~CThrdBattStatus() override;
 
-    // Cancels only while the thread runs.
-    int cancel(bool bWait) override;
+    // Cancels and joins the thread wherever it is, before its loop as well:
+    // a stop that comes while the thread is still starting must not leave
+    // it running.
     int terminate() override { return cancel(true); }
 
     bool isFirstStatusRead() const { return m_bFirstStatusRead.load(); }
@@ -59,7 +60,6 @@ private:
     // reopen interval; true when the files should be opened again.
     bool backOff(long lResult);
 
-    std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bFirstStatusRead{false};
     int m_iStatusFd = -1;
     int m_iEventFd = -1;

@@ -14,25 +14,13 @@ CThrdUdevMonitor::~CThrdUdevMonitor()
     cancel(true);
 }
 
-int CThrdUdevMonitor::cancel(bool bWait)
-{
-    // A thread that ended by itself (no device source) is only joined.
-    if (!m_bRunning.load() && isStarted())
-        return join();
-    return CThreadBase::cancel(bWait);
-}
-
 void CThrdUdevMonitor::_run()
 {
-    m_bRunning = true;
     CUdev udev(m_rSource, m_Seams);
     if (!udev.init())
-    {
-        m_bRunning = false;
-        return;
-    }
+        return;  // no device source: the thread ends, terminate() only joins it
     udev.scanDevices();
-    while (m_bRunning.load())
+    for (;;)
         udev.monitorDevices();
 }
 }  // namespace Qor_Engine

@@ -6,8 +6,6 @@
 #include "UdevMonitor/Udev.h"
 #include "threads/ThreadBase.h"
 
-#include <atomic>
-
 namespace Qor_Engine
 {
 class CThrdUdevMonitor final : public CThreadBase
@@ -19,8 +17,10 @@ public:
     CThrdUdevMonitor(IDeviceEventSource& source, const SStorageSeams& seams);
     ~CThrdUdevMonitor() override;
 
-    // Cancels the thread only while it runs its loop.
-    int cancel(bool bWait) override;
+    // Cancels and joins the thread wherever it is: at its start gate, before
+    // its loop or in it; one that ended by itself is joined. Deciding by a
+    // flag the thread sets once it runs would wait for good when the stop
+    // lands before that.
     int terminate() override { return cancel(true); }
 
 protected:
@@ -29,6 +29,5 @@ protected:
 private:
     IDeviceEventSource& m_rSource;
     SStorageSeams m_Seams;
-    std::atomic<bool> m_bRunning{false};
 };
 }  // namespace Qor_Engine

@@ -2,6 +2,7 @@
 // measurement program, the root service and the network manager, the
 // displays' opening and the stored settings.
 
+#include "PollUntil.h"
 #include "PythonOracle.h"
 #include "tests/PavoCoreProcess.h"
 
@@ -30,6 +31,17 @@ std::vector<std::string> section(const std::string& strOut, const std::string& s
             break;
     }
     return lines;
+}
+
+// The fixture's measurement-program end stands for a peer that reads. What
+// one round leaves unread stays in its socket for the next program, whose
+// core would then wait in its send once ten datagrams are queued there and
+// never reach the stop: the pair to the measurement program blocks by design.
+void drainUnread(CPairEnd& end)
+{
+    while (end.receive(std::chrono::milliseconds(0)))
+    {
+    }
 }
 
 TEST_F(CPavoCoreProcessTest, StartsItsTwelveThreadsInOrderAndStopsThemInReverseOnSigterm)
@@ -257,6 +269,30 @@ TEST_F(CPavoCoreProcessTest, InterruptAndHangUpStopItInOrderAsTerminateDoes)
         ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
         EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
         EXPECT_EQ(section(m_pProgram->out(), "Stopping Threads").size(), 12u) << m_pProgram->out();
+        drainUnread(m_MfCore);
+    }
+}
+
+// The stop lands while main is still creating and starting the threads (its
+// signal task is up once the construction report is logged): every thread
+// is stopped all the same, in order, and the program ends at once. Whether
+// a round lands before or after a given thread's start is up to the
+// scheduler; the threads' own tests hit that window every time.
+TEST_F(CPavoCoreProcessTest, SigtermDuringTheStartUpStillStopsEveryThreadInOrder)
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "round " << i);
+        startProgram();
+        ASSERT_TRUE(zeltest::pollUntil(
+            [&] { return log().find("All tracked initializations successful") != std::string::npos; }, 5s))
+            << log();
+        m_pProgram->signal(SIGTERM);
+        ASSERT_TRUE(m_pProgram->waitForExit(5s)) << log();
+        ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
+        EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
+        EXPECT_EQ(section(m_pProgram->out(), "Stopping Threads").size(), 12u) << m_pProgram->out();
+        drainUnread(m_MfCore);
     }
 }
 

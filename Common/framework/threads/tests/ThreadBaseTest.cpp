@@ -56,6 +56,8 @@ public:
     using CThreadBase::CThreadBase;
     ~CProbeThread() override { join(); }  // before the members the body uses go
 
+    bool hasThread() const { return nativeHandle() != 0; }
+
     std::function<void()> body;
     std::atomic<bool> bRan{false};
     SSelf self;
@@ -282,6 +284,19 @@ TEST(ThreadBase, AnExceptionLeavingTheBodyIsLoggedAndEndsTheThread)
     EXPECT_EQ(thread.join(), 0);
     EXPECT_FALSE(thread.isRunning());
     EXPECT_EQ(log.count(ERROR, "Unhandled exception in thread RECORDER: disk gone"), 1u);
+}
+
+// A body that ended by itself is only joined: terminate() answers at once
+// and leaves no thread behind.
+TEST(ThreadBase, TerminateJoinsABodyThatEndedByItself)
+{
+    CProbeThread thread(RECORDER, 0, CThreadBase::POLICY_OTHER);
+    ASSERT_EQ(thread.createThread(), 0);
+    thread.start();
+    ASSERT_TRUE(zeltest::pollUntil([&] { return thread.bRan && !thread.isRunning(); }));
+    EXPECT_TRUE(thread.hasThread());
+    EXPECT_EQ(thread.terminate(), 0);
+    EXPECT_FALSE(thread.hasThread());
 }
 
 TEST(ThreadBase, CancelEndsAWaitingThread)
