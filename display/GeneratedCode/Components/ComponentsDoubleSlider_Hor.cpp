@@ -102,9 +102,12 @@ void ComponentsDoubleSlider_Hor::setBarEnds(int32_t iLeft, int32_t iRight)
     Bar.OnSetBounds(KitRect{{iLeft, Bar.Bounds.Point1.Y}, {iRight, Bar.Bounds.Point2.Y}});
 }
 
+// The stored centres start apart from the knobs (50 and 200 against knobs
+// at 110 and 310), so an equal centre is no change only while the knob
+// stands there too.
 void ComponentsDoubleSlider_Hor::OnSetValue1CenterPos(int32_t x)
 {
-    if (x == Value1CenterPos)
+    if (x == Value1CenterPos && (m_ePressed == EPart::Bar || LeftKnob.Bounds.Point1.X + knobWidth() / 2 == x))
         return;
     Value1CenterPos = x;
     const int32_t k = knobWidth() / 2;
@@ -121,7 +124,7 @@ void ComponentsDoubleSlider_Hor::OnSetValue1CenterPos(int32_t x)
 
 void ComponentsDoubleSlider_Hor::OnSetValue2CenterPos(int32_t x)
 {
-    if (x == Value2CenterPos)
+    if (x == Value2CenterPos && (m_ePressed == EPart::Bar || RightKnob.Bounds.Point1.X + knobWidth() / 2 == x))
         return;
     Value2CenterPos = x;
     const int32_t k = knobWidth() / 2;
