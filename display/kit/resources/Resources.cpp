@@ -304,6 +304,8 @@ const KitBitmapResource ResCheckBox36{"Res::CheckBox36", {36, 36}, 2};
 const KitBitmapResource ResFrame_BG_Button{"Res::Frame_BG_Button", {30, 30}, 1};
 const KitBitmapResource ResRadioButton{"Res::RadioButton", {36, 36}, 2};
 const KitBitmapResource ResRectangle{"Res::Rectangle", {6, 6}, 1};
+// The rose of the sound-direction compass.
+const KitBitmapResource ResCompass{"Res::Compass", {200, 200}, 1};
 // The slide switch's track: normal (0) and read-only (1).
 const KitBitmapResource ResSwitchBackground{"Res::SwitchBackground", {60, 36}, 2};
 // The scroll bar's thumb, a frame drawn with all edges and the interior.

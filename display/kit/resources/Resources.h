@@ -133,5 +133,6 @@ extern const KitBitmapResource ResDashForDottedLine, ResDottedLineH_Small;
 extern const KitBitmapResource ResHorizontalSliderTrackMedium, ResKreis_20px, ResKreis_30px, ResKreis_33px;
 extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;
 extern const KitBitmapResource ResSwitchBackground;
+extern const KitBitmapResource ResCompass;
 extern const KitBitmapResource ResVertScrollBar;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
