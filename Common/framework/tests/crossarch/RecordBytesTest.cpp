@@ -11,7 +11,7 @@
 #include "ParamDataTypes.h"
 #include "BatteryStatus/MspBatteryStatus.h"
 #include "files/Directory.h"
-#include "msgtrace/TraceMsg.h"
+#include "threads/msgtrace/TraceMsg.h"
 #include "pevent/RoundTripTimingInfo.h"
 #include "threads/sockets/CtrlDatagramHeader.h"
 #include "time/SystemTime.h"
@@ -198,7 +198,7 @@ void addFrameworkRecords(RecordBytes& out)
         out["CRoundTripTimingInfo"] = bytesOf(info);
     }
     {
-        auto status = zeroed<qoraudio_msp_battery_xchg_status>();
+        auto status = zeroed<Qor_msp_battery::qoraudio_msp_battery_xchg_status>();
         status.u32StatusLength = 192;
         status.u32DriverVersion = 0x00010203u;
         status.u32StatusValid = 1;
