@@ -20,6 +20,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${ZEL_ARMHF_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
+# GCC notes where the argument passing of some types changed in GCC 7.1;
+# everything here is built by one compiler, so the notes say nothing.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
+
 # qemu-arm finds the armhf loader and libraries in / through multiarch.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
 
