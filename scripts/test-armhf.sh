@@ -25,10 +25,11 @@ cmake -S "$here" -B "$arm" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$arm" -j"$jobs"
 
 # The level engine's suites are those of its folders' tests; the rest of the
-# measurement program's executable starts threads on queues and sound cards.
+# measurement program's executable, and the logging-lines thread among them,
+# starts threads on queues and sound cards.
 engine_suites="$(grep -hoE '^TEST(_F|_P)?\(\w+' \
                    "$here"/measurement/src/DSP/{SLM,Filters,LevelBlocks}/tests/*.cpp 2>/dev/null |
-                 sed -E 's/^TEST(_F|_P)?\(//' | sort -u | paste -sd'|')"
+                 sed -E 's/^TEST(_F|_P)?\(//' | grep -vx 'CLoggingLinesThreadTest' | sort -u | paste -sd'|')"
 # Of the framework's, those that start another program stay on the host:
 # the emulator does not exec an armhf child (a death test's re-exec, a
 # restart) nor preload the armhf queue-charge library into a host python.
