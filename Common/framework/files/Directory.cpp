@@ -11,6 +11,11 @@
 #include <unistd.h>
 #include <utility>
 
+// A recording passes 2 GiB, and a listing on a 64-bit file system hands out
+// 64-bit offsets: with a 32-bit off_t the board would fail to stat or list
+// them (the build asks for _FILE_OFFSET_BITS=64).
+static_assert(sizeof(off_t) == 8 && sizeof(ino_t) == 8, "file sizes and offsets must be 64-bit on the board too");
+
 namespace Qor_Engine
 {
 namespace

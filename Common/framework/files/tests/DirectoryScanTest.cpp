@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <random>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
@@ -177,6 +180,19 @@ for streaming in (False, True):
         ASSERT_TRUE(dir.scandir(m_Folder.string(), flags, nullptr));
         EXPECT_EQ(names(dir), expected) << "flags " << flags;
     }
+}
+
+// A long recording passes 2 GiB and 4 GiB. A sparse file takes no space; with
+// a 32-bit off_t on the board its stat() failed and the listing lost it.
+TEST_F(CScanFolder, AFilePastFourGibibytesKeepsItsSize)
+{
+    constexpr uint64_t u64Size = (uint64_t{1} << 32) + 5;
+    file("long.wav");
+    ASSERT_EQ(::truncate((m_Folder / "long.wav").c_str(), static_cast<off_t>(u64Size)), 0) << std::strerror(errno);
+    CDirectory dir;
+    ASSERT_TRUE(dir.scandir(m_Folder.string(), CDirectory::SCAN_SKIP_PARENT, nullptr));
+    ASSERT_EQ(names(dir), (std::vector<std::string>{"long.wav"}));
+    EXPECT_EQ(dir[0].m_u64Size, u64Size);
 }
 
 TEST_F(CScanFolder, EntriesCarryTheStatusThatPythonReads)

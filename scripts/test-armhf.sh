@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The board's architecture: installs the armhf packages, cross-builds every
+# program, library and test executable into ./build-armhf (or
+# $ZEL_ARMHF_BUILD_DIR) with warnings as errors, runs the data model's, the
+# framework's and the level engine's unit tests under qemu-arm, and compares
+# every record's bytes with those of the host build ($ZEL_BUILD_DIR or
+# ./build, whose record_bytes_tests this script builds and runs first).
+# Tests that need real-time audio, message queues or several processes stay
+# on the host (README, "The board's architecture").
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+host="${ZEL_BUILD_DIR:-$here/build}"
+arm="${ZEL_ARMHF_BUILD_DIR:-$here/build-armhf}"
+jobs="${ZEL_ARMHF_JOBS:-$(nproc)}"
+
+"$here/scripts/install-deps-armhf.sh"
+
+# The host's bytes first: the armhf run compares with them.
+cmake -S "$here" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$host" -j"$jobs" --target record_bytes_tests
+ctest --test-dir "$host" -L '^record_bytes_tests$' --output-on-failure --no-tests=error --timeout 300
+
+cmake -S "$here" -B "$arm" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_TOOLCHAIN_FILE="$here/cmake/armhf-toolchain.cmake" -DZEL_HOST_BUILD_DIR="$host" >/dev/null
+cmake --build "$arm" -j"$jobs"
+
+# The level engine's suites are those of its folders' tests; the rest of the
+# measurement program's executable, and the logging-lines thread among them,
+# starts threads on queues and sound cards.
+engine_suites="$(grep -hoE '^TEST(_F|_P)?\(\w+' \
+                   "$here"/measurement/src/DSP/{SLM,Filters,LevelBlocks}/tests/*.cpp 2>/dev/null |
+                 sed -E 's/^TEST(_F|_P)?\(//' | grep -vx 'CLoggingLinesThreadTest' | sort -u | paste -sd'|')"
+# Of the framework's, those that start another program stay on the host:
+# the emulator does not exec an armhf child (a death test's re-exec, a
+# restart) nor preload the armhf queue-charge library into a host python.
+host_only='^(ThreadBase\.WithoutRealTimeRightsTheProgramWarnsOnceAndEveryThreadRuns'
+host_only+='|CMsgTracingTest\.SavedFilterComesBackAfterARestart'
+host_only+='|CMsgTraceConfig\.SaveAndLoadKeepEveryFilterAndAnIndependentParserReadsIt)$'
+ctest --test-dir "$arm" -L '^(base_tests|datamodel_tests|framework_tests|record_bytes_tests)$' \
+      -E "$host_only" --output-on-failure --no-tests=error -j"$jobs" --timeout 600
+ctest --test-dir "$arm" -L '^measurement_tests$' -R "^(${engine_suites})\\." \
+      --output-on-failure --no-tests=error -j"$jobs" --timeout 600
