@@ -28,3 +28,14 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 cmake --build "$fuzz" -j"$(nproc)" --target zel_unit_tests
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$(nproc)" --no-tests=error --timeout 600
+
+# The board's architecture: every program, library and test cross-built for
+# armhf, the data model's, framework's and level engine's tests under
+# qemu-arm, and every record's bytes compared with this build's. A failure
+# there fails the run; a machine that cannot install the cross tools skips
+# the stage and says so.
+if "$here/scripts/install-deps-armhf.sh"; then
+  ZEL_BUILD_DIR="${ZEL_BUILD_DIR:-$here/build}" "$here/scripts/test-armhf.sh"
+else
+  echo "test.sh: armhf stage skipped: scripts/install-deps-armhf.sh could not install the cross compiler and the armhf libraries" >&2
+fi
