@@ -1,0 +1,252 @@
+// The device-state widgets on the widget bench: the drive space and the
+// clock through their parameter objects, the progress bar through a
+// percentage parameter and its properties, its sweeps on the test clock;
+// bars checked by pixel probes.
+
+#include "Components/ComponentsDateTimeViewer.h"
+#include "Components/ComponentsDriveSpace.h"
+#include "Components/ComponentsGenericProgressBarView.h"
+#include "Parameter/Parameter.h"
+#include "Parameters/Parameters.h"
+#include "Strings/Strings.h"
+#include "Structs/Structs.h"
+#include "Utils/UtilsColors.h"
+#include "WidgetBench.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace displaytest;
+
+class CSignalCount : public KitObject
+{
+    KIT_CLASS(CSignalCount, KitObject, "Test::StatusSignalCount")
+public:
+    void On(KitObject*) { ++Count; }
+    KitSlot Slot() { return KitSlot(this, &CSignalCount::On); }
+    int32_t Count = 0;
+};
+
+Bytes Float(float f)
+{
+    uint32_t u32 = 0;
+    std::memcpy(&u32, &f, sizeof u32);
+    return le32(u32);
+}
+
+// A drive-space record: scale id, capacity, percent free.
+Bytes DriveSpace(uint32_t u32Scale, float fCapacity, float fFree)
+{
+    Bytes bytes = le32(u32Scale);
+    for (float f : {fCapacity, fFree})
+    {
+        const Bytes word = Float(f);
+        bytes.insert(bytes.end(), word.begin(), word.end());
+    }
+    return bytes;
+}
+
+constexpr uint32_t kGiga = 7;
+const KitString kGigaBytes = KitString("GB");   // the scale's text and the unit
+
+class ComponentsDriveSpaceTest : public WidgetBench
+{
+protected:
+    // The widget at (20, 100), its default size: the frame spans x 20 .. 456,
+    // y 120 .. 130.
+    static constexpr int32_t X0 = 20;
+    static constexpr int32_t FRAME_W = 436;
+    static constexpr int32_t PROBE_Y = 125;
+
+    void SetUp() override
+    {
+        WidgetBench::SetUp();
+        pSpace = AddWidget<ComponentsDriveSpace>(EwNewRect(X0, 100, X0 + FRAME_W, 130));
+        pSpace->OnSetParameter(EwGetAutoObject(ParametersSELECTED_DRIVE_SPACE));
+        Settle();
+    }
+    bool FilledAt(int32_t iPercent)
+    {
+        return Rgb(X0 + FRAME_W * iPercent / 100, PROBE_Y) == RgbOf(EwGetVariantOfColor(ResColorProgressBarBg));
+    }
+    void Show(float fCapacity, float fFree)
+    {
+        Receive(EwGetAutoObject(ParametersSELECTED_DRIVE_SPACE), DriveSpace(kGiga, fCapacity, fFree));
+        Settle();
+        Render();
+    }
+    ComponentsDriveSpace* pSpace = nullptr;
+};
+
+TEST_F(ComponentsDriveSpaceTest, FillsTheUsedShareAndWritesUsedOfCapacity)
+{
+    Show(32.0f, 25.0f);
+    EXPECT_EQ(pSpace->ValueText.String, KitString("24.0") + kGigaBytes + KitString(" of 32.0") + kGigaBytes);
+    EXPECT_TRUE(FilledAt(2));
+    EXPECT_TRUE(FilledAt(74));
+    EXPECT_FALSE(FilledAt(76));
+    EXPECT_EQ(Rgb(X0 + FRAME_W * 90 / 100, PROBE_Y), RgbOf(EwGetVariantOfColor(ResColorBarText)));
+    Gallery("DriveSpace-75percent");
+}
+
+TEST_F(ComponentsDriveSpaceTest, UnknownFreeSpaceGivesAnEmptyBarAndDashes)
+{
+    Show(32.0f, 50.0f);
+    ASSERT_TRUE(FilledAt(40));
+    Show(32.0f, NAN);
+    EXPECT_EQ(pSpace->ValueText.String, KitString("--") + kGigaBytes + KitString(" of --") + kGigaBytes);
+    EXPECT_FALSE(FilledAt(1));
+    EXPECT_FALSE(FilledAt(40));
+    // Once shown the bar stays shown: the next share draws without a new
+    // visibility change.
+    EXPECT_TRUE(pSpace->Bar.HasState(KitViewStateVisible));
+    Gallery("DriveSpace-unknown");
+}
+
+TEST_F(ComponentsDriveSpaceTest, AFreeSpaceOutsideThePercentRangeStaysInTheFrame)
+{
+    struct SCase
+    {
+        float Free;
+        bool FilledAt99;
+        bool FilledAt1;
+    };
+    const SCase aCases[] = {{-300.0f, true, true}, {1e30f, false, false}, {-1e30f, true, true}, {100.0f, false, false}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "free " << c.Free);
+        Show(32.0f, c.Free);
+        EXPECT_EQ(FilledAt(99), c.FilledAt99);
+        EXPECT_EQ(FilledAt(1), c.FilledAt1);
+        EXPECT_LE(pSpace->Bar.Bounds.Point2.X, pSpace->Frame.Bounds.Point2.X);
+        EXPECT_GE(pSpace->Bar.Bounds.Point2.X, pSpace->Frame.Bounds.Point1.X);
+        // Past the frame's right edge the screen stays black.
+        EXPECT_EQ(Rgb(X0 + FRAME_W + 2, PROBE_Y), (SRgb{0, 0, 0}));
+    }
+}
+
+TEST_F(WidgetBench, DateTimeViewerWritesTheTimeThenTheDate)
+{
+    auto* pClock = AddWidget<ComponentsDateTimeViewer>(EwNewRect(10, 10, 310, 40));
+    pClock->OnSetParameter1(EwGetAutoObject(ParametersSYSTEM_TIME));
+    Receive(EwGetAutoObject(ParametersSYSTEM_TIME), Bytes{7, 5, 9, 1});
+    Settle();
+    EXPECT_EQ(pClock->Text.FormatString, KitString("07:05:09   "));
+    pClock->OnSetParameter(EwGetAutoObject(ParametersSYSTEM_DATE));
+    Receive(EwGetAutoObject(ParametersSYSTEM_DATE), Bytes{0xE8, 0x07, 3, 1});
+    Settle();
+    EXPECT_EQ(pClock->Text.FormatString, KitString("07:05:09   2024-03-01"));
+    Receive(EwGetAutoObject(ParametersSYSTEM_TIME), Bytes{23, 59, 0, 1});
+    Settle();
+    EXPECT_EQ(pClock->Text.FormatString, KitString("23:59:00   2024-03-01"));
+    pClock->OnSetColor(EwGetVariantOfColor(ResColorBarText));
+    Gallery("DateTimeViewer-timeAndDate");
+}
+
+class ComponentsProgressBarTest : public WidgetBench
+{
+protected:
+    // The bar at (40, 200), 200 x 30: one percent is two pixels.
+    static constexpr int32_t X0 = 40;
+    static constexpr int32_t Y = 215;
+    void SetUp() override
+    {
+        WidgetBench::SetUp();
+        pBar = AddWidget<ComponentsGenericProgressBarView>(EwNewRect(X0, 200, X0 + 200, 230));
+        pBar->OnSetColor(KitColor{0, 255, 0, 255});
+        pBar->OnSetBgColor(KitColor{0, 0, 255, 255});
+        signals = KitNew<CSignalCount>();
+        pBar->OnMaxReached = signals->Slot();
+        percent = KitNew<ParameterTypeUint32>();
+        pBar->OnSetParameter(percent);
+        Settle();
+    }
+    bool BarAt(int32_t iPercent)
+    {
+        return Rgb(X0 + 2 * iPercent, Y) == (SRgb{0, 255, 0});
+    }
+    ComponentsGenericProgressBarView* pBar = nullptr;
+    KitRef<CSignalCount> signals;
+    KitRef<ParameterTypeUint32> percent;
+};
+
+TEST_F(ComponentsProgressBarTest, ClampsTheSentPercentAndSignalsTheEnds)
+{
+    struct SCase
+    {
+        uint32_t Sent;
+        int32_t Shown;
+        int32_t Signals;   // OnMaxReached so far
+    };
+    const SCase aCases[] = {
+        {40, 40, 0}, {250, 100, 1}, {100, 100, 1}, {0xFFFFFFFB, 0, 2}, {0, 0, 2}, {30, 30, 2}, {0, 0, 3},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "sent " << c.Sent);
+        Receive(percent, le32(c.Sent));
+        Settle();
+        Render();
+        EXPECT_EQ(pBar->Progress, c.Shown);
+        EXPECT_EQ(pBar->PercentText.String, EwNewStringInt(c.Shown, 0, 10) + KitString("%%"));
+        EXPECT_EQ(signals->Count, c.Signals);
+        EXPECT_EQ(BarAt(0), c.Shown > 0);
+        if (c.Shown > 1)
+        {
+            EXPECT_TRUE(BarAt(c.Shown - 1));
+        }
+        if (c.Shown < 99)
+        {
+            EXPECT_FALSE(BarAt(c.Shown + 1));
+        }
+    }
+}
+
+TEST_F(ComponentsProgressBarTest, IndefiniteSweepsKeepTheProgressAndRedrawItWhenOff)
+{
+    Receive(percent, le32(40));
+    Settle();
+    Render();
+    ASSERT_TRUE(BarAt(39));
+    Gallery("GenericProgressBarView-40percent");
+    pBar->OnSetIndefiniteEnable(true);
+    // The head alone until it passes 40, then the tail follows.
+    bool bTailStarted = false;
+    bool bHeadAloneAbove40 = false;
+    int32_t iLeftMax = 0;
+    for (int32_t i = 0; i < 150; ++i)
+    {
+        RunFor(10);
+        if (pBar->HeadSweep.Value <= ComponentsGenericProgressBarView::TAIL_START)
+        {
+            EXPECT_FALSE(pBar->TailSweep.Enabled) << "head " << pBar->HeadSweep.Value;
+        }
+        else if (!pBar->TailSweep.Enabled && !bTailStarted)
+            bHeadAloneAbove40 = true;
+        bTailStarted = bTailStarted || pBar->TailSweep.Enabled;
+        iLeftMax = std::max(iLeftMax, pBar->Bar.Bounds.Point1.X);
+        EXPECT_LE(pBar->Bar.Bounds.Point1.X, pBar->Bar.Bounds.Point2.X);
+    }
+    EXPECT_TRUE(bTailStarted);
+    EXPECT_FALSE(bHeadAloneAbove40);
+    EXPECT_GT(iLeftMax, 0);
+    EXPECT_EQ(pBar->Progress, 40);
+    EXPECT_EQ(pBar->PercentText.String, KitString("40%%"));
+    Gallery("GenericProgressBarView-indefinite");
+
+    pBar->OnSetIndefiniteEnable(false);
+    EXPECT_FALSE(pBar->HeadSweep.Enabled);
+    EXPECT_FALSE(pBar->TailSweep.Enabled);
+    Settle();
+    Render();
+    EXPECT_TRUE(BarAt(0));
+    EXPECT_TRUE(BarAt(39));
+    EXPECT_FALSE(BarAt(41));
+}
+}  // namespace
