@@ -6,8 +6,10 @@
 #include "Components/ComponentsDateTimeViewer.h"
 #include "Components/ComponentsDriveSpace.h"
 #include "Components/ComponentsGenericProgressBarView.h"
+#include "Components/ComponentsWifiButton.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
+#include "Enums/Enums.h"
 #include "Strings/Strings.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
@@ -248,5 +250,56 @@ TEST_F(ComponentsProgressBarTest, IndefiniteSweepsKeepTheProgressAndRedrawItWhen
     EXPECT_TRUE(BarAt(0));
     EXPECT_TRUE(BarAt(39));
     EXPECT_FALSE(BarAt(41));
+}
+
+// A connection-state record: new state, old state 0, no reason, the access
+// point's name.
+Bytes WifiState(uint32_t u32NewState, const std::string& strSsid)
+{
+    Bytes bytes = le32(u32NewState);
+    bytes.resize(4 + 4 + StructsS_STRING::WIRE_SIZE, 0);
+    bytes.insert(bytes.end(), strSsid.begin(), strSsid.end());
+    bytes.resize(StructsS_WIFI_CONNECTION_STATE::WIRE_SIZE, 0);
+    return bytes;
+}
+
+TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
+{
+    auto* pButton = AddWidget<ComponentsWifiButton>(EwNewRect(20, 300, 200, 360));
+    KitRef<StructsS_WIFI_CONNECTION_STATE> state = KitNew<StructsS_WIFI_CONNECTION_STATE>();
+    pButton->OnSetParameter(state);
+    Settle();
+    EnumsE_NM_ACTIVE_CONNECTION_STATE names;
+    const KitString nbsp = KitString(u"\u00A0^");
+    struct SCase
+    {
+        uint32_t State;
+        const char* Ssid;
+        KitString Subtitle;
+    };
+    const SCase aCases[] = {
+        {10, "my net", KitString("my") + nbsp + KitString("net")},
+        {10, "---", KitString()},
+        {10, "100%", KitString("100%%")},
+        {10, "empty", KitString()},
+        {12, "my net", names.GetTextByEnum(12)},
+        {10, "", KitString()},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "state " << c.State << " ssid " << c.Ssid);
+        Receive(state, WifiState(c.State, c.Ssid));
+        Settle();
+        EXPECT_EQ(pButton->Subtitle, c.Subtitle);
+        EXPECT_EQ(pButton->SubtitleView.FormatString, c.Subtitle);
+    }
+    EXPECT_FALSE(names.GetTextByEnum(12).IsEmpty());
+    // The label takes the upper half, the subtitle the lower.
+    EXPECT_EQ(pButton->Caption.Bounds.Point2.Y, 30);
+    EXPECT_EQ(pButton->SubtitleView.Bounds.Point1.Y, 30);
+    EXPECT_EQ(pButton->SubtitleView.Bounds.Point2.Y, 60);
+    Receive(state, WifiState(10, "my net"));
+    Settle();
+    Gallery("WifiButton-subtitle");
 }
 }  // namespace
