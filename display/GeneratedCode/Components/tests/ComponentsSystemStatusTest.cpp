@@ -292,6 +292,7 @@ TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
         Settle();
         EXPECT_EQ(pButton->Subtitle, c.Subtitle);
         EXPECT_EQ(pButton->SubtitleView.FormatString, c.Subtitle);
+        EXPECT_EQ(pButton->Caption.TextView.String, KitString("WLAN"));
     }
     EXPECT_FALSE(names.GetTextByEnum(12).IsEmpty());
     // The label takes the upper half, the subtitle the lower.
