@@ -6,6 +6,8 @@
 #include "Components/ComponentsDateTimeViewer.h"
 #include "Components/ComponentsDriveSpace.h"
 #include "Components/ComponentsGenericProgressBarView.h"
+#include "Components/ComponentsListItem.h"
+#include "Components/ComponentsSystemFunctions.h"
 #include "Components/ComponentsWifiButton.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -302,5 +304,64 @@ TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
     Receive(state, WifiState(10, "my net"));
     Settle();
     Gallery("WifiButton-subtitle");
+}
+
+// The centre of a view in display coordinates.
+KitPoint CentreOf(CoreRectView* pView)
+{
+    KitPoint at{(pView->Bounds.Point1.X + pView->Bounds.Point2.X) / 2,
+                (pView->Bounds.Point1.Y + pView->Bounds.Point2.Y) / 2};
+    for (CoreGroup* p = pView->Owner(); p; p = p->Owner())
+    {
+        at.X += p->Bounds.Point1.X;
+        at.Y += p->Bounds.Point1.Y;
+    }
+    return at;
+}
+
+TEST_F(WidgetBench, SystemFunctionsFillTheRowAndAskForTheCalibration)
+{
+    auto* pRow = AddWidget<ComponentsSystemFunctions>(EwNewRect(30, 400, 440, 460));
+    KitRef<CSignalCount> selected = KitNew<CSignalCount>();
+    pRow->OnFunctionSelected = selected->Slot();
+    Settle();
+    ASSERT_GT(pRow->Menu.CountItems(), 0);
+    EXPECT_EQ(pRow->Menu.ItemWidth, 82);
+    for (int32_t i = 0; i < pRow->Menu.CountItems(); ++i)
+    {
+        const KitRect b = static_cast<CoreRectView*>(pRow->Menu.ItemAt(i))->Bounds;
+        EXPECT_EQ(b.Point2.X - b.Point1.X, 82) << "item " << i;
+    }
+    Gallery("SystemFunctions-row");
+    Sent();
+    const int32_t iCalibPid = EwGetAutoObject(ParametersOPEN_CALIB_SCREEN)->Pid;
+    const uint32_t u32Calib = EwGetAutoObject(ParametersOPEN_CALIB_SCREEN)->Value;
+    int32_t iSignals = 0;
+    bool bCalibrationSeen = false;
+    for (int32_t i = 0; i < pRow->Menu.CountItems(); ++i)
+    {
+        auto* pItem = static_cast<ComponentsMenuItem_Screen_Popup*>(pRow->Menu.ItemAt(i));
+        SCOPED_TRACE(testing::Message() << "screen " << pItem->Screen);
+        Tap(CentreOf(pItem));
+        RunFor(500);
+        const std::vector<SSent> sent = WithoutRequests(Sent());
+        const std::vector<SScreenRequest> screens = ScreenRequests(sent);
+        ++iSignals;
+        EXPECT_EQ(selected->Count, iSignals);
+        if (pItem->Screen == ComponentsSystemFunctions::CALIBRATION_SCREEN)
+        {
+            bCalibrationSeen = true;
+            EXPECT_TRUE(screens.empty());
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(static_cast<int32_t>(sent[0].Pid), iCalibPid);
+            EXPECT_EQ(sent[0].Payload, le32(u32Calib));
+        }
+        else
+        {
+            ASSERT_EQ(screens.size(), 1u);
+            EXPECT_EQ(screens[0].Screen, pItem->Screen);
+        }
+    }
+    EXPECT_TRUE(bCalibrationSeen);
 }
 }  // namespace
