@@ -134,4 +134,5 @@ extern const KitBitmapResource ResHorizontalSliderTrackMedium, ResKreis_20px, Re
 extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;
 extern const KitBitmapResource ResSwitchBackground;
 extern const KitBitmapResource ResVertScrollBar;
+extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;

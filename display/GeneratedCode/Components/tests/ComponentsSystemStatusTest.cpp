@@ -7,6 +7,7 @@
 #include "Components/ComponentsDriveSpace.h"
 #include "Components/ComponentsGenericProgressBarView.h"
 #include "Components/ComponentsListItem.h"
+#include "Components/ComponentsScreenLock.h"
 #include "Components/ComponentsSystemFunctions.h"
 #include "Components/ComponentsWifiButton.h"
 #include "Parameter/Parameter.h"
@@ -363,5 +364,51 @@ TEST_F(WidgetBench, SystemFunctionsFillTheRowAndAskForTheCalibration)
         }
     }
     EXPECT_TRUE(bCalibrationSeen);
+}
+
+TEST_F(WidgetBench, ScreenLockPlaysOnceThenLeavesAndAnnouncesTheScreenAgain)
+{
+    Receive(EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), Bytes{7, 2, 1, 0, 0, 0, 0, 0});
+    Settle();
+    KitRef<ComponentsScreenLock> lock = KitNew<ComponentsScreenLock>();
+    Container()->Add(lock, 0);
+    lock->TriggerAnimation(nullptr);
+    Settle();
+    Sent();
+    RunFor(500);
+    EXPECT_TRUE(lock->Animating);
+    // Halfway the picture is at its fullest.
+    EXPECT_GT(lock->LockImage.Color.Alpha, 200);
+    EXPECT_EQ(lock->Owner(), Container());
+
+    // A press meanwhile neither restarts nor lengthens the animation.
+    Tap(KitPoint{240, 400});
+    RunFor(400);
+    EXPECT_TRUE(lock->Animating);
+    EXPECT_LT(lock->LockImage.Color.Alpha, 128);
+    EXPECT_TRUE(ScreenRequests(Sent()).empty());
+    RunFor(200);
+    EXPECT_FALSE(lock->Animating);
+    EXPECT_EQ(lock->Owner(), nullptr);
+    const std::vector<SScreenRequest> requests = ScreenRequests(Sent());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (SScreenRequest{7, 2, 1}));
+}
+
+TEST_F(WidgetBench, ScreenLockTakesEveryTouchAndStartsOnAPress)
+{
+    KitRef<ComponentsScreenLock> lock = KitNew<ComponentsScreenLock>();
+    Container()->Add(lock, 0);
+    Settle();
+    for (KitPoint at : {KitPoint{1, 1}, KitPoint{479, 799}, KitPoint{240, 10}})
+    {
+        SCOPED_TRACE(testing::Message() << at.X << "," << at.Y);
+        EXPECT_TRUE(Press(at));
+        Release();
+    }
+    EXPECT_TRUE(lock->Animating);
+    RunFor(1100);
+    EXPECT_FALSE(lock->Animating);
+    EXPECT_EQ(lock->Owner(), nullptr);
 }
 }  // namespace
