@@ -9,6 +9,7 @@
 #include "Components/ComponentsListItem.h"
 #include "Components/ComponentsScreenLock.h"
 #include "Components/ComponentsSystemFunctions.h"
+#include "Components/ComponentsWatingDot.h"
 #include "Components/ComponentsWifiButton.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -410,5 +411,51 @@ TEST_F(WidgetBench, ScreenLockTakesEveryTouchAndStartsOnAPress)
     RunFor(1100);
     EXPECT_FALSE(lock->Animating);
     EXPECT_EQ(lock->Owner(), nullptr);
+}
+
+TEST_F(WidgetBench, WaitingDotsRunOnlyWhileOn)
+{
+    auto* pDots = AddWidget<ComponentsWatingDotParameter>(EwNewRect(200, 500, 280, 560));
+    KitRef<EnumsE_OFF_ON> onOff = KitNew<EnumsE_OFF_ON>();
+    pDots->OnSetParameter(onOff);
+    Settle();
+    struct SCase
+    {
+        uint32_t Value;
+        bool Running;
+    };
+    const SCase aCases[] = {{1, true}, {0, false}, {1, true}, {7, false}, {0xFFFFFFFF, false}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "value " << c.Value);
+        Receive(onOff, le32(c.Value));
+        Settle();
+        EXPECT_EQ(pDots->Dot.HasState(KitViewStateVisible), c.Running);
+        EXPECT_EQ(pDots->Dot.Animated, c.Running);
+        if (c.Running)
+        {
+            const int32_t iFrame = pDots->Dot.FrameNumber;
+            RunFor(250);
+            EXPECT_NE(pDots->Dot.FrameNumber, iFrame);
+        }
+    }
+    Receive(onOff, le32(1));
+    Settle();
+    Gallery("WatingDot-on");
+}
+
+TEST_F(WidgetBench, WaitingDotPropertyRunsOnAnimate)
+{
+    auto* pDot = AddWidget<ComponentsWatingDotProperty>(EwNewRect(200, 500, 280, 560));
+    Settle();
+    EXPECT_TRUE(pDot->Dot.HasState(KitViewStateVisible));
+    EXPECT_EQ(pDot->Dot.FrameNumber, 3);
+    pDot->OnSetAnimate(true);
+    EXPECT_TRUE(pDot->Dot.Animated);
+    pDot->OnSetAnimate(false);
+    EXPECT_FALSE(pDot->Dot.HasState(KitViewStateVisible));
+    EXPECT_FALSE(pDot->Dot.Animated);
+    pDot->OnSetColor(KitColor{255, 0, 0, 255});
+    EXPECT_EQ(pDot->Dot.Color, (KitColor{255, 0, 0, 255}));
 }
 }  // namespace
