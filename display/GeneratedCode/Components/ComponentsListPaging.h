@@ -6,6 +6,8 @@
 //
 // GUI thread only.
 
+#include "kit/Kit.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,6 +25,24 @@ public:
     // A slide gesture began: its first index change requests even inside
     // the page, so the next page is on its way before the rows run out.
     bool SlideStarted = false;
+
+    // The peer's entry count as the list may use it: a count read as
+    // negative, or one whose rows would not fit int32 pixels, is capped
+    // (with one trace line) before the vertical list sizes itself by it.
+    static int32_t CapEntryCount(uint32_t u32Count, int32_t iItemHeight)
+    {
+        const int64_t i64Max = INT32_MAX / std::max<int64_t>(iItemHeight, 1);
+        if (static_cast<int64_t>(u32Count) <= i64Max)
+            return static_cast<int32_t>(u32Count);
+        EwTrace("%s%i%s%i", "List: entry count ", u32Count, " capped to ", static_cast<int32_t>(i64Max));
+        return static_cast<int32_t>(i64Max);
+    }
+    // Whether a page's first and last index lie in 0 .. N - 1 in order; a
+    // page that does not is not filled into the cache.
+    static bool PageFits(uint32_t u32First, uint32_t u32Last, int32_t iCount)
+    {
+        return u32First <= u32Last && iCount > 0 && u32Last < static_cast<uint32_t>(iCount);
+    }
 
     // A new top row. Gives the start to request, or NO_REQUEST.
     int32_t OnSetSlideIndex(int32_t iIndex)

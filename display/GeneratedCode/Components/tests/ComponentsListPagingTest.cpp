@@ -76,6 +76,48 @@ TEST(ComponentsListPaging, OnlyTheFirstChangeOfASlideForcesARequest)
     EXPECT_EQ(paging.OnSetSlideIndex(2), NONE);
 }
 
+TEST(ComponentsListPaging, CapsThePeersCountAndRefusesPagesOutsideIt)
+{
+    struct SCount
+    {
+        uint32_t Sent;
+        int32_t ItemHeight;
+        int32_t Used;
+    };
+    const SCount aCounts[] = {
+        {100, 85, 100},
+        {0, 85, 0},
+        {0x80000000u, 1, INT32_MAX},
+        {0xFFFFFFFFu, 85, INT32_MAX / 85},
+        {INT32_MAX / 85 + 1, 85, INT32_MAX / 85},   // rows would overflow int32
+        {INT32_MAX / 85, 85, INT32_MAX / 85},
+        {7, 0, 7},
+    };
+    for (const SCount& c : aCounts)
+    {
+        SCOPED_TRACE(testing::Message() << c.Sent << " entries of " << c.ItemHeight);
+        const int32_t iUsed = ComponentsListPaging::CapEntryCount(c.Sent, c.ItemHeight);
+        EXPECT_EQ(iUsed, c.Used);
+        EXPECT_LE(static_cast<int64_t>(iUsed) * std::max(c.ItemHeight, 1), INT32_MAX);
+    }
+    struct SPage
+    {
+        uint32_t First;
+        uint32_t Last;
+        int32_t Count;
+        bool Fits;
+    };
+    const SPage aPages[] = {
+        {0, 12, 100, true},         {13, 25, 100, true},        {99, 99, 100, true},  {0, 100, 100, false},
+        {26, 13, 100, false},       {0xFFFFFFFFu, 5, 100, false}, {0, 0, 0, false},   {5, 0xFFFFFFFFu, 100, false},
+    };
+    for (const SPage& p : aPages)
+    {
+        SCOPED_TRACE(testing::Message() << "page " << p.First << ".." << p.Last << " of " << p.Count);
+        EXPECT_EQ(ComponentsListPaging::PageFits(p.First, p.Last, p.Count), p.Fits);
+    }
+}
+
 TEST(ComponentsListCache, ARowWhosePageHasNotArrivedShowsNothing)
 {
     TComponentsListCache<std::string> cache;
