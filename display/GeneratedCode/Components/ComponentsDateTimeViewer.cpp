@@ -14,6 +14,7 @@ ComponentsDateTimeViewer::ComponentsDateTimeViewer()
     Text.OnSetFormatString(KitString("---"));
     Text.OnSetColor(Color);
     Text.OnSetFont(KitLoadFont(ResFontT5));
+    Text.OnSetScriptFont(KitLoadFont(ResQOR_Sonderzeichen_Z1));
     Add(&Text, 0);
 }
 
