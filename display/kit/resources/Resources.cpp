@@ -310,6 +310,10 @@ const KitBitmapResource ResCompass{"Res::Compass", {200, 200}, 1};
 const KitBitmapResource ResSwitchBackground{"Res::SwitchBackground", {60, 36}, 2};
 // The scroll bar's thumb, a frame drawn with all edges and the interior.
 const KitBitmapResource ResVertScrollBar{"Res::VertScrollBar", {10, 30}, 1};
+// The waiting indicator, an animation of eight frames, and the lock picture
+// of the locked display (0 locked, 1 unlocking).
+const KitBitmapResource ResWaitDot{"Res::WaitDot", {50, 50}, 8, 100};
+const KitBitmapResource ResLockUnlock_Big{"Res::LockUnlock_Big", {480, 800}, 2};
 // The icon strips of the screen tabs, one frame per tab of the function.
 const KitBitmapResource ResSLM_TABS{"Res::SLM_TABS", {100, 40}, 16};
 const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {100, 40}, 16};

@@ -135,4 +135,5 @@ extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResF
 extern const KitBitmapResource ResSwitchBackground;
 extern const KitBitmapResource ResCompass;
 extern const KitBitmapResource ResVertScrollBar;
+extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
