@@ -4,7 +4,7 @@
 // background, the current screen's title, the root's share of the start-up
 // handshake with the service program on the other end of the link, and the
 // colour scheme that program reports. Each program's stand-in adds its own
-// (ApplicationStandIn.h, ApplicationPavoStandIn.h).
+// (ApplicationApplication.h, ApplicationPavoStandIn.h).
 
 #include "kit/Kit.h"
 
@@ -34,7 +34,7 @@ public:
     // everything; other values are ignored.
     void onRequestAllParameters(KitObject* pSender);
     // The first answer to the screen-focus request.
-    void onUpAndRunning(KitObject* pSender);
+    virtual void onUpAndRunning(KitObject* pSender);
     // Every screen-focus record the service program sends is applied.
     void onScreenFocusSelect(KitObject* pSender);
     // While linked and not yet answered, CORE_IS_STARTED is asked for again:

@@ -1,7 +1,7 @@
 // Frontis as a process under a private root, on a file frame, linked to a
 // measurement program that this test plays: the screen follows the colour
 // scheme the measurement program reports, as the snapshot tool shows it.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "MeasurementSidePeer.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"

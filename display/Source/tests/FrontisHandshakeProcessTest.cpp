@@ -3,7 +3,7 @@
 // by this test, Frontis on a file frame. The handshake must complete
 // whichever program starts first; the screen then shows the title of the
 // screen the measurement program answered.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "FirstFrame.h"
 #include "ProgramProcess.h"
 #include "ShadowFrameBuffer.h"
@@ -135,7 +135,11 @@ protected:
     {
         Qor_Engine::SShownFrame frame;
         std::string strError;
-        if (!Qor_Engine::readShownFrame(framePath(), frame, strError))
+        if (!Qor_Engine::readShownFrame(framePath(), frame, strError) || frame.rgba.empty())
+            return std::nullopt;
+        // While the black starting overlay is up there is no title to see.
+        const uint8_t* pCorner = &frame.rgba[frame.rgba.size() - 4];
+        if (pCorner[0] != 0xFF || pCorner[1] != 0xFF || pCorner[2] != 0xFF)
             return std::nullopt;
         const SInk ink = titleInk(frame);
         return ink.iFirst >= 0 ? std::optional<SInk>(ink) : std::nullopt;

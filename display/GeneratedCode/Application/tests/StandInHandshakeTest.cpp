@@ -1,6 +1,6 @@
 // The stand-in root's share of the start-up handshake, against a raw peer
 // on the measurement program's path.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "DisplayLinkFixture.h"
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"

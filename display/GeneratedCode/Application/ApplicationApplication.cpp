@@ -1,8 +1,13 @@
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 
+#include "Components/ComponentsChart.h"
 #include "Device/Device.h"
+#include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
+#include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
+#include "Utils/UtilsPopup.h"
 
 ApplicationSlaveView::ApplicationSlaveView()
 {
@@ -66,6 +71,11 @@ void ApplicationSlaveView::Collapse()
 
 namespace
 {
+constexpr int32_t kStartKey = 50;
+constexpr int32_t kStopKey = 53;
+constexpr int32_t kRunStateStop = 0;
+constexpr int32_t kRunStateStart = 1;
+
 // The input-control object of the enumerations once they have it; until
 // then an untyped enumeration object on the parameter's id, held by the root.
 ParameterTypeEnum* inputControlStatus()
@@ -88,11 +98,86 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     InputControlStatus = inputControlStatus();
     ApplicationStandInConsume(InputControlStatus);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
+
+    PopupContainer = KitNew<PopupsPopupContainer>();
+    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    PopupContainer->OnSetEnabled(false);
+    Add(PopupContainer, 0);
+    PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
+    PopupManager->PopupContainer = PopupContainer;
+
+    StartKeyHandler = KitNew<CoreKeyPressHandler>();
+    StartKeyHandler->OnSetOwner(this);
+    StartKeyHandler->Filter = kStartKey;
+    StartKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onStartKey);
+    StopKeyHandler = KitNew<CoreKeyPressHandler>();
+    StopKeyHandler->OnSetOwner(this);
+    StopKeyHandler->Filter = kStopKey;
+    StopKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onStopKey);
+
+    // Black until the measurement program names a screen: the stand-in's
+    // title would otherwise show an empty frame.
+    StartingOverlay = KitNew<PopupsStartingMessageOverlay>();
+    StartingOverlay->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    showStartingOverlay();
     return this;
+}
+
+bool ApplicationApplication::IsStarting() const
+{
+    return StartingOverlay && StartingOverlay->Owner() == this;
+}
+
+void ApplicationApplication::showStartingOverlay()
+{
+    if (!StartingOverlay || IsStarting())
+        return;
+    Add(StartingOverlay, 0);
+}
+
+void ApplicationApplication::onUpAndRunning(KitObject* pSender)
+{
+    ApplicationRootStandIn::onUpAndRunning(pSender);
+    if (IsStarting())
+        Remove(StartingOverlay);
+}
+
+void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
+{
+    pressStartStop(kRunStateStart);
+}
+
+void ApplicationApplication::onStopKey(KitObject* /*pSender*/)
+{
+    pressStartStop(kRunStateStop);
+}
+
+void ApplicationApplication::pressStartStop(int32_t iRunState)
+{
+    UtilsPopupManagerClass* pPopups = PopupManager;
+    if (pPopups->IsPopupOpen())
+    {
+        const UtilsPopupData* pData = pPopups->GetCurrentPopupData();
+        if (!ComponentsCyclesPositionsPopupClass || !pData || pData->PopupClass != ComponentsCyclesPositionsPopupClass)
+            return;
+    }
+    auto* pRunState = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
+    // A second start while the first is held must still reach the
+    // measurement program: it may have refused the first.
+    if (pRunState->ID == iRunState)
+        pRunState->Publish();
+    else
+        pRunState->OnSetID(iRunState);
 }
 
 void ApplicationApplication::requestOwnFirst()
 {
+    showStartingOverlay();
+    UtilsPopupManagerClass* pPopups = PopupManager;
+    // Each close takes the top one; a popup that would not go must not
+    // hold the loop.
+    for (int i = 0; i < 64 && pPopups->IsPopupOpen(); ++i)
+        pPopups->ClosePopup(nullptr);
     if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
         EwGetAutoObject(DeviceDevice)->ParamRequest(pRow->Pid);
 }

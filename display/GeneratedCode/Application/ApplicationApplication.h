@@ -1,0 +1,77 @@
+#pragma once
+// The root of the measurement display: black with "Working" until the
+// measurement program has named its first screen, the start and stop keys,
+// and the slave view that shows the system display program, handed the
+// screen and the input by INPUT_CONTROL_STATUS. Its share of the start-up
+// handshake and the screen title are still the shared stand-in root's
+// (ApplicationRootStandIn.h) until the content containers are built.
+
+#include "Application/ApplicationRootStandIn.h"
+
+class ParameterTypeEnum;
+class PopupsStartingMessageOverlay;
+class PopupsPopupContainer;
+class UtilsPopupManagerClass;
+
+// Collapsed, the strip at the top where the system display's status bar
+// shows; expanded, the whole screen, while the system display has the input.
+inline constexpr KitRect kStandInSlaveStrip{{0, 0}, {480, 40}};
+
+class ApplicationSlaveView : public CoreRectView
+{
+    KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
+public:
+    ApplicationSlaveView();
+    // The slave's frame, while the slave is alive.
+    void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;
+    // Takes the slave's changed area while it is alive, and redraws the view
+    // when the slave comes or goes.
+    void UpdateSlave(KitObject* pSender);
+    // Hands the input to the slave and covers the whole screen.
+    void Expand();
+    // Takes the input back and shrinks to the strip.
+    void Collapse();
+
+    void* Handle = nullptr;
+    KitRef<CoreTimer> Timer;
+    bool ShownAlive = false;
+};
+
+class ApplicationApplication : public ApplicationRootStandIn
+{
+    KIT_CLASS(ApplicationApplication, ApplicationRootStandIn, "Application::Application")
+public:
+    CoreRoot* Initialize(KitPoint size) override;
+
+    // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
+    // display, any other value takes them back.
+    void onInputControlStatus(KitObject* pSender);
+    // The first screen-focus answer: the overlay goes.
+    void onUpAndRunning(KitObject* pSender) override;
+    // Start key released, stop key pressed: UI_RUNSTAT_EVENT START or STOP,
+    // published even when it already holds that value. Nothing while a
+    // popup is open, unless it is the cycle-positions popup.
+    void onStartKey(KitObject* pSender);
+    void onStopKey(KitObject* pSender);
+    // Whether the overlay covers the root.
+    bool IsStarting() const;
+
+    KitRef<ApplicationSlaveView> SlaveView;
+    KitRef<ParameterTypeEnum> InputControlStatus;
+    // The popup manager's container: above the screen, below the overlay.
+    KitRef<PopupsPopupContainer> PopupContainer;
+    // Held: an auto object nobody refers to is discarded with its container.
+    KitRef<UtilsPopupManagerClass> PopupManager;
+    KitRef<PopupsStartingMessageOverlay> StartingOverlay;
+    KitRef<CoreKeyPressHandler> StartKeyHandler;
+    KitRef<CoreKeyPressHandler> StopKeyHandler;
+
+protected:
+    // The measurement program (re)started: the overlay is shown again and
+    // every popup closed, before the parameters are asked for.
+    void requestOwnFirst() override;
+
+private:
+    void showStartingOverlay();
+    void pressStartStop(int32_t iRunState);
+};

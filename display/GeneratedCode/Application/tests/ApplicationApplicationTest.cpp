@@ -1,0 +1,138 @@
+// The measurement display's root against a raw peer on the measurement
+// program's path: the starting overlay through the handshake, and the start
+// and stop keys on the wire.
+#include "Application/ApplicationApplication.h"
+#include "Components/ComponentsChart.h"
+#include "DisplayLinkFixture.h"
+#include "Parameters/Parameters.h"
+#include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStatus.h"
+#include "Utils/UtilsPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace displaytest;
+
+// Wire ids of the measurement program.
+constexpr uint32_t kScreenFocusSelect = 6;
+constexpr uint32_t kRunState = 67;
+constexpr uint32_t kCoreIsStarted = 228;
+
+class ApplicationApplicationTest : public DisplayLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        DisplayLinkFixture::SetUp();
+        m_App = KitNew<ApplicationApplication>();
+        m_App->Initialize(KitPoint{480, 800});
+    }
+    void TearDown() override
+    {
+        closeAll();
+        popups()->PopupContainer = nullptr;
+        DisplayLinkFixture::TearDown();
+    }
+    void key(int32_t iCode, bool bDown) { m_App->DriveKeyboardHitting(iCode, 0, bDown); }
+    // Any popup class will do: the keys look only at whether one is open.
+    void openPopup()
+    {
+        m_Data = KitNew<UtilsPopupData>();
+        m_Data->PopupClass = PopupsWorkingMessage::Class();
+        ASSERT_NE(popups()->PopupContainer.get(), nullptr);
+        ASSERT_NE(popups()->OpenPopup(m_Data), nullptr);
+        m_Kit.Settle();
+    }
+    void closeAll()
+    {
+        while (popups()->IsPopupOpen())
+            popups()->ClosePopup(nullptr);
+        m_Kit.Settle();
+    }
+    UtilsPopupManagerClass* popups() { return m_App->PopupManager; }
+
+    KitRef<ApplicationApplication> m_App;
+    KitRef<UtilsPopupData> m_Data;
+};
+
+TEST_F(ApplicationApplicationTest, TheOverlayStaysUntilTheFirstScreenAnswerAndReturnsOnARestart)
+{
+    ASSERT_TRUE(m_App->IsStarting());
+    EXPECT_EQ(m_App->StartingOverlay->Bounds, EwNewRect(0, 0, 480, 800));
+    EXPECT_EQ(m_App->StartingOverlay->Text.String, KitString("Working"));
+    // On top of the slave strip and the title.
+    EXPECT_EQ(m_App->StartingOverlay->Next(), nullptr);
+
+    receive(kCoreIsStarted, le32(0));
+    EXPECT_TRUE(device()->DeviceReady);
+    EXPECT_TRUE(m_App->IsStarting()) << "ready, but no screen named yet";
+    receive(kScreenFocusSelect, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(m_App->IsStarting());
+
+    // The measurement program restarted: black again, and the popup that was
+    // open is gone, until it names a screen anew.
+    openPopup();
+    openPopup();
+    receive(kCoreIsStarted, le32(1));
+    EXPECT_TRUE(m_App->IsStarting());
+    EXPECT_FALSE(popups()->IsPopupOpen());
+    EXPECT_EQ(m_App->PopupContainer->CountDialogs(), 0);
+    receive(kScreenFocusSelect, Bytes{2, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(m_App->IsStarting());
+
+    // Values other than 0 and 1 are no restart.
+    receive(kCoreIsStarted, le32(5));
+    EXPECT_FALSE(m_App->IsStarting());
+}
+
+TEST_F(ApplicationApplicationTest, StartOnReleaseStopOnPressEachTimeAndNotUnderAPopup)
+{
+    ready();
+    struct SStep
+    {
+        const char* Name;
+        int32_t Key;
+        bool Down;
+        bool PopupOpen;
+        std::vector<Bytes> Sent;
+    };
+    const SStep aSteps[] = {
+        {"start pressed", 50, true, false, {}},
+        {"start released", 50, false, false, {message(kRunState, le32(1))}},
+        {"start again while it holds 1", 50, true, false, {}},
+        {"start released again", 50, false, false, {message(kRunState, le32(1))}},
+        {"stop pressed", 53, true, false, {message(kRunState, le32(0))}},
+        {"stop released", 53, false, false, {}},
+        {"stop again while it holds 0", 53, true, false, {message(kRunState, le32(0))}},
+        {"stop released again", 53, false, false, {}},
+        {"start pressed under a popup", 50, true, true, {}},
+        {"start released under a popup", 50, false, true, {}},
+        {"stop pressed under a popup", 53, true, true, {}},
+        {"stop released under a popup", 53, false, true, {}},
+        {"another key", 51, true, false, {}},
+        {"another key released", 51, false, false, {}},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.Name);
+        if (step.PopupOpen && !popups()->IsPopupOpen())
+            openPopup();
+        if (!step.PopupOpen)
+            closeAll();
+        key(step.Key, step.Down);
+        EXPECT_EQ(sent(), step.Sent);
+    }
+
+    // The cycle-positions popup lets both keys through.
+    closeAll();
+    ComponentsCyclesPositionsPopupClass = PopupsWorkingMessage::Class();
+    openPopup();
+    key(50, true);
+    key(50, false);
+    key(53, true);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kRunState, le32(1)), message(kRunState, le32(0))}));
+    ComponentsCyclesPositionsPopupClass = nullptr;
+}
+}  // namespace
