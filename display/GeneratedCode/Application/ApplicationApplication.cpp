@@ -9,6 +9,8 @@
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsPopup.h"
 
+#include <iterator>
+
 ApplicationSlaveView::ApplicationSlaveView()
 {
     Handle = SlaveView_GetHandle();
@@ -75,6 +77,11 @@ constexpr int32_t kStartKey = 50;
 constexpr int32_t kStopKey = 53;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
+// The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
+constexpr int32_t kaiScreenOffMs[] = {5000, 30000, 60000, 300000, 600000, 3600000};
+constexpr int32_t kDisplayOffNever = 6;
+// INPUT_CONTROL_STATUS: the measurement display has the input.
+constexpr uint32_t kInputControlMf = 0;
 
 // The input-control object of the enumerations once they have it; until
 // then an untyped enumeration object on the parameter's id, held by the root.
@@ -115,6 +122,21 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     StopKeyHandler->Filter = kStopKey;
     StopKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onStopKey);
 
+    ScreenOffTimer = KitNew<CoreTimer>();
+    ScreenOffTimer->OnSetPeriod(0);
+    ScreenOffTimer->OnTrigger = KitSlot(this, &ApplicationApplication::turnOffScreen);
+    // Kept on until the measurement program says otherwise.
+    DisplayOffTime = EwGetAutoObject(ParametersDISPLAY_OFF_TIME_VALUE);
+    DisplayOffTime->lockSending();
+    DisplayOffTime->lockLocalUpdate();
+    DisplayOffTime->OnSetID(kDisplayOffNever);
+    DisplayOffTime->unlockLocalUpdate();
+    DisplayOffTime->unlockSending();
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::setScreenOffTime), DisplayOffTime, 0);
+    BacklightOn = EwGetAutoObject(ParametersDISPLAY_BACKLIGHT_ON);
+    ApplicationStandInConsume(BacklightOn);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
+
     // Black until the measurement program names a screen: the stand-in's
     // title would otherwise show an empty frame.
     StartingOverlay = KitNew<PopupsStartingMessageOverlay>();
@@ -140,6 +162,69 @@ void ApplicationApplication::onUpAndRunning(KitObject* pSender)
     ApplicationRootStandIn::onUpAndRunning(pSender);
     if (IsStarting())
         Remove(StartingOverlay);
+    setScreenOffTime(nullptr);
+}
+
+bool ApplicationApplication::hasInput() const
+{
+    return EwGetAutoObject(DeviceDevice)->InputControlState == kInputControlMf;
+}
+
+void ApplicationApplication::setScreenOffTime(KitObject* /*pSender*/)
+{
+    const int32_t iValue = DisplayOffTime->ID;
+    const bool bTimed = iValue >= 0 && iValue < static_cast<int32_t>(std::size(kaiScreenOffMs));
+    ScreenOffTimer->OnSetEnabled(false);
+    if (!bTimed || IsStarting() || !hasInput())
+        return;
+    ScreenOffTimer->OnSetBegin(kaiScreenOffMs[iValue]);
+    ScreenOffTimer->OnSetEnabled(true);
+}
+
+void ApplicationApplication::retriggerScreenTimer()
+{
+    if (!hasInput())
+        return;
+    EwGetAutoObject(DeviceDevice)->BacklightStateSet(true, false);
+    setScreenOffTime(nullptr);
+}
+
+void ApplicationApplication::turnOffScreen(KitObject* /*pSender*/)
+{
+    if (hasInput())
+        EwGetAutoObject(DeviceDevice)->BacklightStateSet(false, false);
+}
+
+void ApplicationApplication::updateBacklightOn(KitObject* /*pSender*/)
+{
+    const int32_t iValue = BacklightOn->ID;
+    if (iValue != 99 && hasInput())
+    {
+        EwGetAutoObject(DeviceDevice)->BacklightStateSet(iValue == 1, true);
+        setScreenOffTime(nullptr);
+    }
+    ApplicationStandInConsume(BacklightOn);
+}
+
+bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown)
+{
+    // The system display reads the keys itself while it has the input.
+    if (!hasInput())
+        return ApplicationRootStandIn::DriveKeyboardHitting(iCode, charCode, bDown);
+    const bool bWasOn = EwGetAutoObject(DeviceDevice)->isBacklightOn();
+    retriggerScreenTimer();
+    // The key that woke the display, and its release, do nothing else.
+    if (!bWasOn)
+    {
+        m_iWakingKey = bDown ? iCode : 0;
+        return true;
+    }
+    if (!bDown && iCode == m_iWakingKey)
+    {
+        m_iWakingKey = 0;
+        return true;
+    }
+    return ApplicationRootStandIn::DriveKeyboardHitting(iCode, charCode, bDown);
 }
 
 void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
@@ -185,10 +270,19 @@ void ApplicationApplication::requestOwnFirst()
 void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
 {
     const int32_t iState = InputControlStatus->ID;
+    // 99 is this root's own "not received" mark: nobody handed the input on.
+    if (iState == 99)
+        return;
     EwGetAutoObject(DeviceDevice)->InputControlState = static_cast<uint32_t>(iState);
     if (iState == 1)
+    {
         SlaveView->Expand();
+        ScreenOffTimer->OnSetEnabled(false);
+    }
     else
+    {
         SlaveView->Collapse();
+        retriggerScreenTimer();
+    }
     ApplicationStandInConsume(InputControlStatus);
 }

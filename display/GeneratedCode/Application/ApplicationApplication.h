@@ -56,6 +56,21 @@ public:
     // Whether the overlay covers the root.
     bool IsStarting() const;
 
+    // Every key restarts the idle time and, while this display has the
+    // input, switches the backlight on; a key that woke the display does
+    // nothing else.
+    bool DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown) override;
+    // DISPLAY_OFF_TIME_VALUE: the idle time before the backlight goes off;
+    // NEVER and unknown values keep it on.
+    void setScreenOffTime(KitObject* pSender);
+    // The idle time ran out: the backlight goes off, published, while this
+    // display has the input.
+    void turnOffScreen(KitObject* pSender);
+    // DISPLAY_BACKLIGHT_ON from the measurement program: applied without
+    // publishing it back, while this display has the input.
+    void updateBacklightOn(KitObject* pSender);
+    void retriggerScreenTimer();
+
     KitRef<ApplicationSlaveView> SlaveView;
     KitRef<ParameterTypeEnum> InputControlStatus;
     // The popup manager's container: above the screen, below the overlay.
@@ -65,6 +80,9 @@ public:
     KitRef<PopupsStartingMessageOverlay> StartingOverlay;
     KitRef<CoreKeyPressHandler> StartKeyHandler;
     KitRef<CoreKeyPressHandler> StopKeyHandler;
+    KitRef<CoreTimer> ScreenOffTimer;
+    KitRef<ParameterTypeEnum> DisplayOffTime;
+    KitRef<ParameterTypeEnum> BacklightOn;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and
@@ -74,4 +92,8 @@ protected:
 private:
     void showStartingOverlay();
     void pressStartStop(int32_t iRunState);
+    bool hasInput() const;
+
+    // The key whose press only woke the display, until its release.
+    int32_t m_iWakingKey = 0;
 };

@@ -4,12 +4,17 @@
 #include "Application/ApplicationApplication.h"
 #include "Components/ComponentsChart.h"
 #include "DisplayLinkFixture.h"
+#include "BoardSupport.h"
+#include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
+#include "ShadowFrameBuffer.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStatus.h"
 #include "Utils/UtilsPopup.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/mman.h>
 
 namespace
 {
@@ -19,6 +24,12 @@ using namespace displaytest;
 constexpr uint32_t kScreenFocusSelect = 6;
 constexpr uint32_t kRunState = 67;
 constexpr uint32_t kCoreIsStarted = 228;
+constexpr uint32_t kInputControl = 307;
+
+uint32_t pidOf(const char* pszName)
+{
+    return static_cast<uint32_t>(ParametersRowByName(pszName)->Pid);
+}
 
 class ApplicationApplicationTest : public DisplayLinkFixture
 {
@@ -26,6 +37,9 @@ protected:
     void SetUp() override
     {
         DisplayLinkFixture::SetUp();
+        // The backlight word lives in the shared control block.
+        EwBspTouchInit(480, 800, 480, 800);
+        DeviceBacklight_set(1);
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
     }
@@ -33,6 +47,8 @@ protected:
     {
         closeAll();
         popups()->PopupContainer = nullptr;
+        EwBspTouchDone();
+        ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
         DisplayLinkFixture::TearDown();
     }
     void key(int32_t iCode, bool bDown) { m_App->DriveKeyboardHitting(iCode, 0, bDown); }
@@ -134,5 +150,70 @@ TEST_F(ApplicationApplicationTest, StartOnReleaseStopOnPressEachTimeAndNotUnderA
     key(53, true);
     EXPECT_EQ(sent(), (std::vector<Bytes>{message(kRunState, le32(1)), message(kRunState, le32(0))}));
     ComponentsCyclesPositionsPopupClass = nullptr;
+}
+TEST_F(ApplicationApplicationTest, TheBacklightGoesOffAfterTheIdleTimeAndTheNextKeyOnlyWakesIt)
+{
+    const uint32_t kOffTime = pidOf("DISPLAY_OFF_TIME_VALUE");
+    const uint32_t kBacklight = pidOf("DISPLAY_BACKLIGHT_ON");
+    receive(kCoreIsStarted, le32(0));
+    receive(kScreenFocusSelect, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
+    sent();
+
+    // Never, the value it starts with: no idle time at all.
+    m_Kit.RunFor(4000000, 100000);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(device()->isBacklightOn());
+
+    receive(kOffTime, le32(0));   // 5 s
+    m_Kit.RunFor(3000, 100);
+    key(51, true);   // restarts the idle time
+    key(51, false);
+    m_Kit.RunFor(4900, 100);
+    EXPECT_TRUE(sent().empty());
+    m_Kit.RunFor(200, 100);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kBacklight, le32(0))}));
+    EXPECT_FALSE(device()->isBacklightOn());
+
+    // The start key in the dark wakes the display and starts nothing.
+    key(50, true);
+    key(50, false);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kBacklight, le32(1))}));
+    EXPECT_TRUE(device()->isBacklightOn());
+    key(50, true);
+    key(50, false);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kRunState, le32(1))}));
+
+    // The measurement program switches it off: not sent back, and the idle
+    // time starts again.
+    receive(kBacklight, le32(0));
+    EXPECT_FALSE(device()->isBacklightOn());
+    receive(kBacklight, le32(1));
+    EXPECT_TRUE(device()->isBacklightOn());
+    m_Kit.RunFor(4900, 100);
+    EXPECT_TRUE(sent().empty());
+
+    // While the system display has the input this root leaves the backlight
+    // alone: no timer, no wake-up, and its own settings are not applied.
+    receive(kInputControl, le32(1));
+    m_Kit.RunFor(10000, 100);
+    receive(kBacklight, le32(0));
+    key(51, true);
+    key(51, false);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(device()->isBacklightOn());
+
+    // Given back: on, and the idle time runs again.
+    receive(kInputControl, le32(0));
+    m_Kit.RunFor(5100, 100);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kBacklight, le32(0))}));
+
+    // A value past NEVER keeps it on.
+    key(51, true);
+    key(51, false);
+    receive(kOffTime, le32(9));
+    sent();
+    m_Kit.RunFor(4000000, 100000);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(device()->isBacklightOn());
 }
 }  // namespace
