@@ -75,6 +75,9 @@ namespace
 {
 constexpr int32_t kStartKey = 50;
 constexpr int32_t kStopKey = 53;
+constexpr int32_t kScreenShotChord = 85;
+constexpr int32_t kRestartChord = 86;
+constexpr int32_t kRestartHoldMs = 10000;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -122,6 +125,20 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     StopKeyHandler->Filter = kStopKey;
     StopKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onStopKey);
 
+    ScreenShotKeyHandler = KitNew<CoreKeyPressHandler>();
+    ScreenShotKeyHandler->OnSetOwner(this);
+    ScreenShotKeyHandler->Filter = kScreenShotChord;
+    ScreenShotKeyHandler->OnHold = KitSlot(this, &ApplicationApplication::RequestScreenShot);
+    RestartKeyHandler = KitNew<CoreKeyPressHandler>();
+    RestartKeyHandler->OnSetOwner(this);
+    RestartKeyHandler->Filter = kRestartChord;
+    RestartKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onRestartChord);
+    RestartKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onRestartChord);
+    RestartTimer = KitNew<CoreTimer>();
+    RestartTimer->OnSetPeriod(0);
+    RestartTimer->OnSetBegin(kRestartHoldMs);
+    RestartTimer->OnTrigger = KitSlot(this, &ApplicationApplication::OnKillUiTimer);
+
     ScreenOffTimer = KitNew<CoreTimer>();
     ScreenOffTimer->OnSetPeriod(0);
     ScreenOffTimer->OnTrigger = KitSlot(this, &ApplicationApplication::turnOffScreen);
@@ -133,6 +150,8 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     DisplayOffTime->unlockLocalUpdate();
     DisplayOffTime->unlockSending();
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::setScreenOffTime), DisplayOffTime, 0);
+    RunState = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
+    ScreenShot = EwGetAutoObject(ParametersSTORE_SCREEN_SHOT);
     BacklightOn = EwGetAutoObject(ParametersDISPLAY_BACKLIGHT_ON);
     ApplicationStandInConsume(BacklightOn);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
@@ -206,6 +225,33 @@ void ApplicationApplication::updateBacklightOn(KitObject* /*pSender*/)
     ApplicationStandInConsume(BacklightOn);
 }
 
+void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
+{
+    // Held, the chord repeats every 750 ms: one shot per hold.
+    if (!hasInput() || ScreenShotKeyHandler->Repetition != 1)
+        return;
+    ScreenShot->OnSetValue(ScreenShot->Value == 1 ? 0 : 1);
+}
+
+void ApplicationApplication::onRestartChord(KitObject* /*pSender*/)
+{
+    RestartTimer->OnSetEnabled(false);
+    if (RestartKeyHandler->Down)
+        RestartTimer->OnSetEnabled(true);
+}
+
+void ApplicationApplication::OnKillUiTimer(KitObject* /*pSender*/)
+{
+    // A new overlay: the start-up one may be shown already.
+    auto* pOverlay = KitNew<PopupsStartingMessageOverlay>();
+    pOverlay->OnSetBounds(EwNewRect(0, 0, Bounds.Point2.X - Bounds.Point1.X, Bounds.Point2.Y - Bounds.Point1.Y));
+    pOverlay->OnSetText(KitString("Restarting UI..."));
+    Add(pOverlay, 0);
+    // Posted: the overlay is drawn before the loops end.
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    EwPostSignal(KitSlot(pDevice, &DeviceDeviceClass::GlobalShutdown), this);
+}
+
 bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown)
 {
     // The system display reads the keys itself while it has the input.
@@ -246,7 +292,7 @@ void ApplicationApplication::pressStartStop(int32_t iRunState)
         if (!ComponentsCyclesPositionsPopupClass || !pData || pData->PopupClass != ComponentsCyclesPositionsPopupClass)
             return;
     }
-    auto* pRunState = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
+    ParameterTypeEnum* pRunState = RunState;
     // A second start while the first is held must still reach the
     // measurement program: it may have refused the first.
     if (pRunState->ID == iRunState)

@@ -70,6 +70,14 @@ public:
     // publishing it back, while this display has the input.
     void updateBacklightOn(KitObject* pSender);
     void retriggerScreenTimer();
+    // Keys 6 and 7 held together (85): STORE_SCREEN_SHOT toggles between 0
+    // and 1, and the measurement program writes the file; not while the
+    // system display has the input.
+    void RequestScreenShot(KitObject* pSender);
+    // Keys 150 and 152 together (86) for ten seconds: "Restarting UI..."
+    // and the global-shutdown word, which ends both display programs.
+    void onRestartChord(KitObject* pSender);
+    void OnKillUiTimer(KitObject* pSender);
 
     KitRef<ApplicationSlaveView> SlaveView;
     KitRef<ParameterTypeEnum> InputControlStatus;
@@ -80,9 +88,15 @@ public:
     KitRef<PopupsStartingMessageOverlay> StartingOverlay;
     KitRef<CoreKeyPressHandler> StartKeyHandler;
     KitRef<CoreKeyPressHandler> StopKeyHandler;
+    KitRef<CoreKeyPressHandler> ScreenShotKeyHandler;
+    KitRef<CoreKeyPressHandler> RestartKeyHandler;
+    KitRef<CoreTimer> RestartTimer;
     KitRef<CoreTimer> ScreenOffTimer;
     KitRef<ParameterTypeEnum> DisplayOffTime;
     KitRef<ParameterTypeEnum> BacklightOn;
+    // Held, so that their values outlive a reclaim of unused objects.
+    KitRef<ParameterTypeEnum> RunState;
+    KitRef<ParameterTypeUint32> ScreenShot;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and

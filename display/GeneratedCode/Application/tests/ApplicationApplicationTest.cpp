@@ -216,4 +216,42 @@ TEST_F(ApplicationApplicationTest, TheBacklightGoesOffAfterTheIdleTimeAndTheNext
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(device()->isBacklightOn());
 }
+// Held, a key repeats every 750 ms: the first repetition is the hold.
+TEST_F(ApplicationApplicationTest, HoldingTheScreenshotChordTogglesTheRequestOncePerHold)
+{
+    const uint32_t kScreenShot = pidOf("STORE_SCREEN_SHOT");
+    ready();
+    const auto hold = [&](int iRepetitions) {
+        for (int i = 0; i <= iRepetitions; ++i)
+            key(85, true);
+        key(85, false);
+        return sent();
+    };
+    EXPECT_TRUE(hold(0).empty()) << "a short press is no hold";
+    EXPECT_EQ(hold(3), (std::vector<Bytes>{message(kScreenShot, le32(1))}));
+    EXPECT_EQ(hold(1), (std::vector<Bytes>{message(kScreenShot, le32(0))}));
+    receive(kInputControl, le32(1));
+    sent();
+    EXPECT_TRUE(hold(2).empty()) << "the system display has the input";
+}
+
+TEST_F(ApplicationApplicationTest, TheRestartChordHeldTenSecondsShowsRestartingAndSetsTheShutdownWord)
+{
+    EwBspKeyPadInit();
+    ready();
+    key(86, true);
+    m_Kit.RunFor(9900, 100);
+    key(86, false);
+    m_Kit.RunFor(5000, 100);
+    EXPECT_EQ(GetGlobalShutdownVal(), 0) << "let go before the ten seconds";
+
+    key(86, true);
+    m_Kit.RunFor(10100, 100);
+    auto* pOverlay = EwCastObject<PopupsStartingMessageOverlay>(m_App->LastView());
+    ASSERT_NE(pOverlay, nullptr);
+    EXPECT_EQ(pOverlay->Text.String, KitString("Restarting UI..."));
+    EXPECT_EQ(pOverlay->Bounds, EwNewRect(0, 0, 480, 800));
+    EXPECT_EQ(GetGlobalShutdownVal(), 1);
+    EwBspKeyPadDone();
+}
 }  // namespace
