@@ -78,6 +78,9 @@ constexpr int32_t kStopKey = 53;
 constexpr int32_t kScreenShotChord = 85;
 constexpr int32_t kRestartChord = 86;
 constexpr int32_t kRestartHoldMs = 10000;
+constexpr int32_t kLanguageCount = 7;   // English 0, German 1 .. Korean 6
+constexpr uint32_t kExtendedPrecisionStyle = 8;
+constexpr uint32_t kDecimalCommaStyle = 16;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -152,6 +155,13 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::setScreenOffTime), DisplayOffTime, 0);
     RunState = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
     ScreenShot = EwGetAutoObject(ParametersSTORE_SCREEN_SHOT);
+    Language = EwGetAutoObject(ParametersAPPERANCE_LANGUAGE);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeLanguage), Language, 0);
+    ExtendedPrecision = EwGetAutoObject(ParametersSLM_EXTENDED_PRECISION);
+    ApplicationStandInConsume(ExtendedPrecision);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeExtendedPrecision), ExtendedPrecision, 0);
+    DecimalSeparator = EwGetAutoObject(ParametersDECIMAL_SEPARATOR);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeDecimalSeperator), DecimalSeparator, 0);
     BacklightOn = EwGetAutoObject(ParametersDISPLAY_BACKLIGHT_ON);
     ApplicationStandInConsume(BacklightOn);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
@@ -223,6 +233,31 @@ void ApplicationApplication::updateBacklightOn(KitObject* /*pSender*/)
         setScreenOffTime(nullptr);
     }
     ApplicationStandInConsume(BacklightOn);
+}
+
+namespace
+{
+void setStyleBit(uint32_t u32Bit, bool bSet)
+{
+    const uint32_t u32Styles = KitGetStyles();
+    KitSetStyles(bSet ? (u32Styles | u32Bit) : (u32Styles & ~u32Bit));
+}
+}  // namespace
+
+void ApplicationApplication::onChangeLanguage(KitObject* /*pSender*/)
+{
+    const int32_t iLanguage = Language->ID;
+    KitSetLanguage(iLanguage > 0 && iLanguage < kLanguageCount ? iLanguage : 0);
+}
+
+void ApplicationApplication::onChangeExtendedPrecision(KitObject* /*pSender*/)
+{
+    setStyleBit(kExtendedPrecisionStyle, ExtendedPrecision->ID == 1);
+}
+
+void ApplicationApplication::onChangeDecimalSeperator(KitObject* /*pSender*/)
+{
+    setStyleBit(kDecimalCommaStyle, DecimalSeparator->ID == 1);
 }
 
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
@@ -304,6 +339,8 @@ void ApplicationApplication::pressStartStop(int32_t iRunState)
 void ApplicationApplication::requestOwnFirst()
 {
     showStartingOverlay();
+    // Applied again even when the restarted program reports the held value.
+    ApplicationStandInConsume(ExtendedPrecision);
     UtilsPopupManagerClass* pPopups = PopupManager;
     // Each close takes the top one; a popup that would not go must not
     // hold the loop.

@@ -78,6 +78,13 @@ public:
     // and the global-shutdown word, which ends both display programs.
     void onRestartChord(KitObject* pSender);
     void OnKillUiTimer(KitObject* pSender);
+    // APPERANCE_LANGUAGE 1..6: the kit's language of that number; English
+    // (0) for anything else.
+    void onChangeLanguage(KitObject* pSender);
+    // SLM_EXTENDED_PRECISION 1 sets style bit 8 (one more decimal), and
+    // DECIMAL_SEPARATOR 1 style bit 16 (the comma); other values clear them.
+    void onChangeExtendedPrecision(KitObject* pSender);
+    void onChangeDecimalSeperator(KitObject* pSender);
 
     KitRef<ApplicationSlaveView> SlaveView;
     KitRef<ParameterTypeEnum> InputControlStatus;
@@ -97,6 +104,9 @@ public:
     // Held, so that their values outlive a reclaim of unused objects.
     KitRef<ParameterTypeEnum> RunState;
     KitRef<ParameterTypeUint32> ScreenShot;
+    KitRef<ParameterTypeEnum> Language;
+    KitRef<ParameterTypeEnum> ExtendedPrecision;
+    KitRef<ParameterTypeEnum> DecimalSeparator;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and

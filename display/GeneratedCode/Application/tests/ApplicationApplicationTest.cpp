@@ -254,4 +254,37 @@ TEST_F(ApplicationApplicationTest, TheRestartChordHeldTenSecondsShowsRestartingA
     EXPECT_EQ(GetGlobalShutdownVal(), 1);
     EwBspKeyPadDone();
 }
+TEST_F(ApplicationApplicationTest, LanguagePrecisionAndSeparatorFollowTheMeasurementProgram)
+{
+    struct SCase
+    {
+        const char* Parameter;
+        uint32_t Value;
+        int32_t Language;   // the kit's afterwards
+        uint32_t Styles;    // bits 8 and 16 afterwards
+    };
+    const SCase aCases[] = {
+        {"APPERANCE_LANGUAGE", 1, 1, 0},
+        {"APPERANCE_LANGUAGE", 6, 6, 0},
+        {"APPERANCE_LANGUAGE", 9, 0, 0},   // unknown: English
+        {"APPERANCE_LANGUAGE", 3, 3, 0},
+        {"APPERANCE_LANGUAGE", 0, 0, 0},
+        {"SLM_EXTENDED_PRECISION", 1, 0, 8},
+        {"DECIMAL_SEPARATOR", 1, 0, 8 | 16},
+        {"SLM_EXTENDED_PRECISION", 0, 0, 16},
+        {"DECIMAL_SEPARATOR", 0, 0, 0},
+        {"DECIMAL_SEPARATOR", 1, 0, 16},
+        {"DECIMAL_SEPARATOR", 7, 0, 0},
+    };
+    ready();
+    KitSetStyles(2);   // a colour scheme, which the two bits leave alone
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.Parameter << " " << c.Value);
+        receive(pidOf(c.Parameter), le32(c.Value));
+        EXPECT_EQ(KitGetLanguage(), c.Language);
+        EXPECT_EQ(KitGetStyles(), 2u | c.Styles);
+    }
+    KitSetStyles(0);
+}
 }  // namespace
