@@ -81,6 +81,7 @@ constexpr int32_t kRestartHoldMs = 10000;
 constexpr int32_t kLanguageCount = 7;   // English 0, German 1 .. Korean 6
 constexpr uint32_t kExtendedPrecisionStyle = 8;
 constexpr uint32_t kDecimalCommaStyle = 16;
+constexpr int32_t kScreenFocusRepeatMs = 1000;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -142,6 +143,10 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     RestartTimer->OnSetBegin(kRestartHoldMs);
     RestartTimer->OnTrigger = KitSlot(this, &ApplicationApplication::OnKillUiTimer);
 
+    SynchronisingTimer = KitNew<CoreTimer>();
+    SynchronisingTimer->OnSetPeriod(kScreenFocusRepeatMs);
+    SynchronisingTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatScreenFocusRequest);
+
     ScreenOffTimer = KitNew<CoreTimer>();
     ScreenOffTimer->OnSetPeriod(0);
     ScreenOffTimer->OnTrigger = KitSlot(this, &ApplicationApplication::turnOffScreen);
@@ -189,6 +194,7 @@ void ApplicationApplication::showStartingOverlay()
 void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 {
     ApplicationRootStandIn::onUpAndRunning(pSender);
+    SynchronisingTimer->OnSetEnabled(false);
     if (IsStarting())
         Remove(StartingOverlay);
     setScreenOffTime(nullptr);
@@ -258,6 +264,11 @@ void ApplicationApplication::onChangeExtendedPrecision(KitObject* /*pSender*/)
 void ApplicationApplication::onChangeDecimalSeperator(KitObject* /*pSender*/)
 {
     setStyleBit(kDecimalCommaStyle, DecimalSeparator->ID == 1);
+}
+
+void ApplicationApplication::repeatScreenFocusRequest(KitObject* /*pSender*/)
+{
+    EwGetAutoObject(DeviceDevice)->ParamRequest(ScreenFocusSelect->Pid);
 }
 
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
@@ -339,6 +350,7 @@ void ApplicationApplication::pressStartStop(int32_t iRunState)
 void ApplicationApplication::requestOwnFirst()
 {
     showStartingOverlay();
+    SynchronisingTimer->StartTimer();
     // Applied again even when the restarted program reports the held value.
     ApplicationStandInConsume(ExtendedPrecision);
     UtilsPopupManagerClass* pPopups = PopupManager;

@@ -78,6 +78,9 @@ public:
     // and the global-shutdown word, which ends both display programs.
     void onRestartChord(KitObject* pSender);
     void OnKillUiTimer(KitObject* pSender);
+    // While synchronising, SCREEN_FOCUS_SELECT is asked for again every
+    // second: with its answer lost the overlay would otherwise stay up.
+    void repeatScreenFocusRequest(KitObject* pSender);
     // APPERANCE_LANGUAGE 1..6: the kit's language of that number; English
     // (0) for anything else.
     void onChangeLanguage(KitObject* pSender);
@@ -99,6 +102,7 @@ public:
     KitRef<CoreKeyPressHandler> RestartKeyHandler;
     KitRef<CoreTimer> RestartTimer;
     KitRef<CoreTimer> ScreenOffTimer;
+    KitRef<CoreTimer> SynchronisingTimer;
     KitRef<ParameterTypeEnum> DisplayOffTime;
     KitRef<ParameterTypeEnum> BacklightOn;
     // Held, so that their values outlive a reclaim of unused objects.

@@ -287,4 +287,20 @@ TEST_F(ApplicationApplicationTest, LanguagePrecisionAndSeparatorFollowTheMeasure
     }
     KitSetStyles(0);
 }
+// The answer to the screen-focus request is lost on the way: asked again
+// every second until one arrives, then never again.
+TEST_F(ApplicationApplicationTest, ALostScreenFocusAnswerIsAskedForAgainEverySecond)
+{
+    receive(kCoreIsStarted, le32(0));
+    sent(true);
+    m_Kit.RunFor(2100, 50);
+    EXPECT_EQ(sent(true), (std::vector<Bytes>{request(kScreenFocusSelect), request(kScreenFocusSelect)}));
+    EXPECT_TRUE(m_App->IsStarting());
+    receive(kScreenFocusSelect, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(m_App->IsStarting());
+    sent(true);
+    m_Kit.RunFor(3000, 50);
+    for (const Bytes& b : sent(true))
+        EXPECT_NE(b, request(kScreenFocusSelect));
+}
 }  // namespace
