@@ -82,6 +82,9 @@ constexpr int32_t kLanguageCount = 7;   // English 0, German 1 .. Korean 6
 constexpr uint32_t kExtendedPrecisionStyle = 8;
 constexpr uint32_t kDecimalCommaStyle = 16;
 constexpr int32_t kScreenFocusRepeatMs = 1000;
+constexpr int32_t kTabKey = 152;
+constexpr uint16_t kScreenLockPopup = 2;
+constexpr uint16_t kScreenUnlockPopup = 3;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -89,6 +92,17 @@ constexpr int32_t kaiScreenOffMs[] = {5000, 30000, 60000, 300000, 600000, 360000
 constexpr int32_t kDisplayOffNever = 6;
 // INPUT_CONTROL_STATUS: the measurement display has the input.
 constexpr uint32_t kInputControlMf = 0;
+
+// 99, this root's "not received" mark, set without sending or telling
+// anyone: the next value from the measurement program is a change.
+void consumeUint(ParameterTypeUint32* pObject)
+{
+    pObject->lockSending();
+    pObject->lockLocalUpdate();
+    pObject->OnSetValue(99);
+    pObject->unlockLocalUpdate();
+    pObject->unlockSending();
+}
 
 // The input-control object of the enumerations once they have it; until
 // then an untyped enumeration object on the parameter's id, held by the root.
@@ -142,6 +156,15 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     RestartTimer->OnSetPeriod(0);
     RestartTimer->OnSetBegin(kRestartHoldMs);
     RestartTimer->OnTrigger = KitSlot(this, &ApplicationApplication::OnKillUiTimer);
+
+    TabKeyHandler = KitNew<CoreKeyPressHandler>();
+    TabKeyHandler->OnSetOwner(this);
+    TabKeyHandler->Filter = kTabKey;
+    TabKeyHandler->OnHold = KitSlot(this, &ApplicationApplication::onHoldTab);
+    TabKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onTabReleased);
+    ScreenLockToggle = EwGetAutoObject(ParametersSCREEN_LOCK_TOGGLE);
+    consumeUint(ScreenLockToggle);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onHoldTab), ScreenLockToggle, 0);
 
     SynchronisingTimer = KitNew<CoreTimer>();
     SynchronisingTimer->OnSetPeriod(kScreenFocusRepeatMs);
@@ -271,6 +294,32 @@ void ApplicationApplication::repeatScreenFocusRequest(KitObject* /*pSender*/)
     EwGetAutoObject(DeviceDevice)->ParamRequest(ScreenFocusSelect->Pid);
 }
 
+void ApplicationApplication::onHoldTab(KitObject* pSender)
+{
+    if (pSender == ScreenLockToggle.get())
+    {
+        if (ScreenLockToggle->Value == 99)
+            return;
+        consumeUint(ScreenLockToggle);
+    }
+    // Held, the key repeats every 750 ms: one toggle per hold.
+    else if (TabKeyHandler->Repetition != 1)
+        return;
+    else
+        m_bTabHeld = true;
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    const bool bLock = !pDevice->isTouchScreenLocked();
+    pDevice->TouchScreenLock(bLock);
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(bLock ? kScreenLockPopup : kScreenUnlockPopup);
+}
+
+void ApplicationApplication::onTabReleased(KitObject* /*pSender*/)
+{
+    // The release that ends a hold changes no screen. A short press walks
+    // the tabs once the content containers exist.
+    m_bTabHeld = false;
+}
+
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
 {
     // Held, the chord repeats every 750 ms: one shot per hold.
@@ -303,6 +352,9 @@ bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCo
     // The system display reads the keys itself while it has the input.
     if (!hasInput())
         return ApplicationRootStandIn::DriveKeyboardHitting(iCode, charCode, bDown);
+    // Locked, only the next-screen key, which unlocks, gets through.
+    if (iCode != kTabKey && EwGetAutoObject(DeviceDevice)->isTouchScreenLocked())
+        return true;
     const bool bWasOn = EwGetAutoObject(DeviceDevice)->isBacklightOn();
     retriggerScreenTimer();
     // The key that woke the display, and its release, do nothing else.

@@ -81,6 +81,12 @@ public:
     // While synchronising, SCREEN_FOCUS_SELECT is asked for again every
     // second: with its answer lost the overlay would otherwise stay up.
     void repeatScreenFocusRequest(KitObject* pSender);
+    // The next-screen key (152) held, or SCREEN_LOCK_TOGGLE from the
+    // measurement program: the touch screen and the keys lock, with the
+    // lock popup (2), or unlock, with the unlock popup (3).
+    void onHoldTab(KitObject* pSender);
+    // Its release: after a hold, nothing.
+    void onTabReleased(KitObject* pSender);
     // APPERANCE_LANGUAGE 1..6: the kit's language of that number; English
     // (0) for anything else.
     void onChangeLanguage(KitObject* pSender);
@@ -101,6 +107,8 @@ public:
     KitRef<CoreKeyPressHandler> ScreenShotKeyHandler;
     KitRef<CoreKeyPressHandler> RestartKeyHandler;
     KitRef<CoreTimer> RestartTimer;
+    KitRef<CoreKeyPressHandler> TabKeyHandler;
+    KitRef<ParameterTypeUint32> ScreenLockToggle;
     KitRef<CoreTimer> ScreenOffTimer;
     KitRef<CoreTimer> SynchronisingTimer;
     KitRef<ParameterTypeEnum> DisplayOffTime;
@@ -124,4 +132,6 @@ private:
 
     // The key whose press only woke the display, until its release.
     int32_t m_iWakingKey = 0;
+    // The next-screen key is down after its hold locked or unlocked.
+    bool m_bTabHeld = false;
 };

@@ -303,4 +303,43 @@ TEST_F(ApplicationApplicationTest, ALostScreenFocusAnswerIsAskedForAgainEverySec
     for (const Bytes& b : sent(true))
         EXPECT_NE(b, request(kScreenFocusSelect));
 }
+TEST_F(ApplicationApplicationTest, HoldingTheNextScreenKeyLocksAndUnlocksOncePerHold)
+{
+    ready();
+    const auto holdTab = [&](int iRepetitions) {
+        for (int i = 0; i <= iRepetitions; ++i)
+            key(152, true);
+        key(152, false);
+        m_Kit.Settle();
+    };
+    // The screen-focus record asking to open a popup: screen and select 0,
+    // the popup's id, command 1 (open), tab 0.
+    const auto openPopup = [](uint8_t u8Id) { return message(kScreenFocusSelect, Bytes{0, 0, 0, 0, u8Id, 0, 1, 0}); };
+    holdTab(0);
+    EXPECT_FALSE(device()->isTouchScreenLocked()) << "a short press is no hold";
+    EXPECT_TRUE(sent().empty());
+    holdTab(3);
+    EXPECT_TRUE(device()->isTouchScreenLocked());
+    EXPECT_EQ(sent(), (std::vector<Bytes>{openPopup(2)}));
+
+    // Locked: the start key is swallowed.
+    key(50, true);
+    key(50, false);
+    EXPECT_TRUE(sent().empty());
+
+    holdTab(1);
+    EXPECT_FALSE(device()->isTouchScreenLocked());
+    EXPECT_EQ(sent(), (std::vector<Bytes>{openPopup(3)}));
+
+    // The measurement program toggles it too, each value a toggle.
+    const uint32_t kToggle = pidOf("SCREEN_LOCK_TOGGLE");
+    receive(kToggle, le32(1));
+    EXPECT_TRUE(device()->isTouchScreenLocked());
+    receive(kToggle, le32(1));
+    EXPECT_FALSE(device()->isTouchScreenLocked());
+    EXPECT_EQ(sent(), (std::vector<Bytes>{openPopup(2), openPopup(3)}));
+    key(50, true);
+    key(50, false);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{message(kRunState, le32(1))}));
+}
 }  // namespace
