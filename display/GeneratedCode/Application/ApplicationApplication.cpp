@@ -85,6 +85,7 @@ constexpr int32_t kScreenFocusRepeatMs = 1000;
 constexpr int32_t kTabKey = 152;
 constexpr uint16_t kScreenLockPopup = 2;
 constexpr uint16_t kScreenUnlockPopup = 3;
+constexpr uint16_t kWorkingMessagePopup = 89;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -165,6 +166,13 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     ScreenLockToggle = EwGetAutoObject(ParametersSCREEN_LOCK_TOGGLE);
     consumeUint(ScreenLockToggle);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onHoldTab), ScreenLockToggle, 0);
+
+    ShowWorkingMessage = EwGetAutoObject(ParametersSHOW_WORKING_MESSAGE);
+    consumeUint(ShowWorkingMessage);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onShowWorkingMessage), ShowWorkingMessage, 0);
+    HideWorkingMessage = EwGetAutoObject(ParametersHIDE_WORKING_MESSAGE);
+    consumeUint(HideWorkingMessage);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onHideWorkingMessage), HideWorkingMessage, 0);
 
     SynchronisingTimer = KitNew<CoreTimer>();
     SynchronisingTimer->OnSetPeriod(kScreenFocusRepeatMs);
@@ -318,6 +326,22 @@ void ApplicationApplication::onTabReleased(KitObject* /*pSender*/)
     // The release that ends a hold changes no screen. A short press walks
     // the tabs once the content containers exist.
     m_bTabHeld = false;
+}
+
+void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
+{
+    if (ShowWorkingMessage->Value == 99)
+        return;
+    consumeUint(ShowWorkingMessage);
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kWorkingMessagePopup);
+}
+
+void ApplicationApplication::onHideWorkingMessage(KitObject* /*pSender*/)
+{
+    if (HideWorkingMessage->Value == 99)
+        return;
+    consumeUint(HideWorkingMessage);
+    EwGetAutoObject(UtilsPopupManagerHelper)->ClosePopupbyID(kWorkingMessagePopup);
 }
 
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)

@@ -87,6 +87,10 @@ public:
     void onHoldTab(KitObject* pSender);
     // Its release: after a hold, nothing.
     void onTabReleased(KitObject* pSender);
+    // Every value of SHOW_WORKING_MESSAGE opens the working message (popup
+    // 89), every value of HIDE_WORKING_MESSAGE closes it.
+    void onShowWorkingMessage(KitObject* pSender);
+    void onHideWorkingMessage(KitObject* pSender);
     // APPERANCE_LANGUAGE 1..6: the kit's language of that number; English
     // (0) for anything else.
     void onChangeLanguage(KitObject* pSender);
@@ -109,6 +113,8 @@ public:
     KitRef<CoreTimer> RestartTimer;
     KitRef<CoreKeyPressHandler> TabKeyHandler;
     KitRef<ParameterTypeUint32> ScreenLockToggle;
+    KitRef<ParameterTypeUint32> ShowWorkingMessage;
+    KitRef<ParameterTypeUint32> HideWorkingMessage;
     KitRef<CoreTimer> ScreenOffTimer;
     KitRef<CoreTimer> SynchronisingTimer;
     KitRef<ParameterTypeEnum> DisplayOffTime;

@@ -342,4 +342,20 @@ TEST_F(ApplicationApplicationTest, HoldingTheNextScreenKeyLocksAndUnlocksOncePer
     key(50, false);
     EXPECT_EQ(sent(), (std::vector<Bytes>{message(kRunState, le32(1))}));
 }
+TEST_F(ApplicationApplicationTest, EveryShowAndHideOfTheWorkingMessageAsksToOpenOrCloseIt)
+{
+    ready();
+    const auto popup = [](uint8_t u8Command) { return message(kScreenFocusSelect, Bytes{0, 0, 0, 0, 89, 0, u8Command, 0}); };
+    const uint32_t kShow = pidOf("SHOW_WORKING_MESSAGE");
+    const uint32_t kHide = pidOf("HIDE_WORKING_MESSAGE");
+    receive(kShow, le32(0));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{popup(1)}));
+    receive(kHide, le32(0));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{popup(2)}));
+    // The same values again are news again.
+    receive(kShow, le32(0));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{popup(1)}));
+    receive(kHide, le32(0));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{popup(2)}));
+}
 }  // namespace
