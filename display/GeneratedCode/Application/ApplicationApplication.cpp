@@ -2,14 +2,180 @@
 
 #include "Components/ComponentsChart.h"
 #include "Device/Device.h"
+#include "Device/DeviceBuild.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
+#include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
+#include <cstdio>
 #include <iterator>
+
+const KitFontResource& kApplicationTitleFont = ResFontH2;
+
+namespace
+{
+constexpr int32_t kCoreStartedRepeatMs = 1000;
+
+// The colour-scheme styles, the low three bits of the kit's style set, by
+// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
+constexpr uint32_t kSchemeStyleBits = 7;
+constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
+
+DeviceDeviceClass* device()
+{
+    return EwGetAutoObject(DeviceDevice);
+}
+
+void requestByName(const char* pszName)
+{
+    if (const SParametersRow* pRow = ParametersRowByName(pszName))
+        device()->ParamRequest(pRow->Pid);
+}
+
+// 99, this root's "not received" mark, set without sending or telling
+// anyone: the next value from the measurement program is a change.
+void consumeEnum(ParameterTypeEnum* pAnnouncement)
+{
+    pAnnouncement->lockSending();
+    pAnnouncement->lockLocalUpdate();
+    pAnnouncement->OnSetID(99);
+    pAnnouncement->unlockLocalUpdate();
+    pAnnouncement->unlockSending();
+}
+}  // namespace
+
+void ApplicationApplication::initializeHandshake(KitPoint size)
+{
+    Background = KitNew<ViewsRectangle>();
+    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    Add(Background, 0);
+    Title = KitNew<ViewsText>();
+    Title->OnSetBounds(kApplicationTitleArea);
+    Title->OnSetFont(KitLoadFont(kApplicationTitleFont));
+    Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+    Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
+    Add(Title, 0);
+
+    // The root's share of the start-up handshake.
+    DeviceDeviceClass* pDevice = device();
+    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
+    pDevice->RootGroup = this;
+    pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
+    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateContent);
+    pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
+    pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
+    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
+    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
+    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
+    // The service program announces itself with 0, the object's first
+    // value: held at "consumed" until then, the announcement is a change.
+    consumeEnum(CoreIsStarted);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
+    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
+    // Consumed until the service program reports a scheme: the object's
+    // first value is BLACK_DARK, and building its lookup tells the observers.
+    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
+    consumeEnum(ColorScheme);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ChangeStyle), ColorScheme, 0);
+
+    CoreStartedTimer = KitNew<CoreTimer>();
+    if (CoreStartedTimer)
+    {
+        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatCoreStarted);
+        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
+        CoreStartedTimer->OnSetEnabled(true);
+    }
+}
+
+KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
+{
+    if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
+    {
+        Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+    }
+    return CoreRoot::HandleEvent(pEvent);
+}
+
+void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
+{
+    const int32_t iAction = CoreIsStarted->ID;
+    if (iAction != 0 && iAction != 1)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    pDevice->setDeviceReady(true);
+    if (CoreStartedTimer)
+        CoreStartedTimer->OnSetEnabled(false);
+    // 1 (KEEP_QUIET): a restart of the service program that must not wake
+    // the display.
+    if (iAction != 1)
+        pDevice->BacklightStateSet(true, false);
+    // Consumed: the next announcement is a change again, and the scheme
+    // asked for below is applied even when it is the one held.
+    consumeEnum(CoreIsStarted);
+    consumeEnum(ColorScheme);
+    requestByName("APPERANCE_COLOR_SCHEME");
+    requestByName("APPERANCE_LANGUAGE");
+    requestOwnFirst();
+    pDevice->RequestAllRegisteredParameter();
+    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
+}
+
+
+void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
+{
+    if (!ScreenFocusSelect)
+        return;
+    const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    // An id past the screens names nothing a screen could show: the device
+    // keeps what it has.
+    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
+    {
+        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
+        return;
+    }
+    // Screen 0 from the measurement program names no screen; the system
+    // service sends it to show none.
+    if (u8Screen != 0 || kSystemDisplayBuild)
+        device()->OnSetScreen(u8Screen);
+}
+
+void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
+{
+    DeviceDeviceClass* pDevice = device();
+    if (pDevice->DeviceReady)
+    {
+        CoreStartedTimer->OnSetEnabled(false);
+        return;
+    }
+    if (pDevice->Socket != nullptr)
+        pDevice->ParamRequest(CoreIsStarted->Pid);
+}
+
+void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
+{
+}
+
+void ApplicationApplication::updateContent(KitObject* /*pSender*/)
+{
+    Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
+}
+
+void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
+{
+    const int32_t iScheme = ColorScheme->ID;
+    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
+        return;
+    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
+}
 
 ApplicationSlaveView::ApplicationSlaveView()
 {
@@ -120,12 +286,13 @@ ParameterTypeEnum* inputControlStatus()
 
 CoreRoot* ApplicationApplication::Initialize(KitPoint size)
 {
-    ApplicationRootStandIn::Initialize(size);
+    CoreRoot::Initialize(size);
+    initializeHandshake(size);
     SlaveView = KitNew<ApplicationSlaveView>();
     SlaveView->OnSetBounds(kStandInSlaveStrip);
     Add(SlaveView, 0);
     InputControlStatus = inputControlStatus();
-    ApplicationStandInConsume(InputControlStatus);
+    consumeEnum(InputControlStatus);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
 
     PopupContainer = KitNew<PopupsPopupContainer>();
@@ -194,12 +361,12 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     Language = EwGetAutoObject(ParametersAPPERANCE_LANGUAGE);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeLanguage), Language, 0);
     ExtendedPrecision = EwGetAutoObject(ParametersSLM_EXTENDED_PRECISION);
-    ApplicationStandInConsume(ExtendedPrecision);
+    consumeEnum(ExtendedPrecision);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeExtendedPrecision), ExtendedPrecision, 0);
     DecimalSeparator = EwGetAutoObject(ParametersDECIMAL_SEPARATOR);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeDecimalSeperator), DecimalSeparator, 0);
     BacklightOn = EwGetAutoObject(ParametersDISPLAY_BACKLIGHT_ON);
-    ApplicationStandInConsume(BacklightOn);
+    consumeEnum(BacklightOn);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
 
     // Black until the measurement program names a screen: the stand-in's
@@ -224,7 +391,7 @@ void ApplicationApplication::showStartingOverlay()
 
 void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 {
-    ApplicationRootStandIn::onUpAndRunning(pSender);
+    onScreenFocusSelect(pSender);
     SynchronisingTimer->OnSetEnabled(false);
     if (IsStarting())
         Remove(StartingOverlay);
@@ -269,7 +436,7 @@ void ApplicationApplication::updateBacklightOn(KitObject* /*pSender*/)
         EwGetAutoObject(DeviceDevice)->BacklightStateSet(iValue == 1, true);
         setScreenOffTime(nullptr);
     }
-    ApplicationStandInConsume(BacklightOn);
+    consumeEnum(BacklightOn);
 }
 
 namespace
@@ -375,7 +542,7 @@ bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCo
 {
     // The system display reads the keys itself while it has the input.
     if (!hasInput())
-        return ApplicationRootStandIn::DriveKeyboardHitting(iCode, charCode, bDown);
+        return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
     // Locked, only the next-screen key, which unlocks, gets through.
     if (iCode != kTabKey && EwGetAutoObject(DeviceDevice)->isTouchScreenLocked())
         return true;
@@ -392,7 +559,7 @@ bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCo
         m_iWakingKey = 0;
         return true;
     }
-    return ApplicationRootStandIn::DriveKeyboardHitting(iCode, charCode, bDown);
+    return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
 }
 
 void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
@@ -428,7 +595,7 @@ void ApplicationApplication::requestOwnFirst()
     showStartingOverlay();
     SynchronisingTimer->StartTimer();
     // Applied again even when the restarted program reports the held value.
-    ApplicationStandInConsume(ExtendedPrecision);
+    consumeEnum(ExtendedPrecision);
     UtilsPopupManagerClass* pPopups = PopupManager;
     // Each close takes the top one; a popup that would not go must not
     // hold the loop.
@@ -455,5 +622,5 @@ void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
         SlaveView->Collapse();
         retriggerScreenTimer();
     }
-    ApplicationStandInConsume(InputControlStatus);
+    consumeEnum(InputControlStatus);
 }

@@ -2,11 +2,21 @@
 // The root of the measurement display: black with "Working" until the
 // measurement program has named its first screen, the start and stop keys,
 // and the slave view that shows the system display program, handed the
-// screen and the input by INPUT_CONTROL_STATUS. Its share of the start-up
-// handshake and the screen title are still the shared stand-in root's
-// (ApplicationRootStandIn.h) until the content containers are built.
+// screen and the input by INPUT_CONTROL_STATUS, and its share of the
+// start-up handshake. Until the content containers are built the screen is
+// named by a title.
 
-#include "Application/ApplicationRootStandIn.h"
+#include "kit/Kit.h"
+
+class EnumsE_CORE_STARTUP_ACTION;
+class EnumsE_APPERANCE_COLOR_SCHEME;
+class ParameterTypeUint32;
+class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+
+// The font and place of the screen title, which names the screen until the
+// content containers show it.
+extern const KitFontResource& kApplicationTitleFont;
+inline constexpr KitRect kApplicationTitleArea{{24, 40}, {456, 100}};
 
 class ParameterTypeEnum;
 class PopupsStartingMessageOverlay;
@@ -37,17 +47,44 @@ public:
     bool ShownAlive = false;
 };
 
-class ApplicationApplication : public ApplicationRootStandIn
+class ApplicationApplication : public CoreRoot
 {
-    KIT_CLASS(ApplicationApplication, ApplicationRootStandIn, "Application::Application")
+    KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
 public:
     CoreRoot* Initialize(KitPoint size) override;
+    // A change of the kit's styles recolours the background and the title.
+    KitObject* HandleEvent(CoreEvent* pEvent) override;
+
+    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
+    // everything; other values are ignored.
+    void onRequestAllParameters(KitObject* pSender);
+    // Every screen-focus record the measurement program sends is applied.
+    void onScreenFocusSelect(KitObject* pSender);
+    // While linked and not yet answered, CORE_IS_STARTED is asked for again:
+    // the first request was made before the link existed.
+    void repeatCoreStarted(KitObject* pSender);
+    void updateScreen(KitObject* pSender);
+    void updateContent(KitObject* pSender);
+    void updateSelect(KitObject* /*pSender*/) {}
+    void updatePopup(KitObject* /*pSender*/) {}
+    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
+    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
+    void ChangeStyle(KitObject* pSender);
+
+    KitRef<ViewsRectangle> Background;
+    KitRef<ViewsText> Title;
+    KitRef<CoreTimer> CoreStartedTimer;
+    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
+    KitRef<ParameterTypeUint32> GlobalStateA;
+    KitRef<ParameterTypeUint32> GlobalStateB;
+    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
+    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
 
     // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
     // display, any other value takes them back.
     void onInputControlStatus(KitObject* pSender);
     // The first screen-focus answer: the overlay goes.
-    void onUpAndRunning(KitObject* pSender) override;
+    void onUpAndRunning(KitObject* pSender);
     // Start key released, stop key pressed: UI_RUNSTAT_EVENT START or STOP,
     // published even when it already holds that value. Nothing while a
     // popup is open, unless it is the cycle-positions popup.
@@ -129,9 +166,10 @@ public:
 protected:
     // The measurement program (re)started: the overlay is shown again and
     // every popup closed, before the parameters are asked for.
-    void requestOwnFirst() override;
+    void requestOwnFirst();
 
 private:
+    void initializeHandshake(KitPoint size);
     void showStartingOverlay();
     void pressStartStop(int32_t iRunState);
     bool hasInput() const;

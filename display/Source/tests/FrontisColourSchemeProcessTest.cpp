@@ -45,8 +45,8 @@ SRgb rgbAt(const KitPngImage& image, int32_t x, int32_t y)
 int32_t inkIn(const KitPngImage& image, SRgb ink)
 {
     int32_t iCount = 0;
-    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
-        for (int32_t x = kStandInTitleArea.Point1.X; x < kStandInTitleArea.Point2.X; ++x)
+    for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y; ++y)
+        for (int32_t x = kApplicationTitleArea.Point1.X; x < kApplicationTitleArea.Point2.X; ++x)
             iCount += rgbAt(image, x, y) == ink ? 1 : 0;
     return iCount;
 }
