@@ -129,7 +129,6 @@ void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
     pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
 }
 
-
 void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
 {
     if (!ScreenFocusSelect)

@@ -1,10 +1,8 @@
 #pragma once
-// What the stand-in roots of the two display programs share until the
-// application shell is built: a root of the GUI size with the screen
-// background, the current screen's title, the root's share of the start-up
-// handshake with the service program on the other end of the link, and the
-// colour scheme that program reports. Each program's stand-in adds its own
-// (ApplicationApplication.h, ApplicationPavoStandIn.h).
+// The system display's stand-in root until its application shell is built:
+// a root of the GUI size with the screen background, the current screen's
+// title, the root's share of the start-up handshake with the service program
+// on the other end of the link, and the colour scheme that program reports.
 
 #include "kit/Kit.h"
 
@@ -34,7 +32,7 @@ public:
     // everything; other values are ignored.
     void onRequestAllParameters(KitObject* pSender);
     // The first answer to the screen-focus request.
-    virtual void onUpAndRunning(KitObject* pSender);
+    void onUpAndRunning(KitObject* pSender);
     // Every screen-focus record the service program sends is applied.
     void onScreenFocusSelect(KitObject* pSender);
     // While linked and not yet answered, CORE_IS_STARTED is asked for again:
