@@ -1,6 +1,6 @@
 #include "Frontis.h"
 
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"

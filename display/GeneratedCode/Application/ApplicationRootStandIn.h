@@ -1,10 +1,8 @@
 #pragma once
-// What the stand-in roots of the two display programs share until the
-// application shell is built: a root of the GUI size with the screen
-// background, the current screen's title, the root's share of the start-up
-// handshake with the service program on the other end of the link, and the
-// colour scheme that program reports. Each program's stand-in adds its own
-// (ApplicationStandIn.h, ApplicationPavoStandIn.h).
+// The system display's stand-in root until its application shell is built:
+// a root of the GUI size with the screen background, the current screen's
+// title, the root's share of the start-up handshake with the service program
+// on the other end of the link, and the colour scheme that program reports.
 
 #include "kit/Kit.h"
 

@@ -1,7 +1,7 @@
 // Frontis as a process under a private root, on a file frame, linked to a
 // measurement program that this test plays: the screen follows the colour
 // scheme the measurement program reports, as the snapshot tool shows it.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "MeasurementSidePeer.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"
@@ -45,8 +45,8 @@ SRgb rgbAt(const KitPngImage& image, int32_t x, int32_t y)
 int32_t inkIn(const KitPngImage& image, SRgb ink)
 {
     int32_t iCount = 0;
-    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
-        for (int32_t x = kStandInTitleArea.Point1.X; x < kStandInTitleArea.Point2.X; ++x)
+    for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y; ++y)
+        for (int32_t x = kApplicationTitleArea.Point1.X; x < kApplicationTitleArea.Point2.X; ++x)
             iCount += rgbAt(image, x, y) == ink ? 1 : 0;
     return iCount;
 }

@@ -3,7 +3,7 @@
 // by this test, Frontis on a file frame. The handshake must complete
 // whichever program starts first; the screen then shows the title of the
 // screen the measurement program answered.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "FirstFrame.h"
 #include "FreeTypeAdvance.h"
 #include "ProgramProcess.h"
@@ -45,7 +45,7 @@ struct SInk
 SInk titleInk(const Qor_Engine::SShownFrame& frame)
 {
     SInk ink;
-    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
+    for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y; ++y)
         for (int32_t x = 0; x < static_cast<int32_t>(frame.uWidth); ++x)
         {
             const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.uWidth + static_cast<size_t>(x)) * 4];
@@ -116,7 +116,11 @@ protected:
     {
         Qor_Engine::SShownFrame frame;
         std::string strError;
-        if (!Qor_Engine::readShownFrame(framePath(), frame, strError))
+        if (!Qor_Engine::readShownFrame(framePath(), frame, strError) || frame.rgba.empty())
+            return std::nullopt;
+        // While the black starting overlay is up there is no title to see.
+        const uint8_t* pCorner = &frame.rgba[frame.rgba.size() - 4];
+        if (pCorner[0] != 0xFF || pCorner[1] != 0xFF || pCorner[2] != 0xFF)
             return std::nullopt;
         const SInk ink = titleInk(frame);
         return ink.iFirst >= 0 ? std::optional<SInk>(ink) : std::nullopt;
@@ -143,7 +147,7 @@ protected:
         ASSERT_TRUE(bShown) << logs();
         // The title of screen 1, "Numerical", inked inside its advance.
         const int32_t iAdvance =
-            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "Numerical");
+            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kApplicationTitleFont.PixelSize, "Numerical");
         ASSERT_GT(iAdvance, 0);
         // The first frame with ink may be caught before the whole title is in.
         std::optional<SInk> shown;
@@ -155,8 +159,8 @@ protected:
             10s))
             << "less ink than the title";
         const SInk ink = *shown;
-        EXPECT_GE(ink.iFirst, kStandInTitleArea.Point1.X);
-        EXPECT_LE(ink.iLast, kStandInTitleArea.Point1.X + iAdvance);
+        EXPECT_GE(ink.iFirst, kApplicationTitleArea.Point1.X);
+        EXPECT_LE(ink.iLast, kApplicationTitleArea.Point1.X + iAdvance);
 
         // The snapshot tool shows the same.
         const std::string strPng = (m_Root.path() / "shot.png").string();
@@ -167,7 +171,7 @@ protected:
         ASSERT_TRUE(KitReadPng(strPng, image));
         const uint8_t* pInk = nullptr;
         for (int32_t x = ink.iFirst; x <= ink.iLast && !pInk; ++x)
-            for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y && !pInk; ++y)
+            for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y && !pInk; ++y)
                 if (image.At(x, y)[0] < 0x80)
                     pInk = image.At(x, y);
         EXPECT_NE(pInk, nullptr);

@@ -84,7 +84,7 @@ protected:
     zeltest::CTempRoot m_Root;
 };
 
-TEST_F(FrontisProcessTest, StartsHeadlessShowsItsBackgroundAndEndsOnTheSharedShutdownWord)
+TEST_F(FrontisProcessTest, StartsHeadlessShowsTheStartingOverlayAndEndsOnTheSharedShutdownWord)
 {
     ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
     auto program = start();
@@ -140,7 +140,7 @@ TEST_F(FrontisProcessTest, StartsHeadlessShowsItsBackgroundAndEndsOnTheSharedShu
         ::sem_close(pSem);
     }
 
-    // The snapshot shows the root's background in both corners.
+    // The snapshot can be taken while the loop runs.
     const std::string strPng = (m_Root.path() / "shot.png").string();
     zeltest::CProgramProcess snapshot(ZEL_FRONTIS_SNAPSHOT_PATH, {"ZEL_ROOT=" + m_Root.path().string()}, {strPng});
     ASSERT_TRUE(snapshot.waitForExit(10s));
@@ -163,7 +163,9 @@ TEST_F(FrontisProcessTest, StartsHeadlessShowsItsBackgroundAndEndsOnTheSharedShu
     ::munmap(pInfo, sizeof(SlaveInfo));
 }
 
-TEST_F(FrontisProcessTest, SnapshotShowsTheScreenBackground)
+// Alone, Frontis never hears of a screen: the snapshot shows the opaque
+// black of the starting overlay.
+TEST_F(FrontisProcessTest, SnapshotShowsTheStartingOverlay)
 {
     ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
     auto program = start();
@@ -180,9 +182,9 @@ TEST_F(FrontisProcessTest, SnapshotShowsTheScreenBackground)
     for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}})
     {
         const uint8_t* p = image.At(x, y);
-        EXPECT_EQ(p[0], 0xFF);
-        EXPECT_EQ(p[1], 0xFF);
-        EXPECT_EQ(p[2], 0xFF);
+        EXPECT_EQ(p[0], 0x00);
+        EXPECT_EQ(p[1], 0x00);
+        EXPECT_EQ(p[2], 0x00);
         EXPECT_EQ(p[3], 0xFF);
     }
     program->signal(SIGKILL);

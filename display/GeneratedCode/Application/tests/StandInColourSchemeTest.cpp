@@ -1,6 +1,6 @@
 // The stand-in root follows the colour scheme the measurement program
 // reports, against a raw peer on the measurement program's path.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "DisplayLinkFixture.h"
 #include "Parameters/Parameters.h"
 

@@ -1,6 +1,6 @@
 // The stand-in root's share of the start-up handshake, against a raw peer
 // on the measurement program's path.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "DisplayLinkFixture.h"
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
@@ -49,8 +49,9 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
     EXPECT_FALSE(contains(asked, request(228)));
     // Consumed: a later announcement is a change again.
     EXPECT_EQ(EwGetAutoObject(ParametersCORE_IS_STARTED)->ID, 99);
+    // Not answered yet: only the screen focus is asked for again.
     m_Kit.RunFor(2100, 50);
-    EXPECT_TRUE(sent(true).empty());
+    EXPECT_EQ(sent(true), (std::vector<Bytes>{request(6), request(6)}));
 
     // The answered screen is shown with its title, its stream switched on.
     receive(6, Bytes{1, 0, 0, 0, 0, 0, 0, 0});

@@ -1,6 +1,7 @@
-// What the stand-in root draws before any screen is known: the screen
-// background of the active colour scheme over the whole GUI.
-#include "Application/ApplicationStandIn.h"
+// What the root draws: black over the whole GUI while it starts, then,
+// before any screen is known, the screen background of the active colour
+// scheme.
+#include "Application/ApplicationApplication.h"
 #include "TempRoot.h"
 #include "kit/testing/KitHarness.h"
 
@@ -45,6 +46,10 @@ TEST(StandInRootTest, TheBackgroundIsTheScreenColourOfEachScheme)
         KitBitmap* pBitmap = KitCreateBitmapOver(pSurface);
         auto* pCanvas = KitNew<GraphicsCanvas>();
         pCanvas->AttachBitmap(pBitmap);
+        EXPECT_EQ(app->UpdateGE20(pCanvas), EwNewRect(0, 0, 480, 800));
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}})
+            EXPECT_EQ(pixel(pSurface, x, y), 0xFF000000u) << "starting, " << x << ", " << y;
+        app->onUpAndRunning(nullptr);
         EXPECT_EQ(app->UpdateGE20(pCanvas), EwNewRect(0, 0, 480, 800));
         pCanvas->DetachBitmap();
         for (auto [x, y] : {std::pair{0, 0}, std::pair{479, 799}, std::pair{240, 20}})

@@ -2,7 +2,7 @@
 // program hands the screen and the input to the system display and takes
 // them back; the view shows the slave's committed frame while the slave is
 // alive. The slave is played through a second mapping of the shared object.
-#include "Application/ApplicationStandIn.h"
+#include "Application/ApplicationApplication.h"
 #include "DisplayLinkFixture.h"
 #include "Parameter/Parameter.h"
 #include "ShadowFrameBuffer.h"
@@ -31,6 +31,8 @@ protected:
         ASSERT_NE(m_pShared, nullptr);
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
+        // Up and running: the starting overlay no longer covers the view.
+        m_App->onUpAndRunning(nullptr);
         sent(true);
     }
     void TearDown() override

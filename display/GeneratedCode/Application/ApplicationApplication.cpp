@@ -1,0 +1,625 @@
+#include "Application/ApplicationApplication.h"
+
+#include "Components/ComponentsChart.h"
+#include "Device/Device.h"
+#include "Device/DeviceBuild.h"
+#include "Enums/Enums.h"
+#include "Parameters/Parameters.h"
+#include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStatus.h"
+#include "ShadowFrameBuffer.h"
+#include "Utils/UtilsColors.h"
+#include "Utils/UtilsPopup.h"
+
+#include <cstdio>
+#include <iterator>
+
+const KitFontResource& kApplicationTitleFont = ResFontH2;
+
+namespace
+{
+constexpr int32_t kCoreStartedRepeatMs = 1000;
+
+// The colour-scheme styles, the low three bits of the kit's style set, by
+// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
+constexpr uint32_t kSchemeStyleBits = 7;
+constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
+
+DeviceDeviceClass* device()
+{
+    return EwGetAutoObject(DeviceDevice);
+}
+
+void requestByName(const char* pszName)
+{
+    if (const SParametersRow* pRow = ParametersRowByName(pszName))
+        device()->ParamRequest(pRow->Pid);
+}
+
+// 99, this root's "not received" mark, set without sending or telling
+// anyone: the next value from the measurement program is a change.
+void consumeEnum(ParameterTypeEnum* pAnnouncement)
+{
+    pAnnouncement->lockSending();
+    pAnnouncement->lockLocalUpdate();
+    pAnnouncement->OnSetID(99);
+    pAnnouncement->unlockLocalUpdate();
+    pAnnouncement->unlockSending();
+}
+}  // namespace
+
+void ApplicationApplication::initializeHandshake(KitPoint size)
+{
+    Background = KitNew<ViewsRectangle>();
+    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    Add(Background, 0);
+    Title = KitNew<ViewsText>();
+    Title->OnSetBounds(kApplicationTitleArea);
+    Title->OnSetFont(KitLoadFont(kApplicationTitleFont));
+    Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+    Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
+    Add(Title, 0);
+
+    // The root's share of the start-up handshake.
+    DeviceDeviceClass* pDevice = device();
+    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
+    pDevice->RootGroup = this;
+    pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
+    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateContent);
+    pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
+    pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
+    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
+    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
+    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
+    // The service program announces itself with 0, the object's first
+    // value: held at "consumed" until then, the announcement is a change.
+    consumeEnum(CoreIsStarted);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
+    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
+    // Consumed until the service program reports a scheme: the object's
+    // first value is BLACK_DARK, and building its lookup tells the observers.
+    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
+    consumeEnum(ColorScheme);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ChangeStyle), ColorScheme, 0);
+
+    CoreStartedTimer = KitNew<CoreTimer>();
+    if (CoreStartedTimer)
+    {
+        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatCoreStarted);
+        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
+        CoreStartedTimer->OnSetEnabled(true);
+    }
+}
+
+KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
+{
+    if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
+    {
+        Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
+    }
+    return CoreRoot::HandleEvent(pEvent);
+}
+
+void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
+{
+    const int32_t iAction = CoreIsStarted->ID;
+    if (iAction != 0 && iAction != 1)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    pDevice->setDeviceReady(true);
+    if (CoreStartedTimer)
+        CoreStartedTimer->OnSetEnabled(false);
+    // 1 (KEEP_QUIET): a restart of the service program that must not wake
+    // the display.
+    if (iAction != 1)
+        pDevice->BacklightStateSet(true, false);
+    // Consumed: the next announcement is a change again, and the scheme
+    // asked for below is applied even when it is the one held.
+    consumeEnum(CoreIsStarted);
+    consumeEnum(ColorScheme);
+    requestByName("APPERANCE_COLOR_SCHEME");
+    requestByName("APPERANCE_LANGUAGE");
+    requestOwnFirst();
+    pDevice->RequestAllRegisteredParameter();
+    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
+}
+
+void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
+{
+    if (!ScreenFocusSelect)
+        return;
+    const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    // An id past the screens names nothing a screen could show: the device
+    // keeps what it has.
+    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
+    {
+        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
+        return;
+    }
+    // Screen 0 from the measurement program names no screen; the system
+    // service sends it to show none.
+    if (u8Screen != 0 || kSystemDisplayBuild)
+        device()->OnSetScreen(u8Screen);
+}
+
+void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
+{
+    DeviceDeviceClass* pDevice = device();
+    if (pDevice->DeviceReady)
+    {
+        CoreStartedTimer->OnSetEnabled(false);
+        return;
+    }
+    if (pDevice->Socket != nullptr)
+        pDevice->ParamRequest(CoreIsStarted->Pid);
+}
+
+void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
+{
+}
+
+void ApplicationApplication::updateContent(KitObject* /*pSender*/)
+{
+    Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
+}
+
+void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
+{
+    const int32_t iScheme = ColorScheme->ID;
+    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
+        return;
+    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
+}
+
+ApplicationSlaveView::ApplicationSlaveView()
+{
+    Handle = SlaveView_GetHandle();
+    // The slave reports its changes through the control block; they are
+    // looked at a few times a second.
+    Timer = KitNew<CoreTimer>();
+    if (Timer)
+    {
+        Timer->OnTrigger = KitSlot(this, &ApplicationSlaveView::UpdateSlave);
+        Timer->OnSetPeriod(50);
+        Timer->OnSetEnabled(true);
+    }
+}
+
+void ApplicationSlaveView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)
+{
+    if (!SlaveView_IsAlive())
+        return;
+    KitRect dst = Bounds;
+    dst.Point1.X += offset.X;
+    dst.Point1.Y += offset.Y;
+    dst.Point2.X += offset.X;
+    dst.Point2.Y += offset.Y;
+    SlaveView_Draw(pCanvas, clip, dst, KitPoint{0, 0}, KitColors(KitColor::FromWord(0xFFFFFFFF)).WithOpacity(iOpacity), bBlend);
+}
+
+void ApplicationSlaveView::UpdateSlave(KitObject* /*pSender*/)
+{
+    // A slave that stopped keeps its last frame in the shared object: only
+    // a redraw takes it off the screen.
+    const bool bAlive = SlaveView_IsAlive();
+    if (bAlive != ShownAlive)
+    {
+        ShownAlive = bAlive;
+        InvalidateOwnArea();
+    }
+    if (!bAlive)
+        return;
+    const KitRect area = SlaveView_GetUpdateArea(nullptr);
+    if (area.Point1.X < area.Point2.X && area.Point1.Y < area.Point2.Y && Owner())
+        Owner()->InvalidateArea(EwNewRect(Bounds.Point1.X + area.Point1.X, Bounds.Point1.Y + area.Point1.Y, Bounds.Point1.X + area.Point2.X,
+                                          Bounds.Point1.Y + area.Point2.Y));
+}
+
+void ApplicationSlaveView::Expand()
+{
+    if (!SlaveView_IsActive())
+        SlaveView_Activate();
+    OnSetBounds(Owner() ? Owner()->Bounds : EwNewRect(0, 0, 480, 800));
+    InvalidateOwnArea();
+}
+
+void ApplicationSlaveView::Collapse()
+{
+    if (SlaveView_IsActive())
+        SlaveView_Deactivate();
+    OnSetBounds(kStandInSlaveStrip);
+    InvalidateOwnArea();
+}
+
+namespace
+{
+constexpr int32_t kStartKey = 50;
+constexpr int32_t kStopKey = 53;
+constexpr int32_t kScreenShotChord = 85;
+constexpr int32_t kRestartChord = 86;
+constexpr int32_t kRestartHoldMs = 10000;
+constexpr int32_t kLanguageCount = 7;   // English 0, German 1 .. Korean 6
+constexpr uint32_t kExtendedPrecisionStyle = 8;
+constexpr uint32_t kDecimalCommaStyle = 16;
+constexpr int32_t kScreenFocusRepeatMs = 1000;
+constexpr int32_t kTabKey = 152;
+constexpr uint16_t kScreenLockPopup = 2;
+constexpr uint16_t kScreenUnlockPopup = 3;
+constexpr uint16_t kWorkingMessagePopup = 89;
+constexpr int32_t kRunStateStop = 0;
+constexpr int32_t kRunStateStart = 1;
+// The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
+constexpr int32_t kaiScreenOffMs[] = {5000, 30000, 60000, 300000, 600000, 3600000};
+constexpr int32_t kDisplayOffNever = 6;
+// INPUT_CONTROL_STATUS: the measurement display has the input.
+constexpr uint32_t kInputControlMf = 0;
+
+// 99, this root's "not received" mark, set without sending or telling
+// anyone: the next value from the measurement program is a change.
+void consumeUint(ParameterTypeUint32* pObject)
+{
+    pObject->lockSending();
+    pObject->lockLocalUpdate();
+    pObject->OnSetValue(99);
+    pObject->unlockLocalUpdate();
+    pObject->unlockSending();
+}
+
+// The input-control object of the enumerations once they have it; until
+// then an untyped enumeration object on the parameter's id, held by the root.
+ParameterTypeEnum* inputControlStatus()
+{
+    if (auto* pObject = EwCastObject<ParameterTypeEnum>(ParametersObjectByName("INPUT_CONTROL_STATUS")))
+        return pObject;
+    auto* pObject = KitNew<ParameterTypeEnum>();
+    if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
+        pObject->OnSetPid(pRow->Pid);
+    return pObject;
+}
+}  // namespace
+
+CoreRoot* ApplicationApplication::Initialize(KitPoint size)
+{
+    CoreRoot::Initialize(size);
+    initializeHandshake(size);
+    SlaveView = KitNew<ApplicationSlaveView>();
+    SlaveView->OnSetBounds(kStandInSlaveStrip);
+    Add(SlaveView, 0);
+    InputControlStatus = inputControlStatus();
+    consumeEnum(InputControlStatus);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
+
+    PopupContainer = KitNew<PopupsPopupContainer>();
+    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    PopupContainer->OnSetEnabled(false);
+    Add(PopupContainer, 0);
+    PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
+    PopupManager->PopupContainer = PopupContainer;
+
+    StartKeyHandler = KitNew<CoreKeyPressHandler>();
+    StartKeyHandler->OnSetOwner(this);
+    StartKeyHandler->Filter = kStartKey;
+    StartKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onStartKey);
+    StopKeyHandler = KitNew<CoreKeyPressHandler>();
+    StopKeyHandler->OnSetOwner(this);
+    StopKeyHandler->Filter = kStopKey;
+    StopKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onStopKey);
+
+    ScreenShotKeyHandler = KitNew<CoreKeyPressHandler>();
+    ScreenShotKeyHandler->OnSetOwner(this);
+    ScreenShotKeyHandler->Filter = kScreenShotChord;
+    ScreenShotKeyHandler->OnHold = KitSlot(this, &ApplicationApplication::RequestScreenShot);
+    RestartKeyHandler = KitNew<CoreKeyPressHandler>();
+    RestartKeyHandler->OnSetOwner(this);
+    RestartKeyHandler->Filter = kRestartChord;
+    RestartKeyHandler->OnPress = KitSlot(this, &ApplicationApplication::onRestartChord);
+    RestartKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onRestartChord);
+    RestartTimer = KitNew<CoreTimer>();
+    RestartTimer->OnSetPeriod(0);
+    RestartTimer->OnSetBegin(kRestartHoldMs);
+    RestartTimer->OnTrigger = KitSlot(this, &ApplicationApplication::OnKillUiTimer);
+
+    TabKeyHandler = KitNew<CoreKeyPressHandler>();
+    TabKeyHandler->OnSetOwner(this);
+    TabKeyHandler->Filter = kTabKey;
+    TabKeyHandler->OnHold = KitSlot(this, &ApplicationApplication::onHoldTab);
+    TabKeyHandler->OnRelease = KitSlot(this, &ApplicationApplication::onTabReleased);
+    ScreenLockToggle = EwGetAutoObject(ParametersSCREEN_LOCK_TOGGLE);
+    consumeUint(ScreenLockToggle);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onHoldTab), ScreenLockToggle, 0);
+
+    ShowWorkingMessage = EwGetAutoObject(ParametersSHOW_WORKING_MESSAGE);
+    consumeUint(ShowWorkingMessage);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onShowWorkingMessage), ShowWorkingMessage, 0);
+    HideWorkingMessage = EwGetAutoObject(ParametersHIDE_WORKING_MESSAGE);
+    consumeUint(HideWorkingMessage);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onHideWorkingMessage), HideWorkingMessage, 0);
+
+    SynchronisingTimer = KitNew<CoreTimer>();
+    SynchronisingTimer->OnSetPeriod(kScreenFocusRepeatMs);
+    SynchronisingTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatScreenFocusRequest);
+
+    ScreenOffTimer = KitNew<CoreTimer>();
+    ScreenOffTimer->OnSetPeriod(0);
+    ScreenOffTimer->OnTrigger = KitSlot(this, &ApplicationApplication::turnOffScreen);
+    // Kept on until the measurement program says otherwise.
+    DisplayOffTime = EwGetAutoObject(ParametersDISPLAY_OFF_TIME_VALUE);
+    DisplayOffTime->lockSending();
+    DisplayOffTime->lockLocalUpdate();
+    DisplayOffTime->OnSetID(kDisplayOffNever);
+    DisplayOffTime->unlockLocalUpdate();
+    DisplayOffTime->unlockSending();
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::setScreenOffTime), DisplayOffTime, 0);
+    RunState = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
+    ScreenShot = EwGetAutoObject(ParametersSTORE_SCREEN_SHOT);
+    Language = EwGetAutoObject(ParametersAPPERANCE_LANGUAGE);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeLanguage), Language, 0);
+    ExtendedPrecision = EwGetAutoObject(ParametersSLM_EXTENDED_PRECISION);
+    consumeEnum(ExtendedPrecision);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeExtendedPrecision), ExtendedPrecision, 0);
+    DecimalSeparator = EwGetAutoObject(ParametersDECIMAL_SEPARATOR);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onChangeDecimalSeperator), DecimalSeparator, 0);
+    BacklightOn = EwGetAutoObject(ParametersDISPLAY_BACKLIGHT_ON);
+    consumeEnum(BacklightOn);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
+
+    // Black until the measurement program names a screen: the stand-in's
+    // title would otherwise show an empty frame.
+    StartingOverlay = KitNew<PopupsStartingMessageOverlay>();
+    StartingOverlay->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    showStartingOverlay();
+    return this;
+}
+
+bool ApplicationApplication::IsStarting() const
+{
+    return StartingOverlay && StartingOverlay->Owner() == this;
+}
+
+void ApplicationApplication::showStartingOverlay()
+{
+    if (!StartingOverlay || IsStarting())
+        return;
+    Add(StartingOverlay, 0);
+}
+
+void ApplicationApplication::onUpAndRunning(KitObject* pSender)
+{
+    onScreenFocusSelect(pSender);
+    SynchronisingTimer->OnSetEnabled(false);
+    if (IsStarting())
+        Remove(StartingOverlay);
+    setScreenOffTime(nullptr);
+}
+
+bool ApplicationApplication::hasInput() const
+{
+    return EwGetAutoObject(DeviceDevice)->InputControlState == kInputControlMf;
+}
+
+void ApplicationApplication::setScreenOffTime(KitObject* /*pSender*/)
+{
+    const int32_t iValue = DisplayOffTime->ID;
+    const bool bTimed = iValue >= 0 && iValue < static_cast<int32_t>(std::size(kaiScreenOffMs));
+    ScreenOffTimer->OnSetEnabled(false);
+    if (!bTimed || IsStarting() || !hasInput())
+        return;
+    ScreenOffTimer->OnSetBegin(kaiScreenOffMs[iValue]);
+    ScreenOffTimer->OnSetEnabled(true);
+}
+
+void ApplicationApplication::retriggerScreenTimer()
+{
+    if (!hasInput())
+        return;
+    EwGetAutoObject(DeviceDevice)->BacklightStateSet(true, false);
+    setScreenOffTime(nullptr);
+}
+
+void ApplicationApplication::turnOffScreen(KitObject* /*pSender*/)
+{
+    if (hasInput())
+        EwGetAutoObject(DeviceDevice)->BacklightStateSet(false, false);
+}
+
+void ApplicationApplication::updateBacklightOn(KitObject* /*pSender*/)
+{
+    const int32_t iValue = BacklightOn->ID;
+    if (iValue != 99 && hasInput())
+    {
+        EwGetAutoObject(DeviceDevice)->BacklightStateSet(iValue == 1, true);
+        setScreenOffTime(nullptr);
+    }
+    consumeEnum(BacklightOn);
+}
+
+namespace
+{
+void setStyleBit(uint32_t u32Bit, bool bSet)
+{
+    const uint32_t u32Styles = KitGetStyles();
+    KitSetStyles(bSet ? (u32Styles | u32Bit) : (u32Styles & ~u32Bit));
+}
+}  // namespace
+
+void ApplicationApplication::onChangeLanguage(KitObject* /*pSender*/)
+{
+    const int32_t iLanguage = Language->ID;
+    KitSetLanguage(iLanguage > 0 && iLanguage < kLanguageCount ? iLanguage : 0);
+}
+
+void ApplicationApplication::onChangeExtendedPrecision(KitObject* /*pSender*/)
+{
+    setStyleBit(kExtendedPrecisionStyle, ExtendedPrecision->ID == 1);
+}
+
+void ApplicationApplication::onChangeDecimalSeperator(KitObject* /*pSender*/)
+{
+    setStyleBit(kDecimalCommaStyle, DecimalSeparator->ID == 1);
+}
+
+void ApplicationApplication::repeatScreenFocusRequest(KitObject* /*pSender*/)
+{
+    EwGetAutoObject(DeviceDevice)->ParamRequest(ScreenFocusSelect->Pid);
+}
+
+void ApplicationApplication::onHoldTab(KitObject* pSender)
+{
+    if (pSender == ScreenLockToggle.get())
+    {
+        if (ScreenLockToggle->Value == 99)
+            return;
+        consumeUint(ScreenLockToggle);
+    }
+    // Held, the key repeats every 750 ms: one toggle per hold.
+    else if (TabKeyHandler->Repetition != 1)
+        return;
+    else
+        m_bTabHeld = true;
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    const bool bLock = !pDevice->isTouchScreenLocked();
+    pDevice->TouchScreenLock(bLock);
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(bLock ? kScreenLockPopup : kScreenUnlockPopup);
+}
+
+void ApplicationApplication::onTabReleased(KitObject* /*pSender*/)
+{
+    // The release that ends a hold changes no screen. A short press walks
+    // the tabs once the content containers exist.
+    m_bTabHeld = false;
+}
+
+void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
+{
+    if (ShowWorkingMessage->Value == 99)
+        return;
+    consumeUint(ShowWorkingMessage);
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kWorkingMessagePopup);
+}
+
+void ApplicationApplication::onHideWorkingMessage(KitObject* /*pSender*/)
+{
+    if (HideWorkingMessage->Value == 99)
+        return;
+    consumeUint(HideWorkingMessage);
+    EwGetAutoObject(UtilsPopupManagerHelper)->ClosePopupbyID(kWorkingMessagePopup);
+}
+
+void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
+{
+    // Held, the chord repeats every 750 ms: one shot per hold.
+    if (!hasInput() || ScreenShotKeyHandler->Repetition != 1)
+        return;
+    ScreenShot->OnSetValue(ScreenShot->Value == 1 ? 0 : 1);
+}
+
+void ApplicationApplication::onRestartChord(KitObject* /*pSender*/)
+{
+    RestartTimer->OnSetEnabled(false);
+    if (RestartKeyHandler->Down)
+        RestartTimer->OnSetEnabled(true);
+}
+
+void ApplicationApplication::OnKillUiTimer(KitObject* /*pSender*/)
+{
+    // A new overlay: the start-up one may be shown already.
+    auto* pOverlay = KitNew<PopupsStartingMessageOverlay>();
+    pOverlay->OnSetBounds(EwNewRect(0, 0, Bounds.Point2.X - Bounds.Point1.X, Bounds.Point2.Y - Bounds.Point1.Y));
+    pOverlay->OnSetText(KitString("Restarting UI..."));
+    Add(pOverlay, 0);
+    // Posted: the overlay is drawn before the loops end.
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    EwPostSignal(KitSlot(pDevice, &DeviceDeviceClass::GlobalShutdown), this);
+}
+
+bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown)
+{
+    // The system display reads the keys itself while it has the input.
+    if (!hasInput())
+        return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+    // Locked, only the next-screen key, which unlocks, gets through.
+    if (iCode != kTabKey && EwGetAutoObject(DeviceDevice)->isTouchScreenLocked())
+        return true;
+    const bool bWasOn = EwGetAutoObject(DeviceDevice)->isBacklightOn();
+    retriggerScreenTimer();
+    // The key that woke the display, and its release, do nothing else.
+    if (!bWasOn)
+    {
+        m_iWakingKey = bDown ? iCode : 0;
+        return true;
+    }
+    if (!bDown && iCode == m_iWakingKey)
+    {
+        m_iWakingKey = 0;
+        return true;
+    }
+    return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+}
+
+void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
+{
+    pressStartStop(kRunStateStart);
+}
+
+void ApplicationApplication::onStopKey(KitObject* /*pSender*/)
+{
+    pressStartStop(kRunStateStop);
+}
+
+void ApplicationApplication::pressStartStop(int32_t iRunState)
+{
+    UtilsPopupManagerClass* pPopups = PopupManager;
+    if (pPopups->IsPopupOpen())
+    {
+        const UtilsPopupData* pData = pPopups->GetCurrentPopupData();
+        if (!ComponentsCyclesPositionsPopupClass || !pData || pData->PopupClass != ComponentsCyclesPositionsPopupClass)
+            return;
+    }
+    ParameterTypeEnum* pRunState = RunState;
+    // A second start while the first is held must still reach the
+    // measurement program: it may have refused the first.
+    if (pRunState->ID == iRunState)
+        pRunState->Publish();
+    else
+        pRunState->OnSetID(iRunState);
+}
+
+void ApplicationApplication::requestOwnFirst()
+{
+    showStartingOverlay();
+    SynchronisingTimer->StartTimer();
+    // Applied again even when the restarted program reports the held value.
+    consumeEnum(ExtendedPrecision);
+    UtilsPopupManagerClass* pPopups = PopupManager;
+    // Each close takes the top one; a popup that would not go must not
+    // hold the loop.
+    for (int i = 0; i < 64 && pPopups->IsPopupOpen(); ++i)
+        pPopups->ClosePopup(nullptr);
+    if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
+        EwGetAutoObject(DeviceDevice)->ParamRequest(pRow->Pid);
+}
+
+void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
+{
+    const int32_t iState = InputControlStatus->ID;
+    // 99 is this root's own "not received" mark: nobody handed the input on.
+    if (iState == 99)
+        return;
+    EwGetAutoObject(DeviceDevice)->InputControlState = static_cast<uint32_t>(iState);
+    if (iState == 1)
+    {
+        SlaveView->Expand();
+        ScreenOffTimer->OnSetEnabled(false);
+    }
+    else
+    {
+        SlaveView->Collapse();
+        retriggerScreenTimer();
+    }
+    consumeEnum(InputControlStatus);
+}

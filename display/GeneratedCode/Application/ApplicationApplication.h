@@ -1,0 +1,181 @@
+#pragma once
+// The root of the measurement display: black with "Working" until the
+// measurement program has named its first screen, the start and stop keys,
+// and the slave view that shows the system display program, handed the
+// screen and the input by INPUT_CONTROL_STATUS, and its share of the
+// start-up handshake. Until the content containers are built the screen is
+// named by a title.
+
+#include "kit/Kit.h"
+
+class EnumsE_CORE_STARTUP_ACTION;
+class EnumsE_APPERANCE_COLOR_SCHEME;
+class ParameterTypeUint32;
+class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+
+// The font and place of the screen title, which names the screen until the
+// content containers show it.
+extern const KitFontResource& kApplicationTitleFont;
+inline constexpr KitRect kApplicationTitleArea{{24, 40}, {456, 100}};
+
+class ParameterTypeEnum;
+class PopupsStartingMessageOverlay;
+class PopupsPopupContainer;
+class UtilsPopupManagerClass;
+
+// Collapsed, the strip at the top where the system display's status bar
+// shows; expanded, the whole screen, while the system display has the input.
+inline constexpr KitRect kStandInSlaveStrip{{0, 0}, {480, 40}};
+
+class ApplicationSlaveView : public CoreRectView
+{
+    KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
+public:
+    ApplicationSlaveView();
+    // The slave's frame, while the slave is alive.
+    void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;
+    // Takes the slave's changed area while it is alive, and redraws the view
+    // when the slave comes or goes.
+    void UpdateSlave(KitObject* pSender);
+    // Hands the input to the slave and covers the whole screen.
+    void Expand();
+    // Takes the input back and shrinks to the strip.
+    void Collapse();
+
+    void* Handle = nullptr;
+    KitRef<CoreTimer> Timer;
+    bool ShownAlive = false;
+};
+
+class ApplicationApplication : public CoreRoot
+{
+    KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
+public:
+    CoreRoot* Initialize(KitPoint size) override;
+    // A change of the kit's styles recolours the background and the title.
+    KitObject* HandleEvent(CoreEvent* pEvent) override;
+
+    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
+    // everything; other values are ignored.
+    void onRequestAllParameters(KitObject* pSender);
+    // Every screen-focus record the measurement program sends is applied.
+    void onScreenFocusSelect(KitObject* pSender);
+    // While linked and not yet answered, CORE_IS_STARTED is asked for again:
+    // the first request was made before the link existed.
+    void repeatCoreStarted(KitObject* pSender);
+    void updateScreen(KitObject* pSender);
+    void updateContent(KitObject* pSender);
+    void updateSelect(KitObject* /*pSender*/) {}
+    void updatePopup(KitObject* /*pSender*/) {}
+    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
+    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
+    void ChangeStyle(KitObject* pSender);
+
+    KitRef<ViewsRectangle> Background;
+    KitRef<ViewsText> Title;
+    KitRef<CoreTimer> CoreStartedTimer;
+    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
+    KitRef<ParameterTypeUint32> GlobalStateA;
+    KitRef<ParameterTypeUint32> GlobalStateB;
+    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
+    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
+
+    // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
+    // display, any other value takes them back.
+    void onInputControlStatus(KitObject* pSender);
+    // The first screen-focus answer: the overlay goes.
+    void onUpAndRunning(KitObject* pSender);
+    // Start key released, stop key pressed: UI_RUNSTAT_EVENT START or STOP,
+    // published even when it already holds that value. Nothing while a
+    // popup is open, unless it is the cycle-positions popup.
+    void onStartKey(KitObject* pSender);
+    void onStopKey(KitObject* pSender);
+    // Whether the overlay covers the root.
+    bool IsStarting() const;
+
+    // Every key restarts the idle time and, while this display has the
+    // input, switches the backlight on; a key that woke the display does
+    // nothing else.
+    bool DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown) override;
+    // DISPLAY_OFF_TIME_VALUE: the idle time before the backlight goes off;
+    // NEVER and unknown values keep it on.
+    void setScreenOffTime(KitObject* pSender);
+    // The idle time ran out: the backlight goes off, published, while this
+    // display has the input.
+    void turnOffScreen(KitObject* pSender);
+    // DISPLAY_BACKLIGHT_ON from the measurement program: applied without
+    // publishing it back, while this display has the input.
+    void updateBacklightOn(KitObject* pSender);
+    void retriggerScreenTimer();
+    // Keys 6 and 7 held together (85): STORE_SCREEN_SHOT toggles between 0
+    // and 1, and the measurement program writes the file; not while the
+    // system display has the input.
+    void RequestScreenShot(KitObject* pSender);
+    // Keys 150 and 152 together (86) for ten seconds: "Restarting UI..."
+    // and the global-shutdown word, which ends both display programs.
+    void onRestartChord(KitObject* pSender);
+    void OnKillUiTimer(KitObject* pSender);
+    // While synchronising, SCREEN_FOCUS_SELECT is asked for again every
+    // second: with its answer lost the overlay would otherwise stay up.
+    void repeatScreenFocusRequest(KitObject* pSender);
+    // The next-screen key (152) held, or SCREEN_LOCK_TOGGLE from the
+    // measurement program: the touch screen and the keys lock, with the
+    // lock popup (2), or unlock, with the unlock popup (3).
+    void onHoldTab(KitObject* pSender);
+    // Its release: after a hold, nothing.
+    void onTabReleased(KitObject* pSender);
+    // Every value of SHOW_WORKING_MESSAGE opens the working message (popup
+    // 89), every value of HIDE_WORKING_MESSAGE closes it.
+    void onShowWorkingMessage(KitObject* pSender);
+    void onHideWorkingMessage(KitObject* pSender);
+    // APPERANCE_LANGUAGE 1..6: the kit's language of that number; English
+    // (0) for anything else.
+    void onChangeLanguage(KitObject* pSender);
+    // SLM_EXTENDED_PRECISION 1 sets style bit 8 (one more decimal), and
+    // DECIMAL_SEPARATOR 1 style bit 16 (the comma); other values clear them.
+    void onChangeExtendedPrecision(KitObject* pSender);
+    void onChangeDecimalSeperator(KitObject* pSender);
+
+    KitRef<ApplicationSlaveView> SlaveView;
+    KitRef<ParameterTypeEnum> InputControlStatus;
+    // The popup manager's container: above the screen, below the overlay.
+    KitRef<PopupsPopupContainer> PopupContainer;
+    // Held: an auto object nobody refers to is discarded with its container.
+    KitRef<UtilsPopupManagerClass> PopupManager;
+    KitRef<PopupsStartingMessageOverlay> StartingOverlay;
+    KitRef<CoreKeyPressHandler> StartKeyHandler;
+    KitRef<CoreKeyPressHandler> StopKeyHandler;
+    KitRef<CoreKeyPressHandler> ScreenShotKeyHandler;
+    KitRef<CoreKeyPressHandler> RestartKeyHandler;
+    KitRef<CoreTimer> RestartTimer;
+    KitRef<CoreKeyPressHandler> TabKeyHandler;
+    KitRef<ParameterTypeUint32> ScreenLockToggle;
+    KitRef<ParameterTypeUint32> ShowWorkingMessage;
+    KitRef<ParameterTypeUint32> HideWorkingMessage;
+    KitRef<CoreTimer> ScreenOffTimer;
+    KitRef<CoreTimer> SynchronisingTimer;
+    KitRef<ParameterTypeEnum> DisplayOffTime;
+    KitRef<ParameterTypeEnum> BacklightOn;
+    // Held, so that their values outlive a reclaim of unused objects.
+    KitRef<ParameterTypeEnum> RunState;
+    KitRef<ParameterTypeUint32> ScreenShot;
+    KitRef<ParameterTypeEnum> Language;
+    KitRef<ParameterTypeEnum> ExtendedPrecision;
+    KitRef<ParameterTypeEnum> DecimalSeparator;
+
+protected:
+    // The measurement program (re)started: the overlay is shown again and
+    // every popup closed, before the parameters are asked for.
+    void requestOwnFirst();
+
+private:
+    void initializeHandshake(KitPoint size);
+    void showStartingOverlay();
+    void pressStartStop(int32_t iRunState);
+    bool hasInput() const;
+
+    // The key whose press only woke the display, until its release.
+    int32_t m_iWakingKey = 0;
+    // The next-screen key is down after its hold locked or unlocked.
+    bool m_bTabHeld = false;
+};
