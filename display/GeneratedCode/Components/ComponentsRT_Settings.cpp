@@ -15,7 +15,6 @@ constexpr uint32_t kDisabledWhileConfigurationActive = 162;
 constexpr int32_t kLeftMiddle = KitTextAlignLeft | KitTextAlignVertCenter;
 // Columns, each filled from top to bottom, from left to right.
 constexpr int32_t kColumnsTopDown = 9;
-constexpr int32_t kOffId = 0;
 
 // Not in the string tables yet; the selector's own until it is.
 const KitStringConstant kReadingText{{u"Reading"}};

@@ -24,9 +24,8 @@ namespace
 {
 using namespace displaytest;
 
-// Wire ids of the level meter's stream switches and of the screen request,
-// as the measurement program knows them.
-constexpr uint32_t kScreenFocusSelect = 6;
+// Wire ids of the level meter's stream switches, as the measurement program
+// knows them.
 constexpr uint32_t kSlmPanel1Visible = 42;
 constexpr uint32_t kSlmXtChartVisible = 41;
 constexpr uint32_t kSlmSpectrumVisible = 331;
