@@ -16,13 +16,11 @@ endfunction()
 # The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
 # and runs them once more under its sanitizers (label "sanitize").
 set(ZEL_UNIT_TEST_PROPERTIES)
-set(ZEL_UNIT_TEST_LABELS)
 if(ZEL_FUZZ)
   if(NOT TARGET zel_unit_tests)
     add_custom_target(zel_unit_tests)
   endif()
   set(ZEL_UNIT_TEST_PROPERTIES LABELS sanitize)
-  set(ZEL_UNIT_TEST_LABELS sanitize)
 endif()
 
 # Test sources are two thirds of what the test command compiles. They carry
@@ -74,10 +72,16 @@ function(zel_subsystem_tests target dir)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
   # A test may wait its turn for the slot behind many long process tests
   # (each holder may keep it for 5 min): the time-out leaves room for that.
-  # Each test also carries its executable's name as a label, so that a stage
-  # can choose executables (ctest -L) without knowing their test names.
-  set(labels ${target} ${ZEL_UNIT_TEST_LABELS})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS "${labels}")
+  # Each test carries its executable's name as a label, so that a stage can
+  # choose executables (ctest -L) without knowing their test names; in the
+  # sanitizer build the label is "sanitize" alone (the discovered tests take
+  # one label: a list would reach set_tests_properties split).
+  if(ZEL_FUZZ)
+    set(label sanitize)
+  else()
+    set(label ${target})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS ${label})
   if(ZEL_FUZZ)
     add_dependencies(zel_unit_tests ${target})
   endif()
