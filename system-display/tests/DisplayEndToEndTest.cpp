@@ -118,8 +118,10 @@ TEST_P(DisplayEndToEndTest, FrontisShowsTheFirstStartPageOfPavoUntilOnboardingIs
         EXPECT_GT(iLast - iFirst, iAdvance * 3 / 4);
     }
     // The system service has the screen: Frontis shows Pavo's frame, every
-    // pixel, the strip included.
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, 20s)) << logs();
+    // pixel, the strip included — once the measurement program has named
+    // Frontis's first screen, as its starting overlay lies in front of
+    // everything until then, which may come well after Pavo's title.
+    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
 
     // Stopped, Pavo keeps no keep-alive: gone from Frontis's screen 3 s
     // after its last one, give or take the keep-alive's second and a
