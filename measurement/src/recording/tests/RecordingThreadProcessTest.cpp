@@ -156,11 +156,13 @@ TEST_F(CRecordingThreadProcessTest, AsksForTheDeviceNameSleepsRefusesUnknownIdsA
     ASSERT_TRUE(WIFEXITED(m_Program->status())) << m_Program->err();
     EXPECT_EQ(WEXITSTATUS(m_Program->status()), 0);
 
-    // The stop: first the accessory explorer, then the recording thread.
+    // The stop: first the accessory explorer, then the recording thread. A
+    // stop is the main thread's message without a name; other messages
+    // without an instance (a stream's data from the core) are no stop.
     std::vector<std::string> stops;
     for (const std::string& line : linesOf(trace()))
         if (line.find("to: ACCESSEXPL") != std::string::npos || line.find("to: REC ") != std::string::npos)
-            if (line.find("<I: -1 ") != std::string::npos || line.find("\"???\"") != std::string::npos)
+            if (line.find("from: MAIN ") != std::string::npos && line.find("\"???\"") != std::string::npos)
                 stops.push_back(line.find("to: ACCESSEXPL") != std::string::npos ? "ACCESSEXPL" : "REC");
     EXPECT_EQ(stops, (std::vector<std::string>{"ACCESSEXPL", "REC"})) << trace();
 
