@@ -69,6 +69,9 @@ function(zel_subsystem_tests target dir)
                                                ZEL_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Every queue a test opens goes through the queue-quota slots first.
   target_link_libraries(${target} PRIVATE zel_queue_gate)
+  # The programs a test starts preload the queue-charge library: it is
+  # built before the test (an object library passes no build order on).
+  add_dependencies(${target} zel_queue_charge)
   target_link_options(${target} PRIVATE "LINKER:--wrap=mq_open,--wrap=__mq_open_2")
   # A test may wait its turn for the slot behind many long process tests
   # (each holder may keep it for 5 min): the time-out leaves room for that.
