@@ -107,11 +107,11 @@ void ComponentsDoubleSlider_Hor::setBarEnds(int32_t iLeft, int32_t iRight)
 // stands there too.
 void ComponentsDoubleSlider_Hor::OnSetValue1CenterPos(int32_t x)
 {
-    if (x == Value1CenterPos && (m_ePressed == EPart::Bar || LeftKnob.Bounds.Point1.X + knobWidth() / 2 == x))
+    if (x == Value1CenterPos && (m_ePressed == EPiece::Bar || LeftKnob.Bounds.Point1.X + knobWidth() / 2 == x))
         return;
     Value1CenterPos = x;
     const int32_t k = knobWidth() / 2;
-    if (m_ePressed != EPart::Bar)
+    if (m_ePressed != EPiece::Bar)
     {
         if (x - k < 0)
             Value1CenterPos = k;
@@ -124,11 +124,11 @@ void ComponentsDoubleSlider_Hor::OnSetValue1CenterPos(int32_t x)
 
 void ComponentsDoubleSlider_Hor::OnSetValue2CenterPos(int32_t x)
 {
-    if (x == Value2CenterPos && (m_ePressed == EPart::Bar || RightKnob.Bounds.Point1.X + knobWidth() / 2 == x))
+    if (x == Value2CenterPos && (m_ePressed == EPiece::Bar || RightKnob.Bounds.Point1.X + knobWidth() / 2 == x))
         return;
     Value2CenterPos = x;
     const int32_t k = knobWidth() / 2;
-    if (m_ePressed != EPart::Bar)
+    if (m_ePressed != EPiece::Bar)
     {
         if (x + k > width())
             Value2CenterPos = width() - k;
@@ -165,24 +165,24 @@ void ComponentsDoubleSlider_Hor::OnSetCenterPosMiddle(int32_t x)
     OnSetValue2CenterPos(RightKnob.Bounds.Point1.X + k);
 }
 
-void ComponentsDoubleSlider_Hor::updateHooks(EPart ePart)
+void ComponentsDoubleSlider_Hor::updateHooks(EPiece ePiece)
 {
     const int32_t x = TouchArea.CurrentPos.X;
-    switch (ePart)
+    switch (ePiece)
     {
-    case EPart::LeftKnob:
+    case EPiece::LeftKnob:
         if (x != Value1CenterPos)
             OnSetValue1CenterPos(x);
         break;
-    case EPart::RightKnob:
+    case EPiece::RightKnob:
         if (x != Value2CenterPos)
             OnSetValue2CenterPos(x);
         break;
-    case EPart::Bar:
+    case EPiece::Bar:
         if (x != CenterPosMiddle)
             OnSetCenterPosMiddle(x);
         break;
-    case EPart::None:
+    case EPiece::None:
         break;
     }
 }
@@ -271,20 +271,20 @@ void ComponentsDoubleSlider_Hor::OnSetonDragSlotKnob3(const KitSlot& slot)
     setSlot(onDragSlotKnob3, slot);
 }
 
-void ComponentsDoubleSlider_Hor::colour(EPart ePart, bool bPressed)
+void ComponentsDoubleSlider_Hor::colour(EPiece ePiece, bool bPressed)
 {
-    switch (ePart)
+    switch (ePiece)
     {
-    case EPart::LeftKnob:
+    case EPiece::LeftKnob:
         LeftKnob.OnSetColor(bPressed ? pressedColor() : knobColor());
         break;
-    case EPart::RightKnob:
+    case EPiece::RightKnob:
         RightKnob.OnSetColor(bPressed ? pressedColor() : knobColor());
         break;
-    case EPart::Bar:
+    case EPiece::Bar:
         Bar.OnSetColor(bPressed ? pressedColor() : barColor());
         break;
-    case EPart::None:
+    case EPiece::None:
         break;
     }
 }
@@ -294,11 +294,11 @@ void ComponentsDoubleSlider_Hor::getPressedKnob(KitObject* /*pSender*/)
     const int32_t x = TouchArea.HittingPos.X;
     const KitRect l = LeftKnob.Bounds, r = RightKnob.Bounds;
     if (l.Point1.X <= x && x <= l.Point2.X)
-        m_ePressed = EPart::LeftKnob;
+        m_ePressed = EPiece::LeftKnob;
     else if (l.Point2.X <= x && x <= r.Point1.X)
-        m_ePressed = EPart::Bar;
+        m_ePressed = EPiece::Bar;
     else if (r.Point1.X <= x && x <= r.Point2.X)
-        m_ePressed = EPart::RightKnob;
+        m_ePressed = EPiece::RightKnob;
     else
         return;
     colour(m_ePressed, true);
@@ -307,21 +307,21 @@ void ComponentsDoubleSlider_Hor::getPressedKnob(KitObject* /*pSender*/)
 void ComponentsDoubleSlider_Hor::onMoveFinger(KitObject* /*pSender*/)
 {
     m_bMoved = true;
-    if (m_ePressed == EPart::None)
+    if (m_ePressed == EPiece::None)
         return;
     UpdateValues();
     switch (m_ePressed)
     {
-    case EPart::LeftKnob:
+    case EPiece::LeftKnob:
         EwSignal(onDragSlotKnob1, this);
         break;
-    case EPart::RightKnob:
+    case EPiece::RightKnob:
         EwSignal(onDragSlotKnob2, this);
         break;
-    case EPart::Bar:
+    case EPiece::Bar:
         EwSignal(onDragSlotKnob3, this);
         break;
-    case EPart::None:
+    case EPiece::None:
         break;
     }
 }
@@ -329,7 +329,7 @@ void ComponentsDoubleSlider_Hor::onMoveFinger(KitObject* /*pSender*/)
 void ComponentsDoubleSlider_Hor::onRelease(KitObject* /*pSender*/)
 {
     colour(m_ePressed, false);
-    m_ePressed = EPart::None;
+    m_ePressed = EPiece::None;
     if (!m_bMoved)
         return;
     m_bMoved = false;

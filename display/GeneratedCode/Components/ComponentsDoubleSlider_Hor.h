@@ -14,7 +14,7 @@ class ComponentsDoubleSlider_Hor : public ComponentsGroup
 {
     KIT_CLASS(ComponentsDoubleSlider_Hor, ComponentsGroup, "Components::DoubleSlider_Hor")
 public:
-    enum class EPart
+    enum class EPiece
     {
         None,
         LeftKnob,
@@ -48,9 +48,9 @@ public:
     int32_t ConvertPositionToValue(int32_t iPosition);
     int32_t ConvertValueToPosition(int32_t iValue);
     void UpdateValues();
-    void updateHooks(EPart ePart);
+    void updateHooks(EPiece ePiece);
 
-    EPart PressedPart() const { return m_ePressed; }
+    EPiece PressedPiece() const { return m_ePressed; }
 
     CoreSimpleTouchHandler TouchArea;
     ComponentsRoundedVectorRectangle Bar;
@@ -80,8 +80,8 @@ private:
     int32_t knobWidth() const { return LeftKnob.Bounds.Point2.X - LeftKnob.Bounds.Point1.X; }
     static void moveKnob(ComponentsRoundedVectorRectangle& knob, int32_t iLeft);
     void setBarEnds(int32_t iLeft, int32_t iRight);
-    void colour(EPart ePart, bool bPressed);
+    void colour(EPiece ePiece, bool bPressed);
 
-    EPart m_ePressed = EPart::None;
+    EPiece m_ePressed = EPiece::None;
     bool m_bMoved = false;
 };

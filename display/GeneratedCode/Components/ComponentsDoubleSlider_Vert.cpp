@@ -159,9 +159,9 @@ void ComponentsDoubleSlider_Vert::UpdateLayout(KitPoint size)
 void ComponentsDoubleSlider_Vert::UpdateViewState(uint32_t u32State)
 {
     ComponentsGroup::UpdateViewState(u32State);
-    Bar.OnSetColor(m_ePressed == EPart::Bar ? pressedColor() : barColor());
-    FirstKnob.OnSetColor(m_ePressed == EPart::FirstKnob ? pressedColor() : knobColor());
-    SecondKnob.OnSetColor(m_ePressed == EPart::SecondKnob ? pressedColor() : knobColor());
+    Bar.OnSetColor(m_ePressed == EPiece::Bar ? pressedColor() : barColor());
+    FirstKnob.OnSetColor(m_ePressed == EPiece::FirstKnob ? pressedColor() : knobColor());
+    SecondKnob.OnSetColor(m_ePressed == EPiece::SecondKnob ? pressedColor() : knobColor());
 }
 
 void ComponentsDoubleSlider_Vert::onStartDrag(KitObject* /*pSender*/)
@@ -171,20 +171,20 @@ void ComponentsDoubleSlider_Vert::onStartDrag(KitObject* /*pSender*/)
     const int32_t iBarFrom = m_bHorizontal ? Bar.Bounds.Point1.X : Bar.Bounds.Point1.Y;
     const int32_t iBarTo = m_bHorizontal ? Bar.Bounds.Point2.X : Bar.Bounds.Point2.Y;
     if (AllowZoom && KitIsPointInRect(SecondKnob.Bounds, m_LastPos))
-        m_ePressed = EPart::SecondKnob;
+        m_ePressed = EPiece::SecondKnob;
     else if (AllowZoom && KitIsPointInRect(FirstKnob.Bounds, m_LastPos))
-        m_ePressed = EPart::FirstKnob;
+        m_ePressed = EPiece::FirstKnob;
     else if (iBarFrom <= a && a <= iBarTo)
-        m_ePressed = EPart::Bar;
+        m_ePressed = EPiece::Bar;
     else
-        m_ePressed = EPart::None;
+        m_ePressed = EPiece::None;
     InvalidateViewState();
 }
 
 bool ComponentsDoubleSlider_Vert::step()
 {
     const int32_t d = axis(TouchArea.CurrentPos) - axis(m_LastPos);
-    if (m_ePressed == EPart::Bar)
+    if (m_ePressed == EPiece::Bar)
     {
         const int32_t iLength = m_bHorizontal ? Bounds.Point2.X - Bounds.Point1.X : Bounds.Point2.Y - Bounds.Point1.Y;
         const int32_t T = iLength - getPixelCursorExtension(CurrentSliderValue) / 2;
@@ -203,14 +203,14 @@ bool ComponentsDoubleSlider_Vert::step()
         EwSignal(OnWindowMoved, this);
         return true;
     }
-    if (m_ePressed != EPart::FirstKnob && m_ePressed != EPart::SecondKnob)
+    if (m_ePressed != EPiece::FirstKnob && m_ePressed != EPiece::SecondKnob)
         return false;
     const int32_t S = std::max(1, (MAX_BAR_LENGTH - MinSliderLengthPixels) / zoomSteps());
     if (std::abs(d) < S)
         return false;
     const int32_t n = static_cast<int32_t>(std::lround(static_cast<double>(d) / S));
     // Away from the bar's middle lengthens it.
-    const int32_t iNew = m_ePressed == EPart::FirstKnob ? CurrentSliderValue - n : CurrentSliderValue + n;
+    const int32_t iNew = m_ePressed == EPiece::FirstKnob ? CurrentSliderValue - n : CurrentSliderValue + n;
     if (iNew < 0 || iNew > SliderLengthDivisions || iNew == CurrentSliderValue)
         return false;
     CurrentSliderValue = iNew;
@@ -220,7 +220,7 @@ bool ComponentsDoubleSlider_Vert::step()
 
 void ComponentsDoubleSlider_Vert::onMoveFinger(KitObject* /*pSender*/)
 {
-    if (m_ePressed == EPart::None)
+    if (m_ePressed == EPiece::None)
         return;
     if (!step())
         return;
@@ -230,10 +230,10 @@ void ComponentsDoubleSlider_Vert::onMoveFinger(KitObject* /*pSender*/)
 
 void ComponentsDoubleSlider_Vert::onEndDrag(KitObject* /*pSender*/)
 {
-    if (m_ePressed == EPart::None)
+    if (m_ePressed == EPiece::None)
         return;
     onMoveFinger(this);
     EwSignal(OnDragEnd, this);
-    m_ePressed = EPart::None;
+    m_ePressed = EPiece::None;
     InvalidateViewState();
 }

@@ -22,7 +22,7 @@ public:
     static constexpr int32_t BAR_THICKNESS = 30;
     static constexpr int32_t KNOB_LENGTH = 48;
 
-    enum class EPart
+    enum class EPiece
     {
         None,
         FirstKnob,
@@ -50,7 +50,7 @@ public:
     int32_t getPixelCursorExtension(int32_t n);
     void UpdateSlider();
 
-    EPart PressedPart() const { return m_ePressed; }
+    EPiece PressedPiece() const { return m_ePressed; }
 
     CoreSimpleTouchHandler TouchArea;
     ComponentsRoundedVectorRectangle Bar;
@@ -80,6 +80,6 @@ private:
     int32_t zoomSteps() const { return SliderLengthDivisions < 1 ? 1 : SliderLengthDivisions; }
 
     bool m_bHorizontal = false;
-    EPart m_ePressed = EPart::None;
+    EPiece m_ePressed = EPiece::None;
     KitPoint m_LastPos;
 };

@@ -95,7 +95,7 @@ TEST_F(ComponentsMeasurementSettingsBarTest, TheSpectrumBarOpensTheSettingsAtThe
     addBar<ComponentsSLM_SettingsBar>();
     struct SCase
     {
-        const char* Part;
+        const char* Piece;
         KitPoint Touch;
         SPopupRequest Request;
     };
@@ -103,7 +103,7 @@ TEST_F(ComponentsMeasurementSettingsBarTest, TheSpectrumBarOpensTheSettingsAtThe
                            SCase{"left end", at(60, 27), {18, 1, 0}}, SCase{"left end below", at(60, 82), {18, 1, 0}},
                            SCase{"right", at(400, 27), {19, 1, 0}}, SCase{"right below", at(400, 82), {19, 1, 0}}})
     {
-        SCOPED_TRACE(c.Part);
+        SCOPED_TRACE(c.Piece);
         EXPECT_EQ(tapRequests(c.Touch), (std::vector<SPopupRequest>{c.Request}));
     }
 }

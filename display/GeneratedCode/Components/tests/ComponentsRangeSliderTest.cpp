@@ -107,24 +107,24 @@ TEST_F(ComponentsDoubleSliderHorTest, AKnobStopsTheLeastDistanceShortOfTheOther)
 TEST_F(ComponentsDoubleSliderHorTest, APressPicksTheKnobOrTheBarByItsEdgesAndColoursIt)
 {
     ComponentsDoubleSlider_Hor* pSlider = addSlider(150);
-    using EPart = ComponentsDoubleSlider_Hor::EPart;
+    using EPiece = ComponentsDoubleSlider_Hor::EPiece;
     struct SCase
     {
         int32_t X;
-        EPart Part;
+        EPiece Piece;
     };
     // Left knob 0..50, right knob 430..480: shared edges go to the left
     // knob and to the bar.
-    constexpr SCase kaCases[] = {{0, EPart::LeftKnob}, {50, EPart::LeftKnob}, {51, EPart::Bar}, {430, EPart::Bar},
-                                 {431, EPart::RightKnob}, {479, EPart::RightKnob}};
+    constexpr SCase kaCases[] = {{0, EPiece::LeftKnob}, {50, EPiece::LeftKnob}, {51, EPiece::Bar}, {430, EPiece::Bar},
+                                 {431, EPiece::RightKnob}, {479, EPiece::RightKnob}};
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(c.X);
         Press({c.X, kY});
-        EXPECT_EQ(pSlider->PressedPart(), c.Part);
+        EXPECT_EQ(pSlider->PressedPiece(), c.Piece);
         Release();
         Settle();
-        EXPECT_EQ(pSlider->PressedPart(), EPart::None);
+        EXPECT_EQ(pSlider->PressedPiece(), EPiece::None);
     }
 
     const SRgb pressed = RgbOf(scheme(&UtilsColorsHelperClass::OnGetColorBtnFocusedBg));

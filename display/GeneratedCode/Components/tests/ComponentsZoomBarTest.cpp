@@ -131,7 +131,7 @@ TEST_F(ComponentsDoubleSliderVertTest, AKnobDraggedAwayFromTheMiddleRaisesTheZoo
     // (300 - 150) / 4 = 37 pixels a step.
     const int32_t y0 = top(pBar) + 10;
     Press({kX, y0});
-    EXPECT_EQ(pBar->PressedPart(), ComponentsDoubleSlider_Vert::EPart::FirstKnob);
+    EXPECT_EQ(pBar->PressedPiece(), ComponentsDoubleSlider_Vert::EPiece::FirstKnob);
     MoveTo({kX, y0 - 36});
     EXPECT_EQ(pBar->CurrentSliderValue, 0);
     MoveTo({kX, y0 - 37});
@@ -156,7 +156,7 @@ TEST_F(ComponentsDoubleSliderVertTest, HiddenKnobsLeaveTheirPlaceToTheBar)
     ComponentsDoubleSlider_Vert* pBar = addBar();
     const KitPoint onSecondKnob{kX, kAt.Y + 364 - 10};
     Press(onSecondKnob);
-    EXPECT_EQ(pBar->PressedPart(), ComponentsDoubleSlider_Vert::EPart::SecondKnob);
+    EXPECT_EQ(pBar->PressedPiece(), ComponentsDoubleSlider_Vert::EPiece::SecondKnob);
     Release();
     Settle();
     pBar->OnSetAllowZoom(false);
@@ -164,7 +164,7 @@ TEST_F(ComponentsDoubleSliderVertTest, HiddenKnobsLeaveTheirPlaceToTheBar)
     EXPECT_FALSE(pBar->FirstKnob.HasState(KitViewStateVisible));
     EXPECT_FALSE(pBar->SecondKnob.HasState(KitViewStateVisible));
     Press(onSecondKnob);
-    EXPECT_EQ(pBar->PressedPart(), ComponentsDoubleSlider_Vert::EPart::Bar);
+    EXPECT_EQ(pBar->PressedPiece(), ComponentsDoubleSlider_Vert::EPiece::Bar);
     MoveTo({kX, onSecondKnob.Y + 60});
     Release();
     Settle();
@@ -172,7 +172,7 @@ TEST_F(ComponentsDoubleSliderVertTest, HiddenKnobsLeaveTheirPlaceToTheBar)
     EXPECT_EQ(pBar->CurrentSliderValue, 0);
     // Beside the bar along the axis: no part.
     Press({kX, kAt.Y + 640});
-    EXPECT_EQ(pBar->PressedPart(), ComponentsDoubleSlider_Vert::EPart::None);
+    EXPECT_EQ(pBar->PressedPiece(), ComponentsDoubleSlider_Vert::EPiece::None);
     Release();
     Settle();
 }

@@ -303,7 +303,7 @@ TEST_F(SelectorTreesTest, AMembersBranchLeadsFromANewRootToItsLeaf)
         }
     }
 
-    // The Part's names of a few leaves and their branch nodes.
+    // The names of a few leaves and their branch nodes.
     const std::pair<int32_t, std::vector<std::string>> aNamed[] = {
         {0,
          {"LevelSelectorAWTD", "LevelSelectorAWTD_SLOW", "LevelSelectorAWTD_SLOW_LIVE",
