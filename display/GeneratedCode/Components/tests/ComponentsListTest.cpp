@@ -7,6 +7,7 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
+#include "ListBench.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ class CNamedRow : public ComponentsListItem
 {
     KIT_CLASS(CNamedRow, ComponentsListItem, "Test::NamedRow")
 public:
+    CNamedRow() { OnSetAppearance(s_pStyle); }
+    // The fixture's style, whose backgrounds a probe tells apart.
+    static inline CProbeRowStyle* s_pStyle = nullptr;
     void UpdateParameterData(KitObject* pSender) override
     {
         ComponentsListItem::UpdateParameterData(pSender);
@@ -102,6 +106,8 @@ protected:
 
     ComponentsList* makeList(ParameterParameter* pContent, ParameterParameter* pStart)
     {
+        m_Style = KitNew<CProbeRowStyle>();
+        CNamedRow::s_pStyle = m_Style;
         m_pList = AddWidget<ComponentsList>(EwNewRect(0, TOP, 480, TOP + ROWS * ROW));
         m_pList->OnSetItemClass(CNamedRow::Class());
         m_pList->OnSetItemHeight(ROW);
@@ -140,8 +146,15 @@ protected:
     }
     KitPoint rowCentre(int32_t iOnScreen) const { return KitPoint{200, TOP + iOnScreen * ROW + ROW / 2}; }
 
+    void TearDown() override
+    {
+        CNamedRow::s_pStyle = nullptr;
+        WidgetBench::TearDown();
+    }
+
     ComponentsList* m_pList = nullptr;
     KitRef<CRowLog> m_Log;
+    KitRef<CProbeRowStyle> m_Style;
 };
 
 TEST_F(ComponentsListTest, AsksForTheFirstPageAndShowsTheEntriesOfThePage)
@@ -503,6 +516,13 @@ TEST_F(ComponentsListTest, TheScrollbarFollowsTheViewAndGoesToTheGallery)
     m_pList->ScrollListTo(6);
     Settle();
     EXPECT_EQ(m_pList->VertScrollbar.Position, 6 * ROW);
+    Render();
+    // The thumb: 350 of 5000 px shown, 300 px down, in the 350-px bar.
+    const int32_t x = 480 - 5 - 4;
+    EXPECT_NE(Rgb(x, TOP + 21 + 12), Rgb(x, TOP + 200));
+    EXPECT_EQ(Rgb(x, TOP + 200), RgbOf(kDefaultBg));
+    EXPECT_EQ(Rgb(10, TOP + ROWS * ROW - 10), RgbOf(kDefaultBg)) << "the last row on screen";
+    EXPECT_NE(Rgb(10, TOP + ROWS * ROW + 10), RgbOf(kDefaultBg)) << "nothing below the list";
     Gallery("List-scrollbar");
     // A list that fits shows none.
     content(Explorer(5, 0, 4));
