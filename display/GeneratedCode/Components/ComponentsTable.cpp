@@ -53,8 +53,6 @@ ComponentsTableCell::ComponentsTableCell()
     TouchHandler.RetargetCondition = kAllWipes;
     TouchHandler.OnPress = KitSlot(this, &ComponentsTableCell::touchPress);
     TouchHandler.OnRelease = KitSlot(this, &ComponentsTableCell::touchRelease);
-    // Touchable only once OnTouched is set.
-    TouchHandler.OnSetEnabled(false);
     Add(&TouchHandler, 0);
 }
 
@@ -108,7 +106,6 @@ void ComponentsTableCell::OnSetHighlighted(bool bHighlighted)
 void ComponentsTableCell::OnSetOnTouched(const KitSlot& slot)
 {
     OnTouched = slot;
-    TouchHandler.OnSetEnabled(static_cast<bool>(slot));
     InvalidateViewState();
 }
 

@@ -38,7 +38,9 @@ public:
     void OnSetLabelFormattedValue(const KitString& text);
     void OnSetTextAlignment(int32_t iAlignment);
     void OnSetHighlighted(bool bHighlighted);
-    // A cell with this slot is touchable.
+    // A cell with OnTouched set is touchable. Every cell takes the finger,
+    // so that a screen may also write the field directly; wipes go on to the
+    // table's sliding.
     void OnSetOnTouched(const KitSlot& slot);
 
     void touchPress(KitObject* pSender);
