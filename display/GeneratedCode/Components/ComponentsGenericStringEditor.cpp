@@ -160,8 +160,9 @@ ComponentsGenericFloatParameterEditor::ComponentsGenericFloatParameterEditor()
 void ComponentsGenericFloatParameterEditor::UpdateParameterData(KitObject* /*pSender*/)
 {
     postOnUpdate();
-    // Not a float, or NaN: the not-defined text.
-    Caption.OnSetString(EwGetAutoObject(UtilsValueHelper)->GetValueFromFloatParameter(Parameter, false));
+    // Not a float, or NaN: the not-defined text. Through the label, which
+    // the caption composes its text from.
+    OnSetLabel(EwGetAutoObject(UtilsValueHelper)->GetValueFromFloatParameter(Parameter, false));
 }
 
 void ComponentsGenericFloatParameterEditor::UpdateViewState(uint32_t u32State)
@@ -208,8 +209,8 @@ void ComponentsGenericMeasValEditor::UpdateParameterData(KitObject* /*pSender*/)
     UtilsMeasValueHelper* pHelper = EwGetAutoObject(UtilsValueHelper);
     // The helpers give the not-defined text (and a trace) for an object
     // that is no measured value.
-    Caption.OnSetString(DisplayUnit ? pHelper->getValueFromMeasValue(Parameter, iUnit, i8Digits, i8Decimals, true)
-                                    : pHelper->getValueFromMeasValue_NoUnit(Parameter, i8Digits, i8Decimals, true));
+    OnSetLabel(DisplayUnit ? pHelper->getValueFromMeasValue(Parameter, iUnit, i8Digits, i8Decimals, true)
+                           : pHelper->getValueFromMeasValue_NoUnit(Parameter, i8Digits, i8Decimals, true));
 }
 
 void ComponentsGenericMeasValEditor::UpdateLayout(KitPoint size)

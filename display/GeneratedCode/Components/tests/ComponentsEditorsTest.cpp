@@ -224,8 +224,8 @@ TEST_F(ComponentsEditorsTest, AParameterOfAnotherClassKeepsTheLabelOrShowsTheNot
     pFloat->OnSetParameter(pNumber);
     pMeas->OnSetParameter(pNumber);
     Settle();
-    EXPECT_TRUE(pFloat->Caption.String == KitString(u"--.-"));
-    EXPECT_TRUE(pMeas->Caption.String == KitString(u"--.-"));
+    EXPECT_TRUE(pFloat->Label == KitString(u"--.-"));
+    EXPECT_TRUE(pMeas->Label == KitString(u"--.-"));
 }
 
 TEST_F(ComponentsEditorsTest, AMeasuredValueWithoutItsUnitShowsTheNumberWithTheUnitsDecimals)
@@ -252,10 +252,13 @@ TEST_F(ComponentsEditorsTest, AMeasuredValueWithoutItsUnitShowsTheNumberWithTheU
         auto* pEditor = AddWidget<ComponentsGenericMeasValEditor>(EwNewRect(40, 100, 220, 150));
         pEditor->OnSetParameter(pValue);
         Settle();
-        EXPECT_TRUE(pEditor->Caption.String == KitString(c.pszWithUnit)) << pEditor->Caption.String.ToUtf8();
+        EXPECT_TRUE(pEditor->Label == ComponentsPushButton::EscapeText(KitString(c.pszWithUnit)));
         pEditor->OnSetDisplayUnit(false);
         Settle();
-        EXPECT_TRUE(pEditor->Caption.String == KitString(c.pszAlone));
+        EXPECT_TRUE(pEditor->Label == KitString(c.pszAlone));
+        // Drawn, in the style's text colour.
+        Render();
+        EXPECT_TRUE(shows(EwNewRect(45, 100, 215, 150), RgbOf(EwGetAutoObject(ConfigsEditTextButtonConfig)->TextColorDefault)));
         Container()->CoreGroup::Remove(pEditor);
     }
 }
