@@ -295,6 +295,7 @@ TEST_F(ComponentsConfigFunctionItemTest, AnEntryWithoutFunctionOrOfAnotherClassC
 
 TEST_F(ComponentsSettingsItemTest, Gallery)
 {
+    AddScreenBackground(Container());
     auto* pRow = addRow({{"Date and time", "12:00, 1 Jan 2027"}});
     const KitPngImage normal = Gallery("SettingsItem-default");
     Press(kLeftPart);

@@ -5,6 +5,7 @@
 #include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Parameter/Parameter.h"
+#include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
 
 #include <string>
@@ -60,6 +61,16 @@ inline CSettingsProvider* MakeSettingsProvider(std::vector<SSettingsEntry> entri
     CSettingsProvider* p = KitNew<CSettingsProvider>();
     p->Entries = std::move(entries);
     return p;
+}
+
+// The screens' background behind everything, so that the gallery shows
+// the rows as a settings screen does.
+inline void AddScreenBackground(CoreGroup* pContainer)
+{
+    auto* pBackground = KitNew<ViewsRectangle>();
+    pBackground->OnSetBounds(EwNewRect(0, 0, WidgetBench::WIDTH, WidgetBench::HEIGHT));
+    pBackground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    pContainer->Add(pBackground, 0);
 }
 
 // Counts the activations a row or menu posts.
