@@ -278,7 +278,7 @@ void ComponentsMenuExpanderTitle::ReInit()
 void ComponentsMenuExpanderTitle::UpdateLayout(KitPoint size)
 {
     ComponentsPushButton::UpdateLayout(size);
-    const KitRect icon = IconImage.Bounds;
-    IconImage.OnSetBounds(EwNewRect(icon.Point1.X, 0, size.X - 5, size.Y));
+    // Aligned right in its bounds: the arrow sits 5 px inside the edge.
+    IconImage.OnSetBounds(EwNewRect(0, 0, size.X - 5, size.Y));
     Caption.OnSetBounds(EwNewRect(10, 0, size.X - 30, size.Y));
 }
