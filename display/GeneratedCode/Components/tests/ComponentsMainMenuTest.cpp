@@ -1,7 +1,9 @@
 // The main menu's parts on the test clock: the storage panel's drive button
 // for each storage record, records from the wire, the folder button's
 // popup and conditions, the top bar, and their looks in the gallery.
+#include "Components/ComponentsMeasurementFunctionsMenu.h"
 #include "Components/ComponentsMenuTopBar.h"
+#include "Components/ComponentsSettingsItem.h"
 #include "Configs/ConfigsStyles.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsSystem.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -179,5 +182,75 @@ TEST_F(ComponentsMainMenuTest, Gallery)
     pPanel->OnSetParameter(drive(2, 1, 1));
     Settle();
     EXPECT_TRUE(Differs(normal, Gallery("SpaceMenuContent-red"), driveArea()));
+}
+
+// The configuration list's wire form: ten entries (name, function), the
+// count, the window, the active one.
+Bytes configurations(const std::vector<std::pair<std::string, uint32_t>>& entries)
+{
+    Bytes bytes;
+    const auto append = [&bytes](const Bytes& b) { bytes.insert(bytes.end(), b.begin(), b.end()); };
+    for (size_t r = 0; r < 10; ++r)
+    {
+        Bytes name(116, 0);
+        if (r < entries.size())
+            std::copy(entries[r].first.begin(), entries[r].first.end(), name.begin());
+        append(name);
+        append(le32(r < entries.size() ? entries[r].second : 0));
+    }
+    append(le32(static_cast<uint32_t>(entries.size())));
+    append(le32(0));
+    append(le32(static_cast<uint32_t>(entries.size()) - 1));
+    append(le32(0));
+    return bytes;
+}
+
+class CSelections : public KitObject
+{
+    KIT_CLASS(CSelections, KitObject, "Test::Selections")
+public:
+    void selected(KitObject*) { ++Count; }
+    int32_t Count = 0;
+};
+
+TEST_F(ComponentsMainMenuTest, ChoosingAConfigurationPublishesItsIndexEvenWhenItIsSelectedAlready)
+{
+    KitRef<ParameterTypeUint32> select = EwGetAutoObject(ParametersCONFIG_SELECT_IDX);
+    KitRef<StructsS_CONFIG_ENTRIES_LIST> content = EwGetAutoObject(ParametersCONFIG_CONTENT);
+    Receive(select, le32(1));
+    KitRef<CSelections> selections = KitNew<CSelections>();
+    auto* pMenu = AddWidget<ComponentsMeasurementFunctionsMenu>(EwNewRect(30, 100, 440, 621));
+    pMenu->OnFunctionSelected = KitSlot(selections.get(), &CSelections::selected);
+    Settle();
+    Receive(content, configurations({{"Room A{Night}", 0}, {" ", 2}, {"Plain", 3}}));
+    Settle();
+    Sent();
+    // The rows show the configurations by their names.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Room A", "Night"}, {"Reverberation Time", ""}, {"Plain", "STIPA"}};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        auto* pRow = EwCastObject<ComponentsConfigFunctionItem>(pMenu->List.VerticalList.GetViewForItem(i));
+        ASSERT_NE(pRow, nullptr);
+        EXPECT_EQ(pRow->Caption.FormatString.ToUtf8(), expected[static_cast<size_t>(i)].first);
+        EXPECT_EQ(pRow->SubTitle.FormatString.ToUtf8(), expected[static_cast<size_t>(i)].second);
+    }
+
+    const uint32_t u32Pid = static_cast<uint32_t>(select->Pid);
+    const auto choose = [this](int32_t iRow) {
+        m_Kit.Advance(1000);
+        Tap(KitPoint{200, 100 + 85 * iRow + 40}, 80);
+        RunFor(100);
+    };
+    choose(1);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{u32Pid, le32(1)}}));
+    EXPECT_EQ(selections->Count, 1);
+    choose(1);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{u32Pid, le32(1)}}));
+    EXPECT_EQ(selections->Count, 2);
+    choose(2);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{u32Pid, le32(2)}}));
+    EXPECT_EQ(select->Value, 2u);
 }
 }  // namespace
