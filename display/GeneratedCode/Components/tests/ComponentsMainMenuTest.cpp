@@ -237,6 +237,8 @@ TEST_F(ComponentsMainMenuTest, ChoosingAConfigurationPublishesItsIndexEvenWhenIt
         EXPECT_EQ(pRow->SubTitle.FormatString.ToUtf8(), expected[static_cast<size_t>(i)].second);
     }
 
+    Gallery("MeasurementFunctionsMenu-three");
+
     const uint32_t u32Pid = static_cast<uint32_t>(select->Pid);
     const auto choose = [this](int32_t iRow) {
         m_Kit.Advance(1000);

@@ -235,5 +235,9 @@ TEST_F(ComponentsMenuExpanderTitleTest, TheTitleShowsTheChoiceOrTheUnitAndTellsI
     // The arrow at the right, the text from 10 to 30 before the edge.
     EXPECT_EQ(pTitle->IconImage.Bounds, EwNewRect(0, 0, 455, 60));
     EXPECT_EQ(pTitle->Caption.Bounds, EwNewRect(10, 0, 430, 60));
+    const KitPngImage unit = Gallery("MenuExpanderTitle-unit");
+    pTitle->OnSetParameter(onOff);
+    Settle();
+    EXPECT_TRUE(Differs(unit, Gallery("MenuExpanderTitle-choice"), pTitle->Bounds));
 }
 }  // namespace
