@@ -31,6 +31,7 @@ ComponentsSIResultChartViewComponent::ComponentsSIResultChartViewComponent()
 {
     NoOfYLabels = DIVISIONS;
     AddedPlainLine.OnSetBounds(EwNewRect(kLineLeft, 0, kLineRight, 60));
+    AddedPlainLine.OnSetString(KitString());
     Add(&AddedPlainLine, -11);
     AddedLabelledLine.OnSetBounds(EwNewRect(kLineLeft, 0, kLineRight, 60));
     Add(&AddedLabelledLine, -11);

@@ -746,7 +746,15 @@ TEST_F(ChartViewsTest, Gallery)
         line[i] = bars[i] - 10.0f;
     }
     const Bytes levels = SpectrumPayload(144, {bars, 72.0f, 78.0f}, {dashes, 80.0f, 85.0f}, {line, 60.0f, 65.0f});
+    // On white, where the screen texts show; one view at a time.
+    auto* pGround = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+    pGround->OnSetColor(UtilsRgba(0xFFFFFFFF));
+    std::vector<ComponentsSpectrumViewComponent*> views;
     auto show = [&](ComponentsSpectrumViewComponent* pView, ParameterParameter* pRecord, const Bytes& payload) {
+        for (ComponentsSpectrumViewComponent* pOther : views)
+            pOther->OnSetVisible(pOther == pView);
+        if (std::find(views.begin(), views.end(), pView) == views.end())
+            views.push_back(pView);
         Container()->RestackTop(pView);
         ReceiveAndSettle(pRecord, payload);
         DrawOnce();
@@ -757,6 +765,7 @@ TEST_F(ChartViewsTest, Gallery)
     pLevel->OnSetParameter2(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X));
     pLevel->OnSetParameter3(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_Y));
     pLevel->OnSetParameter4(Spectrum());
+    pLevel->OnSetParameter5(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES));
     Settle();
     ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_Y), ZoomY(20.0f, 1));
     ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES), le32(2));
@@ -764,7 +773,7 @@ TEST_F(ChartViewsTest, Gallery)
     show(pLevel, Spectrum(), levels);
     const KitPngImage thirds = Gallery("SLMSpectrumView-thirds");
     ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES), le32(4));
-    ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X), ZoomX(0, 120));
+    ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X), ZoomX(48, 71));
     show(pLevel, Spectrum(), WithRangeViolation(levels, 2));
     const KitPngImage twelfths = Gallery("SLMSpectrumView-twelfths-overload");
     EXPECT_TRUE(Differs(thirds, twelfths, EwNewRect(147, 148, 353, 235)));
@@ -829,6 +838,7 @@ TEST_F(ChartViewsTest, Gallery)
     pReference->OnSetParameter2(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X));
     pReference->OnSetParameter3(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_Y));
     pReference->OnSetParameter4(Spectrum());
+    pReference->OnSetParameter5(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES));
     Settle();
     ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_OCTRES), le32(2));
     ReceiveAndSettle(EwGetAutoObject(ParametersSLM_SPECTRUM_ZOOM_PAN_X), ZoomX(9, 29));
