@@ -8,8 +8,8 @@
 
 ComponentsL2SpectrumForSIComponent::ComponentsL2SpectrumForSIComponent()
 {
-    ReferenceDrawer.Color = COMPONENTS_COLOR_REF(SignalGreen);
-    ReferenceDrawer.LowerAreaColor = COMPONENTS_COLOR_REF(SignalGreen);
+    ReferenceDrawer.Color = UTILS_COLOR_REF(SignalGreen);
+    ReferenceDrawer.LowerAreaColor = UTILS_COLOR_REF(SignalGreen);
     ReferenceDrawer.Opacity = 0.5f;
     ReferenceDrawer.LowerAreaOpacity = 0.8f;
     ReferenceDrawer.ShowCursor = false;
@@ -17,9 +17,9 @@ ComponentsL2SpectrumForSIComponent::ComponentsL2SpectrumForSIComponent()
     ReferenceProvider.OnSetData(EwGetAutoObject(ParametersSI_B2_SPECTRUM_RESULTS));
     OnSetBackgroundDataProvider(&ReferenceProvider);
 
-    LevelDrawer.Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    LevelDrawer.Series0Color = COMPONENTS_COLOR_REF(SignalRed);
-    LevelDrawer.Series2Color = COMPONENTS_COLOR_REF(ColorTransparent);
+    LevelDrawer.Color = UTILS_COLOR_REF(ColorRTABars);
+    LevelDrawer.Series0Color = UTILS_COLOR_REF(SignalRed);
+    LevelDrawer.Series2Color = UTILS_COLOR_REF(ColorTransparent);
     LevelDrawer.LineWidth = 3;
     LevelDrawer.Series0Width = 5;
     BandChart.OnSetChartDrawer1(&LevelDrawer);
@@ -44,7 +44,7 @@ void ComponentsL2SpectrumForSIComponent::OnSetEnablePositionLine(bool bEnabled)
     if (bEnabled == EnablePositionLine)
         return;
     EnablePositionLine = bEnabled;
-    LevelDrawer.Color = bEnabled ? COMPONENTS_COLOR_REF(ColorRTABars) : COMPONENTS_COLOR_REF(ColorBtnDisabledBg);
+    LevelDrawer.Color = bEnabled ? UTILS_COLOR_REF(ColorRTABars) : UTILS_COLOR_REF(ColorBtnDisabledBg);
     BandChart.updateChartArea(this);
 }
 

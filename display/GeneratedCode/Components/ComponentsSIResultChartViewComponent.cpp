@@ -42,7 +42,7 @@ ComponentsSIResultChartViewComponent::ComponentsSIResultChartViewComponent()
 
     LineDrawer.ShowCursor = false;
     BandChart.OnSetChartDrawer1(&LineDrawer);
-    DottedDrawer.Color = COMPONENTS_COLOR_REF(ToggleBckgdOff);
+    DottedDrawer.Color = UTILS_COLOR_REF(ToggleBckgdOff);
     BandChart.OnSetChartDrawer2(&DottedDrawer);
     SpectrumProvider.OnSetData(EwGetAutoObject(ParametersSI_SPECTRUM_RESULT));
     OnSetDataProvider(&SpectrumProvider);

@@ -8,11 +8,11 @@
 
 ComponentsSLMSpectrumViewComponent::ComponentsSLMSpectrumViewComponent()
 {
-    BarDrawer.Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    BarDrawer.CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
+    BarDrawer.Color = UTILS_COLOR_REF(ColorRTABars);
+    BarDrawer.CursorColor = UTILS_COLOR_REF(SignalAmber);
     BandChart.OnSetChartDrawer1(&BarDrawer);
-    DashDrawer.Color = COMPONENTS_COLOR_REF(SignalAmber);
-    DashDrawer.CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
+    DashDrawer.Color = UTILS_COLOR_REF(SignalAmber);
+    DashDrawer.CursorColor = UTILS_COLOR_REF(ColorRTABars);
     BandChart.OnSetChartDrawer2(&DashDrawer);
 
     SpectrumProvider.OnSetData(EwGetAutoObject(ParametersSLM_SPECTRUM_RESULT));

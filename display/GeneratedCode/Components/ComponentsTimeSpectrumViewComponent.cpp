@@ -13,8 +13,8 @@ ComponentsTimeSpectrumViewComponent::ComponentsTimeSpectrumViewComponent()
     SpectrumProvider.OnSetData(EwGetAutoObject(ParametersRT60_TIME_RESULT));
     OnSetBackgroundDataProvider(nullptr);
 
-    DashDrawer.Color = COMPONENTS_COLOR_REF(SignalAmber);
-    DashDrawer.CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
+    DashDrawer.Color = UTILS_COLOR_REF(SignalAmber);
+    DashDrawer.CursorColor = UTILS_COLOR_REF(ColorRTABars);
     BandChart.OnSetChartDrawer2(&DashDrawer);
 
     BandChart.OnSetMaxValue(5.0f);

@@ -22,12 +22,12 @@ ComponentsXTChartComponent::ComponentsXTChartComponent()
     YTouchArea.OnActivate = KitSlot(this, &ComponentsXTChartComponent::onPressY);
     Add(&YTouchArea, 0);
 
-    Curve1Drawer.Color = COMPONENTS_COLOR_REF(SignalRed);
+    Curve1Drawer.Color = UTILS_COLOR_REF(SignalRed);
     Curve1Drawer.InvertDirection = true;
     Curve1Drawer.ShowCursor = false;
     BandChart.OnSetChartDrawer1(&Curve1Drawer);
-    Curve2Drawer.Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    Curve2Drawer.CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
+    Curve2Drawer.Color = UTILS_COLOR_REF(ColorRTABars);
+    Curve2Drawer.CursorColor = UTILS_COLOR_REF(ColorRTABars);
     Curve2Drawer.InvertDirection = true;
     Curve2Drawer.ShowCursor = false;
     BandChart.OnSetChartDrawer2(&Curve2Drawer);
