@@ -125,10 +125,8 @@ void ComponentsXTChartComponent::DrawXLabels(KitObject* pSender)
             pUnit = pScale->ID == ZOOM_3 ? u"sec" : u"min";
         }
     }
-    // Adding 0 turns the newest label's -0 into 0, which would otherwise
-    // be written with its sign.
     for (int32_t k = 0; k < X_LABELS; ++k)
-        XLabels[X_LABELS - 1 - k].OnSetLabelVal(-fPerStep * static_cast<float>(k) + 0.0f);
+        XLabels[X_LABELS - 1 - k].OnSetLabelVal(-fPerStep * static_cast<float>(k));
     XLabels[0].OnSetUnit(KitString(pUnit));
 
     FillLabelIXdxValues();

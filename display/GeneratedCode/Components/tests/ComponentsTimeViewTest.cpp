@@ -143,6 +143,7 @@ TEST_F(ComponentsTimeViewTest, EachZoomAndResolutionGivesItsSlotsAndTimeLabels)
             EXPECT_EQ(label.LabelVal, c.Values[static_cast<size_t>(k)]);
         }
         EXPECT_EQ(m_pView->XLabels[0].Unit, KitString(c.Unit));
+        EXPECT_EQ(m_pView->XLabels[3].String, KitString("0")) << "now, without a sign";
     }
 }
 
