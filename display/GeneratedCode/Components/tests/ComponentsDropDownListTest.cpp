@@ -238,12 +238,16 @@ TEST_F(ComponentsDropDownListTest, TheSelectedRowScrollsIntoViewInAQuarterSecond
     m_pContent->OnSetListContent(pSecond);
     m_pContent->openMenu(nullptr);
     Settle();
+    const int32_t iTarget = -(16 * 70 - 400);
+    // A fast start: well over half the way after less than half the time.
     RunFor(100);
     const int32_t iMidway = pSecond->Rows.ScrollOffset;
-    EXPECT_LT(iMidway, 0);
-    EXPECT_GT(iMidway, -(16 * 70 - 400));
-    RunFor(200);
-    EXPECT_EQ(pSecond->Rows.ScrollOffset, -(16 * 70 - 400));
+    EXPECT_LT(iMidway, iTarget / 2);
+    EXPECT_GT(iMidway, iTarget);
+    RunFor(100);
+    EXPECT_GT(pSecond->Rows.ScrollOffset, iTarget) << "still on the way after 200 ms";
+    RunFor(100);
+    EXPECT_EQ(pSecond->Rows.ScrollOffset, iTarget);
 }
 
 TEST_F(ComponentsDropDownListTest, DownAtTheEndKeepsTheOffsetAndUpAtTheTopGoesToZero)
