@@ -196,12 +196,12 @@ void ComponentsDropDownMenuBase::CloseMenu(KitObject* /*pSender*/)
 
 void ComponentsDropDownMenuBase::CloseMenuDueToSFS(KitObject* /*pSender*/)
 {
-    // The layer goes at once; closing as a choice does also clears the open
-    // state and the observer, or a menu whose screen stays could never open
-    // again.
+    // Closing as a choice does, which takes the layer away at once, also
+    // clears the open state and the observer and gives the focus back: a
+    // menu whose screen stays must open again, and the screen keep its keys.
+    CloseMenu(this);
     if (CoreGroup* pOwner = Content->Owner())
         pOwner->Remove(Content);
-    CloseMenu(this);
 }
 
 // Enumerations.

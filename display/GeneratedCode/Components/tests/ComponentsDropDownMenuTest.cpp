@@ -270,14 +270,20 @@ TEST_F(ComponentsDropDownMenuTest, ATouchOutsideTheListClosesWithoutAChoice)
 TEST_F(ComponentsDropDownMenuTest, AScreenMessageWhileOpenRemovesTheLayerAtOnceAndTheMenuOpensAgain)
 {
     auto* pMenu = addMenu<ComponentsDropDownMenuEnum>(makeEnum(4, 0));
+    // The screen has the keys, as on the display.
+    Root()->OnSetFocus(Container());
+    CoreView* pFocus = Root()->Focus();
+    ASSERT_EQ(pFocus, Container());
     tapTitle(pMenu);
     ASSERT_TRUE(layerOpen(pMenu));
+    EXPECT_EQ(Root()->Focus(), pMenu->Content.get()) << "the list's keys";
     // A focus change on the same screen.
     Receive(EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), Bytes{0, 3, 0, 0, 0, 0, 0, 0});
     Pass();
     EXPECT_FALSE(layerOpen(pMenu));
     EXPECT_FALSE(pMenu->MenuOpen);
     EXPECT_FALSE(pMenu->Title.menuOpen);
+    EXPECT_EQ(Root()->Focus(), pFocus) << "the screen keeps its keys";
     Settle();
 
     m_Kit.Advance(1000);
