@@ -410,6 +410,22 @@ TEST_F(ComponentsDropDownMenuUnitScaleTest, OnlyTheScalesOfTheUnitsRangeAreOffer
     EXPECT_EQ(pMenu->UnitScale->GetValidIndexByID(6), -1) << "mega is beyond the watt's range";
 }
 
+TEST_F(ComponentsDropDownMenuUnitScaleTest, AScaleOutsideTheTableFromThePeerMarksNoRowAndAChoiceStillWrites)
+{
+    StructsS_MEAS_VAL* pRecord = makeRecord(KitNew<CHertz>());
+    pRecord->Attr->UnitScale = 200;
+    auto* pMenu = addMenu<ComponentsDropDownMenuUnitScale>(pRecord);
+    EXPECT_EQ(pMenu->EntryCount, 2);
+    tapTitle(pMenu);
+    ComponentsDropDownList* pList = listOf(pMenu);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->Rows.Focus(), nullptr);
+    Tap(onRow(pMenu, 0), 80);
+    Settle();
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kPid, payload(2.5f, 4)}}));
+    EXPECT_FALSE(layerOpen(pMenu));
+}
+
 TEST_F(ComponentsDropDownMenuUnitScaleTest, ARecordWithoutAttributeKeepsTheCountAndIsNeverWritten)
 {
     StructsS_MEAS_VAL* pWithout = makeRecord(KitNew<CWatt>(), false);
