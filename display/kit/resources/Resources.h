@@ -136,4 +136,5 @@ extern const KitBitmapResource ResSwitchBackground;
 extern const KitBitmapResource ResCompass;
 extern const KitBitmapResource ResVertScrollBar;
 extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
+extern const KitBitmapResource ResSystemFunctions;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
