@@ -98,11 +98,10 @@ void ComponentsXLabel::OnSetUnit(const KitString& unit)
     if (unit == Unit)
         return;
     Unit = unit;
+    // The value text already ends in the unit and is centred with it; shown
+    // once more beside it, a label would read "50HzHz". The unit view keeps
+    // the text and its place but stays hidden.
     UnitText.OnSetString(unit);
-    if (unit.IsEmpty())
-        UnitText.ChangeViewState(0, KitViewStateVisible);
-    else
-        UnitText.ChangeViewState(KitViewStateVisible, 0);
     updateLabelLayout();
 }
 

@@ -107,16 +107,20 @@ TEST_F(ComponentsChartLabelsTest, ATextWiderThanTheMaximumIsCentredAsIfItWereTha
     EXPECT_TRUE(Inked(EwNewRect(160, 411, 200, 430))) << "overflowing to the right";
 }
 
-TEST_F(ComponentsChartLabelsTest, AUnitFollowsTheNumberAndShowsOnlyWhenSet)
+TEST_F(ComponentsChartLabelsTest, AUnitFollowsTheNumberOnce)
 {
     auto* pLabel = AddWidget<ComponentsXLabel>(EwNewRect(0, 0, 100, 430));
-    EXPECT_FALSE(pLabel->UnitText.HasState(KitViewStateVisible));
-    pLabel->OnSetUnit(KitString("s"));
-    EXPECT_TRUE(pLabel->UnitText.HasState(KitViewStateVisible));
-    EXPECT_EQ(pLabel->ValueText.String, KitString("00.0s"));
+    pLabel->OnSetString(KitString("50"));
+    pLabel->OnSetUnit(KitString("Hz"));
+    Settle();
+    EXPECT_EQ(pLabel->ValueText.String, KitString("50Hz"));
+    EXPECT_EQ(pLabel->ValueText.Bounds.Point2.X - pLabel->ValueText.Bounds.Point1.X,
+              TextAdvance(ResFontT6, KitString("50Hz")));
     EXPECT_EQ(pLabel->UnitText.Bounds.Point1.X, pLabel->ValueText.Bounds.Point2.X + 1);
+    Render();
+    EXPECT_FALSE(Inked(EwNewRect(pLabel->UnitText.Bounds.Point1.X, 411, 100, 430))) << "the unit drawn a second time";
     pLabel->OnSetUnit(KitString());
-    EXPECT_FALSE(pLabel->UnitText.HasState(KitViewStateVisible));
+    EXPECT_EQ(pLabel->ValueText.String, KitString("50"));
 }
 
 TEST_F(ComponentsChartLabelsTest, AYLabelPutsItsTwoPixelLineThroughTheMiddle)
