@@ -1,6 +1,7 @@
 #include "Components/ComponentsDriveSpace.h"
 
 #include "Enums/Enums.h"
+#include "Strings/Strings.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsConvert.h"
@@ -40,7 +41,7 @@ ComponentsDriveSpace::ComponentsDriveSpace()
 
     Caption.OnSetBounds(EwNewRect(0, 0, 190, 15));
     Caption.OnSetAlignment(0x11);
-    Caption.OnSetString(KitString("Space Used"));
+    Caption.OnSetString(StringsTXT_DRIVE_SPACE_USED.Get());
     Caption.OnSetColor(kWhite);
     Caption.OnSetFont(KitLoadFont(ResFontT8));
     Add(&Caption, 0);

@@ -238,7 +238,9 @@ void ComponentsList::takeContent(ParameterTypeDataProvider* pRecord)
         // The service sent its list unasked (a project was chosen
         // elsewhere): fetch the pages around its window again and show the
         // selected project.
-        RequestNextValues(std::max(pProjects->ViewPanStart - pageLength, 0), true);
+        // 64 bits: the window's start is the peer's and may be INT32_MIN.
+        const int64_t i64Start = int64_t{pProjects->ViewPanStart} - pageLength;
+        RequestNextValues(static_cast<int32_t>(std::clamp<int64_t>(i64Start, 0, INT32_MAX)), true);
         OnSetSelectedItem(pProjects->SelectedItem);
         const int32_t iTop = std::max(
             std::min(std::max(VerticalList.SelectedItem, 0), iCount - m_Paging.VisibleRows), 0);

@@ -90,6 +90,8 @@ public:
     const KitClass* ItemClass = nullptr;
     int32_t ItemHeight = 24;
     int32_t SelectedItem = -1;
+    // Shows or hides the scrollbar at once; every update of the rows then
+    // shows it exactly while they do not fit.
     bool Scrollbar = false;
     KitSlot OnActivate;    // sender: the row
     KitSlot OnLongPress;   // sender: the row

@@ -20,6 +20,7 @@ ComponentsSystemFunctions::ComponentsSystemFunctions()
     Menu.OnSetInvertListOrder(true);
     Menu.OnSetAppearance(EwGetAutoObject(ConfigsMenuItemMainMenuSettingsConfig));
     Menu.OnSetOnMenuItemActivate(KitSlot(this, &ComponentsSystemFunctions::onMenuItemActivated));
+    Menu.OnSetUpperListBitmap(KitLoadBitmap(ResSystemFunctions));
     Menu.OnSetTopMenuProvider(KitNew<MenusM_MAIN_MENU>());
     Add(&Menu, 0);
 }

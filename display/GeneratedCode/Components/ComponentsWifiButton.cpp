@@ -17,6 +17,7 @@ ComponentsWifiButton::ComponentsWifiButton()
     SubtitleView.OnSetReplacement(
         KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this), &ComponentsPushButton::OnGetParamValue, &ComponentsPushButton::OnSetParamValue));
     Add(&SubtitleView, 0);
+    Restack(&IconImage, -1);
 }
 
 void ComponentsWifiButton::UpdateParameterData(KitObject* /*pSender*/)

@@ -127,6 +127,7 @@ const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_KEYPAD{{u"Keypad / IO A
 const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_SOH_MONITORS{{u"SOH Monitors"}};
 const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_NOISE_LOCATOR{{u"Noise Locator RI1"}};
 const KitStringConstant StringsTXT_UPDATE{{u"Update"}};
+const KitStringConstant StringsTXT_DRIVE_SPACE_USED{{u"Space Used"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_VENDOR{{u"Vendor"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_SERIAL_NUMBER{{u"Serial Number"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_CONNECTION{{u"Connection"}};

@@ -314,6 +314,9 @@ const KitBitmapResource ResVertScrollBar{"Res::VertScrollBar", {10, 30}, 1};
 // of the locked display (0 locked, 1 unlocking).
 const KitBitmapResource ResWaitDot{"Res::WaitDot", {50, 50}, 8, 100};
 const KitBitmapResource ResLockUnlock_Big{"Res::LockUnlock_Big", {480, 800}, 2};
+// The main menu's system functions, one frame per entry of its menu:
+// calibration (0), measurement explorer (1), system settings (2).
+const KitBitmapResource ResSystemFunctions{"Res::SystemFunctions", {50, 50}, 3};
 // The icon strips of the screen tabs, one frame per tab of the function.
 const KitBitmapResource ResSLM_TABS{"Res::SLM_TABS", {100, 40}, 16};
 const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {100, 40}, 16};

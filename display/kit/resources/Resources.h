@@ -136,5 +136,6 @@ extern const KitBitmapResource ResSwitchBackground;
 extern const KitBitmapResource ResCompass;
 extern const KitBitmapResource ResVertScrollBar;
 extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
+extern const KitBitmapResource ResSystemFunctions;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
 extern const KitBitmapResource ResSettingsListUpper, ResMeasFunctions;

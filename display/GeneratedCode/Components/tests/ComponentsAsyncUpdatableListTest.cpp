@@ -164,6 +164,33 @@ TEST_F(ComponentsAsyncUpdatableListTest, UpdateAsksForASearchAndWaitsForTheNextC
     EXPECT_EQ(EwGetAutoObject(ParametersACCESSORY_SCAN)->Value, 0u);
 }
 
+TEST_F(ComponentsAsyncUpdatableListTest, UpdateIsDisabledWhileTheDeviceIsBusyOrTheNetworkIsDown)
+{
+    // Its conditions: a running measurement (bit 33), a partition (bit 17),
+    // a measurement series (bit 16), the network not yet up (bit 37).
+    struct SCase
+    {
+        uint32_t WordA;
+        uint32_t WordB;
+        bool Enabled;
+    };
+    const SCase aCases[] = {
+        {0, 0, true}, {0, 1u << 1, false}, {1u << 17, 0, false}, {1u << 16, 0, false}, {0, 1u << 5, false}, {0, 0, true},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.WordA << " " << c.WordB);
+        ReceiveGlobalState(c.WordA, c.WordB);
+        EXPECT_EQ(pList->UpdateButton.HasState(KitViewStateEnabled), c.Enabled);
+        EXPECT_TRUE(pList->List.HasState(KitViewStateEnabled)) << "the list itself stays usable";
+        scans();
+        Tap(buttonCentre());
+        RunFor(200);
+        EXPECT_EQ(scans().empty(), !c.Enabled);
+        content(3);
+    }
+}
+
 TEST_F(ComponentsAsyncUpdatableListTest, WithoutAScanParameterUpdateDoesNothing)
 {
     pList->OnSetParameter1(nullptr);

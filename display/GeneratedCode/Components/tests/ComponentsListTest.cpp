@@ -348,6 +348,16 @@ TEST_F(ComponentsListTest, AProjectListSentUnaskedIsFetchedAgainAroundItsWindowA
     Settle();
     EXPECT_EQ(starts(kProjectStartPid), std::vector<uint32_t>{});
     EXPECT_EQ(m_pList->OnGetslideIndex(), 0);
+
+    // A window and a selection from the ends of int32 ask for the start and
+    // show the last rows.
+    Receive(EwGetAutoObject(ParametersPROJECT_LIST), Projects(100, INT32_MIN, 5, INT32_MAX, 1));
+    Settle();
+    sent = starts(kProjectStartPid);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), 0u);
+    EXPECT_EQ(m_pList->OnGetslideIndex(), 100 - ROWS);
+    EXPECT_EQ(m_pList->VerticalList.ScrollOffset, -(100 - ROWS) * ROW);
 }
 
 TEST_F(ComponentsListTest, CursorKeysMoveTheSelectionAndStopAtTheEnds)

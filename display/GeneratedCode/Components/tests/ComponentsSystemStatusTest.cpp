@@ -13,6 +13,7 @@
 #include "Components/ComponentsWifiButton.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
+#include "Configs/ConfigsStyles.h"
 #include "Enums/Enums.h"
 #include "Strings/Strings.h"
 #include "Structs/Structs.h"
@@ -94,6 +95,7 @@ TEST_F(ComponentsDriveSpaceTest, FillsTheUsedShareAndWritesUsedOfCapacity)
 {
     Show(32.0f, 25.0f);
     EXPECT_EQ(pSpace->ValueText.String, KitString("24.0") + kGigaBytes + KitString(" of 32.0") + kGigaBytes);
+    EXPECT_EQ(pSpace->Caption.String, KitString("Space Used"));
     EXPECT_TRUE(FilledAt(2));
     EXPECT_TRUE(FilledAt(74));
     EXPECT_FALSE(FilledAt(76));
@@ -270,6 +272,8 @@ Bytes WifiState(uint32_t u32NewState, const std::string& strSsid)
 TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
 {
     auto* pButton = AddWidget<ComponentsWifiButton>(EwNewRect(20, 300, 200, 360));
+    // The network screen's style: without one the button has no text colours.
+    pButton->OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
     KitRef<StructsS_WIFI_CONNECTION_STATE> state = KitNew<StructsS_WIFI_CONNECTION_STATE>();
     pButton->OnSetParameter(state);
     Settle();
@@ -306,6 +310,41 @@ TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
     Receive(state, WifiState(10, "my net"));
     Settle();
     Gallery("WifiButton-subtitle");
+    // Both lines are drawn: label colour in the upper and in the lower half.
+    const SRgb text = RgbOf(pButton->Caption.Color);
+    bool bUpper = false;
+    bool bLower = false;
+    for (int32_t y = 300; y < 360; ++y)
+        for (int32_t x = 20; x < 200; ++x)
+            if (Rgb(x, y) == text)
+                (y < 330 ? bUpper : bLower) = true;
+    EXPECT_TRUE(bUpper);
+    EXPECT_TRUE(bLower);
+}
+
+TEST_F(WidgetBench, WifiButtonPutsItsIconBesideBothLines)
+{
+    auto* pButton = AddWidget<ComponentsWifiButton>(EwNewRect(20, 300, 200, 360));
+    pButton->OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
+    KitRef<StructsS_WIFI_CONNECTION_STATE> state = KitNew<StructsS_WIFI_CONNECTION_STATE>();
+    pButton->OnSetParameter(state);
+    Receive(state, WifiState(10, "my net"));
+    Settle();
+    const KitPngImage plain = Render();
+    // A 30-px icon: centred on the left edge, both lines start past it.
+    pButton->OnSetIcon(KitLoadBitmap(ResKreis_30px));
+    Settle();
+    EXPECT_EQ(pButton->IconImage.Bounds, EwNewRect(0, 15, 30, 45));
+    EXPECT_EQ(pButton->Caption.Bounds, EwNewRect(30 + ComponentsPushButton::ICON_GAP, 0, 180, 30));
+    EXPECT_EQ(pButton->SubtitleView.Bounds, EwNewRect(30 + ComponentsPushButton::ICON_GAP, 30, 180, 60));
+    const KitPngImage withIcon = Gallery("WifiButton-icon");
+    // The icon takes the label's colour.
+    const SRgb icon = RgbOf(pButton->Caption.Color);
+    EXPECT_EQ(Rgb(20 + 15, 300 + 30), icon);
+    EXPECT_NE(Rgb(20 + 15, 300 + 12), icon) << "nothing above the icon";
+    EXPECT_NE(Rgb(20 + 15, 300 + 48), icon) << "nothing below it";
+    EXPECT_NE(Rgb(20 + 32, 300 + 30), icon) << "the gap before the lines";
+    EXPECT_TRUE(Differs(plain, withIcon, EwNewRect(20, 300, 200, 360)));
 }
 
 // The centre of a view in display coordinates.
@@ -333,6 +372,18 @@ TEST_F(WidgetBench, SystemFunctionsFillTheRowAndAskForTheCalibration)
     {
         const KitRect b = static_cast<CoreRectView*>(pRow->Menu.ItemAt(i))->Bounds;
         EXPECT_EQ(b.Point2.X - b.Point1.X, 82) << "item " << i;
+    }
+    // Each function shows its picture of the strip, the frame of its entry.
+    Render();
+    for (int32_t i = 0; i < pRow->Menu.CountItems(); ++i)
+    {
+        auto* pItem = static_cast<ComponentsMenuItem_Screen_Popup*>(pRow->Menu.ItemAt(i));
+        SCOPED_TRACE(testing::Message() << "item " << i);
+        ASSERT_NE(pItem->IconImage.Bitmap.get(), nullptr);
+        EXPECT_EQ(pItem->IconImage.Bitmap.get(), KitLoadBitmap(ResSystemFunctions));
+        EXPECT_EQ(pItem->IconImage.FrameNumber, pItem->ItemIndex);
+        const KitPoint centre = CentreOf(pItem);
+        EXPECT_NE(Rgb(centre.X, centre.Y), RgbOf(EwGetVariantOfColor(ResColorTopBar)));
     }
     Gallery("SystemFunctions-row");
     Sent();
