@@ -168,14 +168,15 @@ TEST_F(ComponentsHardwareButtonsTest, HeldArrowKeysRepeatEveryHalfSecondAfterThe
         RunFor(2600, 10);
         Release();
         Settle();
-        // The long press passes between 500 and 1000 ms; then one key per
-        // 500 ms, and the release's key at the end.
+        // Nothing before the long press has passed (500 ms after the first
+        // hold notification); from then one key per 500 ms, and the
+        // release's key at the end.
         const std::vector<uint32_t>& times = m_Keys->DownTimes;
-        ASSERT_GE(times.size(), 3u);
-        EXPECT_GE(times[0] - u32Down, 1000u - 10u);
-        EXPECT_LE(times[0] - u32Down, 1500u);
+        ASSERT_EQ(times.size(), 5u);
+        EXPECT_GE(times[0] - u32Down, 1000u);
+        EXPECT_LE(times[0] - u32Down, 1100u);
         for (size_t i = 1; i + 1 < times.size(); ++i)
-            EXPECT_NEAR(static_cast<double>(times[i] - times[i - 1]), 500.0, 10.0);
+            EXPECT_EQ(times[i] - times[i - 1], 500u);
         EXPECT_EQ(times.back() - u32Down, 2600u);
         for (size_t i = 0; i < m_Keys->Keys.size(); ++i)
             EXPECT_EQ(m_Keys->Keys[i], (SKey{iCode, i % 2 == 0}));
