@@ -16,6 +16,9 @@
 
 class UtilsBatteryUIStatus;
 
+// The network states' icon strip, which the quick menu gives the Wi-Fi tile.
+extern const KitBitmapResource ResNetworkIcons_64px;
+
 class ComponentsMultiPushButton : public ComponentsTouchControl
 {
     KIT_CLASS(ComponentsMultiPushButton, ComponentsTouchControl, "Components::MultiPushButton")

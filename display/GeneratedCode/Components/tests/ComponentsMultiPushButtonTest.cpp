@@ -84,6 +84,7 @@ protected:
         auto* pTile = addTile<ComponentsMultiButtonWifiMultiButton>();
         // As the quick menu sets it up.
         pTile->OnSetIconFrameNumber(2);
+        pTile->OnSetIcon(KitLoadBitmap(ResNetworkIcons_64px));
         pTile->GlobalState0 = 150;
         pTile->OnSetParameter(EwGetAutoObject(ParametersNM_ICON_STATUS));
         pTile->OnSetParameter1(EwGetAutoObject(ParametersNM_ACTIVE_CONNECTION_STATUS));
