@@ -7,9 +7,9 @@
 
 ComponentsAreaWithRangesDrawer::ComponentsAreaWithRangesDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
-    LowerAreaColor = COMPONENTS_COLOR_REF(ColorRTABars);
+    Color = UTILS_COLOR_REF(ColorRTABars);
+    CursorColor = UTILS_COLOR_REF(SignalAmber);
+    LowerAreaColor = UTILS_COLOR_REF(ColorRTABars);
 }
 
 void ComponentsAreaWithRangesDrawer::Draw(int32_t, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,

@@ -6,8 +6,8 @@
 
 ComponentsBarMarkersChart::ComponentsBarMarkersChart()
 {
-    Color = COMPONENTS_COLOR_REF(ColorItemDisabledBg);
-    CursorColor = COMPONENTS_COLOR_REF(ColorTransparent);
+    Color = UTILS_COLOR_REF(ColorItemDisabledBg);
+    CursorColor = UTILS_COLOR_REF(ColorTransparent);
     ShowCursor = false;
 }
 

@@ -120,8 +120,3 @@ protected:
                        int32_t iWidth);
 };
 
-// A reference to a colour of the shared colour object (UtilsColors), so a
-// change of scheme reaches every chart; include "Utils/UtilsColors.h".
-#define COMPONENTS_COLOR_REF(Property)                                                                                 \
-    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property,                       \
-                         &UtilsColorsHelperClass::OnSet##Property)

@@ -15,10 +15,6 @@ constexpr int32_t kFrameInsetX = 7;
 constexpr int32_t kFrameInsetY = 10;
 constexpr uint32_t kTwoCounts = 65536;
 constexpr KitColor kWhite = KitColor::FromWord(0xFFFFFFFF);
-
-#define UTILS_COLOR_REF(Property)                                                                                      \
-    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property,                       \
-                         &UtilsColorsHelperClass::OnSet##Property)
 }  // namespace
 
 ComponentsCycleCountDisplay::ComponentsCycleCountDisplay()

@@ -6,8 +6,8 @@
 
 ComponentsDashChartDrawer::ComponentsDashChartDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(SignalAmber);
-    CursorColor = COMPONENTS_COLOR_REF(ColorRTABars);
+    Color = UTILS_COLOR_REF(SignalAmber);
+    CursorColor = UTILS_COLOR_REF(ColorRTABars);
 }
 
 void ComponentsDashChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,

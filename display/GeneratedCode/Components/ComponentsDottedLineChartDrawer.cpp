@@ -6,8 +6,8 @@
 
 ComponentsDottedLineChartDrawer::ComponentsDottedLineChartDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(ItemDisabledText);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
+    Color = UTILS_COLOR_REF(ItemDisabledText);
+    CursorColor = UTILS_COLOR_REF(SignalAmber);
 }
 
 void ComponentsDottedLineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,

@@ -9,28 +9,6 @@
 
 namespace
 {
-using ColorGetter = KitColor (UtilsColorsHelperClass::*)();
-using ColorSetter = void (UtilsColorsHelperClass::*)(KitColor);
-
-// A reference into the colour helper, so that a change of colour scheme
-// reaches the slider.
-KitPropRef<KitColor> schemeColor(ColorGetter get, ColorSetter set)
-{
-    return KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), get, set);
-}
-KitPropRef<KitColor> barColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorItemDisabledBg, &UtilsColorsHelperClass::OnSetColorItemDisabledBg);
-}
-KitPropRef<KitColor> knobColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorItemFocusedBg, &UtilsColorsHelperClass::OnSetColorItemFocusedBg);
-}
-KitPropRef<KitColor> pressedColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorBtnFocusedBg, &UtilsColorsHelperClass::OnSetColorBtnFocusedBg);
-}
-
 // An owner setting the slot it already set changes nothing.
 void setSlot(KitSlot& stored, const KitSlot& slot)
 {
@@ -47,15 +25,15 @@ ComponentsDoubleSlider_Hor::ComponentsDoubleSlider_Hor()
     TouchArea.OnRelease = KitSlot(this, &ComponentsDoubleSlider_Hor::onRelease);
     Add(&TouchArea, 0);
     Bar.OnSetBounds(EwNewRect(140, 30, 330, 66));
-    Bar.OnSetColor(barColor());
+    Bar.OnSetColor(UTILS_COLOR_REF(ColorItemDisabledBg));
     Add(&Bar, 0);
     LeftKnob.OnSetBounds(EwNewRect(110, 0, 160, 90));
     LeftKnob.OnSetEdgeRadius(24);
-    LeftKnob.OnSetColor(knobColor());
+    LeftKnob.OnSetColor(UTILS_COLOR_REF(ColorItemFocusedBg));
     Add(&LeftKnob, 0);
     RightKnob.OnSetBounds(EwNewRect(310, 0, 360, 90));
     RightKnob.OnSetEdgeRadius(24);
-    RightKnob.OnSetColor(knobColor());
+    RightKnob.OnSetColor(UTILS_COLOR_REF(ColorItemFocusedBg));
     Add(&RightKnob, 0);
 }
 
@@ -276,13 +254,13 @@ void ComponentsDoubleSlider_Hor::colour(EPiece ePiece, bool bPressed)
     switch (ePiece)
     {
     case EPiece::LeftKnob:
-        LeftKnob.OnSetColor(bPressed ? pressedColor() : knobColor());
+        LeftKnob.OnSetColor(bPressed ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemFocusedBg));
         break;
     case EPiece::RightKnob:
-        RightKnob.OnSetColor(bPressed ? pressedColor() : knobColor());
+        RightKnob.OnSetColor(bPressed ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemFocusedBg));
         break;
     case EPiece::Bar:
-        Bar.OnSetColor(bPressed ? pressedColor() : barColor());
+        Bar.OnSetColor(bPressed ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemDisabledBg));
         break;
     case EPiece::None:
         break;

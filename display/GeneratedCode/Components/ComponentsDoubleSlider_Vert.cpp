@@ -8,28 +8,6 @@
 
 namespace
 {
-using ColorGetter = KitColor (UtilsColorsHelperClass::*)();
-using ColorSetter = void (UtilsColorsHelperClass::*)(KitColor);
-
-// A reference into the colour helper, so that a change of colour scheme
-// reaches the slider.
-KitPropRef<KitColor> schemeColor(ColorGetter get, ColorSetter set)
-{
-    return KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), get, set);
-}
-KitPropRef<KitColor> barColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorItemDisabledBg, &UtilsColorsHelperClass::OnSetColorItemDisabledBg);
-}
-KitPropRef<KitColor> knobColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorItemFocusedBg, &UtilsColorsHelperClass::OnSetColorItemFocusedBg);
-}
-KitPropRef<KitColor> pressedColor()
-{
-    return schemeColor(&UtilsColorsHelperClass::OnGetColorBtnFocusedBg, &UtilsColorsHelperClass::OnSetColorBtnFocusedBg);
-}
-
 void moveTo(CoreGroup& view, KitPoint topLeft)
 {
     const KitPoint size = KitRectSize(view.Bounds);
@@ -46,15 +24,15 @@ ComponentsDoubleSlider_Vert::ComponentsDoubleSlider_Vert()
     Add(&TouchArea, 0);
     Bar.OnSetBounds(EwNewRect(25, 282, 45, 492));
     Bar.OnSetEdgeRadius(24);
-    Bar.OnSetColor(barColor());
+    Bar.OnSetColor(UTILS_COLOR_REF(ColorItemDisabledBg));
     Add(&Bar, 0);
     FirstKnob.OnSetBounds(EwNewRect(0, 477, 70, 567));
     FirstKnob.OnSetEdgeRadius(24);
-    FirstKnob.OnSetColor(knobColor());
+    FirstKnob.OnSetColor(UTILS_COLOR_REF(ColorItemFocusedBg));
     Add(&FirstKnob, 0);
     SecondKnob.OnSetBounds(EwNewRect(0, 209, 70, 299));
     SecondKnob.OnSetEdgeRadius(24);
-    SecondKnob.OnSetColor(knobColor());
+    SecondKnob.OnSetColor(UTILS_COLOR_REF(ColorItemFocusedBg));
     Add(&SecondKnob, 0);
 }
 
@@ -159,9 +137,9 @@ void ComponentsDoubleSlider_Vert::UpdateLayout(KitPoint size)
 void ComponentsDoubleSlider_Vert::UpdateViewState(uint32_t u32State)
 {
     ComponentsGroup::UpdateViewState(u32State);
-    Bar.OnSetColor(m_ePressed == EPiece::Bar ? pressedColor() : barColor());
-    FirstKnob.OnSetColor(m_ePressed == EPiece::FirstKnob ? pressedColor() : knobColor());
-    SecondKnob.OnSetColor(m_ePressed == EPiece::SecondKnob ? pressedColor() : knobColor());
+    Bar.OnSetColor(m_ePressed == EPiece::Bar ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemDisabledBg));
+    FirstKnob.OnSetColor(m_ePressed == EPiece::FirstKnob ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemFocusedBg));
+    SecondKnob.OnSetColor(m_ePressed == EPiece::SecondKnob ? UTILS_COLOR_REF(ColorBtnFocusedBg) : UTILS_COLOR_REF(ColorItemFocusedBg));
 }
 
 void ComponentsDoubleSlider_Vert::onStartDrag(KitObject* /*pSender*/)

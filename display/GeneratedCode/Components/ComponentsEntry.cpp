@@ -96,8 +96,7 @@ ComponentsEntryTitle::ComponentsEntryTitle()
 {
     Title = KitString("...");
     Font = KitLoadFont(ResFontH2);
-    DefaultColor = KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetColorScreenText,
-                                        &UtilsColorsHelperClass::OnSetColorScreenText);
+    DefaultColor = UTILS_COLOR_REF(ColorScreenText);
     OnSetBounds(KitRect{{0, 0}, {310, 60}});
     TextView.OnSetBounds(KitRect{{0, 0}, {290, 60}});
     TextView.OnSetAlignment(kAlignLeftMiddle);

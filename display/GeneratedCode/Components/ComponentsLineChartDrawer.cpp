@@ -6,8 +6,8 @@
 
 ComponentsLineChartDrawer::ComponentsLineChartDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
+    Color = UTILS_COLOR_REF(ColorRTABars);
+    CursorColor = UTILS_COLOR_REF(SignalAmber);
 }
 
 void ComponentsLineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,

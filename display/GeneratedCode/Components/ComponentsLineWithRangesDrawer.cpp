@@ -6,10 +6,10 @@
 
 ComponentsLineWithRangesDrawer::ComponentsLineWithRangesDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
-    Series2Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    Series0Color = COMPONENTS_COLOR_REF(ColorRTABars);
+    Color = UTILS_COLOR_REF(ColorRTABars);
+    CursorColor = UTILS_COLOR_REF(SignalAmber);
+    Series2Color = UTILS_COLOR_REF(ColorRTABars);
+    Series0Color = UTILS_COLOR_REF(ColorRTABars);
 }
 
 void ComponentsLineWithRangesDrawer::Draw(int32_t, int32_t iStartIndex, int32_t iStopIndex, GraphicsCanvas* pCanvas,

@@ -45,11 +45,6 @@ constexpr int32_t kCentred = KitTextAlignHorzCenter | KitTextAlignVertCenter;
 // Not in the string tables yet; the bar's own until they are.
 const KitStringConstant kReferenceText{{u"Reference"}};
 
-KitPropRef<KitColor> transparent()
-{
-    return KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetColorTransparent,
-                                &UtilsColorsHelperClass::OnSetColorTransparent);
-}
 
 void icon(ViewsImage& image, const KitBitmapResource& bitmap, int32_t iFrame, KitColor color)
 {
@@ -88,6 +83,21 @@ void hide(ComponentsGroup& view)
 {
     view.OnSetEnabled(false);
     view.OnSetVisible(false);
+}
+
+// The series position selector of the level-meter bars, below the dash
+// settings button.
+void addPositionSelector(CoreGroup& owner, ComponentsCycleCountSelector& selector, const KitSlot& onActivate)
+{
+    selector.OnSetBounds(EwNewRect(322, 55, 480, 110));
+    selector.OnSetTitleString(StringsTXT_POSITION.Get());
+    selector.GlobalState0 = kDisabledWhileNoSeries;
+    selector.GlobalState1 = kHiddenWhileNoSeries;
+    selector.OnSetParameter(EwGetAutoObject(ParametersSLM_MEAS_SERIES_NUM_OF_POSITIONS));
+    selector.OnSetParameter1(EwGetAutoObject(ParametersSLM_MEAS_SERIES_VISIBLE_POSITION));
+    selector.OnSetBackgroundColor(UTILS_COLOR_REF(ColorTransparent));
+    selector.OnActivate = onActivate;
+    owner.Add(&selector, 0);
 }
 }  // namespace
 
@@ -266,15 +276,7 @@ ComponentsSLM_SettingsBar::ComponentsSLM_SettingsBar()
     BarSignalButton.OnSetParameter(EwGetAutoObject(ParametersSLM_SPECTRUM_SIGNAL_UI_BAR));
     OnSetParameter(EwGetAutoObject(ParametersCURSOR_POSITION));
 
-    PositionSelector.OnSetBounds(EwNewRect(322, 55, 480, 110));
-    PositionSelector.OnSetTitleString(StringsTXT_POSITION.Get());
-    PositionSelector.GlobalState0 = kDisabledWhileNoSeries;
-    PositionSelector.GlobalState1 = kHiddenWhileNoSeries;
-    PositionSelector.OnSetParameter(EwGetAutoObject(ParametersSLM_MEAS_SERIES_NUM_OF_POSITIONS));
-    PositionSelector.OnSetParameter1(EwGetAutoObject(ParametersSLM_MEAS_SERIES_VISIBLE_POSITION));
-    PositionSelector.OnSetBackgroundColor(transparent());
-    PositionSelector.OnActivate = KitSlot(this, &ComponentsSLM_SettingsBar::onPositionPressed);
-    Add(&PositionSelector, 0);
+    addPositionSelector(*this, PositionSelector, KitSlot(this, &ComponentsSLM_SettingsBar::onPositionPressed));
 }
 
 void ComponentsSLM_SettingsBar::ReInit()
@@ -332,7 +334,7 @@ ComponentsRT_SettingsBar::ComponentsRT_SettingsBar()
     CycleSelector.GlobalState1 = kHiddenWhileSeries;
     CycleSelector.OnSetParameter(EwGetAutoObject(ParametersRT60_NUM_OF_CYCLES));
     CycleSelector.OnSetParameter1(EwGetAutoObject(ParametersRT60_VISIBLE_CYCLE));
-    CycleSelector.OnSetBackgroundColor(transparent());
+    CycleSelector.OnSetBackgroundColor(UTILS_COLOR_REF(ColorTransparent));
     CycleSelector.OnActivate = KitSlot(this, &ComponentsRT_SettingsBar::onCyclePressed);
     Add(&CycleSelector, 0);
     ManageLeftRightPanelsVisibility();
@@ -383,15 +385,7 @@ ComponentsSI_SLM_SettingsBar::ComponentsSI_SLM_SettingsBar()
     LeftSettingsButton.GlobalState1 = kDisabledWhileMeasuring;
     DashSettingsButton.OnSetBounds(EwNewRect(120, 0, 321, 55));
 
-    PositionSelector.OnSetBounds(EwNewRect(322, 55, 480, 110));
-    PositionSelector.OnSetTitleString(StringsTXT_POSITION.Get());
-    PositionSelector.GlobalState0 = kDisabledWhileNoSeries;
-    PositionSelector.GlobalState1 = kHiddenWhileNoSeries;
-    PositionSelector.OnSetParameter(EwGetAutoObject(ParametersSLM_MEAS_SERIES_NUM_OF_POSITIONS));
-    PositionSelector.OnSetParameter1(EwGetAutoObject(ParametersSLM_MEAS_SERIES_VISIBLE_POSITION));
-    PositionSelector.OnSetBackgroundColor(transparent());
-    PositionSelector.OnActivate = KitSlot(this, &ComponentsSI_SLM_SettingsBar::onPositionPressed);
-    Add(&PositionSelector, 0);
+    addPositionSelector(*this, PositionSelector, KitSlot(this, &ComponentsSI_SLM_SettingsBar::onPositionPressed));
 
     OnSetParameter1(EwGetAutoObject(ParametersSLM_MEAS_SERIES_VISIBLE_POSITION));
     OnSetParameter2(EwGetAutoObject(ParametersSI_TOGGLE_LIVE_VALUES_VISIBILITY));

@@ -26,11 +26,6 @@ constexpr uint32_t kHiddenWhileNoSeries = 73;
 constexpr uint32_t kDisabledWhileSeries = 74;
 constexpr uint32_t kHiddenWhileSeries = 72;
 
-KitPropRef<KitColor> transparent()
-{
-    return KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetColorTransparent,
-                                &UtilsColorsHelperClass::OnSetColorTransparent);
-}
 }  // namespace
 
 // The rows.
@@ -46,7 +41,7 @@ ComponentsSLM_MeasSeriesSingleRow::ComponentsSLM_MeasSeriesSingleRow()
     PositionSelector.OnSetTitleString(StringsTXT_POSITION.Get());
     PositionSelector.OnSetParameter(EwGetAutoObject(ParametersSLM_MEAS_SERIES_NUM_OF_POSITIONS));
     PositionSelector.OnSetParameter1(EwGetAutoObject(ParametersSLM_MEAS_SERIES_VISIBLE_POSITION));
-    PositionSelector.OnSetBackgroundColor(transparent());
+    PositionSelector.OnSetBackgroundColor(UTILS_COLOR_REF(ColorTransparent));
     PositionSelector.OnActivate = KitSlot(this, &ComponentsSLM_MeasSeriesSingleRow::onPositionPressed);
     Add(&PositionSelector, 0);
 }
@@ -82,7 +77,7 @@ ComponentsRT_MeasSeriesSingleRow::ComponentsRT_MeasSeriesSingleRow()
     CycleSelector.GlobalState0 = kDisabledWhileSeries;
     CycleSelector.GlobalState1 = kHiddenWhileSeries;
     CycleSelector.OnActivate = KitSlot(this, &ComponentsRT_MeasSeriesSingleRow::onCyclePressed);
-    CycleSelector.OnSetBackgroundColor(transparent());
+    CycleSelector.OnSetBackgroundColor(UTILS_COLOR_REF(ColorTransparent));
     Add(&CycleSelector, 0);
 }
 

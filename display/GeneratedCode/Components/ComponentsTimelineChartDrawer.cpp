@@ -6,8 +6,8 @@
 
 ComponentsTimelineChartDrawer::ComponentsTimelineChartDrawer()
 {
-    Color = COMPONENTS_COLOR_REF(ColorRTABars);
-    CursorColor = COMPONENTS_COLOR_REF(SignalAmber);
+    Color = UTILS_COLOR_REF(ColorRTABars);
+    CursorColor = UTILS_COLOR_REF(SignalAmber);
 }
 
 void ComponentsTimelineChartDrawer::Draw(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex,

@@ -621,8 +621,7 @@ ComponentsBatteryWarningLabel::ComponentsBatteryWarningLabel()
     Frame.OnSetBounds(EwNewRect(0, 0, 440, 60));
     Frame.OnSetFilled(false);
     Frame.OnSetWidth(2);
-    Frame.OnSetColor(KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGetSignalAmber,
-                                          &UtilsColorsHelperClass::OnSetSignalAmber));
+    Frame.OnSetColor(UTILS_COLOR_REF(SignalAmber));
     Add(&Frame, 0);
 
     Text.OnSetBounds(EwNewRect(65, 0, 440, 60));

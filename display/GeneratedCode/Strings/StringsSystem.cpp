@@ -123,6 +123,7 @@ const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_GPS{{u"GPS Receiver"}};
 const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_KEYPAD{{u"Keypad / IO Adapter"}};
 const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_SOH_MONITORS{{u"SOH Monitors"}};
 const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_NOISE_LOCATOR{{u"Noise Locator RI1"}};
+const KitStringConstant StringsTXT_UPDATE{{u"Update"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_VENDOR{{u"Vendor"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_SERIAL_NUMBER{{u"Serial Number"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_CONNECTION{{u"Connection"}};

@@ -127,6 +127,8 @@ extern const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_GPS;
 extern const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_KEYPAD;
 extern const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_SOH_MONITORS;
 extern const KitStringConstant StringsTXT_ACCESSORY_DEVICE_TYPE_NOISE_LOCATOR;
+// The accessory list asks the service to search again.
+extern const KitStringConstant StringsTXT_UPDATE;
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_VENDOR;
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_SERIAL_NUMBER;
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_CONNECTION;

@@ -122,3 +122,9 @@ public:
 };
 
 extern const KitAutoObject<UtilsColorsHelperClass> UtilsColors;
+
+// A reference to one of the shared colour object's colours, so that a change
+// of colour scheme reaches whatever holds it.
+#define UTILS_COLOR_REF(Property)                                                                                      \
+    KitPropRef<KitColor>(EwGetAutoObject(UtilsColors), &UtilsColorsHelperClass::OnGet##Property,                       \
+                         &UtilsColorsHelperClass::OnSet##Property)

@@ -191,8 +191,8 @@ TEST_F(ComponentsChartDrawerTest, AreasArePolygonsOverTheRunsWhereBothBoundsAreD
     Receive(Tolerance(), TolerancePayload(21, {Constant(21, 50)}, {middle}, {Constant(21, 150)}));
     auto* pDrawer =
         NewDrawer<ComponentsAreaWithRangesDrawer>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
-    pDrawer->LowerAreaColor = COMPONENTS_COLOR_REF(SignalRed);
-    pDrawer->Color = COMPONENTS_COLOR_REF(SignalGreen);
+    pDrawer->LowerAreaColor = UTILS_COLOR_REF(SignalRed);
+    pDrawer->Color = UTILS_COLOR_REF(SignalGreen);
     const SRgb lower = ColorOf(&UtilsColorsHelperClass::OnGetSignalRed);
     const SRgb upper = ColorOf(&UtilsColorsHelperClass::OnGetSignalGreen);
 
@@ -235,8 +235,8 @@ TEST_F(ComponentsChartDrawerTest, RangeLinesDrawAllThreeSeriesWhateverSeriesIsAs
 {
     Receive(Spectrum(), SpectrumPayload(21, {Constant(21, 50)}, {Constant(21, 100)}, {Constant(21, 150)}));
     auto* pDrawer = NewDrawer<ComponentsLineWithRangesDrawer>(NewProvider<ComponentsSpectrumDataProvider>(Spectrum()));
-    pDrawer->Series0Color = COMPONENTS_COLOR_REF(SignalRed);
-    pDrawer->Series2Color = COMPONENTS_COLOR_REF(SignalGreen);
+    pDrawer->Series0Color = UTILS_COLOR_REF(SignalRed);
+    pDrawer->Series2Color = UTILS_COLOR_REF(SignalGreen);
     const SRgb s0 = ColorOf(&UtilsColorsHelperClass::OnGetSignalRed);
     const SRgb s1 = ColorOf(&UtilsColorsHelperClass::OnGetColorRTABars);
     const SRgb s2 = ColorOf(&UtilsColorsHelperClass::OnGetSignalGreen);
