@@ -157,7 +157,9 @@ void ComponentsNetworkListItem::updateStatus(KitObject* /*pSender*/)
 void ComponentsNetworkListItem::onActivate(KitObject* pSender)
 {
     ComponentsMenuItem_Screen_Popup::onActivate(pSender);
-    if (!EwCastObject<StructsS_WIFI_ACCESS_POINT_ITEM>(Parameter.get()))
+    // A disabled row asked for nothing (it showed its reason): no answer
+    // would end the dots.
+    if (!EwCastObject<StructsS_WIFI_ACCESS_POINT_ITEM>(Parameter.get()) || !HasState(KitViewStateEnabled))
         return;
     WaitIndicator.OnSetVisible(true);
     WaitIndicator.OnSetAnimate(true);

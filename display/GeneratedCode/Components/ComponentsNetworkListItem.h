@@ -27,7 +27,8 @@ public:
 
     void UpdateLayout(KitPoint size) override;
     void UpdateViewState(uint32_t u32State) override;
-    // Then, for a list row, the waiting dots until the next data update.
+    // Then, for an enabled list row, the waiting dots until the next data
+    // update.
     void onActivate(KitObject* pSender) override;
 
     void OnSetStatusReasonVisible(bool bVisible);
