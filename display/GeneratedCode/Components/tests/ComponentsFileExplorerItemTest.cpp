@@ -3,9 +3,11 @@
 // records, the one- and two-line layouts and the resume badge on PNG
 // renders, and the rows' looks in the gallery.
 #include "Components/ComponentsFileExplorerItem.h"
+#include "Components/ComponentsList.h"
 #include "Components/ComponentsVerticalList.h"
 #include "Configs/ConfigsStyles.h"
 #include "Enums/Enums.h"
+#include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
@@ -58,6 +60,28 @@ Bytes concat(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         bytes.insert(bytes.end(), part.begin(), part.end());
     return bytes;
+}
+
+Bytes field(const std::string& str)
+{
+    Bytes bytes(str.begin(), str.end());
+    bytes.resize(StructsS_STRING::WIRE_SIZE, 0);
+    return bytes;
+}
+
+// An explorer window as the service sends it: N entries in all, entries
+// first..last of type SLM named "file i"; the block's other rows zero.
+Bytes explorerWindow(uint32_t u32Count, int32_t iFirst, int32_t iLast)
+{
+    Bytes bytes;
+    for (int32_t r = 0; r < 13; ++r)
+    {
+        const int32_t i = iFirst + r;
+        const bool bUsed = i <= iLast;
+        bytes = concat({bytes, le32(bUsed ? 7 : 0), le32(0), field(bUsed ? "file " + std::to_string(i) : ""), field("")});
+    }
+    return concat({bytes, le32(u32Count), le32(static_cast<uint32_t>(iFirst)), le32(static_cast<uint32_t>(iLast)),
+                   le32(0), field("/"), le32(0)});
 }
 
 // Fills the rows of a vertical list with explorer entries.
@@ -172,6 +196,28 @@ TEST_F(ComponentsFileExplorerItemTest, AnIndexOutsideTheListPublishesNothing)
     const std::vector<SSent> sent = WithoutRequests(Sent());
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(std::vector<SSent>(sent.begin(), sent.begin() + 2), moreOf(4));
+}
+
+TEST_F(ComponentsFileExplorerItemTest, InTheExplorerListMoreNamesTheEntryOfItsRow)
+{
+    auto* pList = AddWidget<ComponentsList>(EwNewRect(0, Y0, 480, Y0 + 7 * H));
+    pList->OnSetItemClass(ComponentsFileExplorerItem::Class());
+    pList->OnSetItemHeight(H);
+    pList->OnSetParameter(EwGetAutoObject(ParametersFILE_EXPLORER_CONTENT));
+    pList->OnSetParameter1(EwGetAutoObject(ParametersFILE_EXPLORER_SCROLL_TO_LIST_IDX));
+    Settle();
+    Receive(EwGetAutoObject(ParametersFILE_EXPLORER_CONTENT), explorerWindow(40, 0, 12));
+    Settle();
+    auto* pRow = EwCastObject<ComponentsFileExplorerItem>(pList->VerticalList.GetViewForItem(2));
+    ASSERT_TRUE(pRow);
+    EXPECT_EQ(pRow->Caption.FormatString, KitString("file\u00A0^2"));
+    Sent();
+    Tap({450, Y0 + 2 * H + 30}, 60);
+    RunFor(100);
+    const std::vector<SSent> sent = WithoutRequests(Sent());
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(std::vector<SSent>(sent.begin(), sent.begin() + 2), moreOf(2));
+    EXPECT_EQ(PopupRequests({sent[2]}), (std::vector<SPopupRequest>{{kPopupMore, 1, 0}}));
 }
 
 TEST_F(ComponentsFileExplorerItemTest, EveryEntryButTheParentDirectoryHasMore)
