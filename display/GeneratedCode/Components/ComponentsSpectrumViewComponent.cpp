@@ -56,6 +56,9 @@ ComponentsSpectrumViewComponent::ComponentsSpectrumViewComponent()
         grid.OnSetBounds(EwNewRect(20, 0, 420, kLineHeight));
         Add(&grid, 0);
     }
+    // The plain lines carry no number; the label's design text would show.
+    for (ComponentsYLabel& plain : PlainLines)
+        plain.OnSetString(KitString());
 
     BandChart.OnSetBounds(EwNewRect(70, 30, 420, 390));
     BandChart.OnSetMaxValue(100.0f);

@@ -68,6 +68,9 @@ const KitStringConstant StringsTXT_BATT_TEMP_EXCEPTION_NO_CHARGE_TMAX{{u"Tempera
 const KitStringConstant StringsTXT_BATT_TEMP_EXCEPTION_NO_CHARGE_TMIN{{u"Temperature too low for battery charging "}};
 const KitStringConstant StringsTXT_STORAGE_USB_DRV{{u"UsbDrv"}};
 const KitStringConstant StringsTXT_STORAGE_SDCARD{{u"SdCard"}};
+const KitStringConstant StringsTXT_DRIVE{{u"Drive"}};
+const KitStringConstant StringsTXT_PROJECT{{u"Folder"}};
+const KitStringConstant StringsTXT_PASSWORD_SET{{u"Set Password"}};
 const KitStringConstant StringsTXT_FIEL_SORT_BY_NAME{{u"by name"}};
 const KitStringConstant StringsTXT_FILE_SORT_BY_SIZE{{u"by size"}};
 const KitStringConstant StringsTXT_FILE_SORT_BY_DATE{{u"by date"}};

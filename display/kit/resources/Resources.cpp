@@ -319,3 +319,7 @@ const KitBitmapResource ResSLM_TABS{"Res::SLM_TABS", {100, 40}, 16};
 const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {100, 40}, 16};
 const KitBitmapResource ResRT_TABS{"Res::RT_TABS", {100, 40}, 16};
 const KitBitmapResource ResSTIPA_TABS{"Res::STIPA_TABS", {100, 40}, 16};
+// The icons of the settings rows, one frame per entry, and of the
+// measurement functions, one frame per function.
+const KitBitmapResource ResSettingsListUpper{"Res::SettingsListUpper", {70, 80}, 32};
+const KitBitmapResource ResMeasFunctions{"Res::MeasFunctions", {70, 80}, 8};

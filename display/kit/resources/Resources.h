@@ -137,3 +137,4 @@ extern const KitBitmapResource ResCompass;
 extern const KitBitmapResource ResVertScrollBar;
 extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
 extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
+extern const KitBitmapResource ResSettingsListUpper, ResMeasFunctions;
