@@ -297,9 +297,13 @@ TEST_F(ComponentsMultiPushButtonTest, Gallery)
     Receive(EwGetAutoObject(ParametersNM_ACTIVE_CONNECTION_STATUS), Connection(10, 0, "Office"));
     Receive(EwGetAutoObject(ParametersNM_ICON_STATUS), le32(2));
     Settle();
+    // The icon in the middle of the tile, under the caption's band.
+    constexpr KitPoint kIcon{95, 90};
     const KitPngImage connected = Gallery("MultiButtonWifiMultiButton-connected");
+    EXPECT_EQ(Rgb(kIcon.X, kIcon.Y), RgbOf(EwGetVariantOfColor(ResColorBtnNormalBg)));
     ReceiveGlobalState(0, kNetworkNotAvailable);
     EXPECT_TRUE(Differs(connected, Gallery("MultiButtonWifiMultiButton-starting"), kTile));
+    EXPECT_EQ(Rgb(kIcon.X, kIcon.Y), RgbOf(EwGetVariantOfColor(ResColorBtnDisabledBg)));
     ReceiveGlobalState(0, 0);
     // The icon style's pressed look is the parameters' colouring again.
     Press(kMiddle);
