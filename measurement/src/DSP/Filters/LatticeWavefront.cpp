@@ -42,18 +42,8 @@ void CLatticeWavefront16::ClearState()
     m_vDOdd = SLanes{};
 }
 
-float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
-{
-    return run<false>(pf32Src, pf32Dst, n, nullptr);
-}
-
-float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
-{
-    return run<true>(pf32Src, pf32Dst, n, &beside);
-}
-
 template <bool BESIDE>
-float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
+[[gnu::always_inline]] inline float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
 {
     const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
     const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
@@ -265,5 +255,27 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
         d[8] = bd8;
     }
     return f32SumSquares;
+}
+// On x86-64 a second version for AVX2 machines, chosen once at load time:
+// the three-operand forms and the one-instruction lane shifts spare the
+// register copies and shuffles of the steps. No fused multiply-add, so both
+// versions give the bits of the lattice run one sample at a time.
+// Not under ThreadSanitizer: the loader runs the version chooser while it
+// relocates, before the sanitizer's runtime is up, and it crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define LATTICE_WAVEFRONT_CLONES __attribute__((target_clones("arch=x86-64-v3", "default"), optimize("fp-contract=off")))
+#else
+#define LATTICE_WAVEFRONT_CLONES
+#endif
+
+LATTICE_WAVEFRONT_CLONES float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+{
+    return run<false>(pf32Src, pf32Dst, n, nullptr);
+}
+
+LATTICE_WAVEFRONT_CLONES float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n,
+                                                        const SBeside& beside)
+{
+    return run<true>(pf32Src, pf32Dst, n, &beside);
 }
 }  // namespace Qor_Engine
