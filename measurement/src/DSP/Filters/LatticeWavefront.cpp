@@ -1,7 +1,5 @@
 #include "DSP/Filters/LatticeWavefront.h"
 
-#include "DSP/Filters/LatticeSample.h"
-
 #include <algorithm>
 #include <type_traits>
 
@@ -44,18 +42,8 @@ void CLatticeWavefront16::ClearState()
     m_vDOdd = SLanes{};
 }
 
-float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
-{
-    return run<false>(pf32Src, pf32Dst, n, nullptr);
-}
-
-float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside& beside)
-{
-    return run<true>(pf32Src, pf32Dst, n, &beside);
-}
-
 template <bool BESIDE>
-float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
+[[gnu::always_inline]] inline float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n, const SBeside* pBeside)
 {
     const f32x4 kE0 = m_vKEven.v[0], kE1 = m_vKEven.v[1];
     const f32x4 kO0 = m_vKOdd.v[0], kO1 = m_vKOdd.v[1];
@@ -73,29 +61,81 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
     constexpr int32_t DEPTH = static_cast<int32_t>(LANES) - 1;
     float f32SumSquares = 0.0f;
 
-    // The filter beside, its tables and delay line in locals.
-    constexpr uint32_t B = SBeside::STAGES;
-    float bk[B] = {}, bv[B + 1] = {}, bd[B] = {};
+    // The filter beside runs as a wavefront of its own, five lanes deep: at
+    // step s lane m holds sample s - m, the even stages 0, 2, 4, 6 in one
+    // vector and stage 8 beside it, the odd stages 1, 3, 5, 7 in another.
+    // Each stage computes what FilterLib's does, in its order, so it gives
+    // what the filter gives alone to the bit.
+    static_assert(SBeside::STAGES == 9, "four even lanes, the last stage, four odd lanes");
+    constexpr int32_t BDEPTH = 4;
+    f32x4 bkE{}, bkO{}, bvE{}, bvO{}, bdE{}, bdO{};
+    float bk8 = 0.0f, bv1 = 0.0f, bv0 = 0.0f, bd8 = 0.0f;
+    // What the odd stages handed on at the last step.
+    f32x4 bfO{}, byO{};
     const float* pf32BSrc = nullptr;
     float* pf32BDst = nullptr;
     int32_t i32BN = 0;
     if constexpr (BESIDE)
     {
-        for (uint32_t j = 0; j < B; ++j)
+        const float* k = pBeside->pf32K;
+        const float* v = pBeside->pf32V;
+        const float* d = pBeside->pf32State;
+        for (unsigned m = 0; m < 4; ++m)
         {
-            bk[j] = pBeside->pf32K[j];
-            bd[j] = pBeside->pf32State[j];
+            bkE[m] = k[2 * m];
+            bkO[m] = k[2 * m + 1];
+            bvE[m] = v[SBeside::STAGES - 2 * m];
+            bvO[m] = v[SBeside::STAGES - 2 * m - 1];
+            bdE[m] = d[2 * m];
+            bdO[m] = d[2 * m + 1];
         }
-        for (uint32_t j = 0; j <= B; ++j)
-            bv[j] = pBeside->pf32V[j];
+        bk8 = k[8];
+        bv1 = v[1];
+        bv0 = v[0];
+        bd8 = d[8];
         pf32BSrc = pBeside->pf32Src;
         pf32BDst = pBeside->pf32Dst;
         i32BN = static_cast<int32_t>(pBeside->n);
     }
-    const auto besideStep = [&](int32_t s) {
-        const float y = FilterLib::latticeSample(pf32BSrc[s], bk, bv, bd, B);
-        if ((s & 1) == 0)
-            pf32BDst[s >> 1] = y;
+    const auto besideStep = [&](int32_t s, auto full) {
+        constexpr bool FULL = decltype(full)::value;
+        const float x = FULL || s < i32BN ? pf32BSrc[s] : 0.0f;
+        const bool bFull = FULL || (s >= BDEPTH && s < i32BN);
+        const f32x4 fIn = LATTICE_SHUFFLE(bfO, (f32x4{x, x, x, x}), 4, 0, 1, 2);
+        const f32x4 yIn = LATTICE_SHUFFLE(byO, (f32x4{}), 4, 0, 1, 2);
+        const f32x4 fE = fIn - bkE * bdE;
+        const f32x4 gE = bkE * fE + bdE;
+        const f32x4 yE = yIn + bvE * gE;
+        const float f8 = bfO[3] - bk8 * bd8;
+        const float g8 = bk8 * f8 + bd8;
+        const float y8 = byO[3] + bv1 * g8;
+        // Stage 2m + 2's result is the delay value of stage 2m + 1.
+        const f32x4 dONew = LATTICE_SHUFFLE(gE, (f32x4{g8, g8, g8, g8}), 1, 2, 3, 4);
+        i32x4 valid{};
+        bool bValid8 = true;
+        if (bFull)
+            bdO = dONew;
+        else
+        {
+            const i32x4 sample = s - lane0;
+            valid = (sample >= 0) & (sample < i32BN);
+            bValid8 = s - BDEPTH >= 0 && s - BDEPTH < i32BN;
+            const int32_t i32Valid8 = bValid8 ? -1 : 0;
+            bdO = select(LATTICE_SHUFFLE(valid, (i32x4{i32Valid8, i32Valid8, i32Valid8, i32Valid8}), 1, 2, 3, 4),
+                         dONew, bdO);
+        }
+        bfO = fE - bkO * bdO;
+        const f32x4 gO = bkO * bfO + bdO;
+        byO = yE + bvO * gO;
+        if (bFull)
+            bdE = gO;
+        else
+            bdE = select(valid, gO, bdE);
+        if (bValid8)
+            bd8 = f8;
+        const int32_t i32Out = s - BDEPTH;
+        if ((FULL || (i32Out >= 0 && i32Out < i32BN)) && (i32Out & 1) == 0)
+            pf32BDst[i32Out >> 1] = y8 + bv0 * f8;
     };
 
     // At step s lane m holds sample s - m: stage 2m in the even half of the
@@ -170,29 +210,72 @@ float CLatticeWavefront16::run(const float* pf32Src, float* pf32Dst, uint32_t n,
             pf32Dst[i32Out] = y;
             f32SumSquares += y * y;
         }
+    };
+    // The filter beside takes its step in the same loop, once its samples
+    // are in or still in the pipeline.
+    const auto besideEdge = [&](int32_t s) {
         if constexpr (BESIDE)
         {
-            if (FULL || s < i32BN)
-                besideStep(s);
+            if (s < i32BN + BDEPTH)
+                besideStep(s, std::false_type{});
         }
     };
     int32_t s = 0;
     const int32_t i32SteadyEnd = BESIDE ? std::min(n32, i32BN) : n32;
     for (; s < DEPTH && s < n32 + DEPTH; ++s)
+    {
         step(s, std::false_type{});
+        besideEdge(s);
+    }
+    // Both pipelines full: DEPTH is deeper than BDEPTH.
+    static_assert(DEPTH >= BDEPTH);
     for (; s < i32SteadyEnd; ++s)
+    {
         step(s, std::true_type{});
+        if constexpr (BESIDE)
+            besideStep(s, std::true_type{});
+    }
     for (; s < n32 + DEPTH; ++s)
+    {
         step(s, std::false_type{});
+        besideEdge(s);
+    }
     m_vDEven = SLanes{{dE0, dE1}};
     m_vDOdd = SLanes{{dO0, dO1}};
     if constexpr (BESIDE)
     {
-        for (int32_t s = n32 + DEPTH; s < i32BN; ++s)
-            besideStep(s);
-        for (uint32_t j = 0; j < B; ++j)
-            pBeside->pf32State[j] = bd[j];
+        for (; s < i32BN + BDEPTH; ++s)
+            besideStep(s, std::false_type{});
+        float* d = pBeside->pf32State;
+        for (unsigned m = 0; m < 4; ++m)
+        {
+            d[2 * m] = bdE[m];
+            d[2 * m + 1] = bdO[m];
+        }
+        d[8] = bd8;
     }
     return f32SumSquares;
+}
+// On x86-64 a second version for AVX2 machines, chosen once at load time:
+// the three-operand forms and the one-instruction lane shifts spare the
+// register copies and shuffles of the steps. No fused multiply-add, so both
+// versions give the bits of the lattice run one sample at a time.
+// Not under ThreadSanitizer: the loader runs the version chooser while it
+// relocates, before the sanitizer's runtime is up, and it crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define LATTICE_WAVEFRONT_CLONES __attribute__((target_clones("arch=x86-64-v3", "default"), optimize("fp-contract=off")))
+#else
+#define LATTICE_WAVEFRONT_CLONES
+#endif
+
+LATTICE_WAVEFRONT_CLONES float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n)
+{
+    return run<false>(pf32Src, pf32Dst, n, nullptr);
+}
+
+LATTICE_WAVEFRONT_CLONES float CLatticeWavefront16::Run(const float* pf32Src, float* pf32Dst, uint32_t n,
+                                                        const SBeside& beside)
+{
+    return run<true>(pf32Src, pf32Dst, n, &beside);
 }
 }  // namespace Qor_Engine

@@ -21,7 +21,9 @@
 // for much of that wait. A nine-stage lattice of FilterLib's recursion (the
 // decimation low pass of the bank, which reads the samples the band pass
 // reads) can run in the same loop on samples of its own: its recursion then
-// fills that wait instead of following the wavefront's.
+// fills that wait instead of following the wavefront's. It runs as a
+// wavefront too, five lanes deep, in fewer instructions than its samples
+// one after another would take.
 
 #include <cstdint>
 
