@@ -166,6 +166,33 @@ UtilsPopupData* ApplicationNewPopupData(uint16_t u16Id, uint8_t u8Tab, const App
     return pData;
 }
 
+UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, const ApplicationPopupClassTable& table)
+{
+    // Windows without a row would answer as window 0, the test window.
+    if (!isWindow(iWindow))
+    {
+        EwTrace("%s %i", "Unknown Popup Window", iWindow);
+        return nullptr;
+    }
+    if (!table[GENERIC_CORE].Class)
+        return nullptr;
+    KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
+    window->OnSetID(iWindow);
+    auto* pData = KitNew<UtilsPopupData>();
+    pData->PopupId = GENERIC_CORE;
+    pData->PopupClass = table[GENERIC_CORE].Class;
+    pData->WindowId = iWindow;
+    pData->Instance = static_cast<int32_t>(u32Instance);
+    pData->Text1 = window->GetTextByEnum(iWindow);
+    pData->Text2 = window->OnGetText2();
+    pData->Caption = window->OnGetTitle();
+    pData->Button1 = window->OnGetButton1();
+    pData->Button2 = window->OnGetButton2();
+    pData->PopupParameter = window->OnGetText1Param();
+    pData->PopupParameter1 = window->OnGetText2Param();
+    return pData;
+}
+
 void ApplicationApplication::updatePopup(KitObject* /*pSender*/)
 {
     DeviceDeviceClass* pDevice = device();
@@ -230,29 +257,12 @@ void ApplicationApplication::onPOPUP_OPEN(KitObject* /*pSender*/)
     EwDetachObjObserver(KitSlot(this, &ApplicationApplication::onPOPUP_OPEN), pRecord, 0);
     AwaitingPopupWindow = false;
     const int32_t iWindow = pRecord->Window ? pRecord->Window->ID : 0;
-    // Windows without a row would answer as window 0, the test window.
-    if (!isWindow(iWindow))
-    {
-        EwTrace("%s %i", "Unknown Popup Window", iWindow);
+    UtilsPopupData* pData = ApplicationNewWindowData(iWindow, pRecord->Instance, ApplicationPopupClasses);
+    if (!pData)
         return;
-    }
     PopupWindowInstance = pRecord->Instance;
-    KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
-    window->OnSetID(iWindow);
-    auto* pData = KitNew<UtilsPopupData>();
-    pData->PopupId = GENERIC_CORE;
-    pData->PopupClass = ApplicationPopupClasses[GENERIC_CORE].Class;
-    pData->WindowId = iWindow;
-    pData->Instance = static_cast<int32_t>(pRecord->Instance);
-    pData->Text1 = window->GetTextByEnum(iWindow);
-    pData->Text2 = window->OnGetText2();
-    pData->Caption = window->OnGetTitle();
-    pData->Button1 = window->OnGetButton1();
-    pData->Button2 = window->OnGetButton2();
-    pData->PopupParameter = window->OnGetText1Param();
-    pData->PopupParameter1 = window->OnGetText2Param();
     UtilsPopupManagerClass* pManager = PopupManager;
-    if (!pManager || !pData->PopupClass)
+    if (!pManager)
         return;
     pManager->Stacking = true;
     pManager->OpenPopup(pData);

@@ -31,5 +31,9 @@ extern ApplicationPopupClassTable ApplicationPopupClasses;
 // enumeration, with the class of the table and the extras of the id; null,
 // with the trace "Unknown Popup", for an id without class.
 UtilsPopupData* ApplicationNewPopupData(uint16_t u16Id, uint8_t u8Tab, const ApplicationPopupClassTable& table);
+// The record of popup 1 for a message window and the instance of its
+// request; null, with the trace "Unknown Popup Window", for a window id
+// without a row, and null for a table without a class for popup 1.
+UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, const ApplicationPopupClassTable& table);
 // Whether the manager must close the current popup before opening the id.
 bool ApplicationPopupReplaces(uint16_t u16Id);

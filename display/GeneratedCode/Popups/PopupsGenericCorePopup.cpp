@@ -11,9 +11,9 @@
 
 namespace
 {
-// EnumsE_HW_KEY.
-constexpr int32_t KEY_ESC = 1;
-constexpr int32_t KEY_OK = 2;
+// EnumsE_HW_KEY (not the kit key codes of the popup base).
+constexpr int32_t HW_KEY_ESC = 1;
+constexpr int32_t HW_KEY_OK = 2;
 constexpr int32_t BUTTON_EMPTY = 0;
 // A measured value in a window: one decimal, as many digits as it needs.
 constexpr int8_t MEAS_VALUE_DIGITS = 9;
@@ -118,8 +118,8 @@ void PopupsGenericCorePopup::onUpdatePopup(KitObject* pSender)
     KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
     if (window && window->GetDisableByEnum(pData->WindowId))
     {
-        ComponentsPushButton* pButton = keyOf(Button1) == KEY_OK   ? &Background.RightButton
-                                        : keyOf(Button2) == KEY_OK ? &Background.LeftButton
+        ComponentsPushButton* pButton = keyOf(Button1) == HW_KEY_OK   ? &Background.RightButton
+                                        : keyOf(Button2) == HW_KEY_OK ? &Background.LeftButton
                                                                    : nullptr;
         if (pButton)
         {
@@ -248,17 +248,17 @@ bool PopupsGenericCorePopup::answers(int32_t iButton, int32_t iKey)
 
 void PopupsGenericCorePopup::onOk(KitObject*)
 {
-    if (answers(1, KEY_OK))
+    if (answers(1, HW_KEY_OK))
         press(1);
-    else if (answers(2, KEY_OK))
+    else if (answers(2, HW_KEY_OK))
         press(2);
 }
 
 void PopupsGenericCorePopup::onCancel(KitObject*)
 {
-    if (answers(2, KEY_ESC))
+    if (answers(2, HW_KEY_ESC))
         press(2);
-    else if (answers(1, KEY_ESC))
+    else if (answers(1, HW_KEY_ESC))
         press(1);
 }
 
