@@ -85,9 +85,6 @@ bool result(bool bOk)
 ApplicationPopupClassTable FrontisPopupClasses()
 {
     ApplicationPopupClassTable table{};
-    // The system display's popups and ids of no popup: nothing, silently.
-    for (size_t id : {0, 4, 5, 6, 41, 79})
-        table[id].Silent = true;
     // Stand-ins: every id that has a popup of its own in this display and
     // whose class is not built yet, up to the last id. Ids of no popup here
     // (7, 8, 36, 37, 39, 59, 68, 94, 147, 148) stay empty and trace.
@@ -95,6 +92,9 @@ ApplicationPopupClassTable FrontisPopupClasses()
         table[id].Class = PopupsPopupStandIn::Class();
     for (size_t id : {36, 37, 39, 59, 68, 94, 147, 148})
         table[id].Class = nullptr;
+    // The system display's menus and ids of no popup: nothing, silently.
+    for (size_t id : {0, 4, 5, 6, 41, 79})
+        table[id] = SApplicationPopupRow{nullptr, true};
     // The popups built.
     table[1].Class = PopupsGenericCorePopup::Class();
     table[2].Class = PopupsBitmapPopup_Timeout::Class();
