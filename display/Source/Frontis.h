@@ -3,7 +3,6 @@
 // teardown on the GUI thread.
 
 #include "BoardSupport.h"
-#include "Application/ApplicationPopupClasses.h"
 #include "DisplayLoop.h"
 
 #include <cstdint>
@@ -21,7 +20,5 @@ extern CoreRoot* RootObject;
 // the real ones).
 void FrontisSetClock(uint64_t (*pfnMillis)());
 void FrontisSetSleep(void (*pfnSleepMs)(int32_t));
-// The popup class of each popup id in this display, stand-ins included.
-ApplicationPopupClassTable FrontisPopupClasses();
 // Tests give the loop the receive queue of a link they set up themselves.
 void FrontisSetQueue(int iQueue);

@@ -7,7 +7,7 @@
 #include "BoardSupport.h"
 #include "Configs/ConfigsPresets.h"
 #include "DisplayLinkFixture.h"
-#include "Frontis.h"
+#include "FrontisPopupTable.h"
 #include "LevelSelector/LevelSelector.h"
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
@@ -83,16 +83,16 @@ protected:
     // The measurement program's popup record; the trace lines it caused.
     std::string popupRecord(uint16_t u16Id, uint8_t u8Command, uint8_t u8Focus = 0)
     {
-        testing::internal::CaptureStdout();
+        m_Kit.ClearConsole();
         receive(kScreenFocusSelect, Bytes{0, u8Focus, 0, 0, static_cast<uint8_t>(u16Id),
                                           static_cast<uint8_t>(u16Id >> 8), u8Command, 0});
-        return testing::internal::GetCapturedStdout();
+        return m_Kit.Console();
     }
     std::string windowAnswer(uint32_t u32Window, uint32_t u32Instance)
     {
-        testing::internal::CaptureStdout();
+        m_Kit.ClearConsole();
         receive(pidOf("POPUP_OPEN"), windowRecord(u32Window, u32Instance));
-        return testing::internal::GetCapturedStdout();
+        return m_Kit.Console();
     }
     void key(int32_t iCode)
     {

@@ -5,7 +5,7 @@
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Application/ApplicationPopupClasses.h"
 #include "Enums/Enums.h"
-#include "Frontis.h"
+#include "FrontisPopupTable.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsPopupContainer.h"
@@ -287,9 +287,9 @@ TEST_F(PopupsGenericCorePopupTest, AWindowIdWithoutRowOpensNothing)
     for (int32_t iWindow : {15, 27, 71, -1, 100000})
     {
         SCOPED_TRACE(iWindow);
-        testing::internal::CaptureStdout();
+        m_Kit.ClearConsole();
         EXPECT_EQ(open(iWindow), nullptr);
-        const std::string strTrace = testing::internal::GetCapturedStdout();
+        const std::string strTrace = m_Kit.Console();
         EXPECT_EQ(m_pLayer->CountDialogs(), 0);
         EXPECT_EQ(strTrace, "Unknown Popup Window " + std::to_string(iWindow) + "\n");
     }

@@ -4,7 +4,7 @@
 #include "Popups/PopupsMessagePopup.h"
 #include "Application/ApplicationPopupClasses.h"
 #include "Enums/Enums.h"
-#include "Frontis.h"
+#include "FrontisPopupTable.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
