@@ -77,6 +77,40 @@ PopupsGenericCorePopup::PopupsGenericCorePopup()
     TextView2.OnSetReplacement(KitPropRef<KitString>(this, &PopupsGenericCorePopup::OnGetValue2,
                                                      &PopupsGenericCorePopup::OnSetValue2));
     Add(&TextView2, 0);
+
+    for (CoreSlideTouchHandler* pSlider : {&TextSlider1, &TextSlider2})
+    {
+        pSlider->SlideHorz = false;
+        pSlider->OnSetEnabled(false);
+        Add(pSlider, 0);
+    }
+    TextSlider1.OnSlide = KitSlot(this, &PopupsGenericCorePopup::onSlideText1);
+    TextSlider2.OnSlide = KitSlot(this, &PopupsGenericCorePopup::onSlideText2);
+}
+
+void PopupsGenericCorePopup::onSlideText1(KitObject*)
+{
+    TextView1.OnSetScrollOffset(KitPoint{0, TextSlider1.Offset.Y});
+}
+
+void PopupsGenericCorePopup::onSlideText2(KitObject*)
+{
+    TextView2.OnSetScrollOffset(KitPoint{0, TextSlider2.Offset.Y});
+}
+
+void PopupsGenericCorePopup::fitSlider(CoreSlideTouchHandler& slider, ComponentsTextView& view, int32_t iShown,
+                                       int32_t iFull)
+{
+    const bool bCut = iShown > 0 && iShown < iFull;
+    slider.OnSetBounds(view.Bounds);
+    slider.MinOffset = KitPoint{0, bCut ? iShown - iFull : 0};
+    slider.MaxOffset = KitPoint{0, 0};
+    slider.OnSetEnabled(bCut);
+    if (!bCut)
+    {
+        slider.OnSetOffset(KitPoint{0, 0});
+        view.OnSetScrollOffset(KitPoint{0, 0});
+    }
 }
 
 void PopupsGenericCorePopup::OnSetValue1(KitString value)
@@ -188,12 +222,13 @@ void PopupsGenericCorePopup::Resize(KitObject*)
     for (int32_t& iHeight : aiHeight)
         if (iHeight > 0)
             iHeight += TEXT_PADDING;
+    const int32_t aiFull[2] = {aiHeight[0], aiHeight[1]};
     const bool bBoth = aiHeight[0] > 0 && aiHeight[1] > 0;
     const int32_t iGap = bBoth ? iSpace : 0;
     if (aiHeight[0] + aiHeight[1] + iGap > iMaxTexts)
     {
         // Too long: the shorter text keeps up to half the room, the longer
-        // one is cut where its view ends, inside the panel.
+        // one is cut where its view ends, inside the panel, and scrolls.
         const int32_t iRoom = iMaxTexts - iGap;
         const int32_t iShort = aiHeight[0] <= aiHeight[1] ? 0 : 1;
         aiHeight[iShort] = std::min(aiHeight[iShort], bBoth ? iRoom / 2 : iRoom);
@@ -207,6 +242,8 @@ void PopupsGenericCorePopup::Resize(KitObject*)
             apView[i]->OnSetBounds(EwNewRect(r.Point1.X, r.Point1.Y, r.Point2.X, r.Point1.Y + aiHeight[i]));
     }
     Outline.Arrange();
+    fitSlider(TextSlider1, TextView1, aiHeight[0], aiFull[0]);
+    fitSlider(TextSlider2, TextView2, aiHeight[1], aiFull[1]);
     const KitRect content = Outline.GetContentArea();
     const int32_t iContent = content.Point2.Y - content.Point1.Y;
     ChangeHeightTo(iContent + iTitle + iButtons + 2 * iSpace);

@@ -43,6 +43,8 @@ public:
     void onButton1(KitObject* pSender);
     void onButton2(KitObject* pSender);
     void Resize(KitObject* pSender);
+    void onSlideText1(KitObject* pSender);
+    void onSlideText2(KitObject* pSender);
 
     KitString OnGetValue1() { return Value1; }
     void OnSetValue1(KitString value);
@@ -52,6 +54,9 @@ public:
     ComponentsOutline Outline;
     ComponentsTextView TextView1;
     ComponentsTextView TextView2;
+    // Over a text cut at the panel's edge: a drag scrolls it in its view.
+    CoreSlideTouchHandler TextSlider1;
+    CoreSlideTouchHandler TextSlider2;
     KitRef<EnumsE_POPUP_BUTTON> Button1;
     KitRef<EnumsE_POPUP_BUTTON> Button2;
     KitString Value1;
@@ -64,4 +69,6 @@ private:
     bool answers(int32_t iButton, int32_t iKey);
     static KitString valueText(ParameterParameter* pParameter);
     void showText(ComponentsTextView& view, bool bShow);
+    // Lets the slider scroll a text that is iFull high in a view iShown high.
+    static void fitSlider(CoreSlideTouchHandler& slider, ComponentsTextView& view, int32_t iShown, int32_t iFull);
 };

@@ -241,10 +241,11 @@ TEST_F(PopupsGenericCorePopupTest, ALongFolderNameWrapsGrowsThePanelAndCentresIt
 
 TEST_F(PopupsGenericCorePopupTest, TextsFromThePeerLongerThanTheScreenStayInsideThePanel)
 {
-    // Both names as long as the records carry: more rows than the screen has.
+    // Both names as long as the records carry, a row each character: more
+    // rows than the screen has.
     std::string strLong;
-    for (int i = 0; i < 20; ++i)
-        strLong += "folder ";
+    for (int i = 0; i < 57; ++i)
+        strLong += "f\n";
     for (StructsS_STRING* pName :
          {EwGetAutoObject(ParametersPROJECT_NAME_SAVE), EwGetAutoObject(ParametersCURRENT_MEASUREMENT_NAME)})
         Receive(pName, textPayload(strLong, static_cast<size_t>(pName->DataSize)));
@@ -259,6 +260,36 @@ TEST_F(PopupsGenericCorePopupTest, TextsFromThePeerLongerThanTheScreenStayInside
         EXPECT_LE(pView->Bounds.Point2.Y, panel.Point2.Y - ComponentsPopupBackground::BUTTON_HEIGHT);
     }
     Gallery("PopupsGenericCorePopup-overlong-path");
+
+    // What is cut scrolls inside its view: a drag upwards shows the rest.
+    int iCut = 0;
+    for (auto [pView, pSlider] : {std::pair{&pPopup->TextView1, &pPopup->TextSlider1},
+                                  std::pair{&pPopup->TextView2, &pPopup->TextSlider2}})
+    {
+        if (!pSlider->Enabled)
+            continue;
+        ++iCut;
+        const KitRect bounds = pView->Bounds;
+        const KitPoint from{240, (bounds.Point1.Y + bounds.Point2.Y) / 2};
+        const auto drag = [&](int32_t iBy) {
+            Press(from);
+            for (int32_t i = 1; i <= 10; ++i)
+            {
+                MoveTo(KitPoint{from.X, from.Y + iBy * i / 10});
+                RunFor(10);
+            }
+            Release();
+            RunFor(500);
+        };
+        drag(-200);
+        EXPECT_EQ(pView->ScrollOffset.Y, -200) << "the text follows the finger";
+        EXPECT_EQ(pView->Bounds, bounds);
+        drag(400);
+        EXPECT_EQ(pView->ScrollOffset.Y, 0) << "and stops at its first row";
+        drag(-200);
+    }
+    EXPECT_GE(iCut, 1);
+    Gallery("PopupsGenericCorePopup-overlong-path-scrolled");
 }
 
 TEST_F(PopupsGenericCorePopupTest, TheStorageWindowLiesOnItsPanelOverTheDarkenedScreen)
