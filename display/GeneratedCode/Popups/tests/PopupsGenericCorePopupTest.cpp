@@ -302,6 +302,8 @@ TEST_F(PopupsGenericCorePopupTest, TheStorageWindowLiesOnItsPanelOverTheDarkened
     const KitRect panel = panelOf(pPopup);
     EXPECT_EQ(panel.Point1.X, 40);
     EXPECT_EQ(panel.Point2.X, 440);
+    // Fitted to its two one-row texts and centred.
+    EXPECT_EQ(panel.Point1.Y, (HEIGHT - (panel.Point2.Y - panel.Point1.Y)) / 2);
     Gallery("PopupsGenericCorePopup-storage-missing");
     const SRgb bg = RgbOf(EwGetVariantOfColor(ResColorScreenBg));
     // Between the texts, on the panel; beside and above it, the shadow.
