@@ -57,7 +57,7 @@ protected:
         DisplayLinkFixture::SetUp();
         EwBspTouchInit(480, 800, 480, 800);
         DeviceBacklight_set(1);
-        ApplicationPopupClasses = FrontisPopupClasses();
+        ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
         // Where the content container lies: directly behind the popup layer.

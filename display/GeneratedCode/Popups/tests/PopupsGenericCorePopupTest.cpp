@@ -9,6 +9,7 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
@@ -64,7 +65,7 @@ protected:
         m_pManager = KitNew<UtilsPopupManagerClass>();
         m_pManager->PopupContainer = m_pLayer.get();
         Container()->ObtainFocus(m_pLayer);
-        m_Table = FrontisPopupClasses();
+        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
         Settle();
     }
 

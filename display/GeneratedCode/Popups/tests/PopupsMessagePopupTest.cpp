@@ -9,6 +9,7 @@
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
 #include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStandIn.h"
 #include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
 
@@ -35,7 +36,7 @@ protected:
         m_pManager = KitNew<UtilsPopupManagerClass>();
         m_pManager->PopupContainer = m_pLayer.get();
         Container()->ObtainFocus(m_pLayer);
-        m_Table = FrontisPopupClasses();
+        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
         Settle();
     }
     void TearDown() override
