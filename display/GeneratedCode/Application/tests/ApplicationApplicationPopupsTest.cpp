@@ -195,7 +195,7 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
 
 TEST_F(ApplicationApplicationPopupsTest, IdsWithoutPopupOpenNothingAndTheUnknownOnesSaySo)
 {
-    for (uint16_t u16Id : {4, 5, 6, 41, 79})
+    for (uint16_t u16Id : {0, 4, 5, 6, 41, 79})
     {
         SCOPED_TRACE(testing::Message() << "popup " << u16Id);
         EXPECT_EQ(popupRecord(u16Id, OPEN), "");
@@ -279,6 +279,13 @@ TEST_F(ApplicationApplicationPopupsTest, PopupOneOpensOneWindowPerRequestAfterTh
     popupRecord(1, CLOSE);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(m_App->Focus(), m_Content.get());
+
+    // The record it last received again, as after a restart of the
+    // measurement program, answers a new request.
+    popupRecord(1, OPEN);
+    windowAnswer(12, 43);
+    ASSERT_EQ(shown(), 1);
+    EXPECT_EQ(current()->WindowId, 12);
 }
 
 TEST_F(ApplicationApplicationPopupsTest, UnderCemRestrictionsEnterPressesNothingAndEscapeCancels)

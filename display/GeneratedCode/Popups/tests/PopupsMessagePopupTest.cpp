@@ -188,6 +188,21 @@ TEST_F(PopupsMessagePopupTest, OkPublishesTheValueThenTheAnswerAndCancelPublishe
     }
 }
 
+TEST_F(PopupsMessagePopupTest, AnIdWhosePopupIsNotBuiltShowsAStandInWithItsNameAndButtons)
+{
+    auto* pPopup = open<PopupsPopupStandIn>(61);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(pPopup->Name.String.ToUtf8(), "ADD_HIDDEN_NETWORK");
+    EXPECT_EQ(pPopup->Background.TitleText.String.ToUtf8(), "Add Network");
+    EXPECT_EQ(pPopup->Background.RightButton.Label.ToUtf8(), "OK");
+    EXPECT_EQ(pPopup->Background.LeftButton.Label.ToUtf8(), "CANCEL");
+    Gallery("PopupsPopupStandIn-add-hidden-network");
+    // It answers as any popup: Escape asks to close it.
+    Key(UtilsPopup::KEY_ESCAPE);
+    RunFor(50);
+    EXPECT_EQ(wire(), (std::vector<std::string>{"close 61"}));
+}
+
 TEST_F(PopupsMessagePopupTest, TheBatteryAlertsOkOnlyAsksToClose)
 {
     ASSERT_NE(open<PopupsMessagePopupViewAlert>(9), nullptr);
