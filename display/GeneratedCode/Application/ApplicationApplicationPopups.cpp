@@ -26,86 +26,119 @@ constexpr int32_t LOCK_POPUP_TIMEOUT_MS = 2000;
 // What a file name may not hold; the keyboards of names filter them out.
 const KitString kFileNameFilter(u"\\/:*?\"<>|");
 
-bool in(uint16_t u16Id, uint16_t u16First, uint16_t u16Last)
+enum class ETransitions : uint8_t
 {
-    return u16Id >= u16First && u16Id <= u16Last;
-}
+    Default,
+    Keyboard,
+    DropDown,
+    QuickMenu,
+    MainMenu,
+};
+enum class ESelector : uint8_t
+{
+    None,
+    Level,
+    Percentile,
+};
 
-bool isKeyboard(uint16_t u16Id)
+// What ids need beyond their row and class, by runs of ids; an id in no
+// run keeps the defaults of the popup data.
+struct SExtrasRow
 {
-    return in(u16Id, 21, 35) || u16Id == 96 || in(u16Id, 105, 107) || u16Id == 109 || u16Id == 116 ||
-           in(u16Id, 120, 127) || in(u16Id, 156, 159) || u16Id == 162 || u16Id == 60 || u16Id == 74 || u16Id == 83 ||
-           u16Id == 99 || u16Id == 133 || in(u16Id, 62, 64) || u16Id == 71 || in(u16Id, 139, 146) ||
-           in(u16Id, 163, 168);
-}
-
-bool takesFileName(uint16_t u16Id)
-{
-    return u16Id == 60 || u16Id == 74 || u16Id == 83 || u16Id == 99 || u16Id == 133 || in(u16Id, 163, 168);
-}
-
-bool dropsDown(uint16_t u16Id)
-{
-    return in(u16Id, 13, 17) || u16Id == 20 || u16Id == 160 || u16Id == 161;
-}
-
-bool picksLevel(uint16_t u16Id)
-{
-    return in(u16Id, 13, 17) || in(u16Id, 48, 58) || u16Id == 160 || u16Id == 161;
-}
+    uint16_t First;
+    uint16_t Last;
+    ETransitions Transitions;
+    ESelector Selector = ESelector::None;
+    int32_t MinTextLength = 0;
+    int32_t MaxTextLength = 255;
+    bool FileName = false;   // the text is the file-name filter
+};
+using T = ETransitions;
+using S = ESelector;
+constexpr SExtrasRow kaExtras[] = {
+    {13, 17, T::DropDown, S::Level},
+    {20, 20, T::DropDown},
+    {21, 33, T::Keyboard},
+    {34, 35, T::Keyboard, S::None, 4},
+    {40, 40, T::Default, S::Percentile},
+    {41, 41, T::QuickMenu},
+    {48, 58, T::Default, S::Level},
+    {59, 59, T::MainMenu},
+    {60, 60, T::Keyboard, S::None, 0, 255, true},
+    {62, 63, T::Keyboard, S::None, 1},
+    {64, 64, T::Keyboard, S::None, 4},
+    {71, 71, T::Keyboard, S::None, 0, 19},
+    {74, 74, T::Keyboard, S::None, 0, 255, true},
+    {83, 83, T::Keyboard, S::None, 0, 255, true},
+    {96, 96, T::Keyboard},
+    {99, 99, T::Keyboard, S::None, 0, 255, true},
+    {105, 107, T::Keyboard},
+    {109, 109, T::Keyboard},
+    {116, 116, T::Keyboard},
+    {120, 127, T::Keyboard},
+    {133, 133, T::Keyboard, S::None, 0, 255, true},
+    {139, 146, T::Keyboard},
+    {156, 159, T::Keyboard},
+    {160, 161, T::DropDown, S::Level},
+    {162, 162, T::Keyboard},
+    {163, 168, T::Keyboard, S::None, 0, 15, true},
+};
 
 ComponentsTreeNode* newNode(const KitClass* pClass)
 {
     return pClass ? EwCastObject<ComponentsTreeNode>(EwNewObjectIndirect(pClass, 0)) : nullptr;
 }
 
-// The extras of an id beyond its row and class.
-void addExtras(UtilsPopupData* pData, uint16_t u16Id)
+void setTransitions(UtilsPopupData* pData, ETransitions eTransitions)
 {
-    if (isKeyboard(u16Id))
+    switch (eTransitions)
     {
+    case T::Keyboard:
         pData->PresentTransition = EwGetAutoObject(ConfigsRollInKeyboard);
         pData->DismissTransition = EwGetAutoObject(ConfigsRollOutKeyboard);
-    }
-    if (dropsDown(u16Id))
-    {
+        break;
+    case T::DropDown:
         pData->PresentTransition = EwGetAutoObject(ConfigsShowPopupDropDown);
         pData->DismissTransition = EwGetAutoObject(ConfigsShowPopupDropDown);
-    }
-    if (u16Id == 41)
-    {
+        break;
+    case T::QuickMenu:
         pData->PresentTransition = EwGetAutoObject(ConfigsRollInQuickMenu);
         pData->DismissTransition = EwGetAutoObject(ConfigsRollOutQuickMenu);
-    }
-    if (u16Id == 59)
-    {
+        break;
+    case T::MainMenu:
         pData->PresentTransition = EwGetAutoObject(ConfigsSlideRight);
         pData->DismissTransition = EwGetAutoObject(ConfigsSlideLeft);
+        break;
+    case T::Default:
+        break;
     }
-    if (picksLevel(u16Id))
-        pData->SelectorRoot = newNode(LevelSelectorRootClass());
-    if (u16Id == 40)
-        pData->SelectorRoot = newNode(WB_PERCENTILESelectorRootClass());
-    if (in(u16Id, 48, 57))
-        pData->SignalIndex = u16Id - 48;
-    if (u16Id == 58)
-        pData->SignalIndex = -1;   // a signal to add
+}
+
+void addExtras(UtilsPopupData* pData, uint16_t u16Id)
+{
+    for (const SExtrasRow& row : kaExtras)
+    {
+        if (u16Id < row.First || u16Id > row.Last)
+            continue;
+        setTransitions(pData, row.Transitions);
+        if (row.Selector == S::Level)
+            pData->SelectorRoot = newNode(LevelSelectorRootClass());
+        if (row.Selector == S::Percentile)
+            pData->SelectorRoot = newNode(WB_PERCENTILESelectorRootClass());
+        pData->MinTextLength = row.MinTextLength;
+        pData->MaxTextLength = row.MaxTextLength;
+        if (row.FileName)
+            pData->Text = kFileNameFilter;
+    }
+    // The recording signals: the one to change, or -1 for one to add.
+    if (u16Id >= 48 && u16Id <= 58)
+        pData->SignalIndex = u16Id == 58 ? -1 : u16Id - 48;
     if (u16Id == 2 || u16Id == 3)
     {
         pData->Bitmap = KitLoadBitmap(ResLockUnlock_Big);
         pData->Timeout = LOCK_POPUP_TIMEOUT_MS;
         pData->Locked = u16Id == 2;
     }
-    if (u16Id == 34 || u16Id == 35 || u16Id == 64)
-        pData->MinTextLength = 4;
-    if (u16Id == 62 || u16Id == 63)
-        pData->MinTextLength = 1;
-    if (u16Id == 71)
-        pData->MaxTextLength = 19;
-    if (in(u16Id, 163, 168))
-        pData->MaxTextLength = 15;
-    if (takesFileName(u16Id))
-        pData->Text = kFileNameFilter;
 }
 
 DeviceDeviceClass* device()
@@ -132,7 +165,8 @@ bool isWindow(int32_t iWindow)
 
 bool ApplicationPopupReplaces(uint16_t u16Id)
 {
-    return in(u16Id, 84, 86);
+    // The file explorer's popups follow one another in its place.
+    return u16Id >= 84 && u16Id <= 86;
 }
 
 UtilsPopupData* ApplicationNewPopupData(uint16_t u16Id, uint8_t u8Tab, const ApplicationPopupClassTable& table)

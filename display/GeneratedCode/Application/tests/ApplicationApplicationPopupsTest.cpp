@@ -9,6 +9,7 @@
 #include "DisplayLinkFixture.h"
 #include "FrontisPopupTable.h"
 #include "LevelSelector/LevelSelector.h"
+#include "WB_PERCENTILESelector/WB_PERCENTILESelector.h"
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
@@ -168,6 +169,23 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.MaxTextLength, 15);
              EXPECT_EQ(d.Text.ToUtf8(), "\\/:*?\"<>|");
+         }},
+        {62, PopupsPopupStandIn::Class(), [](const UtilsPopupData& d) { EXPECT_EQ(d.MinTextLength, 1); }},
+        {71, PopupsPopupStandIn::Class(),
+         [](const UtilsPopupData& d) {
+             EXPECT_EQ(d.MaxTextLength, 19);
+             EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsRollInKeyboard));
+         }},
+        {40, PopupsPopupStandIn::Class(),
+         [](const UtilsPopupData& d) {
+             ASSERT_NE(d.SelectorRoot.get(), nullptr);
+             EXPECT_EQ(d.SelectorRoot->GetClass(), WB_PERCENTILESelectorRootClass());
+             EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsShowPopup));
+         }},
+        {20, PopupsPopupStandIn::Class(),
+         [](const UtilsPopupData& d) {
+             EXPECT_EQ(d.DismissTransition.get(), EwGetAutoObject(ConfigsShowPopupDropDown));
+             EXPECT_EQ(d.SelectorRoot.get(), nullptr);
          }},
         {45, PopupsGenericMessagePopup::Class(),
          [](const UtilsPopupData& d) {
