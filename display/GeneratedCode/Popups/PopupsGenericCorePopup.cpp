@@ -1,5 +1,6 @@
 #include "Popups/PopupsGenericCorePopup.h"
 
+#include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -113,6 +114,37 @@ void PopupsGenericCorePopup::fitSlider(CoreSlideTouchHandler& slider, Components
     }
 }
 
+PopupsGenericCorePopup::~PopupsGenericCorePopup()
+{
+    if (m_bObservingState)
+        EwDetachRefObserver(KitSlot(this, &PopupsGenericCorePopup::onGlobalStateChanged), globalStateB());
+}
+
+KitPropRef<uint32_t> PopupsGenericCorePopup::globalStateB()
+{
+    return KitPropRef<uint32_t>(EwGetAutoObject(DeviceDevice), &DeviceDeviceClass::OnGetGlobalStateB);
+}
+
+void PopupsGenericCorePopup::onGlobalStateChanged(KitObject*)
+{
+    UtilsPopupData* pData = PopupData;
+    KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
+    if (m_bRuleApplied || !pData || !window->GetDisableByEnum(pData->WindowId))
+        return;
+    ComponentsPushButton* pButton = keyOf(Button1) == HW_KEY_OK   ? &Background.RightButton
+                                    : keyOf(Button2) == HW_KEY_OK ? &Background.LeftButton
+                                                                  : nullptr;
+    if (!pButton)
+        return;
+    // A condition of the button's own, so that it greys, follows the state
+    // from now on and names its reason when touched.
+    m_bRuleApplied = true;
+    pButton->GlobalStateRefs[0] =
+        KitPropRef<uint32_t>(static_cast<ComponentsGroup*>(pButton), &ComponentsGroup::OnGetGlobalState0);
+    pButton->GlobalState0 = CEM_RESTRICTIONS_CONDITION;
+    pButton->onGlobalStateEvent(this);
+}
+
 void PopupsGenericCorePopup::OnSetValue1(KitString value)
 {
     if (value == Value1)
@@ -149,21 +181,12 @@ void PopupsGenericCorePopup::onUpdatePopup(KitObject* pSender)
     Button1 = pData->Button1;
     Button2 = pData->Button2;
 
-    KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
-    if (window && window->GetDisableByEnum(pData->WindowId))
+    if (!m_bObservingState)
     {
-        ComponentsPushButton* pButton = keyOf(Button1) == HW_KEY_OK   ? &Background.RightButton
-                                        : keyOf(Button2) == HW_KEY_OK ? &Background.LeftButton
-                                                                   : nullptr;
-        if (pButton)
-        {
-            // A condition of the button's own, so that it greys, follows the
-            // state from now on and names its reason when touched.
-            pButton->GlobalStateRefs[0] = KitPropRef<uint32_t>(static_cast<ComponentsGroup*>(pButton), &ComponentsGroup::OnGetGlobalState0);
-            pButton->GlobalState0 = CEM_RESTRICTIONS_CONDITION;
-            pButton->onGlobalStateEvent(this);
-        }
+        m_bObservingState = true;
+        EwAttachRefObserver(KitSlot(this, &PopupsGenericCorePopup::onGlobalStateChanged), globalStateB());
     }
+    onGlobalStateChanged(this);
     onUpdateValue1(this);
     onUpdateValue2(this);
     showText(TextView1, !pData->Text1.IsEmpty());

@@ -28,6 +28,7 @@ public:
     static constexpr int32_t SCREEN_MARGIN = 40;
 
     PopupsGenericCorePopup();
+    ~PopupsGenericCorePopup() override;
 
     void onUpdatePopup(KitObject* pSender) override;
     // The window shows values, it edits none: they stay sendable.
@@ -43,6 +44,9 @@ public:
     void onButton1(KitObject* pSender);
     void onButton2(KitObject* pSender);
     void Resize(KitObject* pSender);
+    // A window whose rule greys a button now: its OK-like button takes the
+    // condition, and follows the global state from then on.
+    void onGlobalStateChanged(KitObject* pSender);
     void onSlideText1(KitObject* pSender);
     void onSlideText2(KitObject* pSender);
 
@@ -63,6 +67,9 @@ public:
     KitString Value2;
 
 private:
+    bool m_bObservingState = false;
+    bool m_bRuleApplied = false;
+    static KitPropRef<uint32_t> globalStateB();
     void press(int32_t iButton);
     // Whether the button is set, its key is iKey (EnumsE_HW_KEY) and the
     // panel's button for it takes presses.

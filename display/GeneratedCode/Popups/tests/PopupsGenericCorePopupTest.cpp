@@ -208,6 +208,18 @@ TEST_F(PopupsGenericCorePopupTest, AGreyedApplySaysWhyWhenTouchedAndSendsNothing
     EXPECT_EQ(confirmations(), (std::vector<std::pair<uint32_t, uint32_t>>{{APPLY, INSTANCE}}));
 }
 
+TEST_F(PopupsGenericCorePopupTest, CemRestrictionsSetWhileTheWindowIsOpenGreyApply)
+{
+    ReceiveGlobalState(0, 0);
+    auto* pPopup = open(6);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(pPopup->Background.RightButton.HasState(KitViewStateEnabled));
+    ReceiveGlobalState(0, CEM_RESTRICTIONS);
+    EXPECT_FALSE(pPopup->Background.RightButton.HasState(KitViewStateEnabled));
+    Key(UtilsPopup::KEY_ENTER);
+    EXPECT_TRUE(confirmations().empty());
+}
+
 TEST_F(PopupsGenericCorePopupTest, ALongFolderNameWrapsGrowsThePanelAndCentresItAgain)
 {
     const KitRef<StructsS_STRING> folder = EwGetAutoObject(ParametersPROJECT_NAME_SAVE);
