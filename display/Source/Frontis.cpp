@@ -1,4 +1,5 @@
 #include "Frontis.h"
+#include "FrontisPopupTable.h"
 
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationScreenStandIn.h"
@@ -10,6 +11,7 @@
 #include "FWTWSelector/FWTWSelector.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "ShadowFrameBuffer.h"
@@ -129,6 +131,9 @@ bool EwInit()
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;
+    // No popup but the message popups is built yet: the others show a
+    // framed stand-in with their name.
+    ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
     ComponentsCyclesPositionsPopupClass = nullptr;   // no cycle-positions popup yet: every popup holds charts back
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))

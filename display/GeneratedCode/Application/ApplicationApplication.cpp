@@ -145,6 +145,8 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
     // service sends it to show none.
     if (u8Screen != 0 || kSystemDisplayBuild)
         device()->OnSetScreen(u8Screen);
+    if (const StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
+        device()->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
 }
 
 void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)

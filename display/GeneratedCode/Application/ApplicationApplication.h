@@ -12,6 +12,7 @@ class EnumsE_CORE_STARTUP_ACTION;
 class EnumsE_APPERANCE_COLOR_SCHEME;
 class ParameterTypeUint32;
 class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+class StructsS_POPUP_WINDOW;
 
 // The font and place of the screen title, which names the screen until the
 // content containers show it.
@@ -66,7 +67,14 @@ public:
     void updateScreen(KitObject* pSender);
     void updateContent(KitObject* pSender);
     void updateSelect(KitObject* /*pSender*/) {}
-    void updatePopup(KitObject* /*pSender*/) {}
+    // Popups (ApplicationApplicationPopups.cpp): the popup record's id and
+    // command from the device, dispatched over the popup table; popup 1 asks
+    // POPUP_OPEN for the message window and opens it when answered.
+    void updatePopup(KitObject* pSender);
+    void onPOPUP_OPEN(KitObject* pSender);
+    KitRef<StructsS_POPUP_WINDOW> PopupOpen;
+    uint32_t PopupWindowInstance = 0;
+    bool AwaitingPopupWindow = false;
     // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
     // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
     void ChangeStyle(KitObject* pSender);

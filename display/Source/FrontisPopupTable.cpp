@@ -1,0 +1,31 @@
+#include "FrontisPopupTable.h"
+
+#include "Popups/PopupsGenericCorePopup.h"
+#include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsStatus.h"
+
+ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
+{
+    ApplicationPopupClassTable table{};
+    // Stand-ins: every id that has a popup of its own in this display and
+    // whose class is not built yet, up to the last id. Ids of no popup here
+    // (7, 8, 36, 37, 39, 59, 68, 94, 147, 148) stay empty and trace.
+    for (size_t id = 9; id < table.size(); ++id)
+        table[id].Class = pStandIn;
+    for (size_t id : {36, 37, 39, 59, 68, 94, 147, 148})
+        table[id].Class = nullptr;
+    // The system display's menus and ids of no popup: nothing, silently.
+    for (size_t id : {0, 4, 5, 6, 41, 79})
+        table[id] = SApplicationPopupRow{nullptr, true};
+    // The popups built.
+    table[1].Class = PopupsGenericCorePopup::Class();
+    table[2].Class = PopupsBitmapPopup_Timeout::Class();
+    table[3].Class = PopupsBitmapPopup_Timeout::Class();
+    table[9].Class = PopupsMessagePopupViewAlert::Class();
+    table[10].Class = PopupsMessagePopupViewInfo::Class();
+    for (size_t id : {43, 44, 45, 46, 47, 81})
+        table[id].Class = PopupsGenericMessagePopup::Class();
+    table[89].Class = PopupsWorkingMessage::Class();
+    table[115].Class = PopupsFWLockConfirmation::Class();
+    return table;
+}
