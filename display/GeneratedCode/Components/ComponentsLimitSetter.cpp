@@ -99,6 +99,7 @@ void ComponentsLimitSetter::ReInit()
 
 void ComponentsLimitSetter::onShowLimitSetter(KitObject* /*pSender*/)
 {
-    auto* pOnOff = EwCastObject<ParameterTypeEnum>(LimitSwitch.Parameter.get());
+    // The toggle keeps its parameter in its switch.
+    auto* pOnOff = EwCastObject<ParameterTypeEnum>(LimitSwitch.Switch.Parameter.get());
     Limits.OnSetEnabled(pOnOff && pOnOff->ID == 1);
 }

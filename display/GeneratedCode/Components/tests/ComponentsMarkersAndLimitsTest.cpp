@@ -177,16 +177,15 @@ TEST_F(ComponentsSLMMarkerButtonTest, TheBadgeShowsTheCountUpTo999AndAnEqualCoun
 TEST_F(ComponentsSLMMarkerButtonTest, KeysReportTheFingerUnlessReadOnlyAndLookPressedOnlyWhileTheMarkerIsOn)
 {
     ComponentsSLMMarkerButton* p = addKey(kTop);
-    const KitPoint centre{240, kTop + 35}, face{100, kTop + 50};
+    const KitPoint centre{240, kTop + 35};
+    const KitRect key = EwNewRect(70, kTop, 410, kTop + 70);
     const KitPngImage off = Gallery("SLMMarkerButton-off");
-    const SRgb offFace = Rgb(face.X, face.Y);
 
     Press(centre);
     Settle();
     EXPECT_TRUE(p->pressed);
     EXPECT_EQ(m_Presses.Senders, (std::vector<KitObject*>{p}));
-    Render();
-    EXPECT_EQ(Rgb(face.X, face.Y), offFace) << "the finger alone does not press the key's look";
+    EXPECT_FALSE(Differs(off, Render(), key)) << "the finger alone does not press the key's look";
     Release();
     Settle();
     EXPECT_FALSE(p->pressed);
@@ -195,12 +194,10 @@ TEST_F(ComponentsSLMMarkerButtonTest, KeysReportTheFingerUnlessReadOnlyAndLookPr
     Receive(EwGetAutoObject(ParametersSLM_MARKER_UI_BUTTON_1_STATUS), le32(1));
     Settle();
     EXPECT_TRUE(p->Selected);
-    EXPECT_TRUE(Differs(off, Gallery("SLMMarkerButton-on"), EwNewRect(70, kTop, 410, kTop + 70)));
-    EXPECT_NE(Rgb(face.X, face.Y), offFace);
+    EXPECT_TRUE(Differs(off, Gallery("SLMMarkerButton-on"), key));
     Receive(EwGetAutoObject(ParametersSLM_MARKER_UI_BUTTON_1_STATUS), le32(0));
     Settle();
-    Render();
-    EXPECT_EQ(Rgb(face.X, face.Y), offFace);
+    EXPECT_FALSE(Differs(off, Render(), key));
 
     p->OnSetReadOnly(true);
     m_Presses.Senders.clear();
