@@ -2,8 +2,7 @@
 
 #include "Parameters/Parameters.h"
 #include "Strings/StringsPopups.h"
-#include "Structs/StructsAcoustics.h"
-#include "Structs/StructsBasic.h"
+#include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 
 #include <algorithm>

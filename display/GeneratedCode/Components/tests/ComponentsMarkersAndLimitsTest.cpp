@@ -8,7 +8,7 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "SettingsBench.h"
-#include "Structs/StructsAcoustics.h"
+#include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 
 #include <gtest/gtest.h>
