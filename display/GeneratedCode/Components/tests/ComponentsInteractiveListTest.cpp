@@ -129,8 +129,16 @@ TEST_F(ComponentsInteractiveListTest, RecordingRowsFollowTheCountCappedToTheReco
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << "active " << c.u32Active);
+        m_Kit.ClearConsole();
+        testing::internal::CaptureStdout();
         Receive(recording(), signals(c.u32Active, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         Settle();
+        const std::string strOut = testing::internal::GetCapturedStdout() + m_Kit.Console();
+        size_t uLines = 0;
+        for (size_t u = strOut.find("capped"); u != std::string::npos; u = strOut.find("capped", u + 1))
+            ++uLines;
+        const bool bCapped = static_cast<int64_t>(static_cast<int32_t>(c.u32Active)) != c.iRows;
+        EXPECT_EQ(uLines, bCapped ? 1u : 0u) << strOut;
         EXPECT_EQ(p->List.NoOfItems, c.iRows);
         EXPECT_EQ(height(p), c.iRows * kRowHeight + 50) << "rows and the add button below";
         EXPECT_EQ(p->AddButton.Bounds.Point1, (KitPoint{0, c.iRows * kRowHeight}));
