@@ -363,4 +363,22 @@ TEST_F(ComponentsClassicSignalPickerTest, BadInputLeavesThePickerUnselected)
     EXPECT_NE(m_Kit.Console().find("ERROR: Node does not exist!"), std::string::npos) << m_Kit.Console();
     EXPECT_EQ(pEmpty->LevelCount(), 0);
 }
+// Six levels below the root: one more than the picker keeps.
+const SNode kDeepTree{"root", -1, false,
+                      {{"L0", -1, false,
+                        {{"L1", -1, false,
+                          {{"L2", -1, false, {{"L3", -1, false, {{"L4", -1, false, {{"L5", 0}}}}}}}}}}}}};
+
+TEST_F(ComponentsClassicSignalPickerTest, APreselectionDeeperThanFiveLevelsHalts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    g_pTree = &kDeepTree;
+    auto* p = AddWidget<ComponentsClassicSignalPicker>(EwNewRect(kLeft, kTop, kLeft + 460, kTop + 480));
+    p->OnSetRootObject(CTestNode::Make(kDeepTree));
+    KitRef<EnumsE_SLM_LEVEL_TYPE> preselection = KitNew<EnumsE_SLM_LEVEL_TYPE>();
+    preselection->SetIDPure(0);
+    p->Preselection = preselection;
+    EXPECT_EXIT(p->addPreselectedNodesFromLeaf(p), ::testing::ExitedWithCode(1),
+                "Array index 5 out of bounds 5\n(.|\n)*PANIC: System halted");
+}
 }  // namespace
