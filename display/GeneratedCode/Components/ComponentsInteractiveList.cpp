@@ -17,7 +17,6 @@ namespace
 {
 // Disabled during a running measurement.
 constexpr uint32_t kDisabledWhileMeasuring = 134;
-constexpr int32_t kVerticalListStartHeight = 55;
 constexpr KitColor kLightGrey = KitColor::FromWord(0xFFC7C7C7);
 constexpr int32_t kRemoveWidth = 50;
 
@@ -31,8 +30,8 @@ ComponentsInteractiveList::ComponentsInteractiveList()
 {
     OnSetBounds(EwNewRect(0, 0, 390, 555));
     List.OnSetBounds(EwNewRect(0, 0, 355, 350));
-    // The list's rows stand as far apart as this list makes them tall.
-    List.OnSetItemHeight(kVerticalListStartHeight);
+    // The rows stand as far apart as this list makes them tall, also before
+    // an owner sets ItemHeight.
     List.OnSetItemHeight(ItemHeight);
     List.OnLoadItem = KitSlot(this, &ComponentsInteractiveList::OnLoadItem);
     Add(&List, 0);

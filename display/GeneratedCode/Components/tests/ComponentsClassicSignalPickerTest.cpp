@@ -38,23 +38,23 @@ class CTestNode : public ComponentsTreeNode
 public:
     void Enter() override
     {
-        if (FirstChild || !Spec)
+        if (FirstChild || !Description)
             return;
-        for (const SNode& s : Spec->Children)
+        for (const SNode& s : Description->Children)
             Add(Make(s));
     }
     int32_t GetIdByMenuBranch() override { return Id; }
     static CTestNode* Make(const SNode& s)
     {
         auto* p = KitNew<CTestNode>();
-        p->Spec = &s;
+        p->Description = &s;
         p->Id = s.Id;
         p->Caption = KitString::FromUtf8(s.Caption);
         p->Headline = KitString::FromUtf8("H-" + s.Caption);
         p->Hidden = s.Hidden;
         return p;
     }
-    const SNode* Spec = nullptr;
+    const SNode* Description = nullptr;
     int32_t Id = -1;
 };
 
