@@ -113,8 +113,7 @@ TEST_F(PopupsServiceTest, DebugButtonsAskTheServiceProgramAndPrintTheGlobalState
     pOpen->unlockSending();
     Sent();
     tap(pDebug->TestPopupButton);
-    Bytes zeros = le32(0);
-    zeros.insert(zeros.end(), 4, 0);
+    const Bytes zeros(8, 0);
     EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{static_cast<uint32_t>(pOpen->Pid), zeros}}));
 
     tap(pDebug->EnableOnBoardingButton);
