@@ -1,7 +1,10 @@
 #include "FrontisPopupTable.h"
 
 #include "Popups/PopupsGenericCorePopup.h"
+#include "Popups/PopupsMicCalDetailsSensor.h"
 #include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsService.h"
+#include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
@@ -25,7 +28,12 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[10].Class = PopupsMessagePopupViewInfo::Class();
     for (size_t id : {43, 44, 45, 46, 47, 81})
         table[id].Class = PopupsGenericMessagePopup::Class();
+    table[38].Class = PopupsMicCalDetailsSensor::Class();
+    table[65].Class = PopupsDebug::Class();
+    table[88].Class = PopupsShutdown::Class();
     table[89].Class = PopupsWorkingMessage::Class();
+    table[92].Class = PopupsShutDown_Progress::Class();
+    table[93].Class = PopupsShutDown_Progress::Class();
     table[115].Class = PopupsFWLockConfirmation::Class();
     return table;
 }

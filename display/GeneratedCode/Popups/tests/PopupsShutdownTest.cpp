@@ -3,9 +3,12 @@
 // that nothing the user does ends the progress screen.
 
 #include "Popups/PopupsShutdown.h"
+#include "Application/ApplicationPopupClasses.h"
+#include "FrontisPopupTable.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 #include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsStandIn.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -183,5 +186,38 @@ TEST_F(PopupsShutdownTest, ProgressScreenShowsItsTextInCapitalsAndIgnoresEveryth
     }
     open<PopupsShutDown_Progress>(93, nullptr, "Restart");
     Gallery("PopupsShutDown_Progress-restart");
+}
+// As the root opens them: the rows of the measurement display's table and
+// the data of their ids.
+TEST_F(PopupsShutdownTest, FromTheirRowsRestartReachesTheServiceAndTheProgressSaysSo)
+{
+    const ApplicationPopupClassTable table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const auto openRow = [&](uint16_t u16Id) {
+        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, table);
+        m_aKeep.push_back(data.get());
+        UtilsPopup* pPopup = data ? m_pManager->OpenPopup(data) : nullptr;
+        Settle();
+        RunFor(400);
+        return pPopup;
+    };
+    Receive(m_Action, le32(0));
+    Settle();
+    ASSERT_NE(EwCastObject<PopupsShutdown>(openRow(SHUT_DOWN)), nullptr);
+    Sent();
+    tap(kRestartAt);
+    const std::vector<SSent> sent = Sent();
+    EXPECT_EQ(actionsSent(sent), (std::vector<SSent>{action(1)}));
+    EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{93, 1, 0}}));
+
+    // The progress screen stacks on the choice.
+    auto* pProgress = EwCastObject<PopupsShutDown_Progress>(openRow(93));
+    ASSERT_NE(pProgress, nullptr);
+    EXPECT_EQ(pProgress->Text.String, KitString("RESTART"));
+    auto* pShutdown = EwCastObject<PopupsShutDown_Progress>(openRow(92));
+    ASSERT_NE(pShutdown, nullptr);
+    EXPECT_EQ(pShutdown->Text.String, KitString("SHUTDOWN"));
+    while (m_pManager->IsPopupOpen())
+        m_pManager->ClosePopup(nullptr);
+    Settle();
 }
 }  // namespace
