@@ -1,6 +1,8 @@
 #include "Application/ApplicationApplication.h"
 
+#include "Application/ApplicationContentContainer.h"
 #include "Components/ComponentsChart.h"
+#include "Components/ComponentsScreenLock.h"
 #include "Device/Device.h"
 #include "Device/DeviceBuild.h"
 #include "Enums/Enums.h"
@@ -8,6 +10,7 @@
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
+#include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
@@ -34,6 +37,22 @@ void requestByName(const char* pszName)
 {
     if (const SParametersRow* pRow = ParametersRowByName(pszName))
         device()->ParamRequest(pRow->Pid);
+}
+
+struct SScreenKind
+{
+    int32_t Type;
+    int32_t MeasFunction;
+    int32_t SubMeasFunction;
+};
+
+SScreenKind screenKind(int32_t iScreen)
+{
+    const KitRef<EnumsE_SCREENS> screen = KitNew<EnumsE_SCREENS>();
+    if (!screen)
+        return {9, 4, 4};
+    screen->OnSetID(iScreen);
+    return {screen->OnGetScreenType(), screen->OnGetMeasFunction(), screen->OnGetSubMeasFunction()};
 }
 
 // 99, this root's "not received" mark, set without sending or telling
@@ -66,7 +85,7 @@ void ApplicationApplication::initializeHandshake(KitPoint size)
     pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
     pDevice->RootGroup = this;
     pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
-    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateContent);
+    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateCurrentScreenContainer);
     pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
     pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
     GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
@@ -133,18 +152,20 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
 {
     if (!ScreenFocusSelect)
         return;
+    DeviceDeviceClass* pDevice = device();
+    // Screen, focus, select, popup: a popup asked for with a tab finds the
+    // screen it belongs to in place.
     const uint8_t u8Screen = ScreenFocusSelect->Screen;
     // An id past the screens names nothing a screen could show: the device
     // keeps what it has.
     if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-    {
         std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-        return;
-    }
-    // Screen 0 from the measurement program names no screen; the system
-    // service sends it to show none.
-    if (u8Screen != 0 || kSystemDisplayBuild)
-        device()->OnSetScreen(u8Screen);
+    else
+        pDevice->OnSetScreen(u8Screen);
+    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
+    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    if (StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
+        pDevice->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
 }
 
 void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
@@ -161,11 +182,8 @@ void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
 
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 {
-}
-
-void ApplicationApplication::updateContent(KitObject* /*pSender*/)
-{
-    Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
+    if (ContentContainer)
+        OnSetFocus(ContentContainer);
 }
 
 void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
@@ -300,6 +318,9 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     Add(PopupContainer, 0);
     PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
     PopupManager->PopupContainer = PopupContainer;
+    MeasFunction = EwGetAutoObject(ParametersMEAS_FUNCTION);
+    consumeEnum(MeasFunction);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onMeasFunctionChanged), MeasFunction, 0);
 
     StartKeyHandler = KitNew<CoreKeyPressHandler>();
     StartKeyHandler->OnSetOwner(this);
@@ -489,9 +510,75 @@ void ApplicationApplication::onHoldTab(KitObject* pSender)
 
 void ApplicationApplication::onTabReleased(KitObject* /*pSender*/)
 {
-    // The release that ends a hold changes no screen. A short press walks
-    // the tabs once the content containers exist.
-    m_bTabHeld = false;
+    // The release that ends a hold changes no screen.
+    if (m_bTabHeld)
+    {
+        m_bTabHeld = false;
+        return;
+    }
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    if (pDevice->isTouchScreenLocked())
+    {
+        ShowLockedScreen();
+        return;
+    }
+    auto* pFrame = EwCastObject<ApplicationContentContainerDefault>(ContentContainer.get());
+    if (PopupManager->IsPopupOpen() || !pFrame)
+        return;
+    KitRef<DeviceMenuProvider> provider = pFrame->TabBar.TopMenuProvider;
+    if (!provider)
+        provider = EwGetAutoObject(DeviceMeasFunctionHelper)->GetMenuProvider(pDevice->Screen);
+    if (!provider)
+        return;
+    const SScreenKind own = screenKind(pDevice->Screen);
+    const int32_t iEntries = provider->GetNumbersOfEntries();
+    int32_t iSelected = -1;
+    for (int32_t i = 0; i < iEntries && iSelected < 0; ++i)
+    {
+        provider->OnSetID(i);
+        if (provider->OnGetScreen() == pDevice->Screen)
+            iSelected = i;
+    }
+    // Cyclically after the selected tab; back at it, nothing changes.
+    for (int32_t iStep = 1; iStep < iEntries; ++iStep)
+    {
+        provider->OnSetID((iSelected + iStep + iEntries) % iEntries);
+        if (provider->OnGetDisable() != 0)
+            continue;
+        const int32_t iScreen = provider->OnGetScreen();
+        const SScreenKind entry = screenKind(iScreen);
+        if (entry.MeasFunction == MeasFunction->ID && (entry.Type == 0 || entry.Type == 1) &&
+            entry.SubMeasFunction == own.SubMeasFunction)
+        {
+            pDevice->OnSetScreen(static_cast<uint8_t>(iScreen));
+            return;
+        }
+    }
+}
+
+void ApplicationApplication::ShowLockedScreen()
+{
+    if (!EwGetAutoObject(DeviceDevice)->isBacklightOn())
+        return;
+    if (!LockedScreen)
+    {
+        LockedScreen = KitNew<ComponentsScreenLock>();
+        LockedScreen->OnSetBounds(EwNewRect(0, 0, Bounds.Point2.X - Bounds.Point1.X, Bounds.Point2.Y - Bounds.Point1.Y));
+    }
+    if (LockedScreen->Owner() != this)
+        Add(LockedScreen, 0);
+    LockedScreen->TriggerAnimation(this);
+}
+
+void ApplicationApplication::onMeasFunctionChanged(KitObject* /*pSender*/)
+{
+    const int32_t iFunction = MeasFunction->ID;
+    // The screen row names its own function when it is built: that is no
+    // change of function.
+    if (iFunction == 99 || iFunction == screenKind(device()->CurrentScreen).MeasFunction)
+        return;
+    m_bRebuild = true;
+    device()->ParamRequest(ScreenFocusSelect->Pid);
 }
 
 void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
@@ -537,28 +624,56 @@ void ApplicationApplication::OnKillUiTimer(KitObject* /*pSender*/)
     EwPostSignal(KitSlot(pDevice, &DeviceDeviceClass::GlobalShutdown), this);
 }
 
+bool ApplicationApplication::consumedBeforeDispatch(bool bDown, int32_t iKey)
+{
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    // Locked, only the next-screen key, which unlocks, gets through.
+    if (iKey != kTabKey && pDevice->isTouchScreenLocked())
+    {
+        if (bDown)
+            ShowLockedScreen();
+        return true;
+    }
+    const bool bWasOn = pDevice->isBacklightOn();
+    retriggerScreenTimer();
+    // The key that woke the display, and its release, do nothing else.
+    if (!bWasOn)
+    {
+        m_iWakingKey = bDown ? iKey : 0;
+        return true;
+    }
+    if (!bDown && iKey == m_iWakingKey)
+    {
+        m_iWakingKey = 0;
+        return true;
+    }
+    return false;
+}
+
 bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown)
 {
     // The system display reads the keys itself while it has the input.
     if (!hasInput())
         return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
-    // Locked, only the next-screen key, which unlocks, gets through.
-    if (iCode != kTabKey && EwGetAutoObject(DeviceDevice)->isTouchScreenLocked())
+    if (consumedBeforeDispatch(bDown, iCode))
         return true;
-    const bool bWasOn = EwGetAutoObject(DeviceDevice)->isBacklightOn();
-    retriggerScreenTimer();
-    // The key that woke the display, and its release, do nothing else.
-    if (!bWasOn)
-    {
-        m_iWakingKey = bDown ? iCode : 0;
+    const bool bTaken = CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+    if (bTaken)
+        EwGetAutoObject(DeviceDevice)->OnSetUserInteracted(true);
+    return bTaken;
+}
+
+bool ApplicationApplication::DriveMultiTouchHitting(bool bDown, int32_t iFinger, KitPoint pos)
+{
+    if (!hasInput())
+        return CoreRoot::DriveMultiTouchHitting(bDown, iFinger, pos);
+    // A touch is no key: no key of its own to pass a lock.
+    if (consumedBeforeDispatch(bDown, -1))
         return true;
-    }
-    if (!bDown && iCode == m_iWakingKey)
-    {
-        m_iWakingKey = 0;
-        return true;
-    }
-    return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+    const bool bTaken = CoreRoot::DriveMultiTouchHitting(bDown, iFinger, pos);
+    if (bTaken)
+        EwGetAutoObject(DeviceDevice)->OnSetUserInteracted(true);
+    return bTaken;
 }
 
 void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
@@ -595,6 +710,7 @@ void ApplicationApplication::requestOwnFirst()
     SynchronisingTimer->StartTimer();
     // Applied again even when the restarted program reports the held value.
     consumeEnum(ExtendedPrecision);
+    consumeEnum(MeasFunction);
     UtilsPopupManagerClass* pPopups = PopupManager;
     // Each close takes the top one; a popup that would not go must not
     // hold the loop.
@@ -622,4 +738,121 @@ void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
         retriggerScreenTimer();
     }
     consumeEnum(InputControlStatus);
+}
+
+namespace
+{
+constexpr int32_t kTabBarSelectFirst = 10;
+constexpr int32_t kTabBarSelectLast = 19;
+constexpr int32_t kScreenSelectFirst = 50;
+constexpr int32_t kScreenSelectLast = 179;
+constexpr int32_t kPopupSelectFirst = 180;
+constexpr int32_t kPopupSelectLast = 254;
+
+// The frame a screen id calls for; null: the present one stays.
+const KitClass* containerClassOf(const SScreenKind& kind, bool& bFresh)
+{
+    bFresh = false;
+    switch (kind.Type)
+    {
+    case 0:
+    case 1:
+        switch (kind.MeasFunction)
+        {
+        case 0: return ApplicationContentContainerWithSLMControlBar::Class();
+        case 1: return ApplicationContentContainerWithSIControlbar::Class();
+        case 2: return ApplicationContentContainerWithRT60ControlBar::Class();
+        case 3: return ApplicationContentContainerWithSTIPAControlBar::Class();
+        default: return nullptr;
+        }
+    case 2:
+        // The sound-insulation overview always gets a newly built frame of
+        // its function.
+        if (kind.MeasFunction == 1)
+        {
+            bFresh = true;
+            return ApplicationContentContainerWithSIControlbar::Class();
+        }
+        return ApplicationContentContainerDefault::Class();
+    case 3: return ApplicationContentContainerMeasFunctionSettings::Class();
+    case 4:
+    case 5: return ApplicationContentContainerSettings::Class();
+    case 8: return ApplicationContentContainerOnboard::Class();
+    default: return ApplicationContentContainerDefault::Class();
+    }
+}
+}  // namespace
+
+void ApplicationApplication::updateCurrentScreenContainer(KitObject* /*pSender*/)
+{
+    const int32_t iScreen = device()->CurrentScreen;
+    bool bFresh = false;
+    const KitClass* pClass = containerClassOf(screenKind(iScreen), bFresh);
+    if (bFresh)
+        m_bRebuild = true;
+    if (pClass)
+        updateContentContainer(pClass);
+    if (!ContentContainer)
+    {
+        EwTrace("ERROR: ContentContainer is null.");
+        return;
+    }
+    ContentContainer->OpenContent(iScreen);
+}
+
+void ApplicationApplication::updateContentContainer(const KitClass* pClass)
+{
+    if (ContentContainer && ContentContainer->GetClass() == pClass && !m_bRebuild)
+        return;
+    auto* pContainer = EwCastObject<ApplicationContentContainer>(EwNewObjectIndirect(pClass, 0));
+    if (!pContainer)
+        return;
+    m_bRebuild = false;
+    UtilsScreenManagerClass* pScreens = EwGetAutoObject(UtilsScreenManager);
+    // The screen goes with its frame.
+    pScreens->CloseScreen();
+    if (ContentContainer)
+    {
+        ContentContainer->OnSetOnSelect(KitSlot());
+        Remove(ContentContainer);
+    }
+    ContentContainer = pContainer;
+    pContainer->OnSetBounds(EwNewRect(0, 0, 480, 800));
+    AddBehind(pContainer, PopupContainer);
+    pScreens->ScreenContainer = &pContainer->ScreenContainer;
+    OnSetFocus(pContainer);
+}
+
+void ApplicationApplication::updateSelect(KitObject* /*pSender*/)
+{
+    const int32_t iSelect = device()->Select;
+    // 0 selects nothing.
+    if (iSelect == 0)
+        return;
+    if (iSelect >= kPopupSelectFirst && iSelect <= kPopupSelectLast)
+    {
+        if (UtilsPopup* pPopup = PopupManager->GetCurrentPopup())
+            pPopup->OnSetSelect(iSelect);
+        else
+            EwTrace("Expecting an Opened Popup, but no Popup is opened");
+        return;
+    }
+    if (iSelect >= kScreenSelectFirst && iSelect <= kScreenSelectLast)
+    {
+        if (UtilsScreenView* pScreen = EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen())
+        {
+            pScreen->OnSetSelect(iSelect);
+            return;
+        }
+    }
+    else if (iSelect >= kTabBarSelectFirst && iSelect <= kTabBarSelectLast)
+    {
+        if (auto* pFrame = EwCastObject<ApplicationContentContainerDefault>(ContentContainer.get()))
+        {
+            // The tab bar counts its tabs from the first value.
+            pFrame->TabBar.OnSetSelectedItem(iSelect - kTabBarSelectFirst);
+            return;
+        }
+    }
+    EwTrace("Could not find a corresponding View Value for ID: %i", iSelect);
 }

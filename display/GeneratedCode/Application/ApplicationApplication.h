@@ -1,10 +1,9 @@
 #pragma once
 // The root of the measurement display: black with "Working" until the
-// measurement program has named its first screen, the start and stop keys,
-// and the slave view that shows the system display program, handed the
-// screen and the input by INPUT_CONTROL_STATUS, and its share of the
-// start-up handshake. Until the content containers are built the screen is
-// named by a title.
+// measurement program has named its first screen, then that screen in the
+// frame its type and function call for; the keys, the screen lock and the
+// backlight; and the slave view that shows the system display program,
+// handed the screen and the input by INPUT_CONTROL_STATUS.
 
 #include "kit/Kit.h"
 
@@ -18,6 +17,8 @@ class StructsS_SCREEN_FOCUS_SELECT_POPUP;
 extern const KitFontResource& kApplicationTitleFont;
 inline constexpr KitRect kApplicationTitleArea{{24, 40}, {456, 100}};
 
+class ApplicationContentContainer;
+class ComponentsScreenLock;
 class ParameterTypeEnum;
 class PopupsStartingMessageOverlay;
 class PopupsPopupContainer;
@@ -63,9 +64,14 @@ public:
     // While linked and not yet answered, CORE_IS_STARTED is asked for again:
     // the first request was made before the link existed.
     void repeatCoreStarted(KitObject* pSender);
+    // The screen was named again: its frame takes the focus.
     void updateScreen(KitObject* pSender);
-    void updateContent(KitObject* pSender);
-    void updateSelect(KitObject* /*pSender*/) {}
+    // Another screen is shown: the frame its type and function call for,
+    // and the screen in it.
+    void updateCurrentScreenContainer(KitObject* pSender);
+    // The select value reaches the tab bar (10..19), the screen (50..179)
+    // or the popup (180..254).
+    void updateSelect(KitObject* pSender);
     void updatePopup(KitObject* /*pSender*/) {}
     // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
     // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
@@ -97,6 +103,8 @@ public:
     // input, switches the backlight on; a key that woke the display does
     // nothing else.
     bool DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown) override;
+    // Touches as keys, but locked, none gets through.
+    bool DriveMultiTouchHitting(bool bDown, int32_t iFinger, KitPoint pos) override;
     // DISPLAY_OFF_TIME_VALUE: the idle time before the backlight goes off;
     // NEVER and unknown values keep it on.
     void setScreenOffTime(KitObject* pSender);
@@ -122,8 +130,14 @@ public:
     // measurement program: the touch screen and the keys lock, with the
     // lock popup (2), or unlock, with the unlock popup (3).
     void onHoldTab(KitObject* pSender);
-    // Its release: after a hold, nothing.
+    // Its release: after a hold, nothing; else the next tab of the
+    // function whose screen is enabled and in the same row.
     void onTabReleased(KitObject* pSender);
+    // MEAS_FUNCTION changed: the next screen gets a new frame, even of the
+    // same class, and the screen is asked for again.
+    void onMeasFunctionChanged(KitObject* pSender);
+    // The lock mark over everything, while the backlight is on.
+    void ShowLockedScreen();
     // Every value of SHOW_WORKING_MESSAGE opens the working message (popup
     // 89), every value of HIDE_WORKING_MESSAGE closes it.
     void onShowWorkingMessage(KitObject* pSender);
@@ -162,6 +176,10 @@ public:
     KitRef<ParameterTypeEnum> Language;
     KitRef<ParameterTypeEnum> ExtendedPrecision;
     KitRef<ParameterTypeEnum> DecimalSeparator;
+    KitRef<ParameterTypeEnum> MeasFunction;
+    // The frame of the screen shown, right behind the popup container.
+    KitRef<ApplicationContentContainer> ContentContainer;
+    KitRef<ComponentsScreenLock> LockedScreen;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and
@@ -173,9 +191,14 @@ private:
     void showStartingOverlay();
     void pressStartStop(int32_t iRunState);
     bool hasInput() const;
+    void updateContentContainer(const KitClass* pClass);
+    // Whether the key or touch goes no further: locked, or only waking.
+    bool consumedBeforeDispatch(bool bDown, int32_t iKey);
 
     // The key whose press only woke the display, until its release.
     int32_t m_iWakingKey = 0;
     // The next-screen key is down after its hold locked or unlocked.
     bool m_bTabHeld = false;
+    // The next container is built even when its class is the present one.
+    bool m_bRebuild = false;
 };
