@@ -318,6 +318,7 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     Add(PopupContainer, 0);
     PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
     PopupManager->PopupContainer = PopupContainer;
+    ScreenManager = EwGetAutoObject(UtilsScreenManager);
     MeasFunction = EwGetAutoObject(ParametersMEAS_FUNCTION);
     consumeEnum(MeasFunction);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onMeasFunctionChanged), MeasFunction, 0);
@@ -808,7 +809,7 @@ void ApplicationApplication::updateContentContainer(const KitClass* pClass)
     if (!pContainer)
         return;
     m_bRebuild = false;
-    UtilsScreenManagerClass* pScreens = EwGetAutoObject(UtilsScreenManager);
+    UtilsScreenManagerClass* pScreens = ScreenManager;
     // The screen goes with its frame.
     pScreens->CloseScreen();
     if (ContentContainer)

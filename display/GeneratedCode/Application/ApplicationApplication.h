@@ -23,6 +23,7 @@ class ParameterTypeEnum;
 class PopupsStartingMessageOverlay;
 class PopupsPopupContainer;
 class UtilsPopupManagerClass;
+class UtilsScreenManagerClass;
 
 // Collapsed, the strip at the top where the system display's status bar
 // shows; expanded, the whole screen, while the system display has the input.
@@ -156,6 +157,7 @@ public:
     KitRef<PopupsPopupContainer> PopupContainer;
     // Held: an auto object nobody refers to is discarded with its container.
     KitRef<UtilsPopupManagerClass> PopupManager;
+    KitRef<UtilsScreenManagerClass> ScreenManager;
     KitRef<PopupsStartingMessageOverlay> StartingOverlay;
     KitRef<CoreKeyPressHandler> StartKeyHandler;
     KitRef<CoreKeyPressHandler> StopKeyHandler;
