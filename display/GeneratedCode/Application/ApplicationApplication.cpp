@@ -17,26 +17,11 @@
 #include <cstdio>
 #include <iterator>
 
-const KitFontResource& kApplicationTitleFont = ResFontH2;
-
 namespace
 {
-constexpr int32_t kCoreStartedRepeatMs = 1000;
-
-// The colour-scheme styles, the low three bits of the kit's style set, by
-// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
-constexpr uint32_t kSchemeStyleBits = 7;
-constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
-
 DeviceDeviceClass* device()
 {
     return EwGetAutoObject(DeviceDevice);
-}
-
-void requestByName(const char* pszName)
-{
-    if (const SParametersRow* pRow = ParametersRowByName(pszName))
-        device()->ParamRequest(pRow->Pid);
 }
 
 struct SScreenKind
@@ -55,97 +40,17 @@ SScreenKind screenKind(int32_t iScreen)
     return {screen->OnGetScreenType(), screen->OnGetMeasFunction(), screen->OnGetSubMeasFunction()};
 }
 
-// 99, this root's "not received" mark, set without sending or telling
-// anyone: the next value from the measurement program is a change.
-void consumeEnum(ParameterTypeEnum* pAnnouncement)
+void consumeEnum(ParameterTypeEnum* pObject)
 {
-    pAnnouncement->lockSending();
-    pAnnouncement->lockLocalUpdate();
-    pAnnouncement->OnSetID(99);
-    pAnnouncement->unlockLocalUpdate();
-    pAnnouncement->unlockSending();
+    ApplicationConsumeValue(pObject);
 }
 }  // namespace
-
-void ApplicationApplication::initializeHandshake(KitPoint size)
-{
-    Background = KitNew<ViewsRectangle>();
-    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
-    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-    Add(Background, 0);
-    Title = KitNew<ViewsText>();
-    Title->OnSetBounds(kApplicationTitleArea);
-    Title->OnSetFont(KitLoadFont(kApplicationTitleFont));
-    Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
-    Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
-    Add(Title, 0);
-
-    // The root's share of the start-up handshake.
-    DeviceDeviceClass* pDevice = device();
-    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
-    pDevice->RootGroup = this;
-    pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
-    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateCurrentScreenContainer);
-    pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
-    pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
-    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
-    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
-    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
-    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
-    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
-    // The service program announces itself with 0, the object's first
-    // value: held at "consumed" until then, the announcement is a change.
-    consumeEnum(CoreIsStarted);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
-    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
-    // Consumed until the service program reports a scheme: the object's
-    // first value is BLACK_DARK, and building its lookup tells the observers.
-    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
-    consumeEnum(ColorScheme);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ChangeStyle), ColorScheme, 0);
-
-    CoreStartedTimer = KitNew<CoreTimer>();
-    if (CoreStartedTimer)
-    {
-        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatCoreStarted);
-        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
-        CoreStartedTimer->OnSetEnabled(true);
-    }
-}
 
 KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
 {
     if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
-    {
         Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-        Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
-    }
     return CoreRoot::HandleEvent(pEvent);
-}
-
-void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
-{
-    const int32_t iAction = CoreIsStarted->ID;
-    if (iAction != 0 && iAction != 1)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    pDevice->setDeviceReady(true);
-    if (CoreStartedTimer)
-        CoreStartedTimer->OnSetEnabled(false);
-    // 1 (KEEP_QUIET): a restart of the service program that must not wake
-    // the display.
-    if (iAction != 1)
-        pDevice->BacklightStateSet(true, false);
-    // Consumed: the next announcement is a change again, and the scheme
-    // asked for below is applied even when it is the one held.
-    consumeEnum(CoreIsStarted);
-    consumeEnum(ColorScheme);
-    requestByName("APPERANCE_COLOR_SCHEME");
-    requestByName("APPERANCE_LANGUAGE");
-    requestOwnFirst();
-    pDevice->RequestAllRegisteredParameter();
-    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
 }
 
 void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
@@ -168,30 +73,10 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
         pDevice->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
 }
 
-void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
-{
-    DeviceDeviceClass* pDevice = device();
-    if (pDevice->DeviceReady)
-    {
-        CoreStartedTimer->OnSetEnabled(false);
-        return;
-    }
-    if (pDevice->Socket != nullptr)
-        pDevice->ParamRequest(CoreIsStarted->Pid);
-}
-
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 {
     if (ContentContainer)
         OnSetFocus(ContentContainer);
-}
-
-void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
-{
-    const int32_t iScheme = ColorScheme->ID;
-    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
-        return;
-    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
 }
 
 ApplicationSlaveView::ApplicationSlaveView()
@@ -304,7 +189,17 @@ ParameterTypeEnum* inputControlStatus()
 CoreRoot* ApplicationApplication::Initialize(KitPoint size)
 {
     CoreRoot::Initialize(size);
-    initializeHandshake(size);
+    Background = KitNew<ViewsRectangle>();
+    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    Add(Background, 0);
+    initializeHandshake();
+    // The frames go behind the popup container, and the system display's
+    // strip, expanded, covers both.
+    PopupContainer = KitNew<PopupsPopupContainer>();
+    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    PopupContainer->OnSetEnabled(false);
+    Add(PopupContainer, 0);
     SlaveView = KitNew<ApplicationSlaveView>();
     SlaveView->OnSetBounds(kStandInSlaveStrip);
     Add(SlaveView, 0);
@@ -312,10 +207,6 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     consumeEnum(InputControlStatus);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
 
-    PopupContainer = KitNew<PopupsPopupContainer>();
-    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
-    PopupContainer->OnSetEnabled(false);
-    Add(PopupContainer, 0);
     PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
     PopupManager->PopupContainer = PopupContainer;
     ScreenManager = EwGetAutoObject(UtilsScreenManager);
@@ -390,8 +281,8 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     consumeEnum(BacklightOn);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
 
-    // Black until the measurement program names a screen: the stand-in's
-    // title would otherwise show an empty frame.
+    // Black until the measurement program names a screen: the frame would
+    // otherwise show without a screen.
     StartingOverlay = KitNew<PopupsStartingMessageOverlay>();
     StartingOverlay->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
     showStartingOverlay();

@@ -5,17 +5,8 @@
 // backlight; and the slave view that shows the system display program,
 // handed the screen and the input by INPUT_CONTROL_STATUS.
 
+#include "Application/ApplicationHandshakeRoot.h"
 #include "kit/Kit.h"
-
-class EnumsE_CORE_STARTUP_ACTION;
-class EnumsE_APPERANCE_COLOR_SCHEME;
-class ParameterTypeUint32;
-class StructsS_SCREEN_FOCUS_SELECT_POPUP;
-
-// The font and place of the screen title, which names the screen until the
-// content containers show it.
-extern const KitFontResource& kApplicationTitleFont;
-inline constexpr KitRect kApplicationTitleArea{{24, 40}, {456, 100}};
 
 class ApplicationContentContainer;
 class ComponentsScreenLock;
@@ -49,49 +40,34 @@ public:
     bool ShownAlive = false;
 };
 
-class ApplicationApplication : public CoreRoot
+class ApplicationApplication : public ApplicationHandshakeRoot
 {
-    KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
+    KIT_CLASS(ApplicationApplication, ApplicationHandshakeRoot, "Application::Application")
 public:
     CoreRoot* Initialize(KitPoint size) override;
-    // A change of the kit's styles recolours the background and the title.
+    // A change of the kit's styles recolours the background.
     KitObject* HandleEvent(CoreEvent* pEvent) override;
 
-    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
-    // everything; other values are ignored.
-    void onRequestAllParameters(KitObject* pSender);
-    // Every screen-focus record the measurement program sends is applied.
-    void onScreenFocusSelect(KitObject* pSender);
-    // While linked and not yet answered, CORE_IS_STARTED is asked for again:
-    // the first request was made before the link existed.
-    void repeatCoreStarted(KitObject* pSender);
+    // Every screen-focus record the measurement program sends is applied:
+    // screen, focus, select, popup.
+    void onScreenFocusSelect(KitObject* pSender) override;
     // The screen was named again: its frame takes the focus.
-    void updateScreen(KitObject* pSender);
+    void updateScreen(KitObject* pSender) override;
     // Another screen is shown: the frame its type and function call for,
     // and the screen in it.
-    void updateCurrentScreenContainer(KitObject* pSender);
+    void updateCurrentScreenContainer(KitObject* pSender) override;
     // The select value reaches the tab bar (10..19), the screen (50..179)
     // or the popup (180..254).
-    void updateSelect(KitObject* pSender);
-    void updatePopup(KitObject* /*pSender*/) {}
-    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
-    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
-    void ChangeStyle(KitObject* pSender);
+    void updateSelect(KitObject* pSender) override;
+    void updatePopup(KitObject* /*pSender*/) override {}
 
     KitRef<ViewsRectangle> Background;
-    KitRef<ViewsText> Title;
-    KitRef<CoreTimer> CoreStartedTimer;
-    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
-    KitRef<ParameterTypeUint32> GlobalStateA;
-    KitRef<ParameterTypeUint32> GlobalStateB;
-    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
-    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
 
     // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
     // display, any other value takes them back.
     void onInputControlStatus(KitObject* pSender);
     // The first screen-focus answer: the overlay goes.
-    void onUpAndRunning(KitObject* pSender);
+    void onUpAndRunning(KitObject* pSender) override;
     // Start key released, stop key pressed: UI_RUNSTAT_EVENT START or STOP,
     // published even when it already holds that value. Nothing while a
     // popup is open, unless it is the cycle-positions popup.
@@ -186,10 +162,9 @@ public:
 protected:
     // The measurement program (re)started: the overlay is shown again and
     // every popup closed, before the parameters are asked for.
-    void requestOwnFirst();
+    void requestOwnFirst() override;
 
 private:
-    void initializeHandshake(KitPoint size);
     void showStartingOverlay();
     void pressStartStop(int32_t iRunState);
     bool hasInput() const;

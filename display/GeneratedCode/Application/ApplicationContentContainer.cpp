@@ -121,6 +121,7 @@ ApplicationControlBarStandIn::ApplicationControlBarStandIn()
     setUpRectangle(Background, EwNewRect(0, 0, 480, 90), ResColorMenuTopBar);
     Add(&Background, 0);
     RunState.OnSetBounds(EwNewRect(20, 0, 460, 90));
+    RunState.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfigTitleBoldOnDark));
     RunState.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
     RunState.OnSetParameter(EwGetAutoObject(ParametersRUN_STATUS));
     Add(&RunState, 0);
