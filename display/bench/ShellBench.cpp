@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace
 {
 constexpr KitPoint kScreen{480, 800};
@@ -46,6 +48,9 @@ struct SShell
         Root->Initialize(kScreen);
         Root->onUpAndRunning(nullptr);
         show(1);
+        // Measured only what it claims to measure: the level meter's frame.
+        if (!Root->ContentContainer || Root->ContentContainer->GetClass() != ApplicationContentContainerWithSLMControlBar::Class())
+            std::abort();
         Bitmap = KitCreateBitmap(kScreen, 1);
         Canvas = KitNew<GraphicsCanvas>();
         Canvas->AttachBitmap(Bitmap);

@@ -4,6 +4,7 @@
 // whichever program starts first; the screen then shows the level meter's
 // frame around the screen the measurement program answered.
 #include "Application/ApplicationApplication.h"
+#include "FakeInputDevices.h"
 #include "FirstFrame.h"
 #include "FreeTypeAdvance.h"
 #include "ProgramProcess.h"
@@ -87,6 +88,33 @@ SInk titleInk(const Qor_Engine::SShownFrame& frame)
                 ink.iLast = std::max(ink.iLast, x);
             }
     return ink;
+}
+
+// The keypad Frontis reads, a pipe under the test's root.
+class CKeypadPipe : public displaytest::CFakeDevice
+{
+public:
+    explicit CKeypadPipe(const zeltest::CTempRoot& root) : CFakeDevice(root, "/dev/input/event0") {}
+    // Held as a finger holds it, as the input tool does: the keypad's reader
+    // drops a press released within its chord window, and the main loop
+    // looks at the held key once a pass. The hold is the input itself.
+    void tap(uint16_t u16Code) const
+    {
+        write({event(EV_KEY, u16Code, 1)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTapMs));
+        write({event(EV_KEY, u16Code, 0)});
+    }
+    static constexpr int kTapMs = 150;
+};
+
+// The control bar's rows as shown: the run state is all it draws.
+std::vector<uint32_t> controlBar(const Qor_Engine::SShownFrame& frame)
+{
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 710; y < 800; ++y)
+        for (int32_t x = 0; x < 480; ++x)
+            pixels.push_back(rgbOf(frame, x, y));
+    return pixels;
 }
 
 class FrontisHandshakeProcessTest : public ::testing::Test
@@ -223,6 +251,23 @@ protected:
                     pInk = image.At(x, y);
         EXPECT_NE(pInk, nullptr);
 
+        // The start key, released, starts a measurement: the run state in the
+        // control bar changes; the stop key stops it, back to what it showed.
+        const auto bar = [&] {
+            Qor_Engine::SShownFrame frame;
+            std::string strError;
+            return Qor_Engine::readShownFrame(framePath(), frame, strError) && !frame.rgba.empty() && showsTheFrame(frame)
+                       ? controlBar(frame)
+                       : std::vector<uint32_t>{};
+        };
+        const std::vector<uint32_t> idle = bar();
+        ASSERT_FALSE(idle.empty());
+        m_Keypad.tap(50);
+        EXPECT_TRUE(pumpUntil([&] { const auto now = bar(); return !now.empty() && now != idle; }, 30s))
+            << "no run state after the start key\n" << logs();
+        m_Keypad.tap(53);
+        EXPECT_TRUE(pumpUntil([&] { return bar() == idle; }, 30s)) << "still running after the stop key\n" << logs();
+
         // The global-shutdown word ends Frontis, SIGTERM the measurement program.
         SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
         ASSERT_NE(pInfo, nullptr);
@@ -238,6 +283,7 @@ protected:
     }
 
     zeltest::CTempRoot m_Root;
+    CKeypadPipe m_Keypad{m_Root};
     // Bound before the measurement program starts, so nothing it sends is lost.
     CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
     std::unique_ptr<CProgramProcess> m_pMeasurement;
