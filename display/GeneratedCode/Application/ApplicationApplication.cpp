@@ -210,6 +210,16 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
     PopupManager->PopupContainer = PopupContainer;
     ScreenManager = EwGetAutoObject(UtilsScreenManager);
+    // The strip where the system display's status bar shows, right of its
+    // clock's corner: a wipe there asks for the quick menu.
+    QuickMenuStrip = KitNew<CoreWipeTouchHandler>();
+    QuickMenuStrip->OnSetBounds(EwNewRect(45, 0, size.X, 40));
+    QuickMenuStrip->OnLeft = QuickMenuStrip->OnRight = QuickMenuStrip->OnDown =
+        KitSlot(this, &ApplicationApplication::openQuickMenu);
+    AddBehind(QuickMenuStrip, PopupContainer);
+    UserInteraction = EwGetAutoObject(ParametersWAS_ANY_USER_INTERACTION);
+    consumeEnum(UserInteraction);
+    LoadedMeasurement = EwGetAutoObject(ParametersLOADED_MEASUREMENT_PATH);
     MeasFunction = EwGetAutoObject(ParametersMEAS_FUNCTION);
     consumeEnum(MeasFunction);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onMeasFunctionChanged), MeasFunction, 0);
@@ -305,9 +315,48 @@ void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 {
     onScreenFocusSelect(pSender);
     SynchronisingTimer->OnSetEnabled(false);
+    if (!m_bRunningObserved)
+    {
+        m_bRunningObserved = true;
+        EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ReplyToUserInteractionReq), UserInteraction, 0);
+        EwAttachObjObserver(KitSlot(this, &ApplicationApplication::MeasurementJustLoaded), LoadedMeasurement, 0);
+    }
+    ReplyToUserInteractionReq(this);
     if (IsStarting())
         Remove(StartingOverlay);
     setScreenOffTime(nullptr);
+    EwPostSignal(KitSlot(static_cast<ParameterParameter*>(LoadedMeasurement.get()), &ParameterParameter::delayedParamRequest), this);
+}
+
+void ApplicationApplication::ReplyToUserInteractionReq(KitObject* pSender)
+{
+    // 99 is the mark this root leaves after each answer: no question.
+    if (pSender == UserInteraction.get() && UserInteraction->ID == 99)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
+    pDevice->OnSetUserInteracted(false);
+    ParameterTypeEnum* pReply = UserInteraction;
+    // Not told to this root's own observer: the answer is no question.
+    pReply->lockLocalUpdate();
+    if (pReply->ID == iAnswer)
+        pReply->Publish();
+    else
+        pReply->OnSetID(iAnswer);
+    pReply->unlockLocalUpdate();
+    consumeEnum(pReply);
+}
+
+void ApplicationApplication::MeasurementJustLoaded(KitObject* /*pSender*/)
+{
+    constexpr uint16_t kLoadMeasurementSuccessPopup = 128;
+    if (LoadedMeasurement->Type && LoadedMeasurement->Type->ID != 0)
+        EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kLoadMeasurementSuccessPopup);
+}
+
+void ApplicationApplication::openQuickMenu(KitObject* /*pSender*/)
+{
+    EwGetAutoObject(ParametersOPEN_QUICK_MENU)->Publish();
 }
 
 bool ApplicationApplication::hasInput() const
@@ -623,11 +672,13 @@ void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
     {
         SlaveView->Expand();
         ScreenOffTimer->OnSetEnabled(false);
+        QuickMenuStrip->Enabled = false;
     }
     else
     {
         SlaveView->Collapse();
         retriggerScreenTimer();
+        QuickMenuStrip->Enabled = true;
     }
     consumeEnum(InputControlStatus);
 }

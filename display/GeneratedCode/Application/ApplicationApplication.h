@@ -12,6 +12,7 @@ class ApplicationContentContainer;
 class ComponentsScreenLock;
 class ParameterTypeEnum;
 class PopupsStartingMessageOverlay;
+class StructsS_LOAD_SUCCESS_INFO;
 class PopupsPopupContainer;
 class UtilsPopupManagerClass;
 class UtilsScreenManagerClass;
@@ -115,6 +116,13 @@ public:
     void onMeasFunctionChanged(KitObject* pSender);
     // The lock mark over everything, while the backlight is on.
     void ShowLockedScreen();
+    // WAS_ANY_USER_INTERACTION asked: 1 when a key or touch was taken since
+    // the last answer, else 0, published each time.
+    void ReplyToUserInteractionReq(KitObject* pSender);
+    // LOADED_MEASUREMENT_PATH names an entry: the load-success popup (128).
+    void MeasurementJustLoaded(KitObject* pSender);
+    // A wipe over the top strip: OPEN_QUICK_MENU, published each time.
+    void openQuickMenu(KitObject* pSender);
     // Every value of SHOW_WORKING_MESSAGE opens the working message (popup
     // 89), every value of HIDE_WORKING_MESSAGE closes it.
     void onShowWorkingMessage(KitObject* pSender);
@@ -158,6 +166,9 @@ public:
     // The frame of the screen shown, right behind the popup container.
     KitRef<ApplicationContentContainer> ContentContainer;
     KitRef<ComponentsScreenLock> LockedScreen;
+    KitRef<ParameterTypeEnum> UserInteraction;
+    KitRef<StructsS_LOAD_SUCCESS_INFO> LoadedMeasurement;
+    KitRef<CoreWipeTouchHandler> QuickMenuStrip;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and
@@ -178,4 +189,6 @@ private:
     bool m_bTabHeld = false;
     // The next container is built even when its class is the present one.
     bool m_bRebuild = false;
+    // The observers that start once the first screen is named.
+    bool m_bRunningObserved = false;
 };

@@ -401,3 +401,81 @@ TEST_F(ApplicationShellTest, TheMenuAndBackKeysReachTheFrame)
     EXPECT_EQ(sent(), (std::vector<Bytes>{message(kScreenHandling, le32(0)), message(kScreenHandling, le32(0))}));
 }
 }  // namespace
+
+namespace
+{
+TEST_F(ApplicationShellTest, TheUserInteractionQueryIsAnsweredEachTimeAndClearsTheMark)
+{
+    const uint32_t kInteraction = static_cast<uint32_t>(ParametersRowByName("WAS_ANY_USER_INTERACTION")->Pid);
+    receive(kCoreIsStarted, le32(0));
+    sent(true);
+    // Up and running: answered once, nothing taken yet.
+    receive(kScreenFocusSelect, record(1));
+    const std::vector<Bytes> first = sent();
+    EXPECT_NE(std::find(first.begin(), first.end(), message(kInteraction, le32(0))), first.end());
+
+    struct SStep
+    {
+        const char* Name;
+        bool KeyTaken;
+        uint32_t Answer;
+    };
+    const SStep aSteps[] = {
+        {"a taken key", true, 1},
+        {"nothing since", false, 0},
+        {"nothing again", false, 0},
+        {"another key", true, 1},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.Name);
+        if (step.KeyTaken)
+            shortKey(149);   // the menu key: the frame takes it
+        sent();
+        receive(kInteraction, le32(0));
+        EXPECT_EQ(sent(), (std::vector<Bytes>{message(kInteraction, le32(step.Answer))}));
+    }
+}
+
+TEST_F(ApplicationShellTest, ALoadedMeasurementOpensTheLoadSuccessPopup)
+{
+    const uint32_t kLoaded = static_cast<uint32_t>(ParametersRowByName("LOADED_MEASUREMENT_PATH")->Pid);
+    upWith(1);
+    const auto loaded = [](uint32_t u32Type) {
+        Bytes payload = le32(u32Type);
+        payload.resize(236, 0);
+        return payload;
+    };
+    const Bytes open = message(kScreenFocusSelect, Bytes{1, 0, 0, 0, 128, 0, 1, 0});
+    receive(kLoaded, loaded(0));
+    EXPECT_TRUE(sent().empty()) << "no entry";
+    receive(kLoaded, loaded(2));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{open}));
+}
+
+TEST_F(ApplicationShellTest, AWipeOverTheTopStripAsksForTheQuickMenuUnlessTheSystemDisplayHasTheInput)
+{
+    const uint32_t kQuickMenu = static_cast<uint32_t>(ParametersRowByName("OPEN_QUICK_MENU")->Pid);
+    const uint32_t kInputControl = static_cast<uint32_t>(ParametersRowByName("INPUT_CONTROL_STATUS")->Pid);
+    upWith(11);   // a system screen: nothing of the frame in the strip
+    const auto wipe = [&] {
+        m_App->DriveMultiTouchHitting(true, 0, KitPoint{300, 20});
+        for (int32_t x = 290; x >= 150; x -= 20)
+        {
+            m_Kit.RunFor(16, 16);
+            m_App->DriveMultiTouchMovement(0, KitPoint{x, 20});
+        }
+        m_App->DriveMultiTouchHitting(false, 0, KitPoint{150, 20});
+        m_Kit.Settle();
+    };
+    const Bytes ask = message(kQuickMenu, le32(EwGetAutoObject(ParametersOPEN_QUICK_MENU)->Value));
+    wipe();
+    EXPECT_EQ(sent(), (std::vector<Bytes>{ask}));
+    wipe();
+    EXPECT_EQ(sent(), (std::vector<Bytes>{ask}));
+    receive(kInputControl, le32(1));
+    sent();
+    wipe();
+    EXPECT_TRUE(sent().empty());
+}
+}  // namespace
