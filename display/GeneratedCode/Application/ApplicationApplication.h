@@ -11,9 +11,9 @@
 class ApplicationContentContainer;
 class ComponentsScreenLock;
 class ParameterTypeEnum;
+class PopupsPopupContainer;
 class PopupsStartingMessageOverlay;
 class StructsS_LOAD_SUCCESS_INFO;
-class PopupsPopupContainer;
 class UtilsPopupManagerClass;
 class UtilsScreenManagerClass;
 

@@ -28,7 +28,6 @@ using namespace displaytest;
 // Wire ids of the measurement program.
 constexpr uint32_t kMeasFunction = 3;
 constexpr uint32_t kScreenFocusSelect = 6;
-constexpr uint32_t kRunState = 67;
 constexpr uint32_t kCoreIsStarted = 228;
 
 Bytes record(uint8_t u8Screen, uint8_t u8Focus = 0, uint8_t u8Select = 0, uint8_t u8Popup = 0, uint8_t u8Command = 0)
