@@ -207,15 +207,7 @@ void ComponentsMultiPushButton::onReleaseTouch(KitObject* pSender)
     if (!TouchHandler.Inside || TouchHandler.AutoDeflected)
         return;
     auto* pStyle = EwCastObject<ConfigsPushButtonConfigClass>(Appearance.get());
-    const int32_t iMin = pStyle ? pStyle->MinPressedDuration : 0;
-    const int32_t iHeld = TouchHandler.HoldPeriod;
-    if (iHeld >= iMin)
-        onActivate(this);
-    else
-    {
-        FlashTimer.OnSetBegin(iMin - iHeld);
-        FlashTimer.OnSetEnabled(true);
-    }
+    activateOrFlash(FlashTimer, pStyle ? pStyle->MinPressedDuration : 0);
 }
 
 void ComponentsMultiPushButton::onFlashTimer(KitObject* /*pSender*/)

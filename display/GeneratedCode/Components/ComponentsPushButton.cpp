@@ -371,15 +371,7 @@ void ComponentsPushButton::onReleaseTouch(KitObject* pSender)
     if (!TouchHandler.Inside || TouchHandler.AutoDeflected)
         return;
     ConfigsPushButtonConfigClass* pStyle = pushButtonStyle(Appearance);
-    const int32_t m = pStyle ? pStyle->MinPressedDuration : 0;
-    const int32_t d = TouchHandler.HoldPeriod;
-    if (d >= m)
-        onActivate(this);
-    else
-    {
-        FlashTimer.OnSetBegin(m - d);
-        FlashTimer.OnSetEnabled(true);
-    }
+    activateOrFlash(FlashTimer, pStyle ? pStyle->MinPressedDuration : 0);
 }
 
 void ComponentsPushButton::onFlashTimer(KitObject* /*pSender*/)
