@@ -158,29 +158,14 @@ void ComponentsMultiPushButton::UpdateViewState(uint32_t u32State)
     if (pStyle->LabelFont)
         Caption.OnSetFont(pStyle->LabelFont);
     const bool bPressed = (TouchHandler.Down && TouchHandler.Inside) || FlashTimer.Enabled;
-    ResourcesBitmap* pFace = pStyle->FaceDefault;
-    int32_t iFrame = pStyle->FaceFrameDefault;
-    KitColor tint = pStyle->OnGetFaceTintDefault();
-    KitColor text = pStyle->TextColorDefault;
-    if (!(u32State & KitViewStateEnabled))
-    {
-        pFace = pStyle->FaceDisabled;
-        iFrame = pStyle->FaceFrameDisabled;
-        tint = pStyle->OnGetFaceTintDisabled();
-        text = pStyle->TextColorDisabled;
-    }
-    else if (bPressed)
-    {
-        pFace = pStyle->FacePressed;
-        iFrame = pStyle->FaceFramePressed;
-        tint = pStyle->FaceTintPressed;
-        text = pStyle->TextColorPressed;
-    }
-    Face.OnSetBitmap(pFace);
-    Face.OnSetFrameNumber(iFrame);
-    Face.OnSetColor(tint);
-    IconImage.OnSetColor(text);
-    Caption.OnSetColor(text);
+    const SConfigsButtonLook look = !(u32State & KitViewStateEnabled) ? pStyle->DisabledLook()
+                                    : bPressed                        ? pStyle->PressedLook()
+                                                                      : pStyle->DefaultLook();
+    Face.OnSetBitmap(look.pFace);
+    Face.OnSetFrameNumber(look.iFrame);
+    Face.OnSetColor(look.Tint);
+    IconImage.OnSetColor(look.Text);
+    Caption.OnSetColor(look.Text);
 }
 
 void ComponentsMultiPushButton::onEnterLeaveTouch(KitObject* /*pSender*/)
