@@ -1,0 +1,27 @@
+#pragma once
+// The widget bench with the popup layer over the whole of it and the
+// manager that opens popups into it: what every popup test stands on.
+
+#include "Popups/PopupsPopupContainer.h"
+#include "Utils/UtilsPopup.h"
+#include "WidgetBench.h"
+
+namespace displaytest
+{
+class PopupBench : public WidgetBench
+{
+protected:
+    // Adds the layer in front of what the test added so far and gives it the
+    // focus; the test settles once its own set-up is done.
+    void AddPopupLayer()
+    {
+        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
+        m_pManager = KitNew<UtilsPopupManagerClass>();
+        m_pManager->PopupContainer = m_pLayer.get();
+        Container()->ObtainFocus(m_pLayer);
+    }
+
+    KitRef<PopupsPopupContainer> m_pLayer;
+    KitRef<UtilsPopupManagerClass> m_pManager;
+};
+}  // namespace displaytest
