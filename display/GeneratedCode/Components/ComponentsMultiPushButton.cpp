@@ -32,14 +32,6 @@ constexpr int32_t kIconWifiLast = 4;
 constexpr int32_t kIconMobileFirst = 5;
 constexpr int32_t kIconMobileLast = 7;
 
-void showView(CoreView& view, bool bShown)
-{
-    if (bShown)
-        view.ChangeViewState(KitViewStateVisible, 0);
-    else
-        view.ChangeViewState(0, KitViewStateVisible);
-}
-
 bool isOnOff(ParameterParameter* pParameter)
 {
     return EwCastObject<EnumsE_OFF_ON>(pParameter) || EwCastObject<EnumsE_BOOLEAN>(pParameter);
@@ -279,7 +271,7 @@ ComponentsMultiButtonWifiMultiButton::ComponentsMultiButtonWifiMultiButton()
 {
     ErrorBadge.OnSetBitmap(KitLoadBitmap(ResNetworkError32));
     ErrorBadge.OnSetBounds(EwNewRect(0, 0, 32, 32));
-    showView(ErrorBadge, false);
+    ComponentsShowView(ErrorBadge, false);
     Add(&ErrorBadge, 0);
     Caption.OnSetFont(KitLoadFont(ResFontT3));
 }
@@ -321,7 +313,7 @@ void ComponentsMultiButtonWifiMultiButton::parametersUpdated(KitObject* pSender)
     {
         const KitColor off = EwGetVariantOfColor(ResColorBtnDisabledBg);
         colourAll(off, off, off);
-        showView(ErrorBadge, false);
+        ComponentsShowView(ErrorBadge, false);
     }
     if (!bEnabled)
     {
@@ -356,7 +348,7 @@ ComponentsMultiButtonSensorManagement::ComponentsMultiButtonSensorManagement()
 {
     MicIcon.OnSetBitmap(KitLoadBitmap(ResMicIcon_64px));
     MicIcon.OnSetFrameNumber(2);
-    showView(MicIcon, false);
+    ComponentsShowView(MicIcon, false);
     Add(&MicIcon, 0);
 }
 
@@ -381,7 +373,7 @@ void ComponentsMultiButtonSensorManagement::parametersUpdated(KitObject* pSender
         return;
     const bool bDetected = pDetected->ID == 1;
     OnSetIconFrameNumber(bDetected ? 0 : 1);
-    showView(MicIcon, bDetected);
+    ComponentsShowView(MicIcon, bDetected);
     if (auto* pModel = EwCastObject<StructsS_STRING>(Parameter1.get()))
         OnSetLabel(pModel->String);
 }
@@ -430,7 +422,7 @@ void ComponentsStateOfCharge::UpdateParameterData(KitObject* /*pSender*/)
     if (!BatteryStatus)
         return;
     Caption.OnSetFormatString(BatteryStatus->Text.IsEmpty() ? KitString("---") : BatteryStatus->Text);
-    showView(IconImage, true);
+    ComponentsShowView(IconImage, true);
     OnSetIconFrameNumber(BatteryStatus->ImageFrame);
 }
 
@@ -444,7 +436,7 @@ void ComponentsStateOfCharge::triggerAnimation(KitObject* /*pSender*/)
         OnSetIconFrameNumber(BatteryStatus->ImageFrame);
         return;
     case UtilsBatteryUIStatus::STATE_ALARM:
-        showView(IconImage, EwGetAutoObject(DeviceDevice)->TimeDrivenToggle);
+        ComponentsShowView(IconImage, EwGetAutoObject(DeviceDevice)->TimeDrivenToggle);
         return;
     case UtilsBatteryUIStatus::STATE_FAST_CHARGING:
         step();
