@@ -20,6 +20,18 @@ protected:
         m_pManager->PopupContainer = m_pLayer.get();
         Container()->ObtainFocus(m_pLayer);
     }
+    // Opens the popup the data describe and waits out its opening
+    // transition; what went out on the way is dropped. The test keeps the
+    // data alive.
+    template <class T>
+    T* OpenShown(UtilsPopupData* pData)
+    {
+        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(pData));
+        Settle();
+        RunFor(300);
+        Sent();
+        return pPopup;
+    }
 
     KitRef<PopupsPopupContainer> m_pLayer;
     KitRef<UtilsPopupManagerClass> m_pManager;

@@ -151,11 +151,7 @@ protected:
         }
         pData->PopupParameter = m_apValue[0];
         pData->PopupParameter1 = m_apValue[1];
-        auto* pPopup = EwCastObject<PopupsMediumPopup>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<PopupsMediumPopup>(pData);
     }
     static KitRef<EnumsE_POPUP_BUTTON> button(int32_t iId)
     {

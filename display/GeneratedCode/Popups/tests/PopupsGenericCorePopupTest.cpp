@@ -72,11 +72,7 @@ protected:
         if (!data)
             return nullptr;
         m_aKeep.push_back(data.get());
-        auto* pPopup = EwCastObject<PopupsGenericCorePopup>(m_pManager->OpenPopup(data));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<PopupsGenericCorePopup>(data);
     }
 
     // The CONFIRM_POPUP records sent since the last look, as (button, instance).

@@ -51,11 +51,7 @@ protected:
         if (!data)
             return nullptr;
         m_aKeep.push_back(data.get());
-        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(data));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<T>(data);
     }
 
     // What went out, readable: "close 46" for a popup record, "<pid>=<value>"
