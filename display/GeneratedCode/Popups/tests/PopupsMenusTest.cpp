@@ -4,10 +4,9 @@
 #include "Popups/PopupsMenus.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -44,16 +43,13 @@ Bytes configurations(const std::vector<std::string>& names)
     return bytes;
 }
 
-class PopupsMenusTest : public WidgetBench
+class PopupsMenusTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -64,11 +60,7 @@ protected:
         m_aKeep.push_back(pData);
         pData->PopupClass = T::Class();
         pData->PopupId = u8Id;
-        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(400);
-        Sent();
-        return pPopup;
+        return OpenShown<T>(pData);
     }
 
     void tap(KitPoint at)
@@ -88,8 +80,6 @@ protected:
         RunFor(300);
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

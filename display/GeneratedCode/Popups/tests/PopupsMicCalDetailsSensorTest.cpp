@@ -4,9 +4,8 @@
 
 #include "Popups/PopupsMicCalDetailsSensor.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +35,13 @@ Bytes text(const std::string& str)
     return bytes;
 }
 
-class PopupsMicCalDetailsSensorTest : public WidgetBench
+class PopupsMicCalDetailsSensorTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -55,11 +51,7 @@ protected:
         m_aKeep.push_back(pData);
         pData->PopupClass = PopupsMicCalDetailsSensor::Class();
         pData->PopupId = MIC_VMD_DETAILS;
-        auto* pPopup = EwCastObject<PopupsMicCalDetailsSensor>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(400);
-        Sent();
-        return pPopup;
+        return OpenShown<PopupsMicCalDetailsSensor>(pData);
     }
     void receive(ParameterParameter* pParameter, const Bytes& payload)
     {
@@ -72,8 +64,6 @@ protected:
         RunFor(200);
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

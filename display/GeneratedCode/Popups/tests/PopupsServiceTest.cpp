@@ -4,10 +4,9 @@
 #include "Popups/PopupsService.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsHelper.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +18,13 @@ using namespace displaytest;
 
 constexpr uint8_t FW_DETAILS = 65;
 
-class PopupsServiceTest : public WidgetBench
+class PopupsServiceTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -39,11 +35,7 @@ protected:
         m_aKeep.push_back(pData);
         pData->PopupClass = T::Class();
         pData->PopupId = u8Id;
-        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(400);
-        Sent();
-        return pPopup;
+        return OpenShown<T>(pData);
     }
     static KitPoint centreOf(const CoreRectView& view)
     {
@@ -61,8 +53,6 @@ protected:
         return SSent{static_cast<uint32_t>(EwGetAutoObject(parameter)->Pid), le32(u32Value)};
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

@@ -7,9 +7,8 @@
 #include "FrontisPopupTable.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStandIn.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +23,13 @@ constexpr KitPoint kShutdownAt{240, 140};
 constexpr KitPoint kRestartAt{240, 400};
 constexpr KitPoint kCancelAt{240, 650};
 
-class PopupsShutdownTest : public WidgetBench
+class PopupsShutdownTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         m_Action = EwGetAutoObject(ParametersSYSTEM_SHUT_DOWN);
         Settle();
     }
@@ -47,11 +43,7 @@ protected:
         pData->PopupId = u8Id;
         pData->PopupParameter4 = pParameter4;
         pData->Text = KitString(pText);
-        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(400);
-        Sent();
-        return pPopup;
+        return OpenShown<T>(pData);
     }
     PopupsShutdown* openShutdown() { return open<PopupsShutdown>(SHUT_DOWN, m_Action); }
 
@@ -70,8 +62,6 @@ protected:
     }
     SSent action(uint32_t u32Value) const { return SSent{static_cast<uint32_t>(m_Action->Pid), le32(u32Value)}; }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     KitRef<EnumsE_SHUT_DOWN_ACTION> m_Action;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
@@ -195,10 +185,7 @@ TEST_F(PopupsShutdownTest, FromTheirRowsRestartReachesTheServiceAndTheProgressSa
     const auto openRow = [&](uint16_t u16Id) {
         KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, table);
         m_aKeep.push_back(data.get());
-        UtilsPopup* pPopup = data ? m_pManager->OpenPopup(data) : nullptr;
-        Settle();
-        RunFor(400);
-        return pPopup;
+        return data ? OpenShown<UtilsPopup>(data) : nullptr;
     };
     Receive(m_Action, le32(0));
     Settle();
