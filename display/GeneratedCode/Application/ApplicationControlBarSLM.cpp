@@ -36,7 +36,7 @@ KitPropRef<bool> toggleRef()
 
 bool isMember(ParameterTypeEnum* pEnum, int32_t iId)
 {
-    return pEnum->GetTextByEnum(iId) != EnumsNameNotFound();
+    return pEnum->GetEnumName(iId) != EnumsNameNotFound();
 }
 }  // namespace
 
@@ -129,6 +129,9 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
     TimerModeIcon.OnSetBounds(EwNewRect(120, 45, 150, 75));
     TimerModeIcon.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
     TimerModeIcon.OnSetIconColor(EwGetVariantOfColor(ResColorBarText));
+    // No strip of timer-mode icons yet: an empty image rather than the
+    // kit's default square.
+    TimerModeIcon.Image.OnSetBitmap(nullptr);
     TimerModeIcon.OnSetParameter(EwGetAutoObject(ParametersSLM_TIMER_MODE));
     Add(&TimerModeIcon, 0);
 
