@@ -9,10 +9,10 @@
 
 namespace
 {
-constexpr int32_t kLabelTop = 70;    // below the title
+constexpr int32_t kLabelTop = 90;    // below the title bar
 constexpr int32_t kLabelHeight = 30;
 constexpr int32_t kRowPitch = ComponentsEnumGrid::ITEM_HEIGHT + ComponentsEnumGrid::SPACING;
-constexpr int32_t kGridWidth = 4 * ComponentsEnumGrid::ITEM_WIDTH + 3 * ComponentsEnumGrid::SPACING;
+constexpr int32_t kGridWidth = 4 * (ComponentsEnumGrid::ITEM_WIDTH + ComponentsEnumGrid::SPACING);
 constexpr int32_t kSectionGap = 20;
 }  // namespace
 
