@@ -86,6 +86,8 @@ frontis="$build/display/Frontis"
 if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   "$build/display/FrontisFileFrame" "$ZEL_ROOT/dev/fb0"
   echo "snapshot of the display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot /tmp/frontis.png"
+  echo "keys of the display: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput key <code> tap" \
+       "(50 start, 53 stop, 152 next screen, 152 hold 1000 lock, 149 main menu, 150 back)"
   # The keypad and the two display programs' touch panels are pipes, held
   # open here, so that a program's reader never meets their end between two
   # runs of the input tool.

@@ -2,6 +2,7 @@
 #include "FrontisPopupTable.h"
 
 #include "Application/ApplicationApplication.h"
+#include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -128,6 +129,12 @@ bool EwInit()
     // No screen is built yet: every screen id shows a stand-in with its title,
     // each result screen of a row a stand-in class of its own.
     UtilsScreenClasses = ApplicationScreenStandInTable();
+    // No function's control bar is built yet: each frame shows the bar's
+    // stand-in with the run state.
+    ApplicationControlBarClasses = {.SLM = ApplicationControlBarStandIn::Class(),
+                                    .RT60 = ApplicationControlBarStandIn::Class(),
+                                    .SoundInsulation = ApplicationControlBarStandIn::Class(),
+                                    .STIPA = ApplicationControlBarStandIn::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;

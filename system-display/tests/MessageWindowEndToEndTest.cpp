@@ -28,10 +28,12 @@ int brightness(const KitPngImage& image, int32_t x, int32_t y)
 class MessageWindowEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    // The window is up: the screen around it dark, its panel light.
+    // The window is up: the screen around it dark, its panel light. The
+    // probes outside the panel lie in the screen's own area, between the
+    // menu bar and the control bar, which are dark in any case.
     bool windowShown(const KitPngImage& frame, int iLightBefore)
     {
-        return brightness(frame, 20, 100) < iLightBefore / 2 && brightness(frame, 20, 700) < iLightBefore / 2 &&
+        return brightness(frame, 20, 180) < iLightBefore / 2 && brightness(frame, 20, 680) < iLightBefore / 2 &&
                brightness(frame, 240, 400) > iLightBefore / 2 && brightness(frame, 60, 400) > iLightBefore / 2;
     }
 };
@@ -48,7 +50,7 @@ TEST_F(MessageWindowEndToEndTest, AStartWithoutStorageIsRefusedWithAWindowThatEn
 
     KitPngImage before;
     ASSERT_TRUE(snapshot(EFrame::Frontis, before));
-    const int iLight = brightness(before, 20, 100);
+    const int iLight = brightness(before, 20, 180);
     ASSERT_GT(iLight, 300) << "a light screen, so that the shadow shows";
 
     ASSERT_TRUE(input({"key", "50", "tap"}));
@@ -70,7 +72,7 @@ TEST_F(MessageWindowEndToEndTest, AStartWithoutStorageIsRefusedWithAWindowThatEn
     // (after 10 s).
     ASSERT_TRUE(input({"key", "149", "tap"}));
     EXPECT_TRUE(waitFor(
-        [&] { return snapshot(EFrame::Frontis, frame) && brightness(frame, 20, 100) > iLight / 2; },
+        [&] { return snapshot(EFrame::Frontis, frame) && brightness(frame, 20, 180) > iLight / 2; },
         8s - (Clock::now() - shown)))
         << logs();
     EXPECT_EQ(zeltest::logOf(m_pMeasurement).find("confirm of popup instance"), std::string::npos) << logs();

@@ -1,6 +1,8 @@
 #include "Application/ApplicationApplication.h"
 
+#include "Application/ApplicationContentContainer.h"
 #include "Components/ComponentsChart.h"
+#include "Components/ComponentsScreenLock.h"
 #include "Device/Device.h"
 #include "Device/DeviceBuild.h"
 #include "Enums/Enums.h"
@@ -8,174 +10,73 @@
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
+#include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
 #include <cstdio>
 #include <iterator>
 
-const KitFontResource& kApplicationTitleFont = ResFontH2;
-
 namespace
 {
-constexpr int32_t kCoreStartedRepeatMs = 1000;
-
-// The colour-scheme styles, the low three bits of the kit's style set, by
-// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
-constexpr uint32_t kSchemeStyleBits = 7;
-constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
-
 DeviceDeviceClass* device()
 {
     return EwGetAutoObject(DeviceDevice);
 }
 
-void requestByName(const char* pszName)
+struct SScreenKind
 {
-    if (const SParametersRow* pRow = ParametersRowByName(pszName))
-        device()->ParamRequest(pRow->Pid);
+    int32_t Type;
+    int32_t MeasFunction;
+    int32_t SubMeasFunction;
+};
+
+SScreenKind screenKind(int32_t iScreen)
+{
+    const KitRef<EnumsE_SCREENS> screen = KitNew<EnumsE_SCREENS>();
+    if (!screen)
+        return {9, 4, 4};
+    screen->OnSetID(iScreen);
+    return {screen->OnGetScreenType(), screen->OnGetMeasFunction(), screen->OnGetSubMeasFunction()};
 }
 
-// 99, this root's "not received" mark, set without sending or telling
-// anyone: the next value from the measurement program is a change.
-void consumeEnum(ParameterTypeEnum* pAnnouncement)
+void consumeEnum(ParameterTypeEnum* pObject)
 {
-    pAnnouncement->lockSending();
-    pAnnouncement->lockLocalUpdate();
-    pAnnouncement->OnSetID(99);
-    pAnnouncement->unlockLocalUpdate();
-    pAnnouncement->unlockSending();
+    ApplicationConsumeValue(pObject);
 }
 }  // namespace
-
-void ApplicationApplication::initializeHandshake(KitPoint size)
-{
-    Background = KitNew<ViewsRectangle>();
-    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
-    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-    Add(Background, 0);
-    Title = KitNew<ViewsText>();
-    Title->OnSetBounds(kApplicationTitleArea);
-    Title->OnSetFont(KitLoadFont(kApplicationTitleFont));
-    Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
-    Title->OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
-    Add(Title, 0);
-
-    // The root's share of the start-up handshake.
-    DeviceDeviceClass* pDevice = device();
-    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
-    pDevice->RootGroup = this;
-    pDevice->ScreenSignal = KitSlot(this, &ApplicationApplication::updateScreen);
-    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationApplication::updateContent);
-    pDevice->SelectSignal = KitSlot(this, &ApplicationApplication::updateSelect);
-    pDevice->PopupSignal = KitSlot(this, &ApplicationApplication::updatePopup);
-    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
-    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
-    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
-    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
-    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
-    // The service program announces itself with 0, the object's first
-    // value: held at "consumed" until then, the announcement is a change.
-    consumeEnum(CoreIsStarted);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onRequestAllParameters), CoreIsStarted, 0);
-    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onScreenFocusSelect), ScreenFocusSelect, 0);
-    // Consumed until the service program reports a scheme: the object's
-    // first value is BLACK_DARK, and building its lookup tells the observers.
-    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
-    consumeEnum(ColorScheme);
-    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ChangeStyle), ColorScheme, 0);
-
-    CoreStartedTimer = KitNew<CoreTimer>();
-    if (CoreStartedTimer)
-    {
-        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationApplication::repeatCoreStarted);
-        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
-        CoreStartedTimer->OnSetEnabled(true);
-    }
-}
 
 KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
 {
     if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
-    {
         Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-        Title->OnSetColor(EwGetVariantOfColor(ResColorScreenText));
-    }
     return CoreRoot::HandleEvent(pEvent);
-}
-
-void ApplicationApplication::onRequestAllParameters(KitObject* /*pSender*/)
-{
-    const int32_t iAction = CoreIsStarted->ID;
-    if (iAction != 0 && iAction != 1)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    pDevice->setDeviceReady(true);
-    if (CoreStartedTimer)
-        CoreStartedTimer->OnSetEnabled(false);
-    // 1 (KEEP_QUIET): a restart of the service program that must not wake
-    // the display.
-    if (iAction != 1)
-        pDevice->BacklightStateSet(true, false);
-    // Consumed: the next announcement is a change again, and the scheme
-    // asked for below is applied even when it is the one held.
-    consumeEnum(CoreIsStarted);
-    consumeEnum(ColorScheme);
-    requestByName("APPERANCE_COLOR_SCHEME");
-    requestByName("APPERANCE_LANGUAGE");
-    requestOwnFirst();
-    pDevice->RequestAllRegisteredParameter();
-    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationApplication::onUpAndRunning));
 }
 
 void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
 {
     if (!ScreenFocusSelect)
         return;
+    DeviceDeviceClass* pDevice = device();
+    // Screen, focus, select, popup: a popup asked for with a tab finds the
+    // screen it belongs to in place.
     const uint8_t u8Screen = ScreenFocusSelect->Screen;
     // An id past the screens names nothing a screen could show: the device
     // keeps what it has.
     if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-    {
         std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-        return;
-    }
-    // Screen 0 from the measurement program names no screen; the system
-    // service sends it to show none.
-    if (u8Screen != 0 || kSystemDisplayBuild)
-        device()->OnSetScreen(u8Screen);
-    if (const StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
-        device()->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
-}
-
-void ApplicationApplication::repeatCoreStarted(KitObject* /*pSender*/)
-{
-    DeviceDeviceClass* pDevice = device();
-    if (pDevice->DeviceReady)
-    {
-        CoreStartedTimer->OnSetEnabled(false);
-        return;
-    }
-    if (pDevice->Socket != nullptr)
-        pDevice->ParamRequest(CoreIsStarted->Pid);
+    else
+        pDevice->OnSetScreen(u8Screen);
+    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
+    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    if (StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
+        pDevice->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
 }
 
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 {
-}
-
-void ApplicationApplication::updateContent(KitObject* /*pSender*/)
-{
-    Title->OnSetString(EwGetAutoObject(DeviceScreenHelper)->ToString(device()->CurrentScreen));
-}
-
-void ApplicationApplication::ChangeStyle(KitObject* /*pSender*/)
-{
-    const int32_t iScheme = ColorScheme->ID;
-    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
-        return;
-    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
+    if (ContentContainer)
+        OnSetFocus(ContentContainer);
 }
 
 ApplicationSlaveView::ApplicationSlaveView()
@@ -288,7 +189,17 @@ ParameterTypeEnum* inputControlStatus()
 CoreRoot* ApplicationApplication::Initialize(KitPoint size)
 {
     CoreRoot::Initialize(size);
-    initializeHandshake(size);
+    Background = KitNew<ViewsRectangle>();
+    Background->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    Background->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+    Add(Background, 0);
+    initializeHandshake();
+    // The frames go behind the popup container, and the system display's
+    // strip, expanded, covers both.
+    PopupContainer = KitNew<PopupsPopupContainer>();
+    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
+    PopupContainer->OnSetEnabled(false);
+    Add(PopupContainer, 0);
     SlaveView = KitNew<ApplicationSlaveView>();
     SlaveView->OnSetBounds(kStandInSlaveStrip);
     Add(SlaveView, 0);
@@ -296,12 +207,22 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     consumeEnum(InputControlStatus);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onInputControlStatus), InputControlStatus, 0);
 
-    PopupContainer = KitNew<PopupsPopupContainer>();
-    PopupContainer->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
-    PopupContainer->OnSetEnabled(false);
-    Add(PopupContainer, 0);
     PopupManager = EwGetAutoObject(UtilsPopupManager_MF_TA);
     PopupManager->PopupContainer = PopupContainer;
+    ScreenManager = EwGetAutoObject(UtilsScreenManager);
+    // The strip where the system display's status bar shows, right of its
+    // clock's corner: a wipe there asks for the quick menu.
+    QuickMenuStrip = KitNew<CoreWipeTouchHandler>();
+    QuickMenuStrip->OnSetBounds(EwNewRect(45, 0, size.X, 40));
+    QuickMenuStrip->OnLeft = QuickMenuStrip->OnRight = QuickMenuStrip->OnDown =
+        KitSlot(this, &ApplicationApplication::openQuickMenu);
+    AddBehind(QuickMenuStrip, PopupContainer);
+    UserInteraction = EwGetAutoObject(ParametersWAS_ANY_USER_INTERACTION);
+    consumeEnum(UserInteraction);
+    LoadedMeasurement = EwGetAutoObject(ParametersLOADED_MEASUREMENT_PATH);
+    MeasFunction = EwGetAutoObject(ParametersMEAS_FUNCTION);
+    consumeEnum(MeasFunction);
+    EwAttachObjObserver(KitSlot(this, &ApplicationApplication::onMeasFunctionChanged), MeasFunction, 0);
 
     StartKeyHandler = KitNew<CoreKeyPressHandler>();
     StartKeyHandler->OnSetOwner(this);
@@ -370,8 +291,8 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     consumeEnum(BacklightOn);
     EwAttachObjObserver(KitSlot(this, &ApplicationApplication::updateBacklightOn), BacklightOn, 0);
 
-    // Black until the measurement program names a screen: the stand-in's
-    // title would otherwise show an empty frame.
+    // Black until the measurement program names a screen: the frame would
+    // otherwise show without a screen.
     StartingOverlay = KitNew<PopupsStartingMessageOverlay>();
     StartingOverlay->OnSetBounds(EwNewRect(0, 0, size.X, size.Y));
     showStartingOverlay();
@@ -394,9 +315,48 @@ void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 {
     onScreenFocusSelect(pSender);
     SynchronisingTimer->OnSetEnabled(false);
+    if (!m_bRunningObserved)
+    {
+        m_bRunningObserved = true;
+        EwAttachObjObserver(KitSlot(this, &ApplicationApplication::ReplyToUserInteractionReq), UserInteraction, 0);
+        EwAttachObjObserver(KitSlot(this, &ApplicationApplication::MeasurementJustLoaded), LoadedMeasurement, 0);
+    }
+    ReplyToUserInteractionReq(this);
     if (IsStarting())
         Remove(StartingOverlay);
     setScreenOffTime(nullptr);
+    EwPostSignal(KitSlot(static_cast<ParameterParameter*>(LoadedMeasurement.get()), &ParameterParameter::delayedParamRequest), this);
+}
+
+void ApplicationApplication::ReplyToUserInteractionReq(KitObject* pSender)
+{
+    // 99 is the mark this root leaves after each answer: no question.
+    if (pSender == UserInteraction.get() && UserInteraction->ID == 99)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
+    pDevice->OnSetUserInteracted(false);
+    ParameterTypeEnum* pReply = UserInteraction;
+    // Not told to this root's own observer: the answer is no question.
+    pReply->lockLocalUpdate();
+    if (pReply->ID == iAnswer)
+        pReply->Publish();
+    else
+        pReply->OnSetID(iAnswer);
+    pReply->unlockLocalUpdate();
+    consumeEnum(pReply);
+}
+
+void ApplicationApplication::MeasurementJustLoaded(KitObject* /*pSender*/)
+{
+    constexpr uint16_t kLoadMeasurementSuccessPopup = 128;
+    if (LoadedMeasurement->Type && LoadedMeasurement->Type->ID != 0)
+        EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kLoadMeasurementSuccessPopup);
+}
+
+void ApplicationApplication::openQuickMenu(KitObject* /*pSender*/)
+{
+    EwGetAutoObject(ParametersOPEN_QUICK_MENU)->Publish();
 }
 
 bool ApplicationApplication::hasInput() const
@@ -491,9 +451,75 @@ void ApplicationApplication::onHoldTab(KitObject* pSender)
 
 void ApplicationApplication::onTabReleased(KitObject* /*pSender*/)
 {
-    // The release that ends a hold changes no screen. A short press walks
-    // the tabs once the content containers exist.
-    m_bTabHeld = false;
+    // The release that ends a hold changes no screen.
+    if (m_bTabHeld)
+    {
+        m_bTabHeld = false;
+        return;
+    }
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    if (pDevice->isTouchScreenLocked())
+    {
+        ShowLockedScreen();
+        return;
+    }
+    auto* pFrame = EwCastObject<ApplicationContentContainerDefault>(ContentContainer.get());
+    if (PopupManager->IsPopupOpen() || !pFrame)
+        return;
+    KitRef<DeviceMenuProvider> provider = pFrame->TabBar.TopMenuProvider;
+    if (!provider)
+        provider = EwGetAutoObject(DeviceMeasFunctionHelper)->GetMenuProvider(pDevice->Screen);
+    if (!provider)
+        return;
+    const SScreenKind own = screenKind(pDevice->Screen);
+    const int32_t iEntries = provider->GetNumbersOfEntries();
+    int32_t iSelected = -1;
+    for (int32_t i = 0; i < iEntries && iSelected < 0; ++i)
+    {
+        provider->OnSetID(i);
+        if (provider->OnGetScreen() == pDevice->Screen)
+            iSelected = i;
+    }
+    // Cyclically after the selected tab; back at it, nothing changes.
+    for (int32_t iStep = 1; iStep < iEntries; ++iStep)
+    {
+        provider->OnSetID((iSelected + iStep + iEntries) % iEntries);
+        if (provider->OnGetDisable() != 0)
+            continue;
+        const int32_t iScreen = provider->OnGetScreen();
+        const SScreenKind entry = screenKind(iScreen);
+        if (entry.MeasFunction == MeasFunction->ID && (entry.Type == 0 || entry.Type == 1) &&
+            entry.SubMeasFunction == own.SubMeasFunction)
+        {
+            pDevice->OnSetScreen(static_cast<uint8_t>(iScreen));
+            return;
+        }
+    }
+}
+
+void ApplicationApplication::ShowLockedScreen()
+{
+    if (!EwGetAutoObject(DeviceDevice)->isBacklightOn())
+        return;
+    if (!LockedScreen)
+    {
+        LockedScreen = KitNew<ComponentsScreenLock>();
+        LockedScreen->OnSetBounds(EwNewRect(0, 0, Bounds.Point2.X - Bounds.Point1.X, Bounds.Point2.Y - Bounds.Point1.Y));
+    }
+    if (LockedScreen->Owner() != this)
+        Add(LockedScreen, 0);
+    LockedScreen->TriggerAnimation(this);
+}
+
+void ApplicationApplication::onMeasFunctionChanged(KitObject* /*pSender*/)
+{
+    const int32_t iFunction = MeasFunction->ID;
+    // The screen row names its own function when it is built: that is no
+    // change of function.
+    if (iFunction == 99 || iFunction == screenKind(device()->CurrentScreen).MeasFunction)
+        return;
+    m_bRebuild = true;
+    device()->ParamRequest(ScreenFocusSelect->Pid);
 }
 
 void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
@@ -539,28 +565,56 @@ void ApplicationApplication::OnKillUiTimer(KitObject* /*pSender*/)
     EwPostSignal(KitSlot(pDevice, &DeviceDeviceClass::GlobalShutdown), this);
 }
 
+bool ApplicationApplication::consumedBeforeDispatch(bool bDown, int32_t iKey)
+{
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    // Locked, only the next-screen key, which unlocks, gets through.
+    if (iKey != kTabKey && pDevice->isTouchScreenLocked())
+    {
+        if (bDown)
+            ShowLockedScreen();
+        return true;
+    }
+    const bool bWasOn = pDevice->isBacklightOn();
+    retriggerScreenTimer();
+    // The key that woke the display, and its release, do nothing else.
+    if (!bWasOn)
+    {
+        m_iWakingKey = bDown ? iKey : 0;
+        return true;
+    }
+    if (!bDown && iKey == m_iWakingKey)
+    {
+        m_iWakingKey = 0;
+        return true;
+    }
+    return false;
+}
+
 bool ApplicationApplication::DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown)
 {
     // The system display reads the keys itself while it has the input.
     if (!hasInput())
         return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
-    // Locked, only the next-screen key, which unlocks, gets through.
-    if (iCode != kTabKey && EwGetAutoObject(DeviceDevice)->isTouchScreenLocked())
+    if (consumedBeforeDispatch(bDown, iCode))
         return true;
-    const bool bWasOn = EwGetAutoObject(DeviceDevice)->isBacklightOn();
-    retriggerScreenTimer();
-    // The key that woke the display, and its release, do nothing else.
-    if (!bWasOn)
-    {
-        m_iWakingKey = bDown ? iCode : 0;
+    const bool bTaken = CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+    if (bTaken)
+        EwGetAutoObject(DeviceDevice)->OnSetUserInteracted(true);
+    return bTaken;
+}
+
+bool ApplicationApplication::DriveMultiTouchHitting(bool bDown, int32_t iFinger, KitPoint pos)
+{
+    if (!hasInput())
+        return CoreRoot::DriveMultiTouchHitting(bDown, iFinger, pos);
+    // A touch is no key: no key of its own to pass a lock.
+    if (consumedBeforeDispatch(bDown, -1))
         return true;
-    }
-    if (!bDown && iCode == m_iWakingKey)
-    {
-        m_iWakingKey = 0;
-        return true;
-    }
-    return CoreRoot::DriveKeyboardHitting(iCode, charCode, bDown);
+    const bool bTaken = CoreRoot::DriveMultiTouchHitting(bDown, iFinger, pos);
+    if (bTaken)
+        EwGetAutoObject(DeviceDevice)->OnSetUserInteracted(true);
+    return bTaken;
 }
 
 void ApplicationApplication::onStartKey(KitObject* /*pSender*/)
@@ -597,6 +651,7 @@ void ApplicationApplication::requestOwnFirst()
     SynchronisingTimer->StartTimer();
     // Applied again even when the restarted program reports the held value.
     consumeEnum(ExtendedPrecision);
+    consumeEnum(MeasFunction);
     UtilsPopupManagerClass* pPopups = PopupManager;
     // Each close takes the top one; a popup that would not go must not
     // hold the loop.
@@ -617,11 +672,130 @@ void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
     {
         SlaveView->Expand();
         ScreenOffTimer->OnSetEnabled(false);
+        QuickMenuStrip->Enabled = false;
     }
     else
     {
         SlaveView->Collapse();
         retriggerScreenTimer();
+        QuickMenuStrip->Enabled = true;
     }
     consumeEnum(InputControlStatus);
+}
+
+namespace
+{
+constexpr int32_t kTabBarSelectFirst = 10;
+constexpr int32_t kTabBarSelectLast = 19;
+constexpr int32_t kScreenSelectFirst = 50;
+constexpr int32_t kScreenSelectLast = 179;
+constexpr int32_t kPopupSelectFirst = 180;
+constexpr int32_t kPopupSelectLast = 254;
+
+// The frame a screen id calls for; null: the present one stays.
+const KitClass* containerClassOf(const SScreenKind& kind, bool& bFresh)
+{
+    bFresh = false;
+    switch (kind.Type)
+    {
+    case 0:
+    case 1:
+        switch (kind.MeasFunction)
+        {
+        case 0: return ApplicationContentContainerWithSLMControlBar::Class();
+        case 1: return ApplicationContentContainerWithSIControlbar::Class();
+        case 2: return ApplicationContentContainerWithRT60ControlBar::Class();
+        case 3: return ApplicationContentContainerWithSTIPAControlBar::Class();
+        default: return nullptr;
+        }
+    case 2:
+        // The sound-insulation overview always gets a newly built frame of
+        // its function.
+        if (kind.MeasFunction == 1)
+        {
+            bFresh = true;
+            return ApplicationContentContainerWithSIControlbar::Class();
+        }
+        return ApplicationContentContainerDefault::Class();
+    case 3: return ApplicationContentContainerMeasFunctionSettings::Class();
+    case 4:
+    case 5: return ApplicationContentContainerSettings::Class();
+    case 8: return ApplicationContentContainerOnboard::Class();
+    default: return ApplicationContentContainerDefault::Class();
+    }
+}
+}  // namespace
+
+void ApplicationApplication::updateCurrentScreenContainer(KitObject* /*pSender*/)
+{
+    const int32_t iScreen = device()->CurrentScreen;
+    bool bFresh = false;
+    const KitClass* pClass = containerClassOf(screenKind(iScreen), bFresh);
+    if (bFresh)
+        m_bRebuild = true;
+    if (pClass)
+        updateContentContainer(pClass);
+    if (!ContentContainer)
+    {
+        EwTrace("ERROR: ContentContainer is null.");
+        return;
+    }
+    ContentContainer->OpenContent(iScreen);
+}
+
+void ApplicationApplication::updateContentContainer(const KitClass* pClass)
+{
+    if (ContentContainer && ContentContainer->GetClass() == pClass && !m_bRebuild)
+        return;
+    auto* pContainer = EwCastObject<ApplicationContentContainer>(EwNewObjectIndirect(pClass, 0));
+    if (!pContainer)
+        return;
+    m_bRebuild = false;
+    UtilsScreenManagerClass* pScreens = ScreenManager;
+    // The screen goes with its frame.
+    pScreens->CloseScreen();
+    if (ContentContainer)
+    {
+        ContentContainer->OnSetOnSelect(KitSlot());
+        Remove(ContentContainer);
+    }
+    ContentContainer = pContainer;
+    pContainer->OnSetBounds(EwNewRect(0, 0, 480, 800));
+    AddBehind(pContainer, PopupContainer);
+    pScreens->ScreenContainer = &pContainer->ScreenContainer;
+    OnSetFocus(pContainer);
+}
+
+void ApplicationApplication::updateSelect(KitObject* /*pSender*/)
+{
+    const int32_t iSelect = device()->Select;
+    // 0 selects nothing.
+    if (iSelect == 0)
+        return;
+    if (iSelect >= kPopupSelectFirst && iSelect <= kPopupSelectLast)
+    {
+        if (UtilsPopup* pPopup = PopupManager->GetCurrentPopup())
+            pPopup->OnSetSelect(iSelect);
+        else
+            EwTrace("Expecting an Opened Popup, but no Popup is opened");
+        return;
+    }
+    if (iSelect >= kScreenSelectFirst && iSelect <= kScreenSelectLast)
+    {
+        if (UtilsScreenView* pScreen = EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen())
+        {
+            pScreen->OnSetSelect(iSelect);
+            return;
+        }
+    }
+    else if (iSelect >= kTabBarSelectFirst && iSelect <= kTabBarSelectLast)
+    {
+        if (auto* pFrame = EwCastObject<ApplicationContentContainerDefault>(ContentContainer.get()))
+        {
+            // The tab bar counts its tabs from the first value.
+            pFrame->TabBar.OnSetSelectedItem(iSelect - kTabBarSelectFirst);
+            return;
+        }
+    }
+    EwTrace("Could not find a corresponding View Value for ID: %i", iSelect);
 }

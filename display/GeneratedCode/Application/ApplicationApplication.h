@@ -1,28 +1,22 @@
 #pragma once
 // The root of the measurement display: black with "Working" until the
-// measurement program has named its first screen, the start and stop keys,
-// and the slave view that shows the system display program, handed the
-// screen and the input by INPUT_CONTROL_STATUS, and its share of the
-// start-up handshake. Until the content containers are built the screen is
-// named by a title.
+// measurement program has named its first screen, then that screen in the
+// frame its type and function call for; the keys, the screen lock and the
+// backlight; and the slave view that shows the system display program,
+// handed the screen and the input by INPUT_CONTROL_STATUS.
 
+#include "Application/ApplicationHandshakeRoot.h"
 #include "kit/Kit.h"
 
-class EnumsE_CORE_STARTUP_ACTION;
-class EnumsE_APPERANCE_COLOR_SCHEME;
-class ParameterTypeUint32;
-class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+class ApplicationContentContainer;
+class ComponentsScreenLock;
 class StructsS_POPUP_WINDOW;
-
-// The font and place of the screen title, which names the screen until the
-// content containers show it.
-extern const KitFontResource& kApplicationTitleFont;
-inline constexpr KitRect kApplicationTitleArea{{24, 40}, {456, 100}};
-
 class ParameterTypeEnum;
-class PopupsStartingMessageOverlay;
 class PopupsPopupContainer;
+class PopupsStartingMessageOverlay;
+class StructsS_LOAD_SUCCESS_INFO;
 class UtilsPopupManagerClass;
+class UtilsScreenManagerClass;
 
 // Collapsed, the strip at the top where the system display's status bar
 // shows; expanded, the whole screen, while the system display has the input.
@@ -48,51 +42,41 @@ public:
     bool ShownAlive = false;
 };
 
-class ApplicationApplication : public CoreRoot
+class ApplicationApplication : public ApplicationHandshakeRoot
 {
-    KIT_CLASS(ApplicationApplication, CoreRoot, "Application::Application")
+    KIT_CLASS(ApplicationApplication, ApplicationHandshakeRoot, "Application::Application")
 public:
     CoreRoot* Initialize(KitPoint size) override;
-    // A change of the kit's styles recolours the background and the title.
+    // A change of the kit's styles recolours the background.
     KitObject* HandleEvent(CoreEvent* pEvent) override;
 
-    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
-    // everything; other values are ignored.
-    void onRequestAllParameters(KitObject* pSender);
-    // Every screen-focus record the measurement program sends is applied.
-    void onScreenFocusSelect(KitObject* pSender);
-    // While linked and not yet answered, CORE_IS_STARTED is asked for again:
-    // the first request was made before the link existed.
-    void repeatCoreStarted(KitObject* pSender);
-    void updateScreen(KitObject* pSender);
-    void updateContent(KitObject* pSender);
-    void updateSelect(KitObject* /*pSender*/) {}
+    // Every screen-focus record the measurement program sends is applied:
+    // screen, focus, select, popup.
+    void onScreenFocusSelect(KitObject* pSender) override;
+    // The screen was named again: its frame takes the focus.
+    void updateScreen(KitObject* pSender) override;
+    // Another screen is shown: the frame its type and function call for,
+    // and the screen in it.
+    void updateCurrentScreenContainer(KitObject* pSender) override;
+    // The select value reaches the tab bar (10..19), the screen (50..179)
+    // or the popup (180..254).
+    void updateSelect(KitObject* pSender) override;
     // Popups (ApplicationApplicationPopups.cpp): the popup record's id and
     // command from the device, dispatched over the popup table; popup 1 asks
     // POPUP_OPEN for the message window and opens it when answered.
-    void updatePopup(KitObject* pSender);
+    void updatePopup(KitObject* pSender) override;
     void onPOPUP_OPEN(KitObject* pSender);
     KitRef<StructsS_POPUP_WINDOW> PopupOpen;
     uint32_t PopupWindowInstance = 0;
     bool AwaitingPopupWindow = false;
-    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
-    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
-    void ChangeStyle(KitObject* pSender);
 
     KitRef<ViewsRectangle> Background;
-    KitRef<ViewsText> Title;
-    KitRef<CoreTimer> CoreStartedTimer;
-    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
-    KitRef<ParameterTypeUint32> GlobalStateA;
-    KitRef<ParameterTypeUint32> GlobalStateB;
-    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
-    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
 
     // INPUT_CONTROL_STATUS: 1 gives the screen and the input to the system
     // display, any other value takes them back.
     void onInputControlStatus(KitObject* pSender);
     // The first screen-focus answer: the overlay goes.
-    void onUpAndRunning(KitObject* pSender);
+    void onUpAndRunning(KitObject* pSender) override;
     // Start key released, stop key pressed: UI_RUNSTAT_EVENT START or STOP,
     // published even when it already holds that value. Nothing while a
     // popup is open, unless it is the cycle-positions popup.
@@ -105,6 +89,8 @@ public:
     // input, switches the backlight on; a key that woke the display does
     // nothing else.
     bool DriveKeyboardHitting(int32_t iCode, char16_t charCode, bool bDown) override;
+    // Touches as keys, but locked, none gets through.
+    bool DriveMultiTouchHitting(bool bDown, int32_t iFinger, KitPoint pos) override;
     // DISPLAY_OFF_TIME_VALUE: the idle time before the backlight goes off;
     // NEVER and unknown values keep it on.
     void setScreenOffTime(KitObject* pSender);
@@ -130,8 +116,21 @@ public:
     // measurement program: the touch screen and the keys lock, with the
     // lock popup (2), or unlock, with the unlock popup (3).
     void onHoldTab(KitObject* pSender);
-    // Its release: after a hold, nothing.
+    // Its release: after a hold, nothing; else the next tab of the
+    // function whose screen is enabled and in the same row.
     void onTabReleased(KitObject* pSender);
+    // MEAS_FUNCTION changed: the next screen gets a new frame, even of the
+    // same class, and the screen is asked for again.
+    void onMeasFunctionChanged(KitObject* pSender);
+    // The lock mark over everything, while the backlight is on.
+    void ShowLockedScreen();
+    // WAS_ANY_USER_INTERACTION asked: 1 when a key or touch was taken since
+    // the last answer, else 0, published each time.
+    void ReplyToUserInteractionReq(KitObject* pSender);
+    // LOADED_MEASUREMENT_PATH names an entry: the load-success popup (128).
+    void MeasurementJustLoaded(KitObject* pSender);
+    // A wipe over the top strip: OPEN_QUICK_MENU, published each time.
+    void openQuickMenu(KitObject* pSender);
     // Every value of SHOW_WORKING_MESSAGE opens the working message (popup
     // 89), every value of HIDE_WORKING_MESSAGE closes it.
     void onShowWorkingMessage(KitObject* pSender);
@@ -150,6 +149,7 @@ public:
     KitRef<PopupsPopupContainer> PopupContainer;
     // Held: an auto object nobody refers to is discarded with its container.
     KitRef<UtilsPopupManagerClass> PopupManager;
+    KitRef<UtilsScreenManagerClass> ScreenManager;
     KitRef<PopupsStartingMessageOverlay> StartingOverlay;
     KitRef<CoreKeyPressHandler> StartKeyHandler;
     KitRef<CoreKeyPressHandler> StopKeyHandler;
@@ -170,20 +170,33 @@ public:
     KitRef<ParameterTypeEnum> Language;
     KitRef<ParameterTypeEnum> ExtendedPrecision;
     KitRef<ParameterTypeEnum> DecimalSeparator;
+    KitRef<ParameterTypeEnum> MeasFunction;
+    // The frame of the screen shown, right behind the popup container.
+    KitRef<ApplicationContentContainer> ContentContainer;
+    KitRef<ComponentsScreenLock> LockedScreen;
+    KitRef<ParameterTypeEnum> UserInteraction;
+    KitRef<StructsS_LOAD_SUCCESS_INFO> LoadedMeasurement;
+    KitRef<CoreWipeTouchHandler> QuickMenuStrip;
 
 protected:
     // The measurement program (re)started: the overlay is shown again and
     // every popup closed, before the parameters are asked for.
-    void requestOwnFirst();
+    void requestOwnFirst() override;
 
 private:
-    void initializeHandshake(KitPoint size);
     void showStartingOverlay();
     void pressStartStop(int32_t iRunState);
     bool hasInput() const;
+    void updateContentContainer(const KitClass* pClass);
+    // Whether the key or touch goes no further: locked, or only waking.
+    bool consumedBeforeDispatch(bool bDown, int32_t iKey);
 
     // The key whose press only woke the display, until its release.
     int32_t m_iWakingKey = 0;
     // The next-screen key is down after its hold locked or unlocked.
     bool m_bTabHeld = false;
+    // The next container is built even when its class is the present one.
+    bool m_bRebuild = false;
+    // The observers that start once the first screen is named.
+    bool m_bRunningObserved = false;
 };

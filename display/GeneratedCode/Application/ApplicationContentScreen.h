@@ -6,8 +6,11 @@
 //
 // GUI thread only.
 
+#include "Components/ComponentsRoundedVectorRectangle.h"
 #include "Utils/UtilsScreen.h"
 #include "kit/Kit.h"
+
+class ParameterParameter;
 
 class ApplicationContentScreen : public UtilsScreenView
 {
@@ -34,4 +37,38 @@ class ApplicationMeasFunctionContentScreen : public ApplicationContentScreen
     KIT_CLASS(ApplicationMeasFunctionContentScreen, ApplicationContentScreen, "Application::MeasFunctionContentScreen")
 public:
     ApplicationMeasFunctionContentScreen();
+    ~ApplicationMeasFunctionContentScreen() override;
+
+    // The screen follows the parameter: faded while its value is 0. The
+    // value is asked for; the fade is applied at once with what it holds.
+    void OnSetFadeScreenParameter(ParameterParameter* pParameter);
+    // Shows the fade on top while the parameter's value is 0, else hides it.
+    virtual void FadeScreenSignal(KitObject* pSender);
+
+    ComponentsRoundedVectorRectangle FadeRect;
+    KitRef<ParameterParameter> FadeScreenParameter;
+};
+
+class ApplicationMeasFunctionStipaScreen : public ApplicationMeasFunctionContentScreen
+{
+    KIT_CLASS(ApplicationMeasFunctionStipaScreen, ApplicationMeasFunctionContentScreen,
+              "Application::MeasFunctionStipaScreen")
+public:
+    ApplicationMeasFunctionStipaScreen();
+};
+
+// A settings page of a measurement function.
+class ApplicationMeasFunctionContentScreenSettings : public ApplicationContentScreen
+{
+    KIT_CLASS(ApplicationMeasFunctionContentScreenSettings, ApplicationContentScreen,
+              "Application::MeasFunctionContentScreenSettings")
+public:
+    ApplicationMeasFunctionContentScreenSettings();
+};
+
+// The settings overview of a measurement function.
+class ApplicationMeasFunctionSettingsOverview : public ApplicationContentScreen
+{
+    KIT_CLASS(ApplicationMeasFunctionSettingsOverview, ApplicationContentScreen,
+              "Application::MeasFunctionSettingsOverview")
 };

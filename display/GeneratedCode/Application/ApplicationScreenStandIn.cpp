@@ -8,8 +8,10 @@
 
 namespace
 {
-void setUpTitle(ComponentsTextView& title, KitRect bounds)
+void setUpTitle(ViewsRectangle& plate, ComponentsTextView& title, KitRect bounds)
 {
+    plate.OnSetBounds(bounds);
+    plate.OnSetColor(EwGetVariantOfColor(ResColorTopBar));
     title.OnSetBounds(bounds);
     title.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
     title.OnSetColor(EwGetVariantOfColor(ResColorBarText));
@@ -26,7 +28,8 @@ void fillResultRows(UtilsScreenClassTable& table, std::integer_sequence<int32_t,
 
 ApplicationScreenStandIn::ApplicationScreenStandIn()
 {
-    setUpTitle(Title, EwNewRect(20, 300, 460, 400));
+    setUpTitle(Plate, Title, EwNewRect(20, 300, 460, 400));
+    Add(&Plate, 0);
     Add(&Title, 0);
 }
 
@@ -38,7 +41,8 @@ void ApplicationScreenStandIn::onUpdateScreen(KitObject* pSender)
 
 ApplicationResultScreenStandInBase::ApplicationResultScreenStandInBase()
 {
-    setUpTitle(Title, EwNewRect(20, 230, 460, 330));
+    setUpTitle(Plate, Title, EwNewRect(20, 230, 460, 330));
+    Add(&Plate, 0);
     Add(&Title, 0);
 }
 

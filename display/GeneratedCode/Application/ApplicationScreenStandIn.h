@@ -16,6 +16,8 @@ public:
     ApplicationScreenStandIn();
     void onUpdateScreen(KitObject* pSender) override;
 
+    // Dark behind the light title, on the screen's background of any scheme.
+    ViewsRectangle Plate;
     ComponentsTextView Title;
 };
 
@@ -29,6 +31,7 @@ class ApplicationResultScreenStandInBase : public ApplicationMeasFunctionContent
 public:
     ApplicationResultScreenStandInBase();
 
+    ViewsRectangle Plate;
     ComponentsTextView Title;
 
 protected:

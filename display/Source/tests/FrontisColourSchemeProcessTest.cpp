@@ -41,16 +41,6 @@ SRgb rgbAt(const KitPngImage& image, int32_t x, int32_t y)
     return {p[0], p[1], p[2]};
 }
 
-// Pixels of the title area in the ink colour.
-int32_t inkIn(const KitPngImage& image, SRgb ink)
-{
-    int32_t iCount = 0;
-    for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y; ++y)
-        for (int32_t x = kApplicationTitleArea.Point1.X; x < kApplicationTitleArea.Point2.X; ++x)
-            iCount += rgbAt(image, x, y) == ink ? 1 : 0;
-    return iCount;
-}
-
 class FrontisColourSchemeProcessTest : public ::testing::Test
 {
 protected:
@@ -79,21 +69,23 @@ protected:
         return tool.waitForExit(10s) && WIFEXITED(tool.status()) && WEXITSTATUS(tool.status()) == 0 &&
                KitReadPng(strPng, image);
     }
-    // Polls the snapshot until both corners show the background and the
-    // title shows ink of the other colour; the last snapshot stays in m_Shot.
-    bool waitForScheme(SRgb background, SRgb ink)
+    // Polls the snapshot until the screen area shows the background and the
+    // frame's status strip its colour; the last snapshot stays in m_Shot.
+    bool waitForScheme(SRgb background, SRgb strip)
     {
         return zeltest::pollUntil(
             [&] {
-                return snapshot(m_Shot) && rgbAt(m_Shot, 0, 0) == background && rgbAt(m_Shot, 479, 799) == background &&
-                       inkIn(m_Shot, ink) > 50;
+                return snapshot(m_Shot) && rgbAt(m_Shot, 240, 300) == background && rgbAt(m_Shot, 5, 300) == background &&
+                       rgbAt(m_Shot, 0, 0) == strip && rgbAt(m_Shot, 479, 20) == strip;
             },
             10s);
     }
     std::string shown() const
     {
-        const SRgb c = rgbAt(m_Shot, 0, 0);
-        return "corner " + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) +
+        const SRgb c = rgbAt(m_Shot, 240, 300);
+        const SRgb s = rgbAt(m_Shot, 0, 0);
+        return "screen " + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ", strip " +
+               std::to_string(s.R) + "," + std::to_string(s.G) + "," + std::to_string(s.B) +
                "\nFrontis:\n" + (m_pFrontis ? m_pFrontis->out() : std::string());
     }
 
@@ -113,18 +105,18 @@ TEST_F(FrontisColourSchemeProcessTest, TheScreenFollowsTheReportedScheme)
         20s));
     ASSERT_FALSE(m_pFrontis->hasExited()) << m_pFrontis->out();
 
-    // The handshake and the level meter's first screen, its title in black
-    // on white until a scheme is reported.
+    // The handshake and the level meter's first screen in its frame, white
+    // with a blue strip until a scheme is reported.
     ASSERT_TRUE(m_MeasurementSide.sendValue(kCoreIsStarted, 0));
     ASSERT_TRUE(m_MeasurementSide.send(kScreenFocusSelect, {1, 0, 0, 0, 0, 0, 0, 0}));
     constexpr SRgb kWhite{0xFF, 0xFF, 0xFF};
-    constexpr SRgb kBlack{0, 0, 0};
-    ASSERT_TRUE(waitForScheme(kWhite, kBlack)) << shown();
+    constexpr SRgb kLightStrip{0x00, 0x60, 0xA9};
+    ASSERT_TRUE(waitForScheme(kWhite, kLightStrip)) << shown();
 
     const std::pair<uint32_t, std::pair<SRgb, SRgb>> aSchemes[] = {
-        {1, {{0x03, 0x4D, 0x86}, kWhite}},  // BLUE_DARK
-        {0, {{0x1C, 0x1C, 0x1C}, kWhite}},  // BLACK_DARK
-        {2, {kWhite, kBlack}},              // BLUE_LIGHT
+        {1, {{0x03, 0x4D, 0x86}, {0x01, 0x70, 0xB4}}},  // BLUE_DARK
+        {0, {{0x1C, 0x1C, 0x1C}, {0x5B, 0x5B, 0x5B}}},  // BLACK_DARK
+        {2, {kWhite, kLightStrip}},                    // BLUE_LIGHT
     };
     for (const auto& [u32Scheme, colours] : aSchemes)
     {

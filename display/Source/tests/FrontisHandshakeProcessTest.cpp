@@ -1,9 +1,10 @@
 // Frontis and ZelNonTA as real processes under one private root: the
 // measurement program on the simulated sound card, the system service played
 // by this test, Frontis on a file frame. The handshake must complete
-// whichever program starts first; the screen then shows the title of the
-// screen the measurement program answered.
+// whichever program starts first; the screen then shows the level meter's
+// frame around the screen the measurement program answered.
 #include "Application/ApplicationApplication.h"
+#include "FakeInputDevices.h"
 #include "FirstFrame.h"
 #include "FreeTypeAdvance.h"
 #include "ProgramProcess.h"
@@ -36,7 +37,41 @@ using zeltest::CProgramProcess;
 // Start-up waits of the measurement program's signal processing included.
 constexpr auto kHandshakeDeadline = 60s;
 
-// Columns of the title area that are not the white background.
+// The light scheme's colours (the measurement program reports none here).
+constexpr uint32_t kMenuTopBar = 0x034D86;   // control bar and the tabs' band
+constexpr uint32_t kStatusBar = 0x0060A9;    // the system display's strip
+constexpr uint32_t kPlate = 0x3C3C3C;        // behind the stand-in screen's title
+// The stand-in screen's title plate, in the frame's screen area.
+constexpr KitRect kTitlePlate{{20, 380}, {460, 480}};
+
+uint32_t rgbOf(const Qor_Engine::SShownFrame& frame, int32_t x, int32_t y)
+{
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.uWidth + static_cast<size_t>(x)) * 4];
+    return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+}
+
+// Whether the frame shows the level meter's frame: the bands at their
+// places, away from what the bars hold (the run state in the control bar's
+// middle).
+bool showsTheFrame(const Qor_Engine::SShownFrame& frame)
+{
+    for (int32_t x : {0, 60, 420, 479})
+    {
+        for (int32_t y : {710, 755, 799})
+            if (rgbOf(frame, x, y) != kMenuTopBar)
+                return false;
+        for (int32_t y : {90, 94})
+            if (rgbOf(frame, x, y) != kMenuTopBar)
+                return false;
+    }
+    for (int32_t x : {0, 100, 300, 479})
+        for (int32_t y : {0, 20, 39})
+            if (rgbOf(frame, x, y) != kStatusBar)
+                return false;
+    return true;
+}
+
+// Columns of the title plate that are not the plate.
 struct SInk
 {
     int32_t iFirst = -1;
@@ -45,17 +80,41 @@ struct SInk
 SInk titleInk(const Qor_Engine::SShownFrame& frame)
 {
     SInk ink;
-    for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y; ++y)
-        for (int32_t x = 0; x < static_cast<int32_t>(frame.uWidth); ++x)
-        {
-            const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.uWidth + static_cast<size_t>(x)) * 4];
-            if (p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF)
+    for (int32_t y = kTitlePlate.Point1.Y; y < kTitlePlate.Point2.Y; ++y)
+        for (int32_t x = kTitlePlate.Point1.X; x < kTitlePlate.Point2.X; ++x)
+            if (rgbOf(frame, x, y) != kPlate)
             {
                 ink.iFirst = ink.iFirst < 0 ? x : std::min(ink.iFirst, x);
                 ink.iLast = std::max(ink.iLast, x);
             }
-        }
     return ink;
+}
+
+// The keypad Frontis reads, a pipe under the test's root.
+class CKeypadPipe : public displaytest::CFakeDevice
+{
+public:
+    explicit CKeypadPipe(const zeltest::CTempRoot& root) : CFakeDevice(root, "/dev/input/event0") {}
+    // Held as a finger holds it, as the input tool does: the keypad's reader
+    // drops a press released within its chord window, and the main loop
+    // looks at the held key once a pass. The hold is the input itself.
+    void tap(uint16_t u16Code) const
+    {
+        write({event(EV_KEY, u16Code, 1)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTapMs));
+        write({event(EV_KEY, u16Code, 0)});
+    }
+    static constexpr int kTapMs = 150;
+};
+
+// The control bar's rows as shown: the run state is all it draws.
+std::vector<uint32_t> controlBar(const Qor_Engine::SShownFrame& frame)
+{
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 710; y < 800; ++y)
+        for (int32_t x = 0; x < 480; ++x)
+            pixels.push_back(rgbOf(frame, x, y));
+    return pixels;
 }
 
 class FrontisHandshakeProcessTest : public ::testing::Test
@@ -118,16 +177,31 @@ protected:
         std::string strError;
         if (!Qor_Engine::readShownFrame(framePath(), frame, strError) || frame.rgba.empty())
             return std::nullopt;
-        // While the black starting overlay is up there is no title to see.
-        const uint8_t* pCorner = &frame.rgba[frame.rgba.size() - 4];
-        if (pCorner[0] != 0xFF || pCorner[1] != 0xFF || pCorner[2] != 0xFF)
+        // While the black starting overlay is up there is no frame to see.
+        if (!showsTheFrame(frame))
             return std::nullopt;
         const SInk ink = titleInk(frame);
         return ink.iFirst >= 0 ? std::optional<SInk>(ink) : std::nullopt;
     }
+    // The probe points of the frame last shown, for a failure's message.
+    std::string shownProbes() const
+    {
+        Qor_Engine::SShownFrame frame;
+        std::string strError;
+        if (!Qor_Engine::readShownFrame(framePath(), frame, strError) || frame.rgba.empty())
+            return "no frame: " + strError;
+        std::string strOut = "shown:";
+        char sz[48];
+        for (const KitPoint p : {KitPoint{0, 0}, KitPoint{300, 20}, KitPoint{240, 92}, KitPoint{100, 755}, KitPoint{479, 799}, KitPoint{30, 430}, KitPoint{240, 300}, KitPoint{0, 90}, KitPoint{479, 94}, KitPoint{0, 710}})
+        {
+            std::snprintf(sz, sizeof sz, " (%d, %d) #%06X", p.X, p.Y, rgbOf(frame, p.X, p.Y));
+            strOut += sz;
+        }
+        return strOut + "\n";
+    }
     std::string logs() const
     {
-        return "Frontis:\n" + (m_pFrontis ? m_pFrontis->out() : std::string()) + "\nZelNonTA:\n" +
+        return shownProbes() + "Frontis:\n" + (m_pFrontis ? m_pFrontis->out() : std::string()) + "\nZelNonTA:\n" +
                (m_pMeasurement ? m_pMeasurement->err() : std::string());
     }
 
@@ -145,9 +219,9 @@ protected:
             GTEST_SKIP() << "the measurement program got no message queues (the user's queue memory is taken by "
                             "other processes); run again alone";
         ASSERT_TRUE(bShown) << logs();
-        // The title of screen 1, "Numerical", inked inside its advance.
-        const int32_t iAdvance =
-            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kApplicationTitleFont.PixelSize, "Numerical");
+        // The title of screen 1, "Numerical", centred on its plate and inked
+        // inside its advance.
+        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, ResFontH3.PixelSize, "Numerical");
         ASSERT_GT(iAdvance, 0);
         // The first frame with ink may be caught before the whole title is in.
         std::optional<SInk> shown;
@@ -159,8 +233,9 @@ protected:
             10s))
             << "less ink than the title";
         const SInk ink = *shown;
-        EXPECT_GE(ink.iFirst, kApplicationTitleArea.Point1.X);
-        EXPECT_LE(ink.iLast, kApplicationTitleArea.Point1.X + iAdvance);
+        const int32_t iMiddle = (kTitlePlate.Point1.X + kTitlePlate.Point2.X) / 2;
+        EXPECT_GE(ink.iFirst, iMiddle - iAdvance / 2 - 2);
+        EXPECT_LE(ink.iLast, iMiddle + iAdvance / 2 + 2);
 
         // The snapshot tool shows the same.
         const std::string strPng = (m_Root.path() / "shot.png").string();
@@ -171,10 +246,27 @@ protected:
         ASSERT_TRUE(KitReadPng(strPng, image));
         const uint8_t* pInk = nullptr;
         for (int32_t x = ink.iFirst; x <= ink.iLast && !pInk; ++x)
-            for (int32_t y = kApplicationTitleArea.Point1.Y; y < kApplicationTitleArea.Point2.Y && !pInk; ++y)
-                if (image.At(x, y)[0] < 0x80)
+            for (int32_t y = kTitlePlate.Point1.Y; y < kTitlePlate.Point2.Y && !pInk; ++y)
+                if (image.At(x, y)[0] > 0x80)
                     pInk = image.At(x, y);
         EXPECT_NE(pInk, nullptr);
+
+        // The start key, released, starts a measurement: the run state in the
+        // control bar changes; the stop key stops it, back to what it showed.
+        const auto bar = [&] {
+            Qor_Engine::SShownFrame frame;
+            std::string strError;
+            return Qor_Engine::readShownFrame(framePath(), frame, strError) && !frame.rgba.empty() && showsTheFrame(frame)
+                       ? controlBar(frame)
+                       : std::vector<uint32_t>{};
+        };
+        const std::vector<uint32_t> idle = bar();
+        ASSERT_FALSE(idle.empty());
+        m_Keypad.tap(50);
+        EXPECT_TRUE(pumpUntil([&] { const auto now = bar(); return !now.empty() && now != idle; }, 30s))
+            << "no run state after the start key\n" << logs();
+        m_Keypad.tap(53);
+        EXPECT_TRUE(pumpUntil([&] { return bar() == idle; }, 30s)) << "still running after the stop key\n" << logs();
 
         // The global-shutdown word ends Frontis, SIGTERM the measurement program.
         SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
@@ -191,6 +283,7 @@ protected:
     }
 
     zeltest::CTempRoot m_Root;
+    CKeypadPipe m_Keypad{m_Root};
     // Bound before the measurement program starts, so nothing it sends is lost.
     CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
     std::unique_ptr<CProgramProcess> m_pMeasurement;
@@ -203,6 +296,12 @@ TEST_F(FrontisHandshakeProcessTest, FrontisFirst)
     // Nothing to show before the measurement program answers.
     ASSERT_TRUE(displaytest::waitForFirstFrame(*m_pFrontis, framePath())) << m_pFrontis->out();
     EXPECT_FALSE(shownTitle().has_value());
+    // The starting overlay, black from corner to corner.
+    Qor_Engine::SShownFrame frame;
+    std::string strError;
+    ASSERT_TRUE(Qor_Engine::readShownFrame(framePath(), frame, strError)) << strError;
+    EXPECT_EQ(rgbOf(frame, 0, 0), 0u);
+    EXPECT_EQ(rgbOf(frame, 479, 799), 0u);
     startMeasurement();
     expectTheLevelMetersFirstScreenAndEnd();
 }

@@ -2,6 +2,7 @@
 // takes, on the widget bench.
 
 #include "Application/ApplicationContentScreen.h"
+#include "Parameter/Parameter.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,50 @@ TEST_F(ApplicationContentScreenTest, AScreenLiesAtTheTopWithTheHeightItIsGiven)
     }
     EXPECT_EQ(KitNew<ApplicationContentScreen>()->Bounds, EwNewRect(0, 0, 480, 650));
     EXPECT_EQ(KitNew<ApplicationMeasFunctionContentScreen>()->Bounds, EwNewRect(0, 0, 480, 560));
+    EXPECT_EQ(KitNew<ApplicationMeasFunctionStipaScreen>()->Bounds, EwNewRect(0, 0, 480, 480));
+    EXPECT_EQ(KitNew<ApplicationMeasFunctionContentScreenSettings>()->Bounds, EwNewRect(0, 0, 480, 590));
+    EXPECT_EQ(KitNew<ApplicationMeasFunctionSettingsOverview>()->Bounds, EwNewRect(0, 0, 480, 650));
+}
+
+TEST_F(ApplicationContentScreenTest, AMeasurementScreenFadesWhileItsParameterIsZero)
+{
+    auto* pScreen = AddWidget<ApplicationMeasFunctionContentScreen>(EwNewRect(0, 0, 480, 560));
+    const KitRef<ParameterTypeUint32> first = KitNew<ParameterTypeUint32>();
+    first->OnSetPid(900);
+    const KitRef<ParameterTypeUint32> second = KitNew<ParameterTypeUint32>();
+    second->OnSetPid(901);
+    Sent();
+    EXPECT_FALSE(pScreen->FadeRect.Visible);
+
+    // Held at 0: faded at once, and its value asked for.
+    pScreen->OnSetFadeScreenParameter(first);
+    EXPECT_TRUE(pScreen->FadeRect.Visible);
+    EXPECT_EQ(pScreen->LastView(), &pScreen->FadeRect) << "on top of the screen";
+    EXPECT_EQ(RequestedIds(Sent()), (std::vector<uint32_t>{900}));
+    Render();
+    const SRgb faded = Rgb(240, 200);
+    for (const auto& [u32Value, bFaded] : {std::pair{1u, false}, {0u, true}, {7u, false}})
+    {
+        SCOPED_TRACE(u32Value);
+        Receive(first, le32(u32Value));
+        Settle();
+        EXPECT_EQ(pScreen->FadeRect.Visible, bFaded);
+    }
+    Render();
+    EXPECT_NE(Rgb(240, 200), faded) << "the fade is drawn";
+    // Moved to another: the first no longer counts.
+    second->OnSetValue(5);
+    pScreen->OnSetFadeScreenParameter(second);
+    Receive(first, le32(0));
+    Settle();
+    EXPECT_FALSE(pScreen->FadeRect.Visible);
+    Receive(second, le32(0));
+    Settle();
+    EXPECT_TRUE(pScreen->FadeRect.Visible);
+    Render();
+    EXPECT_EQ(Rgb(240, 200), faded);
+    EXPECT_EQ(Rgb(240, 500), Rgb(240, 520)) << "below the fade nothing is drawn";
+    Gallery("ApplicationMeasFunctionContentScreen-Faded");
 }
 
 TEST_F(ApplicationContentScreenTest, TheScreenTakesTouchesOnItsWholeAreaAfterEachLayout)

@@ -1,6 +1,7 @@
 // The stand-in root's share of the start-up handshake, against a raw peer
 // on the measurement program's path.
 #include "Application/ApplicationApplication.h"
+#include "Application/ApplicationContentContainer.h"
 #include "DisplayLinkFixture.h"
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
@@ -53,10 +54,12 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
     m_Kit.RunFor(2100, 50);
     EXPECT_EQ(sent(true), (std::vector<Bytes>{request(6), request(6)}));
 
-    // The answered screen is shown with its title, its stream switched on.
+    // The answered screen is shown in the level meter's frame, its stream
+    // switched on.
     receive(6, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(device()->CurrentScreen, 1);
-    EXPECT_EQ(m_Root->Title->String, KitString("Numerical"));
+    ASSERT_NE(m_Root->ContentContainer.get(), nullptr);
+    EXPECT_EQ(m_Root->ContentContainer->GetClass(), ApplicationContentContainerWithSLMControlBar::Class());
     EXPECT_TRUE(contains(sent(), message(42, le32(1))));
 }
 

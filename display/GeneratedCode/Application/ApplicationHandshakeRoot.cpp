@@ -1,0 +1,116 @@
+#include "Application/ApplicationHandshakeRoot.h"
+
+#include "Device/Device.h"
+#include "Enums/Enums.h"
+#include "Parameters/Parameters.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr int32_t kCoreStartedRepeatMs = 1000;
+
+// The colour-scheme styles, the low three bits of the kit's style set, by
+// scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
+constexpr uint32_t kSchemeStyleBits = 7;
+constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
+
+DeviceDeviceClass* device()
+{
+    return EwGetAutoObject(DeviceDevice);
+}
+
+void requestByName(const char* pszName)
+{
+    if (const SParametersRow* pRow = ParametersRowByName(pszName))
+        device()->ParamRequest(pRow->Pid);
+}
+}  // namespace
+
+void ApplicationConsumeValue(ParameterTypeEnum* pObject)
+{
+    pObject->lockSending();
+    pObject->lockLocalUpdate();
+    pObject->OnSetID(99);
+    pObject->unlockLocalUpdate();
+    pObject->unlockSending();
+}
+
+void ApplicationHandshakeRoot::initializeHandshake()
+{
+    DeviceDeviceClass* pDevice = device();
+    pDevice->ParamRequest(EwGetAutoObject(ParametersCORE_IS_STARTED)->Pid);
+    pDevice->RootGroup = this;
+    pDevice->ScreenSignal = KitSlot(this, &ApplicationHandshakeRoot::updateScreen);
+    pDevice->CurrentScreenSignal = KitSlot(this, &ApplicationHandshakeRoot::updateCurrentScreenContainer);
+    pDevice->SelectSignal = KitSlot(this, &ApplicationHandshakeRoot::updateSelect);
+    pDevice->PopupSignal = KitSlot(this, &ApplicationHandshakeRoot::updatePopup);
+    GlobalStateA = EwGetAutoObject(ParametersGLOBAL_STATE_SET_A);
+    GlobalStateB = EwGetAutoObject(ParametersGLOBAL_STATE_SET_B);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateASlot), GlobalStateA, 0);
+    EwAttachObjObserver(KitSlot(pDevice, &DeviceDeviceClass::UpdateGlobalStateBSlot), GlobalStateB, 0);
+    CoreIsStarted = EwGetAutoObject(ParametersCORE_IS_STARTED);
+    // The service program announces itself with 0, the object's first
+    // value: held at "consumed" until then, the announcement is a change.
+    ApplicationConsumeValue(CoreIsStarted);
+    EwAttachObjObserver(KitSlot(this, &ApplicationHandshakeRoot::onRequestAllParameters), CoreIsStarted, 0);
+    ScreenFocusSelect = EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
+    EwAttachObjObserver(KitSlot(this, &ApplicationHandshakeRoot::onScreenFocusSelect), ScreenFocusSelect, 0);
+    // Consumed until the service program reports a scheme: the object's
+    // first value is BLACK_DARK, and building its lookup tells the observers.
+    ColorScheme = EwGetAutoObject(ParametersAPPERANCE_COLOR_SCHEME);
+    ApplicationConsumeValue(ColorScheme);
+    EwAttachObjObserver(KitSlot(this, &ApplicationHandshakeRoot::ChangeStyle), ColorScheme, 0);
+
+    CoreStartedTimer = KitNew<CoreTimer>();
+    if (CoreStartedTimer)
+    {
+        CoreStartedTimer->OnTrigger = KitSlot(this, &ApplicationHandshakeRoot::repeatCoreStarted);
+        CoreStartedTimer->OnSetPeriod(kCoreStartedRepeatMs);
+        CoreStartedTimer->OnSetEnabled(true);
+    }
+}
+
+void ApplicationHandshakeRoot::onRequestAllParameters(KitObject* /*pSender*/)
+{
+    const int32_t iAction = CoreIsStarted->ID;
+    if (iAction != 0 && iAction != 1)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    pDevice->setDeviceReady(true);
+    if (CoreStartedTimer)
+        CoreStartedTimer->OnSetEnabled(false);
+    // 1 (KEEP_QUIET): a restart of the service program that must not wake
+    // the display.
+    if (iAction != 1)
+        pDevice->BacklightStateSet(true, false);
+    // Consumed: the next announcement is a change again, and the scheme
+    // asked for below is applied even when it is the one held.
+    ApplicationConsumeValue(CoreIsStarted);
+    ApplicationConsumeValue(ColorScheme);
+    requestByName("APPERANCE_COLOR_SCHEME");
+    requestByName("APPERANCE_LANGUAGE");
+    requestOwnFirst();
+    pDevice->RequestAllRegisteredParameter();
+    pDevice->AwaitForPidAnswer(ScreenFocusSelect, KitSlot(this, &ApplicationHandshakeRoot::onUpAndRunning));
+}
+
+void ApplicationHandshakeRoot::repeatCoreStarted(KitObject* /*pSender*/)
+{
+    DeviceDeviceClass* pDevice = device();
+    if (pDevice->DeviceReady)
+    {
+        CoreStartedTimer->OnSetEnabled(false);
+        return;
+    }
+    if (pDevice->Socket != nullptr)
+        pDevice->ParamRequest(CoreIsStarted->Pid);
+}
+
+void ApplicationHandshakeRoot::ChangeStyle(KitObject* /*pSender*/)
+{
+    const int32_t iScheme = ColorScheme->ID;
+    if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
+        return;
+    KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
+}

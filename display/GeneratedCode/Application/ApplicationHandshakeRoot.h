@@ -1,0 +1,61 @@
+#pragma once
+// What every display root does to meet its service program: it asks for
+// CORE_IS_STARTED until the answer comes (the first request may leave before
+// the link exists), then opens the device, asks for the colour scheme, the
+// language, the root's own values and every registered parameter, and waits
+// for the first screen-focus record. It follows the colour scheme, and hands
+// the device's screen, select and popup signals to the root's handlers.
+//
+// GUI thread only.
+
+#include "kit/Kit.h"
+
+class EnumsE_CORE_STARTUP_ACTION;
+class EnumsE_APPERANCE_COLOR_SCHEME;
+class ParameterTypeEnum;
+class ParameterTypeUint32;
+class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+
+// Sets the object to 99, a root's "not received" mark, without sending or
+// telling anyone, so that the next value from the service program is a
+// change even when it equals the last one.
+void ApplicationConsumeValue(ParameterTypeEnum* pObject);
+
+class ApplicationHandshakeRoot : public CoreRoot
+{
+    KIT_CLASS(ApplicationHandshakeRoot, CoreRoot, "Application::HandshakeRoot")
+public:
+    // CORE_IS_STARTED arrived: 0 or 1 opens the device and asks for
+    // everything; other values are ignored.
+    void onRequestAllParameters(KitObject* pSender);
+    // While linked and not yet answered, CORE_IS_STARTED is asked for again.
+    void repeatCoreStarted(KitObject* pSender);
+    // APPERANCE_COLOR_SCHEME: the kit's colour-scheme style, BLACK_DARK 2,
+    // BLUE_DARK 1, BLUE_LIGHT 4; other values leave it.
+    void ChangeStyle(KitObject* pSender);
+
+    // Every screen-focus record the service program sends.
+    virtual void onScreenFocusSelect(KitObject* pSender) = 0;
+    // The first screen-focus record after the device opened.
+    virtual void onUpAndRunning(KitObject* pSender) = 0;
+    // The device's signals.
+    virtual void updateScreen(KitObject* /*pSender*/) {}
+    virtual void updateCurrentScreenContainer(KitObject* /*pSender*/) {}
+    virtual void updateSelect(KitObject* /*pSender*/) {}
+    virtual void updatePopup(KitObject* /*pSender*/) {}
+
+    KitRef<CoreTimer> CoreStartedTimer;
+    KitRef<EnumsE_CORE_STARTUP_ACTION> CoreIsStarted;
+    KitRef<ParameterTypeUint32> GlobalStateA;
+    KitRef<ParameterTypeUint32> GlobalStateB;
+    KitRef<StructsS_SCREEN_FOCUS_SELECT_POPUP> ScreenFocusSelect;
+    KitRef<EnumsE_APPERANCE_COLOR_SCHEME> ColorScheme;
+
+protected:
+    // Asks for CORE_IS_STARTED and binds the device, the observers and the
+    // repeat timer; from Initialize.
+    void initializeHandshake();
+    // Asked for once the device is open, after the scheme and the language
+    // and before every registered parameter.
+    virtual void requestOwnFirst() {}
+};

@@ -1,0 +1,346 @@
+// The frames of the screens on the widget bench: where their bars lie and in
+// which colours, what the settings frames' back and close do, the menu bar's
+// title and lock, the function frames' control bars, and the status bar's
+// recording icon.
+#include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationScreenStandIn.h"
+#include "Application/ApplicationStatusBar.h"
+#include "Enums/Enums.h"
+#include "Menus/Menus.h"
+#include "Parameter/Parameter.h"
+#include "Parameters/Parameters.h"
+#include "Utils/UtilsColors.h"
+#include "WidgetBench.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using namespace displaytest;
+
+// Wire ids of the measurement program.
+constexpr uint32_t kScreenHandling = 253;
+
+Bytes text116(const char* pszText)
+{
+    Bytes bytes(116, 0);
+    for (size_t i = 0; pszText[i] != '\0' && i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(pszText[i]);
+    return bytes;
+}
+
+class ApplicationContentContainerTest : public WidgetBench
+{
+protected:
+    void SetUp() override
+    {
+        WidgetBench::SetUp();
+        m_SavedScreens = UtilsScreenClasses;
+        UtilsScreenClasses = ApplicationScreenStandInTable();
+        m_SavedMenus = EnumsTopMenuProviderClasses;
+        EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+        ApplicationControlBarClasses = {};
+    }
+    void TearDown() override
+    {
+        EwGetAutoObject(UtilsScreenManager)->CloseScreen();
+        EwGetAutoObject(UtilsScreenManager)->ScreenContainer = nullptr;
+        UtilsScreenClasses = m_SavedScreens;
+        EnumsTopMenuProviderClasses = m_SavedMenus;
+        WidgetBench::TearDown();
+    }
+    // The frame over the whole display with the screen of the id open in
+    // it, as the root shows it.
+    template <class T>
+    T* show(int32_t iScreen)
+    {
+        Device()->OnSetScreen(static_cast<uint8_t>(iScreen));
+        auto* pFrame = AddWidget<T>(EwNewRect(0, 0, 480, 800));
+        EwGetAutoObject(UtilsScreenManager)->ScreenContainer = &pFrame->ScreenContainer;
+        pFrame->OpenContent(iScreen);
+        Settle();
+        return pFrame;
+    }
+    // Every probe point of the area in the colour.
+    void expectArea(KitRect area, const KitColorResource& color, const char* pszWhat)
+    {
+        const SRgb expected = RgbOf(EwGetVariantOfColor(color));
+        // Corners and edges: what a bar holds lies inside.
+        for (int32_t y : {area.Point1.Y, area.Point1.Y + 1, area.Point2.Y - 1})
+            for (int32_t x : {area.Point1.X, area.Point1.X + 2, (area.Point1.X + area.Point2.X) / 2, area.Point2.X - 1})
+                EXPECT_EQ(Rgb(x, y), expected) << pszWhat << " at " << x << ", " << y;
+    }
+
+    UtilsScreenClassTable m_SavedScreens{};
+    SEnumsTopMenuClasses m_SavedMenus{};
+};
+
+TEST_F(ApplicationContentContainerTest, TheLevelMeterFrameLaysItsBarsWhereTheScreenExpectsThem)
+{
+    auto* pFrame = show<ApplicationContentContainerWithSLMControlBar>(1);
+    EXPECT_EQ(pFrame->ScreenContainer.Bounds, EwNewRect(0, 150, 480, 710));
+    ASSERT_NE(pFrame->ControlBar.get(), nullptr);
+    EXPECT_EQ(pFrame->ControlBar->GetClass(), ApplicationControlBarStandIn::Class()) << "no bar chosen: the stand-in";
+    EXPECT_EQ(pFrame->ControlBar->Bounds, EwNewRect(0, 710, 480, 800));
+    EXPECT_EQ(pFrame->MenuBar.Bounds, EwNewRect(0, 40, 480, 95));
+    EXPECT_EQ(pFrame->TabBar.Bounds, EwNewRect(0, 95, 480, 150));
+    ASSERT_NE(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen(), nullptr);
+    EXPECT_EQ(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen()->GetClass(), ApplicationResultScreenStandIn<1>::Class());
+
+    Gallery("ApplicationContentContainerWithSLMControlBar-Numerical");
+    // The strip the system display's status bar shows in, the tabs' band
+    // (between the tabs) and the control bar.
+    expectArea(EwNewRect(0, 0, 480, 40), ResColoStatusBar, "status strip");
+    expectArea(EwNewRect(0, 710, 480, 800), ResColorMenuTopBar, "control bar");
+    for (int32_t y : {90, 93})
+        for (int32_t x : {0, 240, 479})
+            EXPECT_EQ(Rgb(x, y), RgbOf(EwGetVariantOfColor(ResColorMenuTopBar))) << "tab band at " << x << ", " << y;
+    // The run state in the stand-in's middle: ink of another colour.
+    bool bInk = false;
+    for (int32_t x = 100; x < 380 && !bInk; ++x)
+        bInk = Rgb(x, 755) != RgbOf(EwGetVariantOfColor(ResColorMenuTopBar));
+    EXPECT_TRUE(bInk) << "the stand-in shows the run state";
+}
+
+TEST_F(ApplicationContentContainerTest, EachFunctionFrameHasItsBarAndScreenArea)
+{
+    struct SCase
+    {
+        const char* Name;
+        int32_t Screen;
+        KitRect ScreenArea;
+        KitRect Bar;
+    };
+    const SCase aCases[] = {
+        {"ApplicationContentContainerWithRT60ControlBar", 10, EwNewRect(0, 150, 480, 710), EwNewRect(0, 710, 480, 800)},
+        {"ApplicationContentContainerWithSIControlbar", 22, EwNewRect(0, 150, 480, 710), EwNewRect(0, 710, 480, 800)},
+        {"ApplicationContentContainerWithSTIPAControlBar", 33, EwNewRect(0, 150, 480, 630), EwNewRect(0, 630, 480, 800)},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Name);
+        ApplicationContentContainerWithControlBar* pFrame = nullptr;
+        if (c.Screen == 10)
+            pFrame = show<ApplicationContentContainerWithRT60ControlBar>(c.Screen);
+        else if (c.Screen == 22)
+            pFrame = show<ApplicationContentContainerWithSIControlbar>(c.Screen);
+        else
+            pFrame = show<ApplicationContentContainerWithSTIPAControlBar>(c.Screen);
+        EXPECT_EQ(pFrame->ScreenContainer.Bounds, c.ScreenArea);
+        ASSERT_NE(pFrame->ControlBar.get(), nullptr);
+        EXPECT_EQ(pFrame->ControlBar->Bounds, c.Bar);
+        Gallery(c.Name);
+        Container()->Remove(pFrame);
+    }
+}
+
+TEST_F(ApplicationContentContainerTest, TheSoundInsulationFrameAllowsTheBarsControlsByScreen)
+{
+    struct SCase
+    {
+        int32_t Screen;
+        bool TimerMode, LiveSwitch, Pause, MeasureButtons, Warning;
+    };
+    const SCase aCases[] = {
+        {22, true, true, true, true, false},      // level-meter bar, result: everything
+        {26, false, false, false, false, true},   // result table: only the warning
+        {23, false, false, true, true, false},    // reverberation bars
+        {30, true, false, false, false, false},   // level-meter settings
+        {27, false, false, false, false, true},
+        {22, true, true, true, true, false},      // and back again
+    };
+    auto* pFrame = show<ApplicationContentContainerWithSIControlbar>(22);
+    EXPECT_EQ(pFrame->MenuButton.Bounds, EwNewRect(356, 47, 486, 87));
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Screen);
+        Device()->OnSetScreen(static_cast<uint8_t>(c.Screen));
+        pFrame->OpenContent(c.Screen);
+        Settle();
+        const ApplicationControlBar& bar = *pFrame->ControlBar;
+        EXPECT_EQ(bar.TimerModeEnabled, c.TimerMode);
+        EXPECT_EQ(bar.LiveSwitchEnabled, c.LiveSwitch);
+        EXPECT_EQ(bar.PauseButtonEnabled, c.Pause);
+        EXPECT_EQ(bar.MeasureButtonsVisible, c.MeasureButtons);
+        EXPECT_EQ(bar.WarningButtonEnabled, c.Warning);
+    }
+    // Its menu button asks for the sound-insulation menu.
+    Sent();
+    pFrame->openSIMenu(nullptr);
+    EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{103, 1, 0}}));
+}
+
+TEST_F(ApplicationContentContainerTest, OnlyTheAmbientNoiseScreenHidesTheStipaControlButtons)
+{
+    auto* pFrame = show<ApplicationContentContainerWithSTIPAControlBar>(33);
+    for (const auto& [iScreen, bVisible] : {std::pair{33, true}, {35, false}, {34, true}, {35, false}, {33, true}})
+    {
+        SCOPED_TRACE(iScreen);
+        Device()->OnSetScreen(static_cast<uint8_t>(iScreen));
+        pFrame->OpenContent(iScreen);
+        Settle();
+        EXPECT_EQ(pFrame->ControlBar->ControlButtonsVisible, bVisible);
+        EXPECT_EQ(static_cast<ApplicationControlBarStandIn&>(*pFrame->ControlBar).RunState.Visible, bVisible);
+    }
+}
+
+TEST_F(ApplicationContentContainerTest, SystemScreensShowBackOnlyBelowATopLevelScreen)
+{
+    struct SCase
+    {
+        int32_t Screen;
+        bool Back;
+        int32_t TitleLeft;
+        int32_t EscapeSends;   // SCREEN_HANDLING
+    };
+    const SCase aCases[] = {
+        {11, false, 20, 1},   // system settings: top level, escape closes
+        {12, true, 60, 0},    // connections: a sub-page, escape goes back
+        {20, false, 20, 1},
+        {15, true, 60, 0},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Screen);
+        auto* pFrame = show<ApplicationContentContainerSettings>(c.Screen);
+        EXPECT_EQ(pFrame->ScreenContainer.Bounds, EwNewRect(0, 100, 480, 800));
+        EXPECT_EQ(pFrame->BackButton.Visible, c.Back);
+        EXPECT_EQ(pFrame->BackButton.Enabled, c.Back);
+        EXPECT_EQ(pFrame->Title.Bounds.Point1.X, c.TitleLeft);
+        EXPECT_EQ(pFrame->Title.String, EwGetAutoObject(DeviceScreenHelper)->ToString(c.Screen));
+        Sent();
+        pFrame->OnSetFocus(nullptr);
+        Root()->OnSetFocus(Container());
+        Container()->OnSetFocus(pFrame);
+        Key(150);
+        EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kScreenHandling, le32(c.EscapeSends)}}));
+        Gallery("ApplicationContentContainerSettings-" + std::to_string(c.Screen));
+        Container()->Remove(pFrame);
+    }
+}
+
+TEST_F(ApplicationContentContainerTest, BackAndCloseAreSentEachTime)
+{
+    auto* pFrame = show<ApplicationContentContainerSettings>(12);
+    Sent();
+    // Back, by touch: 0 each time, also when it holds 0 already.
+    for (int i = 0; i < 2; ++i)
+    {
+        Tap(KitPoint{30, 70});
+        RunFor(500);
+        EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kScreenHandling, le32(0)}}));
+    }
+    Tap(KitPoint{450, 70});
+    RunFor(500);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kScreenHandling, le32(1)}}));
+    Tap(KitPoint{450, 70});
+    RunFor(500);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kScreenHandling, le32(1)}}));
+    (void)pFrame;
+}
+
+TEST_F(ApplicationContentContainerTest, AFunctionsSettingsPageHasItsTitleBackAndTabs)
+{
+    auto* pFrame = show<ApplicationContentContainerMeasFunctionSettings>(4);
+    EXPECT_EQ(pFrame->ScreenContainer.Bounds, EwNewRect(0, 210, 480, 800));
+    EXPECT_EQ(pFrame->Title.String, EwGetAutoObject(DeviceScreenHelper)->ToString(4));
+    ASSERT_NE(pFrame->TabBar.TopMenuProvider.get(), nullptr) << "the level meter's tabs";
+    Gallery("ApplicationContentContainerMeasFunctionSettings-4");
+    expectArea(EwNewRect(320, 150, 480, 210), ResColorTopBar, "title bar");
+    Sent();
+    Root()->OnSetFocus(Container());
+    Container()->OnSetFocus(pFrame);
+    Key(150);
+    Key(150);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kScreenHandling, le32(0)}, {kScreenHandling, le32(0)}}));
+}
+
+TEST_F(ApplicationContentContainerTest, TheMenuBarNamesTheConfigurationOrTheFunction)
+{
+    auto* pFrame = show<ApplicationContentContainerWithSLMControlBar>(1);
+    ApplicationMenuBar& bar = pFrame->MenuBar;
+    EXPECT_EQ(bar.Title.ValueText.FormatString, KitString("--")) << "nothing received yet";
+    EXPECT_FALSE(bar.LockIcon.HasState(KitViewStateVisible));
+
+    Receive(EwGetAutoObject(ParametersCURRENT_CONFIG), text116(" "));
+    Settle();
+    EXPECT_EQ(bar.Title.ValueText.FormatString, KitString("Sound Level Meter"));
+    EXPECT_FALSE(bar.LockIcon.HasState(KitViewStateVisible));
+
+    Receive(EwGetAutoObject(ParametersCURRENT_CONFIG), text116("Traffic"));
+    Settle();
+    EXPECT_EQ(bar.Title.ValueText.FormatString, KitString("Traffic"));
+    EXPECT_TRUE(bar.LockIcon.HasState(KitViewStateVisible));
+    // Right after the text: the title starts at 60, the text is narrower
+    // than the bar.
+    EXPECT_GT(bar.LockIcon.Bounds.Point1.X, 60);
+    EXPECT_LT(bar.LockIcon.Bounds.Point1.X, 300);
+    EXPECT_EQ(bar.LockIcon.Bounds.Point1.X, 60 + bar.Title.GetContentSizeX());
+    Gallery("ApplicationMenuBar-Named");
+
+    Receive(EwGetAutoObject(ParametersCURRENT_CONFIG), text116(""));
+    Settle();
+    EXPECT_FALSE(bar.LockIcon.HasState(KitViewStateVisible));
+}
+
+TEST_F(ApplicationContentContainerTest, TheMenuKeyTheButtonAndTheCornerOpenTheMainMenuEachTime)
+{
+    const uint32_t kOpenMainMenu = static_cast<uint32_t>(EwGetAutoObject(ParametersOPEN_MAIN_MENU)->Pid);
+    const uint32_t u32Held = EwGetAutoObject(ParametersOPEN_MAIN_MENU)->Value;
+    auto* pFrame = show<ApplicationContentContainerWithSLMControlBar>(1);
+    Root()->OnSetFocus(Container());
+    Container()->OnSetFocus(pFrame);
+    Sent();
+    Key(149);
+    Key(149);
+    Tap(KitPoint{30, 60});   // the button
+    RunFor(500);
+    Tap(KitPoint{5, 92});    // the corner left of the tabs
+    RunFor(500);
+    const SSent open{kOpenMainMenu, le32(u32Held)};
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{open, open, open, open}));
+}
+
+TEST_F(ApplicationContentContainerTest, TheOnboardingFrameKeepsTheStripAndGivesTheHeaderTheFocus)
+{
+    auto* pFrame = show<ApplicationContentContainerOnboard>(29);
+    EXPECT_EQ(pFrame->ScreenContainer.Bounds, EwNewRect(0, 40, 480, 800));
+    EXPECT_EQ(pFrame->Focus(), &pFrame->Header);
+    Gallery("ApplicationContentContainerOnboard");
+    expectArea(EwNewRect(0, 0, 480, 40), ResColoStatusBar, "status strip");
+}
+
+TEST_F(ApplicationContentContainerTest, TheRecordingIconFollowsTheRunState)
+{
+    struct SCase
+    {
+        int32_t RunState;
+        const KitBitmapResource* Icon;   // null: hidden
+        bool Blinking;
+    };
+    const SCase aCases[] = {
+        {0, nullptr, false},    {9, nullptr, false},  {10, &ResRecordingIcon24, true},
+        {11, &ResRecordingIcon24, true},               {12, nullptr, false},  // FREEZE
+        {13, nullptr, false},   {14, nullptr, false},  {15, &ResRecordingIcon24, true},
+        {16, &ResRecordingEventIcon24, true},          {20, &ResRecordingScheduleIcon24, false},   // SCHEDULER_PENDING
+        {21, &ResRecordingScheduleIcon24, true},       {22, &ResRecordingScheduleIcon24, true},
+        {23, &ResRecordingIcon24, true},
+    };
+    auto* pBar = AddWidget<ApplicationStatusBar>(EwNewRect(0, 0, 480, 40));
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.RunState);
+        Receive(EwGetAutoObject(ParametersRUN_STATUS), le32(static_cast<uint32_t>(c.RunState)));
+        Settle();
+        EXPECT_EQ(pBar->Recording.Visible, c.Icon != nullptr);
+        EXPECT_EQ(pBar->Recording.Blinking, c.Blinking);
+        if (c.Icon)
+        {
+            EXPECT_EQ(pBar->Recording.Icon.Bitmap.get(), KitLoadBitmap(*c.Icon));
+        }
+    }
+    Gallery("ApplicationStatusBar-Recording");
+}
+}  // namespace
