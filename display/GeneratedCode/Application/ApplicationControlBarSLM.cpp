@@ -147,7 +147,7 @@ ApplicationControlBarSLM::~ApplicationControlBarSLM()
 
 void ApplicationControlBarSLM::UpdateViewState(uint32_t u32State)
 {
-    ComponentsGroup::UpdateViewState(u32State);
+    ApplicationControlBar::UpdateViewState(u32State);
     Background.OnSetColor(EwGetVariantOfColor(ResColorMenuTopBar));
 }
 
@@ -203,7 +203,7 @@ void ApplicationControlBarSLM::UpdateParameterData2(KitObject* /*pSender*/)
 
 void ApplicationControlBarSLM::onGlobalStateEvent(KitObject* pSender)
 {
-    ComponentsGroup::onGlobalStateEvent(pSender);
+    ApplicationControlBar::onGlobalStateEvent(pSender);
     SeriesButton.OnSetFocused((EwGetAutoObject(DeviceDevice)->GlobalStateA & kSeriesActiveBit) != 0);
 }
 

@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include "Application/ApplicationContentContainer.h"
 #include "Components/ComponentsCircleButton.h"
 #include "Components/ComponentsEnumButton.h"
 #include "Components/ComponentsGenericEnumViewer.h"
@@ -20,9 +21,9 @@
 #include "Components/ComponentsPushButton.h"
 #include "Components/ComponentsTimerComponent.h"
 
-class ApplicationControlBarSLM : public ComponentsGroup
+class ApplicationControlBarSLM : public ApplicationControlBar
 {
-    KIT_CLASS(ApplicationControlBarSLM, ComponentsGroup, "Application::ControlBarSLM")
+    KIT_CLASS(ApplicationControlBarSLM, ApplicationControlBar, "Application::ControlBarSLM")
 public:
     // Run states the bar treats apart.
     static constexpr int32_t RUN_RUNNING = 10;
