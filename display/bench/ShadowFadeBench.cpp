@@ -8,8 +8,8 @@
 //   cmake --build build --target zel_shadow_fade_bench
 //   taskset -c 2 build/bench-release/display/zel_shadow_fade_bench --benchmark_repetitions=5
 
+#include "LevelMeterScreen.h"
 #include "Popups/PopupsFrames.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Utils/UtilsPopup.h"
 #include "kit/testing/KitHarness.h"
 
@@ -17,25 +17,8 @@
 
 namespace
 {
-constexpr KitPoint kScreen{480, 800};
-
-void addRect(CoreGroup* pOwner, KitRect r, KitColor color)
-{
-    auto* pRect = KitNew<ViewsRectangle>();
-    pRect->OnSetBounds(r);
-    pRect->OnSetColor(color);
-    pOwner->Add(pRect, 0);
-}
-
-void addText(CoreGroup* pOwner, KitRect r, const char* pszText, const KitFontResource& font)
-{
-    auto* pText = KitNew<ViewsText>();
-    pText->OnSetBounds(r);
-    pText->OnSetFont(KitLoadFont(font));
-    pText->OnSetColor(KitColor{0, 0, 0, 255});
-    pText->OnSetString(KitString(pszText));
-    pOwner->Add(pText, 0);
-}
+using bench::addLevelMeterScreen;
+using bench::kScreen;
 
 void BM_ShadowFadeFrame(benchmark::State& state)
 {
@@ -43,21 +26,7 @@ void BM_ShadowFadeFrame(benchmark::State& state)
     const KitRef<CoreRoot> root = KitNew<CoreRoot>();
     root->Initialize(kScreen);
 
-    // The screen behind.
-    addRect(root, KitRect{{0, 0}, kScreen}, KitColor{255, 255, 255, 255});
-    addRect(root, EwNewRect(0, 0, 480, 60), KitColor{0, 96, 169, 255});
-    for (int32_t i = 0; i < 4; ++i)
-    {
-        const int32_t y = 80 + i * 150;
-        addText(root, EwNewRect(20, y, 460, y + 90), "94.3 dB", ResFontZ1);
-        addText(root, EwNewRect(20, y + 90, 460, y + 120), "LAF  LAeq  LCpeak", ResFontT3);
-        addRect(root, EwNewRect(20, y + 125, 20 + 100 * (i + 1), y + 140), KitColor{131, 193, 131, 255});
-    }
-    addRect(root, EwNewRect(0, 720, 480, 800), KitColor{227, 227, 227, 255});
-
-    auto* pLayer = KitNew<PopupsPopupContainer>();
-    pLayer->OnSetBounds(KitRect{{0, 0}, kScreen});
-    root->Add(pLayer, 0);
+    PopupsPopupContainer* pLayer = addLevelMeterScreen(root);
     const KitRef<UtilsPopupManagerClass> manager = KitNew<UtilsPopupManagerClass>();
     manager->PopupContainer = pLayer;
     const KitRef<UtilsPopupData> data = KitNew<UtilsPopupData>();

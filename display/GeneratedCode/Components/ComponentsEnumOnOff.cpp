@@ -28,29 +28,14 @@ void ComponentsEnumOnOff::UpdateViewState(uint32_t u32State)
     auto* pStyle = EwCastObject<ConfigsEnumSelectedItemConfigClass>(Appearance.get());
     if (!pStyle)
         return;
-    ResourcesBitmap* pFace = pStyle->FaceDefault;
-    int32_t iFrame = pStyle->FaceFrameDefault;
-    KitColor tint = pStyle->OnGetFaceTintDefault();
-    KitColor text = pStyle->TextColorDefault;
-    if (!(u32State & KitViewStateEnabled))
-    {
-        pFace = pStyle->FaceDisabled;
-        iFrame = pStyle->FaceFrameDisabled;
-        tint = pStyle->OnGetFaceTintDisabled();
-        text = pStyle->TextColorDisabled;
-    }
-    else if (Selected)
-    {
-        pFace = pStyle->FacePressed;
-        iFrame = pStyle->FaceFramePressed;
-        tint = pStyle->FaceTintPressed;
-        text = pStyle->TextColorPressed;
-    }
-    Face.OnSetBitmap(pFace);
-    Face.OnSetFrameNumber(iFrame);
-    Face.OnSetColor(tint);
-    Caption.OnSetColor(text);
-    IconImage.OnSetColor(text);
+    const SConfigsButtonLook look = !(u32State & KitViewStateEnabled) ? pStyle->DisabledLook()
+                                    : Selected                        ? pStyle->PressedLook()
+                                                                      : pStyle->DefaultLook();
+    Face.OnSetBitmap(look.pFace);
+    Face.OnSetFrameNumber(look.iFrame);
+    Face.OnSetColor(look.Tint);
+    Caption.OnSetColor(look.Text);
+    IconImage.OnSetColor(look.Text);
 }
 
 // The check box.

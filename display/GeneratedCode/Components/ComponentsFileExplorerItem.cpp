@@ -29,14 +29,6 @@ constexpr int32_t kAlignLeftBottom = KitTextAlignLeft | KitTextAlignBottom;
 constexpr int32_t kAlignLeftTop = KitTextAlignLeft | KitTextAlignTop;
 constexpr int32_t kAlignLeftMiddle = KitTextAlignLeft | KitTextAlignVertCenter;
 
-void showView(CoreView& view, bool bShown)
-{
-    if (bShown)
-        view.ChangeViewState(KitViewStateVisible, 0);
-    else
-        view.ChangeViewState(0, KitViewStateVisible);
-}
-
 KitString textOf(StructsS_STRING* pText)
 {
     return pText ? pText->String : KitString();
@@ -109,7 +101,7 @@ ComponentsFileExplorerItem::ComponentsFileExplorerItem()
     ResumeIcon.OnSetBounds(EwNewRect(46, 62, 68, 84));
     ResumeIcon.OnSetBitmap(KitLoadBitmap(ResResumeIcon35p));
     ResumeIcon.OnSetColor(EwGetVariantOfColor(ResColorWHITE));
-    showView(ResumeIcon, false);
+    ComponentsShowView(ResumeIcon, false);
     Add(&ResumeIcon, 0);
 
     OnSetAppearance(EwGetAutoObject(ConfigsFileExplorerItemConfig));
@@ -117,7 +109,7 @@ ComponentsFileExplorerItem::ComponentsFileExplorerItem()
 
 void ComponentsFileExplorerItem::UpdateParameterData(KitObject* /*pSender*/)
 {
-    showView(ResumeIcon, false);
+    ComponentsShowView(ResumeIcon, false);
     MoreButton.OnSetVisible(false);
     auto* pEntry = EwCastObject<StructsS_EXPLORER_ENTRY>(Parameter.get());
     if (!pEntry)
@@ -138,7 +130,7 @@ void ComponentsFileExplorerItem::UpdateParameterData(KitObject* /*pSender*/)
         SubTitle.OnSetString(ComponentsPushButton::EscapeText(m_SubTitle));
     }
     if (pEntry->Resumable)
-        showView(ResumeIcon, pEntry->Resumable->ID == 1);
+        ComponentsShowView(ResumeIcon, pEntry->Resumable->ID == 1);
     RequestUpdate(KitViewStatePendingLayout);
     ResumeBadge.OnSetVisible(ResumeIcon.HasState(KitViewStateVisible));
 }

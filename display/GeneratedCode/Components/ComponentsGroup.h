@@ -177,3 +177,13 @@ protected:
 private:
     void bindParameter(KitRef<ParameterParameter>& bound, ParameterParameter* pParameter, void (ComponentsGroup::*handler)(KitObject*));
 };
+
+// Shows or hides a view through its visible state alone: a plain view has
+// no stored request, and a group's stays as it is.
+inline void ComponentsShowView(CoreView& view, bool bShown)
+{
+    if (bShown)
+        view.ChangeViewState(KitViewStateVisible, 0);
+    else
+        view.ChangeViewState(0, KitViewStateVisible);
+}

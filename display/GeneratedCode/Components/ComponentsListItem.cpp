@@ -224,15 +224,7 @@ void ComponentsListItem::onReleaseTouch(KitObject* pSender)
         return;
     }
     auto* pStyle = EwCastObject<ConfigsPushButtonConfigClass>(Appearance);
-    const int32_t iMin = pStyle ? pStyle->MinPressedDuration : 0;
-    const int32_t iHeld = TouchHandler.HoldPeriod;
-    if (iHeld >= iMin)
-        onActivate(this);
-    else
-    {
-        FlashTimer.OnSetBegin(iMin - iHeld);
-        FlashTimer.OnSetEnabled(true);
-    }
+    activateOrFlash(FlashTimer, pStyle ? pStyle->MinPressedDuration : 0);
 }
 
 void ComponentsListItem::onPressKey(KitObject* /*pSender*/)

@@ -32,14 +32,6 @@ constexpr int32_t kIconWifiLast = 4;
 constexpr int32_t kIconMobileFirst = 5;
 constexpr int32_t kIconMobileLast = 7;
 
-void showView(CoreView& view, bool bShown)
-{
-    if (bShown)
-        view.ChangeViewState(KitViewStateVisible, 0);
-    else
-        view.ChangeViewState(0, KitViewStateVisible);
-}
-
 bool isOnOff(ParameterParameter* pParameter)
 {
     return EwCastObject<EnumsE_OFF_ON>(pParameter) || EwCastObject<EnumsE_BOOLEAN>(pParameter);
@@ -158,29 +150,14 @@ void ComponentsMultiPushButton::UpdateViewState(uint32_t u32State)
     if (pStyle->LabelFont)
         Caption.OnSetFont(pStyle->LabelFont);
     const bool bPressed = (TouchHandler.Down && TouchHandler.Inside) || FlashTimer.Enabled;
-    ResourcesBitmap* pFace = pStyle->FaceDefault;
-    int32_t iFrame = pStyle->FaceFrameDefault;
-    KitColor tint = pStyle->OnGetFaceTintDefault();
-    KitColor text = pStyle->TextColorDefault;
-    if (!(u32State & KitViewStateEnabled))
-    {
-        pFace = pStyle->FaceDisabled;
-        iFrame = pStyle->FaceFrameDisabled;
-        tint = pStyle->OnGetFaceTintDisabled();
-        text = pStyle->TextColorDisabled;
-    }
-    else if (bPressed)
-    {
-        pFace = pStyle->FacePressed;
-        iFrame = pStyle->FaceFramePressed;
-        tint = pStyle->FaceTintPressed;
-        text = pStyle->TextColorPressed;
-    }
-    Face.OnSetBitmap(pFace);
-    Face.OnSetFrameNumber(iFrame);
-    Face.OnSetColor(tint);
-    IconImage.OnSetColor(text);
-    Caption.OnSetColor(text);
+    const SConfigsButtonLook look = !(u32State & KitViewStateEnabled) ? pStyle->DisabledLook()
+                                    : bPressed                        ? pStyle->PressedLook()
+                                                                      : pStyle->DefaultLook();
+    Face.OnSetBitmap(look.pFace);
+    Face.OnSetFrameNumber(look.iFrame);
+    Face.OnSetColor(look.Tint);
+    IconImage.OnSetColor(look.Text);
+    Caption.OnSetColor(look.Text);
 }
 
 void ComponentsMultiPushButton::onEnterLeaveTouch(KitObject* /*pSender*/)
@@ -207,15 +184,7 @@ void ComponentsMultiPushButton::onReleaseTouch(KitObject* pSender)
     if (!TouchHandler.Inside || TouchHandler.AutoDeflected)
         return;
     auto* pStyle = EwCastObject<ConfigsPushButtonConfigClass>(Appearance.get());
-    const int32_t iMin = pStyle ? pStyle->MinPressedDuration : 0;
-    const int32_t iHeld = TouchHandler.HoldPeriod;
-    if (iHeld >= iMin)
-        onActivate(this);
-    else
-    {
-        FlashTimer.OnSetBegin(iMin - iHeld);
-        FlashTimer.OnSetEnabled(true);
-    }
+    activateOrFlash(FlashTimer, pStyle ? pStyle->MinPressedDuration : 0);
 }
 
 void ComponentsMultiPushButton::onFlashTimer(KitObject* /*pSender*/)
@@ -302,7 +271,7 @@ ComponentsMultiButtonWifiMultiButton::ComponentsMultiButtonWifiMultiButton()
 {
     ErrorBadge.OnSetBitmap(KitLoadBitmap(ResNetworkError32));
     ErrorBadge.OnSetBounds(EwNewRect(0, 0, 32, 32));
-    showView(ErrorBadge, false);
+    ComponentsShowView(ErrorBadge, false);
     Add(&ErrorBadge, 0);
     Caption.OnSetFont(KitLoadFont(ResFontT3));
 }
@@ -344,7 +313,7 @@ void ComponentsMultiButtonWifiMultiButton::parametersUpdated(KitObject* pSender)
     {
         const KitColor off = EwGetVariantOfColor(ResColorBtnDisabledBg);
         colourAll(off, off, off);
-        showView(ErrorBadge, false);
+        ComponentsShowView(ErrorBadge, false);
     }
     if (!bEnabled)
     {
@@ -379,7 +348,7 @@ ComponentsMultiButtonSensorManagement::ComponentsMultiButtonSensorManagement()
 {
     MicIcon.OnSetBitmap(KitLoadBitmap(ResMicIcon_64px));
     MicIcon.OnSetFrameNumber(2);
-    showView(MicIcon, false);
+    ComponentsShowView(MicIcon, false);
     Add(&MicIcon, 0);
 }
 
@@ -404,7 +373,7 @@ void ComponentsMultiButtonSensorManagement::parametersUpdated(KitObject* pSender
         return;
     const bool bDetected = pDetected->ID == 1;
     OnSetIconFrameNumber(bDetected ? 0 : 1);
-    showView(MicIcon, bDetected);
+    ComponentsShowView(MicIcon, bDetected);
     if (auto* pModel = EwCastObject<StructsS_STRING>(Parameter1.get()))
         OnSetLabel(pModel->String);
 }
@@ -453,7 +422,7 @@ void ComponentsStateOfCharge::UpdateParameterData(KitObject* /*pSender*/)
     if (!BatteryStatus)
         return;
     Caption.OnSetFormatString(BatteryStatus->Text.IsEmpty() ? KitString("---") : BatteryStatus->Text);
-    showView(IconImage, true);
+    ComponentsShowView(IconImage, true);
     OnSetIconFrameNumber(BatteryStatus->ImageFrame);
 }
 
@@ -467,7 +436,7 @@ void ComponentsStateOfCharge::triggerAnimation(KitObject* /*pSender*/)
         OnSetIconFrameNumber(BatteryStatus->ImageFrame);
         return;
     case UtilsBatteryUIStatus::STATE_ALARM:
-        showView(IconImage, EwGetAutoObject(DeviceDevice)->TimeDrivenToggle);
+        ComponentsShowView(IconImage, EwGetAutoObject(DeviceDevice)->TimeDrivenToggle);
         return;
     case UtilsBatteryUIStatus::STATE_FAST_CHARGING:
         step();

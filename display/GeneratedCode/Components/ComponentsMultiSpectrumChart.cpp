@@ -2,6 +2,7 @@
 
 #include "Components/ComponentsChartDataProvider.h"
 #include "Components/ComponentsChartDrawerInterface.h"
+#include "Components/ComponentsChartLabels.h"
 #include "Configs/ConfigsStyles.h"
 #include "Parameter/Parameter.h"
 
@@ -206,4 +207,20 @@ float ComponentsMultiSpectrumChart::getValueFromPos(int32_t iPos)
 {
     const float fSteps = static_cast<float>(iPos) / (MinResolution * PixelPerValue);
     return MinValue + MinResolution * std::floor(fSteps + 0.5f);
+}
+
+void ComponentsMultiSpectrumChart::labelLevelLines(std::span<ComponentsYLabel_FullLine> lines, int32_t iDecimals)
+{
+    if (lines.empty())
+        return;
+    lines.back().OnSetString(EwNewStringFloat(MinValue, 0, iDecimals));
+    const float fUnit = MinResolution * PixelPerValue;
+    const int32_t iBottom = Bounds.Point2.Y;
+    for (ComponentsYLabel_FullLine& grid : lines.first(lines.size() - 1))
+    {
+        const int32_t y = (grid.Bounds.Point1.Y + grid.Bounds.Point2.Y) / 2;
+        const float fSteps = fUnit > 0.0f ? std::round(static_cast<float>(iBottom - y) / fUnit) : NAN;
+        grid.OnSetString(std::isfinite(fSteps) ? EwNewStringFloat(MinValue + MinResolution * fSteps, 0, iDecimals)
+                                               : KitString());
+    }
 }

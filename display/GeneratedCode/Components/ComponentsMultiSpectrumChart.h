@@ -16,8 +16,10 @@
 #include "Components/ComponentsChart.h"
 
 #include <cstdint>
+#include <span>
 
 class ComponentsChartDrawerInterface;
+class ComponentsYLabel_FullLine;
 
 class ComponentsMultiSpectrumChart : public ComponentsChart
 {
@@ -58,6 +60,11 @@ public:
     // The value pos pixels above the area's bottom, in steps of
     // MinResolution.
     float getValueFromPos(int32_t iPos);
+    // The numbers of a level axis's labelled grid lines, top one first, with
+    // iDecimals decimals: the bottom one the minimum, each other one the
+    // value at its middle, rounded to whole steps of MinResolution; none
+    // while there is no scale (no style, or an empty range).
+    void labelLevelLines(std::span<ComponentsYLabel_FullLine> lines, int32_t iDecimals);
 
     KitRef<ComponentsChartDrawerInterface> ChartDrawer1;
     KitRef<ComponentsChartDrawerInterface> ChartDrawer2;

@@ -28,14 +28,6 @@ constexpr int32_t kAlignLeftBottom = KitTextAlignLeft | KitTextAlignBottom;
 constexpr int32_t kAlignLeftTop = KitTextAlignLeft | KitTextAlignTop;
 constexpr int32_t kAlignLeftMiddle = KitTextAlignLeft | KitTextAlignVertCenter;
 
-void showView(CoreView& view, bool bShown)
-{
-    if (bShown)
-        view.ChangeViewState(KitViewStateVisible, 0);
-    else
-        view.ChangeViewState(0, KitViewStateVisible);
-}
-
 ConfigsListItemConfig* listItemStyle(ComponentsWidgetConfig* pStyle)
 {
     return EwCastObject<ConfigsListItemConfig>(pStyle);
@@ -67,7 +59,7 @@ ComponentsNetworkListItem::ComponentsNetworkListItem()
     StatusText.OnSetBounds(EwNewRect(75, 37, 430, 75));
     StatusText.OnSetAlignment(kAlignLeftTop);
     StatusText.OnSetFont(KitLoadFont(ResFontT6));
-    showView(StatusText, false);
+    ComponentsShowView(StatusText, false);
     Add(&StatusText, 0);
 
     ConnectionState = KitNew<StructsS_WIFI_CONNECTION_STATE>();
@@ -85,7 +77,7 @@ void ComponentsNetworkListItem::OnSetStatusReasonVisible(bool bVisible)
     if (bVisible == StatusReasonVisible)
         return;
     StatusReasonVisible = bVisible;
-    showView(StatusText, bVisible);
+    ComponentsShowView(StatusText, bVisible);
     RequestUpdate(KitViewStatePendingLayout);
 }
 

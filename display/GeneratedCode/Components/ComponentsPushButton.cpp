@@ -303,45 +303,20 @@ void ComponentsPushButton::UpdateViewState(uint32_t u32State)
     Outline.OnSetVisible(bEnabled && pStyle->ShowRoundedRect);
     TouchHandler.OnSetEnabled(true);
 
-    ResourcesBitmap* pFace = nullptr;
-    int32_t iFrame = 0;
-    KitColor tint;
-    KitColor text;
     const bool bPressed = (TouchHandler.Down && TouchHandler.Inside) || FlashTimer.Enabled ||
                           (u32State & KitViewStateSelected) != 0 || Selected;
-    if (!bEnabled)
-    {
-        pFace = pStyle->FaceDisabled;
-        iFrame = Checked ? pStyle->FaceFramePressed : pStyle->FaceFrameDisabled;
-        tint = pStyle->OnGetFaceTintDisabled();
-        text = pStyle->TextColorDisabled;
-    }
-    else if (bPressed)
-    {
-        pFace = pStyle->FacePressed;
-        iFrame = pStyle->FaceFramePressed;
-        tint = pStyle->FaceTintPressed;
-        text = pStyle->TextColorPressed;
-    }
-    else if (u32State & KitViewStateFocused)
-    {
-        pFace = pStyle->FaceFocused;
-        iFrame = pStyle->FaceFrameFocused;
-        tint = pStyle->FaceTintFocused;
-        text = pStyle->TextColorFocused;
-    }
-    else
-    {
-        pFace = pStyle->FaceDefault;
-        iFrame = pStyle->FaceFrameDefault;
-        tint = pStyle->OnGetFaceTintDefault();
-        text = pStyle->TextColorDefault;
-    }
-    Face.OnSetBitmap(pFace);
-    Face.OnSetFrameNumber(iFrame);
-    Face.OnSetColor(tint);
-    Caption.OnSetColor(text);
-    IconImage.OnSetColor(text);
+    SConfigsButtonLook look = !bEnabled                          ? pStyle->DisabledLook()
+                              : bPressed                         ? pStyle->PressedLook()
+                              : (u32State & KitViewStateFocused) ? pStyle->FocusedLook()
+                                                                 : pStyle->DefaultLook();
+    // A checked button keeps its pressed frame when disabled.
+    if (!bEnabled && Checked)
+        look.iFrame = pStyle->FaceFramePressed;
+    Face.OnSetBitmap(look.pFace);
+    Face.OnSetFrameNumber(look.iFrame);
+    Face.OnSetColor(look.Tint);
+    Caption.OnSetColor(look.Text);
+    IconImage.OnSetColor(look.Text);
 
     if (!(u32State & KitViewStateVisible))
         TouchHandler.OnSetEnabled(false);
@@ -371,15 +346,7 @@ void ComponentsPushButton::onReleaseTouch(KitObject* pSender)
     if (!TouchHandler.Inside || TouchHandler.AutoDeflected)
         return;
     ConfigsPushButtonConfigClass* pStyle = pushButtonStyle(Appearance);
-    const int32_t m = pStyle ? pStyle->MinPressedDuration : 0;
-    const int32_t d = TouchHandler.HoldPeriod;
-    if (d >= m)
-        onActivate(this);
-    else
-    {
-        FlashTimer.OnSetBegin(m - d);
-        FlashTimer.OnSetEnabled(true);
-    }
+    activateOrFlash(FlashTimer, pStyle ? pStyle->MinPressedDuration : 0);
 }
 
 void ComponentsPushButton::onFlashTimer(KitObject* /*pSender*/)

@@ -16,14 +16,6 @@ ConfigsListItemConfig* listItemStyle(ComponentsWidgetConfig* pStyle)
 constexpr uint32_t kFollowAll = KitLayoutAlignToLeft | KitLayoutAlignToRight | KitLayoutAlignToTop |
                                 KitLayoutAlignToBottom | KitLayoutResizeHorz | KitLayoutResizeVert;
 
-void showView(CoreView* pView, bool bShow)
-{
-    if (bShow)
-        pView->ChangeViewState(KitViewStateVisible, 0);
-    else
-        pView->ChangeViewState(0, KitViewStateVisible);
-}
-
 void setRight(CoreRectView* pView, int32_t iRight)
 {
     const KitRect b = pView->Bounds;
@@ -57,7 +49,7 @@ ComponentsSettingsItem::ComponentsSettingsItem()
     ReasonText.OnSetEllipsis(true);
     ReasonText.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
     ReasonText.OnSetFont(KitLoadFont(ResFontT5));
-    showView(&ReasonText, false);
+    ComponentsShowView(ReasonText, false);
     Add(&ReasonText, 0);
 
     SubTitle.OnSetBounds(EwNewRect(20, 0, 480, 80));
@@ -134,7 +126,7 @@ void ComponentsSettingsItem::UpdateViewState(uint32_t u32State)
     const bool bPressed = (TouchHandler.Down && TouchHandler.Inside) || FlashTimer.Enabled;
     if (u32State & KitViewStateEnabled)
     {
-        showView(&ReasonText, false);
+        ComponentsShowView(ReasonText, false);
         ReasonBadge.OnSetVisible(false);
         endTitleAt(w - RightMargin);
         KitColor icon = pStyle->TextColorDefault;
@@ -152,7 +144,7 @@ void ComponentsSettingsItem::UpdateViewState(uint32_t u32State)
         Caption.OnSetColor(pStyle->TextColorDisabled);
         Icon.OnSetColor(pStyle->TextColorDisabled);
         const bool bReason = !ReasonText.FormatString.IsEmpty();
-        showView(&ReasonText, bReason);
+        ComponentsShowView(ReasonText, bReason);
         ReasonBadge.OnSetVisible(bReason);
         endTitleAt(bReason ? ReasonBadge.Bounds.Point1.X - BADGE_GAP : w - RightMargin);
     }

@@ -10,7 +10,6 @@
 #include "Units/Units.h"
 #include "Utils/UtilsHelper.h"
 
-#include <cmath>
 
 namespace
 {
@@ -304,19 +303,7 @@ void ComponentsSpectrumViewComponent::UpdateParameterData5(KitObject* pSender)
 
 void ComponentsSpectrumViewComponent::DrawYLabels(KitObject*)
 {
-    const float fMin = BandChart.MinValue;
-    LabelledLines[LABELLED_LINES - 1].OnSetString(EwNewStringFloat(fMin, 0, 0));
-    const float fUnit = BandChart.MinResolution * BandChart.PixelPerValue;
-    const int32_t iBottom = BandChart.Bounds.Point2.Y;
-    for (int32_t i = 0; i < LABELLED_LINES - 1; ++i)
-    {
-        ComponentsYLabel_FullLine& grid = LabelledLines[i];
-        const int32_t y = (grid.Bounds.Point1.Y + grid.Bounds.Point2.Y) / 2;
-        // No scale yet (no style, or an empty range): no number to show.
-        const float fSteps = fUnit > 0.0f ? std::round(static_cast<float>(iBottom - y) / fUnit) : NAN;
-        grid.OnSetString(std::isfinite(fSteps) ? EwNewStringFloat(fMin + BandChart.MinResolution * fSteps, 0, 0)
-                                               : KitString());
-    }
+    BandChart.labelLevelLines(LabelledLines, 0);
     if (Parameter4)
         LabelledLines[0].OnSetUnit(EwGetAutoObject(UnitsUnits)->GetTextByUnit(Parameter4->GetUnit()));
 }

@@ -5,7 +5,6 @@
 #include "Units/Units.h"
 #include "Utils/UtilsColors.h"
 
-#include <cmath>
 
 ComponentsTimeSpectrumViewComponent::ComponentsTimeSpectrumViewComponent()
 {
@@ -67,18 +66,7 @@ void ComponentsTimeSpectrumViewComponent::UpdateParameterData3(KitObject* pSende
 
 void ComponentsTimeSpectrumViewComponent::DrawYLabels(KitObject*)
 {
-    const float fMin = BandChart.MinValue;
-    const float fStep = BandChart.MinResolution;
-    LabelledLines[LABELLED_LINES - 1].OnSetString(EwNewStringFloat(fMin, 0, 1));
-    const float fUnit = fStep * BandChart.PixelPerValue;
-    const int32_t iBottom = BandChart.Bounds.Point2.Y;
-    for (int32_t i = 0; i < LABELLED_LINES - 1; ++i)
-    {
-        ComponentsYLabel_FullLine& grid = LabelledLines[i];
-        const int32_t y = (grid.Bounds.Point1.Y + grid.Bounds.Point2.Y) / 2;
-        const float fSteps = fUnit > 0.0f ? std::round(static_cast<float>(iBottom - y) / fUnit) : NAN;
-        grid.OnSetString(std::isfinite(fSteps) ? EwNewStringFloat(fMin + fStep * fSteps, 0, 1) : KitString());
-    }
+    BandChart.labelLevelLines(LabelledLines, 1);
     if (Parameter4)
         LabelledLines[0].OnSetUnit(EwGetAutoObject(UnitsUnits)->GetTextByUnit(Parameter4->GetUnit()));
 }

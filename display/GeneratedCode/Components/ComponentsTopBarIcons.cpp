@@ -24,14 +24,6 @@ const KitBitmapResource ResScreenShot_40px{"Res::ScreenShot_40px", {40, 40}, 2};
 
 namespace
 {
-void showView(CoreView& view, bool bShown)
-{
-    if (bShown)
-        view.ChangeViewState(KitViewStateVisible, 0);
-    else
-        view.ChangeViewState(0, KitViewStateVisible);
-}
-
 // The enumeration's value, or -1 when the object is none.
 int32_t enumValue(ParameterParameter* pParameter)
 {
@@ -60,7 +52,7 @@ ComponentsTopBarIcon::ComponentsTopBarIcon()
     Add(&Icon, 0);
     LabelText.OnSetBounds(EwNewRect(0, 0, 24, 24));
     LabelText.OnSetFont(KitLoadFont(ResourcesDefaultFont));
-    showView(LabelText, false);
+    ComponentsShowView(LabelText, false);
     Add(&LabelText, 0);
 }
 
@@ -90,8 +82,8 @@ void ComponentsTopBarIcon::Blink(KitObject*)
 {
     if (!HasState(KitViewStateVisible))
         return;
-    showView(LabelText, toggleValue());
-    showView(Icon, toggleValue());
+    ComponentsShowView(LabelText, toggleValue());
+    ComponentsShowView(Icon, toggleValue());
 }
 
 void ComponentsTopBarIcon::OnSetLabel(const KitString& label)
@@ -100,7 +92,7 @@ void ComponentsTopBarIcon::OnSetLabel(const KitString& label)
         return;
     Label = label;
     LabelText.OnSetString(label);
-    showView(Icon, false);
+    ComponentsShowView(Icon, false);
 }
 
 void ComponentsTopBarIcon::OnSetBlinking(bool bBlinking)
@@ -127,12 +119,12 @@ ComponentsBatteryPowerIcon::ComponentsBatteryPowerIcon()
     LabelText.OnSetAlignment(0x14);
     LabelText.OnSetColor(EwGetVariantOfColor(ResColorBarText));
     LabelText.OnSetFont(KitLoadFont(ResFontT5));
-    showView(LabelText, true);
+    ComponentsShowView(LabelText, true);
     OnSetBounds(EwNewRect(0, 0, 80, 40));
     OnSetLabel(KitString("---%%"));
     // The label tells a change of its text; the width follows it.
     LabelText.OnUpdate = KitSlot(this, &ComponentsBatteryPowerIcon::StringUpdated);
-    showView(Icon, true);
+    ComponentsShowView(Icon, true);
     EwAttachRefObserver(KitSlot(this, &ComponentsBatteryPowerIcon::triggerAnimation), toggle());
 }
 
@@ -169,7 +161,7 @@ void ComponentsBatteryPowerIcon::UpdateParameterData(KitObject* pSender)
     if (!BatteryStatus)
         return;
     OnSetLabel(BatteryStatus->Text);
-    showView(Icon, true);
+    ComponentsShowView(Icon, true);
     Icon.OnSetColor(BatteryStatus->Color);
     Icon.OnSetFrameNumber(BatteryStatus->ImageFrame);
     LabelText.OnSetColor(BatteryStatus->Color);
@@ -185,7 +177,7 @@ void ComponentsBatteryPowerIcon::triggerAnimation(KitObject*)
         Icon.OnSetFrameNumber(BatteryStatus->ImageFrame);
         return;
     case UtilsBatteryUIStatus::STATE_ALARM:
-        showView(Icon, toggleValue());
+        ComponentsShowView(Icon, toggleValue());
         return;
     case UtilsBatteryUIStatus::STATE_FAST_CHARGING:
         Phase = true;
@@ -227,16 +219,16 @@ ComponentsNetworkIcon::ComponentsNetworkIcon()
     WatchdogImage.OnSetColor(EwGetVariantOfColor(ResColorWHITE));
     WatchdogImage.OnSetAlignment(0x11);
     WatchdogImage.OnSetBitmap(KitLoadBitmap(ResNetworkWatchdog24));
-    showView(WatchdogImage, false);
+    ComponentsShowView(WatchdogImage, false);
     Add(&WatchdogImage, 0);
     TrafficImage.OnSetBounds(EwNewRect(22, 2, 27, 16));
     TrafficImage.OnSetBitmap(KitLoadBitmap(ResTrafficData));
-    showView(TrafficImage, false);
+    ComponentsShowView(TrafficImage, false);
     Add(&TrafficImage, 0);
     ErrorImage.OnSetBounds(EwNewRect(15, 35, 27, 47));
     ErrorImage.OnSetColor(EwGetVariantOfColor(ResSignalRed));
     ErrorImage.OnSetBitmap(KitLoadBitmap(ResNetworkError));
-    showView(ErrorImage, false);
+    ComponentsShowView(ErrorImage, false);
     Add(&ErrorImage, 0);
     OnSetParameter10(EwGetAutoObject(ParametersINPUT_CONTROL_STATUS));
     Timer.OnSetPeriod(TICK_MS);
@@ -299,8 +291,8 @@ void ComponentsNetworkIcon::UpdateParameterData(KitObject*)
     const int32_t iState = networkState();
     OnSetVisible(iState != 0 || watchdogActive());
     Icon.OnSetFrameNumber(iState);
-    showView(TrafficImage, TrafficCountdown > 0);
-    showView(ErrorImage, false);
+    ComponentsShowView(TrafficImage, TrafficCountdown > 0);
+    ComponentsShowView(ErrorImage, false);
 }
 
 void ComponentsNetworkIcon::UpdateParameterData10(KitObject* pSender)
@@ -311,16 +303,16 @@ void ComponentsNetworkIcon::UpdateParameterData10(KitObject* pSender)
 
 void ComponentsNetworkIcon::ToggleWatchdogIcon(KitObject*)
 {
-    showView(Icon, true);
-    showView(WatchdogImage, false);
+    ComponentsShowView(Icon, true);
+    ComponentsShowView(WatchdogImage, false);
     if (!watchdogActive())
         return;
     auto* pTime = EwGetAutoObject(ParametersSYSTEM_TIME);
     const bool bEvenSecond = pTime && pTime->Seconds % 2 == 0;
     if ((toggleValue() && bEvenSecond) || networkState() == 0)
     {
-        showView(Icon, false);
-        showView(WatchdogImage, true);
+        ComponentsShowView(Icon, false);
+        ComponentsShowView(WatchdogImage, true);
     }
 }
 
@@ -347,7 +339,7 @@ ComponentsMicrophoneIcon::ComponentsMicrophoneIcon()
     Overlay.OnSetBounds(EwNewRect(0, 0, 24, 24));
     Overlay.OnSetBitmap(KitLoadBitmap(ResMicIcon_24px));
     Overlay.OnSetFrameNumber(2);
-    showView(Overlay, false);
+    ComponentsShowView(Overlay, false);
     Add(&Overlay, 0);
     OnSetVisible(false);
 }
@@ -395,14 +387,14 @@ void ComponentsMicrophoneIcon::changeMicIcon()
     }
     OnSetVisible(true);
     Icon.OnSetFrameNumber(0);
-    showView(Overlay, true);
+    ComponentsShowView(Overlay, true);
 }
 
 void ComponentsMicrophoneIcon::Blink(KitObject* pSender)
 {
     ComponentsTopBarIcon::Blink(pSender);
     if (HasState(KitViewStateVisible))
-        showView(Overlay, toggleValue());
+        ComponentsShowView(Overlay, toggleValue());
 }
 
 // ---------------------------------------------------------------------------
@@ -414,7 +406,7 @@ ComponentsRemoteConnectionsIcon::ComponentsRemoteConnectionsIcon()
     LabelText.OnSetAlignment(0x14);
     LabelText.OnSetString(KitString("9"));
     LabelText.OnSetFont(KitLoadFont(ResFontT10));
-    showView(LabelText, true);
+    ComponentsShowView(LabelText, true);
     // The number stands over the picture.
     Remove(&LabelText);
     Add(&LabelText, 0);

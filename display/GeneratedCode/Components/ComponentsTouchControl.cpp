@@ -93,6 +93,18 @@ void ComponentsTouchControl::onHoldRepeated(KitObject* /*pSender*/)
     EwSignal(OnHoldRepeat, this);
 }
 
+void ComponentsTouchControl::activateOrFlash(CoreTimer& flashTimer, int32_t iMinPressedMs)
+{
+    const int32_t iHeld = TouchHandler.HoldPeriod;
+    if (iHeld >= iMinPressedMs)
+        onActivate(this);
+    else
+    {
+        flashTimer.OnSetBegin(iMinPressedMs - iHeld);
+        flashTimer.OnSetEnabled(true);
+    }
+}
+
 void ComponentsTouchControl::onReleaseTouch(KitObject* /*pSender*/)
 {
     stopTimers();

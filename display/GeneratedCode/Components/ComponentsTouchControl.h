@@ -40,6 +40,13 @@ public:
     void onLeave(KitObject* pSender);
     void onHoldRepeated(KitObject* pSender);
 
+protected:
+    // At a release inside: activation now when the finger was down for the
+    // style's minimum pressed time, otherwise when the widget's flash timer
+    // fires, so that the pressed look stays up that long.
+    void activateOrFlash(CoreTimer& flashTimer, int32_t iMinPressedMs);
+
+public:
     // Its only own child; first finger only, up to 100 taps; horizontal
     // wipes go to a touch handler behind (a scrolling list).
     CoreSimpleTouchHandler TouchHandler;

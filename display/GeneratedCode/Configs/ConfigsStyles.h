@@ -57,6 +57,15 @@ public:
         KIT_CLASS(Cls, BaseCls, TypeName)                                                                              \
     }
 
+// The fields of one state of a push button's look.
+struct SConfigsButtonLook
+{
+    ResourcesBitmap* pFace;
+    int32_t iFrame;
+    KitColor Tint;
+    KitColor Text;
+};
+
 // Push buttons, menu branch displays, timer displays. A widget picks the
 // fields of one state: pressed, focused, disabled or default.
 class ConfigsPushButtonConfigClass : public TConfigsStyle<ConfigsPushButtonConfigClass, ComponentsWidgetConfig>
@@ -100,6 +109,23 @@ public:
     bool ShowRoundedRect = false;
     // Milliseconds a touch shows the pressed look at least.
     int32_t MinPressedDuration = 0;
+
+    SConfigsButtonLook PressedLook()
+    {
+        return {FacePressed.get(), FaceFramePressed, FaceTintPressed, TextColorPressed};
+    }
+    SConfigsButtonLook FocusedLook()
+    {
+        return {FaceFocused.get(), FaceFrameFocused, FaceTintFocused, TextColorFocused};
+    }
+    SConfigsButtonLook DisabledLook()
+    {
+        return {FaceDisabled.get(), FaceFrameDisabled, FaceTintDisabled, TextColorDisabled};
+    }
+    SConfigsButtonLook DefaultLook()
+    {
+        return {FaceDefault.get(), FaceFrameDefault, FaceTintDefault, TextColorDefault};
+    }
 };
 
 CONFIGS_STYLE(ConfigsPushButtonConfigStd, ConfigsPushButtonConfigClass, "Configs::PushButtonConfigStd");

@@ -99,6 +99,26 @@ inline std::vector<float> Constant(size_t uCount, float f)
     return std::vector<float>(uCount, f);
 }
 
+// StructsS_SPECTRUM_ZOOM_X_RESPONSE: the first and last index of the window.
+inline Bytes ZoomX(uint32_t u32Start, uint32_t u32Stop)
+{
+    Bytes bytes = le32(u32Start);
+    const Bytes stop = le32(u32Stop);
+    bytes.insert(bytes.end(), stop.begin(), stop.end());
+    return bytes;
+}
+
+// StructsS_SPECTRUM_ZOOM_Y_RESPONSE: the bottom of the level axis and the
+// resolution's enumeration id.
+inline Bytes ZoomY(float fStart, int32_t iResolution)
+{
+    Bytes bytes;
+    appendFloat(bytes, fStart);
+    const Bytes resolution = le32(static_cast<uint32_t>(iResolution));
+    bytes.insert(bytes.end(), resolution.begin(), resolution.end());
+    return bytes;
+}
+
 // The chart side of a drawer: the references it reads on every draw.
 class CChartOwner : public CoreRectView
 {
@@ -159,6 +179,28 @@ protected:
     }
 
     CChartOwner* Owner() const { return m_Owner; }
+
+    // The chart views' side: a record from the wire, a drawing pass, a tap.
+    void ReceiveAndSettle(ParameterParameter* pParameter, const Bytes& payload)
+    {
+        Receive(pParameter, payload);
+        Settle();
+    }
+    // The first drawing gives the bands or slots their x; the labels follow
+    // in the pass after it.
+    void DrawOnce()
+    {
+        Render();
+        Settle();
+    }
+    // A tap that lasts past the touch area's shortest pressed look.
+    std::vector<SPopupRequest> PopupsOfTap(KitPoint at)
+    {
+        Sent();
+        Tap(at);
+        RunFor(200);
+        return PopupRequests(Sent());
+    }
 
     template <class T>
     T* NewDrawer(ComponentsChartDataProvider* pProvider)

@@ -45,23 +45,6 @@ float Octave(int32_t iBand)
     return kOctaves[static_cast<size_t>(iBand - 3)];
 }
 
-Bytes ZoomX(uint32_t u32Start, uint32_t u32Stop)
-{
-    Bytes bytes = le32(u32Start);
-    const Bytes stop = le32(u32Stop);
-    bytes.insert(bytes.end(), stop.begin(), stop.end());
-    return bytes;
-}
-
-Bytes ZoomY(float fStart, int32_t iResolution)
-{
-    Bytes bytes;
-    appendFloat(bytes, fStart);
-    const Bytes resolution = le32(static_cast<uint32_t>(iResolution));
-    bytes.insert(bytes.end(), resolution.begin(), resolution.end());
-    return bytes;
-}
-
 Bytes WithRangeViolation(Bytes bytes, uint32_t u32Violation)
 {
     const Bytes word = le32(u32Violation);
@@ -104,26 +87,6 @@ protected:
         pBackground->OnSetColor(UtilsRgba(0xFF000000));
         Container()->Remove(pBackground);
         Container()->AddBehind(pBackground, nullptr);
-    }
-    void ReceiveAndSettle(ParameterParameter* pParameter, const Bytes& payload)
-    {
-        Receive(pParameter, payload);
-        Settle();
-    }
-    // The first drawing gives the bands their x; the labels follow in the
-    // pass after it.
-    void DrawOnce()
-    {
-        Render();
-        Settle();
-    }
-    // A tap that lasts past the touch area's shortest pressed look.
-    std::vector<SPopupRequest> PopupsOfTap(KitPoint at)
-    {
-        Sent();
-        Tap(at);
-        RunFor(200);
-        return PopupRequests(Sent());
     }
     static std::vector<std::string> LevelTexts(const ComponentsSpectrumViewComponent& view)
     {

@@ -47,23 +47,6 @@ public:
     int32_t PressedY = 0;
 };
 
-Bytes ZoomX(uint32_t u32Start, uint32_t u32Stop)
-{
-    Bytes bytes = le32(u32Start);
-    const Bytes stop = le32(u32Stop);
-    bytes.insert(bytes.end(), stop.begin(), stop.end());
-    return bytes;
-}
-
-Bytes ZoomY(float fStart, int32_t iResolution)
-{
-    Bytes bytes;
-    appendFloat(bytes, fStart);
-    const Bytes resolution = le32(static_cast<uint32_t>(iResolution));
-    bytes.insert(bytes.end(), resolution.begin(), resolution.end());
-    return bytes;
-}
-
 // Twelfth-octave record: 121 valid bands, band i at 30 + (i % 12) * 5.
 Bytes TwelfthOctave()
 {

@@ -20,15 +20,6 @@ using namespace charttest;
 
 constexpr int32_t kSlots = 390;
 
-Bytes ZoomY(float fStart, int32_t iResolution)
-{
-    Bytes bytes;
-    appendFloat(bytes, fStart);
-    const Bytes resolution = le32(static_cast<uint32_t>(iResolution));
-    bytes.insert(bytes.end(), resolution.begin(), resolution.end());
-    return bytes;
-}
-
 class ComponentsTimeViewTest : public ChartBench
 {
 protected:
@@ -49,29 +40,10 @@ protected:
     ParameterParameter* Parameter2() const { return m_pView->Parameter2; }
     ParameterParameter* Parameter3() const { return m_pView->Parameter3; }
     ParameterParameter* Parameter5() const { return m_pView->Parameter5; }
-    void ReceiveAndSettle(ParameterParameter* pParameter, const Bytes& payload)
-    {
-        Receive(pParameter, payload);
-        Settle();
-    }
-    // The first drawing gives the slots their x; the labels follow in the
-    // pass after it.
-    void DrawOnce()
-    {
-        Render();
-        Settle();
-    }
     void DrawAll()
     {
         for (int32_t i = 0; i < 3 && Root()->DoesNeedUpdate(); ++i)
             DrawOnce();
-    }
-    std::vector<SPopupRequest> PopupsOfTap(KitPoint at)
-    {
-        Sent();
-        Tap(at);
-        RunFor(200);
-        return PopupRequests(Sent());
     }
     // The row of a level on the chart.
     int32_t RowOf(float fLevel) const

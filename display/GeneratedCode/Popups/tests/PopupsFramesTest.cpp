@@ -7,10 +7,10 @@
 #include "Enums/Enums.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
+#include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +22,13 @@ using namespace displaytest;
 
 constexpr uint8_t TAB_POPUP_ID = 40;
 
-class PopupsFramesTest : public WidgetBench
+class PopupsFramesTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -62,8 +59,6 @@ protected:
         return EwNewRect(r.Point1.X, r.Point1.Y + iDy, r.Point2.X, r.Point2.Y + iDy);
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 
@@ -156,11 +151,7 @@ protected:
         }
         pData->PopupParameter = m_apValue[0];
         pData->PopupParameter1 = m_apValue[1];
-        auto* pPopup = EwCastObject<PopupsMediumPopup>(m_pManager->OpenPopup(pData));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<PopupsMediumPopup>(pData);
     }
     static KitRef<EnumsE_POPUP_BUTTON> button(int32_t iId)
     {

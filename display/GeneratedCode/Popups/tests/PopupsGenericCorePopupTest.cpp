@@ -8,11 +8,11 @@
 #include "FrontisPopupTable.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
+#include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +55,13 @@ KitRect panelOf(PopupsGenericCorePopup* pPopup)
     return pPopup->Background.Bounds;
 }
 
-class PopupsGenericCorePopupTest : public WidgetBench
+class PopupsGenericCorePopupTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
         Settle();
     }
@@ -75,11 +72,7 @@ protected:
         if (!data)
             return nullptr;
         m_aKeep.push_back(data.get());
-        auto* pPopup = EwCastObject<PopupsGenericCorePopup>(m_pManager->OpenPopup(data));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<PopupsGenericCorePopup>(data);
     }
 
     // The CONFIRM_POPUP records sent since the last look, as (button, instance).
@@ -99,8 +92,6 @@ protected:
         return out;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     ApplicationPopupClassTable m_Table{};
     std::vector<KitRef<KitObject>> m_aKeep;
 };

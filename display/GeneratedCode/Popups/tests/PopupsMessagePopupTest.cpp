@@ -8,10 +8,10 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
+#include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStandIn.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,13 @@ using namespace displaytest;
 
 constexpr uint32_t SCREEN_FOCUS_SELECT = 6;
 
-class PopupsMessagePopupTest : public WidgetBench
+class PopupsMessagePopupTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
         Settle();
     }
@@ -44,7 +41,7 @@ protected:
         while (m_pManager->IsPopupOpen())
             m_pManager->ClosePopup(nullptr);
         Settle();
-        WidgetBench::TearDown();
+        PopupBench::TearDown();
     }
 
     template <class T>
@@ -54,11 +51,7 @@ protected:
         if (!data)
             return nullptr;
         m_aKeep.push_back(data.get());
-        auto* pPopup = EwCastObject<T>(m_pManager->OpenPopup(data));
-        Settle();
-        RunFor(300);
-        Sent();
-        return pPopup;
+        return OpenShown<T>(data);
     }
 
     // What went out, readable: "close 46" for a popup record, "<pid>=<value>"
@@ -96,8 +89,6 @@ protected:
         return false;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     ApplicationPopupClassTable m_Table{};
     std::vector<KitRef<KitObject>> m_aKeep;
 };

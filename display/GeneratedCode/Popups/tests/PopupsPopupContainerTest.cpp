@@ -1,9 +1,9 @@
 // The popup layer's shadow on the test clock: how it fades in, where it lies
 // while popups are stacked, and popups that want none.
 
+#include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Utils/UtilsPopup.h"
-#include "WidgetBench.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,15 @@ public:
 // Outside every panel: the shadow alone covers it.
 constexpr KitPoint PROBE{20, 700};
 
-class PopupsPopupContainerTest : public WidgetBench
+class PopupsPopupContainerTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
+        PopupBench::SetUp();
         // The screen under the layer: light, so that the shade shows.
         AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(KitColor{230, 200, 170, 255});
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        AddPopupLayer();
         Settle();
     }
 
@@ -76,8 +73,6 @@ protected:
         return m_pLayer->Shadow.HasState(KitViewStateVisible) && pPopup->Prev() == &m_pLayer->Shadow;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

@@ -4,9 +4,9 @@
 #include "Popups/PopupsStatus.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
+#include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +27,13 @@ public:
     int32_t Presses = 0;
 };
 
-class PopupsStatusTest : public WidgetBench
+class PopupsStatusTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         // Held, so that the value received outlives the passes' reclamation.
         m_WorkingText = EwGetAutoObject(ParametersWORKING_MESSAGE_TEXT);
         Settle();
@@ -74,8 +71,6 @@ protected:
         Settle();
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     KitRef<EnumsE_WORKING_MESSAGE> m_WorkingText;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
