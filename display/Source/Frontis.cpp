@@ -3,6 +3,10 @@
 
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationSLM_NumericalContenScreen.h"
+#include "Application/ApplicationSLM_RTAContentScreen.h"
+#include "Application/ApplicationSLM_XTContentScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -126,12 +130,14 @@ bool EwInit()
     // trees: they are handed down here.
     DeviceTooltipClass = PopupsBlockingTooltip::Class();
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // No screen is built yet: every screen id shows a stand-in with its title,
-    // each result screen of a row a stand-in class of its own.
+    // The screens not built yet show a stand-in with their title, each result
+    // screen of a row a stand-in class of its own.
     UtilsScreenClasses = ApplicationScreenStandInTable();
-    // No function's control bar is built yet: each frame shows the bar's
-    // stand-in with the run state.
-    ApplicationControlBarClasses = {.SLM = ApplicationControlBarStandIn::Class(),
+    UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
+    UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
+    UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    // The bars not built yet show the bar's stand-in with the run state.
+    ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
                                     .SoundInsulation = ApplicationControlBarStandIn::Class(),
                                     .STIPA = ApplicationControlBarStandIn::Class()};

@@ -1,11 +1,14 @@
 #include "FrontisPopupTable.h"
 
 #include "Popups/PopupsGenericCorePopup.h"
-#include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
+#include "Popups/PopupsTimerSpinnerPopup.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -35,5 +38,15 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[92].Class = PopupsShutDown_Progress::Class();
     table[93].Class = PopupsShutDown_Progress::Class();
     table[115].Class = PopupsFWLockConfirmation::Class();
+    // The level meter's duration and progress popups.
+    for (size_t id : {11, 12})
+        table[id].Class = PopupsKSetMeasurePopup::Class();
+    for (size_t id : {75, 76, 77, 78})
+        table[id].Class = PopupsSLMGlidingEQ::Class();
+    table[150].Class = PopupsSLMEvtPreRec::Class();
+    for (size_t id : {151, 152, 153, 155})
+        table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
+    table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
+    table[171].Class = PopupsTimerSpinnerPopup::Class();
     return table;
 }

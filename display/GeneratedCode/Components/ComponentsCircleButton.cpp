@@ -32,6 +32,14 @@ void ComponentsCircleButton::OnSetFrameFilled(bool bFilled)
     Outline.OnSetFilled(bFilled);
 }
 
+void ComponentsCircleButton::OnSetRingVisible(bool bVisible)
+{
+    if (bVisible == RingVisible)
+        return;
+    RingVisible = bVisible;
+    Outline.OnSetVisible(bVisible);
+}
+
 void ComponentsCircleButton::UpdateLayout(KitPoint size)
 {
     ComponentsPushButton::UpdateLayout(size);
@@ -44,7 +52,7 @@ void ComponentsCircleButton::UpdateLayout(KitPoint size)
 void ComponentsCircleButton::UpdateViewState(uint32_t u32State)
 {
     ComponentsPushButton::UpdateViewState(u32State);
-    Outline.OnSetVisible(true);
+    Outline.OnSetVisible(RingVisible);
     Face.ChangeViewState(0, KitViewStateVisible);
     if (u32State & KitViewStateEnabled)
     {

@@ -20,7 +20,11 @@ public:
 
     void OnSetFrameColor(const KitPropRef<KitColor>& color);
     void OnSetFrameFilled(bool bFilled);
+    // Hides or shows the ring (the outline) whatever the look; blinking
+    // owners drive it. Ignored when unchanged.
+    void OnSetRingVisible(bool bVisible);
 
     KitPropRef<KitColor> FrameColor;
     bool FrameFilled = false;
+    bool RingVisible = true;
 };

@@ -40,9 +40,9 @@ constexpr auto kHandshakeDeadline = 60s;
 // The light scheme's colours (the measurement program reports none here).
 constexpr uint32_t kMenuTopBar = 0x034D86;   // control bar and the tabs' band
 constexpr uint32_t kStatusBar = 0x0060A9;    // the system display's strip
-constexpr uint32_t kPlate = 0x3C3C3C;        // behind the stand-in screen's title
-// The stand-in screen's title plate, in the frame's screen area.
-constexpr KitRect kTitlePlate{{20, 380}, {460, 480}};
+// The control bar's run-status text, left-aligned on the bar's colour.
+constexpr KitRect kTitlePlate{{44, 720}, {179, 760}};
+constexpr uint32_t kPlate = kMenuTopBar;
 
 uint32_t rgbOf(const Qor_Engine::SShownFrame& frame, int32_t x, int32_t y)
 {
@@ -71,7 +71,7 @@ bool showsTheFrame(const Qor_Engine::SShownFrame& frame)
     return true;
 }
 
-// Columns of the title plate that are not the plate.
+// Columns of the run-status area that are not the bar.
 struct SInk
 {
     int32_t iFirst = -1;
@@ -219,9 +219,9 @@ protected:
             GTEST_SKIP() << "the measurement program got no message queues (the user's queue memory is taken by "
                             "other processes); run again alone";
         ASSERT_TRUE(bShown) << logs();
-        // The title of screen 1, "Numerical", centred on its plate and inked
+        // The level meter's bar under its first screen says "READY", inked
         // inside its advance.
-        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, ResFontH3.PixelSize, "Numerical");
+        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, ResFontT5.PixelSize, "READY");
         ASSERT_GT(iAdvance, 0);
         // The first frame with ink may be caught before the whole title is in.
         std::optional<SInk> shown;
@@ -231,11 +231,9 @@ protected:
                 return shown && shown->iLast - shown->iFirst > iAdvance / 2;
             },
             10s))
-            << "less ink than the title";
+            << "less ink than the run state";
         const SInk ink = *shown;
-        const int32_t iMiddle = (kTitlePlate.Point1.X + kTitlePlate.Point2.X) / 2;
-        EXPECT_GE(ink.iFirst, iMiddle - iAdvance / 2 - 2);
-        EXPECT_LE(ink.iLast, iMiddle + iAdvance / 2 + 2);
+        EXPECT_LE(ink.iLast - ink.iFirst, iAdvance + 2) << logs();
 
         // The snapshot tool shows the same.
         const std::string strPng = (m_Root.path() / "shot.png").string();
