@@ -82,13 +82,13 @@ void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 ApplicationSlaveView::ApplicationSlaveView()
 {
     Handle = SlaveView_GetHandle();
-    // The slave reports its changes through the control block; they are
-    // looked at a few times a second.
+    // The slave reports its changes through the control block; taken every
+    // 15 ms, a change is on the screen within a frame of the slave's.
     Timer = KitNew<CoreTimer>();
     if (Timer)
     {
         Timer->OnTrigger = KitSlot(this, &ApplicationSlaveView::UpdateSlave);
-        Timer->OnSetPeriod(50);
+        Timer->OnSetPeriod(kUpdatePeriodMs);
         Timer->OnSetEnabled(true);
     }
 }

@@ -26,6 +26,8 @@ class ApplicationSlaveView : public CoreRectView
 {
     KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
 public:
+    static constexpr int32_t kUpdatePeriodMs = 15;
+
     ApplicationSlaveView();
     // The slave's frame, while the slave is alive.
     void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;

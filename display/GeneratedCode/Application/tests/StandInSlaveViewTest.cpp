@@ -132,4 +132,36 @@ TEST_F(StandInSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItSt
     EXPECT_EQ(shownAt(240, 400), kBackground);
     EXPECT_EQ(shownAt(240, 20), kBackground);
 }
+
+// Collapsed, the strip shows the slave's changed top rows within one update
+// period; without a live slave there is no strip at all.
+TEST_F(StandInSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMilliseconds)
+{
+    constexpr uint32_t kBlue = 0xFF0000FF;
+    constexpr uint32_t kGreen = 0xFF00FF00;
+    const uint32_t u32Before = shownAt(240, 20);
+    for (int32_t i = 0; i < 480 * 40; ++i)
+        frame1()[i] = kBlue;
+    slave()->CommittedFrame = 1;
+    m_Kit.RunFor(100, 5);
+    EXPECT_EQ(shownAt(240, 20), u32Before) << "no live slave: no strip";
+
+    slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+    slave()->DirtyX2 = 480;
+    slave()->DirtyY2 = 40;
+    m_Kit.RunFor(ApplicationSlaveView::kUpdatePeriodMs, 1);
+    EXPECT_EQ(shownAt(240, 20), kBlue);
+
+    // A change of a part of the strip.
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 100; x < 200; ++x)
+            frame1()[y * 480 + x] = kGreen;
+    slave()->DirtyX1 = 100;
+    slave()->DirtyY1 = 0;
+    slave()->DirtyX2 = 200;
+    slave()->DirtyY2 = 40;
+    m_Kit.RunFor(ApplicationSlaveView::kUpdatePeriodMs, 1);
+    EXPECT_EQ(shownAt(150, 20), kGreen);
+    EXPECT_EQ(shownAt(240, 20), kBlue);
+}
 }  // namespace
