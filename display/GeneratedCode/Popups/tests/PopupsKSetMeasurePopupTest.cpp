@@ -6,8 +6,7 @@
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +22,13 @@ constexpr uint8_t kProgressPopupAudience = 11;
 constexpr uint32_t kPidAudienceRun = 47;
 constexpr int32_t kButtonCancel = 1;
 
-class PopupsKSetMeasurePopupTest : public WidgetBench
+class PopupsKSetMeasurePopupTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -68,8 +64,6 @@ protected:
         return out;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

@@ -7,8 +7,7 @@
 #include "Enums/EnumsMarkers.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +23,13 @@ constexpr int32_t kButtonOk = 3;
 constexpr uint8_t kMaxDurationPopup = 151;
 constexpr uint32_t kPidMaxDuration = 646;
 
-class PopupsSLMDurationPopupsTest : public WidgetBench
+class PopupsSLMDurationPopupsTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
 
@@ -98,8 +94,6 @@ protected:
         return out;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

@@ -5,9 +5,8 @@
 
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsPopupContainer.h"
 #include "Structs/Structs.h"
-#include "WidgetBench.h"
+#include "PopupBench.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +19,13 @@ using namespace displaytest;
 constexpr uint8_t kOffsetPopup = 171;
 constexpr uint32_t kPidOffset = 739;
 
-class PopupsTimerSpinnerPopupTest : public WidgetBench
+class PopupsTimerSpinnerPopupTest : public PopupBench
 {
 protected:
     void SetUp() override
     {
-        WidgetBench::SetUp();
-        m_pLayer = AddWidget<PopupsPopupContainer>(EwNewRect(0, 0, WIDTH, HEIGHT));
-        m_pManager = KitNew<UtilsPopupManagerClass>();
-        m_pManager->PopupContainer = m_pLayer.get();
-        Container()->ObtainFocus(m_pLayer);
+        PopupBench::SetUp();
+        AddPopupLayer();
         Settle();
     }
     PopupsTimerSpinnerPopup* open()
@@ -60,8 +56,6 @@ protected:
         return out;
     }
 
-    KitRef<PopupsPopupContainer> m_pLayer;
-    KitRef<UtilsPopupManagerClass> m_pManager;
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 
