@@ -100,30 +100,8 @@ void FrontisSetQueue(int iQueue)
     g_mq = iQueue;
 }
 
-bool EwInit()
+void FrontisChooseClasses()
 {
-    label("Initialize KeyPad...", 44);
-    EwBspKeyPadInit();
-    result(true);
-
-    label("Initialize Display...", 45);
-    if (!result(EwBspDisplayInit(&g_DisplayInfo)))
-        return false;
-
-    label("Initialize Touch Driver...", 45);
-    EwBspTouchInit(kScreenWidth, kScreenHeight, g_DisplayInfo.DisplayWidth, g_DisplayInfo.DisplayHeight);
-    result(true);
-
-    label("Initialize Memory Manager...", 45);
-    EwInitHeap(0);
-    EwAddHeapMemoryPool(EwMemory, kEwMemorySize);
-    result(true);
-
-    label("Initialize Graphics Engine...", 45);
-    if (!result(EwInitGraphicsEngine(0)))
-        return false;
-
-    label("Create Embedded Wizard Root Object...", 45);
     // The device shows the popups unit's bubble when a greyed control is
     // touched; the device itself does not name that unit. The units below
     // the screens name neither the menus, the reason texts nor the selector
@@ -148,6 +126,33 @@ bool EwInit()
     // framed stand-in with their name.
     ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
     ComponentsCyclesPositionsPopupClass = nullptr;   // no cycle-positions popup yet: every popup holds charts back
+}
+
+bool EwInit()
+{
+    label("Initialize KeyPad...", 44);
+    EwBspKeyPadInit();
+    result(true);
+
+    label("Initialize Display...", 45);
+    if (!result(EwBspDisplayInit(&g_DisplayInfo)))
+        return false;
+
+    label("Initialize Touch Driver...", 45);
+    EwBspTouchInit(kScreenWidth, kScreenHeight, g_DisplayInfo.DisplayWidth, g_DisplayInfo.DisplayHeight);
+    result(true);
+
+    label("Initialize Memory Manager...", 45);
+    EwInitHeap(0);
+    EwAddHeapMemoryPool(EwMemory, kEwMemorySize);
+    result(true);
+
+    label("Initialize Graphics Engine...", 45);
+    if (!result(EwInitGraphicsEngine(0)))
+        return false;
+
+    label("Create Embedded Wizard Root Object...", 45);
+    FrontisChooseClasses();
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

@@ -10,12 +10,11 @@
 
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
 #include "BenchRoot.h"
 #include "BoardSupport.h"
 #include "Device/Device.h"
+#include "Frontis.h"
 #include "Enums/Enums.h"
-#include "Menus/Menus.h"
 #include "kit/testing/KitHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +37,9 @@ struct SShell
     SShell()
     {
         EwBspTouchInit(kScreen.X, kScreen.Y, kScreen.X, kScreen.Y);
-        UtilsScreenClasses = ApplicationScreenStandInTable();
-        EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-        ApplicationControlBarClasses = {.SLM = ApplicationControlBarStandIn::Class(),
-                                        .RT60 = ApplicationControlBarStandIn::Class(),
-                                        .SoundInsulation = ApplicationControlBarStandIn::Class(),
-                                        .STIPA = ApplicationControlBarStandIn::Class()};
+        // The program's own choice of screens and bars: the level meter's
+        // real frame, and a stand-in where a function's is not built yet.
+        FrontisChooseClasses();
         Root = KitNew<ApplicationApplication>();
         Root->Initialize(kScreen);
         Root->onUpAndRunning(nullptr);
