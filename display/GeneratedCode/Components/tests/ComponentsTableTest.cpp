@@ -279,7 +279,10 @@ TEST_F(ComponentsTableTest, TheHeaderSitsAboveTheRowsAndClearingForgetsEverythin
     EXPECT_EQ(pTable->GetIndexOfView(pSecond) > 0, true);
 
     pTable->OnSetHighlightedRow(2);
-    ComponentsTableRow* pRow = pTable->Rows[0];
+    // Held, so that the table's clearing passes do not reclaim what the test
+    // still looks at.
+    const KitRef<ComponentsTableHeader> second = pSecond;
+    const KitRef<ComponentsTableRow> pRow = pTable->Rows[0].get();
     pTable->ClearTable();
     Settle();
     EXPECT_FALSE(pTable->Header);

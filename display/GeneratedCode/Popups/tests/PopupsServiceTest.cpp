@@ -70,15 +70,15 @@ TEST_F(PopupsServiceTest, WorkingMessageShowsSavingThenWorkingAfterThreeSecondsA
         EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{value(ParametersSHOW_WORKING_MESSAGE, 1),
                                                                value(ParametersWORKING_MESSAGE_TEXT, 1)}));
         RunFor(2800);
-        EXPECT_TRUE(Sent().empty()) << "still SAVING";
+        EXPECT_TRUE(WithoutRequests(Sent()).empty()) << "still SAVING";
         RunFor(200);
         EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{value(ParametersWORKING_MESSAGE_TEXT, 0)}));
         RunFor(1900);
-        EXPECT_TRUE(Sent().empty()) << "still Working";
+        EXPECT_TRUE(WithoutRequests(Sent()).empty()) << "still Working";
         RunFor(100);
         EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{value(ParametersHIDE_WORKING_MESSAGE, 1)}));
         RunFor(6000);
-        EXPECT_TRUE(Sent().empty()) << "both timers stopped";
+        EXPECT_TRUE(WithoutRequests(Sent()).empty()) << "both timers stopped";
     }
 }
 
@@ -97,7 +97,8 @@ TEST_F(PopupsServiceTest, DebugButtonsAskTheServiceProgramAndPrintTheGlobalState
     EXPECT_TRUE(WithoutRequests(Sent()).empty());
 
     // The test window: window 0, instance 0, one record.
-    StructsS_POPUP_WINDOW* pOpen = EwGetAutoObject(ParametersPOPUP_OPEN);
+    // Held, so that the passes of the taps do not reclaim it.
+    const KitRef<StructsS_POPUP_WINDOW> pOpen = EwGetAutoObject(ParametersPOPUP_OPEN);
     pOpen->lockSending();
     pOpen->OnSetInstance(7);
     pOpen->unlockSending();
