@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -19,6 +21,8 @@ using namespace displaytest;
 
 constexpr int32_t kInputControlPid = 307;
 constexpr KitRect kWholeScreen{{0, 0}, {480, 800}};
+// A change of the slave is on the screen within one of its frames.
+constexpr int32_t kSlaveFrameMs = 15;
 
 class StandInSlaveViewTest : public DisplayLinkFixture
 {
@@ -68,6 +72,22 @@ protected:
         KitFreeSurface(m_pSurface);
     }
 
+    // Runs the step in a child with the page of the view's control block
+    // read-only: any write to it ends the child by a fault. Exits 0 when
+    // the step wrote nothing and left the view with these bounds.
+    void stepWritesNothing(void (ApplicationSlaveView::*pStep)(), const KitRect& bounds)
+    {
+        ApplicationSlaveView* pView = m_App->SlaveView;
+        void* pPage = const_cast<SlaveInfo*>(SlaveView_Info());
+        EXPECT_EXIT(
+            {
+                ::mprotect(pPage, static_cast<size_t>(::sysconf(_SC_PAGESIZE)), PROT_READ);
+                (pView->*pStep)();
+                std::_Exit(pView->Bounds == bounds ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+
     uint8_t* m_pShared = nullptr;
     KitRef<ApplicationApplication> m_App;
     KitSurface* m_pSurface = nullptr;
@@ -99,6 +119,25 @@ TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValue
     }
     // Nothing goes back to the measurement program.
     EXPECT_TRUE(sent().empty());
+}
+
+// The system display reads the control block from another process: the view
+// writes it only when its state changes.
+TEST_F(StandInSlaveViewTest, ExpandingTwiceActivatesTheControlBlockOnceCollapsingAnInactiveViewChangesNothing)
+{
+    ASSERT_EQ(slave()->Active, 0u);
+    stepWritesNothing(&ApplicationSlaveView::Collapse, kStandInSlaveStrip);
+    EXPECT_EQ(slave()->Active, 0u);
+
+    m_App->SlaveView->Expand();
+    ASSERT_EQ(slave()->Active, 1u);
+    stepWritesNothing(&ApplicationSlaveView::Expand, kWholeScreen);
+    EXPECT_EQ(slave()->Active, 1u);
+
+    // And the words a state change writes are written.
+    m_App->SlaveView->Collapse();
+    EXPECT_EQ(slave()->Active, 0u);
+    EXPECT_EQ(m_App->SlaveView->Bounds, kStandInSlaveStrip);
 }
 
 TEST_F(StandInSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItStops)
@@ -149,7 +188,7 @@ TEST_F(StandInSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMillisec
     slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     slave()->DirtyX2 = 480;
     slave()->DirtyY2 = 40;
-    m_Kit.RunFor(ApplicationSlaveView::kUpdatePeriodMs, 1);
+    m_Kit.RunFor(kSlaveFrameMs, 1);
     EXPECT_EQ(shownAt(240, 20), kBlue);
 
     // A change of a part of the strip.
@@ -160,7 +199,7 @@ TEST_F(StandInSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMillisec
     slave()->DirtyY1 = 0;
     slave()->DirtyX2 = 200;
     slave()->DirtyY2 = 40;
-    m_Kit.RunFor(ApplicationSlaveView::kUpdatePeriodMs, 1);
+    m_Kit.RunFor(kSlaveFrameMs, 1);
     EXPECT_EQ(shownAt(150, 20), kGreen);
     EXPECT_EQ(shownAt(240, 20), kBlue);
 }
