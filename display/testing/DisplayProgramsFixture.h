@@ -54,6 +54,8 @@ struct SDisplayPrograms
     // Pavo first, before PavoCore; otherwise after Frontis.
     bool bPavoFirst = false;
     bool bKolt = false;
+    // Frontis before ZelNonTA (after PavoCore); otherwise after it.
+    bool bFrontisFirst = false;
 };
 
 enum class EFrame
@@ -129,25 +131,28 @@ protected:
                                 std::chrono::seconds(20)) ||
             !std::filesystem::exists(listening))
             return noQueuesOr("PavoCore did not bind its link to ZelNonTA");
-        m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(
-            zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
-                                   .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
-                                   .astrDropPrefixes = {"ZEL_", "ALSA_"}});
+        if (programs.bFrontisFirst && !startFrontis())
+            return false;
+        startMeasurement();
         if (programs.bKolt)
             m_pKolt = std::make_unique<zeltest::CProgramProcess>(
                 zeltest::SProgramStart{.strPath = ZEL_KOLT_PATH,
                                        .astrEnv = programEnvironment(m_Root),
                                        .astrDropPrefixes = {"ZEL_", "ALSA_"}});
-        m_pFrontis = std::make_unique<zeltest::CProgramProcess>(
-            zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
-                                   .astrEnv = programEnvironment(m_Root),
-                                   .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"},
-                                   .bOneStream = true});
-        if (!runsItsLoop(*m_pFrontis))
-            return noQueuesOr("Frontis did not reach its main loop");
+        if (!programs.bFrontisFirst && !startFrontis())
+            return false;
         if (programs.bPavo && !programs.bPavoFirst && !startPavo())
             return false;
         return true;
+    }
+
+    // ZelNonTA on the simulated sound card, also again after a test ended it.
+    void startMeasurement()
+    {
+        m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
+                                   .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_"}});
     }
 
     // Until the condition holds, a program ended or the deadline passed:
@@ -244,6 +249,17 @@ protected:
     std::unique_ptr<zeltest::CProgramProcess> m_pKolt;
 
 private:
+    bool startFrontis()
+    {
+        m_pFrontis = std::make_unique<zeltest::CProgramProcess>(
+            zeltest::SProgramStart{.strPath = ZEL_FRONTIS_PATH,
+                                   .astrEnv = programEnvironment(m_Root),
+                                   .astrDropPrefixes = {"ZEL_", "ALSA_", "EW_"},
+                                   .bOneStream = true});
+        if (!runsItsLoop(*m_pFrontis))
+            return noQueuesOr("Frontis did not reach its main loop");
+        return true;
+    }
     bool startPavo()
     {
         m_pPavo = std::make_unique<zeltest::CProgramProcess>(
