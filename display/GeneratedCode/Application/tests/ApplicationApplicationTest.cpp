@@ -207,14 +207,19 @@ TEST_F(ApplicationApplicationTest, TheBacklightGoesOffAfterTheIdleTimeAndTheNext
     m_Kit.RunFor(5100, 100);
     EXPECT_EQ(sent(), (std::vector<Bytes>{message(kBacklight, le32(0))}));
 
-    // A value past NEVER keeps it on.
-    key(51, true);
-    key(51, false);
-    receive(kOffTime, le32(9));
-    sent();
-    m_Kit.RunFor(4000000, 100000);
-    EXPECT_TRUE(sent().empty());
-    EXPECT_TRUE(device()->isBacklightOn());
+    // NEVER, and a value past it, keep it on.
+    for (uint32_t u32Never : {6u, 9u})
+    {
+        SCOPED_TRACE(u32Never);
+        key(51, true);
+        key(51, false);
+        receive(kOffTime, le32(0));
+        receive(kOffTime, le32(u32Never));
+        sent();
+        m_Kit.RunFor(4000000, 100000);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_TRUE(device()->isBacklightOn());
+    }
 }
 // Held, a key repeats every 750 ms: the first repetition is the hold.
 TEST_F(ApplicationApplicationTest, HoldingTheScreenshotChordTogglesTheRequestOncePerHold)

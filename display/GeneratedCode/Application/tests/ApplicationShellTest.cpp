@@ -153,6 +153,9 @@ TEST_F(ApplicationShellTest, EachScreenIdGetsTheFrameOfItsTypeAndFunction)
         {47, ApplicationContentContainerDefault::Class(), nullptr, false, true},
         {3, ApplicationContentContainerDefault::Class(), ApplicationScreenStandIn::Class(), false, false},
         {2, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), true, false},
+        // Past the screens: what is shown stays.
+        {48, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), false, false},
+        {255, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), false, false},
     };
     receive(kCoreIsStarted, le32(0));
     ApplicationContentContainer* pLast = nullptr;
@@ -223,18 +226,29 @@ TEST_F(ApplicationShellTest, SelectValuesReachTabsScreenOrPopupAndOthersAreTrace
         const char* Trace;   // null: none
     };
     const SCase aCases[] = {
+        // The tab bar's, the screen's and no one's, each range to its ends.
+        {10, false, nullptr},
+        {19, false, nullptr},
         {12, false, nullptr},
+        {50, false, nullptr},
         {60, false, nullptr},
-        {200, false, "Expecting an Opened Popup, but no Popup is opened"},
-        {201, true, nullptr},
-        {30, false, "Could not find a corresponding View Value for ID: 30"},
+        {179, false, nullptr},
         {5, false, "Could not find a corresponding View Value for ID: 5"},
+        {20, false, "Could not find a corresponding View Value for ID: 20"},
+        {30, false, "Could not find a corresponding View Value for ID: 30"},
+        {49, false, "Could not find a corresponding View Value for ID: 49"},
         {255, false, "Could not find a corresponding View Value for ID: 255"},
+        // The popup's, with none open and then with one.
+        {180, false, "Expecting an Opened Popup, but no Popup is opened"},
+        {200, false, "Expecting an Opened Popup, but no Popup is opened"},
+        {180, true, nullptr},
+        {201, true, nullptr},
+        {254, true, nullptr},
     };
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(int{c.Select});
-        if (c.Popup)
+        if (c.Popup && !popups()->IsPopupOpen())
             openPopup();
         m_Kit.ClearConsole();
         receive(kScreenFocusSelect, record(1, 0, c.Select));

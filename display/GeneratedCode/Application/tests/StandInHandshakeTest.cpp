@@ -48,6 +48,12 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
                                 "GLOBAL_STATE_SET_A", "SLM_PANEL_1_VISIBLE"})
         EXPECT_TRUE(contains(asked, request(static_cast<uint32_t>(ParametersRowByName(pszName)->Pid)))) << pszName;
     EXPECT_FALSE(contains(asked, request(228)));
+    // The scheme, the language and who has the input come first: the first
+    // frame is drawn in them.
+    ASSERT_GE(asked.size(), 3u);
+    const std::vector<Bytes> first3(asked.begin(), asked.begin() + 3);
+    for (const char* pszName : {"APPERANCE_COLOR_SCHEME", "APPERANCE_LANGUAGE", "INPUT_CONTROL_STATUS"})
+        EXPECT_TRUE(contains(first3, request(static_cast<uint32_t>(ParametersRowByName(pszName)->Pid)))) << pszName;
     // Consumed: a later announcement is a change again.
     EXPECT_EQ(EwGetAutoObject(ParametersCORE_IS_STARTED)->ID, 99);
     // Not answered yet: only the screen focus is asked for again.
