@@ -125,6 +125,9 @@ TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValue
 // writes it only when its state changes.
 TEST_F(StandInSlaveViewTest, ExpandingTwiceActivatesTheControlBlockOnceCollapsingAnInactiveViewChangesNothing)
 {
+    // The link's threads may hold a lock at a bare fork: the child starts
+    // the test afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_EQ(slave()->Active, 0u);
     stepWritesNothing(&ApplicationSlaveView::Collapse, kStandInSlaveStrip);
     EXPECT_EQ(slave()->Active, 0u);
