@@ -54,8 +54,10 @@ struct SDisplayPrograms
     // Pavo first, before PavoCore; otherwise after Frontis.
     bool bPavoFirst = false;
     bool bKolt = false;
-    // Frontis before ZelNonTA (after PavoCore); otherwise after it.
+    // Frontis before ZelNonTA (after PavoCore), or only once ZelNonTA has
+    // opened its displays; otherwise right after ZelNonTA starts.
     bool bFrontisFirst = false;
+    bool bFrontisLast = false;
 };
 
 enum class EFrame
@@ -139,6 +141,10 @@ protected:
                 zeltest::SProgramStart{.strPath = ZEL_KOLT_PATH,
                                        .astrEnv = programEnvironment(m_Root),
                                        .astrDropPrefixes = {"ZEL_", "ALSA_"}});
+        if (programs.bFrontisLast &&
+            (!zeltest::pollUntil([&] { return measurementOpen() || m_pMeasurement->hasExited(); }, kStartDeadline) ||
+             !measurementOpen()))
+            return noQueuesOr("ZelNonTA did not open its displays");
         if (!programs.bFrontisFirst && !startFrontis())
             return false;
         if (programs.bPavo && !programs.bPavoFirst && !startPavo())
@@ -249,6 +255,11 @@ protected:
     std::unique_ptr<zeltest::CProgramProcess> m_pKolt;
 
 private:
+    // Its announcement to the displays has left.
+    bool measurementOpen() const
+    {
+        return zeltest::logOf(m_pMeasurement).find("start-up synchronisation complete: displays open") != std::string::npos;
+    }
     bool startFrontis()
     {
         m_pFrontis = std::make_unique<zeltest::CProgramProcess>(

@@ -1,6 +1,7 @@
 // The measurement display's shell as a user meets it without the system
 // display: ZelNonTA, PavoCore and Frontis as processes, onboarding reported
-// completed. Frontis starts black, shows the level meter's frame once the
+// completed, Frontis started before ZelNonTA or once ZelNonTA has opened
+// its displays. Frontis starts black, shows the level meter's frame once the
 // measurement program names its screen, starts and stops a measurement on
 // the keypad, goes black again while a restarted ZelNonTA has not yet
 // answered, and ends on the shared shutdown word.
@@ -80,6 +81,7 @@ struct SOrder
 {
     const char* Name;
     bool FrontisFirst;
+    bool FrontisLast;
 };
 void PrintTo(const SOrder& order, std::ostream* pOut)
 {
@@ -107,7 +109,7 @@ protected:
 
 TEST_P(ShellEndToEndTest, FollowsTheMeasurementProgramThroughKeysAndARestartAndEndsOnTheShutdownWord)
 {
-    if (!startPrograms({.bPavo = false, .bFrontisFirst = GetParam().FrontisFirst}))
+    if (!startPrograms({.bPavo = false, .bFrontisFirst = GetParam().FrontisFirst, .bFrontisLast = GetParam().FrontisLast}))
         return;
     // Nobody asks this root's user to set up the instrument.
     ASSERT_TRUE(reportOnboarded());
@@ -149,7 +151,7 @@ TEST_P(ShellEndToEndTest, FollowsTheMeasurementProgramThroughKeysAndARestartAndE
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherStartOrder, ShellEndToEndTest,
-                         ::testing::Values(SOrder{"FrontisFirst", true}, SOrder{"MeasurementProgramFirst", false}),
+                         ::testing::Values(SOrder{"FrontisFirst", true, false}, SOrder{"MeasurementProgramFirst", false, true}),
                          [](const ::testing::TestParamInfo<SOrder>& info) { return info.param.Name; });
 }  // namespace
 #endif
