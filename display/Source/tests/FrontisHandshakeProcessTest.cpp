@@ -223,17 +223,20 @@ protected:
         // inside its advance.
         const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, ResFontT5.PixelSize, "READY");
         ASSERT_GT(iAdvance, 0);
-        // The first frame with ink may be caught before the whole title is in.
+        // The first frame with ink may be caught before the whole title is
+        // in, or while the bar still shows its layout from before the
+        // measurement program's first values (a time and buttons, no READY).
         std::optional<SInk> shown;
-        ASSERT_TRUE(pumpUntil(
+        const bool bReady = pumpUntil(
             [&] {
                 shown = shownTitle();
-                return shown && shown->iLast - shown->iFirst > iAdvance / 2;
+                return shown && shown->iLast - shown->iFirst > iAdvance / 2 && shown->iLast - shown->iFirst <= iAdvance + 2;
             },
-            10s))
-            << "less ink than the run state";
+            10s);
+        ASSERT_TRUE(shown.has_value()) << "no run state\n" << logs();
+        ASSERT_TRUE(bReady) << "no READY: ink from " << shown->iFirst << " to " << shown->iLast << ", READY's advance "
+                            << iAdvance << "\n" << logs();
         const SInk ink = *shown;
-        EXPECT_LE(ink.iLast - ink.iFirst, iAdvance + 2) << logs();
 
         // The snapshot tool shows the same.
         const std::string strPng = (m_Root.path() / "shot.png").string();
