@@ -54,6 +54,9 @@ struct SDisplayPrograms
     // Pavo first, before PavoCore; otherwise after Frontis.
     bool bPavoFirst = false;
     bool bKolt = false;
+    // The measurement input (raw S32_LE, 4 channels at 96 kHz): a file or a
+    // named pipe; silence by default.
+    std::string strCapture = "/dev/zero";
 };
 
 enum class EFrame
@@ -131,7 +134,7 @@ protected:
             return noQueuesOr("PavoCore did not bind its link to ZelNonTA");
         m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(
             zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
-                                   .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
+                                   .astrEnv = measurementEnvironment(m_Root, programs.strCapture),
                                    .astrDropPrefixes = {"ZEL_", "ALSA_"}});
         if (programs.bKolt)
             m_pKolt = std::make_unique<zeltest::CProgramProcess>(
