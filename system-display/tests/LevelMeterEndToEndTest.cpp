@@ -231,6 +231,8 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     EXPECT_TRUE(waitForFrame(frame, [&](const KitPngImage& f) { return white(f, kaTabs[1]) && !white(f, kaTabs[0]); }, 5s))
         << logs();
     ASSERT_TRUE(input({"key", "152", "tap"}));
+    // Its first frames may still show the bars rising.
+    const double dPitch = double(kLastBandX - kFirstBandX) / (kBandCount - 1);
     SBar bar;
     EXPECT_TRUE(waitForFrame(
         frame,
@@ -238,13 +240,11 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
             if (!white(f, kaTabs[2]))
                 return false;
             bar = highestBar(f);
-            return bar.Height > 0;
+            return bar.Height > 0 && std::lround((bar.Centre - kFirstBandX) / dPitch) == kBand1kHz &&
+                   std::abs(20.0 + bar.Height / kPixelsPerDb - 94.0) <= 2.0;
         },
-        5s))
-        << logs();
-    const double dPitch = double(kLastBandX - kFirstBandX) / (kBandCount - 1);
-    EXPECT_EQ(std::lround((bar.Centre - kFirstBandX) / dPitch), kBand1kHz) << "bar at x " << bar.Centre;
-    EXPECT_NEAR(20.0 + bar.Height / kPixelsPerDb, 94.0, 2.0);
+        10s))
+        << "highest bar at x " << bar.Centre << ", " << 20.0 + bar.Height / kPixelsPerDb << " dB\n" << logs();
 
     // A tap on the pause button pauses; while paused the ring blinks: of the
     // bar only the ring and the status text change from one toggle to the
