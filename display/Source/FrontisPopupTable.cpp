@@ -8,6 +8,7 @@
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
+#include "Popups/PopupsTimerSetPopup.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
@@ -48,5 +49,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
+    table[42].Class = PopupsTimerSetPopup::Class();
     return table;
 }

@@ -58,6 +58,9 @@ struct SDisplayPrograms
     // opened its displays; otherwise right after ZelNonTA starts.
     bool bFrontisFirst = false;
     bool bFrontisLast = false;
+    // The measurement input (raw S32_LE, 4 channels at 96 kHz): a file or a
+    // named pipe; silence by default.
+    std::string strCapture = "/dev/zero";
 };
 
 enum class EFrame
@@ -133,6 +136,7 @@ protected:
                                 std::chrono::seconds(20)) ||
             !std::filesystem::exists(listening))
             return noQueuesOr("PavoCore did not bind its link to ZelNonTA");
+        m_strCapture = programs.strCapture;
         if (programs.bFrontisFirst && !startFrontis())
             return false;
         startMeasurement();
@@ -157,7 +161,7 @@ protected:
     {
         m_pMeasurement = std::make_unique<zeltest::CProgramProcess>(
             zeltest::SProgramStart{.strPath = ZEL_NONTA_PATH,
-                                   .astrEnv = measurementEnvironment(m_Root, "/dev/zero"),
+                                   .astrEnv = measurementEnvironment(m_Root, m_strCapture),
                                    .astrDropPrefixes = {"ZEL_", "ALSA_"}});
     }
 
@@ -255,6 +259,7 @@ protected:
     std::unique_ptr<zeltest::CProgramProcess> m_pKolt;
 
 private:
+    std::string m_strCapture = "/dev/zero";
     // Its announcement to the displays has left.
     bool measurementOpen() const
     {

@@ -52,6 +52,11 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
     TimeView.OnSetLayout(20);
     TimeView.OnSetAppearance(EwGetAutoObject(ConfigsTimerConfig));
     TimeView.OnSetParameter(EwGetAutoObject(ParametersSLM_UI_TIMER_VAL));
+    // "00:00:00" in the style's 28 px face is 126 px wide here; centred in
+    // the view's 96 px it loses the seconds' last digit, so the running time
+    // never shows. 20 px is the largest face whose six digits and two colons
+    // fit.
+    TimeView.OnSetFont(KitLoadFont(ResFontT7));
     Add(&TimeView, 0);
 
     StatusOutline.OnSetBounds(EwNewRect(20, 10, 175, 50));

@@ -277,6 +277,32 @@ TEST_F(ApplicationControlBarSLMTest, ValuesThatAreNoMembersLeaveTheBarAsItWasWit
     EXPECT_EQ(m_pBar->RunStatusViewer.Label, shown("PAUSE"));
 }
 
+TEST_F(ApplicationControlBarSLMTest, TheMeasurementTimeShowsAllItsDigitsInsideItsView)
+{
+    // Every second of a running measurement must be seen: each step of the
+    // last digit changes pixels of the view (20, 40)-(116, 80), and every
+    // digit lies inside it.
+    KitRef<ParameterParameter> pTime = EwGetAutoObject(ParametersSLM_UI_TIMER_VAL);
+    const ComponentsTimerWithStructuredTimeParameter& view = m_pBar->TimeView;
+    const KitRect area{{20, kTop + 40}, {116, kTop + 80}};
+    const int32_t iWidth = view.Bounds.Point2.X - view.Bounds.Point1.X;
+    KitPngImage previous;
+    for (const uint8_t u8Second : {0, 1, 8, 9})
+    {
+        SCOPED_TRACE(static_cast<int>(u8Second));
+        Receive(pTime, Bytes{23, 59, u8Second, 1});
+        Settle();
+        EXPECT_GE(view.HoursText.Bounds.Point1.X, 0);
+        EXPECT_LE(view.SecondsText.Bounds.Point2.X, iWidth);
+        const KitPngImage image = Render();
+        if (u8Second != 0)
+        {
+            EXPECT_TRUE(Differs(previous, image, area));
+        }
+        previous = image;
+    }
+}
+
 TEST_F(ApplicationControlBarSLMTest, Gallery)
 {
     const SRgb bar = RgbOf(EwGetVariantOfColor(ResColorMenuTopBar));
