@@ -1,9 +1,12 @@
 #include "FrontisPopupTable.h"
 
+#include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsGenericCorePopup.h"
+#include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNumericalFloatKeyboard.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -48,5 +51,18 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
+    // The keyboards.
+    for (size_t id : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 96, 105, 106, 107, 109, 116, 120, 121, 122, 123,
+                      124, 125, 126, 127, 156, 157, 158, 159, 162})
+        table[id].Class = PopupsNumericalFloatKeyboard::Class();
+    table[33].Class = PopupsNumericalMeasValKeyboard::Class();
+    for (size_t id : {34, 35, 60, 71, 74, 83, 99, 133, 163, 164, 165, 166, 167, 168})
+        table[id].Class = PopupsAlphaNumericalKeyboard::Class();
+    table[62].Class = PopupsAlphaNumericalKeyboard_HiddenSSID::Class();
+    table[63].Class = PopupsAlphaNumericalKeyboard_HiddenUsername::Class();
+    table[64].Class = PopupsAlphaNumericalKeyboard_HiddenPassword::Class();
+    for (size_t id = 139; id <= 146; ++id)
+        table[id].Class = PopupsIpAddressKeyboardString::Class();
+    table[149].Class = PopupsNumericalStringKeyboard::Class();
     return table;
 }
