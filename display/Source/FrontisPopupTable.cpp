@@ -1,6 +1,8 @@
 #include "FrontisPopupTable.h"
 
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
+#include "Popups/PopupsAutoSaveBase.h"
+#include "Popups/PopupsFileHistoryList.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
@@ -64,5 +66,12 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     for (size_t id = 139; id <= 146; ++id)
         table[id].Class = PopupsIpAddressKeyboardString::Class();
     table[149].Class = PopupsNumericalStringKeyboard::Class();
+    // Saving a result and starting a series.
+    table[69].Class = PopupsAutoSaveOn::Class();
+    table[70].Class = PopupsAutoSaveRepeated_Comment::Class();
+    table[72].Class = PopupsAutoSaveRepeated_NoComment::Class();
+    table[73].Class = PopupsAutoSaveOff::Class();
+    table[87].Class = PopupsFileHistoryList::Class();
+    table[90].Class = PopupsAutoSaveSeries::Class();
     return table;
 }
