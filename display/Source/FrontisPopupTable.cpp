@@ -14,6 +14,7 @@
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
+#include "Popups/PopupsVoiceNotesPopup.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -73,5 +74,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[73].Class = PopupsAutoSaveOff::Class();
     table[87].Class = PopupsFileHistoryList::Class();
     table[90].Class = PopupsAutoSaveSeries::Class();
+    table[169].Class = PopupsVoiceNotesPopup::Class();
     return table;
 }
