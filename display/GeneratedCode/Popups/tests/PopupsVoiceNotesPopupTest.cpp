@@ -141,9 +141,11 @@ TEST_F(PopupsVoiceNotesPopupTest, OneSliderStepChangesTheGainByFiveAtOnce)
     Key(KitKeyRight);
     Settle();
     EXPECT_EQ(of(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(55)}}));
-    Key(KitKeyLeft);
-    Key(KitKeyLeft);
-    Settle();
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        Key(KitKeyLeft);
+        Settle();
+    }
     EXPECT_EQ(of(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(50)}, {kPidGain, le32(45)}}));
 }
 }  // namespace
