@@ -8,7 +8,10 @@
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
+#include "Popups/PopupsProjectSelector.h"
+#include "Popups/PopupsSIImportList.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -75,5 +78,13 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[87].Class = PopupsFileHistoryList::Class();
     table[90].Class = PopupsAutoSaveSeries::Class();
     table[169].Class = PopupsVoiceNotesPopup::Class();
+    // Folders, ambient-noise files and imports.
+    table[82].Class = PopupsProjectSelector::Class();
+    table[134].Class = PopupsProjectSelector::Class();
+    table[130].Class = PopupsNoiseExportPopup::Class();
+    table[131].Class = PopupsNoiseImportPopup::Class();
+    table[132].Class = PopupsNoiseFileHistoryList::Class();
+    table[117].Class = PopupsSIImportList::Class();
+    table[118].Class = PopupsSIImportList::Class();
     return table;
 }
