@@ -4,6 +4,8 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsMeasValueHelper.h"
 
+#include <algorithm>
+
 namespace
 {
 // The decimal digits of text[from, to); NOT_READ for none, for any other

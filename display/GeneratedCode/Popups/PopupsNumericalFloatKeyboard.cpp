@@ -8,6 +8,7 @@
 #include "Utils/UtilsConvert.h"
 #include "Utils/UtilsMeasValueHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
