@@ -61,6 +61,7 @@ PopupsVoiceNotesPopup::PopupsVoiceNotesPopup()
     TimeDisplay.OnSetBounds(EwNewRect(174, 303, 304, 353));
     TimeDisplay.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));
     TimeDisplay.OnSetFont(KitLoadFont(ResFontT2));
+    TimeDisplay.OnSetHideHours(true);
     TimeDisplay.OnSetParameter(EwGetAutoObject(ParametersVOICE_NOTE_TIMER));
     Add(&TimeDisplay, 0);
 

@@ -167,6 +167,8 @@ TEST_F(PopupsAutoSaveTest, TheSeriesAnswersOkWithThreeAndCancelWithOne)
         SCOPED_TRACE(testing::Message() << "key " << c.Key);
         auto* pSeries = openRow<PopupsAutoSaveSeries>(90);
         ASSERT_NE(pSeries, nullptr);
+        if (&c == &kaCases[0])
+            Gallery("PopupsAutoSaveSeries-open");
         Key(c.Key);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
@@ -241,6 +243,7 @@ TEST_F(PopupsAutoSaveTest, PickingAHistoryNameMakesItThePrefixAlsoWhenItIsTheSam
         const char* Prefix;
     };
     constexpr SCase kaCases[] = {{0, "Meas"}, {1, "Hall"}, {1, "Hall"}};
+    int32_t iRound = 0;
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(testing::Message() << "row " << c.Row);
@@ -248,12 +251,15 @@ TEST_F(PopupsAutoSaveTest, PickingAHistoryNameMakesItThePrefixAlsoWhenItIsTheSam
         ASSERT_NE(pList, nullptr);
         Receive(kPidHistory, history);
         Settle();
+        if (iRound == 0)
+            Gallery("PopupsFileHistoryList-names");
         const KitRect list = pList->List.Bounds;
         Tap(KitPoint{240, list.Point1.Y + c.Row * PopupsFileHistoryList::ITEM_HEIGHT + 35}, 60);
         RunFor(400);
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(of(kPidPrefix, sent), (std::vector<SSent>{{kPidPrefix, text116(c.Prefix)}}));
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{87, 2, 0}}));
+        ++iRound;
         m_pManager->ClosePopup(nullptr);
         Settle();
         RunFor(300);

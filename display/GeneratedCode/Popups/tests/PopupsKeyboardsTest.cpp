@@ -278,6 +278,8 @@ TEST_F(PopupsKeyboardsTest, AddressesAreFourNumbersUpTo255WrittenWithoutLeadingZ
         EXPECT_EQ(plain(pPopup->EditLine.OnGetString()), c.Written);
         EXPECT_EQ(pPopup->IsValid(), c.Valid);
         EXPECT_EQ(isRed(pPopup->EditLine), !c.Valid);
+        if (&c == &kaAddressCases[0])
+            Gallery("PopupsIpAddressKeyboardString-normalised");
         Key(UtilsPopup::KEY_ENTER);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
@@ -303,6 +305,7 @@ TEST_F(PopupsKeyboardsTest, TheCalibratorLevelOutsideItsUnitIsRedAndInsideIsHeld
     EXPECT_FALSE(pPopup->IsValid());
     EXPECT_TRUE(isRed(pPopup->EditLine));
     EXPECT_FALSE(pPopup->Keyboard.OkKeyEnabled);
+    Gallery("PopupsNumericalFloatKeyboard-outside-range");
     Key(UtilsPopup::KEY_ENTER);
     RunFor(300);
     EXPECT_TRUE(PopupRequests(Sent()).empty());

@@ -201,6 +201,7 @@ TEST_F(PopupsListPopupsTest, PickingANoiseFileImportsItAndLeavesThePopupOpen)
     auto* pPopup = openRow<PopupsNoiseImportPopup>(131);
     ASSERT_NE(pPopup, nullptr);
     Settle();
+    Gallery("PopupsNoiseImportPopup-files");
     for (int32_t iRound = 0; iRound < 2; ++iRound)
     {
         tapRow(pPopup->List, 1);
