@@ -1,15 +1,24 @@
 #include "FrontisPopupTable.h"
 
+#include "Popups/PopupsAlphaNumericalKeyboard.h"
+#include "Popups/PopupsAutoSaveBase.h"
+#include "Popups/PopupsFileHistoryList.h"
 #include "Popups/PopupsGenericCorePopup.h"
+#include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNoiseImportPopup.h"
+#include "Popups/PopupsNumericalFloatKeyboard.h"
+#include "Popups/PopupsProjectSelector.h"
+#include "Popups/PopupsSIImportList.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSetPopup.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
+#include "Popups/PopupsVoiceNotesPopup.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -50,5 +59,34 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
     table[42].Class = PopupsTimerSetPopup::Class();
+    // The keyboards.
+    for (size_t id : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 96, 105, 106, 107, 109, 116, 120, 121, 122, 123,
+                      124, 125, 126, 127, 156, 157, 158, 159, 162})
+        table[id].Class = PopupsNumericalFloatKeyboard::Class();
+    table[33].Class = PopupsNumericalMeasValKeyboard::Class();
+    for (size_t id : {34, 35, 60, 71, 74, 83, 99, 133, 163, 164, 165, 166, 167, 168})
+        table[id].Class = PopupsAlphaNumericalKeyboard::Class();
+    table[62].Class = PopupsAlphaNumericalKeyboard_HiddenSSID::Class();
+    table[63].Class = PopupsAlphaNumericalKeyboard_HiddenUsername::Class();
+    table[64].Class = PopupsAlphaNumericalKeyboard_HiddenPassword::Class();
+    for (size_t id = 139; id <= 146; ++id)
+        table[id].Class = PopupsIpAddressKeyboardString::Class();
+    table[149].Class = PopupsNumericalStringKeyboard::Class();
+    // Saving a result and starting a series.
+    table[69].Class = PopupsAutoSaveOn::Class();
+    table[70].Class = PopupsAutoSaveRepeated_Comment::Class();
+    table[72].Class = PopupsAutoSaveRepeated_NoComment::Class();
+    table[73].Class = PopupsAutoSaveOff::Class();
+    table[87].Class = PopupsFileHistoryList::Class();
+    table[90].Class = PopupsAutoSaveSeries::Class();
+    table[169].Class = PopupsVoiceNotesPopup::Class();
+    // Folders, ambient-noise files and imports.
+    table[82].Class = PopupsProjectSelector::Class();
+    table[134].Class = PopupsProjectSelector::Class();
+    table[130].Class = PopupsNoiseExportPopup::Class();
+    table[131].Class = PopupsNoiseImportPopup::Class();
+    table[132].Class = PopupsNoiseFileHistoryList::Class();
+    table[117].Class = PopupsSIImportList::Class();
+    table[118].Class = PopupsSIImportList::Class();
     return table;
 }

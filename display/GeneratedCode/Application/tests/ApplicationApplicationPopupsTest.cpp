@@ -13,6 +13,7 @@
 #include "ParamRegistry.h"
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
+#include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsPopupContainer.h"
@@ -159,19 +160,19 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
              EXPECT_EQ(d.Bitmap.get(), KitLoadBitmap(ResLockUnlock_Big));
          }},
         {3, PopupsBitmapPopup_Timeout::Class(), [](const UtilsPopupData& d) { EXPECT_FALSE(d.Locked); }},
-        {34, PopupsPopupStandIn::Class(),
+        {34, PopupsAlphaNumericalKeyboard::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsRollInKeyboard));
              EXPECT_EQ(d.DismissTransition.get(), EwGetAutoObject(ConfigsRollOutKeyboard));
              EXPECT_EQ(d.MinTextLength, 4);
          }},
-        {163, PopupsPopupStandIn::Class(),
+        {163, PopupsAlphaNumericalKeyboard::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.MaxTextLength, 15);
              EXPECT_EQ(d.Text.ToUtf8(), "\\/:*?\"<>|");
          }},
-        {62, PopupsPopupStandIn::Class(), [](const UtilsPopupData& d) { EXPECT_EQ(d.MinTextLength, 1); }},
-        {71, PopupsPopupStandIn::Class(),
+        {62, PopupsAlphaNumericalKeyboard_HiddenSSID::Class(), [](const UtilsPopupData& d) { EXPECT_EQ(d.MinTextLength, 1); }},
+        {71, PopupsAlphaNumericalKeyboard::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.MaxTextLength, 19);
              EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsRollInKeyboard));
