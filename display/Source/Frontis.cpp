@@ -6,6 +6,7 @@
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
+#include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
@@ -114,6 +115,9 @@ void FrontisChooseClasses()
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    UtilsScreenClasses[3] = ApplicationSLM_SettingsScreen::Class();
+    UtilsScreenClasses[8] = ApplicationSLM_Set_Layout::Class();
+    UtilsScreenClasses[37] = ApplicationSLM_Set_Markers::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
