@@ -3,6 +3,7 @@
 // bench at the settings area's size, taps on a view wherever it lies, the
 // measurement program's answers by wire id, and what the display sent for
 // one id.
+#include "Utils/UtilsColors.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,25 @@ inline bool enabled(const CoreView& view)
     return view.HasState(KitViewStateEnabled);
 }
 
+// A button label as a person reads it: the escaped blanks of a label as
+// blanks.
+inline std::string readable(const KitString& label)
+{
+    std::string text = label.ToUtf8();
+    for (size_t i = text.find("\xC2\xA0^"); i != std::string::npos; i = text.find("\xC2\xA0^"))
+        text.replace(i, 3, " ");
+    return text;
+}
+
 class SettingsPagesBench : public WidgetBench
 {
 protected:
+    // Behind the page the screens' background, as the settings frame has it.
     template <class T>
     T* addPage()
     {
+        auto* pBackground = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+        pBackground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
         T* pPage = AddWidget<T>(EwNewRect(0, 0, 480, 590));
         Settle();
         return pPage;
