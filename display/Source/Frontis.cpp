@@ -8,6 +8,7 @@
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_Set_K_Set.h"
+#include "Application/ApplicationSLM_Set_MarkerPages.h"
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
@@ -122,6 +123,9 @@ void FrontisChooseClasses()
     UtilsScreenClasses[37] = ApplicationSLM_Set_Markers::Class();
     UtilsScreenClasses[7] = ApplicationSLM_Set_K_Set::Class();
     UtilsScreenClasses[4] = ApplicationSLM_Set_ReportRecording::Class();
+    UtilsScreenClasses[38] = ApplicationSLM_Set_Mark_Manual::Class();
+    UtilsScreenClasses[39] = ApplicationSLM_Set_Mark_Thresh::Class();
+    UtilsScreenClasses[40] = ApplicationSLM_Set_Mark_Period::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
