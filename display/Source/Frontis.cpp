@@ -5,6 +5,7 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
+#include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_Set_K_Set.h"
@@ -126,6 +127,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[38] = ApplicationSLM_Set_Mark_Manual::Class();
     UtilsScreenClasses[39] = ApplicationSLM_Set_Mark_Thresh::Class();
     UtilsScreenClasses[40] = ApplicationSLM_Set_Mark_Period::Class();
+    UtilsScreenClasses[43] = ApplicationSLM_CIC_Settings::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),

@@ -104,7 +104,7 @@ ApplicationSLM_Set_K_Set::ApplicationSLM_Set_K_Set()
     AudienceLCx.OnSetParameter(EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_LCX_UI));
     place(*this, AudienceLCx, 330, 127, 460, 167);
     setConditions(AudienceStart);
-    AudienceStart.OnSetAppearance(EwGetAutoObject(ConfigsPushButtonMainConfig));
+    AudienceStart.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));
     AudienceStart.OnActivate = KitSlot(this, &ApplicationSLM_Set_K_Set::onStartAudience);
     place(*this, AudienceStart, 21, 170, 141, 215);
 
@@ -122,7 +122,7 @@ ApplicationSLM_Set_K_Set::ApplicationSLM_Set_K_Set()
     PositionLCx.OnSetParameter(EwGetAutoObject(ParametersSLM_K_SET_MEASURE_LCX_UI));
     place(*this, PositionLCx, 330, 267, 460, 307);
     setConditions(PositionStart);
-    PositionStart.OnSetAppearance(EwGetAutoObject(ConfigsPushButtonMainConfig));
+    PositionStart.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));
     PositionStart.OnActivate = KitSlot(this, &ApplicationSLM_Set_K_Set::onStartMeasure);
     place(*this, PositionStart, 20, 310, 140, 355);
 
