@@ -8,6 +8,7 @@
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
+#include "Application/ApplicationSLM_Set_Averages.h"
 #include "Application/ApplicationSLM_Set_K_Set.h"
 #include "Application/ApplicationSLM_Set_MarkerPages.h"
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
@@ -128,6 +129,8 @@ void FrontisChooseClasses()
     UtilsScreenClasses[39] = ApplicationSLM_Set_Mark_Thresh::Class();
     UtilsScreenClasses[40] = ApplicationSLM_Set_Mark_Period::Class();
     UtilsScreenClasses[43] = ApplicationSLM_CIC_Settings::Class();
+    UtilsScreenClasses[5] = ApplicationSLM_Set_Gliding_EQ::Class();
+    UtilsScreenClasses[6] = ApplicationSLM_Set_Level_Stat::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
