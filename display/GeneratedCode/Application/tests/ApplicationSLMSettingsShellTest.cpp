@@ -1,20 +1,18 @@
 // The level meter's settings as the measurement display's root shows them,
-// with the program's own screen table, over a raw peer on the measurement
-// program's path: the overview's entry opens its page in the settings
+// over a raw peer on the measurement program's path: the overview's entry opens its page in the settings
 // frame, and the logging interval the measurement program sends grows the
 // page's rows.
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationPopupClasses.h"
+#include "Application/ApplicationScreenStandIn.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "BoardSupport.h"
-#include "Components/ComponentsChart.h"
 #include "Components/ComponentsSettingsItem.h"
 #include "DisplayLinkFixture.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
-#include "Frontis.h"
+#include "Menus/Menus.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsPopup.h"
@@ -52,15 +50,15 @@ protected:
     void SetUp() override
     {
         DisplayLinkFixture::SetUp();
+        // The two screens as the program's wiring registers them.
         m_SavedScreens = UtilsScreenClasses;
+        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses[3] = ApplicationSLM_SettingsScreen::Class();
+        UtilsScreenClasses[4] = ApplicationSLM_Set_ReportRecording::Class();
         m_SavedMenus = EnumsTopMenuProviderClasses;
+        EnumsTopMenuProviderClasses = MenusTopMenuClasses();
         m_SavedBars = ApplicationControlBarClasses;
-        m_SavedPopups = ApplicationPopupClasses;
-        m_SavedBranches = EnumsMenuBranches;
-        m_pSavedTooltip = DeviceTooltipClass;
-        m_pSavedReason = ComponentsDisabledReason;
-        m_pSavedCycles = ComponentsCyclesPositionsPopupClass;
-        FrontisChooseClasses();
+        ApplicationControlBarClasses = {};
         EwBspTouchInit(480, 800, 480, 800);
         DeviceBacklight_set(1);
         m_App = KitNew<ApplicationApplication>();
@@ -80,11 +78,6 @@ protected:
         UtilsScreenClasses = m_SavedScreens;
         EnumsTopMenuProviderClasses = m_SavedMenus;
         ApplicationControlBarClasses = m_SavedBars;
-        ApplicationPopupClasses = m_SavedPopups;
-        EnumsMenuBranches = m_SavedBranches;
-        DeviceTooltipClass = m_pSavedTooltip;
-        ComponentsDisabledReason = m_pSavedReason;
-        ComponentsCyclesPositionsPopupClass = m_pSavedCycles;
         EwBspTouchDone();
         ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
         DisplayLinkFixture::TearDown();
@@ -122,11 +115,6 @@ protected:
     UtilsScreenClassTable m_SavedScreens{};
     SEnumsTopMenuClasses m_SavedMenus{};
     SApplicationControlBarClasses m_SavedBars{};
-    ApplicationPopupClassTable m_SavedPopups{};
-    SEnumsMenuBranches m_SavedBranches{};
-    const KitClass* m_pSavedTooltip = nullptr;
-    KitString (*m_pSavedReason)(uint32_t) = nullptr;
-    const KitClass* m_pSavedCycles = nullptr;
 };
 
 TEST_F(ApplicationSLMSettingsShellTest, TheOverviewEntryOpensTheReportPageWhoseRowsFollowTheLoggingInterval)
