@@ -5,7 +5,13 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
+#include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
+#include "Application/ApplicationSLM_SettingsScreen.h"
+#include "Application/ApplicationSLM_Set_Averages.h"
+#include "Application/ApplicationSLM_Set_K_Set.h"
+#include "Application/ApplicationSLM_Set_MarkerPages.h"
+#include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
@@ -114,6 +120,17 @@ void FrontisChooseClasses()
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    UtilsScreenClasses[3] = ApplicationSLM_SettingsScreen::Class();
+    UtilsScreenClasses[8] = ApplicationSLM_Set_Layout::Class();
+    UtilsScreenClasses[37] = ApplicationSLM_Set_Markers::Class();
+    UtilsScreenClasses[7] = ApplicationSLM_Set_K_Set::Class();
+    UtilsScreenClasses[4] = ApplicationSLM_Set_ReportRecording::Class();
+    UtilsScreenClasses[38] = ApplicationSLM_Set_Mark_Manual::Class();
+    UtilsScreenClasses[39] = ApplicationSLM_Set_Mark_Thresh::Class();
+    UtilsScreenClasses[40] = ApplicationSLM_Set_Mark_Period::Class();
+    UtilsScreenClasses[43] = ApplicationSLM_CIC_Settings::Class();
+    UtilsScreenClasses[5] = ApplicationSLM_Set_Gliding_EQ::Class();
+    UtilsScreenClasses[6] = ApplicationSLM_Set_Level_Stat::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
