@@ -3,7 +3,9 @@
 
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationRT_TableScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
@@ -114,9 +116,10 @@ void FrontisChooseClasses()
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
-                                    .RT60 = ApplicationControlBarStandIn::Class(),
+                                    .RT60 = ApplicationControlBarRT60::Class(),
                                     .SoundInsulation = ApplicationControlBarStandIn::Class(),
                                     .STIPA = ApplicationControlBarStandIn::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
