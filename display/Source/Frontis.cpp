@@ -5,7 +5,9 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_TableScreen.h"
+#include "Application/ApplicationRT_TimeScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
@@ -116,6 +118,8 @@ void FrontisChooseClasses()
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    UtilsScreenClasses[10] = ApplicationRT_Main_Screen::Class();
+    UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
