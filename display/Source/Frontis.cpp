@@ -6,6 +6,7 @@
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationRT_Main_Screen.h"
+#include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
 #include "Application/ApplicationRT_TimeScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
@@ -120,6 +121,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
     UtilsScreenClasses[10] = ApplicationRT_Main_Screen::Class();
     UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
+    UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
