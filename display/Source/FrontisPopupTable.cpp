@@ -4,6 +4,7 @@
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsRT60SignalSettingPopup.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -48,5 +49,7 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
+    // The reverberation time's popups.
+    table[97].Class = PopupsRT60SignalSettingPopup::Class();
     return table;
 }
