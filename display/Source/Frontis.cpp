@@ -21,6 +21,7 @@
 #include "FWTWSelector/FWTWSelector.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
@@ -134,7 +135,8 @@ void FrontisChooseClasses()
     // No popup but the message popups is built yet: the others show a
     // framed stand-in with their name.
     ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
-    ComponentsCyclesPositionsPopupClass = nullptr;   // no cycle-positions popup yet: every popup holds charts back
+    // The steppers leave the charts drawing behind them.
+    ComponentsCyclesPositionsPopupClass = PopupsCyclesPositionsPopup::Class();
 }
 
 bool EwInit()

@@ -1,5 +1,6 @@
 #include "FrontisPopupTable.h"
 
+#include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
@@ -51,5 +52,9 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[171].Class = PopupsTimerSpinnerPopup::Class();
     // The reverberation time's popups.
     table[97].Class = PopupsRT60SignalSettingPopup::Class();
+    for (size_t id : {100, 101, 102})
+        table[id].Class = PopupsCyclesPositionsPopup::Class();
+    table[111].Class = PopupsCycleDeletionPrompt::Class();
+    table[91].Class = PopupsMeasSeriesAdd::Class();
     return table;
 }
