@@ -141,13 +141,13 @@ void ApplicationRT_TableScreen::observe(bool bObserve)
 
 void ApplicationRT_TableScreen::OnSetParameter(ParameterParameter* pParameter)
 {
-    if (!Parameter)
-        if (auto* pIndication = EwCastObject<EnumsE_OFF_ON>(pParameter))
-        {
-            pIndication->lockSending();
-            pIndication->OnSetID(0);
-            pIndication->unlockSending();
-        }
+    auto* pIndication = EwCastObject<EnumsE_OFF_ON>(pParameter);
+    if (!Parameter && pIndication)
+    {
+        pIndication->lockSending();
+        pIndication->OnSetID(0);
+        pIndication->unlockSending();
+    }
     ApplicationMeasFunctionContentScreen::OnSetParameter(pParameter);
 }
 
