@@ -3,7 +3,8 @@
 // reported completed. "MEASure:FUNCtion RT" on Kolt's control API makes
 // the measurement program ask for the live screen; Frontis then shows new
 // content above the reverberation bar: its pause button, and its own
-// background where the level meter's bar may show its marker button. Built where the service programs
+// background where the level meter's bar may show its marker button; a run
+// started with the start key changes the run state the bar shows. Built where the service programs
 // are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
 #include "DisplayProgramsFixture.h"
@@ -60,6 +61,16 @@ bool sameContent(const KitPngImage& a, const KitPngImage& b)
     return true;
 }
 
+// The bar's run-state text.
+bool sameRunState(const KitPngImage& a, const KitPngImage& b)
+{
+    for (int32_t y = kBarTop + 10; y < kBarTop + 50; ++y)
+        for (int32_t x = 44; x < 179; ++x)
+            if (std::memcmp(a.At(x, y), b.At(x, y), 3) != 0)
+                return false;
+    return true;
+}
+
 class ReverberationEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 };
@@ -99,6 +110,26 @@ TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberat
         [&] {
             return snapshot(EFrame::Frontis, reverberation) && !sameContent(levelMeter, reverberation) &&
                    showsTheBarWithoutMarkerButton(reverberation);
+        },
+        20s))
+        << logs();
+
+    // A run started with the start key: the bar's run state follows what
+    // the measurement program reports, the pause button stays. Before it,
+    // the ready state stands still.
+    KitPngImage ready;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            KitPngImage again;
+            return snapshot(EFrame::Frontis, ready) && snapshot(EFrame::Frontis, again) && sameRunState(ready, again);
+        },
+        20s))
+        << logs();
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    KitPngImage running;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return snapshot(EFrame::Frontis, running) && showsTheBarWithoutMarkerButton(running) && !sameRunState(ready, running);
         },
         20s))
         << logs();
