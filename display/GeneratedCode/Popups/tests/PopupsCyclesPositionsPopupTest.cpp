@@ -320,18 +320,25 @@ TEST_F(PopupsCycleDeletionPromptTest, NoDecayOfTheCountKeepsTheTextAndOkSendsNot
     const struct
     {
         const char* Name;
-        uint32_t Shown;
-    } aRows[] = {{"undefined while open", kUndefined}, {"zero", 0}, {"beyond the count", 21}};
+        uint32_t OpenedWith;
+        uint32_t Then;
+        const char* Text;
+    } aRows[] = {
+        {"undefined while open", 3, kUndefined, "Delete Decay #3?"},
+        {"zero", 3, 0, "Delete Decay #3?"},
+        {"beyond the count", 3, 21, "Delete Decay #3?"},
+        {"undefined from the start", kUndefined, kUndefined, ""},
+    };
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
         UtilsPopupData* pData = record(111);
         receive(pData->PopupParameter, 20);
-        receive(pData->PopupParameter1, 3);
+        receive(pData->PopupParameter1, row.OpenedWith);
         auto* pPrompt = open<PopupsCycleDeletionPrompt>(pData);
         ASSERT_NE(pPrompt, nullptr);
-        receive(pData->PopupParameter1, row.Shown);
-        EXPECT_EQ(text(pPrompt), "Delete Decay #3?");
+        receive(pData->PopupParameter1, row.Then);
+        EXPECT_EQ(text(pPrompt), row.Text);
         EXPECT_FALSE(enabled(pPrompt->Background.RightButton));
         ok(pPrompt);
         pPrompt->onOk(nullptr);   // even past the greyed button
