@@ -3,7 +3,12 @@
 
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationRT_Main_Screen.h"
+#include "Application/ApplicationRT_Settings.h"
+#include "Application/ApplicationRT_TableScreen.h"
+#include "Application/ApplicationRT_TimeScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
@@ -22,6 +27,7 @@
 #include "FWTWSelector/FWTWSelector.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
@@ -131,9 +137,13 @@ void FrontisChooseClasses()
     UtilsScreenClasses[43] = ApplicationSLM_CIC_Settings::Class();
     UtilsScreenClasses[5] = ApplicationSLM_Set_Gliding_EQ::Class();
     UtilsScreenClasses[6] = ApplicationSLM_Set_Level_Stat::Class();
+    UtilsScreenClasses[10] = ApplicationRT_Main_Screen::Class();
+    UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
+    UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
+    UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
-                                    .RT60 = ApplicationControlBarStandIn::Class(),
+                                    .RT60 = ApplicationControlBarRT60::Class(),
                                     .SoundInsulation = ApplicationControlBarStandIn::Class(),
                                     .STIPA = ApplicationControlBarStandIn::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
@@ -142,7 +152,8 @@ void FrontisChooseClasses()
     // No popup but the message popups is built yet: the others show a
     // framed stand-in with their name.
     ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
-    ComponentsCyclesPositionsPopupClass = nullptr;   // no cycle-positions popup yet: every popup holds charts back
+    // The steppers leave the charts drawing behind them.
+    ComponentsCyclesPositionsPopupClass = PopupsCyclesPositionsPopup::Class();
 }
 
 bool EwInit()

@@ -3,6 +3,7 @@
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsAutoSaveBase.h"
 #include "Popups/PopupsFileHistoryList.h"
+#include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
@@ -12,6 +13,7 @@
 #include "Popups/PopupsNumericalFloatKeyboard.h"
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsSIImportList.h"
+#include "Popups/PopupsRT60SignalSettingPopup.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -88,5 +90,11 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[132].Class = PopupsNoiseFileHistoryList::Class();
     table[117].Class = PopupsSIImportList::Class();
     table[118].Class = PopupsSIImportList::Class();
+    // The reverberation time's popups.
+    table[97].Class = PopupsRT60SignalSettingPopup::Class();
+    for (size_t id : {100, 101, 102})
+        table[id].Class = PopupsCyclesPositionsPopup::Class();
+    table[111].Class = PopupsCycleDeletionPrompt::Class();
+    table[91].Class = PopupsMeasSeriesAdd::Class();
     return table;
 }
