@@ -1,0 +1,302 @@
+// The system display's root on its own link, against a raw peer playing
+// PavoCore, on the test clock: the frame and status bar of each screen type,
+// the keys, the backlight while the system display has the input, the
+// shutdown request, its popup column, and the quick and main menus as the
+// system service opens them.
+#include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationPavo.h"
+#include "Application/ApplicationPopupClasses.h"
+#include "Application/ApplicationStatusBar.h"
+#include "BoardSupport.h"
+#include "Components/ComponentsScreenLock.h"
+#include "Device/DeviceBuild.h"
+#include "DisplayLinkFixture.h"
+#include "Enums/Enums.h"
+#include "Parameters/Parameters.h"
+#include "Pavo.h"
+#include "Popups/PopupsMenus.h"
+#include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsService.h"
+#include "Popups/PopupsShutdown.h"
+#include "Popups/PopupsStatus.h"
+#include "Utils/UtilsPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+static_assert(kSystemDisplayBuild, "the system display's root runs on the units' system display build");
+
+namespace
+{
+using namespace displaytest;
+
+constexpr uint32_t kScreenFocusSelect = 6;
+constexpr uint32_t kCoreIsStarted = 228;
+constexpr uint8_t kOpen = 1;
+constexpr uint8_t kClose = 2;
+
+uint32_t pid(const char* pszName)
+{
+    const SParametersRow* pRow = ParametersRowByName(pszName);
+    return pRow ? static_cast<uint32_t>(pRow->Pid) : 0;
+}
+
+Bytes record(uint8_t u8Screen, uint16_t u16Popup = 0, uint8_t u8Command = 0)
+{
+    return Bytes{u8Screen, 0, 0, 0, static_cast<uint8_t>(u16Popup), static_cast<uint8_t>(u16Popup >> 8), u8Command, 0};
+}
+
+struct SPopupAsked
+{
+    uint16_t Id;
+    uint8_t Command;
+    friend bool operator==(const SPopupAsked&, const SPopupAsked&) = default;
+};
+
+void PrintTo(const SPopupAsked& asked, std::ostream* pOut)
+{
+    *pOut << "popup " << asked.Id << " command " << int{asked.Command};
+}
+
+// Keeps what the device shows, as the program's bubble would show it.
+class PavoRecordingTooltip : public DeviceTooltip
+{
+    KIT_CLASS(PavoRecordingTooltip, DeviceTooltip, "Test::PavoRecordingTooltip")
+public:
+    void OnSetTooltipMessage(const KitString& text) override { Texts.push_back(text); }
+    std::vector<KitString> Texts;
+};
+
+class PavoRootTest : public DisplayLinkFixture
+{
+protected:
+    PavoRootTest() : DisplayLinkFixture(kSystemDisplayLink) {}
+
+    void SetUp() override
+    {
+        DisplayLinkFixture::SetUp();
+        m_SavedScreens = UtilsScreenClasses;
+        m_SavedPopups = ApplicationPopupClasses;
+        PavoChooseClasses();
+        m_Tooltip = KitNew<PavoRecordingTooltip>();
+        device()->Tooltip = m_Tooltip.get();
+        EwBspTouchInit(480, 800, 480, 800);
+        DeviceBacklight_set(1);
+        m_App = KitNew<ApplicationPavo>();
+        m_App->Initialize(KitPoint{480, 800});
+    }
+    void TearDown() override
+    {
+        while (popups()->IsPopupOpen())
+            popups()->ClosePopup(nullptr);
+        device()->TouchScreenLock(false);
+        device()->InputControlState = 0;
+        m_Kit.Settle();
+        popups()->PopupContainer = nullptr;
+        EwGetAutoObject(UtilsScreenManager)->CloseScreen();
+        EwGetAutoObject(UtilsScreenManager)->ScreenContainer = nullptr;
+        UtilsScreenClasses = m_SavedScreens;
+        ApplicationPopupClasses = m_SavedPopups;
+        DeviceTooltipClass = nullptr;
+        EwBspTouchDone();
+        DisplayLinkFixture::TearDown();
+    }
+
+    // The handshake answered, the first screen named.
+    void upWith(uint8_t u8Screen)
+    {
+        receive(kCoreIsStarted, le32(0));
+        receive(kScreenFocusSelect, record(u8Screen));
+        sent(true);
+    }
+    void value(const char* pszName, uint32_t u32Value) { receive(pid(pszName), le32(u32Value)); }
+    void key(int32_t iCode, bool bDown) { m_App->DriveKeyboardHitting(iCode, 0, bDown); }
+    void shortKey(int32_t iCode)
+    {
+        key(iCode, true);
+        key(iCode, false);
+        m_Kit.Settle();
+    }
+    // Down long enough for the key's hold, with the loop's repeats.
+    void heldKey(int32_t iCode)
+    {
+        for (int i = 0; i < 3; ++i)
+            key(iCode, true);
+        key(iCode, false);
+        m_Kit.Settle();
+    }
+    void tap(KitPoint at)
+    {
+        m_App->DriveMultiTouchHitting(true, 0, at);
+        m_Kit.RunFor(60, 10);
+        m_App->DriveMultiTouchHitting(false, 0, at);
+        m_Kit.RunFor(400, 10);
+    }
+    void wipe(KitPoint from, KitPoint to)
+    {
+        m_App->DriveMultiTouchHitting(true, 0, from);
+        m_Kit.RunFor(20, 10);
+        m_App->DriveMultiTouchMovement(0, KitPoint{(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+        m_Kit.RunFor(20, 10);
+        m_App->DriveMultiTouchMovement(0, to);
+        m_Kit.RunFor(20, 10);
+        m_App->DriveMultiTouchHitting(false, 0, to);
+        m_Kit.RunFor(400, 10);
+    }
+    // The system service opens a popup: the record, then its transition.
+    void openFromPeer(uint16_t u16Id)
+    {
+        m_Kit.ClearConsole();
+        receive(kScreenFocusSelect, record(device()->Screen, u16Id, kOpen));
+        m_Kit.RunFor(400, 10);
+    }
+    static std::vector<SPopupAsked> popupsAsked(const std::vector<Bytes>& sent)
+    {
+        std::vector<SPopupAsked> asked;
+        for (const Bytes& b : sent)
+            if (b.size() >= 20 && b[8] == kScreenFocusSelect && b[18] != 0)
+                asked.push_back({static_cast<uint16_t>(b[16] | b[17] << 8), b[18]});
+        return asked;
+    }
+    static std::vector<uint8_t> screensAsked(const std::vector<Bytes>& sent)
+    {
+        std::vector<uint8_t> screens;
+        for (const Bytes& b : sent)
+            if (b.size() >= 20 && b[8] == kScreenFocusSelect && b[18] == 0)
+                screens.push_back(b[12]);
+        return screens;
+    }
+    // The values of one parameter that went out.
+    static std::vector<uint32_t> valuesOf(const char* pszName, const std::vector<Bytes>& sent)
+    {
+        std::vector<uint32_t> values;
+        const uint32_t u32Pid = pid(pszName);
+        for (const Bytes& b : sent)
+            if (b.size() >= 16 && (b[8] | b[9] << 8 | b[10] << 16 | static_cast<uint32_t>(b[11]) << 24) == u32Pid)
+                values.push_back(b[12] | b[13] << 8 | b[14] << 16 | static_cast<uint32_t>(b[15]) << 24);
+        return values;
+    }
+    UtilsPopupManagerClass* popups() { return m_App->PopupManager; }
+    const KitClass* topPopup()
+    {
+        UtilsPopup* pPopup = popups()->GetCurrentPopup();
+        return pPopup ? pPopup->GetClass() : nullptr;
+    }
+    const KitClass* frameClass() const
+    {
+        return m_App->ContentContainer ? m_App->ContentContainer->GetClass() : nullptr;
+    }
+
+    KitRef<ApplicationPavo> m_App;
+    KitRef<PavoRecordingTooltip> m_Tooltip;
+    UtilsScreenClassTable m_SavedScreens{};
+    ApplicationPopupClassTable m_SavedPopups{};
+};
+
+TEST_F(PavoRootTest, EachScreenTypeGetsItsFrameAndOnlySettingsEnableTheStatusBar)
+{
+    struct SStep
+    {
+        uint8_t Screen;
+        const KitClass* Frame;   // null: no frame, and no screen container
+        bool StatusBar;
+        bool NewFrame;
+    };
+    const SStep aSteps[] = {
+        {11, ApplicationContentContainerSettings::Class(), true, true},     // type 4
+        {15, ApplicationContentContainerSettings::Class(), true, false},    // type 5, same frame
+        {29, ApplicationContentContainerOnboard::Class(), false, true},     // type 8
+        {1, nullptr, false, false},                                         // type 0
+        {2, nullptr, false, false},                                         // type 1
+        {20, ApplicationContentContainerSettings::Class(), true, true},     // type 4 again
+        {3, nullptr, false, false},                                         // type 2
+        {4, nullptr, false, false},                                         // type 3
+        {12, ApplicationContentContainerSettings::Class(), true, true},
+        {0, nullptr, false, false},                                         // type 9: onboarding done
+        {46, nullptr, false, false},                                        // type 9
+        // Outside the table: dropped, the frame stays removed.
+        {48, nullptr, false, false},
+    };
+    receive(kCoreIsStarted, le32(0));
+    ApplicationContentContainer* pLast = nullptr;
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << int{step.Screen});
+        receive(kScreenFocusSelect, record(step.Screen));
+        EXPECT_EQ(frameClass(), step.Frame);
+        EXPECT_EQ(m_App->StatusBar->HasState(KitViewStateEnabled), step.StatusBar);
+        UtilsScreenManagerClass* pScreens = EwGetAutoObject(UtilsScreenManager);
+        if (step.Frame)
+        {
+            EXPECT_EQ(m_App->ContentContainer.get() != pLast, step.NewFrame);
+            // Behind the status bar, which has the keys.
+            EXPECT_EQ(m_App->ContentContainer->Next(), m_App->StatusBar.get());
+            EXPECT_EQ(m_App->Focus(), m_App->StatusBar.get());
+            EXPECT_EQ(pScreens->ScreenContainer.get(), &m_App->ContentContainer->ScreenContainer);
+            EXPECT_NE(pScreens->GetCurrentScreen(), nullptr);
+        }
+        else
+        {
+            EXPECT_EQ(pScreens->ScreenContainer.get(), nullptr);
+            EXPECT_EQ(pScreens->GetCurrentScreen(), nullptr);
+        }
+        // The menus open over the status bar.
+        EXPECT_EQ(m_App->StatusBar->Next(), m_App->PopupContainer.get());
+        pLast = m_App->ContentContainer;
+    }
+    EXPECT_EQ(device()->CurrentScreen, 46);
+}
+
+TEST_F(PavoRootTest, StartAndStopKeysDoNothingUnderAPopupOrOnTheBoardingScreen)
+{
+    upWith(11);
+    shortKey(50);
+    shortKey(50);
+    shortKey(53);
+    EXPECT_EQ(valuesOf("UI_RUNSTAT_EVENT", sent()), (std::vector<uint32_t>{1, 1, 0}));
+
+    openFromPeer(89);
+    ASSERT_TRUE(popups()->IsPopupOpen());
+    sent();
+    shortKey(50);
+    shortKey(53);
+    EXPECT_TRUE(valuesOf("UI_RUNSTAT_EVENT", sent()).empty()) << "under a popup";
+    receive(kScreenFocusSelect, record(11, 89, kClose));
+    m_Kit.RunFor(400, 10);
+    ASSERT_FALSE(popups()->IsPopupOpen());
+
+    receive(kScreenFocusSelect, record(ApplicationPavo::kBoardingSetupScreen));
+    sent();
+    shortKey(50);
+    shortKey(53);
+    EXPECT_TRUE(valuesOf("UI_RUNSTAT_EVENT", sent()).empty()) << "on the boarding screen";
+}
+
+TEST_F(PavoRootTest, OnlyAHeldLockKeyOrTheToggleLocksAndUnlocks)
+{
+    upWith(11);
+    shortKey(152);
+    EXPECT_FALSE(device()->isTouchScreenLocked());
+    EXPECT_TRUE(sent().empty()) << "a short press asks for nothing";
+
+    heldKey(152);
+    EXPECT_TRUE(device()->isTouchScreenLocked());
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{2, kOpen}}));
+    m_Kit.RunFor(2500, 50);   // the lock popup's own timeout
+    sent();
+    heldKey(152);
+    EXPECT_FALSE(device()->isTouchScreenLocked());
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{3, kOpen}}));
+
+    // The system service's toggle, each value once.
+    value("SCREEN_LOCK_TOGGLE", 1);
+    EXPECT_TRUE(device()->isTouchScreenLocked());
+    value("SCREEN_LOCK_TOGGLE", 1);
+    EXPECT_FALSE(device()->isTouchScreenLocked());
+}
+
+}  // namespace
