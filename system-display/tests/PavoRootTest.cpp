@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -148,11 +149,14 @@ protected:
         m_Kit.RunFor(400, 10);
     }
     // The system service opens a popup: the record, then its transition.
-    void openFromPeer(uint16_t u16Id)
+    // What the root traced on the way; the program's console is stdout.
+    std::string openFromPeer(uint16_t u16Id)
     {
-        m_Kit.ClearConsole();
+        testing::internal::CaptureStdout();
         receive(kScreenFocusSelect, record(device()->Screen, u16Id, kOpen));
         m_Kit.RunFor(400, 10);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
     }
     static std::vector<SPopupAsked> popupsAsked(const std::vector<Bytes>& sent)
     {
@@ -299,4 +303,121 @@ TEST_F(PavoRootTest, OnlyAHeldLockKeyOrTheToggleLocksAndUnlocks)
     EXPECT_FALSE(device()->isTouchScreenLocked());
 }
 
+TEST_F(PavoRootTest, TheScreenshotChordPublishesOneThenZeroEachAfterTwoHundredMilliseconds)
+{
+    upWith(11);
+    for (uint32_t u32Expected : {1u, 0u, 0u})
+    {
+        SCOPED_TRACE(u32Expected);
+        heldKey(85);
+        m_Kit.RunFor(150, 10);
+        EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", sent()).empty()) << "not before 200 ms";
+        m_Kit.RunFor(100, 10);
+        EXPECT_EQ(valuesOf("STORE_SCREEN_SHOT", sent()), (std::vector<uint32_t>{u32Expected}));
+        // Written locally, so that the next request is a change.
+        EXPECT_EQ(m_App->ScreenShot->Value, 99u);
+        m_Kit.RunFor(1000, 50);
+        EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", sent()).empty()) << "once per hold";
+    }
+}
+
+TEST_F(PavoRootTest, TheBacklightIsTheSystemDisplaysOnlyWhileItHasTheInput)
+{
+    upWith(11);
+    value("DISPLAY_OFF_TIME_VALUE", 0);   // 5 s
+    // The measurement display has the input: nothing here switches it.
+    value("INPUT_CONTROL_STATUS", 0);
+    m_Kit.RunFor(6000, 100);
+    value("DISPLAY_BACKLIGHT_ON", 0);
+    shortKey(149);
+    m_Kit.RunFor(6000, 100);
+    EXPECT_TRUE(valuesOf("DISPLAY_BACKLIGHT_ON", sent()).empty());
+    EXPECT_TRUE(device()->isBacklightOn());
+
+    // Handed over: the idle time runs out here.
+    value("INPUT_CONTROL_STATUS", 1);
+    EXPECT_EQ(device()->InputControlState, 1u);
+    m_Kit.RunFor(4800, 100);
+    EXPECT_TRUE(valuesOf("DISPLAY_BACKLIGHT_ON", sent()).empty());
+    m_Kit.RunFor(400, 100);
+    EXPECT_EQ(valuesOf("DISPLAY_BACKLIGHT_ON", sent()), (std::vector<uint32_t>{0}));
+    EXPECT_FALSE(device()->isBacklightOn());
+    // A key in the dark only wakes.
+    shortKey(50);
+    std::vector<Bytes> woken = sent();
+    EXPECT_EQ(valuesOf("DISPLAY_BACKLIGHT_ON", woken), (std::vector<uint32_t>{1}));
+    EXPECT_TRUE(valuesOf("UI_RUNSTAT_EVENT", woken).empty());
+
+    // Taken back: the timer stops with it.
+    value("INPUT_CONTROL_STATUS", 0);
+    m_Kit.RunFor(6000, 100);
+    EXPECT_TRUE(valuesOf("DISPLAY_BACKLIGHT_ON", sent()).empty());
+    EXPECT_TRUE(device()->isBacklightOn());
+}
+
+TEST_F(PavoRootTest, AShutdownRequestOpensTheShutdownPopupOrWhileLockedOnlyTheLockMark)
+{
+    upWith(11);
+    value("SYSTEM_SHUT_DOWN_REQUEST", 1);
+    m_Kit.RunFor(400, 10);
+    EXPECT_EQ(topPopup(), PopupsShutdown::Class());
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{ApplicationPavo::kShutDownPopup, kOpen}}));
+    EXPECT_EQ(m_App->ShutDownRequestValue->Value, 99u);
+    receive(kScreenFocusSelect, record(11, ApplicationPavo::kShutDownPopup, kClose));
+    m_Kit.RunFor(400, 10);
+    ASSERT_FALSE(popups()->IsPopupOpen());
+    sent();
+
+    device()->TouchScreenLock(true);
+    value("SYSTEM_SHUT_DOWN_REQUEST", 1);
+    m_Kit.RunFor(400, 10);
+    EXPECT_FALSE(popups()->IsPopupOpen());
+    EXPECT_TRUE(popupsAsked(sent()).empty());
+    ASSERT_NE(m_App->LockedScreen.get(), nullptr);
+    EXPECT_EQ(m_App->LockedScreen->Owner(), m_App.get());
+}
+
+TEST_F(PavoRootTest, ThePopupColumnOpensTheSystemPopupsAndTracesTheOthers)
+{
+    upWith(11);
+    struct SCase
+    {
+        uint16_t Id;
+        const KitClass* Class;   // null: "Unknown Popup", nothing opens
+    };
+    const SCase aCases[] = {
+        {41, PopupsQuickMenu::Class()},
+        {59, PopupsMainMenu::Class()},
+        {79, PopupsFontPopup::Class()},
+        {36, PopupsMessagePopupViewError::Class()},
+        {147, PopupsMessagePopupViewInfo::Class()},
+        {148, PopupsMicLockConfirmation::Class()},
+        {88, PopupsShutdown::Class()},
+        {65, PopupsDebug::Class()},
+        // The measurement screens' popups, and ids past the column.
+        {9, nullptr},
+        {11, nullptr},
+        {38, nullptr},
+        {4, nullptr},
+        {149, nullptr},
+        {171, nullptr},
+        {300, nullptr},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Id);
+        const std::string strTrace = openFromPeer(c.Id);
+        EXPECT_EQ(topPopup(), c.Class);
+        EXPECT_EQ(strTrace.find("Unknown Popup") != std::string::npos, c.Class == nullptr) << strTrace;
+        if (c.Class)
+        {
+            EXPECT_EQ(m_App->Focus(), m_App->PopupContainer.get());
+            receive(kScreenFocusSelect, record(11, c.Id, kClose));
+            m_Kit.RunFor(400, 10);
+        }
+        else
+            EXPECT_EQ(m_App->Focus(), m_App->StatusBar.get()) << "the keys stay where they were";
+        EXPECT_FALSE(popups()->IsPopupOpen());
+    }
+}
 }  // namespace
