@@ -63,6 +63,26 @@ void PrintTo(const SPopupAsked& asked, std::ostream* pOut)
     *pOut << "popup " << asked.Id << " command " << int{asked.Command};
 }
 
+// A page of stored configurations as the measurement program sends it.
+Bytes configurations(const std::vector<std::string>& names)
+{
+    Bytes bytes;
+    const auto append = [&bytes](const Bytes& b) { bytes.insert(bytes.end(), b.begin(), b.end()); };
+    for (size_t r = 0; r < 10; ++r)
+    {
+        Bytes name(116, 0);
+        if (r < names.size())
+            std::copy(names[r].begin(), names[r].end(), name.begin());
+        append(name);
+        append(le32(0));
+    }
+    append(le32(static_cast<uint32_t>(names.size())));
+    append(le32(0));
+    append(le32(static_cast<uint32_t>(names.size()) - 1));
+    append(le32(0));
+    return bytes;
+}
+
 // Keeps what the device shows, as the program's bubble would show it.
 class PavoRecordingTooltip : public DeviceTooltip
 {
@@ -130,22 +150,34 @@ protected:
         key(iCode, false);
         m_Kit.Settle();
     }
+    // As the loop does before it reads the touch panel: the layout of what
+    // opened since the last frame is done.
+    void touch(bool bDown, KitPoint at)
+    {
+        m_App->DoesNeedUpdate();
+        m_App->DriveMultiTouchHitting(bDown, 0, at);
+    }
+    void move(KitPoint to)
+    {
+        m_App->DoesNeedUpdate();
+        m_App->DriveMultiTouchMovement(0, to);
+    }
     void tap(KitPoint at)
     {
-        m_App->DriveMultiTouchHitting(true, 0, at);
+        touch(true, at);
         m_Kit.RunFor(60, 10);
-        m_App->DriveMultiTouchHitting(false, 0, at);
+        touch(false, at);
         m_Kit.RunFor(400, 10);
     }
     void wipe(KitPoint from, KitPoint to)
     {
-        m_App->DriveMultiTouchHitting(true, 0, from);
+        touch(true, from);
         m_Kit.RunFor(20, 10);
-        m_App->DriveMultiTouchMovement(0, KitPoint{(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+        move(KitPoint{(from.X + to.X) / 2, (from.Y + to.Y) / 2});
         m_Kit.RunFor(20, 10);
-        m_App->DriveMultiTouchMovement(0, to);
+        move(to);
         m_Kit.RunFor(20, 10);
-        m_App->DriveMultiTouchHitting(false, 0, to);
+        touch(false, to);
         m_Kit.RunFor(400, 10);
     }
     // The system service opens a popup: the record, then its transition.
@@ -156,6 +188,8 @@ protected:
         receive(kScreenFocusSelect, record(device()->Screen, u16Id, kOpen));
         m_Kit.RunFor(400, 10);
         std::fflush(stdout);
+        // The device's echo of the record.
+        sent();
         return testing::internal::GetCapturedStdout();
     }
     static std::vector<SPopupAsked> popupsAsked(const std::vector<Bytes>& sent)
@@ -166,11 +200,12 @@ protected:
                 asked.push_back({static_cast<uint16_t>(b[16] | b[17] << 8), b[18]});
         return asked;
     }
+    // The screen of each record sent; a popup request carries it too.
     static std::vector<uint8_t> screensAsked(const std::vector<Bytes>& sent)
     {
         std::vector<uint8_t> screens;
         for (const Bytes& b : sent)
-            if (b.size() >= 20 && b[8] == kScreenFocusSelect && b[18] == 0)
+            if (b.size() >= 20 && b[8] == kScreenFocusSelect)
                 screens.push_back(b[12]);
         return screens;
     }
@@ -419,5 +454,160 @@ TEST_F(PavoRootTest, ThePopupColumnOpensTheSystemPopupsAndTracesTheOthers)
             EXPECT_EQ(m_App->Focus(), m_App->StatusBar.get()) << "the keys stay where they were";
         EXPECT_FALSE(popups()->IsPopupOpen());
     }
+}
+// Where a view's centre lies on the screen.
+KitPoint centreOnScreen(CoreView* pView)
+{
+    const KitRect own = pView->GetExtent();
+    KitPoint at{(own.Point1.X + own.Point2.X) / 2, (own.Point1.Y + own.Point2.Y) / 2};
+    for (CoreGroup* pOwner = pView->Owner(); pOwner && pOwner->Owner(); pOwner = pOwner->Owner())
+    {
+        at.X += pOwner->Bounds.Point1.X;
+        at.Y += pOwner->Bounds.Point1.Y;
+    }
+    return at;
+}
+
+// The views of the popup layer: what a screenshot would show of it.
+bool layerShows(PopupsPopupContainer* pLayer)
+{
+    for (CoreView* pView = pLayer->FirstView(); pView; pView = pView->Next())
+        if (EwCastObject<UtilsPopup>(pView))
+            return true;
+    return false;
+}
+
+TEST_F(PavoRootTest, TheQuickMenuClosesBelowItAndItsButtonsReachTheSystemService)
+{
+    upWith(12);
+    openFromPeer(41);
+    ASSERT_EQ(topPopup(), PopupsQuickMenu::Class());
+    EXPECT_TRUE(layerShows(m_App->PopupContainer));
+    tap(KitPoint{160, 60});
+    tap(KitPoint{5, 275});
+    EXPECT_EQ(topPopup(), PopupsQuickMenu::Class()) << "a tap on the menu";
+    EXPECT_TRUE(popupsAsked(sent()).empty());
+    tap(KitPoint{240, 300});
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{41, kClose}}));
+    EXPECT_FALSE(popups()->IsPopupOpen());
+    EXPECT_FALSE(layerShows(m_App->PopupContainer));
+
+    // Settings: closed, and the system settings asked for.
+    openFromPeer(41);
+    sent();
+    tap(KitPoint{435, 25});
+    std::vector<Bytes> out = sent();
+    EXPECT_EQ(popupsAsked(out), (std::vector<SPopupAsked>{{41, kClose}}));
+    ASSERT_FALSE(screensAsked(out).empty());
+    EXPECT_EQ(screensAsked(out).back(), PopupsQuickMenu::SYSTEM_SETTINGS);
+    EXPECT_FALSE(popups()->IsPopupOpen());
+
+    // Brightness: published at once, the menu stays.
+    openFromPeer(41);
+    sent();
+    tap(KitPoint{85, 220});
+    const std::vector<uint32_t> brightness = valuesOf("DISPLAY_BRIGHTNESS", sent());
+    ASSERT_EQ(brightness.size(), 1u);
+    EXPECT_EQ(brightness[0], static_cast<uint32_t>(EwGetAutoObject(ParametersDISPLAY_BRIGHTNESS)->GetIDByIndex(0)));
+    EXPECT_EQ(topPopup(), PopupsQuickMenu::Class());
+
+    // The network not yet available (B5): the tile says so and does nothing.
+    auto* pMenu = EwCastObject<PopupsQuickMenu>(popups()->GetCurrentPopup());
+    ASSERT_NE(pMenu, nullptr);
+    value("GLOBAL_STATE_SET_B", 1u << 5);
+    EXPECT_FALSE(pMenu->NetworkTile.HasState(KitViewStateEnabled));
+    m_Kit.Advance(1000);
+    tap(KitPoint{240, 135});
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(m_Tooltip->Texts, (std::vector<KitString>{KitString("The network is not yet available")}));
+    EXPECT_EQ(topPopup(), PopupsQuickMenu::Class());
+}
+
+TEST_F(PavoRootTest, TheQuickMenusScreenshotLeavesTwoHundredMillisecondsAfterTheMenuHasGone)
+{
+    upWith(11);
+    openFromPeer(41);
+    sent();
+    touch(true, KitPoint{370, 25});
+    m_Kit.RunFor(60, 10);
+    touch(false, KitPoint{370, 25});
+    m_Kit.RunFor(150, 10);
+    std::vector<Bytes> out = sent();
+    EXPECT_EQ(popupsAsked(out), (std::vector<SPopupAsked>{{41, kClose}}));
+    EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", out).empty()) << "not before 200 ms";
+    m_Kit.RunFor(100, 10);
+    EXPECT_EQ(valuesOf("STORE_SCREEN_SHOT", sent()), (std::vector<uint32_t>{1}));
+    EXPECT_FALSE(layerShows(m_App->PopupContainer)) << "the shot shows no menu";
+    m_Kit.RunFor(1000, 50);
+    EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", sent()).empty()) << "once";
+}
+
+TEST_F(PavoRootTest, TheMainMenuClosesBesideItAndAsksForShutdownOverItself)
+{
+    upWith(11);
+    openFromPeer(59);
+    ASSERT_EQ(topPopup(), PopupsMainMenu::Class());
+    // The press in the strip right of the column alone does nothing.
+    touch(true, KitPoint{445, 400});
+    m_Kit.RunFor(100, 10);
+    EXPECT_TRUE(popupsAsked(sent()).empty());
+    touch(false, KitPoint{445, 400});
+    m_Kit.RunFor(400, 10);
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{59, kClose}}));
+    EXPECT_FALSE(popups()->IsPopupOpen());
+
+    openFromPeer(59);
+    sent();
+    wipe(KitPoint{300, 30}, KitPoint{100, 30});
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{59, kClose}}));
+    EXPECT_FALSE(popups()->IsPopupOpen());
+
+    openFromPeer(59);
+    UtilsPopup* pMenu = popups()->GetCurrentPopup();
+    sent();
+    tap(KitPoint{376, 34});
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{88, kOpen}}));
+    EXPECT_EQ(topPopup(), PopupsShutdown::Class());
+    // Over the menu, which stays below it.
+    popups()->ClosePopup(nullptr);
+    EXPECT_EQ(popups()->GetCurrentPopup(), pMenu);
+}
+
+TEST_F(PavoRootTest, DuringAMeasurementTheMainMenusFunctionsSayWhyTheyAreBlocked)
+{
+    upWith(11);
+    openFromPeer(59);
+    auto* pMenu = EwCastObject<PopupsMainMenu>(popups()->GetCurrentPopup());
+    ASSERT_NE(pMenu, nullptr);
+    receive(pid("CONFIG_CONTENT"), configurations({"Room A", "Plain"}));
+    value("GLOBAL_STATE_SET_B", 1u << 1);
+    EXPECT_FALSE(pMenu->MeasurementFunctions.HasState(KitViewStateEnabled));
+    EXPECT_TRUE(pMenu->SystemFunctions.HasState(KitViewStateEnabled));
+    sent();
+    m_Kit.Advance(1000);
+    tap(KitPoint{200, 68 + 85 + 40});   // the second configuration
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(m_Tooltip->Texts, (std::vector<KitString>{KitString("Ongoing measurement")}));
+    EXPECT_EQ(topPopup(), PopupsMainMenu::Class());
+}
+
+TEST_F(PavoRootTest, TheDebugPagesVideoButtonsStartAndStopFramesEveryQuarterSecond)
+{
+    upWith(11);
+    openFromPeer(65);
+    auto* pDebug = EwCastObject<PopupsDebug>(popups()->GetCurrentPopup());
+    ASSERT_NE(pDebug, nullptr);
+    sent();
+    tap(centreOnScreen(&pDebug->StartVideoButton));
+    ASSERT_TRUE(m_App->Video);
+    sent();
+    m_Kit.RunFor(1000, 10);
+    EXPECT_EQ(valuesOf("STORE_SCREEN_SHOT", sent()), (std::vector<uint32_t>{1, 1, 1, 1}));
+    tap(centreOnScreen(&pDebug->StopVideoButton));
+    EXPECT_FALSE(m_App->Video);
+    m_Kit.RunFor(1000, 10);
+    sent();
+    m_Kit.RunFor(1000, 10);
+    EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", sent()).empty());
 }
 }  // namespace
