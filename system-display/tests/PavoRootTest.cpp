@@ -610,4 +610,30 @@ TEST_F(PavoRootTest, TheDebugPagesVideoButtonsStartAndStopFramesEveryQuarterSeco
     m_Kit.RunFor(1000, 10);
     EXPECT_TRUE(valuesOf("STORE_SCREEN_SHOT", sent()).empty());
 }
+// The system service sends every record to every display, the one that
+// asked included: a popup it names is applied and not asked for again, or
+// the two would hand it back and forth without end.
+TEST_F(PavoRootTest, APopupTheSystemServiceNamesIsAppliedAndNotSentBack)
+{
+    upWith(11);
+    receive(kScreenFocusSelect, record(11, 41, kOpen));
+    m_Kit.RunFor(400, 10);
+    EXPECT_EQ(topPopup(), PopupsQuickMenu::Class());
+    EXPECT_TRUE(popupsAsked(sent(true)).empty());
+
+    // The menu closed here goes out once; its echo changes nothing.
+    tap(KitPoint{240, 600});
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{41, kClose}}));
+    for (int i = 0; i < 3; ++i)
+        receive(kScreenFocusSelect, record(11, 41, kClose));
+    m_Kit.RunFor(400, 10);
+    EXPECT_TRUE(popupsAsked(sent(true)).empty());
+    EXPECT_FALSE(popups()->IsPopupOpen());
+
+    // A request of this display's in the same pass as a record still leaves.
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(59);
+    receive(kScreenFocusSelect, record(11));
+    m_Kit.RunFor(400, 10);
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{59, kOpen}}));
+}
 }  // namespace
