@@ -38,21 +38,28 @@ bool showsTheQuickMenu(const KitPngImage& image)
            !samePixel(image, {160, 60}, {160, kQuickMenuHeight + 10});
 }
 
-// The share of the pixels in rows iFrom..iTo that two pictures of the
-// frame's size hold alike.
-double shareAlike(const KitPngImage& a, const KitPngImage& b, int32_t iFrom, int32_t iTo)
+// Of the pixels the quick menu draws on its background between the strip
+// and its lower edge (tiles, slider, buttons), the share another picture
+// holds alike.
+double menuInkKept(const KitPngImage& image, const KitPngImage& menu)
 {
-    int64_t iAlike = 0;
-    for (int32_t y = iFrom; y < iTo; ++y)
-        for (int32_t x = 0; x < a.Width; ++x)
-            iAlike += std::memcmp(a.At(x, y), b.At(x, y), 3) == 0;
-    return static_cast<double>(iAlike) / static_cast<double>(a.Width * (iTo - iFrom));
+    int64_t iInk = 0;
+    int64_t iKept = 0;
+    for (int32_t y = kStripHeight; y < kQuickMenuHeight; ++y)
+        for (int32_t x = 0; x < menu.Width; ++x)
+            if (!samePixel(menu, {x, y}, {160, 60}))
+            {
+                ++iInk;
+                iKept += std::memcmp(image.At(x, y), menu.At(x, y), 3) == 0;
+            }
+    return iInk > 0 ? static_cast<double>(iKept) / static_cast<double>(iInk) : 1.0;
 }
 
 class PavoMenusEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    // The PNG files the measurement program stored on the card.
+    // The PNG files the measurement program stored on the card; one still
+    // being written has a hidden name until it is renamed into place.
     std::vector<std::filesystem::path> screenshots() const
     {
         std::vector<std::filesystem::path> found;
@@ -60,7 +67,7 @@ protected:
         std::error_code error;
         for (auto it = std::filesystem::recursive_directory_iterator(media, error);
              !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-            if (it->path().extension() == ".png")
+            if (it->path().extension() == ".png" && !it->path().filename().string().starts_with("."))
                 found.push_back(it->path());
         return found;
     }
@@ -106,13 +113,11 @@ TEST_F(PavoMenusEndToEndTest, TheStripIsPavosAndItsQuickMenuTakesAScreenshotWith
     ASSERT_TRUE(waitFor([&] { return !(shots = screenshots()).empty(); }, 20s)) << logs();
     EXPECT_EQ(shots.size(), 1u);
     KitPngImage shot;
-    // Written whole before the file is renamed into place is not promised:
-    // read until it decodes.
-    ASSERT_TRUE(waitFor([&] { return KitReadPng(shots[0].string(), shot); }, 5s)) << shots[0];
+    ASSERT_TRUE(KitReadPng(shots[0].string(), shot)) << shots[0];
     ASSERT_EQ(shot.Width, menu.Width);
     ASSERT_EQ(shot.Height, menu.Height);
     EXPECT_FALSE(showsTheQuickMenu(shot));
-    EXPECT_LT(shareAlike(shot, menu, kStripHeight, kQuickMenuHeight), 0.5) << "the menu's area holds the screen";
+    EXPECT_LT(menuInkKept(shot, menu), 0.2) << "the menu's tiles and buttons are gone";
     KitPngImage pavo;
     ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Pavo, pavo) && !showsTheQuickMenu(pavo); }, 5s)) << logs();
 
