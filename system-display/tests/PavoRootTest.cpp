@@ -21,6 +21,8 @@
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
 #include "Utils/UtilsPopup.h"
+// Last: the input headers define key names as macros.
+#include "FakeInputDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@ static_assert(kSystemDisplayBuild, "the system display's root runs on the units'
 namespace
 {
 using namespace displaytest;
+using displaytest::CFakeTouchPanel;
 
 constexpr uint32_t kScreenFocusSelect = 6;
 constexpr uint32_t kCoreIsStarted = 228;
@@ -92,7 +95,16 @@ public:
     std::vector<KitString> Texts;
 };
 
-class PavoRootTest : public DisplayLinkFixture
+// The board's touch panel of the whole test program, whose control block
+// holds the backlight; a panel of the test's own root would stay mapped for
+// the tests after it. Made before the test's root, which its own root
+// would replace.
+struct SBoardTouchPanel
+{
+    SBoardTouchPanel() { CFakeTouchPanel::instance(480, 800); }
+};
+
+class PavoRootTest : private SBoardTouchPanel, public DisplayLinkFixture
 {
 protected:
     PavoRootTest() : DisplayLinkFixture(kSystemDisplayLink) {}
@@ -105,7 +117,7 @@ protected:
         PavoChooseClasses();
         m_Tooltip = KitNew<PavoRecordingTooltip>();
         device()->Tooltip = m_Tooltip.get();
-        EwBspTouchInit(480, 800, 480, 800);
+        m_iBacklight = DeviceBacklight_get();
         DeviceBacklight_set(1);
         m_App = KitNew<ApplicationPavo>();
         m_App->Initialize(KitPoint{480, 800});
@@ -123,7 +135,7 @@ protected:
         UtilsScreenClasses = m_SavedScreens;
         ApplicationPopupClasses = m_SavedPopups;
         DeviceTooltipClass = nullptr;
-        EwBspTouchDone();
+        DeviceBacklight_set(m_iBacklight);
         DisplayLinkFixture::TearDown();
     }
 
@@ -234,6 +246,7 @@ protected:
     KitRef<PavoRecordingTooltip> m_Tooltip;
     UtilsScreenClassTable m_SavedScreens{};
     ApplicationPopupClassTable m_SavedPopups{};
+    int32_t m_iBacklight = 0;
 };
 
 TEST_F(PavoRootTest, EachScreenTypeGetsItsFrameAndOnlySettingsEnableTheStatusBar)

@@ -3,7 +3,6 @@
 // for a shot only in the system display's build, here only closes the menu.
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationPopupClasses.h"
-#include "BoardSupport.h"
 #include "Device/DeviceBuild.h"
 #include "DisplayLinkFixture.h"
 #include "Parameters/Parameters.h"
@@ -33,7 +32,6 @@ protected:
         m_SavedPopups = ApplicationPopupClasses;
         ApplicationPopupClasses = {};
         ApplicationPopupClasses[41].Class = PopupsQuickMenu::Class();
-        EwBspTouchInit(480, 800, 480, 800);
         m_App = KitNew<ApplicationPavo>();
         m_App->Initialize(KitPoint{480, 800});
     }
@@ -45,7 +43,6 @@ protected:
         m_Kit.Settle();
         pPopups->PopupContainer = nullptr;
         ApplicationPopupClasses = m_SavedPopups;
-        EwBspTouchDone();
         DisplayLinkFixture::TearDown();
     }
     void touch(bool bDown, KitPoint at)
