@@ -649,4 +649,19 @@ TEST_F(PavoRootTest, APopupTheSystemServiceNamesIsAppliedAndNotSentBack)
     m_Kit.RunFor(400, 10);
     EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{59, kOpen}}));
 }
+// The status bar's strip opens the quick menu here, and only where the
+// status bar is enabled.
+TEST_F(PavoRootTest, AWipeDownTheStatusBarOpensTheQuickMenuOnSettingsScreensOnly)
+{
+    upWith(29);
+    wipe(KitPoint{240, 10}, KitPoint{240, 200});
+    EXPECT_FALSE(popups()->IsPopupOpen()) << "the onboarding frame's status bar is disabled";
+    EXPECT_TRUE(popupsAsked(sent()).empty());
+
+    receive(kScreenFocusSelect, record(11));
+    sent();
+    wipe(KitPoint{240, 10}, KitPoint{240, 200});
+    EXPECT_EQ(topPopup(), PopupsQuickMenu::Class());
+    EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{41, kOpen}}));
+}
 }  // namespace
