@@ -20,6 +20,7 @@
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
+#include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 // Last: the input headers define key names as macros.
 #include "FakeInputDevices.h"
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -230,6 +233,27 @@ protected:
             if (b.size() >= 16 && (b[8] | b[9] << 8 | b[10] << 16 | static_cast<uint32_t>(b[11]) << 24) == u32Pid)
                 values.push_back(b[12] | b[13] << 8 | b[14] << 16 | static_cast<uint32_t>(b[15]) << 24);
         return values;
+    }
+    // The whole root drawn into a PNG of the gallery, read back.
+    KitPngImage gallery(const std::string& strName)
+    {
+        const std::filesystem::path path = std::filesystem::path(ZEL_TEST_BINARY_DIR) / "display" / "gallery" / (strName + ".png");
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        m_App->DoesNeedUpdate();
+        KitSurface* pSurface = KitCreateSurface(480, 800);
+        KitBitmap* pBitmap = KitCreateBitmapOver(pSurface);
+        const KitRef<GraphicsCanvas> canvas = KitNew<GraphicsCanvas>();
+        canvas->AttachBitmap(pBitmap);
+        m_App->InvalidateArea(EwNewRect(0, 0, 480, 800));
+        m_App->UpdateGE20(canvas);
+        canvas->DetachBitmap();
+        EXPECT_TRUE(KitWriteSurfacePng(pSurface, path.c_str())) << path;
+        KitFreeBitmap(pBitmap);
+        KitFreeSurface(pSurface);
+        KitPngImage image;
+        EXPECT_TRUE(KitReadPng(path.string(), image)) << path;
+        return image;
     }
     UtilsPopupManagerClass* popups() { return m_App->PopupManager; }
     const KitClass* topPopup()
@@ -663,5 +687,41 @@ TEST_F(PavoRootTest, AWipeDownTheStatusBarOpensTheQuickMenuOnSettingsScreensOnly
     wipe(KitPoint{240, 10}, KitPoint{240, 200});
     EXPECT_EQ(topPopup(), PopupsQuickMenu::Class());
     EXPECT_EQ(popupsAsked(sent()), (std::vector<SPopupAsked>{{41, kOpen}}));
+}
+bool sameRgb(const KitPngImage& image, KitPoint a, KitPoint b)
+{
+    return std::memcmp(image.At(a.X, a.Y), image.At(b.X, b.Y), 3) == 0;
+}
+
+bool isRgb(const KitPngImage& image, KitPoint at, KitColor color)
+{
+    const uint8_t* p = image.At(at.X, at.Y);
+    return p[0] == color.Red && p[1] == color.Green && p[2] == color.Blue;
+}
+
+TEST_F(PavoRootTest, TheStatusBarTopsTheSettingsScreenAndTheQuickMenuCoversItDownTo280)
+{
+    upWith(11);
+    m_Kit.RunFor(100, 10);
+    const KitPngImage settings = gallery("ApplicationPavo-systemSettings");
+    ASSERT_EQ(settings.Width, 480);
+    // The bar's icons along the strip: more than its background in row 20.
+    int iChanges = 0;
+    for (int32_t x = 1; x < settings.Width; ++x)
+        iChanges += !sameRgb(settings, {x, 20}, {x - 1, 20});
+    EXPECT_GE(iChanges, 4) << "icons in the strip";
+
+    openFromPeer(41);
+    const KitPngImage menu = gallery("ApplicationPavo-quickMenu");
+    // The menu's background from the top edge, over the bar, down to y 280;
+    // the dimmed screen below.
+    const KitColor background = EwGetVariantOfColor(ResColorScreenBg);
+    EXPECT_TRUE(isRgb(menu, {160, 60}, background));
+    EXPECT_TRUE(isRgb(menu, {160, 275}, background));
+    EXPECT_FALSE(sameRgb(menu, {160, 275}, {160, 290}));
+    // Over the strip and the frame's header alike.
+    EXPECT_TRUE(isRgb(menu, {240, 45}, background));
+    EXPECT_TRUE(isRgb(menu, {5, 30}, background));
+    EXPECT_FALSE(isRgb(settings, {5, 30}, background)) << "without the menu the strip is the bar's";
 }
 }  // namespace
