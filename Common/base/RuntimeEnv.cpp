@@ -366,16 +366,37 @@ int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long reques
     }
     fb_fix_screeninfo fix{};
     fb_var_screeninfo var{};
+    // A file frame made by createFileFrame (fb/FrameBufferDevice.h) names
+    // its fields in full and gives the colours' offsets only.
+    bool bOffsetsOnly = false;
     for (std::string strKey; in >> strKey;)
     {
         uint32_t u32 = 0;
         uint32_t u32Length = 0;
         if (!(in >> u32))
             break;
+        // The virtual size, when given, comes after the size (the file
+        // frame's keys are written in order).
         if (strKey == "xres")
             var.xres = var.xres_virtual = u32;
         else if (strKey == "yres")
             var.yres = var.yres_virtual = u32;
+        else if (strKey == "xres_virtual")
+            var.xres_virtual = u32;
+        else if (strKey == "yres_virtual")
+            var.yres_virtual = u32;
+        else if (strKey == "bits_per_pixel")
+            var.bits_per_pixel = u32;
+        else if (strKey == "red_offset" || strKey == "green_offset" || strKey == "blue_offset" ||
+                 strKey == "transp_offset")
+        {
+            fb_bitfield& field = strKey[0] == 'r'   ? var.red
+                                 : strKey[0] == 'g' ? var.green
+                                 : strKey[0] == 'b' ? var.blue
+                                                    : var.transp;
+            field.offset = u32;
+            bOffsetsOnly = true;
+        }
         else if (strKey == "xoffset")
             var.xoffset = u32;
         else if (strKey == "yoffset")
@@ -393,6 +414,16 @@ int frameBufferIoctl(int fd, std::string_view absolutePath, unsigned long reques
             field.length = u32Length;
         }
     }
+    if (bOffsetsOnly)
+    {
+        const bool b32 = var.bits_per_pixel >= 32;
+        var.red.length = b32 ? 8 : 5;
+        var.green.length = b32 ? 8 : 6;
+        var.blue.length = b32 ? 8 : 5;
+        var.transp.length = b32 ? 8 : 0;
+    }
+    if (fix.line_length == 0)
+        fix.line_length = var.xres * ((var.bits_per_pixel + 7) / 8);
     if (fix.smem_len == 0)
         fix.smem_len = fix.line_length * var.yres_virtual;
     if (request == FBIOGET_FSCREENINFO)

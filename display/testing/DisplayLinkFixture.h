@@ -48,9 +48,12 @@ inline Bytes request(uint32_t u32Id)
 class DisplayLinkFixture : public ::testing::Test
 {
 protected:
+    // The system display's tests take its link: the peer is then PavoCore.
+    explicit DisplayLinkFixture(const SDeviceDriverLink& link = kMeasurementDisplayLink) : m_Link(link) {}
+
     void SetUp() override
     {
-        m_iQueue = DeviceDriver_Initialize();
+        m_iQueue = DeviceDriver_Initialize(m_Link);
         ASSERT_GE(m_iQueue, 0);
         // The measurement side reads all the time, as the program does: the
         // display's bursts are not cut by the socket's small queue.
@@ -100,15 +103,16 @@ protected:
     // A message of the measurement program, applied as the main loop does.
     void receive(uint32_t u32Id, const Bytes& payload)
     {
-        ASSERT_TRUE(m_MeasurementSide.sendTo(Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi),
+        ASSERT_TRUE(m_MeasurementSide.sendTo(Qor_Engine::RuntimeEnv::path(m_Link.BindPath),
                                              message(u32Id, payload, 0)));
         ASSERT_TRUE(zeltest::pollUntil([&] { return DeviceDriver_ApplyOneMessage(m_iQueue); }, std::chrono::seconds(5)));
         m_Kit.Settle();
     }
 
+    const SDeviceDriverLink& m_Link;
     zeltest::CTempRoot m_Root;
     KitHarness m_Kit;
-    zeltest::CRawPeer m_MeasurementSide{Qor_Engine::RuntimeEnv::pathForCreate(Qor_Engine::SocketPath::FromLocalUiToMFCore)};
+    zeltest::CRawPeer m_MeasurementSide{Qor_Engine::RuntimeEnv::pathForCreate(m_Link.SendPath)};
     int m_iQueue = -1;
 
 private:

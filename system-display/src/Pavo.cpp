@@ -2,13 +2,16 @@
 // what is not built yet.
 #include "Pavo.h"
 
-#include "Application/ApplicationRootStandIn.h"
+#include "Application/ApplicationPavo.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
+#include "PavoPopupTable.h"
+#include "Popups/PopupsStandIn.h"
+#include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "SlaveDisplay.h"
 #include "Utils/UtilsGlobalStateDescription.h"
@@ -61,6 +64,22 @@ void sleepMs(int32_t iMs)
 }
 }  // namespace
 
+void PavoChooseClasses()
+{
+    // As in Frontis: the units below the screens name neither the menus,
+    // the reason texts nor the selector trees. The system screens use no
+    // frequency-weighting or percentile selector.
+    DeviceTooltipClass = PopupsBlockingTooltip::Class();
+    EnumsTopMenuProviderClasses = MenusTopMenuClasses();
+    // No system screen is built yet: every screen id shows a stand-in with
+    // its title, each result screen of a row a stand-in class of its own.
+    UtilsScreenClasses = ApplicationScreenStandInTable();
+    EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
+    ComponentsDisabledReason = &UtilsDisabledReason;
+    // The popups not built yet show a framed stand-in with their name.
+    ApplicationPopupClasses = PavoPopupClasses(PopupsPopupStandIn::Class());
+}
+
 void PavoSetClock(uint64_t (*pfnMillis)())
 {
     g_pfnClock = pfnMillis;
@@ -99,18 +118,8 @@ bool EwInit()
         return false;
 
     DisplayLoop_Label("Create Embedded Wizard Root Object...", 45);
-    // As in Frontis: the units below the screens name neither the menus,
-    // the reason texts nor the selector trees. The system screens use no
-    // frequency-weighting or percentile selector.
-    EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // No screen is built yet: every screen id shows a stand-in with its title,
-    // each result screen of a row a stand-in class of its own.
-    UtilsScreenClasses = ApplicationScreenStandInTable();
-    EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
-    ComponentsDisabledReason = &UtilsDisabledReason;
-    // Stand-in until the system display's application shell is built: the
-    // shared stand-in root, with the screen the system service asks for.
-    auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationRootStandIn::Class(), 0));
+    PavoChooseClasses();
+    auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationPavo::Class(), 0));
     if (!DisplayLoop_Result(pRoot != nullptr))
         return false;
     EwLockObject(pRoot);

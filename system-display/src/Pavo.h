@@ -14,6 +14,10 @@ int EwProcess();
 void EwDone();
 void EwPrintSystemInfo();
 
+// The classes of the program's screens, popups, menus and reasons, which the
+// units are handed rather than name; from EwInit, and from tests that open
+// the program's popups.
+void PavoChooseClasses();
 // The loop's root, created by EwInit.
 extern CoreRoot* RootObject;
 // Tests replace the clock of the key repeat and the idle sleep (nullptr:

@@ -5,7 +5,6 @@
 // shared shutdown word ends both display programs and SIGTERM the services.
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
-#include "Application/ApplicationRootStandIn.h"
 #include "DisplayProgramsFixture.h"
 #include "FreeTypeAdvance.h"
 #include "TcpClient.h"
@@ -36,14 +35,19 @@ int inkOf(const KitPngImage& image)
     return iInk;
 }
 
-// The first and last column of the title area with ink, or -1.
+// The plate of the screen's title in the onboarding frame, whose screens
+// begin below the status strip.
+constexpr KitRect kTitlePlate{{20, 340}, {460, 440}};
+
+// The first and last column of the title plate with ink, or -1.
 std::pair<int32_t, int32_t> titleColumns(const KitPngImage& image)
 {
     int32_t iFirst = -1;
     int32_t iLast = -1;
-    for (int32_t y = kStandInTitleArea.Point1.Y; y < kStandInTitleArea.Point2.Y; ++y)
-        for (int32_t x = 0; x < image.Width; ++x)
-            if (std::memcmp(image.At(x, y), image.At(0, image.Height - 1), 3) != 0)
+    const uint8_t* pPlate = image.At(kTitlePlate.Point1.X + 1, kTitlePlate.Point1.Y + 1);
+    for (int32_t y = kTitlePlate.Point1.Y; y < kTitlePlate.Point2.Y; ++y)
+        for (int32_t x = kTitlePlate.Point1.X; x < kTitlePlate.Point2.X; ++x)
+            if (std::memcmp(image.At(x, y), pPlate, 3) != 0)
             {
                 iFirst = iFirst < 0 ? x : std::min(iFirst, x);
                 iLast = std::max(iLast, x);
@@ -104,17 +108,17 @@ TEST_P(DisplayEndToEndTest, FrontisShowsTheFirstStartPageOfPavoUntilOnboardingIs
     // Pavo's handshake with PavoCore: the first-start page's title, once
     // the measurement program has synchronised with the system service.
     ASSERT_TRUE(pavoShowsATitle(true, kStartDeadline)) << logs();
-    // On a fresh root that is screen 29's, the first-start setup: its
-    // title's width, left-aligned in the title area.
+    // On a fresh root that is screen 29's, the first-start setup, in the
+    // onboarding frame: its title's width, centred on the screen's plate.
     {
         KitPngImage pavo;
         ASSERT_TRUE(snapshot(EFrame::Pavo, pavo));
-        const int32_t iAdvance =
-            displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kStandInTitleFont.PixelSize, "First time setup");
+        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, ResFontH3.PixelSize, "First time setup");
         ASSERT_GT(iAdvance, 0);
         const auto [iFirst, iLast] = titleColumns(pavo);
-        EXPECT_GE(iFirst, kStandInTitleArea.Point1.X);
-        EXPECT_LE(iLast, kStandInTitleArea.Point1.X + iAdvance);
+        const int32_t iCentre = (kTitlePlate.Point1.X + kTitlePlate.Point2.X) / 2;
+        EXPECT_GE(iFirst, iCentre - iAdvance / 2 - 2);
+        EXPECT_LE(iLast, iCentre + iAdvance / 2 + 2);
         EXPECT_GT(iLast - iFirst, iAdvance * 3 / 4);
     }
     // The system service has the screen: Frontis shows Pavo's frame, every

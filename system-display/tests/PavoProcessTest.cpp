@@ -137,13 +137,14 @@ protected:
                              static_cast<size_t>(u32Frame) * kWidth * kHeight;
         return pFrame[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
     }
-    // Pixels of the title's area that differ from the background.
+    // Pixels of the title's plate that differ from the background: screen
+    // 29 shows in the onboarding frame, its screens below the status strip.
     int titlePixels()
     {
-        const uint32_t u32Background = committed(0, 0);
+        const uint32_t u32Background = committed(10, 600);
         int iInk = 0;
-        for (int32_t y = 40; y < 100; ++y)
-            for (int32_t x = 24; x < 456; ++x)
+        for (int32_t y = 340; y < 440; ++y)
+            for (int32_t x = 20; x < 460; ++x)
                 iInk += committed(x, y) != u32Background;
         return iInk;
     }
@@ -154,6 +155,23 @@ protected:
     {
         int iInk = 0;
         return zeltest::pollUntil([&] { return (iInk = titlePixels()) > 50 || m_pPavo->hasExited(); }, 20s) && iInk > 50;
+    }
+    // SIGTERM, and PavoCore's end within 20 s. The measurement program
+    // reads what PavoCore sends it, as the program does: a side that did not
+    // would leave PavoCore's core thread blocked in a send once the
+    // system display's requests had filled the socket, and PavoCore could
+    // not stop.
+    bool pavoCoreEndsOnSigterm()
+    {
+        m_pPavoCore->signal(SIGTERM);
+        return zeltest::pollUntil(
+            [&] {
+                while (m_MeasurementSide.receive(1ms))
+                {
+                }
+                return m_pPavoCore->hasExited();
+            },
+            20s);
     }
     void endOnTheSharedShutdownWord()
     {
@@ -298,11 +316,10 @@ TEST_F(PavoProcessTest, DrawsTheScreenPavoCoreAsksForWhicheverStartsFirst)
         ASSERT_TRUE(waitForOutput(*m_pPavo, "Surface rotation")) << m_pPavo->out();
         EXPECT_TRUE(titleShows()) << m_pPavo->out() << "\n" << m_pPavoCore->err();
         // Below the title the background is untouched.
-        EXPECT_EQ(committed(240, 400), committed(0, 0));
+        EXPECT_EQ(committed(240, 500), committed(10, 600));
 
         endOnTheSharedShutdownWord();
-        m_pPavoCore->signal(SIGTERM);
-        ASSERT_TRUE(m_pPavoCore->waitForExit(20s)) << m_pPavoCore->err();
+        ASSERT_TRUE(pavoCoreEndsOnSigterm()) << m_pPavoCore->err();
         ASSERT_TRUE(WIFEXITED(m_pPavoCore->status()));
         EXPECT_EQ(WEXITSTATUS(m_pPavoCore->status()), 0);
         TearDown();
@@ -346,8 +363,7 @@ TEST_F(PavoBesideFrontisTest, FrontisShowsPavosFrameWhileHandedTheScreenAndHides
     ASSERT_TRUE(m_pFrontis->waitForExit(10s)) << logs();
     ASSERT_TRUE(WIFEXITED(m_pFrontis->status()));
     EXPECT_EQ(WEXITSTATUS(m_pFrontis->status()), 187);
-    m_pPavoCore->signal(SIGTERM);
-    ASSERT_TRUE(m_pPavoCore->waitForExit(20s)) << m_pPavoCore->err();
+    ASSERT_TRUE(pavoCoreEndsOnSigterm()) << m_pPavoCore->err();
     ASSERT_TRUE(WIFEXITED(m_pPavoCore->status()));
     EXPECT_EQ(WEXITSTATUS(m_pPavoCore->status()), 0);
 }

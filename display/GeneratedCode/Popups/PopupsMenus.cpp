@@ -1,8 +1,10 @@
 #include "Popups/PopupsMenus.h"
 
+#include "Application/ApplicationPavo.h"
 #include "Configs/ConfigsPresets.h"
 #include "Configs/ConfigsStyles.h"
 #include "Device/Device.h"
+#include "Device/DeviceBuild.h"
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
 
@@ -134,7 +136,12 @@ void PopupsQuickMenu::UpdateViewState(uint32_t u32State)
 
 void PopupsQuickMenu::onScreenShot(KitObject* pSender)
 {
+    // The root is taken before the menu leaves its tree.
+    auto* pRoot = kSystemDisplayBuild ? EwCastObject<ApplicationPavo>(GetRoot()) : nullptr;
     onCloseMenu(pSender);
+    // Idle: the shot is asked for once the screen is drawn without the menu.
+    if (pRoot)
+        EwPostSignal(KitSlot(pRoot, &ApplicationPavo::RequestScreenShot), this);
 }
 
 void PopupsQuickMenu::onOpenGeneralSettings(KitObject* pSender)

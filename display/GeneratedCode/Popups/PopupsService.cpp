@@ -1,5 +1,6 @@
 #include "Popups/PopupsService.h"
 
+#include "Application/ApplicationPavo.h"
 #include "Configs/ConfigsPresets.h"
 #include "Configs/ConfigsStyles.h"
 #include "Enums/Enums.h"
@@ -96,8 +97,17 @@ PopupsDebug::PopupsDebug()
 
 // The frame sequence belongs to the system display's root; the measurement
 // display has none, and there the buttons do nothing.
-void PopupsDebug::onStartVideo(KitObject*) {}
-void PopupsDebug::stopVideo(KitObject*) {}
+void PopupsDebug::onStartVideo(KitObject*)
+{
+    if (auto* pRoot = EwCastObject<ApplicationPavo>(GetRoot()))
+        EwPostSignal(KitSlot(pRoot, &ApplicationPavo::startVideo), this);
+}
+
+void PopupsDebug::stopVideo(KitObject*)
+{
+    if (auto* pRoot = EwCastObject<ApplicationPavo>(GetRoot()))
+        EwPostSignal(KitSlot(pRoot, &ApplicationPavo::StopVideo), this);
+}
 
 void PopupsDebug::RequestGSA(KitObject*)
 {
