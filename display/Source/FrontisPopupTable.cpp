@@ -4,11 +4,18 @@
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsPanelSettingPopup.h"
+#include "Popups/PopupsPercentileSignalSelector.h"
+#include "Popups/PopupsRTASignalSettingPopup.h"
+#include "Popups/PopupsRTA_Settings_Right.h"
 #include "Popups/PopupsSLMDurationPopups.h"
+#include "Popups/PopupsSLMEventSignalPopup.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
+#include "Popups/PopupsSignalSelectorRecording.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
+#include "Popups/PopupsXTCHARTSignalSettingPopup.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -48,5 +55,16 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
+    // The level meter's signal and spectrum settings.
+    for (size_t id : {13, 14, 15, 16, 17})
+        table[id].Class = PopupsPanelSettingPopup::Class();
+    table[18].Class = PopupsRTASignalSettingPopup::Class();
+    table[19].Class = PopupsRTA_Settings_Right::Class();
+    table[40].Class = PopupsPercentileSignalSelector::Class();
+    for (size_t id = 48; id <= 58; ++id)
+        table[id].Class = PopupsSignalSelectorRecording::Class();
+    table[113].Class = PopupsXTCHARTSignalSettingPopup::Class();
+    for (size_t id : {160, 161})
+        table[id].Class = PopupsSLMEventSignalPopup::Class();
     return table;
 }
