@@ -264,9 +264,15 @@ void PopupsSignalSelectorPopup::onUpdateContentOfSignalSelector(KitObject*)
 void PopupsSignalSelectorPopup::onNodeKlicked(KitObject*)
 {
     const KitRect picker = SignalPicker.Bounds;
-    const int32_t iHeight = picker.Point1.Y - Background.Bounds.Point1.Y + SignalPicker.ContentBottom + BELOW_CONTENT;
-    if (iHeight != heightOf(Background.Bounds))
-        ChangeHeightTo(iHeight);
+    const int32_t iTop = Background.Bounds.Point1.Y;
+    const int32_t iHeight = picker.Point1.Y - iTop + SignalPicker.ContentBottom + BELOW_CONTENT;
+    if (iHeight == heightOf(Background.Bounds))
+        return;
+    // The picker takes what it shows, or its lower levels could not be
+    // touched.
+    SignalPicker.OnSetBounds(EwNewRect(picker.Point1.X, picker.Point1.Y, picker.Point2.X,
+                                       iTop + iHeight - ComponentsPopupBackground::BUTTON_HEIGHT));
+    ChangeHeightTo(iHeight);
 }
 
 void PopupsSignalSelectorPopup::onOk(KitObject* pSender)

@@ -207,6 +207,18 @@ protected:
             tap(picker, a.front());
         }
     }
+    // The centre of a view on the display.
+    static KitPoint centreOf(CoreRectView* pView)
+    {
+        const KitRect r = pView->Bounds;
+        KitPoint at{(r.Point1.X + r.Point2.X) / 2, (r.Point1.Y + r.Point2.Y) / 2};
+        for (CoreGroup* p = pView->Owner(); p && p->Owner(); p = p->Owner())
+        {
+            at.X += p->Bounds.Point1.X;
+            at.Y += p->Bounds.Point1.Y;
+        }
+        return at;
+    }
     // Taps the last branch of the top level, which none of the cases
     // preselects.
     void tapABranch(ComponentsClassicSignalPicker& picker)
@@ -448,5 +460,195 @@ TEST_F(PopupsSignalPickerPopupsTest, TheSpectrumsThreeChoicesAreSetInOrderAfterT
     const std::vector<std::string> expected = {value(fwtw, 0), value(dash, 0), value(bar, 0),
                                                value(fwtw, 3), value(dash, 3), value(bar, 2)};
     EXPECT_EQ(after, expected);
+}
+
+TEST_F(PopupsSignalPickerPopupsTest, TheEventSignalPopupsOfferOnlySoundLevels)
+{
+    // Under "More" the level tree also holds the k values, in dB.
+    KitRef<ParameterParameter> panel = object("SLM_PANEL_1_SIGNAL");
+    KitRef<ParameterParameter> trigger = object("SLM_MARKER_LVL_TRIG_SIGNAL");
+    KitRef<ParameterParameter> difference = object("SLM_MARKER_LVL_TRIG_SIGNAL_DIFF");
+    struct SCase
+    {
+        uint16_t Id;
+        ParameterParameter* pParameter;
+        bool bSoundLevelsOnly;
+    };
+    const SCase aCases[] = {{13, panel, false}, {160, trigger, true}, {161, difference, true}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Id);
+        level(c.pParameter, 18);
+        auto* pPopup = open<PopupsTabbedSignalPopup>(c.Id);
+        ASSERT_NE(pPopup, nullptr);
+        choose(pPopup->Pickers[0], {"More"});
+        const std::vector<std::string> offered = captions(pPopup->Pickers[0], 1);
+        for (const char* pszOther : {"k`1", " k`2"})
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), pszOther), c.bSoundLevelsOnly ? 0 : 1) << pszOther;
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), "\u00A7%"), 1) << "the percentiles are sound levels";
+        cancel();
+        closeAsAsked();
+    }
+}
+
+TEST_F(PopupsSignalPickerPopupsTest, TheSpectrumsGeneralSettingsHoldTheirEditsUntilOk)
+{
+    KitRef<ParameterParameter> resolution = object("SLM_SPECTRUM_OCTRES");
+    KitRef<ParameterParameter> cursor = object("SLM_SPECTRUM_CURSOR_MODE");
+    for (bool bOk : {true, false})
+    {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        level(resolution, 1);
+        level(cursor, 0);
+        auto* pPopup = open<PopupsRTA_Settings_Right>(19);
+        ASSERT_NE(pPopup, nullptr);
+        EXPECT_EQ(pPopup->Background.Title, KitString("General"));
+        ASSERT_GE(pPopup->SpectrumList.itemCount, 2);
+        ASSERT_GE(pPopup->CursorModeList.itemCount, 2);
+        ComponentsRadioButtonListItem* pResolution = pPopup->SpectrumList.items[0];
+        ComponentsRadioButtonListItem* pCursor = pPopup->CursorModeList.items[1];
+        const int32_t iResolution = pResolution->EnumID;
+        const int32_t iCursor = pCursor->EnumID;
+        ASSERT_NE(iResolution, 1);
+        ASSERT_NE(iCursor, 0);
+        Tap(centreOf(pResolution), 80);
+        RunFor(200);
+        Tap(centreOf(pCursor), 80);
+        RunFor(200);
+        EXPECT_EQ(EwCastObject<ParameterTypeEnum>(resolution.get())->ID, iResolution);
+        EXPECT_EQ(EwCastObject<ParameterTypeEnum>(cursor.get())->ID, iCursor);
+        std::vector<SSent> sent = Sent();
+        EXPECT_TRUE(of(resolution, wire(sent)).empty());
+        EXPECT_TRUE(of(cursor, wire(sent)).empty());
+        bOk ? ok() : cancel();
+        sent = Sent();
+        const std::vector<std::string> out = wire(sent);
+        const std::vector<uint32_t> asked = RequestedIds(sent);
+        const auto askedFor = [&](ParameterParameter* p) {
+            return std::count(asked.begin(), asked.end(), static_cast<uint32_t>(p->Pid)) > 0;
+        };
+        if (bOk)
+        {
+            EXPECT_EQ(of(resolution, out), (std::vector<std::string>{value(resolution, iResolution)}));
+            EXPECT_EQ(of(cursor, out), (std::vector<std::string>{value(cursor, iCursor)}));
+        }
+        else
+        {
+            EXPECT_TRUE(of(resolution, out).empty());
+            EXPECT_TRUE(of(cursor, out).empty());
+            EXPECT_TRUE(askedFor(resolution));
+            EXPECT_TRUE(askedFor(cursor));
+        }
+        closeAsAsked();
+    }
+}
+
+TEST_F(PopupsSignalPickerPopupsTest, ARecordedSignalIsWrittenIntoItsSlotOrAddedBehindTheActiveOnes)
+{
+    KitRef<ParameterParameter> recorded = object("SLM_RECORDING_SELECTED_SIGNALS");
+    const std::vector<int32_t> signals = {0, 6, 12, 2, 8, 14, 0, 6, 12, 2};
+    struct SCase
+    {
+        const char* pWhat;
+        uint16_t Id;
+        uint32_t u32Active;
+        bool bWrites;
+        int32_t iSlot;             // where the choice goes
+        uint32_t u32ActiveAfter;
+    };
+    const SCase aCases[] = {
+        {"slot 4 of popup 51", 51, 4, true, 3, 4},
+        {"slot 10 of popup 57", 57, 10, true, 9, 10},
+        {"add to 9", 58, 9, true, 9, 10},
+        {"add to 0", 58, 0, true, 0, 1},
+        {"add to 10", 58, 10, false, 0, 10},
+        {"add to 11", 58, 11, false, 0, 11},
+        {"add to a count beyond all", 58, 0x7FFFFFFF, false, 0, 0x7FFFFFFF},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        Receive(recorded, record(c.u32Active, signals));
+        Settle();
+        auto* pPopup = open<PopupsSignalSelectorRecording>(c.Id);
+        ASSERT_NE(pPopup, nullptr);
+        if (c.Id != 58)
+        {
+            EXPECT_EQ(pPopup->SignalPicker.SelectedId, signals[static_cast<size_t>(c.iSlot)]) << "the slot's level";
+        }
+        choose(pPopup->SignalPicker, {"A", "eq", "live", "off"});
+        ASSERT_EQ(pPopup->SignalPicker.SelectedId, 18);
+        EXPECT_EQ(okEnabled(pPopup), c.bWrites);
+        Sent();
+        ok();
+        const std::vector<SSent> sent = Sent();
+        auto* pRecord = EwCastObject<StructsS_RECORDING_SELECTED_SIGNALS>(recorded.get());
+        ASSERT_NE(pRecord, nullptr);
+        std::vector<int32_t> expected = signals;
+        if (c.bWrites)
+            expected[static_cast<size_t>(c.iSlot)] = 18;
+        std::vector<int32_t> held;
+        for (int32_t i = 0; i < 10; ++i)
+            held.push_back(pRecord->GetInt32Data(i));
+        EXPECT_EQ(held, expected);
+        EXPECT_EQ(pRecord->NumOfActiveSignals, c.u32ActiveAfter);
+        if (c.bWrites)
+        {
+            // The last record out is the one written.
+            std::vector<SSent> records;
+            for (const SSent& s : WithoutRequests(sent))
+                if (s.Pid == static_cast<uint32_t>(recorded->Pid))
+                    records.push_back(s);
+            ASSERT_FALSE(records.empty());
+            EXPECT_EQ(records.back().Payload, record(c.u32ActiveAfter, expected));
+            closeAsAsked();
+        }
+        else
+        {
+            EXPECT_TRUE(PopupRequests(sent).empty()) << "OK is refused";
+            cancel();
+            closeAsAsked();
+        }
+    }
+}
+
+TEST_F(PopupsSignalPickerPopupsTest, Gallery)
+{
+    std::vector<KitRef<ParameterParameter>> held;
+    for (const char* pszName : {"SLM_PANEL_1_SIGNAL", "SLM_XT_CHART_GRAPH_1_SIGNAL", "SLM_XT_CHART_GRAPH_2_SIGNAL",
+                                "SLM_MARKER_LVL_TRIG_SIGNAL"})
+    {
+        held.push_back(object(pszName));
+        level(held.back(), 18);
+    }
+    struct SShot
+    {
+        uint16_t Id;
+        const char* pName;
+        int32_t iTab;
+    };
+    const SShot aShots[] = {
+        {13, "PopupsPanelSettingPopup-level", 0}, {13, "PopupsPanelSettingPopup-limit", 1},
+        {160, "PopupsSLMEventSignalPopup-open", 0}, {113, "PopupsXTCHARTSignalSettingPopup-graph2", 0},
+        {18, "PopupsRTASignalSettingPopup-weighting", 0}, {19, "PopupsRTA_Settings_Right-open", 0},
+        {40, "PopupsPercentileSignalSelector-open", 0}, {58, "PopupsSignalSelectorRecording-add", 0},
+    };
+    for (const SShot& shot : aShots)
+    {
+        SCOPED_TRACE(shot.pName);
+        auto* pPopup = open<UtilsPopupView>(shot.Id);
+        ASSERT_NE(pPopup, nullptr);
+        if (auto* pTabbed = EwCastObject<PopupsBigPopupWithTabMenu>(pPopup); pTabbed && shot.iTab > 0)
+            showTab(pTabbed, shot.iTab);
+        RunFor(300);
+        Gallery(shot.pName);
+        // The panel stands out from the shadow beside it, over its height.
+        const KitRect panel = pPopup->Background.Bounds;
+        const int32_t y = (panel.Point1.Y + panel.Point2.Y) / 2;
+        EXPECT_NE(Rgb(panel.Point1.X + 5, y), Rgb(panel.Point1.X - 10, y));
+        EXPECT_NE(Rgb(panel.Point2.X - 5, y), Rgb(panel.Point2.X + 10, y));
+        cancel();
+        closeAsAsked();
+    }
 }
 }  // namespace
