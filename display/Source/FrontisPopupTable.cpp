@@ -10,6 +10,7 @@
 #include "Popups/PopupsRTA_Settings_Right.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsSLMEventSignalPopup.h"
+#include "Popups/PopupsSLMMarkerKeypad.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
@@ -66,5 +67,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[113].Class = PopupsXTCHARTSignalSettingPopup::Class();
     for (size_t id : {160, 161})
         table[id].Class = PopupsSLMEventSignalPopup::Class();
+    table[170].Class = PopupsSLMMarkerKeypad::Class();
     return table;
 }
