@@ -17,6 +17,9 @@
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
 #include "Popups/PopupsXTCHARTSignalSettingPopup.h"
+#include "Popups/PopupsXZoom.h"
+#include "Popups/PopupsYZoom.h"
+#include "Popups/PopupsYZoomRightAligned.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -68,5 +71,10 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     for (size_t id : {160, 161})
         table[id].Class = PopupsSLMEventSignalPopup::Class();
     table[170].Class = PopupsSLMMarkerKeypad::Class();
+    // The chart zooms.
+    table[66].Class = PopupsXZoom::Class();
+    for (size_t id : {67, 98, 110})
+        table[id].Class = PopupsYZoom::Class();
+    table[112].Class = PopupsYZoomRightAligned::Class();
     return table;
 }
