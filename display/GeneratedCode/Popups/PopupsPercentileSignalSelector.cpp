@@ -5,9 +5,9 @@
 
 void PopupsPercentileSignalSelector::UpdateParameterData(KitObject*) {}
 
-const KitClass* PopupsPercentileSignalSelector::rootClass()
+PopupsPercentileSignalSelector::PopupsPercentileSignalSelector()
 {
-    return WB_PERCENTILESelectorRootClass();
+    setRoot(WB_PERCENTILESelectorRootClass());
 }
 
 ParameterParameter* PopupsPercentileSignalSelector::preselection()

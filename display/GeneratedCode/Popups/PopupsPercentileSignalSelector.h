@@ -12,11 +12,12 @@ class PopupsPercentileSignalSelector : public PopupsSignalSelectorPopup
 {
     KIT_CLASS(PopupsPercentileSignalSelector, PopupsSignalSelectorPopup, "Popups::PercentileSignalSelector")
 public:
+    PopupsPercentileSignalSelector();
+
     // Leaves sending as it is.
     void UpdateParameterData(KitObject* pSender) override;
     void onOkDelayed(KitObject* pSender) override;
 
 protected:
-    const KitClass* rootClass() override;
     ParameterParameter* preselection() override;
 };

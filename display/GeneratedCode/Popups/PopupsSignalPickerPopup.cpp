@@ -41,6 +41,9 @@ PopupsTabbedSignalPopup::PopupsTabbedSignalPopup()
 {
     for (ComponentsClassicSignalPicker& picker : Pickers)
     {
+        // Even a picker the popup does not use starts once: on an empty
+        // tree it shows nothing.
+        picker.OnSetRootObject(KitNew<ComponentsTreeNode>());
         picker.OnSetVisible(false);
         picker.OnSetNodeWasKlicked(KitSlot(this, &PopupsTabbedSignalPopup::onNodeKlicked));
     }
@@ -63,6 +66,9 @@ void PopupsTabbedSignalPopup::setUp(const SLayout& layout, DeviceMenuProvider* p
     for (int32_t i = 0; i < PickerCount; ++i)
     {
         Pickers[i].OnSetBounds(layout.Pages);
+        // A tree from the start: a picker builds on the first change of the
+        // global state, which may come before the popup data.
+        Pickers[i].OnSetRootObject(PopupsPickerRoot(nullptr, rootClassOf(i)));
         Add(&Pickers[i], 0);
     }
 }
@@ -99,8 +105,8 @@ void PopupsTabbedSignalPopup::setRoots()
     // The dispatcher's fresh root serves the first picker only: a tree
     // shown by two pickers would have its nodes taken by both.
     m_bRootsSet = true;
-    for (int32_t i = 0; i < PickerCount; ++i)
-        Pickers[i].OnSetRootObject(PopupsPickerRoot(i == 0 ? PopupData.get() : nullptr, rootClassOf(i)));
+    if (PopupData && PopupData->SelectorRoot)
+        Pickers[0].OnSetRootObject(PopupData->SelectorRoot);
 }
 
 void PopupsTabbedSignalPopup::initSlot(KitObject* pSender)
@@ -219,20 +225,23 @@ PopupsSignalSelectorPopup::~PopupsSignalSelectorPopup()
                             validityOf(SignalPicker));
 }
 
-const KitClass* PopupsSignalSelectorPopup::rootClass()
-{
-    return nullptr;
-}
-
 ParameterParameter* PopupsSignalSelectorPopup::preselection()
 {
     return nullptr;
 }
 
+void PopupsSignalSelectorPopup::setRoot(const KitClass* pRootClass)
+{
+    SignalPicker.OnSetRootObject(PopupsPickerRoot(nullptr, pRootClass));
+}
+
 void PopupsSignalSelectorPopup::initSlot(KitObject* pSender)
 {
-    if (!SignalPicker.RootObject)
-        SignalPicker.OnSetRootObject(PopupsPickerRoot(PopupData, rootClass()));
+    if (PopupData && PopupData->SelectorRoot && !m_bDataRoot)
+    {
+        m_bDataRoot = true;
+        SignalPicker.OnSetRootObject(PopupData->SelectorRoot);
+    }
     PopupsBigPopup::initSlot(pSender);
 }
 
@@ -244,8 +253,11 @@ void PopupsSignalSelectorPopup::onUpdatePopup(KitObject* pSender)
     const int32_t iTop = panel.Point1.Y + (Caption.IsEmpty() ? 0 : ComponentsPopupBackground::TITLE_HEIGHT);
     SignalPicker.OnSetBounds(EwNewRect(panel.Point1.X, iTop, panel.Point2.X,
                                        std::max(iTop, panel.Point2.Y - ComponentsPopupBackground::BUTTON_HEIGHT)));
-    if (!SignalPicker.RootObject)
-        SignalPicker.OnSetRootObject(PopupsPickerRoot(PopupData, rootClass()));
+    if (PopupData && PopupData->SelectorRoot && !m_bDataRoot)
+    {
+        m_bDataRoot = true;
+        SignalPicker.OnSetRootObject(PopupData->SelectorRoot);
+    }
     SignalPicker.OnSetPreselection(preselection());
     if (!m_bObserving)
     {

@@ -97,10 +97,13 @@ public:
     ComponentsClassicSignalPicker SignalPicker;
 
 protected:
-    virtual const KitClass* rootClass();
+    // The subclasses' constructors give the tree, in case the popup data
+    // brings none.
+    void setRoot(const KitClass* pRootClass);
     // What the picker opens at; called on every update of the popup.
     virtual ParameterParameter* preselection();
 
 private:
     bool m_bObserving = false;
+    bool m_bDataRoot = false;
 };

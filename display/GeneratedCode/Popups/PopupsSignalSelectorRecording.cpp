@@ -12,9 +12,9 @@ StructsS_RECORDING_SELECTED_SIGNALS* recordOf(ParameterParameter* pParameter)
 }
 }  // namespace
 
-const KitClass* PopupsSignalSelectorRecording::rootClass()
+PopupsSignalSelectorRecording::PopupsSignalSelectorRecording()
 {
-    return LevelSelectorRootClass();
+    setRoot(LevelSelectorRootClass());
 }
 
 int32_t PopupsSignalSelectorRecording::Slot()

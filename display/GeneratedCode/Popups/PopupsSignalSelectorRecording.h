@@ -19,6 +19,8 @@ class PopupsSignalSelectorRecording : public PopupsSignalSelectorPopup
 {
     KIT_CLASS(PopupsSignalSelectorRecording, PopupsSignalSelectorPopup, "Popups::SignalSelectorRecording")
 public:
+    PopupsSignalSelectorRecording();
+
     static constexpr int32_t MAX_SIGNALS = 10;
     static constexpr int32_t ADD_SLOT = -1;
     // OFF_STD, shown as "---": what a new signal starts from.
@@ -35,7 +37,6 @@ public:
     bool CanWrite();
 
 protected:
-    const KitClass* rootClass() override;
     ParameterParameter* preselection() override;
 
 private:
