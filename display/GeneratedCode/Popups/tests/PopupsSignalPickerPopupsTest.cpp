@@ -391,6 +391,19 @@ TEST_F(PopupsSignalPickerPopupsTest, ThePanelsLevelPreselectsThePickerAndNamesTh
     EXPECT_EQ(of(limit, wire(Sent())), (std::vector<std::string>{value(limit, 18)}));
 }
 
+TEST_F(PopupsSignalPickerPopupsTest, TheLoggedAbsoluteLevelOpensAtItsHiddenLeaf)
+{
+    // LAEQ_LOG_ABS (19) has no leaf of its own: the tree answers with the
+    // hidden leaf of 21 under A, eq, live.
+    KitRef<ParameterParameter> panel = object("SLM_PANEL_3_SIGNAL");
+    level(panel, 19);
+    auto* pPopup = open<PopupsPanelSettingPopup>(15);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(pPopup->Pickers[0].SelectionValid);
+    EXPECT_EQ(pPopup->Pickers[0].SelectedId, 21);
+    EXPECT_TRUE(okEnabled(pPopup));
+}
+
 TEST_F(PopupsSignalPickerPopupsTest, TheLimitTabPublishesTheLimitSignalEvenWhenThePopupIsThenCancelled)
 {
     KitRef<ParameterParameter> panel = object("SLM_PANEL_1_SIGNAL");
