@@ -355,24 +355,38 @@ TEST_F(PopupsSignalPickerPopupsTest, OkActsExactlyWhileEveryPickerHoldsALeafAndT
     }
 }
 
-TEST_F(PopupsSignalPickerPopupsTest, PanelSettingsPublishTheChosenLevelOnceAfterTheCloseRequest)
+TEST_F(PopupsSignalPickerPopupsTest, OkPublishesTheChosenLevelOnceAfterTheCloseRequest)
 {
-    KitRef<ParameterParameter> panel = object("SLM_PANEL_1_SIGNAL");
-    level(panel, 0);
-    auto* pPopup = open<PopupsPanelSettingPopup>(13);
-    ASSERT_NE(pPopup, nullptr);
-    ComponentsClassicSignalPicker& picker = pPopup->Pickers[0];
-    EXPECT_EQ(captions(picker, 0), (std::vector<std::string>{"A", "C", "Z", "More"}));
-    choose(picker, {"A", "eq", "live", "off"});
-    EXPECT_EQ(picker.SelectedId, 18);
-    EXPECT_TRUE(of(panel, wire(Sent())).empty()) << "nothing before OK";
-    ok();
-    const std::vector<std::string> sent = wire(Sent());
-    const auto close = std::find(sent.begin(), sent.end(), "close 13");
-    const auto published = std::find(sent.begin(), sent.end(), value(panel, 18));
-    EXPECT_NE(close, sent.end());
-    EXPECT_LT(close, published);
-    EXPECT_EQ(of(panel, sent), (std::vector<std::string>{value(panel, 18)}));
+    struct SCase
+    {
+        uint16_t Id;
+        const char* pLevel;
+    };
+    const SCase aCases[] = {{13, "SLM_PANEL_1_SIGNAL"},
+                            {17, "SLM_PANEL_5_SIGNAL"},
+                            {160, "SLM_MARKER_LVL_TRIG_SIGNAL"},
+                            {161, "SLM_MARKER_LVL_TRIG_SIGNAL_DIFF"}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Id);
+        KitRef<ParameterParameter> chosen = object(c.pLevel);
+        level(chosen, 0);
+        auto* pPopup = open<PopupsTabbedSignalPopup>(c.Id);
+        ASSERT_NE(pPopup, nullptr);
+        ComponentsClassicSignalPicker& picker = pPopup->Pickers[0];
+        EXPECT_EQ(captions(picker, 0), (std::vector<std::string>{"A", "C", "Z", "More"}));
+        choose(picker, {"A", "eq", "live", "off"});
+        EXPECT_EQ(picker.SelectedId, 18);
+        EXPECT_TRUE(of(chosen, wire(Sent())).empty()) << "nothing before OK";
+        ok();
+        const std::vector<std::string> sent = wire(Sent());
+        const auto close = std::find(sent.begin(), sent.end(), "close " + std::to_string(c.Id));
+        const auto published = std::find(sent.begin(), sent.end(), value(chosen, 18));
+        EXPECT_NE(close, sent.end());
+        EXPECT_LT(close, published);
+        EXPECT_EQ(of(chosen, sent), (std::vector<std::string>{value(chosen, 18)}));
+        closeAsAsked();
+    }
 }
 
 TEST_F(PopupsSignalPickerPopupsTest, ThePanelsLevelPreselectsThePickerAndNamesTheLimitSignal)
