@@ -100,12 +100,12 @@ void PopupsTabbedSignalPopup::observeValidity(bool bObserve)
 
 void PopupsTabbedSignalPopup::setRoots()
 {
-    if (m_bRootsSet)
+    if (m_bRootsSet || !PopupData)
         return;
     // The dispatcher's fresh root serves the first picker only: a tree
     // shown by two pickers would have its nodes taken by both.
     m_bRootsSet = true;
-    if (PopupData && PopupData->SelectorRoot)
+    if (PopupData->SelectorRoot)
         Pickers[0].OnSetRootObject(PopupData->SelectorRoot);
 }
 
