@@ -678,4 +678,48 @@ TEST_F(PopupsSignalPickerPopupsTest, Gallery)
         closeAsAsked();
     }
 }
+
+TEST_F(PopupsSignalPickerPopupsTest, ConfigurationsAndRunningMeasurementsLockTheirPickersAndLists)
+{
+    constexpr uint32_t kRunning = 1u << 1;         // word B
+    constexpr uint32_t kConfiguration = 1u << 8;   // word B
+    constexpr uint32_t kSeries = 1u << 16;         // word A
+    struct SCase
+    {
+        const char* pWhat;
+        uint16_t Id;
+        uint32_t u32WordA;
+        uint32_t u32WordB;
+        std::vector<bool> Enabled;   // the pickers, or the two lists of 19
+    };
+    const SCase aCases[] = {
+        {"chart, nothing", 113, 0, 0, {true, true}},
+        {"chart, configuration", 113, 0, kConfiguration, {false, false}},
+        {"chart, running", 113, 0, kRunning, {true, true}},
+        {"spectrum, configuration", 18, 0, kConfiguration, {false, false, false}},
+        {"spectrum, running", 18, 0, kRunning, {false, true, true}},
+        {"general, running", 19, 0, kRunning, {false, true}},
+        {"general, configuration", 19, 0, kConfiguration, {false, true}},
+        {"general, series", 19, kSeries, 0, {false, true}},
+        {"general, nothing", 19, 0, 0, {true, true}},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        ReceiveGlobalState(c.u32WordA, c.u32WordB);
+        auto* pPopup = open<UtilsPopupView>(c.Id);
+        ASSERT_NE(pPopup, nullptr);
+        Settle();
+        std::vector<bool> enabled;
+        if (auto* pTabbed = EwCastObject<PopupsTabbedSignalPopup>(pPopup))
+            for (int32_t i = 0; i < pTabbed->PickerCount; ++i)
+                enabled.push_back(!pTabbed->Pickers[i].disabledByGlobalState);
+        if (auto* pGeneral = EwCastObject<PopupsRTA_Settings_Right>(pPopup))
+            enabled = {!pGeneral->SpectrumList.disabledByGlobalState, !pGeneral->CursorModeList.disabledByGlobalState};
+        EXPECT_EQ(enabled, c.Enabled);
+        cancel();
+        closeAsAsked();
+    }
+    ReceiveGlobalState(0, 0);
+}
 }  // namespace
