@@ -11,16 +11,27 @@
 #include "Popups/PopupsMicCalDetailsSensor.h"
 #include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
+#include "Popups/PopupsPanelSettingPopup.h"
+#include "Popups/PopupsPercentileSignalSelector.h"
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsRT60SignalSettingPopup.h"
+#include "Popups/PopupsRTASignalSettingPopup.h"
+#include "Popups/PopupsRTA_Settings_Right.h"
 #include "Popups/PopupsSIImportList.h"
 #include "Popups/PopupsSLMDurationPopups.h"
+#include "Popups/PopupsSLMEventSignalPopup.h"
+#include "Popups/PopupsSLMMarkerKeypad.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
+#include "Popups/PopupsSignalSelectorRecording.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSetPopup.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
 #include "Popups/PopupsVoiceNotesPopup.h"
+#include "Popups/PopupsXTCHARTSignalSettingPopup.h"
+#include "Popups/PopupsXZoom.h"
+#include "Popups/PopupsYZoom.h"
+#include "Popups/PopupsYZoomRightAligned.h"
 
 ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
 {
@@ -96,5 +107,22 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsCyclesPositionsPopup::Class();
     table[111].Class = PopupsCycleDeletionPrompt::Class();
     table[91].Class = PopupsMeasSeriesAdd::Class();
+    // The level meter's signal and spectrum settings.
+    for (size_t id : {13, 14, 15, 16, 17})
+        table[id].Class = PopupsPanelSettingPopup::Class();
+    table[18].Class = PopupsRTASignalSettingPopup::Class();
+    table[19].Class = PopupsRTA_Settings_Right::Class();
+    table[40].Class = PopupsPercentileSignalSelector::Class();
+    for (size_t id = 48; id <= 58; ++id)
+        table[id].Class = PopupsSignalSelectorRecording::Class();
+    table[113].Class = PopupsXTCHARTSignalSettingPopup::Class();
+    for (size_t id : {160, 161})
+        table[id].Class = PopupsSLMEventSignalPopup::Class();
+    table[170].Class = PopupsSLMMarkerKeypad::Class();
+    // The chart zooms.
+    table[66].Class = PopupsXZoom::Class();
+    for (size_t id : {67, 98, 110})
+        table[id].Class = PopupsYZoom::Class();
+    table[112].Class = PopupsYZoomRightAligned::Class();
     return table;
 }

@@ -16,7 +16,10 @@
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsPanelSettingPopup.h"
+#include "Popups/PopupsPercentileSignalSelector.h"
 #include "Popups/PopupsPopupContainer.h"
+#include "Popups/PopupsSignalSelectorRecording.h"
 #include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
@@ -139,7 +142,7 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
              EXPECT_EQ(d.Caption.ToUtf8(), "Warning");
              EXPECT_EQ(d.Text.ToUtf8(), "Battery low! Please charge");
          }},
-        {13, PopupsPopupStandIn::Class(),
+        {13, PopupsPanelSettingPopup::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsShowPopupDropDown));
              EXPECT_EQ(d.DismissTransition.get(), EwGetAutoObject(ConfigsShowPopupDropDown));
@@ -147,12 +150,12 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
              EXPECT_EQ(d.SelectorRoot->GetClass(), LevelSelectorRootClass());
              EXPECT_EQ(d.PopupParameter.get(), ParametersObjectByName("SLM_PANEL_1_SIGNAL"));
          }},
-        {48, PopupsPopupStandIn::Class(),
+        {48, PopupsSignalSelectorRecording::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.SignalIndex, 0);
              ASSERT_NE(d.SelectorRoot.get(), nullptr);
          }},
-        {58, PopupsPopupStandIn::Class(), [](const UtilsPopupData& d) { EXPECT_EQ(d.SignalIndex, -1); }},
+        {58, PopupsSignalSelectorRecording::Class(), [](const UtilsPopupData& d) { EXPECT_EQ(d.SignalIndex, -1); }},
         {2, PopupsBitmapPopup_Timeout::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_TRUE(d.Locked);
@@ -177,7 +180,7 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
              EXPECT_EQ(d.MaxTextLength, 19);
              EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsRollInKeyboard));
          }},
-        {40, PopupsPopupStandIn::Class(),
+        {40, PopupsPercentileSignalSelector::Class(),
          [](const UtilsPopupData& d) {
              ASSERT_NE(d.SelectorRoot.get(), nullptr);
              EXPECT_EQ(d.SelectorRoot->GetClass(), WB_PERCENTILESelectorRootClass());
