@@ -95,18 +95,25 @@ endfunction()
 # given. CTest (label "fuzz") runs it from its corpus for a fixed number of
 # inputs from a fixed seed, so that the suite's time stays bounded and a run
 # repeats; what it finds new goes to a folder of the build, never into the
-# seed corpus. Long runs are made by hand (README).
+# seed corpus. Long runs are made by hand (README), and what they reach is
+# merged into the seed corpus (-merge=1), so that the short run starts from
+# it. RUNS n: a target whose inputs cost much time each (files, big
+# decoders) runs n inputs instead of ZEL_FUZZ_SMOKE_RUNS.
 if(ZEL_FUZZ AND NOT TARGET zel_fuzz_targets)
   add_custom_target(zel_fuzz_targets)
 endif()
 function(zel_fuzz_target src)
+  cmake_parse_arguments(PARSE_ARGV 1 fuzz "" "RUNS" "")
+  if(NOT fuzz_RUNS)
+    set(fuzz_RUNS ${ZEL_FUZZ_SMOKE_RUNS})
+  endif()
   get_filename_component(name ${src} NAME_WE)
   get_filename_component(dir ${src} DIRECTORY)
   add_executable(${name} ${src})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE ${fuzz_UNPARSED_ARGUMENTS})
   add_dependencies(zel_fuzz_targets ${name})
-  set(args -seed=1 -runs=${ZEL_FUZZ_SMOKE_RUNS} -max_len=4096 -timeout=10 -rss_limit_mb=2048
+  set(args -seed=1 -runs=${fuzz_RUNS} -max_len=4096 -timeout=10 -rss_limit_mb=2048
            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${name}-)
   if(EXISTS ${dir}/${name}.dict)
     list(APPEND args -dict=${dir}/${name}.dict)

@@ -32,9 +32,7 @@ private:
     int m_iFd;
 };
 
-// Reads until n bytes or the end of the file. The buffer grows with what
-// actually arrives, so a header that claims gigabytes costs nothing until
-// the file really holds them.
+// Reads until n bytes or the end of the file.
 bool readExactly(int iFd, void* pDest, uint64_t u64Bytes)
 {
     auto* p = static_cast<uint8_t*>(pDest);
@@ -51,19 +49,20 @@ bool readExactly(int iFd, void* pDest, uint64_t u64Bytes)
     return true;
 }
 
+// A table of u64Count entries out of the u64Left bytes the file still holds.
+// A header that claims more than that is refused before anything is
+// allocated for it: a file of a few bytes that claims a million glyphs
+// costs nothing.
 template <typename T>
-bool readInto(int iFd, std::vector<T>& vec, uint64_t u64Count)
+bool readInto(int iFd, std::vector<T>& vec, uint64_t u64Count, uint64_t& u64Left)
 {
-    constexpr uint64_t kChunk = 1u << 20;
     vec.clear();
-    while (vec.size() < u64Count)
-    {
-        const size_t uOld = vec.size();
-        const size_t uAdd = static_cast<size_t>(std::min<uint64_t>(kChunk, u64Count - uOld));
-        vec.resize(uOld + uAdd);
-        if (!readExactly(iFd, vec.data() + uOld, uAdd * sizeof(T)))
-            return false;
-    }
+    if (u64Count > u64Left / sizeof(T))
+        return false;
+    vec.resize(static_cast<size_t>(u64Count));
+    if (!readExactly(iFd, vec.data(), u64Count * sizeof(T)))
+        return false;
+    u64Left -= u64Count * sizeof(T);
     return true;
 }
 }  // namespace
@@ -97,8 +96,9 @@ int CBitmapFont::ReadFont(const char* pszPath)
     m_au32Codes.clear();
     m_au8Pixels.clear();
     m_iWidth = m_iHeight = 0;
+    uint64_t u64Left = static_cast<uint64_t>(std::max<off_t>(st.st_size, static_cast<off_t>(sizeof(header)))) - sizeof(header);
     std::vector<uint32_t> au32Codes;
-    if (!readInto(fd.get(), au32Codes, static_cast<uint64_t>(header.i32Count)))
+    if (!readInto(fd.get(), au32Codes, static_cast<uint64_t>(header.i32Count), u64Left))
         throw std::runtime_error("Unable to read glyph codes");
     uint64_t u64Pixels = 0;
     if (__builtin_mul_overflow(static_cast<uint64_t>(header.i32Count), static_cast<uint64_t>(header.i32Height),
@@ -106,7 +106,7 @@ int CBitmapFont::ReadFont(const char* pszPath)
         __builtin_mul_overflow(u64Pixels, static_cast<uint64_t>(header.i32Width), &u64Pixels))
         throw std::runtime_error("Unable to read glyphs");
     std::vector<uint8_t> au8Pixels;
-    if (!readInto(fd.get(), au8Pixels, u64Pixels))
+    if (!readInto(fd.get(), au8Pixels, u64Pixels, u64Left))
         throw std::runtime_error("Unable to read glyphs");
 
     m_au32Codes = std::move(au32Codes);

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/input.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -22,6 +24,23 @@ volatile SlaveInfo* g_pKeypadInfo = nullptr;
 bool g_KeypadStarted = false;
 
 constexpr auto kChordWindow = std::chrono::milliseconds(50);
+// How long the start waits for the reader to have its device: past that
+// the GUI starts all the same, and keys come once the device is there.
+constexpr auto kDeviceWait = std::chrono::seconds(1);
+
+// The reader's answer to the start: whether it has tried its device yet.
+std::mutex g_DeviceMutex;
+std::condition_variable g_DeviceTried;
+bool g_bDeviceTried = false;
+
+void deviceTried()
+{
+    {
+        const std::lock_guard<std::mutex> lock(g_DeviceMutex);
+        g_bDeviceTried = true;
+    }
+    g_DeviceTried.notify_all();
+}
 
 uint8_t chordOf(uint8_t u8First, uint8_t u8Second)
 {
@@ -40,8 +59,10 @@ void KeyPadEventThread()
     {
         std::printf("Error: failed to open KeyPad input device.\n");
         std::fflush(stdout);
+        deviceTried();
         return;
     }
+    deviceTried();
     bool bPending = false;
     while (g_ShutDown == 0)
     {
@@ -107,9 +128,18 @@ void EwBspKeyPadInit()
     g_pKeypadInfo->GlobalShutdown = 0;
     // Detached: a failed start-up ends the program without teardown.
     if (!g_KeypadStarted)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(g_DeviceMutex);
+            g_bDeviceTried = false;
+        }
         std::thread(KeyPadEventThread).detach();
+    }
     g_KeypadStarted = true;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The first key pressed once the GUI runs is read, not lost to a reader
+    // that has not yet opened its device.
+    std::unique_lock<std::mutex> lock(g_DeviceMutex);
+    g_DeviceTried.wait_for(lock, kDeviceWait, [] { return g_bDeviceTried; });
 }
 
 void EwBspKeyPadDone()

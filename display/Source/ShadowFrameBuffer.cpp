@@ -16,13 +16,12 @@
 namespace
 {
 // Grows the object to at least uSize bytes; another program's larger object
-// stays as it is.
+// stays as it is. One call that only ever extends: a look at the size and a
+// truncation after it would cut the object that the other display program
+// grew between the two, under the pixels it has already mapped.
 bool ensureSize(int iFd, size_t uSize)
 {
-    struct stat st{};
-    if (::fstat(iFd, &st) != 0)
-        return false;
-    return static_cast<size_t>(st.st_size) >= uSize || ::ftruncate(iFd, static_cast<off_t>(uSize)) == 0;
+    return ::posix_fallocate(iFd, 0, static_cast<off_t>(uSize)) == 0;
 }
 }  // namespace
 

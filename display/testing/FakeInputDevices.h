@@ -7,6 +7,7 @@
 // and getters look at).
 
 #include "BoardSupport.h"
+#include "PollUntil.h"
 #include "ShadowFrameBuffer.h"
 #include "TempRoot.h"
 
@@ -63,6 +64,26 @@ protected:
         const auto uBytes = static_cast<ssize_t>(events.size() * sizeof(input_event));
         ASSERT_EQ(::write(m_iWriter, events.data(), static_cast<size_t>(uBytes)), uBytes);
     }
+    // Returns once the reader thread has dealt with everything written so
+    // far, or after maxWait where it does not read (a reader that leaves the
+    // device to another program). An event that no reader acts on goes in
+    // after what was written, and the reader takes it only after it has
+    // gone through the reads before it; what it has read of that, it has
+    // also handled.
+    void settle(std::chrono::milliseconds maxWait) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + maxWait;
+        auto readAll = [&] {
+            while (unread() != 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return unread() == 0;
+        };
+        if (readAll())
+        {
+            write({event(EV_MSC, MSC_SCAN, 0)});
+            readAll();
+        }
+    }
     static input_event event(uint16_t u16Type, uint16_t u16Code, int32_t iValue)
     {
         input_event e{};
@@ -86,6 +107,9 @@ public:
     }
     // value 1 press, 0 release, 2 the device's repeat.
     void send(uint16_t u16Code, int32_t iValue) const { write({event(EV_KEY, u16Code, iValue)}); }
+    // Returns once the reader has handled every key sent, bounded for a
+    // reader that leaves the keys to another program.
+    void settle() const { CFakeDevice::settle(std::chrono::seconds(2)); }
     // The control block the keypad looks at.
     SlaveInfo* info() const { return m_pInfo; }
 
@@ -125,7 +149,7 @@ public:
         }
         events.push_back(event(EV_SYN, SYN_REPORT, 0));
         write(events);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        settle(std::chrono::milliseconds(50));
     }
     SlaveInfo* info() const { return m_pInfo; }
 
@@ -167,6 +191,10 @@ inline void expectTheKeypadTable(const CFakeKeypad& keypad)
         {"a repeat within the window ends no chord", {{6, 1}, {6, 2}, {7, 1}}, 85},
         {"releasing either chord key clears it", {{6, 1}, {7, 1}, {0, -1}, {7, 0}}, 0},
     };
+    // Once the reader has handled the row, a key still waiting for its
+    // chord partner is decided at its next read, a millisecond later; a row
+    // that comes to no key is looked at again after that.
+    constexpr auto kDecided = 20ms;
     for (const SChordCase& c : aCases)
     {
         SCOPED_TRACE(c.Name);
@@ -177,10 +205,14 @@ inline void expectTheKeypadTable(const CFakeKeypad& keypad)
             else
                 keypad.send(u16Code, iValue);
         }
-        std::this_thread::sleep_for(150ms);
+        keypad.settle();
+        if (c.Expected != 0)
+            EXPECT_TRUE(zeltest::pollUntil([&] { return EwBspGetKey() == c.Expected; }, 1s));
+        else
+            std::this_thread::sleep_for(kDecided);
         EXPECT_EQ(EwBspGetKey(), c.Expected);
         keypad.send(1, 0);   // any release clears
-        std::this_thread::sleep_for(60ms);
+        keypad.settle();
         EXPECT_EQ(EwBspGetKey(), 0);
     }
 }

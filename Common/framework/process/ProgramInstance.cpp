@@ -5,6 +5,7 @@
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "process/ProcessSignals.h"
 #include "threads/MsgQueue.h"
 #include "threads/StdMsg.h"
 
@@ -83,6 +84,13 @@ void claimSettingsDatabase()
 
 CProgramInstance::CProgramInstance()
 {
+    // A stop signal that comes while the program is still being built
+    // would end it half-made at once (queues, sockets and lock files left
+    // behind). Blocked here, before anything else of the program runs, it
+    // waits for the program's signal task, which stops it in order; every
+    // thread made later inherits the mask.
+    const sigset_t stopSignals = stopSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // Every log line may go to standard error, the refusals below too: a
     // reader of it that went away (a closed terminal, an ended pipe) must
     // not end the program without its ordered stop.

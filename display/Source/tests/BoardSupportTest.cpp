@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -85,6 +86,44 @@ TEST(ControlBlockTest, IsNeverShorterThanItsWordsNorShrunk)
     ::munmap(pInfo, sizeof(SlaveInfo));
     ::munmap(pAgain, sizeof(SlaveInfo));
     ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
+}
+
+// The two display programs map the object at once at their start, one the
+// control block, the other the whole frame: the smaller map must never cut
+// the object below the larger one, whose pixels would then end the other
+// program with SIGBUS.
+TEST(ControlBlockTest, TwoProgramsMappingAtOnceLeaveTheLargerSize)
+{
+    zeltest::CTempRoot root;
+    const std::string strName = Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName);
+    constexpr size_t kFrame = 1u << 20;
+    for (int iRound = 0; iRound < 200; ++iRound)
+    {
+        SCOPED_TRACE(iRound);
+        ::shm_unlink(strName.c_str());
+        std::atomic<int> ready{0};
+        auto mapAtOnce = [&](size_t uSize) {
+            ready.fetch_add(1);
+            while (ready.load() < 2)
+            {
+            }
+            return ShadowFrameBuffer_Map(uSize);
+        };
+        void* pFrame = nullptr;
+        std::thread frame([&] { pFrame = mapAtOnce(kFrame); });
+        void* pBlock = mapAtOnce(sizeof(SlaveInfo));
+        frame.join();
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pBlock, nullptr);
+        struct stat st{};
+        ASSERT_EQ(::stat(("/dev/shm/" + strName.substr(1)).c_str(), &st), 0);
+        EXPECT_EQ(st.st_size, static_cast<off_t>(kFrame));
+        ::munmap(pFrame, kFrame);
+        ::munmap(pBlock, sizeof(SlaveInfo));
+        if (HasFailure())
+            break;
+    }
+    ::shm_unlink(strName.c_str());
 }
 
 TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)

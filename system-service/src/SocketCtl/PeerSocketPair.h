@@ -7,6 +7,9 @@
 
 #include "threads/sockets/CtrlSocketPairBase.h"
 
+#include <atomic>
+#include <chrono>
+
 namespace Qor_Engine
 {
 class CPeerSocketPair : public CtrlSocketPairBase
@@ -25,11 +28,26 @@ public:
                     bool bServiceUser);
     ~CPeerSocketPair() override;
 
+    // The base send, and the measurement program's wait for room after it
+    // (noteSent).
+    int send(CStdMsg& msg) override;
+
+    // How long a send to the measurement program waits for room in its
+    // socket while it reads, and once it has not.
+    static constexpr std::chrono::milliseconds ROOM_WAIT{1000};
+    static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{1000};
+
 protected:
     void handleReception() override;
+    // After each send to the measurement program: a full socket makes the
+    // following sends wait only STALLED_ROOM_WAIT, until one goes through
+    // again. True when this send is the first of a run of failures.
+    bool noteSent(bool bSent);
     unsigned externalToLocalClientId(unsigned u32ClientId) override { return u32ClientId; }
 
 private:
     const STexts& m_Texts;
+    const bool m_bWaitsForRoom;
+    std::atomic<bool> m_bPeerStalled{false};
 };
 }  // namespace Qor_Engine

@@ -13,6 +13,7 @@
 #include <exception>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -116,6 +117,15 @@ ssize_t UDPUnixSocketPair::send_socket(const void* pData, std::size_t length, in
     // the program.
     return ::sendto(m_iTxSocket, pData, length, iFlags | MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&m_TxAddr),
                     kAddressLength);
+}
+
+bool UDPUnixSocketPair::setSendTimeout(std::chrono::microseconds wait)
+{
+    const long long llUs = wait.count() < 0 ? 0 : static_cast<long long>(wait.count());
+    timeval tv{};
+    tv.tv_sec = static_cast<time_t>(llUs / 1000000);
+    tv.tv_usec = static_cast<suseconds_t>(llUs % 1000000);
+    return ::setsockopt(m_iTxSocket, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv)) == 0;
 }
 
 void UDPUnixSocketPair::handleReception()

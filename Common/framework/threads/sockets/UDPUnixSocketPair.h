@@ -10,6 +10,7 @@
 #include "threads/ThreadBase.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,11 @@ public:
     // non-blocking receive calls it instead. The received length, 0 after a
     // standard exception of handleReception (logged), or negative.
     virtual int _exec();
+
+    // The longest a send without MSG_DONTWAIT waits for room in the peer's
+    // socket before it fails as a full one (EAGAIN); zero waits for good,
+    // as a new pair does. Any thread.
+    bool setSendTimeout(std::chrono::microseconds wait);
 
     // Any thread; takes no lock.
     EPairState getState() const { return m_eState.load(std::memory_order_acquire); }

@@ -8,6 +8,7 @@
 #include "Payloads/NoiseLocLiveData.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
+#include "ScopedTz.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ValueSets/ControlSelections.h"
@@ -155,17 +156,24 @@ TEST_F(CHeadlessProcessTest, ADailyMeasurementGoesToSleepAfterItsWaitWithoutAnyb
 TEST_F(CHeadlessProcessTest, TheDetectionWaitAfterAWindowEndsEndsAtItsTimeOutWithoutAnybodyToAnswer)
 {
     ASSERT_TRUE(m_SystemService.isBound());
-    // A window that began an hour ago and ends at the minute after next, with
-    // one minute of power-save delay after it: the delay is the time-out of
-    // a detection wait, which without any answer can only end by its
-    // time-out. It then holds the sleep back as an interaction would.
+    // A window that began an hour ago and ends at a minute of local time
+    // half a minute from now, with one minute of power-save delay after it:
+    // the delay is the time-out of a detection wait, which without any
+    // answer can only end by its time-out. It then holds the sleep back as
+    // an interaction would. The program's local time is a zone whose
+    // offset puts that minute there (its start-up needs less), so that the
+    // test does not wait for a minute of the clock to come round.
     const time_t tNow = std::time(nullptr);
+    constexpr time_t kToTheEnd = 30;
+    const time_t tLocalShift = (60 - (tNow + kToTheEnd) % 60) % 60;
+    const std::string strZone = "ZEL-0:00:" + std::to_string(tLocalShift);
+    const zeltest::CScopedTz zone(strZone.c_str());
     std::tm now{};
     ::localtime_r(&tNow, &now);
     // Today's window, so never before the local midnight.
     const time_t tMidnight = tNow - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
     const time_t tBegan = std::max(tNow - 3600, tMidnight);
-    const time_t tEnd = tNow - tNow % 60 + 120;
+    const time_t tEnd = tNow + kToTheEnd;
     std::tm began{};
     std::tm end{};
     ::localtime_r(&tBegan, &began);

@@ -28,9 +28,14 @@ void CMfCoreCtrlSocketPair::Send(const CStdMsg& msg)
     try
     {
         sendBase(msg);
+        noteSent(true);
     }
     catch (const udpsocket_exception& ex)
     {
+        // Once per run of failures: a measurement program that stopped
+        // reading would otherwise fill the journal, message by message.
+        if (!noteSent(false))
+            return;
         ZEL_LOG(ERROR, "Send to PavoCoreCtrl socket (%s) error: %s", threadName(), ex.what());
         std::fprintf(stderr, "Send to PavoCoreCtrl socket (%s) error: %s\n", threadName(), ex.what());
     }

@@ -45,6 +45,11 @@ protected:
         setStored(CParams::UNITS_STI, 0);
         setStored(CParams::STIPA_NOISE_ADDED, 0);
         setStored(CParams::STIPA_MEAS_SERIES_ENABLED, 0);
+        // Assisted saving, the program's default: an average opens the save
+        // dialog. Under manual saving it would give the name's index back
+        // and leave no path to save under; the run-status tests before
+        // these leave manual saving set.
+        setStored(CParams::AUTO_SAVE_MODE, CAutoSaveMode::DEFAULT);
         GlobalStateA.setWord(CGlobalStateSetA::INITIAL);
         resetPopupsAndScreens();
         CStorageDeviceItem::SData item{};
