@@ -75,8 +75,8 @@ TEST_F(CDspEngineWiringTest, FunctionAndStartFromTheCoreReachTheThreadsOwnEngine
 }
 
 // The measurement time leaves the block loop for the core once a second of
-// running, through the output the program wires to its timer: the control
-// bars show nothing else.
+// running, through the output the program wires to its timer; the core
+// turns it into the record the control bars' time view shows.
 TEST_F(CDspEngineWiringTest, TheMeasurementTimeReachesTheCoreEachSecondOfARun)
 {
     buildStaticObjects();
