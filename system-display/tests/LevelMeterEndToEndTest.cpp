@@ -30,7 +30,9 @@ using displaytest::EFrame;
 
 // Display coordinates: the bar lies at y 710..800.
 constexpr KitRect kStatusArea{{20, 720}, {179, 760}};
-constexpr KitRect kTimeView{{20, 750}, {116, 790}};
+// The time view lies at y 750..790; its digits below the status area's
+// blinking text.
+constexpr KitRect kTimeDigits{{20, 761}, {116, 790}};
 constexpr KitRect kPauseRing{{400, 725}, {460, 785}};
 constexpr KitPoint kBarBackground{200, 715};
 // The numerical screen's three panels: their labels at the left, panel 1's
@@ -272,21 +274,26 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     EXPECT_TRUE(waitForLog("stop measurement", 5s)) << logs();
 }
 
-// Disabled while ZelNonTA sends no measurement time: its timer's output
-// (CMeasTimer::setOutput) is never wired to the core, so SLM_UI_TIMER_VAL
-// stays at its first value during a run. Enable it with that wiring.
-TEST_F(LevelMeterEndToEndTest, DISABLED_TheMeasurementTimeCountsInTheBar)
+// The running time in the bar's time view counts the seconds of the run: the
+// digits change from one frame to a later one, and again from that one,
+// while the panels' labels stay as they are.
+TEST_F(LevelMeterEndToEndTest, TheMeasurementTimeCountsInTheBar)
 {
     if (!startMeasuring())
         return;
-    // A frame within the two seconds the count takes at most differs inside
-    // the time view, and nowhere in the panels' labels.
-    KitPngImage first;
-    ASSERT_TRUE(snapshot(EFrame::Frontis, first));
-    KitPngImage later;
-    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(first, f), kTimeView); }, 3s))
-        << logs();
-    EXPECT_FALSE(differsIn(differences(first, later), kPanelLabels));
+    KitPngImage frame;
+    ASSERT_TRUE(snapshot(EFrame::Frontis, frame));
+    for (int iStep = 1; iStep <= 2; ++iStep)
+    {
+        SCOPED_TRACE(iStep);
+        // A count takes a second; within three the digits differ.
+        KitPngImage later;
+        ASSERT_TRUE(
+            waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(frame, f), kTimeDigits); }, 3s))
+            << logs();
+        EXPECT_FALSE(differsIn(differences(frame, later), kPanelLabels));
+        frame = later;
+    }
 }
 }  // namespace
 #endif

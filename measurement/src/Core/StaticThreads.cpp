@@ -52,6 +52,7 @@
 #include "DSP/Thread/AlsaGate.h"
 #include "DSP/Thread/DspOutputs.h"
 #include "DSP/Thread/SignalProcThread.h"
+#include "DSP/Time/TimeControl.h"
 #include "FileSwitch/FileSwitchManager.h"
 #include "Identity/IdentityHandlers.h"
 #include "Identity/TaManager.h"
@@ -696,6 +697,10 @@ void buildStaticObjects()
     static CProgramRunStateNeighbours s_RunStateNeighbours;
     if (DSPSLMRunState.getNeighbours() == nullptr)
         DSPSLMRunState.setNeighbours(&s_RunStateNeighbours);
+    // The measurement time the control bars show.
+    static CTimerValueToCore s_TimerValueToCore;
+    if (TimeControl.getMeasTimer().getOutput() == nullptr)
+        TimeControl.getMeasTimer().setOutput(&s_TimerValueToCore);
     MsgTracing();
 }
 

@@ -79,7 +79,10 @@ public:
 
     explicit CMeasTimer(const CDSPSysTime& sysTime);
 
+    // Set once where the program is wired, before the signal-processing
+    // thread runs; until then the value goes nowhere.
     void setOutput(CMeasTimerOutput* pOutput) { m_pOutput = pOutput; }
+    CMeasTimerOutput* getOutput() const { return m_pOutput; }
     // Until SLM_TIMER_SET arrives the interval is 0, and a counting mode
     // started without one logs that.
     void SetIntervalMs(uint32_t u32Ms) { m_u32Interval = (u32Ms + MEAS_TIMER_UPDATE_RATE_MS / 2) / MEAS_TIMER_UPDATE_RATE_MS; }

@@ -270,6 +270,48 @@ TEST_F(CSlmSettingsTest, TimerLengthsAndRecordsFollowTheModeAndItsLimits)
     EXPECT_EQ(shown(CParams::SLM_TIMER_MODE).back().low(), static_cast<uint32_t>(CTimerMode::SINGLE));
 }
 
+// The running time from the signal processing goes to every display as hours,
+// minutes and seconds, defined; a display asking later gets the same record.
+TEST_F(CSlmSettingsTest, TheRunningTimeReachesTheDisplaysAsAnHoursMinutesSecondsRecord)
+{
+    struct SCase
+    {
+        uint32_t u32Ms;
+        CTimer::SData record;
+    };
+    const SCase kaCases[] = {
+        {0, {0, 0, 0, 1}},
+        {1999, {0, 0, 1, 1}},              // cut to whole seconds, not rounded
+        {59000, {0, 0, 59, 1}},
+        {3723000, {1, 2, 3, 1}},           // 1 h 2 min 3 s
+        {90061000, {25, 1, 1, 1}},         // whole hours, not modulo 24
+    };
+    // The records of the running time each display got.
+    const auto records = [&](EThreadXID eDisplay) {
+        std::vector<uint32_t> au32;
+        for (const SSent& s : m_Links.to(eDisplay))
+            if (s.u32Id == CParams::SLM_UI_TIMER_VAL)
+                au32.push_back(s.low());
+        return au32;
+    };
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.u32Ms);
+        const std::vector<uint32_t> aExpected{std::bit_cast<uint32_t>(c.record)};
+        m_Links.clear();
+        CStdMsg msg = messageFrom(DSP, CParams::SLM_TIMER_VAL, c.u32Ms);
+        ParamDispatchTabObj.handleParam(msg, "test");
+        EXPECT_EQ(ParamData.getValue(CParams::SLM_TIMER_VAL), c.u32Ms);
+        EXPECT_EQ(records(LOCALUI), aExpected);
+        EXPECT_EQ(records(REMOTEUI), aExpected);
+
+        m_Links.clear();
+        request(CParams::SLM_UI_TIMER_VAL);
+        EXPECT_EQ(records(LOCALUI), aExpected);
+        EXPECT_TRUE(records(REMOTEUI).empty());
+    }
+}
+
 TEST_F(CSlmSettingsTest, PercentagesAreClampedAndTheirDefaultsRestoredWhileStopped)
 {
     fromUiFloat(CParams::SLM_PERCENTILE_3, 0.0f);

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -68,6 +72,38 @@ TEST_F(CDspEngineWiringTest, FunctionAndStartFromTheCoreReachTheThreadsOwnEngine
     ASSERT_TRUE(pollUntil([&] { return !m_pThread->isRunning(); }));
     EXPECT_EQ(m_pThread->GetLevelEngine(), nullptr);
     EXPECT_EQ(GetSLRef(), nullptr);
+}
+
+// The measurement time leaves the block loop for the core once a second of
+// running, through the output the program wires to its timer; the core
+// turns it into the record the control bars' time view shows.
+TEST_F(CDspEngineWiringTest, TheMeasurementTimeReachesTheCoreEachSecondOfARun)
+{
+    buildStaticObjects();
+    for (unsigned i = 0; i < CDSPSetupCtrl::SETUP_N; ++i)
+        DSPSetupCtrl.SetSetupInProgress(static_cast<CDSPSetupCtrl::ESetup>(i), false);
+    m_Sim.writeCapture(countingCapture(3000 * 960));
+    makeAudioStack();
+    start();
+    send(CStdMsg(CParams::MEAS_FUNCTION, MFCORE, static_cast<unsigned>(CMeasFunction::SLM)));
+    send(CStdMsg(CParams::CORE_RUNSTAT_EVENT, MFCORE, static_cast<unsigned>(COnCoreRunstatEvent::MEAS_START)));
+
+    std::vector<uint32_t> au32Ms;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            for (const SSent& s : m_CoreQueue.takeAll())
+                if (s.u32Id == CParams::SLM_TIMER_VAL && s.u32Source == DSP)
+                    au32Ms.push_back(s.low());
+            return au32Ms.size() >= 3 && au32Ms.back() >= 2000;
+        },
+        20000ms))
+        << "timer values seen: " << testing::PrintToString(au32Ms);
+    // From the start's 0 on, whole seconds, one step at a time.
+    const auto itFirstSecond = std::find(au32Ms.begin(), au32Ms.end(), 1000u);
+    ASSERT_TRUE(itFirstSecond != au32Ms.begin() && itFirstSecond != au32Ms.end()) << testing::PrintToString(au32Ms);
+    EXPECT_EQ(*std::prev(itFirstSecond), 0u);
+    for (auto it = itFirstSecond; std::next(it) != au32Ms.end(); ++it)
+        EXPECT_EQ(*std::next(it), *it + 1000u) << testing::PrintToString(au32Ms);
 }
 
 // The engine sends its panel values to the displays on every display update
