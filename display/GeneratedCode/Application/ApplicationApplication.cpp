@@ -647,10 +647,6 @@ void ApplicationApplication::pressStartStop(int32_t iRunState)
 
 void ApplicationApplication::requestOwnFirst()
 {
-    // Asked for before anything below can ask for more: the first frame is
-    // drawn for whoever has the input.
-    if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
-        EwGetAutoObject(DeviceDevice)->ParamRequest(pRow->Pid);
     showStartingOverlay();
     SynchronisingTimer->StartTimer();
     // Applied again even when the restarted program reports the held value.
@@ -661,6 +657,8 @@ void ApplicationApplication::requestOwnFirst()
     // hold the loop.
     for (int i = 0; i < 64 && pPopups->IsPopupOpen(); ++i)
         pPopups->ClosePopup(nullptr);
+    if (const SParametersRow* pRow = ParametersRowByName("INPUT_CONTROL_STATUS"))
+        EwGetAutoObject(DeviceDevice)->ParamRequest(pRow->Pid);
 }
 
 void ApplicationApplication::onInputControlStatus(KitObject* /*pSender*/)
