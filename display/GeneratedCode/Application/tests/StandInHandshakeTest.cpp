@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -48,10 +49,14 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
                                 "GLOBAL_STATE_SET_A", "SLM_PANEL_1_VISIBLE"})
         EXPECT_TRUE(contains(asked, request(static_cast<uint32_t>(ParametersRowByName(pszName)->Pid)))) << pszName;
     EXPECT_FALSE(contains(asked, request(228)));
-    // The scheme, the language and who has the input come first: the first
-    // frame is drawn in them.
-    ASSERT_GE(asked.size(), 3u);
-    const std::vector<Bytes> first3(asked.begin(), asked.begin() + 3);
+    // The scheme, the language and who has the input are the first requests
+    // (the backlight's switch-on may leave before them): the first frame is
+    // drawn in them.
+    std::vector<Bytes> requests;
+    std::copy_if(asked.begin(), asked.end(), std::back_inserter(requests),
+                 [](const Bytes& datagram) { return datagram.size() >= 12 && datagram[8] == 7 && datagram[9] == 0; });
+    ASSERT_GE(requests.size(), 3u);
+    const std::vector<Bytes> first3(requests.begin(), requests.begin() + 3);
     for (const char* pszName : {"APPERANCE_COLOR_SCHEME", "APPERANCE_LANGUAGE", "INPUT_CONTROL_STATUS"})
         EXPECT_TRUE(contains(first3, request(static_cast<uint32_t>(ParametersRowByName(pszName)->Pid)))) << pszName;
     // Consumed: a later announcement is a change again.
