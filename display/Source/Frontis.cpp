@@ -18,6 +18,8 @@
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
+#include "Application/ApplicationSTIPA_MFTableContentScreen.h"
+#include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -141,6 +143,8 @@ void FrontisChooseClasses()
     UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
     UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
+    UtilsScreenClasses[33] = ApplicationSTIPA_NumericalContenScreen::Class();
+    UtilsScreenClasses[34] = ApplicationSTIPA_MFTableContentScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
