@@ -5,6 +5,7 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
@@ -149,7 +150,7 @@ void FrontisChooseClasses()
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
                                     .SoundInsulation = ApplicationControlBarStandIn::Class(),
-                                    .STIPA = ApplicationControlBarStandIn::Class()};
+                                    .STIPA = ApplicationControlBarSTIPA::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;
