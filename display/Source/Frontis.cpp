@@ -19,6 +19,7 @@
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
+#include "Application/ApplicationSTIPA_AmbientNoiseContentScreen.h"
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
@@ -146,6 +147,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     UtilsScreenClasses[33] = ApplicationSTIPA_NumericalContenScreen::Class();
     UtilsScreenClasses[34] = ApplicationSTIPA_MFTableContentScreen::Class();
+    UtilsScreenClasses[35] = ApplicationSTIPA_AmbientNoiseContentScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),

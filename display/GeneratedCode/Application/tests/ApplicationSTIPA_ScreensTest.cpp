@@ -2,6 +2,7 @@
 // while faulted, the measured index shown only with the noise correction,
 // and the modulation-transfer table filled from the measurement program's
 // record. Values arrive as the measurement program's datagrams.
+#include "Application/ApplicationSTIPA_AmbientNoiseContentScreen.h"
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 
@@ -101,7 +102,23 @@ protected:
         return m_Table;
     }
 
+    ApplicationSTIPA_AmbientNoiseContentScreen* addNoise()
+    {
+        m_Noise = AddWidget<ApplicationSTIPA_AmbientNoiseContentScreen>(EwNewRect(0, 0, 480, 480));
+        Settle();
+        return m_Noise;
+    }
+    // A widget of the correction data, on the screen.
+    void tapInData(const CoreGroup& widget)
+    {
+        const KitPoint o = m_Noise->CorrectionData.Bounds.Point1;
+        const KitRect b = widget.Bounds;
+        Tap(KitPoint{o.X + (b.Point1.X + b.Point2.X) / 2, o.Y + (b.Point1.Y + b.Point2.Y) / 2}, 80);
+        RunFor(100);
+    }
+
     KitRef<ApplicationSTIPA_NumericalContenScreen> m_Numerical;
+    KitRef<ApplicationSTIPA_AmbientNoiseContentScreen> m_Noise;
     KitRef<ApplicationSTIPA_MFTableContentScreen> m_Table;
     std::vector<KitRef<ParameterParameter>> m_Held;
     bool m_bToggle = false;
@@ -244,6 +261,77 @@ TEST_F(ApplicationSTIPA_ScreensTest, TheTableShowsEachBandsValuesAndState)
     EXPECT_EQ(text(table.Rows[0]->Cells[4]->LabelFormattedValue), " ");
 }
 
+TEST_F(ApplicationSTIPA_ScreensTest, TheCorrectionDataShowOnlyWhileTheCorrectionIsOn)
+{
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 0);
+    addNoise();
+    EXPECT_FALSE(visible(m_Noise->CorrectionData));
+    EXPECT_TRUE(visible(m_Noise->CorrectionSwitch));
+    // Hidden data take no touch.
+    Sent();
+    tapInData(m_Noise->MeasureButton);
+    EXPECT_TRUE(WithoutRequests(Sent()).empty());
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
+    EXPECT_TRUE(visible(m_Noise->CorrectionData));
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 0);
+    EXPECT_FALSE(visible(m_Noise->CorrectionData));
+}
+
+TEST_F(ApplicationSTIPA_ScreensTest, EachNoiseValueOpensItsKeyboardAndMeasureAsksEveryTime)
+{
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
+    addNoise();
+    Sent();
+    for (int32_t i = 0; i < ApplicationSTIPA_AmbientNoiseContentScreen::EDITOR_COUNT; ++i)
+    {
+        SCOPED_TRACE(text(m_Noise->BandLabels[i].String));
+        tapInData(m_Noise->Editors[i]);
+        EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{static_cast<uint16_t>(120 + i), 1, 0}}));
+    }
+    tapInData(m_Noise->ImportButton);
+    EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{131, 1, 0}}));
+    tapInData(m_Noise->ExportButton);
+    EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{130, 1, 0}}));
+
+    ParameterParameter* pEvent = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
+    m_Held.emplace_back(pEvent);
+    const auto kPid = static_cast<uint32_t>(pEvent->Pid);
+    tapInData(m_Noise->MeasureButton);
+    tapInData(m_Noise->MeasureButton);
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kPid, le32(1)}, {kPid, le32(1)}}));
+
+    // While a measurement runs (B1) nothing of it is touchable.
+    ReceiveGlobalState(0, 1u << 1);
+    Settle();
+    tapInData(m_Noise->MeasureButton);
+    tapInData(m_Noise->Editors[0]);
+    EXPECT_TRUE(WithoutRequests(Sent()).empty());
+    EXPECT_TRUE(PopupRequests(Sent()).empty());
+}
+
+TEST_F(ApplicationSTIPA_ScreensTest, TheSourceOfTheDataNamesItsEntryAndNothingBeyond)
+{
+    ParameterParameter* pSource = EwGetAutoObject(ParametersSTIPA_AMBIENT_NOISE_SOURCE);
+    m_Held.emplace_back(pSource);
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
+    addNoise();
+    const struct
+    {
+        int32_t Id;
+        const char* Text;
+    } aRows[] = {{0, "Default value"}, {1, "Manually edited"}, {2, "Measured"}, {3, "Imported"}};
+    for (const auto& row : aRows)
+    {
+        receiveInt(pSource, row.Id);
+        EXPECT_EQ(m_Noise->SourceViewer.Label, ComponentsPushButton::EscapeText(KitString(row.Text)));
+    }
+    for (int32_t iBad : {4, -1, 1000})
+    {
+        receiveInt(pSource, iBad);
+        EXPECT_EQ(m_Noise->SourceViewer.Label.ToUtf8().find("Imported"), std::string::npos) << iBad;
+    }
+}
+
 TEST_F(ApplicationSTIPA_ScreensTest, Gallery)
 {
     receive(EwGetAutoObject(ParametersSTIPA_VALUE), measVal(0.62f, kOk));
@@ -257,5 +345,9 @@ TEST_F(ApplicationSTIPA_ScreensTest, Gallery)
     receive(EwGetAutoObject(ParametersSTIPA_MF_TABLE_DATA), mfTable({1, 2, 0, 1, 1, 1, 1}));
     addTable();
     Gallery("STIPA_MFTableContentScreen");
+    Container()->Remove(m_Table.get());
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
+    addNoise();
+    Gallery("STIPA_AmbientNoiseContentScreen");
 }
 }  // namespace
