@@ -22,6 +22,7 @@
 #include "Application/ApplicationSTIPA_AmbientNoiseContentScreen.h"
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
+#include "Application/ApplicationSTIPA_Settings.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -148,6 +149,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[33] = ApplicationSTIPA_NumericalContenScreen::Class();
     UtilsScreenClasses[34] = ApplicationSTIPA_MFTableContentScreen::Class();
     UtilsScreenClasses[35] = ApplicationSTIPA_AmbientNoiseContentScreen::Class();
+    UtilsScreenClasses[36] = ApplicationSTIPA_Settings::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
