@@ -3,8 +3,9 @@
 // onboarding reported completed. "MEASure:FUNCtion STIPA" on Kolt's control
 // API makes the measurement program ask for the numerical STIPA screen;
 // Frontis then shows it above the taller STIPA bar: the bar's background
-// from 710 down and its rating band above it. Built where the service
-// programs are (system-display/CMakeLists.txt).
+// from 710 down and its rating band above it; a run started with the start
+// key on the simulated card leaves an index where "-.--" stood. Built where
+// the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
 #include "DisplayProgramsFixture.h"
 #include "TcpClient.h"
@@ -26,6 +27,9 @@ using displaytest::EFrame;
 constexpr int32_t kRatingTop = 630;
 constexpr int32_t kBarTop = 710;
 constexpr int32_t kStripBottom = 40;
+// The index's text on the numerical screen, which starts at 150.
+constexpr int32_t kIndexTop = 150 + 53;
+constexpr int32_t kIndexBottom = 150 + 190;
 
 bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -98,6 +102,22 @@ TEST_F(StipaEndToEndTest, TheControlApiSwitchesTheDisplayToTheStipaScreenAndBar)
                    showsTheStipaBar(stipa);
         },
         20s))
+        << logs();
+
+    // A run started with the start key on the simulated card ends with an
+    // index where "-.--" stood.
+    KitPngImage ready;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            KitPngImage again;
+            return snapshot(EFrame::Frontis, ready) && snapshot(EFrame::Frontis, again) && sameArea(ready, again, kIndexTop, kIndexBottom);
+        },
+        20s))
+        << logs();
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    KitPngImage measured;
+    EXPECT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, measured) && !sameArea(ready, measured, kIndexTop, kIndexBottom); },
+                        90s))
         << logs();
 
     shared()->GlobalShutdown = 1;
