@@ -5,6 +5,7 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
@@ -18,6 +19,10 @@
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
+#include "Application/ApplicationSTIPA_AmbientNoiseContentScreen.h"
+#include "Application/ApplicationSTIPA_MFTableContentScreen.h"
+#include "Application/ApplicationSTIPA_NumericalContenScreen.h"
+#include "Application/ApplicationSTIPA_Settings.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -141,11 +146,15 @@ void FrontisChooseClasses()
     UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
     UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
+    UtilsScreenClasses[33] = ApplicationSTIPA_NumericalContenScreen::Class();
+    UtilsScreenClasses[34] = ApplicationSTIPA_MFTableContentScreen::Class();
+    UtilsScreenClasses[35] = ApplicationSTIPA_AmbientNoiseContentScreen::Class();
+    UtilsScreenClasses[36] = ApplicationSTIPA_Settings::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
                                     .SoundInsulation = ApplicationControlBarStandIn::Class(),
-                                    .STIPA = ApplicationControlBarStandIn::Class()};
+                                    .STIPA = ApplicationControlBarSTIPA::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;

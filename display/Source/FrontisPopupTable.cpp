@@ -2,6 +2,7 @@
 
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsAutoSaveBase.h"
+#include "Popups/PopupsAverageStipa.h"
 #include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsFileHistoryList.h"
 #include "Popups/PopupsGenericCorePopup.h"
@@ -25,6 +26,7 @@
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
 #include "Popups/PopupsStatus.h"
+#include "Popups/PopupsStipaNoiseMeasurePopup.h"
 #include "Popups/PopupsTimerSetPopup.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
 #include "Popups/PopupsVoiceNotesPopup.h"
@@ -99,6 +101,9 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[130].Class = PopupsNoiseExportPopup::Class();
     table[131].Class = PopupsNoiseImportPopup::Class();
     table[132].Class = PopupsNoiseFileHistoryList::Class();
+    // The STIPA averaging and the ambient-noise measurement.
+    table[119].Class = PopupsAverageStipa::Class();
+    table[136].Class = PopupsStipaNoiseMeasurePopup::Class();
     table[117].Class = PopupsSIImportList::Class();
     table[118].Class = PopupsSIImportList::Class();
     // The reverberation time's popups.

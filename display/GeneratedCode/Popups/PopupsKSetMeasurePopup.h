@@ -20,7 +20,9 @@ public:
     ~PopupsKSetMeasurePopup() override;
 
     void onUpdatePopup(KitObject* pSender) override;
-    void onMaxReached(KitObject* pSender);
+    // Virtual: a popup whose run the measurement program ends itself does
+    // nothing at the end.
+    virtual void onMaxReached(KitObject* pSender);
     void onCancelDelayed(KitObject* pSender) override;
 
     ComponentsGenericProgressBarView ProgressBar;
