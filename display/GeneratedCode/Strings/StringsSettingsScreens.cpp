@@ -1,0 +1,19 @@
+#include "Strings/StringsSettingsScreens.h"
+
+// clang-format off
+const KitStringConstant StringsTXT_ABOUT_SERIAL_NUMBER{{u"Serial Number"}};
+const KitStringConstant StringsTXT_ABOUT_DEVICE_NAME{{u"Device Name"}};
+const KitStringConstant StringsTXT_ABOUT_FIRMWARE{{u"Firmware"}};
+const KitStringConstant StringsTXT_FW_UPD_NM_NOT_AVAILABLE{{u"Starting Update Service \u2026"}};
+const KitStringConstant StringsTXT_FIRMWARE_LOCKING_BUTTON{{u"Disable FW update"}};
+const KitStringConstant StringsTXT_LOCK_CEM_RESTRICTION{{u"Restricciones del Real Decreto"}};
+const KitStringConstant StringsTXT_MIC_CALIB_SETUP{{u"Configuration"}};
+const KitStringConstant StringsTXT_SYS_SETTINGS_LANGUAGE{{u"Language"}};
+const KitStringConstant StringsTXT_KEYBOARD{{u"Keyboard"}};
+const KitStringConstant StringsTXT_SET_TIMEZONE{{u"Time Zone"}};
+const KitStringConstant StringsTXT_DECIMAL_SEPERATOR{{u"Decimal Separator"}};
+const KitStringConstant StringsTXT_SYSSET_SAVE_AUTOSAVE{{u"Save"}};
+const KitStringConstant StringsTXT_DISPLAY{{u"Display"}};
+const KitStringConstant StringsTXT_SYS_SETTINGS_COLOR{{u"Color Scheme"}};
+const KitStringConstant StringsTXT_DISPLAY_OFF_TIME{{u"Display Timeout"}};
+// clang-format on
