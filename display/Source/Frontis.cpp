@@ -1,12 +1,15 @@
 #include "Frontis.h"
 #include "FrontisPopupTable.h"
 
+#include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
+#include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -114,6 +117,9 @@ void FrontisChooseClasses()
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
+    UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
+    UtilsScreenClasses[15] = ApplicationSettings_General::Class();
+    UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
