@@ -6,6 +6,7 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationGeneral_Overview.h"
+#include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_XTContentScreen.h"
@@ -120,6 +121,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarStandIn::Class(),
