@@ -1,5 +1,6 @@
 #include "FrontisPopupTable.h"
 
+#include "Popups/PopupsFileExplorer.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
@@ -48,5 +49,10 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsSLMEvtShortTimeDuration::Class();
     table[154].Class = PopupsSLMEvtLongTimeDuration::Class();
     table[171].Class = PopupsTimerSpinnerPopup::Class();
+    // The measurement explorer's entry popups.
+    table[84].Class = PopupsFileMore::Class();
+    table[85].Class = PopupsFileInfo::Class();
+    table[86].Class = PopupsFileDeleteConfirm::Class();
+    table[135].Class = PopupsFileDeleteProgress::Class();
     return table;
 }

@@ -16,4 +16,15 @@ const KitStringConstant StringsTXT_SYSSET_SAVE_AUTOSAVE{{u"Save"}};
 const KitStringConstant StringsTXT_DISPLAY{{u"Display"}};
 const KitStringConstant StringsTXT_SYS_SETTINGS_COLOR{{u"Color Scheme"}};
 const KitStringConstant StringsTXT_DISPLAY_OFF_TIME{{u"Display Timeout"}};
+const KitStringConstant StringsTXT_RESUME{{u"Resume"}};
+const KitStringConstant StringsTXT_CANCEL_ACTION{{u"Cancel"}};
+const KitStringConstant StringsTXT_DELETE_RESTRICTED{{u"Delete (Except SLM .zel)"}};
+const KitStringConstant StringsTXT_DELETE_FILE_QUESTION{{u"Are you sure to delete the file?"}};
+const KitStringConstant StringsTXT_DELETE_FOLDER_QUESTION{{u"Are you sure to delete the folder / measurement?"}};
+const KitStringConstant StringsTXT_DELETE_RESTRICTED_QUESTION{{u"Are you sure to delete everything except SLM .zel files in this folder?"}};
+const KitStringConstant StringsTXT_INFO_FILE{{u"File"}};
+const KitStringConstant StringsTXT_INFO_FILES{{u"Files"}};
+const KitStringConstant StringsTXT_INFO_CREATED{{u"Created"}};
+const KitStringConstant StringsTXT_INFO_CONTENT{{u"Content"}};
+const KitStringConstant StringsTXT_FILES_DELETED{{u"Files deleted"}};
 // clang-format on
