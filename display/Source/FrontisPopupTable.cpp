@@ -54,5 +54,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[85].Class = PopupsFileInfo::Class();
     table[86].Class = PopupsFileDeleteConfirm::Class();
     table[135].Class = PopupsFileDeleteProgress::Class();
+    table[128].Class = PopupsMeasurementLoaded::Class();
     return table;
 }

@@ -15,6 +15,7 @@ namespace
 // The entry icons, one frame per entry type, as the explorer's rows show
 // them.
 const KitBitmapResource ResFile_Folder{"Res::File_Folder", {50, 50}, 9};
+const KitBitmapResource ResInfoIcon{"Res::InfoIcon", {36, 36}, 1};
 
 // EnumsE_EXPLORER_ENTRY_TYPE
 constexpr int32_t kFile = 0;
@@ -38,6 +39,7 @@ constexpr uint16_t kPopupMore = 84;
 constexpr uint16_t kPopupInfo = 85;
 constexpr uint16_t kPopupDelete = 86;
 constexpr uint16_t kPopupDeleteProgress = 135;
+constexpr uint16_t kPopupLoadedInfo = 129;
 
 // Global-state conditions of the action buttons, all disabling.
 constexpr uint32_t kMeasuring = 134;
@@ -463,4 +465,45 @@ void PopupsFileDeleteProgress::UpdateParameterData(KitObject* pSender)
 void PopupsFileDeleteProgress::onCancelDelayed(KitObject* /*pSender*/)
 {
     EwGetAutoObject(ParametersFILE_EXPLORER_DELETE_OPERATION_CANCELED)->Publish();
+}
+
+// The load confirmation.
+
+PopupsMeasurementLoaded::PopupsMeasurementLoaded()
+{
+    Background.OnSetBounds(EwNewRect(39, 280, 439, 639));
+    HeaderBar.OnSetBounds(EwNewRect(40, 363, 440, 438));
+    HeaderBar.OnSetColor(EwGetVariantOfColor(ResColorTopBar));
+    Add(&HeaderBar, 0);
+    Header.place(*this, EwNewRect(49, 363, 99, 438), EwNewRect(109, 365, 421, 400), EwNewRect(109, 400, 421, 435));
+    Header.Title.OnSetColor(EwGetVariantOfColor(ResColorBarText));
+    Header.SubTitle.OnSetColor(EwGetVariantOfColor(ResColorBarText));
+    placeText(Message, EwNewRect(80, 450, 365, 570), KitTextAlignLeft | KitTextAlignVertCenter);
+    Message.OnSetWrapText(true);
+    Message.OnSetString(StringsTXT_MEASUREMENT_LOADED.Get());
+    Add(&Message, 0);
+    InfoButton.OnSetBounds(EwNewRect(365, 491, 401, 527));
+    InfoButton.OnSetIcon(KitLoadBitmap(ResInfoIcon));
+    InfoButton.OnActivate = KitSlot(this, &PopupsMeasurementLoaded::OpenMeasInfo);
+    Add(&InfoButton, 0);
+}
+
+void PopupsMeasurementLoaded::UpdateParameterData4(KitObject* pSender)
+{
+    PopupsMediumPopup::UpdateParameterData4(pSender);
+    auto* pLoaded = EwCastObject<StructsS_LOAD_SUCCESS_INFO>(Parameter4.get());
+    if (!pLoaded)
+        return;
+    if (pLoaded->Type)
+        m_iType = pLoaded->Type->ID;
+    if (pLoaded->Name)
+        m_Title = pLoaded->Name->String;
+    if (pLoaded->SubTitle)
+        m_SubTitle = pLoaded->SubTitle->String;
+    Header.show(m_iType, m_Title, m_SubTitle);
+}
+
+void PopupsMeasurementLoaded::OpenMeasInfo(KitObject* /*pSender*/)
+{
+    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kPopupLoadedInfo);
 }

@@ -140,3 +140,26 @@ public:
     ComponentsTextView Count;
     ComponentsGenericProgressBarView ProgressBar;
 };
+
+// After a successful load (128): which measurement is loaded now, and the
+// way to its details (129).
+class PopupsMeasurementLoaded : public PopupsMediumPopup
+{
+    KIT_CLASS(PopupsMeasurementLoaded, PopupsMediumPopup, "Popups::MeasurementLoaded")
+public:
+    PopupsMeasurementLoaded();
+
+    // LOADED_MEASUREMENT_PATH: each field only when the record carries it.
+    void UpdateParameterData4(KitObject* pSender) override;
+    void OpenMeasInfo(KitObject* pSender);
+
+    ViewsRectangle HeaderBar;
+    PopupsFileEntryHeader Header;
+    ComponentsTextView Message;
+    ComponentsPushButton InfoButton;
+
+private:
+    int32_t m_iType = 0;
+    KitString m_Title;
+    KitString m_SubTitle;
+};

@@ -27,4 +27,5 @@ const KitStringConstant StringsTXT_INFO_FILES{{u"Files"}};
 const KitStringConstant StringsTXT_INFO_CREATED{{u"Created"}};
 const KitStringConstant StringsTXT_INFO_CONTENT{{u"Content"}};
 const KitStringConstant StringsTXT_FILES_DELETED{{u"Files deleted"}};
+const KitStringConstant StringsTXT_MEASUREMENT_LOADED{{u"Measurement loaded successfully"}};
 // clang-format on

@@ -31,3 +31,4 @@ extern const KitStringConstant StringsTXT_INFO_FILES;
 extern const KitStringConstant StringsTXT_INFO_CREATED;
 extern const KitStringConstant StringsTXT_INFO_CONTENT;
 extern const KitStringConstant StringsTXT_FILES_DELETED;
+extern const KitStringConstant StringsTXT_MEASUREMENT_LOADED;

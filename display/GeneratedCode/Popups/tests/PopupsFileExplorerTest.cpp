@@ -412,3 +412,45 @@ TEST_F(PopupsFileExplorerTest, TheProgressOffersCancelUntilTheProgramIsDone)
     EXPECT_EQ(sent, (std::vector<std::string>{"close 135", "593=2"}));
 }
 }  // namespace
+
+namespace
+{
+using namespace displaytest;
+
+constexpr uint32_t kPidLoaded = 574;
+
+class PopupsMeasurementLoadedTest : public PopupsFileExplorerTest
+{
+};
+
+TEST_F(PopupsMeasurementLoadedTest, TheHeaderTakesWhatTheRecordCarriesAndInfoOpensTheDetails)
+{
+    StructsS_LOAD_SUCCESS_INFO* pLoaded = EwGetAutoObject(ParametersLOADED_MEASUREMENT_PATH);
+    m_aKeep.push_back(pLoaded);
+    auto* pPopup = open<PopupsMeasurementLoaded>(128);
+    ASSERT_TRUE(pPopup);
+    receive(kPidLoaded, concat({le32(SLM), field("Meas_0012"), field("Project Hall")}));
+    EXPECT_EQ(pPopup->Header.Title.String.ToUtf8(), "Meas_0012");
+    EXPECT_EQ(pPopup->Header.SubTitle.String.ToUtf8(), "Project Hall");
+    EXPECT_EQ(pPopup->Header.Icon.FrameNumber, SLM);
+    // Two lines: the subtitle from the icon's middle, the title above it.
+    const int32_t iMiddle = (pPopup->Header.Icon.Bounds.Point1.Y + pPopup->Header.Icon.Bounds.Point2.Y) / 2;
+    EXPECT_EQ(pPopup->Header.SubTitle.Bounds.Point1.Y, iMiddle);
+    EXPECT_EQ(pPopup->Header.Title.Bounds.Point2.Y, iMiddle);
+    Gallery("MeasurementLoaded");
+
+    // A record without a subtitle leaves the one shown.
+    pLoaded->OnSetSubTitle(nullptr);
+    auto* pName = KitNew<StructsS_STRING>();
+    pName->OnSetString(KitString("Meas_0013"));
+    pLoaded->OnSetName(pName);
+    EwNotifyObjObservers(pLoaded, 0);
+    Settle();
+    EXPECT_EQ(pPopup->Header.Title.String.ToUtf8(), "Meas_0013");
+    EXPECT_EQ(pPopup->Header.SubTitle.String.ToUtf8(), "Project Hall") << "kept from the last record";
+
+    wire();
+    tap(centre(pPopup->InfoButton));
+    EXPECT_EQ(wire(), (std::vector<std::string>{"open 129"}));
+}
+}  // namespace
