@@ -55,5 +55,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[86].Class = PopupsFileDeleteConfirm::Class();
     table[135].Class = PopupsFileDeleteProgress::Class();
     table[128].Class = PopupsMeasurementLoaded::Class();
+    table[129].Class = PopupsMeasurementLoadedInfo::Class();
     return table;
 }

@@ -8,6 +8,7 @@
 #include "Strings/StringsSettingsScreens.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
+#include "Utils/UtilsConvert.h"
 #include "Utils/UtilsScreen.h"
 
 namespace
@@ -506,4 +507,128 @@ void PopupsMeasurementLoaded::UpdateParameterData4(KitObject* pSender)
 void PopupsMeasurementLoaded::OpenMeasInfo(KitObject* /*pSender*/)
 {
     EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kPopupLoadedInfo);
+}
+
+// The loaded measurement's details.
+
+namespace
+{
+constexpr int32_t kHeadingHeight = 50;
+constexpr int32_t kRowHeight = 45;
+constexpr int32_t kLineHeight = 11;
+constexpr int32_t kColumnWidth = 360;
+constexpr int32_t kValueLeft = 175;
+}  // namespace
+
+PopupsMeasurementLoadedInfo::PopupsMeasurementLoadedInfo()
+{
+    FirmwareVersion = EwGetAutoObject(ParametersFW_VERSION_STR_LOAD);
+    Background.OnSetBounds(EwNewRect(40, 110, 440, 700));
+    const int32_t iTop = 110 + ComponentsPopupBackground::TITLE_HEIGHT;
+    const int32_t iBottom = 700 - ComponentsPopupBackground::BUTTON_HEIGHT;
+
+    SlideHandler.OnSetBounds(EwNewRect(40, iTop, 440, iBottom));
+    SlideHandler.SlideHorz = false;
+    SlideHandler.OnSlide = KitSlot(this, &PopupsMeasurementLoadedInfo::onSlide);
+    Add(&SlideHandler, 0);
+    Scrollbar.OnSetBounds(EwNewRect(425, iTop + 5, 432, iBottom - 5));
+    Scrollbar.OnSetViewArea(100);
+    Scrollbar.OnSetContentArea(260);
+    Scrollbar.OnSetVisible(false);
+    Add(&Scrollbar, 0);
+    // The column's window: what slides out of it is not drawn.
+    Column.OnSetBounds(EwNewRect(60, iTop, 60 + kColumnWidth, iBottom));
+    Add(&Column, 0);
+    Outline.OnSetBounds(EwNewRect(0, 0, kColumnWidth, iBottom - iTop));
+    Outline.OnSetFormation(1);
+    Outline.OnSetSlideHandler(&SlideHandler);
+    Column.Add(&Outline, 0);
+
+    const KitStringConstant* apHeadings[SECTION_COUNT] = {&StringsTXT_LOADED_DEVICE, &StringsTXT_LOADED_SENSOR,
+                                                          &StringsTXT_MIC_CALIB_SETUP, &StringsTXT_LOADED_MEASUREMENT};
+    const KitStringConstant* apLabels[ROW_COUNT] = {
+        &StringsTXT_LOADED_SERIAL,    &StringsTXT_ABOUT_FIRMWARE,       &StringsTXT_LOADED_MODEL,
+        &StringsTXT_LOADED_SERIAL,    &StringsTXT_LOADED_SENSOR,        &StringsTXT_LOADED_ACCESSORY,
+        &StringsTXT_LOADED_SOUND_FIELD, &StringsTXT_LOADED_START,       &StringsTXT_LOADED_DURATION};
+    ComponentsGroup* apValues[ROW_COUNT] = {&Texts[0],  &Texts[1],   &Texts[2],  &Texts[3],    &Sensitivity,
+                                            &Accessory, &SoundField, &StartTime, &Duration};
+    // Rows per section: 2, 3, 2, 2.
+    const int32_t aiSectionOf[ROW_COUNT] = {0, 0, 1, 1, 1, 2, 2, 3, 3};
+
+    int32_t iY = 0;
+    int32_t iSection = -1;
+    for (int32_t i = 0; i < ROW_COUNT; ++i)
+    {
+        if (aiSectionOf[i] != iSection)
+        {
+            iSection = aiSectionOf[i];
+            if (iSection > 0)
+            {
+                Lines[iSection - 1].OnSetBounds(EwNewRect(0, iY, kColumnWidth, iY + kLineHeight));
+                Rows.Add(&Lines[iSection - 1], 0);
+                iY += kLineHeight;
+            }
+            ComponentsEntryTitle& heading = Headings[iSection];
+            heading.OnSetBounds(EwNewRect(0, iY, kColumnWidth, iY + kHeadingHeight));
+            heading.OnSetFont(KitLoadFont(ResFontH3));
+            heading.OnSetTitle(apHeadings[iSection]->Get());
+            Rows.Add(&heading, 0);
+            iY += kHeadingHeight;
+        }
+        Labels[i].OnSetBounds(EwNewRect(0, iY, kValueLeft, iY + kRowHeight));
+        Labels[i].OnSetFont(KitLoadFont(ResFontT3));
+        Labels[i].OnSetTitle(apLabels[i]->Get());
+        Rows.Add(&Labels[i], 0);
+        apValues[i]->OnSetBounds(EwNewRect(kValueLeft, iY + 5, kColumnWidth - 15, iY + kRowHeight - 5));
+        apValues[i]->OnSetAppearance(EwGetAutoObject(ConfigsEntryConfig));
+        Rows.Add(apValues[i], 0);
+        iY += kRowHeight;
+    }
+    Rows.OnSetBounds(EwNewRect(0, 0, kColumnWidth, iY));
+    Rows.ChangeViewState(KitViewStateEmbedded, 0);
+    Column.Add(&Rows, 0);
+
+    for (ComponentsDisplay_StringValue* pText : {&Texts[0], &Texts[1], &Texts[2], &Texts[3], &StartTime})
+        pText->OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
+    Texts[0].OnSetParameter(EwGetAutoObject(ParametersSERIAL_NUMBER_STR_LOAD));
+    Texts[1].OnSetReplaceString(KitString());
+    Texts[2].OnSetParameter(EwGetAutoObject(ParametersSENSOR_MODEL_STRING_LOAD));
+    Texts[3].OnSetParameter(EwGetAutoObject(ParametersSENSOR_SERIAL_NUMBER_LOAD));
+    Sensitivity.OnSetParameter(EwGetAutoObject(ParametersSENSOR_UI_SENSITIVITY_LOAD));
+    // Shown, not edited.
+    Sensitivity.TouchHandler.OnSetEnabled(false);
+    Accessory.OnSetParameter(EwGetAutoObject(ParametersSENSOR_ACCESSORY_CORRECTION_LOAD));
+    SoundField.OnSetParameter(EwGetAutoObject(ParametersSENSOR_SOUND_FIELD_CORRECTIONS_LOAD));
+    StartTime.OnSetParameter(EwGetAutoObject(ParametersMEAS_START_TIME_STR_LOAD));
+    Duration.OnSetParameter(EwGetAutoObject(ParametersTIME_SINCE_START_LOAD));
+
+    EwAttachObjObserver(KitSlot(this, &PopupsMeasurementLoadedInfo::AdaptFwVersion), FirmwareVersion, 0);
+    EwPostSignal(KitSlot(this, &PopupsMeasurementLoadedInfo::AdaptFwVersion), this);
+    EwPostSignal(KitSlot(this, &PopupsMeasurementLoadedInfo::updateScrollbar), this);
+}
+
+PopupsMeasurementLoadedInfo::~PopupsMeasurementLoadedInfo()
+{
+    EwDetachObjObserver(KitSlot(this, &PopupsMeasurementLoadedInfo::AdaptFwVersion), FirmwareVersion, 0);
+}
+
+void PopupsMeasurementLoadedInfo::AdaptFwVersion(KitObject* /*pSender*/)
+{
+    if (FirmwareVersion && !FirmwareVersion->String.IsEmpty())
+        Texts[1].OnSetReplaceString(EwGetAutoObject(UtilsConvert)->fwToString(FirmwareVersion->String));
+}
+
+void PopupsMeasurementLoadedInfo::updateScrollbar(KitObject* /*pSender*/)
+{
+    // The posted signal may run before the pass's layouts.
+    Outline.Arrange();
+    const KitRect content = Outline.GetContentArea();
+    Scrollbar.OnSetContentArea(content.Point2.Y - content.Point1.Y);
+    Scrollbar.OnSetViewArea(Outline.Bounds.Point2.Y - Outline.Bounds.Point1.Y);
+    Scrollbar.OnSetVisible(Outline.HasState(KitViewStateVisible));
+}
+
+void PopupsMeasurementLoadedInfo::onSlide(KitObject* /*pSender*/)
+{
+    Scrollbar.OnSetPosition(-Outline.ScrollOffset.Y);
 }

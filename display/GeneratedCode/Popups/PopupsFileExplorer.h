@@ -7,7 +7,14 @@
 //
 // GUI thread only.
 
+#include "Components/ComponentsDisplay_StringValue.h"
 #include "Components/ComponentsEntry.h"
+#include "Components/ComponentsGenericEnumViewer.h"
+#include "Components/ComponentsGenericStringEditor.h"
+#include "Components/ComponentsOutline.h"
+#include "Components/ComponentsSeparationLine.h"
+#include "Components/ComponentsTimerComponent.h"
+#include "Components/ComponentsVertScrollbar.h"
 #include "Components/ComponentsGenericProgressBarView.h"
 #include "Components/ComponentsPushButton.h"
 #include "Components/ComponentsTextView.h"
@@ -16,6 +23,7 @@
 
 class StructsS_EXPLORER_DELETED_INFO;
 class StructsS_EXPLORER_MEAS_INFO;
+class StructsS_STRING;
 
 // The explorer action for the entry, composed with sending locked and
 // published once, so that a repeat of the same action is sent again.
@@ -162,4 +170,42 @@ private:
     int32_t m_iType = 0;
     KitString m_Title;
     KitString m_SubTitle;
+};
+
+// The loaded measurement's metadata (129): the instrument, the sensor, the
+// configuration and the measurement, as the measurement program's copies
+// of them, in a column that scrolls.
+class PopupsMeasurementLoadedInfo : public PopupsBigPopup
+{
+    KIT_CLASS(PopupsMeasurementLoadedInfo, PopupsBigPopup, "Popups::MeasurementLoadedInfo")
+public:
+    static constexpr int32_t SECTION_COUNT = 4;
+    static constexpr int32_t ROW_COUNT = 9;
+
+    PopupsMeasurementLoadedInfo();
+    ~PopupsMeasurementLoadedInfo() override;
+
+    // The firmware is shown in its short form.
+    void AdaptFwVersion(KitObject* pSender);
+    void onSlide(KitObject* pSender);
+    void updateScrollbar(KitObject* pSender);
+
+    CoreSlideTouchHandler SlideHandler;
+    ComponentsVertScrollbar Scrollbar;
+    ComponentsGroup Column;
+    ComponentsOutline Outline;
+    // The one view the outline moves.
+    ComponentsGroup Rows;
+    ComponentsEntryTitle Headings[SECTION_COUNT];
+    ComponentsSeparationLine Lines[SECTION_COUNT - 1];
+    ComponentsEntryTitle Labels[ROW_COUNT];
+    // In row order: device serial, firmware, sensor model, sensor serial.
+    ComponentsDisplay_StringValue Texts[4];
+    ComponentsGenericMeasValEditor Sensitivity;
+    ComponentsGenericEnumViewer Accessory;
+    ComponentsGenericEnumViewer SoundField;
+    ComponentsDisplay_StringValue StartTime;
+    ComponentsTimerWithStructuredTimeParameter Duration;
+
+    KitRef<StructsS_STRING> FirmwareVersion;
 };

@@ -28,4 +28,13 @@ const KitStringConstant StringsTXT_INFO_CREATED{{u"Created"}};
 const KitStringConstant StringsTXT_INFO_CONTENT{{u"Content"}};
 const KitStringConstant StringsTXT_FILES_DELETED{{u"Files deleted"}};
 const KitStringConstant StringsTXT_MEASUREMENT_LOADED{{u"Measurement loaded successfully"}};
+const KitStringConstant StringsTXT_LOADED_DEVICE{{u"Zel Device"}};
+const KitStringConstant StringsTXT_LOADED_SERIAL{{u"S/Nr."}};
+const KitStringConstant StringsTXT_LOADED_SENSOR{{u"Sensor"}};
+const KitStringConstant StringsTXT_LOADED_MODEL{{u"Model"}};
+const KitStringConstant StringsTXT_LOADED_ACCESSORY{{u"Accessory"}};
+const KitStringConstant StringsTXT_LOADED_SOUND_FIELD{{u"Sound Field"}};
+const KitStringConstant StringsTXT_LOADED_MEASUREMENT{{u"Measurement"}};
+const KitStringConstant StringsTXT_LOADED_START{{u"Start"}};
+const KitStringConstant StringsTXT_LOADED_DURATION{{u"Duration"}};
 // clang-format on

@@ -454,3 +454,48 @@ TEST_F(PopupsMeasurementLoadedTest, TheHeaderTakesWhatTheRecordCarriesAndInfoOpe
     EXPECT_EQ(wire(), (std::vector<std::string>{"open 129"}));
 }
 }  // namespace
+
+namespace
+{
+using namespace displaytest;
+
+class PopupsMeasurementLoadedInfoTest : public PopupsFileExplorerTest
+{
+};
+
+TEST_F(PopupsMeasurementLoadedInfoTest, TheFirmwareShowsShortAndTheScrollBarFollowsTheColumn)
+{
+    StructsS_STRING* pFirmware = EwGetAutoObject(ParametersFW_VERSION_STR_LOAD);
+    m_aKeep.push_back(pFirmware);
+    auto* pPopup = open<PopupsMeasurementLoadedInfo>(129);
+    ASSERT_TRUE(pPopup);
+    const struct
+    {
+        const char* Version;
+        const char* Shown;
+    } aRows[] = {{"3.4.99.2", "3.4"}, {"3.4.99.2-ta", "3.4-TA"}, {"3.4.1", "3.4.1"}, {"", "3.4.1"}};
+    for (const auto& row : aRows)
+    {
+        Receive(pFirmware, field(row.Version));
+        Settle();
+        EXPECT_EQ(pPopup->Texts[1].ReplaceString.ToUtf8(), row.Shown) << row.Version;
+    }
+    Gallery("MeasurementLoadedInfo");
+
+    // The column is longer than the panel: it slides, and the bar follows.
+    ASSERT_TRUE(pPopup->Scrollbar.Visible);
+    ASSERT_GT(pPopup->Scrollbar.ContentArea, pPopup->Scrollbar.ViewArea);
+    const KitPoint from = centre(pPopup->Column);
+    Press(from);
+    for (int32_t iDy : {-40, -120, -200, -90})
+    {
+        MoveTo(KitPoint{from.X, from.Y + iDy});
+        Settle();
+        EXPECT_LT(pPopup->Outline.ScrollOffset.Y, 0) << iDy;
+        EXPECT_EQ(pPopup->Scrollbar.Position, -pPopup->Outline.ScrollOffset.Y) << iDy;
+    }
+    Release();
+    RunFor(2000, 20);
+    EXPECT_EQ(pPopup->Scrollbar.Position, -pPopup->Outline.ScrollOffset.Y);
+}
+}  // namespace
