@@ -25,8 +25,6 @@ constexpr int32_t kParentDirectory = 2;
 constexpr int32_t kTxt = 3;
 constexpr int32_t kWav = 4;
 constexpr int32_t kRt = 5;
-constexpr int32_t kSi = 6;
-constexpr int32_t kSlm = 7;
 constexpr int32_t kStipa = 8;
 // EnumsE_EXPLORER_ENTRY_ACTION
 constexpr int32_t kDelete = 1;

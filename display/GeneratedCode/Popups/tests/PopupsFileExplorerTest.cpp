@@ -23,15 +23,11 @@ namespace
 using namespace displaytest;
 
 constexpr uint32_t kPidScreenFocusSelect = 6;
-constexpr uint32_t kPidScreenHandling = 253;
 constexpr uint32_t kPidAction = 259;
-constexpr uint32_t kPidScrollTo = 268;
 constexpr uint32_t kPidSelectedIndex = 321;
 constexpr uint32_t kPidInfo = 327;
-constexpr uint32_t kPidInfoClosed = 585;
 constexpr uint32_t kPidMetadata = 586;
 constexpr uint32_t kPidDeleteInfo = 592;
-constexpr uint32_t kPidDeleteCanceled = 593;
 constexpr uint32_t kRunningB = 1u << 1;
 
 enum EType : int32_t
