@@ -1,6 +1,7 @@
 #include "Frontis.h"
 #include "FrontisPopupTable.h"
 
+#include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
@@ -11,6 +12,8 @@
 #include "Application/ApplicationRT_TableScreen.h"
 #include "Application/ApplicationRT_TimeScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
+#include "Application/ApplicationGeneral_Overview.h"
+#include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_Set_Averages.h"
@@ -23,6 +26,7 @@
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationSTIPA_Settings.h"
+#include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -150,6 +154,10 @@ void FrontisChooseClasses()
     UtilsScreenClasses[34] = ApplicationSTIPA_MFTableContentScreen::Class();
     UtilsScreenClasses[35] = ApplicationSTIPA_AmbientNoiseContentScreen::Class();
     UtilsScreenClasses[36] = ApplicationSTIPA_Settings::Class();
+    UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
+    UtilsScreenClasses[15] = ApplicationSettings_General::Class();
+    UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),

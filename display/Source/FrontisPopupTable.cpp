@@ -5,6 +5,7 @@
 #include "Popups/PopupsAverageStipa.h"
 #include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsFileHistoryList.h"
+#include "Popups/PopupsFileExplorer.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
@@ -129,5 +130,12 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     for (size_t id : {67, 98, 110})
         table[id].Class = PopupsYZoom::Class();
     table[112].Class = PopupsYZoomRightAligned::Class();
+    // The measurement explorer's entry popups.
+    table[84].Class = PopupsFileMore::Class();
+    table[85].Class = PopupsFileInfo::Class();
+    table[86].Class = PopupsFileDeleteConfirm::Class();
+    table[135].Class = PopupsFileDeleteProgress::Class();
+    table[128].Class = PopupsMeasurementLoaded::Class();
+    table[129].Class = PopupsMeasurementLoadedInfo::Class();
     return table;
 }

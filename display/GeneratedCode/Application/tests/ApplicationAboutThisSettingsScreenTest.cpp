@@ -1,0 +1,321 @@
+// The about page on the widget bench: the update status line as the
+// service's states and progress arrive, the one update button and what its
+// presses send, and what the long press on the versions reveals for 10 s.
+#include "Application/ApplicationAboutThisSettingsScreen.h"
+
+#include "Enums/Enums.h"
+#include "Enums/EnumsSystem.h"
+#include "Parameters/Parameters.h"
+#include "Structs/Structs.h"
+#include "Utils/UtilsColors.h"
+#include "WidgetBench.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace displaytest;
+
+constexpr uint32_t kPidStatus = 452;
+constexpr uint32_t kPidProgress = 424;
+constexpr uint32_t kPidNewVersion = 423;
+constexpr uint32_t kPidButtonDisable = 426;
+constexpr uint32_t kPidFirmware = 255;
+constexpr uint32_t kPidButtonStatus = 425;
+constexpr uint32_t kPidButtonPressed = 427;
+constexpr uint32_t kPidLockStatus = 499;
+constexpr uint32_t kPidBootloader = 125;
+constexpr uint32_t kPidAnchor = 382;
+constexpr uint32_t kRunningB = 1u << 1;
+constexpr uint32_t kNetworkStartingB = 1u << 5;
+
+Bytes textRecord(const std::string& strText)
+{
+    Bytes payload(116, 0);
+    std::memcpy(payload.data(), strText.data(), std::min<size_t>(strText.size(), 115));
+    return payload;
+}
+
+Bytes floatPayload(float fValue)
+{
+    uint32_t u32 = 0;
+    std::memcpy(&u32, &fValue, sizeof u32);
+    return le32(u32);
+}
+
+bool visible(const CoreView& view)
+{
+    return view.HasState(KitViewStateVisible);
+}
+bool enabled(const CoreView& view)
+{
+    return view.HasState(KitViewStateEnabled);
+}
+
+std::vector<SSent> sentWith(const std::vector<SSent>& sent, uint32_t u32Pid)
+{
+    std::vector<SSent> aFound;
+    for (const SSent& s : sent)
+        if (s.Pid == u32Pid)
+            aFound.push_back(s);
+    return aFound;
+}
+
+class ApplicationAboutThisSettingsScreenTest : public WidgetBench
+{
+protected:
+    void SetUp() override
+    {
+        WidgetBench::SetUp();
+        // The settings frame's background, which the page itself leaves out.
+        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        m_Screen = AddWidget<ApplicationAboutThisSettingsScreen>(EwNewRect(0, 0, 480, 700));
+        Settle();
+    }
+    void TearDown() override
+    {
+        KitSetLanguage(0);
+        m_Screen = nullptr;
+        WidgetBench::TearDown();
+    }
+    void receive(uint32_t u32Pid, const Bytes& payload)
+    {
+        Receive(u32Pid, payload);
+        Settle();
+    }
+    void receiveEnum(uint32_t u32Pid, int32_t iValue) { receive(u32Pid, le32(static_cast<uint32_t>(iValue))); }
+    std::string status() const { return m_Screen->StatusLine.TextToShow.ToUtf8(); }
+    void longPressVersions()
+    {
+        Press(KitPoint{330, 190});
+        RunFor(600);
+        Release();
+        Settle();
+    }
+
+    KitRef<ApplicationAboutThisSettingsScreen> m_Screen;
+};
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, AsksForTheUpdateStateAndTellsTheServiceWhenEntered)
+{
+    // A fresh page: the bench's first Sent() has the requests of the
+    // construction.
+    const std::vector<uint32_t> aRequested = RequestedIds(Sent());
+    for (uint32_t u32Pid : {kPidStatus, kPidProgress, kPidNewVersion, kPidFirmware, kPidBootloader,
+                            kPidButtonDisable, kPidLockStatus})
+        EXPECT_NE(std::find(aRequested.begin(), aRequested.end(), u32Pid), aRequested.end()) << u32Pid;
+    EwGetAutoObject(ParametersFW_UPDATE_ANCHOR)->Value = 7;
+    m_Screen->onEnterFunc(m_Screen.get());
+    EXPECT_EQ(WithoutRequests(Sent()), (std::vector<SSent>{{kPidAnchor, le32(7)}}));
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, ADownloadStartsAtDotsWithoutSendingTheResetThenShowsPercent)
+{
+    receive(kPidNewVersion, textRecord("4.1.2"));
+    receive(kPidProgress, floatPayload(0.8f));   // left from an earlier download
+    receiveEnum(kPidStatus, 2);
+    EXPECT_EQ(status(), "New firmware 4.1.2 available");
+    Sent();
+    receiveEnum(kPidStatus, 3);
+    EXPECT_EQ(status(), "Downloading firmware ...%%");
+    EXPECT_EQ(EwGetAutoObject(ParametersFW_UPDATE_DOWNLOAD_PROGRESS)->Value, 0.0f);
+    EXPECT_TRUE(sentWith(Sent(), kPidProgress).empty()) << "the reset is the display's own";
+
+    const struct
+    {
+        float Progress;
+        const char* Shown;
+    } aRows[] = {{0.42f, "42"}, {0.005f, "1"}, {0.0f, "..."}, {1.0f, "100"}};
+    for (const auto& row : aRows)
+    {
+        receive(kPidProgress, floatPayload(row.Progress));
+        EXPECT_EQ(status(), std::string("Downloading firmware ") + row.Shown + "%%") << row.Progress;
+    }
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, ReadyToInstallShortensOnlyADevelopmentVersion)
+{
+    const struct
+    {
+        const char* Version;
+        const char* Shown;
+    } aRows[] = {
+        {"2.3.99.4", "2.3"},       {"2.3.99.1-ta", "2.3-TA"}, {"2.3.7.1", "2.3.7.1"},
+        {"2.3.990.1", "2.3.990.1"}, {"2.3.x.1", "2.3.x.1"},    {"2399", "2399"},
+        {"2.3.99", "2.3.99"},       {"", ""},
+    };
+    receiveEnum(kPidStatus, 5);
+    for (const auto& row : aRows)
+    {
+        receive(kPidNewVersion, textRecord(row.Version));
+        EXPECT_EQ(status(), std::string(row.Shown) + " is ready to install") << row.Version;
+    }
+    // Other states leave the version out of it.
+    receiveEnum(kPidStatus, 7);
+    EXPECT_EQ(status(), "Installing");
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, InstallNowWaitsForTheMeasurementDownloadDoesNot)
+{
+    ReceiveGlobalState(0, kRunningB);
+    const struct
+    {
+        int32_t Button;
+        const char* Label;
+        bool Enabled;
+    } aRows[] = {{3, "Install now", false}, {1, "Download", true}, {3, "Install now", false}, {2, "Cancel download", true}};
+    for (const auto& row : aRows)
+    {
+        receiveEnum(kPidButtonStatus, row.Button);
+        SCOPED_TRACE(row.Label);
+        EXPECT_TRUE(visible(m_Screen->UpdateButton));
+        EXPECT_EQ(enabled(m_Screen->UpdateButton), row.Enabled);
+        EXPECT_EQ(m_Screen->UpdateButton.Label, ComponentsPushButton::EscapeText(KitString(row.Label)));
+        Sent();
+        ClearTooltips();
+        Tap(KitPoint{240, 326}, 80);
+        RunFor(100);
+        const std::vector<SSent> pressed = sentWith(Sent(), kPidButtonPressed);
+        if (row.Enabled)
+        {
+            EXPECT_EQ(pressed, (std::vector<SSent>{{kPidButtonPressed, le32(static_cast<uint32_t>(row.Button))}}));
+            EXPECT_TRUE(Tooltips().empty());
+        }
+        else
+        {
+            EXPECT_TRUE(pressed.empty());
+            ASSERT_EQ(Tooltips().size(), 1u);
+            EXPECT_EQ(Tooltips()[0].Text.ToUtf8(), "Ongoing measurement");
+        }
+    }
+    Gallery("AboutThisSettingsScreen-install-during-measurement");
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, EveryPressIsSentUnlessTheServiceDisablesTheButton)
+{
+    receiveEnum(kPidButtonStatus, 1);
+    Sent();
+    for (int i = 0; i < 2; ++i)
+    {
+        Tap(KitPoint{240, 326}, 80);
+        RunFor(100);
+    }
+    EXPECT_EQ(sentWith(Sent(), kPidButtonPressed),
+              (std::vector<SSent>{{kPidButtonPressed, le32(1)}, {kPidButtonPressed, le32(1)}}));
+
+    receiveEnum(kPidButtonDisable, 1);
+    EXPECT_FALSE(enabled(m_Screen->UpdateButton));
+    Tap(KitPoint{240, 326}, 80);
+    RunFor(100);
+    m_Screen->fwButtonPress(m_Screen.get());   // even a press that reaches the action
+    Settle();
+    EXPECT_TRUE(sentWith(Sent(), kPidButtonPressed).empty());
+
+    receiveEnum(kPidButtonDisable, 0);
+    EXPECT_TRUE(enabled(m_Screen->UpdateButton));
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, TheLongPressRevealsByLockStatusForTenSeconds)
+{
+    receive(kPidFirmware, textRecord("3.2.99.17"));
+    receive(kPidBootloader, textRecord("1.0.99.3-TA"));
+    ASSERT_EQ(m_Screen->FirmwareValue.ReplaceString.ToUtf8(), "3.2");
+    ASSERT_EQ(m_Screen->BootloaderValue.ReplaceString.ToUtf8(), "1.0-TA");
+    const struct
+    {
+        const char* Name;
+        int32_t Lock;
+        bool Links;
+        bool DisableEnabled;
+    } aRows[] = {{"LOCKED", 1, true, false}, {"LOCKABLE", 2, true, true}, {"UNLOCKED", 0, false, false}};
+    for (const auto& row : aRows)
+    {
+        SCOPED_TRACE(row.Name);
+        receiveEnum(kPidLockStatus, row.Lock);
+        longPressVersions();
+        EXPECT_EQ(visible(m_Screen->ChecksumLink), row.Links);
+        EXPECT_EQ(visible(m_Screen->DisableLink), row.Links);
+        EXPECT_EQ(visible(m_Screen->LowerLine), row.Links);
+        if (row.Links)
+        {
+            EXPECT_EQ(enabled(m_Screen->DisableLink), row.DisableEnabled);
+        }
+        EXPECT_FALSE(visible(m_Screen->RestrictionLink)) << "English";
+        EXPECT_EQ(m_Screen->FirmwareValue.ReplaceString.ToUtf8(), "3.2.99.17");
+        EXPECT_EQ(m_Screen->BootloaderValue.ReplaceString.ToUtf8(), "1.0.99.3-TA");
+        if (row.Lock == 2)
+            Gallery("AboutThisSettingsScreen-revealed");
+        RunFor(9000, 100);
+        EXPECT_EQ(visible(m_Screen->ChecksumLink), row.Links) << "still within 10 s";
+        RunFor(1200, 100);
+        EXPECT_FALSE(visible(m_Screen->ChecksumLink));
+        EXPECT_FALSE(visible(m_Screen->DisableLink));
+        EXPECT_FALSE(visible(m_Screen->LowerLine));
+        EXPECT_EQ(m_Screen->FirmwareValue.ReplaceString.ToUtf8(), "3.2");
+        EXPECT_EQ(m_Screen->BootloaderValue.ReplaceString.ToUtf8(), "1.0-TA");
+    }
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, AVersionChangeEndsTheRevealAtOnceAndSpanishShowsTheRestriction)
+{
+    receive(kPidFirmware, textRecord("3.2.99.17"));
+    receiveEnum(kPidLockStatus, 2);
+    KitSetLanguage(4);
+    Settle();
+    longPressVersions();
+    EXPECT_TRUE(visible(m_Screen->RestrictionLink));
+    EXPECT_TRUE(visible(m_Screen->ChecksumLink));
+    receive(kPidFirmware, textRecord("3.3.99.1"));
+    EXPECT_FALSE(visible(m_Screen->RestrictionLink));
+    EXPECT_FALSE(visible(m_Screen->ChecksumLink));
+    EXPECT_EQ(m_Screen->FirmwareValue.ReplaceString.ToUtf8(), "3.3");
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, ALockedUpdateOrAStartingNetworkReplacesStatusAndButton)
+{
+    receiveEnum(kPidStatus, 1);
+    receiveEnum(kPidButtonStatus, 4);
+    const struct
+    {
+        const char* Name;
+        int32_t Lock;
+        uint32_t WordB;
+        bool Status, Button, Starting, Locked;
+    } aRows[] = {
+        {"unlocked", 0, 0, true, true, false, false},
+        {"network starting", 0, kNetworkStartingB, false, false, true, false},
+        {"locked", 1, 0, false, false, false, true},
+        {"locked, network starting", 1, kNetworkStartingB, false, false, false, true},
+        {"lockable", 2, 0, true, true, false, false},
+    };
+    for (const auto& row : aRows)
+    {
+        SCOPED_TRACE(row.Name);
+        receiveEnum(kPidLockStatus, row.Lock);
+        ReceiveGlobalState(0, row.WordB);
+        EXPECT_EQ(visible(m_Screen->StatusLine), row.Status);
+        EXPECT_EQ(visible(m_Screen->UpdateButton), row.Button);
+        EXPECT_EQ(visible(m_Screen->StartingLine), row.Starting);
+        EXPECT_EQ(visible(m_Screen->LockedLine), row.Locked);
+    }
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, Gallery)
+{
+    receive(kPidFirmware, textRecord("3.2.99.17"));
+    receive(kPidBootloader, textRecord("1.0.4"));
+    receive(kPidNewVersion, textRecord("3.3.99.2"));
+    receiveEnum(kPidStatus, 5);
+    receiveEnum(kPidButtonStatus, 3);
+    const KitPngImage ready = Gallery("AboutThisSettingsScreen-ready-to-install");
+    receiveEnum(kPidLockStatus, 1);
+    const KitPngImage locked = Gallery("AboutThisSettingsScreen-locked");
+    // Only the status band and the button's change.
+    EXPECT_TRUE(Differs(ready, locked, EwNewRect(20, 240, 460, 350)));
+    EXPECT_FALSE(Differs(ready, locked, EwNewRect(0, 0, 480, 235)));
+}
+}  // namespace
