@@ -2,7 +2,11 @@
 // what is not built yet.
 #include "Pavo.h"
 
+#include "Application/ApplicationAboutThisSettingsScreen.h"
+#include "Application/ApplicationGeneral_Overview.h"
+#include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationPavo.h"
+#include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
@@ -71,9 +75,13 @@ void PavoChooseClasses()
     // frequency-weighting or percentile selector.
     DeviceTooltipClass = PopupsBlockingTooltip::Class();
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // No system screen is built yet: every screen id shows a stand-in with
-    // its title, each result screen of a row a stand-in class of its own.
+    // The system screens not built yet show a stand-in with their title,
+    // each result screen of a row a stand-in class of its own.
     UtilsScreenClasses = ApplicationScreenStandInTable();
+    UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
+    UtilsScreenClasses[15] = ApplicationSettings_General::Class();
+    UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
     // The popups not built yet show a framed stand-in with their name.

@@ -1,8 +1,13 @@
 #include "PavoPopupTable.h"
 
+#include "Popups/PopupsAlphaNumericalKeyboard.h"
+#include "Popups/PopupsFileExplorer.h"
+#include "Popups/PopupsFileHistoryList.h"
 #include "Popups/PopupsGenericCorePopup.h"
+#include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsMenus.h"
 #include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
@@ -16,6 +21,20 @@ ApplicationPopupClassTable PavoPopupClasses(const KitClass* pStandIn)
         table[id].Class = pStandIn;
     for (size_t id = 139; id <= 146; ++id)
         table[id].Class = pStandIn;
+    // The popups of the system screens built so far, as in Frontis.
+    for (size_t id : {34, 35, 60, 74, 83, 99, 133})
+        table[id].Class = PopupsAlphaNumericalKeyboard::Class();
+    table[62].Class = PopupsAlphaNumericalKeyboard_HiddenSSID::Class();
+    table[63].Class = PopupsAlphaNumericalKeyboard_HiddenUsername::Class();
+    table[64].Class = PopupsAlphaNumericalKeyboard_HiddenPassword::Class();
+    for (size_t id = 139; id <= 146; ++id)
+        table[id].Class = PopupsIpAddressKeyboardString::Class();
+    table[82].Class = PopupsProjectSelector::Class();
+    table[84].Class = PopupsFileMore::Class();
+    table[85].Class = PopupsFileInfo::Class();
+    table[86].Class = PopupsFileDeleteConfirm::Class();
+    table[87].Class = PopupsFileHistoryList::Class();
+    table[135].Class = PopupsFileDeleteProgress::Class();
     table[0] = SApplicationPopupRow{nullptr, true};
     table[1].Class = PopupsGenericCorePopup::Class();
     table[2].Class = PopupsBitmapPopup_Timeout::Class();
