@@ -31,7 +31,7 @@ constexpr uint32_t kScreenFocusSelect = 6;
 constexpr uint32_t kCoreIsStarted = 228;
 constexpr uint32_t kPidInterval = 214;
 constexpr uint8_t OPEN = 1;
-// Where the save dialog shows its name editor.
+// The screen's button lies under the save dialog's name editor.
 const KitRect kButton = EwNewRect(40, 380, 440, 420);
 const KitPoint kOnButton{240, 400};
 
@@ -119,10 +119,7 @@ protected:
 TEST_F(ApplicationTouchLayersTest, AFingerDownWhenAPopupOpensEndsOnThePopupWithoutPressingTheScreen)
 {
     // Without a popup the same touch presses the screen's button.
-    m_App->DoesNeedUpdate();
-    m_App->DriveMultiTouchHitting(true, 0, kOnButton);
-    m_App->DriveMultiTouchHitting(false, 0, kOnButton);
-    m_Kit.RunFor(300, 10);
+    tap(kOnButton);
     EXPECT_EQ(m_Counter->iActivations, 1);
 
     m_Counter->iActivations = 0;
