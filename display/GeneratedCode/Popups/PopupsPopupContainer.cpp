@@ -67,6 +67,12 @@ void PopupsPopupContainer::PresentDialog(CoreGroup* pDialog, EffectsTransition* 
     RestackTop(&Shadow);
     UtilsPopupContainer::PresentDialog(pDialog, pPresent, pDismiss, pOverlay, pRestore, pOverrideOverlay,
                                        pOverrideRestore, onComplete, onCancel, bCombine);
+    // The modal layer takes the touches of the screens behind it: a press
+    // begun there before the popup came must not act when the finger leaves
+    // the popup.
+    if (IsModal)
+        if (CoreRoot* pRoot = GetRoot())
+            pRoot->DeflectCursors([this](CoreView* p) { return CoreRoot::LiesBehind(p, this); });
 }
 
 void PopupsPopupContainer::DismissDialog(CoreGroup* pDialog, EffectsTransition* pOverrideDismiss,

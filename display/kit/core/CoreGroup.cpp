@@ -664,7 +664,11 @@ void CoreGroup::PresentDialog(CoreGroup* pDialog, EffectsTransition* pPresent, E
     Add(pDialog, 0);
     pDialog->ChangeViewState(KitViewStateDialog, 0);
     if (CoreRoot* pRoot = GetRoot())
+    {
         pRoot->UpdateFocusStates();
+        // From now on only the new dialog takes this group's touches.
+        pRoot->DeflectCursors([this, pDialog](CoreView* p) { return CoreRoot::LiesInside(p, this) && !CoreRoot::LiesInside(p, pDialog); });
+    }
     const KitRect rest = pPresent ? pPresent->RestingBounds(pDialog, KitRectSize(Bounds)) : pDialog->Bounds;
     KitFader::Run(this, pDialog, pPresent, true, rest, false, onComplete);
 }

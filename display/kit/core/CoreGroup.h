@@ -5,6 +5,8 @@
 #include "kit/core/CoreTimer.h"
 #include "kit/core/CoreView.h"
 
+#include <functional>
+
 class CoreKeyPressHandler;
 class CoreSlideTouchHandler;
 class EffectsTransition;
@@ -157,6 +159,16 @@ public:
     // Hands finger iFinger from its handler to the first handler below the
     // hitting position that takes the given reason; true when one did.
     bool RetargetCursor(int32_t iFinger, uint32_t u32Reason);
+    // Takes every finger from the views for which bTaken answers true: each
+    // sees its finger go up, deflected, and the rest of that touch reaches
+    // no view. A view that stops taking touches (covered by a dialog or a
+    // modal layer) must not get the release of a press begun before.
+    void DeflectCursors(const std::function<bool(CoreView*)>& bTaken);
+    // Whether pView lies behind pLayer in the drawing order of their tree;
+    // views inside pLayer and views of another tree do not.
+    static bool LiesBehind(const CoreView* pView, const CoreView* pLayer);
+    // Whether pView is pGroup or lies inside it.
+    static bool LiesInside(const CoreView* pView, const CoreView* pGroup);
     // Every live root, for the broadcast of style and language changes.
     static void BroadcastToAllRoots(CoreEvent* pEvent);
     // Where a view's owner lies in root coordinates.

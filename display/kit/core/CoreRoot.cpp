@@ -281,6 +281,46 @@ bool CoreRoot::RetargetCursor(int32_t iFinger, uint32_t u32Reason)
     return true;
 }
 
+void CoreRoot::DeflectCursors(const std::function<bool(CoreView*)>& bTaken)
+{
+    for (int32_t i = 0; i < kFingers; ++i)
+    {
+        SFinger& f = m_aFingers[i];
+        KitRef<CoreView> grabber = f.Grabber;
+        if (!grabber || !bTaken(grabber))
+            continue;
+        // Gone before the handler hears of it: its slots may touch again.
+        f.Grabber = nullptr;
+        SendCursor(i, grabber, false, false, true);
+        SendGrab(grabber, i, false);
+    }
+}
+
+bool CoreRoot::LiesInside(const CoreView* pView, const CoreView* pGroup)
+{
+    for (const CoreView* p = pView; p; p = p->Owner())
+        if (p == pGroup)
+            return true;
+    return false;
+}
+
+bool CoreRoot::LiesBehind(const CoreView* pView, const CoreView* pLayer)
+{
+    if (!pView || !pLayer || LiesInside(pView, pLayer))
+        return false;
+    // Where the two branches meet, the one nearer the front draws later.
+    for (const CoreView* a = pView; a && a->Owner(); a = a->Owner())
+        for (const CoreView* l = pLayer; l && l->Owner(); l = l->Owner())
+            if (l->Owner() == a->Owner())
+            {
+                for (const CoreView* p = a->Next(); p; p = p->Next())
+                    if (p == l)
+                        return true;
+                return false;
+            }
+    return false;
+}
+
 void CoreRoot::OnHoldTimer(KitObject*)
 {
     for (int32_t i = 0; i < kFingers; ++i)

@@ -324,4 +324,63 @@ TEST_F(CoreInputTest, AGroupMaySearchItsDisabledChildrenWithTheKitsSearch)
     EXPECT_EQ(m_pRoot->GetGrabbedView(0), pDialogHandler);
 }
 
+TEST_F(CoreInputTest, AFingerHeldWhenADialogComesLeavesItsHandlerDeflected)
+{
+    // p presents the dialog; q, beside p, is not covered by it.
+    TestPanel* pPanel = NewPanel("p", m_pRoot, EwNewRect(0, 0, 480, 400));
+    auto* pHeld = pPanel->NewTouchHandler(EwNewRect(0, 0, 480, 400));
+    TestPanel* pOther = NewPanel("q", m_pRoot, EwNewRect(0, 400, 480, 800));
+    auto* pBeside = pOther->NewTouchHandler(EwNewRect(0, 0, 480, 400));
+    ASSERT_TRUE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{100, 100}));
+    ASSERT_TRUE(m_pRoot->DriveMultiTouchHitting(true, 1, KitPoint{100, 500}));
+    g_Log.clear();
+
+    auto* pDialog = KitNew<TestPanel>();
+    pDialog->Name = "d";
+    pDialog->OnSetBounds(EwNewRect(0, 200, 480, 400));
+    pDialog->NewTouchHandler(EwNewRect(0, 0, 480, 200));
+    pPanel->PresentDialog(pDialog, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, KitSlot(), KitSlot(), false);
+    m_Kit.Settle();
+    // The covered handler hears its finger go, deflected, where it still is.
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"p lift"}));
+    EXPECT_FALSE(pHeld->Down);
+    EXPECT_TRUE(pHeld->AutoDeflected);
+    EXPECT_FALSE(pHeld->Inside);
+    EXPECT_EQ(m_pRoot->GetGrabbedView(0), nullptr);
+    EXPECT_EQ(m_pRoot->GetGrabbedView(1), pBeside);
+
+    // The rest of that touch, even over the dialog, reaches no handler.
+    g_Log.clear();
+    EXPECT_FALSE(m_pRoot->DriveMultiTouchMovement(0, KitPoint{100, 300}));
+    EXPECT_FALSE(m_pRoot->DriveMultiTouchHitting(false, 0, KitPoint{100, 300}));
+    EXPECT_TRUE(g_Log.empty());
+    // The next one belongs to the dialog.
+    m_Kit.Advance(1000);
+    EXPECT_TRUE(m_pRoot->DriveMultiTouchHitting(true, 0, KitPoint{100, 300}));
+    EXPECT_TRUE(m_pRoot->DriveMultiTouchHitting(false, 0, KitPoint{100, 300}));
+    EXPECT_TRUE(m_pRoot->DriveMultiTouchHitting(false, 1, KitPoint{100, 500}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"d touch", "d lift", "q lift"}));
+    EXPECT_TRUE(pBeside->Inside);
+}
+
+TEST_F(CoreInputTest, ALayerFindsTheViewsBehindItInDrawingOrder)
+{
+    TestPanel* pBack = NewPanel("back", m_pRoot, EwNewRect(0, 0, 480, 800));
+    auto* pInBack = pBack->NewTouchHandler(EwNewRect(0, 0, 10, 10));
+    TestPanel* pLayer = NewPanel("layer", m_pRoot, EwNewRect(0, 0, 480, 800));
+    auto* pInLayer = pLayer->NewTouchHandler(EwNewRect(0, 0, 10, 10));
+    TestPanel* pFront = NewPanel("front", m_pRoot, EwNewRect(0, 0, 480, 800));
+    auto* pInFront = pFront->NewTouchHandler(EwNewRect(0, 0, 10, 10));
+    auto* pElsewhere = KitNew<CoreSimpleTouchHandler>();
+    EwLockObject(pElsewhere);
+
+    struct SCase { CoreView* View; bool Behind; const char* What; };
+    for (const SCase& c : {SCase{pBack, true, "a sibling behind"}, SCase{pInBack, true, "inside a sibling behind"},
+                           SCase{pLayer, false, "the layer"}, SCase{pInLayer, false, "inside the layer"},
+                           SCase{pFront, false, "a sibling in front"}, SCase{pInFront, false, "inside a sibling in front"},
+                           SCase{m_pRoot, false, "the root"}, SCase{pElsewhere, false, "outside the tree"}})
+        EXPECT_EQ(CoreRoot::LiesBehind(c.View, pLayer), c.Behind) << c.What;
+    EwUnlockObject(pElsewhere);
+}
+
 }   // namespace
