@@ -2,6 +2,7 @@
 
 #include "ParamDataTypes.h"
 #include "ZelLog.h"
+#include "threads/MsgPayloadHeap.h"
 #include "threads/ThreadBaseData.h"
 #include "threads/msgtrace/MsgTracingItf.h"
 #include "threads/msgtrace/TraceMsg.h"
@@ -52,6 +53,16 @@ void requireMember(unsigned u32Id)
     if (u32Id >= CParams::ENUM_N)
         throw CDataTypeException("CParams: EnumMember >= " + std::to_string(CParams::ENUM_N));
 }
+
+// A second buffer of the payload heap that lives as long as one send.
+struct SScratchBuffer
+{
+    hheapobj_t h;
+    SScratchBuffer() = default;
+    SScratchBuffer(const SScratchBuffer&) = delete;
+    SScratchBuffer& operator=(const SScratchBuffer&) = delete;
+    ~SScratchBuffer() { h.free(); }
+};
 
 constexpr int64_t kNeverReported = std::numeric_limits<int64_t>::min();
 
@@ -136,26 +147,27 @@ int CtrlSocketPairBase::translateAndSend(const CStdMsg& msg, int iFlags, SSendFa
         return -1;
     }
 
-    // A heap payload is sent in place: its buffer's reserve takes the header.
-    // A value goes through a buffer of this call, so that senders on other
-    // threads share nothing.
-    alignas(8) uint8_t au8ValueDatagram[kHeaderSize + sizeof(uint64_t)];
-    uint8_t* pDatagram = au8ValueDatagram;
-    uint32_t u32BufferSize = sizeof(au8ValueDatagram);
+    // The buffer the message's data is in: a value's eight bytes, or a heap
+    // payload's buffer behind its reserve.
+    alignas(8) uint8_t au8Value[sizeof(uint64_t)];
+    const uint8_t* pSource = au8Value;
+    uint8_t* pPayloadBuffer = nullptr;
+    uint32_t u32BufferSize = kHeaderSize + sizeof(au8Value);
     if (msg.hasPayload())
     {
         const hheapobj_t hPayload = msg.hheapobj();
-        pDatagram = static_cast<uint8_t*>(hPayload.datagramptr());
-        if (pDatagram == nullptr)
+        pPayloadBuffer = static_cast<uint8_t*>(hPayload.datagramptr());
+        if (pPayloadBuffer == nullptr)
         {
             failure.eCause = udpsocket_exception::HEAPOBJ_ERROR;
             return -1;
         }
+        pSource = pPayloadBuffer + kHeaderSize;
         u32BufferSize = hPayload.getTrueBufferSize();
     }
     else
     {
-        msg.getValue64(au8ValueDatagram + kHeaderSize);
+        msg.getValue64(au8Value);
     }
 
     const auto translationFailed = [&failure](SSendFailure::ETranslation eWhy) {
@@ -179,6 +191,41 @@ int CtrlSocketPairBase::translateAndSend(const CStdMsg& msg, int iFlags, SSendFa
     // below would throw.
     if (!hasIdOnWire(eId))
         return translationFailed(SSendFailure::NOT_FOR_PEERS);
+    // The wire form is built in a copy, never in the parameter's data: after
+    // a failed send a caller may try the same message again (or send it
+    // elsewhere), and data left in wire form would be converted twice.
+    // Undoing the conversion instead is not exact: a set may give two
+    // members one wire id, and a real NaN cannot be told from an undefined
+    // float turned NaN. The copy goes, without allocating or locking, into
+    // this call's small buffer, or into the payload buffer's room past the
+    // parameter's data, which carries nothing; only a payload that fills
+    // more than half of its buffer borrows a second one from the heap.
+    alignas(8) uint8_t au8Small[CMsgPayloadHeapDefs::TRUE_SIZE_SMALL];
+    uint8_t* pDatagram = au8Small;
+    SScratchBuffer scratch;
+    if (kHeaderSize + u32Size > sizeof(au8Small))
+    {
+        // A multiple of 8, so that the copy's data is aligned as the data is.
+        const uint32_t u32SpareOffset = (kHeaderSize + u32Size + 7u) & ~7u;
+        if (u32SpareOffset + kHeaderSize + u32Size <= u32BufferSize)
+        {
+            pDatagram = pPayloadBuffer + u32SpareOffset;
+        }
+        else
+        {
+            int iErr = 0;
+            scratch.h = hheapobj_t::alloc(u32Size, &iErr);
+            pDatagram = static_cast<uint8_t*>(scratch.h.datagramptr());
+            if (pDatagram == nullptr)
+            {
+                failure.eCause = udpsocket_exception::HEAPOBJ_ERROR;
+                failure.iNumber = iErr == 0 ? CMsgPayloadHeapDefs::RESULT_INTERNAL_FAULT : iErr;
+                return -1;
+            }
+        }
+    }
+    std::memcpy(pDatagram + kHeaderSize, pSource, u32Size);
+
     try
     {
         const CtrlDatagramHeader header = {
@@ -285,11 +332,14 @@ void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
         udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);
     }
     case udpsocket_exception::HEAPOBJ_ERROR:
-        CZelLog::safe_printf("CtrlSocketPairBase::sendBase: pTransferBuffer is nullptr, haspayload is %s for "
-                             "param %u\n",
-                             "true", u32Id);
+        // Without a number the message's own handle named no buffer; with
+        // one, the payload heap had no buffer for the wire form.
+        if (failure.iNumber == 0)
+            CZelLog::safe_printf("CtrlSocketPairBase::sendBase: pTransferBuffer is nullptr, haspayload is %s for "
+                                 "param %u\n",
+                                 "true", u32Id);
         noteSendFailure(msg, udpsocket_exception::m_whattextlist[eCause]);
-        udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);
+        udpsocket_exception::raise(eCause, failure.iNumber, 0, u32Id, pszName);
     case udpsocket_exception::PAIR_NOT_READY:
         noteSendFailure(msg, udpsocket_exception::m_whattextlist[eCause]);
         udpsocket_exception::raise(eCause, 0, 0, u32Id, pszName);

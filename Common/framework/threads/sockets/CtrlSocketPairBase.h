@@ -31,14 +31,17 @@ public:
     // loss is counted and logged here, and the payload is freed either way.
     int send(CStdMsg& msg) override;
     // The send itself; throws udpsocket_exception on every failure, which it
-    // logs. Converts a heap payload in place; the caller keeps it.
+    // logs. The message stays as it was, sent or not, so that it can be
+    // tried again or sent elsewhere; the caller keeps the payload.
     void sendBase(const CStdMsg& msg);
-    // The send of the signal-processing thread: no lock, no exception, no
-    // log line, no allocation (a heap payload is converted in place, a value
-    // travels in a buffer on the stack). 0 when sent; -1 when dropped (full
+    // The send of the signal-processing thread: no exception, no log line.
+    // No lock and no allocation for a value, a payload of up to 116 bytes,
+    // or one whose buffer has room for its wire form behind the data; a
+    // larger payload that fills more than half its buffer borrows a buffer
+    // from the payload heap for the send. 0 when sent; -1 when dropped (full
     // socket, peer away, a message that cannot take wire form), which is
     // counted and reported later by reportDrops(). The caller keeps the
-    // payload.
+    // payload, as it was.
     virtual int sendOrDrop(const CStdMsg& msg) noexcept;
     // Logs the drops of sendOrDrop() since the last report in one line and
     // marks the lost messages, at most once per DROP_REPORT_INTERVAL; does
@@ -128,9 +131,9 @@ private:
         char szWhat[96] = {};
     };
 
-    // Translates the message into its datagram and sends it once; 0, or -1
-    // with the failure. Traces the message either way. No lock, no
-    // exception, no allocation.
+    // Translates a copy of the message into its datagram and sends it once;
+    // 0, or -1 with the failure. Traces the message either way. No
+    // exception; a lock and an allocation only as sendOrDrop() says.
     int transmit(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept;
     int translateAndSend(const CStdMsg& msg, int iFlags, SSendFailure& failure) noexcept;
     // The translation failure as the log line's reason.

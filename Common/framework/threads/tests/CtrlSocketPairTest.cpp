@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "Payloads/StorageExplorer.h"
 #include "ProgramHeapFixture.h"
 #include "SocketPairProbes.h"
 #include "TempRoot.h"
@@ -41,6 +42,7 @@ constexpr uint32_t kWireProgressBar = 136;       // SLM_K_SET_AUDIENCE_PROGRESS_
 constexpr uint32_t kWireFwVersion = 255;         // FW_VERSION, 116-byte text
 constexpr uint32_t kWirePushLockTime = 639;      // PUSH_LOCK_TIME, CInt64
 constexpr uint32_t kNcMember = 4, kNcWire = 5;  // CMeasFunction: member NC travels as 5
+constexpr uint32_t kWireConfigContent = 99;     // CONFIG_CONTENT, CConfigEntryList
 
 class CSocketPairTest : public zeltest::CProgramHeapTest
 {
@@ -525,4 +527,239 @@ TEST_F(CSocketPairTest, ASocketFileLeftByAnEarlierRunIsReplaced)
     const auto r = core.waitForReception(0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->au32Words[0], 22u);
+}
+
+namespace
+{
+// A pair that tries again as the remote control's flush does: trySend while
+// the peer's socket is full, then a send that may wait.
+class CRetryingPair : public CProbePair
+{
+public:
+    using CProbePair::CProbePair;
+    using CtrlSocketPairBase::trySend;
+};
+
+// Small values until the peer that never reads refuses the next one.
+void fillPeer(CtrlSocketPairBase& pair)
+{
+    const CStdMsg filler(CParams::SLM_K_SET_AUDIENCE_PROGRESS_BAR, CORE, 0u);
+    for (int i = 0; i < 100000 && pair.sendOrDrop(filler) == 0; ++i)
+    {
+    }
+}
+
+void drain(CRawPeer& peer)
+{
+    while (peer.receive(std::chrono::milliseconds(0)))
+    {
+    }
+}
+
+Bytes dataOf(const CStdMsg& msg, std::size_t size)
+{
+    if (!msg.hasPayload())
+    {
+        uint8_t au8[8];
+        msg.getValue64(au8);
+        return Bytes(au8, au8 + size);
+    }
+    const auto* p = static_cast<const uint8_t*>(msg.hheapobj().dataptr());
+    return Bytes(p, p + size);
+}
+
+using SConfigList = CConfigEntryList::SData;
+
+// A configuration list in internal form: entry i of function aMembers[i].
+hheapobj_t configList(const std::vector<uint32_t>& aMembers)
+{
+    const hheapobj_t h = hheapobj_t::alloc(sizeof(SConfigList));
+    auto* pList = static_cast<SConfigList*>(h.dataptr());
+    std::memset(pList, 0, sizeof(SConfigList));
+    for (std::size_t i = 0; i < aMembers.size(); ++i)
+    {
+        std::snprintf(pList->ListOfEntries[i].Name.String, sizeof(pList->ListOfEntries[i].Name.String), "cfg %zu", i);
+        pList->ListOfEntries[i].MeasFunction = aMembers[i];
+    }
+    pList->NumOfAllEntries = static_cast<uint32_t>(aMembers.size());
+    pList->Active = 2;
+    return h;
+}
+
+// The wire form, by the functions' wire numbering rather than the set's code.
+Bytes configListOnWire(const Bytes& internal)
+{
+    Bytes wire = internal;
+    for (unsigned i = 0; i < CConfigEntryList::ROWS; ++i)
+    {
+        const std::size_t offset = i * sizeof(CConfigEntry::SData) + offsetof(CConfigEntry::SData, MeasFunction);
+        uint32_t u32;
+        std::memcpy(&u32, wire.data() + offset, 4);
+        u32 = u32 == kNcMember ? kNcWire : u32;  // SLM to STIPA keep their numbers
+        std::memcpy(wire.data() + offset, &u32, 4);
+    }
+    return wire;
+}
+}  // namespace
+
+// The remote control's flush: the same message tried while the peer's socket
+// is full, then sent once there is room. Every try starts from the internal
+// form, so the peer gets each function converted once: NC as 5, where a
+// second conversion would find no member 5 and lose the message.
+TEST_F(CSocketPairTest, AMessageTriedWhileThePeerIsFullLeavesInItsWireFormOnceThereIsRoom)
+{
+    CRawPeer display(real(kToUi));
+    ASSERT_TRUE(display.isBound());
+    CRetryingPair core(DISPLAY, kToUi, kToCore);
+    CStdMsg msg(CParams::CONFIG_CONTENT, CORE, configList({0, kNcMember, 3, kNcMember, 1}));
+    const Bytes internal = dataOf(msg, sizeof(SConfigList));
+
+    fillPeer(core);
+    for (int iTry = 0; iTry < 3; ++iTry)
+    {
+        SCOPED_TRACE(iTry);
+        EXPECT_EQ(core.trySend(msg), udpsocket_exception::RESOURCE_UNAVAILABLE);
+        EXPECT_EQ(dataOf(msg, sizeof(SConfigList)), internal);
+    }
+    drain(display);
+    EXPECT_NO_THROW(core.sendBase(msg));
+    const auto datagram = display.receive();
+    ASSERT_TRUE(datagram);
+    ASSERT_EQ(datagram->size(), 12 + sizeof(SConfigList));
+    EXPECT_EQ(Bytes(datagram->begin() + 8, datagram->begin() + 12), le32(kWireConfigContent));
+    EXPECT_EQ(Bytes(datagram->begin() + 12, datagram->end()), configListOnWire(internal));
+    // Sent, it is still the caller's as it was: another pair may take it.
+    EXPECT_EQ(dataOf(msg, sizeof(SConfigList)), internal);
+    msg.freePayload();
+}
+
+// The list converts entry by entry; an entry of no function refuses the
+// message after those before it were converted. None of that may stay in
+// the data: mended, the message leaves with every entry converted once.
+TEST_F(CSocketPairTest, AConversionRefusedPartWayLeavesTheDataAsItWas)
+{
+    CRawPeer display(real(kToUi));
+    CRetryingPair core(DISPLAY, kToUi, kToCore);
+    CStdMsg msg(CParams::CONFIG_CONTENT, CORE, configList({kNcMember, kNcMember, 2, 9, kNcMember}));
+    const Bytes internal = dataOf(msg, sizeof(SConfigList));
+
+    EXPECT_EQ(core.sendOrDrop(msg), -1);
+    EXPECT_EQ(core.getDroppedCount(), 1u);
+    EXPECT_EQ(dataOf(msg, sizeof(SConfigList)), internal);
+    EXPECT_FALSE(display.receive(std::chrono::milliseconds(0)));
+
+    static_cast<SConfigList*>(msg.hheapobj().dataptr())->ListOfEntries[3].MeasFunction = kNcMember;
+    const Bytes mended = dataOf(msg, sizeof(SConfigList));
+    EXPECT_EQ(core.sendOrDrop(msg), 0);
+    const auto datagram = display.receive();
+    ASSERT_TRUE(datagram);
+    EXPECT_EQ(Bytes(datagram->begin() + 12, datagram->end()), configListOnWire(mended));
+    msg.freePayload();
+}
+
+// A peer that numbers the first word of every parameter one higher: a
+// conversion applied twice shows whatever the parameter and its size.
+class CShiftedPeerPair : public CRetryingPair
+{
+public:
+    using CRetryingPair::CRetryingPair;
+
+protected:
+    void convertPayloadParamToId(CParams::Enum eId, const CDataTypeBase* pType, void* pData,
+                                 unsigned u32Size) override
+    {
+        CRetryingPair::convertPayloadParamToId(eId, pType, pData, u32Size);
+        uint32_t u32;
+        std::memcpy(&u32, pData, 4);
+        ++u32;
+        std::memcpy(pData, &u32, 4);
+    }
+};
+
+// The wire form is made beside the data wherever the data is: a value, a
+// payload that fills a small buffer, one with room behind it in its
+// buffer, one that fills a standard buffer. Refused by a full peer, then
+// sent, the data stays as it was, and the peer sees one conversion.
+TEST_F(CSocketPairTest, EveryKindOfMessageKeepsItsDataThroughAFailedAndASuccessfulSend)
+{
+    CRawPeer display(real(kToUi));
+    CShiftedPeerPair core(DISPLAY, kToUi, kToCore);
+    struct SCase
+    {
+        const char* pszWhat;
+        CParams::Enum eId;
+        unsigned u32Size;  // 0: a value
+    };
+    const SCase aCases[] = {
+        {"value", CParams::MEAS_FUNCTION, 0},
+        {"fills a small buffer", CParams::FW_VERSION, 116},
+        {"room behind the data", CParams::CONFIG_CONTENT, sizeof(SConfigList)},
+        {"fills a standard buffer", CParams::NC_UI_RATING_CURVES, 4084},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        // First word 0, a member of every set involved; the last word marks
+        // the end of the data.
+        const std::size_t size = c.u32Size != 0 ? c.u32Size : 4;
+        hheapobj_t h;
+        if (c.u32Size != 0)
+        {
+            h = hheapobj_t::alloc(c.u32Size);
+            auto* p = static_cast<uint8_t*>(h.dataptr());
+            std::memset(p, 0, c.u32Size);
+            std::memset(p + c.u32Size - 4, 0xA5, 4);
+        }
+        CStdMsg msg = c.u32Size != 0 ? CStdMsg(c.eId, CORE, h) : CStdMsg(c.eId, CORE, 0u);
+        const Bytes internal = dataOf(msg, size);
+        Bytes wire = internal;
+        wire[0] = 1;
+
+        fillPeer(core);
+        EXPECT_EQ(core.sendOrDrop(msg), -1);
+        EXPECT_EQ(dataOf(msg, size), internal);
+        drain(display);
+        EXPECT_EQ(core.sendOrDrop(msg), 0);
+        EXPECT_EQ(dataOf(msg, size), internal);
+        const auto datagram = display.receive();
+        ASSERT_TRUE(datagram);
+        EXPECT_EQ(Bytes(datagram->begin() + 12, datagram->end()), wire);
+        msg.freePayload();
+    }
+}
+
+// The one send that borrows a buffer: with none left in the heap the message
+// is lost like any failed send, reported as such, and still whole for a
+// later try.
+TEST_F(CSocketPairTest, APayloadThatFillsItsBufferIsLostWhileTheHeapHasNoBufferForItsWireForm)
+{
+    CRawPeer display(real(kToUi));
+    CRetryingPair core(DISPLAY, kToUi, kToCore);
+    constexpr unsigned kSize = 4084;
+    const hheapobj_t h = hheapobj_t::alloc(kSize);
+    std::memset(h.dataptr(), 0x11, kSize);
+    static_cast<uint32_t*>(h.dataptr())[0] = 1;  // OCT_1_3, which travels as 2
+    CStdMsg msg(CParams::NC_UI_RATING_CURVES, CORE, h);
+    const Bytes internal = dataOf(msg, kSize);
+
+    exhaustStandardBlocks();
+    m_Log.clear();
+    EXPECT_THROW(core.sendBase(msg), udpsocket_exception);
+    EXPECT_EQ(core.trySend(msg), udpsocket_exception::HEAPOBJ_ERROR);
+    EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY (message lost is NC_UI_RATING_CURVES): "
+                                "hheapobj_t error"),
+              1u);
+    EXPECT_TRUE(markerExists());
+    EXPECT_EQ(dataOf(msg, kSize), internal);
+    EXPECT_FALSE(display.receive(std::chrono::milliseconds(0)));
+
+    m_ahTaken.back().free();
+    m_ahTaken.pop_back();
+    EXPECT_EQ(core.trySend(msg), udpsocket_exception::NO_EXCEPTION);
+    const auto datagram = display.receive();
+    ASSERT_TRUE(datagram);
+    Bytes wire = internal;
+    wire[0] = 2;
+    EXPECT_EQ(Bytes(datagram->begin() + 12, datagram->end()), wire);
+    msg.freePayload();
 }
