@@ -136,6 +136,24 @@ protected:
         return waitForFrame(frame, done, deadline);
     }
     bool touch(KitPoint at) { return input({"touch", touchArg(at.X), touchArg(at.Y)}); }
+    // Until two snapshots in a row agree between the strip and the bar: the
+    // popup's transition is over and nothing redraws what a finger aims at.
+    bool waitUntilStill()
+    {
+        KitPngImage last;
+        bool bHaveLast = false;
+        return waitFor(
+            [&] {
+                KitPngImage now;
+                if (!snapshot(EFrame::Frontis, now))
+                    return false;
+                const bool bStill = bHaveLast && sameRows(last, now, 40, 710);
+                last = now;
+                bHaveLast = true;
+                return bStill;
+            },
+            10s);
+    }
 
     // The programs on the tone, onboarding reported, the level meter back
     // on the numerical screen.
@@ -196,6 +214,16 @@ protected:
                 it->path().parent_path().parent_path().filename().string().ends_with("_Projects"))
                 found.push_back(it->path());
         return found;
+    }
+    // What lies on the medium, for failure messages.
+    std::string mediumListing() const
+    {
+        std::string out;
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(m_Root / "/media", error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error))
+            out += it->path().lexically_relative(m_Root.path()).string() + "\n";
+        return out;
     }
     static std::string text(const fs::path& file)
     {
@@ -269,11 +297,50 @@ TEST_F(LevelMeterSavingEndToEndTest, TheLoggingIntervalSetByTouchGrowsThePageAnd
         return;
     ASSERT_TRUE(touch(kSaveButton));
     fs::path logFile;
-    ASSERT_TRUE(waitForFile("_Log.txt", logFile)) << logFile << "\n" << logs();
+    ASSERT_TRUE(waitForFile("_Log.txt", logFile)) << logFile << "\n" << mediumListing() << logs();
     EXPECT_NE(text(logFile).find("LAeq"), std::string::npos) << text(logFile);
 }
 
-TEST_F(LevelMeterSavingEndToEndTest, DISABLED_TheSavePopupKeepsTheMeasurementUnderItsNameWithTheTypedComment)
+TEST_F(LevelMeterSavingEndToEndTest, TheSavePopupKeepsTheMeasurementUnderTheNameItShows)
+{
+    if (!startLevelMeter())
+        return;
+    measureAndStop();
+    if (HasFatalFailure())
+        return;
+    // The popup's name once it has arrived: "YYYY-MM-DD_SLM_0001", as wide
+    // in the display's face as any date of that form (the face's digits
+    // have one width), 19 characters in all.
+    const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kNamePixels, "0000-00-00_SLM_0001");
+    ASSERT_GT(iAdvance, 0);
+    const auto nameWidth = [](const KitPngImage& f) {
+        const auto [iFirst, iLast] = inkColumns(f, kNameDisplay, {kNameDisplay.Point2.X - 2, kNameDisplay.Point1.Y + 2});
+        return iFirst >= kNameDisplay.Point1.X ? iLast - iFirst + 1 : 0;
+    };
+    int32_t iShown = 0;
+    EXPECT_TRUE(waitForFrame(
+        [&](const KitPngImage& f) {
+            iShown = nameWidth(f);
+            return iShown <= iAdvance && iShown >= iAdvance * 9 / 10;
+        },
+        10s))
+        << "name " << iShown << " px wide, expected up to " << iAdvance << "\n" << logs();
+
+    // SAVE: the measurement's folder and its report bear that name.
+    ASSERT_TRUE(waitUntilStill()) << logs();
+    ASSERT_TRUE(touch(kSaveButton));
+    fs::path report;
+    ASSERT_TRUE(waitForFile("_Report.txt", report)) << report << "\n" << mediumListing() << logs();
+    const std::string strName = report.parent_path().filename().string();
+    EXPECT_EQ(strName.size(), 19u) << strName;
+    EXPECT_TRUE(strName.ends_with("_SLM_0001")) << strName;
+    EXPECT_EQ(displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kNamePixels, strName.c_str()), iAdvance) << strName;
+    // Kept, the popup goes.
+    KitPngImage after;
+    EXPECT_TRUE(waitForFrame(after, [](const KitPngImage& f) { return !blue(f, kSaveTitleBar); }, 10s)) << logs();
+}
+
+TEST_F(LevelMeterSavingEndToEndTest, ACommentTypedOnTheKeyboardGoesIntoTheReport)
 {
     if (!startLevelMeter())
         return;
@@ -307,21 +374,11 @@ TEST_F(LevelMeterSavingEndToEndTest, DISABLED_TheSavePopupKeepsTheMeasurementUnd
         10s))
         << "the popup did not come back with the comment\n" << logs();
 
-    // SAVE: the measurement's folder and report bear the name the popup
-    // showed (ink as wide as the folder's name in the display's face), and
-    // the report holds the comment.
+    // SAVE: the report holds the comment.
     ASSERT_TRUE(touch(kSaveButton));
     fs::path report;
-    ASSERT_TRUE(waitForFile("_Report.txt", report)) << report << "\n" << logs();
-    const std::string strReport = text(report);
-    EXPECT_NE(strReport.find(strComment), std::string::npos) << strReport;
-    const std::string strName = report.parent_path().filename().string();
-    EXPECT_TRUE(strName.ends_with("_SLM_0001")) << report;
-    const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kNamePixels, strName.c_str());
-    const auto [iFirst, iLast] = inkColumns(m_SavePopup, kNameDisplay, {kNameDisplay.Point2.X - 2, kNameDisplay.Point1.Y + 2});
-    EXPECT_GE(iFirst, kNameDisplay.Point1.X);
-    EXPECT_LE(iLast - iFirst + 1, iAdvance) << strName;
-    EXPECT_GE(iLast - iFirst + 1, iAdvance * 9 / 10) << strName;
+    ASSERT_TRUE(waitForFile("_Report.txt", report)) << report << "\n" << mediumListing() << logs();
+    EXPECT_NE(text(report).find(strComment), std::string::npos) << text(report);
 }
 }  // namespace
 #endif
