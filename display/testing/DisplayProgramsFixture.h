@@ -246,8 +246,10 @@ protected:
 
     std::string logs() const
     {
+        // The display programs write both streams into one.
+        const auto oneStream = [](const std::unique_ptr<zeltest::CProgramProcess>& p) { return p ? p->out() : std::string(); };
         return "ZelNonTA:\n" + zeltest::logOf(m_pMeasurement) + "\nPavoCore:\n" + zeltest::logOf(m_pSystemService) +
-               "\nFrontis:\n" + zeltest::logOf(m_pFrontis) + "\nPavo:\n" + zeltest::logOf(m_pPavo) +
+               "\nFrontis:\n" + oneStream(m_pFrontis) + "\nPavo:\n" + oneStream(m_pPavo) +
                (m_pKolt ? "\nKolt:\n" + zeltest::logOf(m_pKolt) : "");
     }
 

@@ -69,8 +69,21 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
         pDevice->OnSetScreen(u8Screen);
     pDevice->OnSetFocus(ScreenFocusSelect->Focus);
     pDevice->OnSetSelect(ScreenFocusSelect->Select);
-    if (StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
-        pDevice->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
+    // Dispatched through the device's request, the measurement program's
+    // popup would go back to it as this display's command, come back
+    // answered, and so on without end (a close of a popup not on top does):
+    // it is applied here and not sent.
+    StructsS_POPUP* pPopup = ScreenFocusSelect->Popup;
+    if (!pPopup || pPopup->ID == 0)
+        return;
+    // A request of this display's still on its way keeps going.
+    const uint16_t u16Pending = pDevice->PopupID;
+    const uint8_t u8Pending = pDevice->PopupCommand;
+    pDevice->PopupID = pPopup->ID;
+    pDevice->PopupCommand = pPopup->Command;
+    EwSignal(pDevice->PopupSignal, pDevice);
+    pDevice->PopupID = u16Pending;
+    pDevice->PopupCommand = u8Pending;
 }
 
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
