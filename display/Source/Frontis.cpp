@@ -5,6 +5,7 @@
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationControlBarSoundInsulation.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
@@ -144,7 +145,7 @@ void FrontisChooseClasses()
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
-                                    .SoundInsulation = ApplicationControlBarStandIn::Class(),
+                                    .SoundInsulation = ApplicationControlBarSoundInsulation::Class(),
                                     .STIPA = ApplicationControlBarStandIn::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
