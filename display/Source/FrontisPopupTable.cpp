@@ -14,6 +14,7 @@
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsRT60SignalSettingPopup.h"
 #include "Popups/PopupsSIImportList.h"
+#include "Popups/PopupsSI_TopMenu.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -96,5 +97,7 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsCyclesPositionsPopup::Class();
     table[111].Class = PopupsCycleDeletionPrompt::Class();
     table[91].Class = PopupsMeasSeriesAdd::Class();
+    // Sound insulation.
+    table[103].Class = PopupsSI_TopMenu::Class();
     return table;
 }
