@@ -9,8 +9,10 @@
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
-#include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationRT_TimeScreen.h"
+#include "Application/ApplicationSI_ChartResultScreen.h"
+#include "Application/ApplicationSI_SLM_LineScreen.h"
+#include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
@@ -143,7 +145,9 @@ void FrontisChooseClasses()
     UtilsScreenClasses[18] = ApplicationRT_TimeScreen::Class();
     UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
+    UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[26] = ApplicationSI_TableResultScreen::Class();
+    UtilsScreenClasses[27] = ApplicationSI_ChartResultScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),

@@ -191,7 +191,10 @@ TEST_F(ApplicationSI_TableResultScreenTest, Gallery)
     Gallery("SI_TableResultScreen-six-terms");
     // The line after the fourth term, across the table.
     const KitRect t = m_Screen->Table.Bounds;
-    const int32_t y = kTop + t.Point1.Y + ApplicationSI_TableResultScreen::SEPARATOR_OFFSET;
+    // The screen takes its place at the bench's top; the line lies on the
+    // table's light rows.
+    const int32_t y = t.Point1.Y + ApplicationSI_TableResultScreen::SEPARATOR_OFFSET;
     EXPECT_EQ(Rgb(240, y), RgbOf(EwGetVariantOfColor(ResColorScreenText)));
+    EXPECT_NE(Rgb(240, y + 4), RgbOf(EwGetVariantOfColor(ResColorScreenText)));
 }
 }  // namespace
