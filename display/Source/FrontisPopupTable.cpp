@@ -9,6 +9,7 @@
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNXRStatus.h"
 #include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
 #include "Popups/PopupsProjectSelector.h"
@@ -99,5 +100,6 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[91].Class = PopupsMeasSeriesAdd::Class();
     // Sound insulation.
     table[103].Class = PopupsSI_TopMenu::Class();
+    table[114].Class = PopupsNXRStatus::Class();
     return table;
 }
