@@ -11,6 +11,9 @@
 #include "Application/ApplicationRT_TableScreen.h"
 #include "Application/ApplicationRT_TimeScreen.h"
 #include "Application/ApplicationSI_ChartResultScreen.h"
+#include "Application/ApplicationSI_RT_BarScreen.h"
+#include "Application/ApplicationSI_RT_TableScreen.h"
+#include "Application/ApplicationSI_RT_TimeScreen.h"
 #include "Application/ApplicationSI_SLM_LineScreen.h"
 #include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
@@ -146,6 +149,9 @@ void FrontisChooseClasses()
     UtilsScreenClasses[19] = ApplicationRT_Settings::Class();
     UtilsScreenClasses[21] = ApplicationRT_TableScreen::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
+    UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();
+    UtilsScreenClasses[24] = ApplicationSI_RT_TimeScreen::Class();
+    UtilsScreenClasses[25] = ApplicationSI_RT_TableScreen::Class();
     UtilsScreenClasses[26] = ApplicationSI_TableResultScreen::Class();
     UtilsScreenClasses[27] = ApplicationSI_ChartResultScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
