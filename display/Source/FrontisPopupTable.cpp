@@ -19,6 +19,7 @@
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
+#include "Popups/PopupsStartPartitionPopup.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsTimerSetPopup.h"
 #include "Popups/PopupsTimerSpinnerPopup.h"
@@ -100,6 +101,7 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[91].Class = PopupsMeasSeriesAdd::Class();
     // Sound insulation.
     table[103].Class = PopupsSI_TopMenu::Class();
+    table[104].Class = PopupsStartPartitionPopup::Class();
     table[114].Class = PopupsNXRStatus::Class();
     return table;
 }
