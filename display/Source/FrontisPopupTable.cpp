@@ -4,6 +4,7 @@
 #include "Popups/PopupsAutoSaveBase.h"
 #include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsFileHistoryList.h"
+#include "Popups/PopupsFormatStorage.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
@@ -99,6 +100,7 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
         table[id].Class = PopupsCyclesPositionsPopup::Class();
     table[111].Class = PopupsCycleDeletionPrompt::Class();
     table[91].Class = PopupsMeasSeriesAdd::Class();
+    table[80].Class = PopupsFormatStorage::Class();
     // Sound insulation.
     table[103].Class = PopupsSI_TopMenu::Class();
     table[104].Class = PopupsStartPartitionPopup::Class();
