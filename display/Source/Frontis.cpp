@@ -15,6 +15,7 @@
 #include "Application/ApplicationSI_RT_TableScreen.h"
 #include "Application/ApplicationSI_RT_TimeScreen.h"
 #include "Application/ApplicationSI_SLM_LineScreen.h"
+#include "Application/ApplicationSI_SettingsScreen.h"
 #include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
@@ -154,6 +155,8 @@ void FrontisChooseClasses()
     UtilsScreenClasses[25] = ApplicationSI_RT_TableScreen::Class();
     UtilsScreenClasses[26] = ApplicationSI_TableResultScreen::Class();
     UtilsScreenClasses[27] = ApplicationSI_ChartResultScreen::Class();
+    for (size_t id : {28, 30, 31})
+        UtilsScreenClasses[id] = ApplicationSI_SettingsScreen::Class();
     // The bars not built yet show the bar's stand-in with the run state.
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
