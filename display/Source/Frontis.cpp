@@ -7,10 +7,18 @@
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationControlBarSTIPA.h"
+#include "Application/ApplicationControlBarSoundInsulation.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
 #include "Application/ApplicationRT_TimeScreen.h"
+#include "Application/ApplicationSI_ChartResultScreen.h"
+#include "Application/ApplicationSI_RT_BarScreen.h"
+#include "Application/ApplicationSI_RT_TableScreen.h"
+#include "Application/ApplicationSI_RT_TimeScreen.h"
+#include "Application/ApplicationSI_SLM_LineScreen.h"
+#include "Application/ApplicationSI_SettingsScreen.h"
+#include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
@@ -158,10 +166,17 @@ void FrontisChooseClasses()
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
-    // The bars not built yet show the bar's stand-in with the run state.
+    UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
+    UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();
+    UtilsScreenClasses[24] = ApplicationSI_RT_TimeScreen::Class();
+    UtilsScreenClasses[25] = ApplicationSI_RT_TableScreen::Class();
+    UtilsScreenClasses[26] = ApplicationSI_TableResultScreen::Class();
+    UtilsScreenClasses[27] = ApplicationSI_ChartResultScreen::Class();
+    for (size_t id : {28, 30, 31})
+        UtilsScreenClasses[id] = ApplicationSI_SettingsScreen::Class();
     ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
                                     .RT60 = ApplicationControlBarRT60::Class(),
-                                    .SoundInsulation = ApplicationControlBarStandIn::Class(),
+                                    .SoundInsulation = ApplicationControlBarSoundInsulation::Class(),
                                     .STIPA = ApplicationControlBarSTIPA::Class()};
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};

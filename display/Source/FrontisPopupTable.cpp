@@ -6,11 +6,13 @@
 #include "Popups/PopupsCyclesPositionsPopup.h"
 #include "Popups/PopupsFileHistoryList.h"
 #include "Popups/PopupsFileExplorer.h"
+#include "Popups/PopupsFormatStorage.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNXRStatus.h"
 #include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
 #include "Popups/PopupsPanelSettingPopup.h"
@@ -20,12 +22,14 @@
 #include "Popups/PopupsRTASignalSettingPopup.h"
 #include "Popups/PopupsRTA_Settings_Right.h"
 #include "Popups/PopupsSIImportList.h"
+#include "Popups/PopupsSI_TopMenu.h"
 #include "Popups/PopupsSLMDurationPopups.h"
 #include "Popups/PopupsSLMEventSignalPopup.h"
 #include "Popups/PopupsSLMMarkerKeypad.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
+#include "Popups/PopupsStartPartitionPopup.h"
 #include "Popups/PopupsStatus.h"
 #include "Popups/PopupsStipaNoiseMeasurePopup.h"
 #include "Popups/PopupsTimerSetPopup.h"
@@ -137,5 +141,10 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[135].Class = PopupsFileDeleteProgress::Class();
     table[128].Class = PopupsMeasurementLoaded::Class();
     table[129].Class = PopupsMeasurementLoadedInfo::Class();
+    table[80].Class = PopupsFormatStorage::Class();
+    // Sound insulation.
+    table[103].Class = PopupsSI_TopMenu::Class();
+    table[104].Class = PopupsStartPartitionPopup::Class();
+    table[114].Class = PopupsNXRStatus::Class();
     return table;
 }
