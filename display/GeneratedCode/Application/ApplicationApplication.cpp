@@ -153,7 +153,6 @@ constexpr int32_t kScreenFocusRepeatMs = 1000;
 constexpr int32_t kTabKey = 152;
 constexpr uint16_t kScreenLockPopup = 2;
 constexpr uint16_t kScreenUnlockPopup = 3;
-constexpr uint16_t kWorkingMessagePopup = 89;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -330,21 +329,7 @@ void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 
 void ApplicationApplication::ReplyToUserInteractionReq(KitObject* pSender)
 {
-    // 99 is the mark this root leaves after each answer: no question.
-    if (pSender == UserInteraction.get() && UserInteraction->ID == 99)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
-    pDevice->OnSetUserInteracted(false);
-    ParameterTypeEnum* pReply = UserInteraction;
-    // Not told to this root's own observer: the answer is no question.
-    pReply->lockLocalUpdate();
-    if (pReply->ID == iAnswer)
-        pReply->Publish();
-    else
-        pReply->OnSetID(iAnswer);
-    pReply->unlockLocalUpdate();
-    consumeEnum(pReply);
+    answerUserInteraction(pSender, UserInteraction);
 }
 
 void ApplicationApplication::MeasurementJustLoaded(KitObject* /*pSender*/)
@@ -524,18 +509,12 @@ void ApplicationApplication::onMeasFunctionChanged(KitObject* /*pSender*/)
 
 void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
 {
-    if (ShowWorkingMessage->Value == 99)
-        return;
-    consumeUint(ShowWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kWorkingMessagePopup);
+    followWorkingMessage(ShowWorkingMessage, true);
 }
 
 void ApplicationApplication::onHideWorkingMessage(KitObject* /*pSender*/)
 {
-    if (HideWorkingMessage->Value == 99)
-        return;
-    consumeUint(HideWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->ClosePopupbyID(kWorkingMessagePopup);
+    followWorkingMessage(HideWorkingMessage, false);
 }
 
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)
