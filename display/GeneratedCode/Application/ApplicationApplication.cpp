@@ -55,22 +55,12 @@ KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
 
 void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
 {
-    if (!ScreenFocusSelect)
-        return;
-    DeviceDeviceClass* pDevice = device();
     // Screen, focus, select, popup: a popup asked for with a tab finds the
     // screen it belongs to in place.
-    const uint8_t u8Screen = ScreenFocusSelect->Screen;
-    // An id past the screens names nothing a screen could show: the device
-    // keeps what it has.
-    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-    else
-        pDevice->OnSetScreen(u8Screen);
-    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
-    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    if (!applyScreenFocusSelect())
+        return;
     if (StructsS_POPUP* pPopup = ScreenFocusSelect->Popup)
-        pDevice->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
+        device()->SetPopupWithTabSelection(pPopup->ID, pPopup->Command, ScreenFocusSelect->Focus);
 }
 
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)

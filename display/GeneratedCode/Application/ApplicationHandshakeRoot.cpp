@@ -8,6 +8,7 @@
 #include "Structs/Structs.h"
 #include "Utils/UtilsPopup.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace
@@ -206,4 +207,19 @@ void ApplicationHandshakeRoot::openPopupWindow(StructsS_POPUP_WINDOW* pRecord, U
     pManager->Stacking = true;
     pManager->OpenPopup(pData);
     focusOpenPopup(pManager, pContainer);
+}
+
+bool ApplicationHandshakeRoot::applyScreenFocusSelect()
+{
+    if (!ScreenFocusSelect)
+        return false;
+    DeviceDeviceClass* pDevice = device();
+    const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
+        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
+    else
+        pDevice->OnSetScreen(u8Screen);
+    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
+    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    return true;
 }

@@ -62,6 +62,10 @@ protected:
     // and before every registered parameter.
     virtual void requestOwnFirst() {}
 
+    // The last screen-focus record's screen, focus and select go to the
+    // device; a screen id past the screens names nothing, and the device
+    // keeps what it has. False when there is no record.
+    bool applyScreenFocusSelect();
     // USER_INTERACTION: whether a key or a touch came since the last
     // question. Answers it and leaves the 99 mark again; the root's own
     // reflection of the mark is no question.

@@ -243,18 +243,10 @@ void ApplicationPavo::onUpAndRunning(KitObject* pSender)
 
 void ApplicationPavo::onScreenFocusSelect(KitObject* /*pSender*/)
 {
-    if (!ScreenFocusSelect)
+    // Screen 0 is an ordinary id here (no screen after onboarding).
+    if (!applyScreenFocusSelect())
         return;
     DeviceDeviceClass* pDevice = device();
-    const uint8_t u8Screen = ScreenFocusSelect->Screen;
-    // Screen 0 is an ordinary id here (no screen after onboarding); an id
-    // past the screens names nothing, and the device keeps what it has.
-    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-    else
-        pDevice->OnSetScreen(u8Screen);
-    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
-    pDevice->OnSetSelect(ScreenFocusSelect->Select);
     // The system service echoes every record to every display. Dispatched
     // through the device's request, the popup would go back as a command of
     // this display's, come back echoed, and so on without end: it is applied
