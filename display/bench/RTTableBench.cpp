@@ -9,6 +9,7 @@
 //   taskset -c 2 build/bench-release/display/zel_rt_table_bench --benchmark_repetitions=5
 
 #include "Application/ApplicationRT_TableScreen.h"
+#include "BenchCanvas.h"
 #include "BenchRoot.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
@@ -41,8 +42,7 @@ struct STable
     KitRef<CoreRoot> Root;
     KitRef<ApplicationRT_TableScreen> Screen;
     KitRef<StructsS_RT60_RESULT_TABLE> Record;
-    KitBitmap* Bitmap = nullptr;
-    KitRef<GraphicsCanvas> Canvas;
+    SBenchCanvas Canvas{kScreen};
 
     STable()
     {
@@ -70,29 +70,15 @@ struct STable
         // Measured only what it claims to measure: the widest table.
         if (Screen->Table.RowCount != 25 || Screen->Table.Rows[0]->CellCount != 5)
             std::abort();
-        Bitmap = KitCreateBitmap(kScreen, 1);
-        Canvas = KitNew<GraphicsCanvas>();
-        Canvas->AttachBitmap(Bitmap);
-        Root->UpdateGE20(Canvas);
+        Root->UpdateGE20(Canvas.Canvas);
         Kit.Settle();
-    }
-    ~STable()
-    {
-        Canvas->DetachBitmap();
-        KitFreeBitmap(Bitmap);
     }
 };
 
 void BM_FullThirdOctaveTableRedraw(benchmark::State& state)
 {
     STable table;
-    for (auto _ : state)
-    {
-        table.Root->InvalidateArea(KitRect{{0, 0}, kScreen});
-        const KitRect drawn = table.Root->UpdateGE20(table.Canvas);
-        benchmark::DoNotOptimize(drawn);
-        benchmark::ClobberMemory();
-    }
+    BenchFullRedraws(state, *table.Root, table.Canvas);
 }
 BENCHMARK(BM_FullThirdOctaveTableRedraw)->Unit(benchmark::kMillisecond);
 

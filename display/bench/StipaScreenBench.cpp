@@ -10,6 +10,7 @@
 
 #include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
+#include "BenchCanvas.h"
 #include "BenchRoot.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
@@ -41,8 +42,7 @@ struct SStipaScreen
     KitRef<CoreRoot> Root;
     KitRef<ApplicationSTIPA_NumericalContenScreen> Screen;
     KitRef<ApplicationControlBarSTIPA> Bar;
-    KitBitmap* Bitmap = nullptr;
-    KitRef<GraphicsCanvas> Canvas;
+    SBenchCanvas Canvas{kScreen};
 
     SStipaScreen()
     {
@@ -65,33 +65,18 @@ struct SStipaScreen
         // noise-corrected lines.
         if (!Screen->MeasuredValue.HasState(KitViewStateVisible))
             std::abort();
-        Bitmap = KitCreateBitmap(kScreen, 1);
-        Canvas = KitNew<GraphicsCanvas>();
-        Canvas->AttachBitmap(Bitmap);
-        Root->InvalidateArea(KitRect{{0, 0}, kScreen});
-        const KitRect drawn = Root->UpdateGE20(Canvas);
+        const KitRect drawn = Canvas.Redraw(*Root);
         // A redraw that covers less than the screen measures less.
         if (drawn.Point2.X - drawn.Point1.X != kScreen.X || drawn.Point2.Y - drawn.Point1.Y != kScreen.Y)
             std::abort();
         Kit.Settle();
-    }
-    ~SStipaScreen()
-    {
-        Canvas->DetachBitmap();
-        KitFreeBitmap(Bitmap);
     }
 };
 
 void BM_FullNumericalScreenWithBarRedraw(benchmark::State& state)
 {
     SStipaScreen screen;
-    for (auto _ : state)
-    {
-        screen.Root->InvalidateArea(KitRect{{0, 0}, kScreen});
-        const KitRect drawn = screen.Root->UpdateGE20(screen.Canvas);
-        benchmark::DoNotOptimize(drawn);
-        benchmark::ClobberMemory();
-    }
+    BenchFullRedraws(state, *screen.Root, screen.Canvas);
 }
 BENCHMARK(BM_FullNumericalScreenWithBarRedraw)->Unit(benchmark::kMillisecond);
 }  // namespace

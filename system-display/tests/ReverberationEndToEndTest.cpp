@@ -7,17 +7,12 @@
 // started with the start key changes the run state the bar shows. Built where the service programs
 // are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
-#include "DisplayProgramsFixture.h"
-#include "TcpClient.h"
+#include "MeasurementFunctionFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstring>
-#include <optional>
-#include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -25,7 +20,7 @@ using namespace std::chrono_literals;
 using displaytest::EFrame;
 
 constexpr int32_t kBarTop = 710;
-constexpr int32_t kStripBottom = 40;
+constexpr int32_t kStripBottom = displaytest::MeasurementFunctionFixture::kStripBottom;
 
 bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -71,39 +66,16 @@ bool sameRunState(const KitPngImage& a, const KitPngImage& b)
     return true;
 }
 
-class ReverberationEndToEndTest : public displaytest::DisplayProgramsFixture
+class ReverberationEndToEndTest : public displaytest::MeasurementFunctionFixture
 {
 };
 
 TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberationScreenAndBar)
 {
-    if (!startPrograms({.bPavo = true, .bPavoFirst = false, .bKolt = true}))
-        return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, kStripBottom); }, 10s)) << logs();
-
     // The level meter's frame, settled: two snapshots agree.
     KitPngImage levelMeter;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            KitPngImage again;
-            return snapshot(EFrame::Frontis, levelMeter) && snapshot(EFrame::Frontis, again) && sameContent(levelMeter, again);
-        },
-        20s))
-        << logs();
-
-    zeltest::CTcpClient remote;
-    ASSERT_TRUE(remote.connect(koltControlPort(), 20s)) << logs();
-    ASSERT_TRUE(remote.sendLine("MEASure:FUNCtion RT"));
-    // The measurement program confirms the function: the query names it.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const std::optional<std::string> reply = remote.query("MEASure:FUNCtion?");
-            return reply && reply->find("RT") != std::string::npos;
-        },
-        30s))
-        << logs();
+    if (!startOnTheLevelMeter(levelMeter, kBarTop) || !switchFunction("RT"))
+        return;
 
     KitPngImage reverberation;
     EXPECT_TRUE(waitFor(
@@ -134,20 +106,7 @@ TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberat
         20s))
         << logs();
 
-    shared()->GlobalShutdown = 1;
-    for (auto* p : {&m_pPavo, &m_pFrontis})
-    {
-        if (*p)
-        {
-            EXPECT_TRUE((*p)->waitForExit(10s)) << logs();
-        }
-    }
-    for (auto* p : {&m_pKolt, &m_pMeasurement, &m_pSystemService})
-        if (*p)
-        {
-            (*p)->signal(SIGTERM);
-            EXPECT_TRUE((*p)->waitForExit(20s)) << logs();
-        }
+    stopPrograms();
 }
 }  // namespace
 #endif

@@ -7,17 +7,12 @@
 // key on the simulated card leaves an index where "-.--" stood. Built where
 // the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
-#include "DisplayProgramsFixture.h"
-#include "TcpClient.h"
+#include "MeasurementFunctionFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstring>
-#include <optional>
-#include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -26,7 +21,6 @@ using displaytest::EFrame;
 
 constexpr int32_t kRatingTop = 630;
 constexpr int32_t kBarTop = 710;
-constexpr int32_t kStripBottom = 40;
 // The index's text on the numerical screen, which starts at 150.
 constexpr int32_t kIndexTop = 150 + 53;
 constexpr int32_t kIndexBottom = 150 + 190;
@@ -60,39 +54,16 @@ bool showsTheStipaBar(const KitPngImage& frame)
     return bBand;
 }
 
-class StipaEndToEndTest : public displaytest::DisplayProgramsFixture
+class StipaEndToEndTest : public displaytest::MeasurementFunctionFixture
 {
 };
 
 TEST_F(StipaEndToEndTest, TheControlApiSwitchesTheDisplayToTheStipaScreenAndBar)
 {
-    if (!startPrograms({.bPavo = true, .bPavoFirst = false, .bKolt = true}))
-        return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, kStripBottom); }, 10s)) << logs();
-
     // The level meter's frame, settled: two snapshots agree.
     KitPngImage levelMeter;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            KitPngImage again;
-            return snapshot(EFrame::Frontis, levelMeter) && snapshot(EFrame::Frontis, again) &&
-                   sameArea(levelMeter, again, kStripBottom, kBarTop);
-        },
-        20s))
-        << logs();
-
-    zeltest::CTcpClient remote;
-    ASSERT_TRUE(remote.connect(koltControlPort(), 20s)) << logs();
-    ASSERT_TRUE(remote.sendLine("MEASure:FUNCtion STIPA"));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const std::optional<std::string> reply = remote.query("MEASure:FUNCtion?");
-            return reply && reply->find("STIPA") != std::string::npos;
-        },
-        30s))
-        << logs();
+    if (!startOnTheLevelMeter(levelMeter, kBarTop) || !switchFunction("STIPA"))
+        return;
 
     // The rating band lies where the level meter showed its content.
     KitPngImage stipa;
@@ -120,20 +91,7 @@ TEST_F(StipaEndToEndTest, TheControlApiSwitchesTheDisplayToTheStipaScreenAndBar)
                         90s))
         << logs();
 
-    shared()->GlobalShutdown = 1;
-    for (auto* p : {&m_pPavo, &m_pFrontis})
-    {
-        if (*p)
-        {
-            EXPECT_TRUE((*p)->waitForExit(10s)) << logs();
-        }
-    }
-    for (auto* p : {&m_pKolt, &m_pMeasurement, &m_pSystemService})
-        if (*p)
-        {
-            (*p)->signal(SIGTERM);
-            EXPECT_TRUE((*p)->waitForExit(20s)) << logs();
-        }
+    stopPrograms();
 }
 }  // namespace
 #endif

@@ -55,20 +55,10 @@ KitObject* ApplicationApplication::HandleEvent(CoreEvent* pEvent)
 
 void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
 {
-    if (!ScreenFocusSelect)
-        return;
-    DeviceDeviceClass* pDevice = device();
     // Screen, focus, select, popup: a popup asked for with a tab finds the
     // screen it belongs to in place.
-    const uint8_t u8Screen = ScreenFocusSelect->Screen;
-    // An id past the screens names nothing a screen could show: the device
-    // keeps what it has.
-    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-    else
-        pDevice->OnSetScreen(u8Screen);
-    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
-    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    if (!applyScreenFocusSelect())
+        return;
     // Dispatched through the device's request, the measurement program's
     // popup would go back to it as this display's command, come back
     // answered, and so on without end (a close of a popup not on top does):
@@ -76,6 +66,7 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
     StructsS_POPUP* pPopup = ScreenFocusSelect->Popup;
     if (!pPopup || pPopup->ID == 0)
         return;
+    DeviceDeviceClass* pDevice = device();
     // A request of this display's still on its way keeps going.
     const uint16_t u16Pending = pDevice->PopupID;
     const uint8_t u8Pending = pDevice->PopupCommand;
@@ -166,7 +157,6 @@ constexpr int32_t kScreenFocusRepeatMs = 1000;
 constexpr int32_t kTabKey = 152;
 constexpr uint16_t kScreenLockPopup = 2;
 constexpr uint16_t kScreenUnlockPopup = 3;
-constexpr uint16_t kWorkingMessagePopup = 89;
 constexpr int32_t kRunStateStop = 0;
 constexpr int32_t kRunStateStart = 1;
 // The idle times of DISPLAY_OFF_TIME_VALUE, in ms; NEVER (6) has none.
@@ -343,21 +333,7 @@ void ApplicationApplication::onUpAndRunning(KitObject* pSender)
 
 void ApplicationApplication::ReplyToUserInteractionReq(KitObject* pSender)
 {
-    // 99 is the mark this root leaves after each answer: no question.
-    if (pSender == UserInteraction.get() && UserInteraction->ID == 99)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
-    pDevice->OnSetUserInteracted(false);
-    ParameterTypeEnum* pReply = UserInteraction;
-    // Not told to this root's own observer: the answer is no question.
-    pReply->lockLocalUpdate();
-    if (pReply->ID == iAnswer)
-        pReply->Publish();
-    else
-        pReply->OnSetID(iAnswer);
-    pReply->unlockLocalUpdate();
-    consumeEnum(pReply);
+    answerUserInteraction(pSender, UserInteraction);
 }
 
 void ApplicationApplication::MeasurementJustLoaded(KitObject* /*pSender*/)
@@ -537,18 +513,12 @@ void ApplicationApplication::onMeasFunctionChanged(KitObject* /*pSender*/)
 
 void ApplicationApplication::onShowWorkingMessage(KitObject* /*pSender*/)
 {
-    if (ShowWorkingMessage->Value == 99)
-        return;
-    consumeUint(ShowWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kWorkingMessagePopup);
+    followWorkingMessage(ShowWorkingMessage, true);
 }
 
 void ApplicationApplication::onHideWorkingMessage(KitObject* /*pSender*/)
 {
-    if (HideWorkingMessage->Value == 99)
-        return;
-    consumeUint(HideWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->ClosePopupbyID(kWorkingMessagePopup);
+    followWorkingMessage(HideWorkingMessage, false);
 }
 
 void ApplicationApplication::RequestScreenShot(KitObject* /*pSender*/)

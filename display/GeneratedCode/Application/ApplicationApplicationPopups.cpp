@@ -146,16 +146,6 @@ DeviceDeviceClass* device()
     return EwGetAutoObject(DeviceDevice);
 }
 
-// The content container lies directly behind the popup layer: the nearest
-// group there.
-CoreView* contentBehind(CoreView* pLayer)
-{
-    for (CoreView* pView = pLayer ? pLayer->Prev() : nullptr; pView; pView = pView->Prev())
-        if (EwCastObject<CoreGroup>(pView))
-            return pView;
-    return nullptr;
-}
-
 bool isWindow(int32_t iWindow)
 {
     KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
@@ -264,23 +254,11 @@ void ApplicationApplication::updatePopup(KitObject* /*pSender*/)
                                                               &UtilsColorsHelperClass::OnSetColorBtnFocusedBg));
         }
         // An id that opened nothing must not take the keys from the screen.
-        if (pManager->IsPopupOpen())
-        {
-            OnSetFocus(PopupContainer);
-            PopupContainer->OnSetIsModal(true);
-        }
+        focusOpenPopup(pManager, PopupContainer);
         return;
     }
-    if (u8Command != COMMAND_CLOSE || !pCurrent)
-        return;
-    if (pCurrent->PopupId != u16Id)
-    {
-        EwTrace("%s %i %i", "Popup with the ID Is not the most upper Popup", pCurrent->PopupId, u16Id);
-        return;
-    }
-    pManager->ClosePopup(nullptr);
-    if (!pManager->IsPopupOpen())
-        OnSetFocus(contentBehind(PopupContainer));
+    if (u8Command == COMMAND_CLOSE)
+        closeTopPopup(u16Id, pManager, PopupContainer);
 }
 
 void ApplicationApplication::onPOPUP_OPEN(KitObject* /*pSender*/)
@@ -290,19 +268,5 @@ void ApplicationApplication::onPOPUP_OPEN(KitObject* /*pSender*/)
         return;
     EwDetachObjObserver(KitSlot(this, &ApplicationApplication::onPOPUP_OPEN), pRecord, 0);
     AwaitingPopupWindow = false;
-    const int32_t iWindow = pRecord->Window ? pRecord->Window->ID : 0;
-    UtilsPopupData* pData = ApplicationNewWindowData(iWindow, pRecord->Instance, ApplicationPopupClasses);
-    if (!pData)
-        return;
-    PopupWindowInstance = pRecord->Instance;
-    UtilsPopupManagerClass* pManager = PopupManager;
-    if (!pManager)
-        return;
-    pManager->Stacking = true;
-    pManager->OpenPopup(pData);
-    if (pManager->IsPopupOpen())
-    {
-        OnSetFocus(PopupContainer);
-        PopupContainer->OnSetIsModal(true);
-    }
+    openPopupWindow(pRecord, PopupManager, PopupContainer, PopupWindowInstance);
 }

@@ -40,6 +40,60 @@ bool isMember(ParameterTypeEnum* pEnum, int32_t iId)
 }
 }  // namespace
 
+void ApplicationControlBarSLM::setUpTimeView(ComponentsTimerWithStructuredTimeParameter& view, KitRect bounds)
+{
+    view.OnSetBounds(bounds);
+    view.OnSetLayout(20);
+    view.OnSetAppearance(EwGetAutoObject(ConfigsTimerConfig));
+    view.OnSetParameter(EwGetAutoObject(ParametersSLM_UI_TIMER_VAL));
+    // "00:00:00" in the style's 28 px face is 126 px wide here; centred in
+    // the view's 96 px it loses the seconds' last digit, so the running time
+    // never shows. 20 px is the largest face whose six digits and two colons
+    // fit.
+    view.OnSetFont(KitLoadFont(ResFontT7));
+}
+
+void ApplicationControlBarSLM::setUpOverloadViewer(ComponentsGenericEnumViewer& viewer, KitRect bounds)
+{
+    viewer.OnSetBounds(bounds);
+    viewer.OnSetVisible(false);
+    viewer.OnSetLabel(KitString("OVR"));
+    viewer.OnSetAlignment(kCentred);
+    viewer.OnSetTextDirectionVertical(true);
+    viewer.OnSetAppearance(EwGetAutoObject(ConfigsButtonConfig_OVR));
+}
+
+void ApplicationControlBarSLM::setUpSeriesAndSave(ComponentsEnumButton& series, ComponentsEnumButton& save, KitRect bounds)
+{
+    for (ComponentsEnumButton* pButton : {&series, &save})
+    {
+        pButton->OnSetBounds(bounds);
+        pButton->OnSetAlignment(kCentred);
+        pButton->OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
+        pButton->OnSetParameter(EwGetAutoObject(ParametersSAVE_BUTTON_STATE));
+        pButton->OnSetParameter1(EwGetAutoObject(ParametersSAVE_BUTTON_SUBTITLE_STATE));
+    }
+    series.GlobalState0 = kDisabledWithoutSeries;
+    series.GlobalState1 = kDisabledWhileRunning;
+    series.GlobalState2 = kHiddenWithoutSeries;
+    save.IconMask = 3;   // the save icon for SAVE and SAVE_DATA_AVAILABLE
+}
+
+void ApplicationControlBarSLM::showSeriesActive(ComponentsEnumButton& series)
+{
+    series.OnSetFocused((EwGetAutoObject(DeviceDevice)->GlobalStateA & kSeriesActiveBit) != 0);
+}
+
+void ApplicationControlBarSLM::publishSave()
+{
+    EwGetAutoObject(ParametersSAVE_BUTTON_PRESSED)->Publish();
+}
+
+void ApplicationControlBarSLM::publishSeriesPress()
+{
+    EwGetAutoObject(ParametersMEAS_SERIES_BTN_PRESS_EVT)->Publish();
+}
+
 ApplicationControlBarSLM::ApplicationControlBarSLM()
 {
     OnSetBounds(EwNewRect(0, 0, 480, 90));
@@ -48,15 +102,7 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
     Background.OnSetColor(EwGetVariantOfColor(ResColorMenuTopBar));
     Add(&Background, 0);
 
-    TimeView.OnSetBounds(EwNewRect(20, 40, 116, 80));
-    TimeView.OnSetLayout(20);
-    TimeView.OnSetAppearance(EwGetAutoObject(ConfigsTimerConfig));
-    TimeView.OnSetParameter(EwGetAutoObject(ParametersSLM_UI_TIMER_VAL));
-    // "00:00:00" in the style's 28 px face is 126 px wide here; centred in
-    // the view's 96 px it loses the seconds' last digit, so the running time
-    // never shows. 20 px is the largest face whose six digits and two colons
-    // fit.
-    TimeView.OnSetFont(KitLoadFont(ResFontT7));
+    setUpTimeView(TimeView, EwNewRect(20, 40, 116, 80));
     Add(&TimeView, 0);
 
     StatusOutline.OnSetBounds(EwNewRect(20, 10, 175, 50));
@@ -84,12 +130,7 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
 
     // The viewer reads "OVR" whatever the enumeration's own text; the bar
     // shows and hides it by the overload value.
-    OverloadViewer.OnSetBounds(EwNewRect(313, 0, 333, 90));
-    OverloadViewer.OnSetVisible(false);
-    OverloadViewer.OnSetLabel(KitString("OVR"));
-    OverloadViewer.OnSetAlignment(kCentred);
-    OverloadViewer.OnSetTextDirectionVertical(true);
-    OverloadViewer.OnSetAppearance(EwGetAutoObject(ConfigsButtonConfig_OVR));
+    setUpOverloadViewer(OverloadViewer, EwNewRect(313, 0, 333, 90));
     Add(&OverloadViewer, 0);
 
     MarkerButton.OnSetBounds(EwNewRect(340, 15, 400, 75));
@@ -107,21 +148,10 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
     // Over the time, the status and the mode icon: a tap there sets the
     // timer.
     Add(&TimerButton, 0);
-    for (ComponentsEnumButton* pButton : {&SeriesButton, &SaveButton})
-    {
-        pButton->OnSetBounds(EwNewRect(175, 18, 305, 73));
-        pButton->OnSetAlignment(kCentred);
-        pButton->OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
-        pButton->OnSetParameter(EwGetAutoObject(ParametersSAVE_BUTTON_STATE));
-        pButton->OnSetParameter1(EwGetAutoObject(ParametersSAVE_BUTTON_SUBTITLE_STATE));
-    }
-    SeriesButton.GlobalState0 = kDisabledWithoutSeries;
-    SeriesButton.GlobalState1 = kDisabledWhileRunning;
-    SeriesButton.GlobalState2 = kHiddenWithoutSeries;
+    setUpSeriesAndSave(SeriesButton, SaveButton, EwNewRect(175, 18, 305, 73));
     SeriesButton.OnActivate = KitSlot(this, &ApplicationControlBarSLM::onStartMesSeriesButtonPressed);
     Add(&SeriesButton, 0);
 
-    SaveButton.IconMask = 3;   // the save icon for SAVE and SAVE_DATA_AVAILABLE
     SaveButton.GlobalState0 = kDisabledWhileAutoSave;
     SaveButton.GlobalState1 = kDisabledWhileSeries;
     SaveButton.GlobalState2 = kHiddenWhileAutoSave;
@@ -209,7 +239,7 @@ void ApplicationControlBarSLM::UpdateParameterData2(KitObject* /*pSender*/)
 void ApplicationControlBarSLM::onGlobalStateEvent(KitObject* pSender)
 {
     ApplicationControlBar::onGlobalStateEvent(pSender);
-    SeriesButton.OnSetFocused((EwGetAutoObject(DeviceDevice)->GlobalStateA & kSeriesActiveBit) != 0);
+    showSeriesActive(SeriesButton);
 }
 
 void ApplicationControlBarSLM::TimeCallback(KitObject* /*pSender*/)
@@ -250,14 +280,12 @@ void ApplicationControlBarSLM::onMarkerPopup(KitObject* /*pSender*/)
 
 void ApplicationControlBarSLM::onSave(KitObject* /*pSender*/)
 {
-    // An event: the value carries no meaning, it must reach the program on
-    // every press.
-    EwGetAutoObject(ParametersSAVE_BUTTON_PRESSED)->Publish();
+    publishSave();
 }
 
 void ApplicationControlBarSLM::onStartMesSeriesButtonPressed(KitObject* /*pSender*/)
 {
-    EwGetAutoObject(ParametersMEAS_SERIES_BTN_PRESS_EVT)->Publish();
+    publishSeriesPress();
 }
 
 void ApplicationControlBarSLM::onTimerSet(KitObject* /*pSender*/)

@@ -52,6 +52,19 @@ public:
     // The base's conditions, then the series button's highlight from A16.
     void onGlobalStateEvent(KitObject* pSender) override;
 
+    // What every measurement bar shows alike; each bar places them itself.
+    // The series button also takes its conditions, the save button only
+    // its icon: the order of its conditions decides the reason it names.
+    static void setUpTimeView(ComponentsTimerWithStructuredTimeParameter& view, KitRect bounds);
+    static void setUpOverloadViewer(ComponentsGenericEnumViewer& viewer, KitRect bounds);
+    static void setUpSeriesAndSave(ComponentsEnumButton& series, ComponentsEnumButton& save, KitRect bounds);
+    // The series button is highlighted while a series runs (A16).
+    static void showSeriesActive(ComponentsEnumButton& series);
+    // Events: the value carries no meaning, they must reach the program on
+    // every press.
+    static void publishSave();
+    static void publishSeriesPress();
+
     void onPause(KitObject* pSender);
     void onMarkerPopup(KitObject* pSender);
     void onSave(KitObject* pSender);

@@ -1,5 +1,7 @@
 #include "Application/ApplicationControlBarSTIPA.h"
 
+#include "Application/ApplicationControlBarSLM.h"
+
 #include "Configs/ConfigsStyles.h"
 #include "Device/Device.h"
 #include "Enums/Enums.h"
@@ -12,19 +14,15 @@
 namespace
 {
 constexpr int32_t kLeftMiddle = KitTextAlignLeft | KitTextAlignVertCenter;   // 17
-constexpr int32_t kCentred = KitTextAlignHorzCenter | KitTextAlignVertCenter; // 18
 
 // Global-state conditions (bit n of the words as condition n * 4, +2
 // disables instead of hiding, +1 holds while the bit is clear).
 constexpr uint32_t kHiddenWhileSeries = 72;          // A18 set
-constexpr uint32_t kHiddenWithoutSeries = 73;        // A18 clear
 constexpr uint32_t kDisabledWhileSeries = 74;        // A18 set
-constexpr uint32_t kDisabledWithoutSeries = 75;      // A18 clear
 constexpr uint32_t kDisabledWhileRunning = 134;      // B1 set
 constexpr uint32_t kHiddenWhileAutoSave = 136;       // B2 set
 constexpr uint32_t kDisabledWhileAutoSave = 138;     // B2 set
 constexpr uint32_t kDisabledWhileInvalid = 142;      // B3 set
-constexpr uint32_t kSeriesActiveBit = 1u << 16;      // A16
 constexpr int32_t kWarningFrame = 5;
 
 constexpr int32_t RUN_RUNNING = 10;
@@ -54,13 +52,7 @@ ApplicationControlBarSTIPA::ApplicationControlBarSTIPA()
     Background.OnSetColor(EwGetVariantOfColor(ResColorMenuTopBar));
     Add(&Background, 0);
 
-    TimeView.OnSetBounds(EwNewRect(20, 120, 116, 160));
-    TimeView.OnSetLayout(20);
-    TimeView.OnSetAppearance(EwGetAutoObject(ConfigsTimerConfig));
-    TimeView.OnSetParameter(EwGetAutoObject(ParametersSLM_UI_TIMER_VAL));
-    // As on the level meter's bar: the style's face is too wide for the
-    // view's 96 px and would cut the seconds.
-    TimeView.OnSetFont(KitLoadFont(ResFontT7));
+    ApplicationControlBarSLM::setUpTimeView(TimeView, EwNewRect(20, 120, 116, 160));
     Add(&TimeView, 0);
 
     RunStatusViewer.OnSetBounds(EwNewRect(20, 90, 150, 130));
@@ -69,29 +61,13 @@ ApplicationControlBarSTIPA::ApplicationControlBarSTIPA()
     RunStatusViewer.OnSetParameter(EwGetAutoObject(ParametersRUN_STATUS));
     Add(&RunStatusViewer, 0);
 
-    OverloadViewer.OnSetBounds(EwNewRect(313, 80, 333, 170));
-    OverloadViewer.OnSetVisible(false);
-    OverloadViewer.OnSetLabel(KitString("OVR"));
-    OverloadViewer.OnSetAlignment(kCentred);
-    OverloadViewer.OnSetTextDirectionVertical(true);
-    OverloadViewer.OnSetAppearance(EwGetAutoObject(ConfigsButtonConfig_OVR));
+    ApplicationControlBarSLM::setUpOverloadViewer(OverloadViewer, EwNewRect(313, 80, 333, 170));
     Add(&OverloadViewer, 0);
 
-    for (ComponentsEnumButton* pButton : {&SeriesButton, &SaveButton})
-    {
-        pButton->OnSetBounds(EwNewRect(175, 98, 305, 153));
-        pButton->OnSetAlignment(kCentred);
-        pButton->OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
-        pButton->OnSetParameter(EwGetAutoObject(ParametersSAVE_BUTTON_STATE));
-        pButton->OnSetParameter1(EwGetAutoObject(ParametersSAVE_BUTTON_SUBTITLE_STATE));
-    }
-    SeriesButton.GlobalState0 = kDisabledWithoutSeries;
-    SeriesButton.GlobalState1 = kDisabledWhileRunning;
-    SeriesButton.GlobalState2 = kHiddenWithoutSeries;
+    ApplicationControlBarSLM::setUpSeriesAndSave(SeriesButton, SaveButton, EwNewRect(175, 98, 305, 153));
     SeriesButton.OnActivate = KitSlot(this, &ApplicationControlBarSTIPA::onStartMesSeriesButtonPressed);
     Add(&SeriesButton, 0);
 
-    SaveButton.IconMask = 3;   // the save icon for SAVE and SAVE_DATA_AVAILABLE
     SaveButton.GlobalState0 = kDisabledWhileAutoSave;
     SaveButton.GlobalState1 = kDisabledWhileInvalid;
     SaveButton.GlobalState2 = kDisabledWhileSeries;
@@ -156,7 +132,7 @@ void ApplicationControlBarSTIPA::UpdateParameterData2(KitObject* /*pSender*/)
 void ApplicationControlBarSTIPA::onGlobalStateEvent(KitObject* pSender)
 {
     ApplicationControlBar::onGlobalStateEvent(pSender);
-    SeriesButton.OnSetFocused((EwGetAutoObject(DeviceDevice)->GlobalStateA & kSeriesActiveBit) != 0);
+    ApplicationControlBarSLM::showSeriesActive(SeriesButton);
 }
 
 void ApplicationControlBarSTIPA::OnSetControlButtonsVisible(bool bVisible)
@@ -192,12 +168,12 @@ void ApplicationControlBarSTIPA::averagePressed(KitObject* /*pSender*/)
 // The level meter's save and series actions: one event each.
 void ApplicationControlBarSTIPA::onSave(KitObject* /*pSender*/)
 {
-    EwGetAutoObject(ParametersSAVE_BUTTON_PRESSED)->Publish();
+    ApplicationControlBarSLM::publishSave();
 }
 
 void ApplicationControlBarSTIPA::onStartMesSeriesButtonPressed(KitObject* /*pSender*/)
 {
-    EwGetAutoObject(ParametersMEAS_SERIES_BTN_PRESS_EVT)->Publish();
+    ApplicationControlBarSLM::publishSeriesPress();
 }
 
 void ApplicationControlBarSTIPA::TimeCallback(KitObject* /*pSender*/)

@@ -1,14 +1,20 @@
 #include "Application/ApplicationHandshakeRoot.h"
 
+#include "Application/ApplicationPopupClasses.h"
 #include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
+#include "Popups/PopupsPopupContainer.h"
+#include "Structs/Structs.h"
+#include "Utils/UtilsPopup.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace
 {
 constexpr int32_t kCoreStartedRepeatMs = 1000;
+constexpr uint16_t kWorkingMessagePopup = 89;
 
 // The colour-scheme styles, the low three bits of the kit's style set, by
 // scheme id (BLACK_DARK, BLUE_DARK, BLUE_LIGHT).
@@ -18,6 +24,25 @@ constexpr uint32_t kau32SchemeStyle[] = {2, 1, 4};
 DeviceDeviceClass* device()
 {
     return EwGetAutoObject(DeviceDevice);
+}
+
+void consumeUint(ParameterTypeUint32* pObject)
+{
+    pObject->lockSending();
+    pObject->lockLocalUpdate();
+    pObject->OnSetValue(99);
+    pObject->unlockLocalUpdate();
+    pObject->unlockSending();
+}
+
+// The content container lies directly behind the popup layer: the nearest
+// group there.
+CoreView* contentBehind(CoreView* pLayer)
+{
+    for (CoreView* pView = pLayer ? pLayer->Prev() : nullptr; pView; pView = pView->Prev())
+        if (EwCastObject<CoreGroup>(pView))
+            return pView;
+    return nullptr;
 }
 
 void requestByName(const char* pszName)
@@ -113,4 +138,88 @@ void ApplicationHandshakeRoot::ChangeStyle(KitObject* /*pSender*/)
     if (iScheme < 0 || iScheme >= static_cast<int32_t>(std::size(kau32SchemeStyle)))
         return;
     KitSetStyles((KitGetStyles() & ~kSchemeStyleBits) | kau32SchemeStyle[iScheme]);
+}
+
+void ApplicationHandshakeRoot::answerUserInteraction(KitObject* pSender, ParameterTypeEnum* pReply)
+{
+    // 99 is the mark the root leaves after each answer: no question.
+    if (pSender == pReply && pReply->ID == 99)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
+    pDevice->OnSetUserInteracted(false);
+    // Not told to the root's own observer: the answer is no question.
+    pReply->lockLocalUpdate();
+    if (pReply->ID == iAnswer)
+        pReply->Publish();
+    else
+        pReply->OnSetID(iAnswer);
+    pReply->unlockLocalUpdate();
+    ApplicationConsumeValue(pReply);
+}
+
+void ApplicationHandshakeRoot::followWorkingMessage(ParameterTypeUint32* pRequest, bool bShow)
+{
+    if (pRequest->Value == 99)
+        return;
+    consumeUint(pRequest);
+    UtilsPopupManagerHelperClass* pHelper = EwGetAutoObject(UtilsPopupManagerHelper);
+    if (bShow)
+        pHelper->OpenPopupByID(kWorkingMessagePopup);
+    else
+        pHelper->ClosePopupbyID(kWorkingMessagePopup);
+}
+
+void ApplicationHandshakeRoot::focusOpenPopup(UtilsPopupManagerClass* pManager, PopupsPopupContainer* pContainer)
+{
+    if (!pManager->IsPopupOpen())
+        return;
+    OnSetFocus(pContainer);
+    pContainer->OnSetIsModal(true);
+}
+
+void ApplicationHandshakeRoot::closeTopPopup(uint16_t u16Id, UtilsPopupManagerClass* pManager,
+                                             PopupsPopupContainer* pContainer)
+{
+    const UtilsPopupData* pCurrent = pManager->GetCurrentPopupData();
+    if (!pCurrent)
+        return;
+    if (pCurrent->PopupId != u16Id)
+    {
+        EwTrace("%s %i %i", "Popup with the ID Is not the most upper Popup", pCurrent->PopupId, u16Id);
+        return;
+    }
+    pManager->ClosePopup(nullptr);
+    if (!pManager->IsPopupOpen())
+        OnSetFocus(contentBehind(pContainer));
+}
+
+void ApplicationHandshakeRoot::openPopupWindow(StructsS_POPUP_WINDOW* pRecord, UtilsPopupManagerClass* pManager,
+                                               PopupsPopupContainer* pContainer, uint32_t& u32Instance)
+{
+    const int32_t iWindow = pRecord->Window ? pRecord->Window->ID : 0;
+    UtilsPopupData* pData = ApplicationNewWindowData(iWindow, pRecord->Instance, ApplicationPopupClasses);
+    if (!pData)
+        return;
+    u32Instance = pRecord->Instance;
+    if (!pManager)
+        return;
+    pManager->Stacking = true;
+    pManager->OpenPopup(pData);
+    focusOpenPopup(pManager, pContainer);
+}
+
+bool ApplicationHandshakeRoot::applyScreenFocusSelect()
+{
+    if (!ScreenFocusSelect)
+        return false;
+    DeviceDeviceClass* pDevice = device();
+    const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
+        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
+    else
+        pDevice->OnSetScreen(u8Screen);
+    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
+    pDevice->OnSetSelect(ScreenFocusSelect->Select);
+    return true;
 }

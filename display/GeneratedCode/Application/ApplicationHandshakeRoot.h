@@ -14,7 +14,10 @@ class EnumsE_CORE_STARTUP_ACTION;
 class EnumsE_APPERANCE_COLOR_SCHEME;
 class ParameterTypeEnum;
 class ParameterTypeUint32;
+class PopupsPopupContainer;
+class StructsS_POPUP_WINDOW;
 class StructsS_SCREEN_FOCUS_SELECT_POPUP;
+class UtilsPopupManagerClass;
 
 // Sets the object to 99, a root's "not received" mark, without sending or
 // telling anyone, so that the next value from the service program is a
@@ -58,4 +61,25 @@ protected:
     // Asked for once the device is open, after the scheme and the language
     // and before every registered parameter.
     virtual void requestOwnFirst() {}
+
+    // The last screen-focus record's screen, focus and select go to the
+    // device; a screen id past the screens names nothing, and the device
+    // keeps what it has. False when there is no record.
+    bool applyScreenFocusSelect();
+    // USER_INTERACTION: whether a key or a touch came since the last
+    // question. Answers it and leaves the 99 mark again; the root's own
+    // reflection of the mark is no question.
+    void answerUserInteraction(KitObject* pSender, ParameterTypeEnum* pReply);
+    // SHOW_/HIDE_WORKING_MESSAGE: the working message opens or closes once
+    // per request; the 99 mark left behind is no request.
+    void followWorkingMessage(ParameterTypeUint32* pRequest, bool bShow);
+    // While a popup is open the keys go to the popup layer, and only there.
+    void focusOpenPopup(UtilsPopupManagerClass* pManager, PopupsPopupContainer* pContainer);
+    // Only the topmost popup closes; once none is left the keys go back to
+    // the content behind the popup layer.
+    void closeTopPopup(uint16_t u16Id, UtilsPopupManagerClass* pManager, PopupsPopupContainer* pContainer);
+    // The POPUP_OPEN answer opens its window, unless the record names no
+    // window this display knows. The caller has detached its observer.
+    void openPopupWindow(StructsS_POPUP_WINDOW* pRecord, UtilsPopupManagerClass* pManager,
+                         PopupsPopupContainer* pContainer, uint32_t& u32Instance);
 };

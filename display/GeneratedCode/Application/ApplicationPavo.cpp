@@ -82,16 +82,6 @@ int32_t screenType(int32_t iScreen)
     return screen->OnGetScreenType();
 }
 
-// The content container lies directly behind the popup layer: the nearest
-// group there.
-CoreView* contentBehind(CoreView* pLayer)
-{
-    for (CoreView* pView = pLayer ? pLayer->Prev() : nullptr; pView; pView = pView->Prev())
-        if (EwCastObject<CoreGroup>(pView))
-            return pView;
-    return nullptr;
-}
-
 ComponentsPushButton* newServiceButton(KitRect bounds, const char* pszLabel, KitSlot action)
 {
     auto* pButton = KitNew<ComponentsPushButton>();
@@ -253,18 +243,10 @@ void ApplicationPavo::onUpAndRunning(KitObject* pSender)
 
 void ApplicationPavo::onScreenFocusSelect(KitObject* /*pSender*/)
 {
-    if (!ScreenFocusSelect)
+    // Screen 0 is an ordinary id here (no screen after onboarding).
+    if (!applyScreenFocusSelect())
         return;
     DeviceDeviceClass* pDevice = device();
-    const uint8_t u8Screen = ScreenFocusSelect->Screen;
-    // Screen 0 is an ordinary id here (no screen after onboarding); an id
-    // past the screens names nothing, and the device keeps what it has.
-    if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
-        std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
-    else
-        pDevice->OnSetScreen(u8Screen);
-    pDevice->OnSetFocus(ScreenFocusSelect->Focus);
-    pDevice->OnSetSelect(ScreenFocusSelect->Select);
     // The system service echoes every record to every display. Dispatched
     // through the device's request, the popup would go back as a command of
     // this display's, come back echoed, and so on without end: it is applied
@@ -393,23 +375,11 @@ void ApplicationPavo::updatePopup(KitObject* /*pSender*/)
             pManager->OpenPopup(pData);
         }
         // An id that opened nothing must not take the keys from the screen.
-        if (pManager->IsPopupOpen())
-        {
-            OnSetFocus(PopupContainer);
-            PopupContainer->OnSetIsModal(true);
-        }
+        focusOpenPopup(pManager, PopupContainer);
         return;
     }
-    if (u8Command != kCommandClose || !pCurrent)
-        return;
-    if (pCurrent->PopupId != u16Id)
-    {
-        EwTrace("%s %i %i", "Popup with the ID Is not the most upper Popup", pCurrent->PopupId, u16Id);
-        return;
-    }
-    pManager->ClosePopup(nullptr);
-    if (!pManager->IsPopupOpen())
-        OnSetFocus(contentBehind(PopupContainer));
+    if (u8Command == kCommandClose)
+        closeTopPopup(u16Id, pManager, PopupContainer);
 }
 
 void ApplicationPavo::onPOPUP_OPEN(KitObject* /*pSender*/)
@@ -419,19 +389,7 @@ void ApplicationPavo::onPOPUP_OPEN(KitObject* /*pSender*/)
         return;
     EwDetachObjObserver(KitSlot(this, &ApplicationPavo::onPOPUP_OPEN), pRecord, 0);
     AwaitingPopupWindow = false;
-    const int32_t iWindow = pRecord->Window ? pRecord->Window->ID : 0;
-    UtilsPopupData* pData = ApplicationNewWindowData(iWindow, pRecord->Instance, ApplicationPopupClasses);
-    if (!pData)
-        return;
-    PopupWindowInstance = pRecord->Instance;
-    UtilsPopupManagerClass* pManager = PopupManager;
-    pManager->Stacking = true;
-    pManager->OpenPopup(pData);
-    if (pManager->IsPopupOpen())
-    {
-        OnSetFocus(PopupContainer);
-        PopupContainer->OnSetIsModal(true);
-    }
+    openPopupWindow(pRecord, PopupManager, PopupContainer, PopupWindowInstance);
 }
 
 bool ApplicationPavo::ownsBacklight() const
@@ -594,37 +552,17 @@ void ApplicationPavo::ShutDownRequest(KitObject* /*pSender*/)
 
 void ApplicationPavo::onShowWorkingMessage(KitObject* /*pSender*/)
 {
-    if (ShowWorkingMessage->Value == 99)
-        return;
-    consumeUint(ShowWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kWorkingMessagePopup);
+    followWorkingMessage(ShowWorkingMessage, true);
 }
 
 void ApplicationPavo::onHideWorkingMessage(KitObject* /*pSender*/)
 {
-    if (HideWorkingMessage->Value == 99)
-        return;
-    consumeUint(HideWorkingMessage);
-    EwGetAutoObject(UtilsPopupManagerHelper)->ClosePopupbyID(kWorkingMessagePopup);
+    followWorkingMessage(HideWorkingMessage, false);
 }
 
 void ApplicationPavo::ReplyToUserInteractionReq(KitObject* pSender)
 {
-    // 99 is the mark the root leaves after each answer: no question.
-    if (pSender == UserInteraction.get() && UserInteraction->ID == 99)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    const int32_t iAnswer = pDevice->UserInteracted ? 1 : 0;
-    pDevice->OnSetUserInteracted(false);
-    ParameterTypeEnum* pReply = UserInteraction;
-    // Not told to the root's own observer: the answer is no question.
-    pReply->lockLocalUpdate();
-    if (pReply->ID == iAnswer)
-        pReply->Publish();
-    else
-        pReply->OnSetID(iAnswer);
-    pReply->unlockLocalUpdate();
-    ApplicationConsumeValue(pReply);
+    answerUserInteraction(pSender, UserInteraction);
 }
 
 void ApplicationPavo::onChangeLanguage(KitObject* /*pSender*/)

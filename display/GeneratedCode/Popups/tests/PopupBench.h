@@ -2,9 +2,12 @@
 // The widget bench with the popup layer over the whole of it and the
 // manager that opens popups into it: what every popup test stands on.
 
+#include "Application/ApplicationPopupClasses.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Utils/UtilsPopup.h"
 #include "WidgetBench.h"
+
+#include <vector>
 
 namespace displaytest
 {
@@ -31,6 +34,34 @@ protected:
         RunFor(300);
         Sent();
         return pPopup;
+    }
+    // Opens the popup of the table's row u16Id as OpenShown does; the data
+    // and the popup stay in keep for the test to look at. Null when the row
+    // opens nothing.
+    template <class T>
+    T* OpenRow(const ApplicationPopupClassTable& table, uint16_t u16Id, std::vector<KitRef<KitObject>>& keep)
+    {
+        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, table);
+        keep.push_back(data.get());
+        auto* pPopup = data ? OpenShown<T>(data) : nullptr;
+        keep.push_back(pPopup);
+        return pPopup;
+    }
+    // Closes every open popup, topmost first, and lets the layer settle.
+    void CloseAllPopups()
+    {
+        while (m_pManager->IsPopupOpen())
+            m_pManager->ClosePopup(nullptr);
+        Settle();
+    }
+    // The records for u32Pid among what went out, requests left out.
+    static std::vector<SSent> SentTo(uint32_t u32Pid, const std::vector<SSent>& sent)
+    {
+        std::vector<SSent> out;
+        for (const SSent& s : WithoutRequests(sent))
+            if (s.Pid == u32Pid)
+                out.push_back(s);
+        return out;
     }
 
     KitRef<PopupsPopupContainer> m_pLayer;

@@ -63,25 +63,13 @@ protected:
     template <class T = UtilsPopup>
     T* openRow(uint16_t u16Id)
     {
-        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, m_Table);
-        m_aKeep.push_back(data.get());
-        auto* pPopup = data ? OpenShown<T>(data) : nullptr;
-        m_aKeep.push_back(pPopup);
-        return pPopup;
+        return OpenRow<T>(m_Table, u16Id, m_aKeep);
     }
     static std::vector<uint32_t> pids(const std::vector<SSent>& sent)
     {
         std::vector<uint32_t> out;
         for (const SSent& s : WithoutRequests(sent))
             out.push_back(s.Pid);
-        return out;
-    }
-    static std::vector<SSent> of(uint32_t u32Pid, const std::vector<SSent>& sent)
-    {
-        std::vector<SSent> out;
-        for (const SSent& s : WithoutRequests(sent))
-            if (s.Pid == u32Pid)
-                out.push_back(s);
         return out;
     }
     static bool asked(const std::vector<SSent>& sent, uint32_t u32Pid)
@@ -119,7 +107,7 @@ TEST_F(PopupsAutoSaveTest, SaveIsAnsweredEveryTimeAfterFolderNameAndComment)
             const std::vector<SSent> sent = Sent();
             EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{c.PopupId, 2, 0}}));
             EXPECT_EQ(pids(sent), c.Published);
-            EXPECT_EQ(of(kPidSaveResponse, sent), (std::vector<SSent>{{kPidSaveResponse, le32(5)}}));
+            EXPECT_EQ(SentTo(kPidSaveResponse, sent), (std::vector<SSent>{{kPidSaveResponse, le32(5)}}));
             m_pManager->ClosePopup(nullptr);
             Settle();
             RunFor(300);
@@ -144,7 +132,7 @@ TEST_F(PopupsAutoSaveTest, CancelAnswersCancelAndOnlyAPopupWithCancelAsksForTheV
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{c.PopupId, 2, 0}}));
         EXPECT_EQ(pids(sent), (std::vector<uint32_t>{kPidScreenFocus, kPidSaveResponse}));
-        EXPECT_EQ(of(kPidSaveResponse, sent), (std::vector<SSent>{{kPidSaveResponse, le32(1)}}));
+        EXPECT_EQ(SentTo(kPidSaveResponse, sent), (std::vector<SSent>{{kPidSaveResponse, le32(1)}}));
         EXPECT_EQ(asked(sent, kPidFolder), c.AsksAgain);
         EXPECT_EQ(asked(sent, kPidName), c.AsksAgain);
         m_pManager->ClosePopup(nullptr);
@@ -172,8 +160,8 @@ TEST_F(PopupsAutoSaveTest, TheSeriesAnswersOkWithThreeAndCancelWithOne)
         Key(c.Key);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
-        EXPECT_EQ(of(kPidSeriesResponse, sent), (std::vector<SSent>{{kPidSeriesResponse, le32(c.Answer)}}));
-        EXPECT_TRUE(of(kPidSaveResponse, sent).empty());
+        EXPECT_EQ(SentTo(kPidSeriesResponse, sent), (std::vector<SSent>{{kPidSeriesResponse, le32(c.Answer)}}));
+        EXPECT_TRUE(SentTo(kPidSaveResponse, sent).empty());
         m_pManager->ClosePopup(nullptr);
         Settle();
         RunFor(300);
@@ -257,7 +245,7 @@ TEST_F(PopupsAutoSaveTest, PickingAHistoryNameMakesItThePrefixAlsoWhenItIsTheSam
         Tap(KitPoint{240, list.Point1.Y + c.Row * PopupsFileHistoryList::ITEM_HEIGHT + 35}, 60);
         RunFor(400);
         const std::vector<SSent> sent = Sent();
-        EXPECT_EQ(of(kPidPrefix, sent), (std::vector<SSent>{{kPidPrefix, text116(c.Prefix)}}));
+        EXPECT_EQ(SentTo(kPidPrefix, sent), (std::vector<SSent>{{kPidPrefix, text116(c.Prefix)}}));
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{87, 2, 0}}));
         ++iRound;
         m_pManager->ClosePopup(nullptr);

@@ -82,11 +82,7 @@ protected:
     template <class T>
     T* openRow(uint16_t u16Id)
     {
-        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, m_Table);
-        m_aKeep.push_back(data.get());
-        auto* pPopup = data ? OpenShown<T>(data) : nullptr;
-        m_aKeep.push_back(pPopup);
-        return pPopup;
+        return OpenRow<T>(m_Table, u16Id, m_aKeep);
     }
     void type(const std::string& text)
     {
@@ -107,14 +103,6 @@ protected:
         Tap(KitPoint{k.Point1.X + (r.Point1.X + r.Point2.X) / 2, k.Point1.Y + (r.Point1.Y + r.Point2.Y) / 2}, 60);
         Settle();
         RunFor(400);
-    }
-    static std::vector<SSent> of(uint32_t u32Pid, const std::vector<SSent>& sent)
-    {
-        std::vector<SSent> out;
-        for (const SSent& s : WithoutRequests(sent))
-            if (s.Pid == u32Pid)
-                out.push_back(s);
-        return out;
     }
     static bool isRed(ComponentsEditText& line)
     {
@@ -158,19 +146,19 @@ TEST_F(PopupsKeyboardsTest, TextEntriesAreValidInsideTheirLengthAndWithoutForbid
         EXPECT_EQ(pPopup->Keyboard.OkKeyEnabled, c.Valid);
         EXPECT_EQ(isRed(pPopup->EditLine), !c.Valid);
         // Nothing leaves before OK, valid or not.
-        EXPECT_TRUE(of(c.Pid, Sent()).empty());
+        EXPECT_TRUE(SentTo(c.Pid, Sent()).empty());
         Key(UtilsPopup::KEY_ENTER);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
         if (c.Valid)
         {
             EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{c.PopupId, 2, 0}}));
-            EXPECT_EQ(of(c.Pid, sent), (std::vector<SSent>{{c.Pid, text116(c.Typed)}}));
+            EXPECT_EQ(SentTo(c.Pid, sent), (std::vector<SSent>{{c.Pid, text116(c.Typed)}}));
         }
         else
         {
             EXPECT_TRUE(PopupRequests(sent).empty());
-            EXPECT_TRUE(of(c.Pid, sent).empty());
+            EXPECT_TRUE(SentTo(c.Pid, sent).empty());
             m_pManager->ClosePopup(pPopup);
         }
         Settle();
@@ -203,7 +191,7 @@ TEST_F(PopupsKeyboardsTest, KeysTouchedOnTheLetterKeyboardTypeIntoTheLine)
     EXPECT_EQ(plain(pPopup->EditLine.OnGetString()), "q1");
     tapKey(keys, keys.OkKey);
     RunFor(300);
-    EXPECT_EQ(of(kPidProjectName, Sent()), (std::vector<SSent>{{kPidProjectName, text116("q1")}}));
+    EXPECT_EQ(SentTo(kPidProjectName, Sent()), (std::vector<SSent>{{kPidProjectName, text116("q1")}}));
     Gallery("PopupsAlphaNumericalKeyboard-typed");
 }
 
@@ -240,9 +228,9 @@ TEST_F(PopupsKeyboardsTest, CancelOfThePassPhraseOfAChosenNetworkStopsTheJoinAnd
     Tap(KitPoint{240, 200});
     RunFor(300);
     const std::vector<SSent> sent = Sent();
-    EXPECT_EQ(of(kPidStopAuthTry, sent).size(), 1u);
+    EXPECT_EQ(SentTo(kPidStopAuthTry, sent).size(), 1u);
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{34, 2, 0}}));
-    EXPECT_TRUE(of(kPidWifiPsk, sent).empty());
+    EXPECT_TRUE(SentTo(kPidWifiPsk, sent).empty());
     // The typed phrase is dropped: the old value is asked for again.
     const std::vector<uint32_t> asked = RequestedIds(sent);
     EXPECT_NE(std::find(asked.begin(), asked.end(), kPidWifiPsk), asked.end());
@@ -283,7 +271,7 @@ TEST_F(PopupsKeyboardsTest, AddressesAreFourNumbersUpTo255WrittenWithoutLeadingZ
         Key(UtilsPopup::KEY_ENTER);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
-        EXPECT_EQ(of(kPidLanAddress, sent),
+        EXPECT_EQ(SentTo(kPidLanAddress, sent),
                   c.Valid ? (std::vector<SSent>{{kPidLanAddress, text116(c.Written)}}) : std::vector<SSent>{});
         if (!c.Valid)
             m_pManager->ClosePopup(pPopup);
@@ -315,10 +303,10 @@ TEST_F(PopupsKeyboardsTest, TheCalibratorLevelOutsideItsUnitIsRedAndInsideIsHeld
     EXPECT_TRUE(pPopup->IsValid());
     EXPECT_FALSE(isRed(pPopup->EditLine));
     EXPECT_FLOAT_EQ(EwGetAutoObject(ParametersSENSOR_CALIBRATOR_LEVEL)->OnGetValue(), 114.0f);
-    EXPECT_TRUE(of(kPidCalibratorLevel, Sent()).empty());
+    EXPECT_TRUE(SentTo(kPidCalibratorLevel, Sent()).empty());
     Key(UtilsPopup::KEY_ENTER);
     RunFor(300);
-    EXPECT_EQ(of(kPidCalibratorLevel, Sent()), (std::vector<SSent>{{kPidCalibratorLevel, floatBytes(114.0f)}}));
+    EXPECT_EQ(SentTo(kPidCalibratorLevel, Sent()), (std::vector<SSent>{{kPidCalibratorLevel, floatBytes(114.0f)}}));
 }
 
 TEST_F(PopupsKeyboardsTest, TheSignKeyTurnsTheNumberAndLeavesZero)
@@ -360,7 +348,7 @@ TEST_F(PopupsKeyboardsTest, CancelOfTheAdjustmentPasswordDropsTheDigitsForTheNex
     EXPECT_TRUE(pPopup->IsValid());
     Key(UtilsPopup::KEY_ESCAPE);
     RunFor(300);
-    EXPECT_TRUE(of(kPidAdjustmentPassword, Sent()).empty());
+    EXPECT_TRUE(SentTo(kPidAdjustmentPassword, Sent()).empty());
     EXPECT_EQ(plain(EwGetAutoObject(ParametersSENSOR_ADJUSTMENT_PASSWORD)->String), "");
     auto* pAgain = openRow<PopupsNumericalStringKeyboard>(149);
     ASSERT_NE(pAgain, nullptr);

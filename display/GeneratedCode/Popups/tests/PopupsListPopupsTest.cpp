@@ -106,11 +106,7 @@ protected:
     template <class T>
     T* openRow(uint16_t u16Id)
     {
-        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, m_Table);
-        m_aKeep.push_back(data.get());
-        auto* pPopup = data ? OpenShown<T>(data) : nullptr;
-        m_aKeep.push_back(pPopup);
-        return pPopup;
+        return OpenRow<T>(m_Table, u16Id, m_aKeep);
     }
     void tapRow(const ComponentsList& list, int32_t iRow)
     {
@@ -119,19 +115,9 @@ protected:
     }
     void closeAll()
     {
-        while (m_pManager->IsPopupOpen())
-            m_pManager->ClosePopup(nullptr);
-        Settle();
+        CloseAllPopups();
         RunFor(300);
         Sent();
-    }
-    static std::vector<SSent> of(uint32_t u32Pid, const std::vector<SSent>& sent)
-    {
-        std::vector<SSent> out;
-        for (const SSent& s : WithoutRequests(sent))
-            if (s.Pid == u32Pid)
-                out.push_back(s);
-        return out;
     }
 
     const ApplicationPopupClassTable m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
@@ -171,7 +157,7 @@ TEST_F(PopupsListPopupsTest, PickingAnImportActionClosesTheListAndThenSendsEntry
     tapRow(pPopup->List, 1);
     EXPECT_TRUE(pPopup->ActionMenu.MenuOpen);
     EXPECT_EQ(pPopup->Action->OnGetManualHideByID(), 1u);
-    EXPECT_TRUE(of(kPidSiSourceAction, Sent()).empty());
+    EXPECT_TRUE(SentTo(kPidSiSourceAction, Sent()).empty());
 
     // The user picks "Import B2 + T2" in the menu.
     pPopup->Action->OnSetID(3);
@@ -181,7 +167,7 @@ TEST_F(PopupsListPopupsTest, PickingAnImportActionClosesTheListAndThenSendsEntry
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{117, 2, 0}}));
     Bytes record = le32(1);
     put32(record, 3);
-    EXPECT_EQ(of(kPidSiSourceAction, sent), (std::vector<SSent>{{kPidSiSourceAction, record}}));
+    EXPECT_EQ(SentTo(kPidSiSourceAction, sent), (std::vector<SSent>{{kPidSiSourceAction, record}}));
 }
 
 TEST_F(PopupsListPopupsTest, AnImportProjectWithoutEntriesSaysSo)
@@ -206,7 +192,7 @@ TEST_F(PopupsListPopupsTest, PickingANoiseFileImportsItAndLeavesThePopupOpen)
     {
         tapRow(pPopup->List, 1);
         const std::vector<SSent> sent = Sent();
-        EXPECT_EQ(of(kPidNoiseSelected, sent), (std::vector<SSent>{{kPidNoiseSelected, le32(1)}}));
+        EXPECT_EQ(SentTo(kPidNoiseSelected, sent), (std::vector<SSent>{{kPidNoiseSelected, le32(1)}}));
         EXPECT_TRUE(PopupRequests(sent).empty());
         EXPECT_EQ(m_pManager->GetCurrentPopup(), pPopup);
     }
@@ -228,7 +214,7 @@ TEST_F(PopupsListPopupsTest, TheSameNoiseHistoryNamePickedTwiceIsSentTwice)
         const std::vector<SSent> sent = Sent();
         Bytes name;
         put(name, "street");
-        EXPECT_EQ(of(kPidNoiseName, sent), (std::vector<SSent>{{kPidNoiseName, name}})) << "round " << iRound;
+        EXPECT_EQ(SentTo(kPidNoiseName, sent), (std::vector<SSent>{{kPidNoiseName, name}})) << "round " << iRound;
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{132, 2, 0}}));
         closeAll();
     }
@@ -247,7 +233,7 @@ TEST_F(PopupsListPopupsTest, PickingAFolderSendsItsIndexAsTheSelectorCloses)
     tapRow(pPopup->List, 2);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{82, 2, 0}}));
-    EXPECT_EQ(of(kPidProjectSelected, sent), (std::vector<SSent>{{kPidProjectSelected, le32(2)}}));
+    EXPECT_EQ(SentTo(kPidProjectSelected, sent), (std::vector<SSent>{{kPidProjectSelected, le32(2)}}));
 }
 
 TEST_F(PopupsListPopupsTest, TheFolderListFollowsTheWindowOfItsPage)

@@ -38,9 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        while (m_pManager->IsPopupOpen())
-            m_pManager->ClosePopup(nullptr);
-        Settle();
+        CloseAllPopups();
         PopupBench::TearDown();
     }
 

@@ -70,9 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        while (m_pManager->IsPopupOpen())
-            m_pManager->ClosePopup(nullptr);
-        Settle();
+        CloseAllPopups();
         PopupBench::TearDown();
     }
     PopupsSLMMarkerKeypad* open(const Bytes& info)
@@ -91,14 +89,6 @@ protected:
     {
         m_pManager->ClosePopup(nullptr);
         Settle();
-    }
-    static std::vector<SSent> of(uint32_t u32Pid, const std::vector<SSent>& sent)
-    {
-        std::vector<SSent> out;
-        for (const SSent& s : WithoutRequests(sent))
-            if (s.Pid == u32Pid)
-                out.push_back(s);
-        return out;
     }
     static KitPoint centreOf(const KitRect& r) { return {(r.Point1.X + r.Point2.X) / 2, (r.Point1.Y + r.Point2.Y) / 2}; }
 
@@ -120,20 +110,20 @@ TEST_F(PopupsSLMMarkerKeypadTest, AHeldButtonSendsItsNumberPressedAtTheTouchAndR
         EXPECT_EQ(button.Label.ToUtf8(), kNames[u32Button - 1]);
         Press(centreOf(button.Bounds));
         Settle();
-        EXPECT_EQ(of(kPidTrigger, Sent()), (std::vector<SSent>{{kPidTrigger, trigger(u32Button, 1)}}));
+        EXPECT_EQ(SentTo(kPidTrigger, Sent()), (std::vector<SSent>{{kPidTrigger, trigger(u32Button, 1)}}));
         RunFor(1500);
-        EXPECT_TRUE(of(kPidTrigger, Sent()).empty()) << "nothing while held";
+        EXPECT_TRUE(SentTo(kPidTrigger, Sent()).empty()) << "nothing while held";
         Release();
         Settle();
         const std::vector<SSent> sent = Sent();
-        EXPECT_EQ(of(kPidTrigger, sent), (std::vector<SSent>{{kPidTrigger, trigger(u32Button, 0)}}));
+        EXPECT_EQ(SentTo(kPidTrigger, sent), (std::vector<SSent>{{kPidTrigger, trigger(u32Button, 0)}}));
         EXPECT_TRUE(PopupRequests(sent).empty()) << "the keypad stays";
     }
     // The indicators mark nothing.
     Tap(centreOf(pKeypad->Buttons[PopupsSLMMarkerKeypad::LEVEL_INDICATOR].Bounds), 200);
     Settle();
     const std::vector<SSent> sent = Sent();
-    EXPECT_TRUE(of(kPidTrigger, sent).empty());
+    EXPECT_TRUE(SentTo(kPidTrigger, sent).empty());
     EXPECT_TRUE(PopupRequests(sent).empty());
 }
 
@@ -256,9 +246,9 @@ TEST_F(PopupsSLMMarkerKeypadTest, EscapeAndTheCloseButtonSendNothingButTheCloseA
         RunFor(200);
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{kKeypad, 2, 0}}));
-        EXPECT_TRUE(of(kPidTrigger, sent).empty());
+        EXPECT_TRUE(SentTo(kPidTrigger, sent).empty());
         const std::vector<SSent> expected = c.bEnter ? std::vector<SSent>{{kPidPanelInfo, info}} : std::vector<SSent>{};
-        EXPECT_EQ(of(kPidPanelInfo, sent), expected);
+        EXPECT_EQ(SentTo(kPidPanelInfo, sent), expected);
         closeAsAsked();
     }
 }

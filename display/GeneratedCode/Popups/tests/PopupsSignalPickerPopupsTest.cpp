@@ -53,9 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        while (m_pManager->IsPopupOpen())
-            m_pManager->ClosePopup(nullptr);
-        Settle();
+        CloseAllPopups();
         EnumsMenuBranches = m_SavedBranches;
         PopupBench::TearDown();
     }
@@ -63,13 +61,7 @@ protected:
     template <class T>
     T* open(uint16_t u16Id)
     {
-        KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, m_Table);
-        if (!data)
-            return nullptr;
-        m_aKeep.push_back(data.get());
-        T* pPopup = OpenShown<T>(data);
-        m_aKeep.push_back(pPopup);
-        return pPopup;
+        return OpenRow<T>(m_Table, u16Id, m_aKeep);
     }
     // What the service program answers to a close request.
     void closeAsAsked()

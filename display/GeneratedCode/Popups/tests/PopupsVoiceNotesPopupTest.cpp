@@ -41,21 +41,10 @@ protected:
         Receive(kPidTimer, {0, 0, 0, 0});
         Receive(kPidGain, le32(50));
         Settle();
-        KitRef<UtilsPopupData> data = ApplicationNewPopupData(kVoiceNote, 0, m_Table);
-        m_aKeep.push_back(data.get());
-        m_pPopup = OpenShown<PopupsVoiceNotesPopup>(data);
-        m_aKeep.push_back(m_pPopup);
+        m_pPopup = OpenRow<PopupsVoiceNotesPopup>(m_Table, kVoiceNote, m_aKeep);
         ASSERT_NE(m_pPopup, nullptr);
     }
     static bool enabled(const CoreView& view) { return view.HasState(KitViewStateEnabled); }
-    static std::vector<SSent> of(uint32_t u32Pid, const std::vector<SSent>& sent)
-    {
-        std::vector<SSent> out;
-        for (const SSent& s : WithoutRequests(sent))
-            if (s.Pid == u32Pid)
-                out.push_back(s);
-        return out;
-    }
     void tap(const CoreRectView& view)
     {
         const KitRect r = view.Bounds;
@@ -117,19 +106,19 @@ TEST_F(PopupsVoiceNotesPopupTest, EscapeAndOutsideTouchesDoNothing)
 TEST_F(PopupsVoiceNotesPopupTest, RecordPlayAndDeleteSendTheirRequests)
 {
     tap(m_pPopup->RecordButton);
-    EXPECT_EQ(of(kPidRec, Sent()), (std::vector<SSent>{{kPidRec, le32(1)}}));
+    EXPECT_EQ(SentTo(kPidRec, Sent()), (std::vector<SSent>{{kPidRec, le32(1)}}));
     // The measurement program stops the recording with a note.
     Receive(kPidRec, le32(0));
     Receive(kPidTimer, {0, 0, 9, 1});
     Settle();
     tap(m_pPopup->PlayButton);
-    EXPECT_EQ(of(kPidPlay, Sent()), (std::vector<SSent>{{kPidPlay, le32(1)}}));
+    EXPECT_EQ(SentTo(kPidPlay, Sent()), (std::vector<SSent>{{kPidPlay, le32(1)}}));
     Receive(kPidPlay, le32(0));
     Settle();
     // Every press deletes, the value never changes.
     tap(m_pPopup->DeleteButton);
     tap(m_pPopup->DeleteButton);
-    EXPECT_EQ(of(kPidDelete, Sent()).size(), 2u);
+    EXPECT_EQ(SentTo(kPidDelete, Sent()).size(), 2u);
     Gallery("PopupsVoiceNotesPopup-note");
 }
 
@@ -140,12 +129,12 @@ TEST_F(PopupsVoiceNotesPopupTest, OneSliderStepChangesTheGainByFiveAtOnce)
     Settle();
     Key(KitKeyRight);
     Settle();
-    EXPECT_EQ(of(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(55)}}));
+    EXPECT_EQ(SentTo(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(55)}}));
     for (int32_t i = 0; i < 2; ++i)
     {
         Key(KitKeyLeft);
         Settle();
     }
-    EXPECT_EQ(of(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(50)}, {kPidGain, le32(45)}}));
+    EXPECT_EQ(SentTo(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(50)}, {kPidGain, le32(45)}}));
 }
 }  // namespace
