@@ -125,9 +125,12 @@ protected:
     }
     std::vector<SSent> sentOf(ParameterParameter* pParameter)
     {
+        // Read before the passes below, which may reclaim an object nothing
+        // else holds.
+        const auto u32Pid = static_cast<uint32_t>(pParameter->Pid);
         std::vector<SSent> found;
         for (const SSent& s : WithoutRequests(Sent()))
-            if (s.Pid == static_cast<uint32_t>(pParameter->Pid))
+            if (s.Pid == u32Pid)
                 found.push_back(s);
         return found;
     }
