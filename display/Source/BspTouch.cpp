@@ -49,6 +49,9 @@ SContact unpack(uint64_t u64)
 }
 
 std::atomic<uint64_t> g_TouchSlot[kSlots];
+// Counted at the start of every read of the slots by the GUI: a contact
+// stored before a change of the count is seen by the read that changed it.
+std::atomic<uint32_t> g_u32SlotReads{0};
 std::atomic<uint32_t> g_ShutDown{0};
 int32_t g_GuiSizeWidth = 480;
 int32_t g_GuiSizeHeight = 800;
@@ -74,6 +77,27 @@ void TouchEventThread()
         slot = pack(SContact{});
     int32_t iSlot = 0;
     SContact current;
+    // The GUI reads only each slot's latest contact: a tap whose lift came
+    // before the GUI's next read would be lost whole. A lift waits for one
+    // read after its press (bounded: a GUI that leaves the panel to the
+    // system display reads nothing).
+    uint32_t au32PressRead[kSlots] = {};
+    const auto storeSlot = [&](int32_t i) {
+        const int32_t iStoredId = unpack(g_TouchSlot[i]).Id;
+        if (current.Id >= 0 && iStoredId < 0)
+        {
+            g_TouchSlot[i] = pack(current);
+            au32PressRead[i] = g_u32SlotReads.load();
+            return;
+        }
+        if (current.Id < 0 && iStoredId >= 0)
+        {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            while (g_u32SlotReads.load() == au32PressRead[i] && g_ShutDown == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        g_TouchSlot[i] = pack(current);
+    };
     input_event aEvents[64];
     while (g_ShutDown == 0)
     {
@@ -86,7 +110,7 @@ void TouchEventThread()
             const input_event& e = aEvents[i];
             const bool bStore = e.type == EV_SYN || e.type == EV_REL || (e.type == EV_ABS && e.code == ABS_MT_SLOT);
             if (bStore && iSlot >= 0 && iSlot < kSlots)
-                g_TouchSlot[iSlot] = pack(current);
+                storeSlot(iSlot);
             if (e.type == EV_ABS)
             {
                 if (e.code == ABS_MT_POSITION_X)
@@ -154,6 +178,7 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
         *ppEvents = g_TouchEvent;
     if (!BspForm_GuiTakesInput(g_pTouchInfo))
         return 0;
+    g_u32SlotReads.fetch_add(1);
     const uint32_t u32Now = KitGetTicks();
     bool abMatched[kSlots] = {};
     for (int iSlot = 0; iSlot < kSlots; ++iSlot)

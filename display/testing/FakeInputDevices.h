@@ -151,6 +151,14 @@ public:
         write(events);
         settle(std::chrono::milliseconds(50));
     }
+    // A press and its lift in one write, as a quick tap reaches the reader
+    // between two reads of the GUI.
+    void tap(int32_t iSlot, int32_t iId, int32_t x, int32_t y) const
+    {
+        write({event(EV_ABS, ABS_MT_SLOT, iSlot), event(EV_ABS, ABS_MT_TRACKING_ID, iId),
+               event(EV_ABS, ABS_MT_POSITION_X, x), event(EV_ABS, ABS_MT_POSITION_Y, y), event(EV_SYN, SYN_REPORT, 0),
+               event(EV_ABS, ABS_MT_TRACKING_ID, -1), event(EV_SYN, SYN_REPORT, 0)});
+    }
     SlaveInfo* info() const { return m_pInfo; }
 
 private:

@@ -353,21 +353,44 @@ TEST_F(LevelMeterSavingEndToEndTest, ACommentTypedOnTheKeyboardGoesIntoTheReport
     ASSERT_TRUE(touch(kCommentEditor));
     ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return white(f, kKeyboardKeyQ) && !blue(f, kSaveTitleBar); }, 10s))
         << "no keyboard\n" << logs();
+    // The keys take touches once the keyboard has rolled up: its keys'
+    // rows look the same in two frames in a row.
+    const auto keysOf = [](const KitPngImage& f) {
+        std::vector<uint8_t> rows;
+        for (int32_t y = 560; y < 800; ++y)
+            rows.insert(rows.end(), f.At(0, y), f.At(0, y) + 480 * 4);
+        return rows;
+    };
     KitPngImage before;
     ASSERT_TRUE(snapshot(EFrame::Frontis, before));
+    ASSERT_TRUE(waitForFrame(
+        [&](const KitPngImage& f) {
+            const bool bStill = keysOf(f) == keysOf(before);
+            before = f;
+            return bStill;
+        },
+        10s))
+        << "the keyboard did not come to rest\n" << logs();
+    const auto editLineWidth = [](const KitPngImage& f) {
+        const auto [iFirst, iLast] = inkColumns(f, kKeyboardEditLine, {kKeyboardEditLine.Point2.X + 5, 475});
+        return iLast - iFirst;
+    };
     const std::string strComment = "quiet";
     for (const char c : strComment)
     {
         const auto key = std::find_if(std::begin(kaQwertyRow), std::end(kaQwertyRow), [&](const SKey& k) { return k.Letter == c; });
         ASSERT_NE(key, std::end(kaQwertyRow));
+        const int32_t iWidth = editLineWidth(before);
         ASSERT_TRUE(touch(key->At));
+        // Each letter shows before the next is typed.
+        ASSERT_TRUE(waitForFrame(
+            [&](const KitPngImage& f) {
+                before = f;
+                return editLineWidth(f) > iWidth;
+            },
+            10s))
+            << "'" << c << "' did not show\n" << logs();
     }
-    const auto editLineWidth = [](const KitPngImage& f) {
-        const auto [iFirst, iLast] = inkColumns(f, kKeyboardEditLine, {kKeyboardEditLine.Point2.X + 5, 475});
-        return iLast - iFirst;
-    };
-    EXPECT_TRUE(waitForFrame([&](const KitPngImage& f) { return editLineWidth(f) > editLineWidth(before) + 40; }, 10s))
-        << logs();
     ASSERT_TRUE(touch(kKeyboardOk));
     ASSERT_TRUE(waitForFrame(
         [](const KitPngImage& f) { return blue(f, kSaveTitleBar) && inkColumns(f, kCommentEditorArea, {220, 512}).first >= 0; },

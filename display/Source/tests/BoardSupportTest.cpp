@@ -193,6 +193,18 @@ TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)
     panel.contact(0, -1);
     EXPECT_EQ(touchEvents(), (std::vector<SEvent>{{200, 300, 0, 3}}));
     pInfo->KeepAlive = 0;
+
+    // A tap whose lift reaches the reader before the GUI reads again still
+    // arrives whole: its press, then its release.
+    kit.Advance(1000);
+    panel.tap(0, 21, 100, 100);
+    std::vector<SEvent> aTap;
+    EXPECT_TRUE(zeltest::pollUntil([&] {
+        for (const SEvent& e : touchEvents())
+            aTap.push_back(e);
+        return aTap.size() >= 2;
+    }));
+    EXPECT_EQ(aTap, (std::vector<SEvent>{{50, 50, 0, 1}, {50, 50, 0, 3}}));
 }
 
 // The loop's keys on a test clock, through a root that records what it is
