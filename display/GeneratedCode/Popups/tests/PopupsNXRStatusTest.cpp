@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -19,8 +21,9 @@ constexpr uint16_t kNxrStatus = 114;
 
 Bytes longString(const std::string& text)
 {
+    // The record's 500 bytes hold at most 499 characters and their end.
     Bytes bytes(500, 0);
-    std::copy(text.begin(), text.end(), bytes.begin());
+    std::copy_n(text.begin(), std::min(text.size(), bytes.size() - 1), bytes.begin());
     return bytes;
 }
 
