@@ -245,9 +245,17 @@ bool I_SocketSend(sUDPSocketPair* pPair, const SParamData* pHandle)
     std::memcpy(pCopy, pHandle->pData, static_cast<size_t>(pHandle->iLength));
     storeU32(pCopy, kDisplayClientId);
     storeU32(pCopy + 4, 0);
+    // The request is noted before it leaves: the answer can reach the
+    // receive thread before the send returns, and an answer not yet awaited
+    // is dropped behind a backlog.
+    const int32_t iRequested = loadU32(pCopy + 8) == kPidParamRequest && pHandle->iLength >= kWireHeaderSize + 4
+                                   ? static_cast<int32_t>(loadU32(pCopy + kWireHeaderSize))
+                                   : -1;
+    const bool bWasAwaited = DeviceDriver_IsAwaited(iRequested);
+    DeviceDriver_NoteRequested(iRequested);
     const int iSent = SocketDriver_send(pPair, pCopy, pHandle->iLength);
-    if (iSent == 1 && loadU32(pCopy + 8) == kPidParamRequest && pHandle->iLength >= kWireHeaderSize + 4)
-        DeviceDriver_NoteRequested(static_cast<int32_t>(loadU32(pCopy + kWireHeaderSize)));
+    if (iSent != 1 && !bWasAwaited && static_cast<uint32_t>(iRequested) < static_cast<uint32_t>(kMaxParameters))
+        g_abAwaited[iRequested] = false;
     delete[] pCopy;
     return iSent == 1;
 }

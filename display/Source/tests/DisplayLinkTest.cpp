@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <mqueue.h>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace
@@ -259,6 +261,55 @@ TEST_F(DisplayLinkTest, AnswersToOwnRequestsPassTheBacklog)
         iAnswered += p->Value == 1 ? 1 : 0;
     EXPECT_EQ(iAnswered, 300);
     EXPECT_NE(pLive->Value, 0u);
+}
+
+TEST_F(DisplayLinkTest, ARequestIsAwaitedFromBeforeItLeaves)
+{
+    // The answer can reach the receive thread before the send returns; an
+    // answer not yet awaited would be dropped behind a backlog. A peer that
+    // does not read holds the request inside its send long enough to look.
+    DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+    SParamData* pFiller = I_AllocateData(16);
+    while (I_SocketSend(pDevice->Socket, pFiller))
+    {
+    }
+    I_DeallocateData(pFiller);
+
+    constexpr int32_t kId = 1234;
+    SParamData* pRequest = I_AllocateData(16);
+    const uint32_t au32[4] = {0, 0, 7, kId};
+    std::memcpy(pRequest->pData, au32, sizeof(au32));
+    std::atomic<bool> bDone{false};
+    std::atomic<bool> bSent{false};
+    std::thread sender([&] {
+        bSent = I_SocketSend(pDevice->Socket, pRequest);
+        bDone = true;
+    });
+    bool bAwaitedInFlight = false;
+    while (!bDone && !bAwaitedInFlight)
+        bAwaitedInFlight = DeviceDriver_IsAwaited(kId);
+    sender.join();
+    EXPECT_TRUE(bAwaitedInFlight);
+    // The full socket refused it: nothing answers a request that never left.
+    ASSERT_FALSE(bSent);
+    EXPECT_FALSE(DeviceDriver_IsAwaited(kId));
+
+    // Once the peer reads again the request leaves, and its answer passes a
+    // backlog of live values.
+    while (m_MeasurementSide->receive(100ms).has_value())
+    {
+    }
+    ASSERT_TRUE(I_SocketSend(pDevice->Socket, pRequest));
+    I_DeallocateData(pRequest);
+    ParameterTypeUint32* pAnswered = object(kId);
+    object(900);
+    for (uint32_t i = 0; i < 60; ++i)
+        ASSERT_TRUE(send(datagram(900, i)));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return queued() > 50; }));
+    ASSERT_TRUE(send(datagram(kId, 5)));
+    ASSERT_TRUE(zeltest::pollUntil([&] { return !DeviceDriver_IsAwaited(kId); }));
+    passes();
+    EXPECT_EQ(pAnswered->Value, 5u);
 }
 
 TEST_P(EveryLinkTest, TheQueueStartsEmptyAtEveryStart)
