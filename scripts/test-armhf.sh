@@ -9,6 +9,7 @@
 # on the host (README, "The board's architecture").
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$here/scripts/compiler-cache.sh"
 host="${ZEL_BUILD_DIR:-$here/build}"
 arm="${ZEL_ARMHF_BUILD_DIR:-$here/build-armhf}"
 jobs="${ZEL_ARMHF_JOBS:-$(nproc)}"

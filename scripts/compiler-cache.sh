@@ -1,0 +1,11 @@
+# Sourced by the build and test scripts, with $here the clone's top folder.
+# Where a compiler cache is installed, every build folder of every clone of
+# the same user shares it: a second run compiles only what changed. Paths
+# under the clone are hashed relative to it, so a fresh clone elsewhere hits
+# the cache too. A launcher chosen by the caller is kept.
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
+  export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+fi
