@@ -19,26 +19,11 @@ int CUIController::doSendToGUI(CStdMsg& msg, EWay eWay)
         return sendVia(m_LocalPair, msg, eWay);
     if (u32Client != CLIENT_ID_ALL_UIS)
         return sendVia(m_RemotePair, msg, eWay);
-    if (!msg.hasPayload())
-    {
-        const int iRemote = sendVia(m_RemotePair, msg, eWay);
-        msg.setClient(CLIENT_ID_LOCAL_UI);
-        const int iLocal = sendVia(m_LocalPair, msg, eWay);
-        msg.setClient(u32Client);
-        return iRemote != 0 ? iRemote : iLocal;
-    }
-    // The first send converts the payload in place to wire form; the local
-    // display must get it as it was.
-    CStdMsg original;
-    const bool bCopied = original.copy(msg);
+    // A send leaves the message as it was: the one message serves both.
     const int iRemote = sendVia(m_RemotePair, msg, eWay);
-    int iLocal = -1;
-    if (bCopied)
-    {
-        original.setClient(CLIENT_ID_LOCAL_UI);
-        iLocal = sendVia(m_LocalPair, original, eWay);
-        original.freePayload();
-    }
+    msg.setClient(CLIENT_ID_LOCAL_UI);
+    const int iLocal = sendVia(m_LocalPair, msg, eWay);
+    msg.setClient(u32Client);
     return iRemote != 0 ? iRemote : iLocal;
 }
 
@@ -80,15 +65,8 @@ void CUIController::sendToAllExcept(CStdMsg& msg)
     }
     else
     {
-        CStdMsg original;
-        const bool bCopied = !msg.hasPayload() || original.copy(msg);
-        if (!msg.hasPayload())
-            msg.plaincopy(original);
-        original.setClient(CLIENT_ID_LOCAL_UI);
-        if (bCopied)
-            sendVia(m_LocalPair, original, EWay::REPORTED);
-        if (msg.hasPayload())
-            original.freePayload();
+        msg.setClient(CLIENT_ID_LOCAL_UI);
+        sendVia(m_LocalPair, msg, EWay::REPORTED);
         msg.setClient(static_cast<uint32_t>(-static_cast<int32_t>(u32Client)));
         sendVia(m_RemotePair, msg, EWay::REPORTED);
     }

@@ -31,27 +31,14 @@ void CUIController::cancel()
 void CUIController::doSendToGUI(CStdMsg& msg)
 {
     const uint32_t u32Client = msg.getClient();
-    // Each send turns the payload into wire form in place: the local display
-    // must get it as it was.
-    CStdMsg original;
-    const bool bKeepOriginal = u32Client == CLIENT_ID_ALL_UIS && msg.hasPayload();
-    const bool bCopied = bKeepOriginal && original.copy(msg);
     if (u32Client != CLIENT_ID_LOCAL_UI)
         m_RemotePair.Send(msg);
     if (u32Client != CLIENT_ID_ALL_UIS && u32Client != CLIENT_ID_LOCAL_UI)
         return;
-    if (!bKeepOriginal)
-    {
-        msg.setClient(CLIENT_ID_LOCAL_UI);
-        m_LocalPair.Send(msg);
-        msg.setClient(u32Client);
-        return;
-    }
-    if (!bCopied)
-        return;  // no heap buffer for the copy: the local display misses it
-    original.setClient(CLIENT_ID_LOCAL_UI);
-    m_LocalPair.Send(original);
-    original.freePayload();
+    // A send leaves the message as it was: the one message serves both.
+    msg.setClient(CLIENT_ID_LOCAL_UI);
+    m_LocalPair.Send(msg);
+    msg.setClient(u32Client);
 }
 
 void CUIController::sendToClient(CStdMsg& msg)
@@ -74,17 +61,8 @@ void CUIController::sendToAllExcept(CStdMsg& msg)
     {
         // The excluded client is a remote one: the local display gets it,
         // then every remote client but that one.
-        CStdMsg original;
-        const bool bCopied = !msg.hasPayload() || original.copy(msg);
-        if (!msg.hasPayload())
-            msg.plaincopy(original);
-        if (bCopied)
-        {
-            original.setClient(CLIENT_ID_LOCAL_UI);
-            m_LocalPair.Send(original);
-            if (msg.hasPayload())
-                original.freePayload();
-        }
+        msg.setClient(CLIENT_ID_LOCAL_UI);
+        m_LocalPair.Send(msg);
         u32RemoteClient = static_cast<uint32_t>(-static_cast<int32_t>(u32Client));
     }
     msg.setClient(u32RemoteClient);
