@@ -14,7 +14,6 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace
@@ -59,22 +58,7 @@ void ApplicationApplication::onScreenFocusSelect(KitObject* /*pSender*/)
     // screen it belongs to in place.
     if (!applyScreenFocusSelect())
         return;
-    // Dispatched through the device's request, the measurement program's
-    // popup would go back to it as this display's command, come back
-    // answered, and so on without end (a close of a popup not on top does):
-    // it is applied here and not sent.
-    StructsS_POPUP* pPopup = ScreenFocusSelect->Popup;
-    if (!pPopup || pPopup->ID == 0)
-        return;
-    DeviceDeviceClass* pDevice = device();
-    // A request of this display's still on its way keeps going.
-    const uint16_t u16Pending = pDevice->PopupID;
-    const uint8_t u8Pending = pDevice->PopupCommand;
-    pDevice->PopupID = pPopup->ID;
-    pDevice->PopupCommand = pPopup->Command;
-    EwSignal(pDevice->PopupSignal, pDevice);
-    pDevice->PopupID = u16Pending;
-    pDevice->PopupCommand = u8Pending;
+    applyReceivedPopup(device()->PopupSignal);
 }
 
 void ApplicationApplication::updateScreen(KitObject* /*pSender*/)

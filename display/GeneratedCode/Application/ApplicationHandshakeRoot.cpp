@@ -223,3 +223,18 @@ bool ApplicationHandshakeRoot::applyScreenFocusSelect()
     pDevice->OnSetSelect(ScreenFocusSelect->Select);
     return true;
 }
+
+void ApplicationHandshakeRoot::applyReceivedPopup(const KitSlot& dispatch)
+{
+    StructsS_POPUP* pPopup = ScreenFocusSelect ? ScreenFocusSelect->Popup.get() : nullptr;
+    if (!pPopup || pPopup->ID == 0)
+        return;
+    DeviceDeviceClass* pDevice = device();
+    const uint16_t u16Pending = pDevice->PopupID;
+    const uint8_t u8Pending = pDevice->PopupCommand;
+    pDevice->PopupID = pPopup->ID;
+    pDevice->PopupCommand = pPopup->Command;
+    EwSignal(dispatch, pDevice);
+    pDevice->PopupID = u16Pending;
+    pDevice->PopupCommand = u8Pending;
+}

@@ -66,6 +66,12 @@ protected:
     // device; a screen id past the screens names nothing, and the device
     // keeps what it has. False when there is no record.
     bool applyScreenFocusSelect();
+    // The last record's popup, if it names one, through dispatch, as if the
+    // device had asked for it. Dispatched through the device's request it
+    // would go back to the service program as this display's command, come
+    // back echoed, and so on without end. A request of this display's still
+    // on its way keeps going.
+    void applyReceivedPopup(const KitSlot& dispatch);
     // USER_INTERACTION: whether a key or a touch came since the last
     // question. Answers it and leaves the 99 mark again; the root's own
     // reflection of the mark is no question.

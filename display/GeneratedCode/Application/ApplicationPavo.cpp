@@ -14,7 +14,6 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace
@@ -246,22 +245,8 @@ void ApplicationPavo::onScreenFocusSelect(KitObject* /*pSender*/)
     // Screen 0 is an ordinary id here (no screen after onboarding).
     if (!applyScreenFocusSelect())
         return;
-    DeviceDeviceClass* pDevice = device();
-    // The system service echoes every record to every display. Dispatched
-    // through the device's request, the popup would go back as a command of
-    // this display's, come back echoed, and so on without end: it is applied
-    // here and not sent.
-    StructsS_POPUP* pPopup = ScreenFocusSelect->Popup;
-    if (!pPopup || pPopup->ID == 0)
-        return;
-    // A request of this display's still on its way keeps going.
-    const uint16_t u16Pending = pDevice->PopupID;
-    const uint8_t u8Pending = pDevice->PopupCommand;
-    pDevice->PopupID = pPopup->ID;
-    pDevice->PopupCommand = pPopup->Command;
-    updatePopup(this);
-    pDevice->PopupID = u16Pending;
-    pDevice->PopupCommand = u8Pending;
+    // The system service echoes every record to every display.
+    applyReceivedPopup(KitSlot(this, &ApplicationPavo::updatePopup));
 }
 
 void ApplicationPavo::updateScreen(KitObject* /*pSender*/)
