@@ -21,6 +21,7 @@ constexpr int32_t kRoomRowHeight = 40;
 constexpr int32_t kLabelWeight = 2;
 constexpr int32_t kValueWeight = 1;
 constexpr int32_t kTermPadding = 20;
+const KitBitmapResource kPartitionIcons{"Res::PartitionIcons", {30, 30}, 3};
 // Global-state conditions of the room values, both disabling.
 constexpr uint32_t kDisabledWithoutPartition = 71;   // A17 clear
 constexpr uint32_t kDisabledWhileRunning = 134;      // B1 set
@@ -117,6 +118,8 @@ ApplicationSI_TableResultScreen::ApplicationSI_TableResultScreen()
         ComponentsGenericFloatParameterViewerWithTitle& value = RoomValues[i];
         embed(value, EwNewRect(0, 0, kWidth - kLabelWidth, kRoomRowHeight));
         value.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));
+        value.OnSetIcon(KitLoadBitmap(kPartitionIcons));
+        value.OnSetIconFrameNumber(ROOM_ICON_FRAMES[i]);
         value.GlobalState0 = kDisabledWithoutPartition;
         value.GlobalState1 = kDisabledWhileRunning;
         value.OnSetParameter(apValues[i]);
@@ -129,17 +132,34 @@ ApplicationSI_TableResultScreen::ApplicationSI_TableResultScreen()
     show(SeparatorLine, false);
     Add(&SeparatorLine, 0);
 
+    Scrollbar.OnSetBounds(EwNewRect(465, 20, 475, 540));
+    Scrollbar.OnSetVisible(false);
+    Add(&Scrollbar, 0);
+    SlideHandler.OnSlide = KitSlot(this, &ApplicationSI_TableResultScreen::onSlide);
+
+    CursorController = KitNew<ComponentsCursorController>();
+    CursorController->IncrementParameter = EwGetAutoObject(ParametersCURSOR_POSITION_INCREMENT);
+    // No mode parameter here: the cursor is the measurement program's.
+    CursorController->KeepMode = true;
+    CursorKeys.Filter = KitKeyCategoryCursorKeys;
+    CursorKeys.OnPress = KitSlot(this, &ApplicationSI_TableResultScreen::onCursorPress);
+    CursorKeys.OnHold = KitSlot(this, &ApplicationSI_TableResultScreen::onCursorHold);
+    CursorKeys.OnRelease = KitSlot(this, &ApplicationSI_TableResultScreen::onCursorRelease);
+    CursorKeys.OnSetOwner(this);
+
     EwAttachObjObserver(KitSlot(this, &ApplicationSI_TableResultScreen::RatingResultUpdate), Rating.get(), 0);
     const KitSlot fields(this, &ApplicationSI_TableResultScreen::updateInputFieldsVisibility);
     EwAttachObjObserver(fields, PartitionType.get(), 0);
     EwAttachObjObserver(fields, Standard.get(), 0);
     EwGetAutoObject(DeviceDevice)->ParamRequest(Rating->Pid);
     RatingResultUpdate(nullptr);
+    updateScrollbar(nullptr);
     updateInputFieldsVisibility(nullptr);
 }
 
 ApplicationSI_TableResultScreen::~ApplicationSI_TableResultScreen()
 {
+    CursorKeys.OnSetOwner(nullptr);
     EwDetachObjObserver(KitSlot(this, &ApplicationSI_TableResultScreen::RatingResultUpdate), Rating.get(), 0);
     const KitSlot fields(this, &ApplicationSI_TableResultScreen::updateInputFieldsVisibility);
     EwDetachObjObserver(fields, PartitionType.get(), 0);
@@ -274,12 +294,56 @@ void ApplicationSI_TableResultScreen::updateInputFieldsVisibility(KitObject* /*p
 void ApplicationSI_TableResultScreen::outlineUpdated(KitObject* /*pSender*/)
 {
     Body.Arrange();
+    placeDecorations();
+    updateScrollbar(this);
+}
+
+void ApplicationSI_TableResultScreen::placeDecorations()
+{
     // Not arranged by the outline: the backdrop behind the value and the
-    // line after the fourth term follow what they belong to.
+    // line after the fourth term follow what they belong to, also as the
+    // column scrolls.
     ValueBackdrop.OnSetBounds(RatingValue.Bounds);
     const KitRect t = Table.Bounds;
     SeparatorLine.OnSetBounds(
         EwNewRect(t.Point1.X, t.Point1.Y + SEPARATOR_OFFSET, t.Point2.X, t.Point1.Y + SEPARATOR_OFFSET + 2));
+}
+
+void ApplicationSI_TableResultScreen::updateScrollbar(KitObject* /*pSender*/)
+{
+    const KitRect content = Body.GetContentArea();
+    const int32_t iContent = std::max(0, content.Point2.Y - content.Point1.Y);
+    const int32_t iView = Body.Bounds.Point2.Y - Body.Bounds.Point1.Y;
+    Scrollbar.OnSetContentArea(iContent);
+    Scrollbar.OnSetViewArea(iView);
+    Scrollbar.OnSetVisible(Body.HasState(KitViewStateVisible));
+    // A column that shrank back inside the screen (fewer terms, fewer room
+    // rows) would otherwise stay scrolled past its top.
+    if (iContent <= iView && Body.ScrollOffset.Y != 0)
+    {
+        SlideHandler.OnSetOffset(KitPoint{0, 0});
+        Body.OnSetScrollOffset(KitPoint{0, 0});
+    }
+    onSlide(this);
+}
+
+void ApplicationSI_TableResultScreen::onSlide(KitObject* /*pSender*/)
+{
+    Scrollbar.OnSetPosition(std::max(0, -Body.ScrollOffset.Y));
+    placeDecorations();
+}
+
+void ApplicationSI_TableResultScreen::onCursorPress(KitObject* pSender)
+{
+    CursorController->onPressCursorKey(pSender);
+}
+void ApplicationSI_TableResultScreen::onCursorHold(KitObject* pSender)
+{
+    CursorController->onHoldCursorKey(pSender);
+}
+void ApplicationSI_TableResultScreen::onCursorRelease(KitObject* pSender)
+{
+    CursorController->onReleaseCursorKey(pSender);
 }
 
 void ApplicationSI_TableResultScreen::areaSetter(KitObject* /*pSender*/)

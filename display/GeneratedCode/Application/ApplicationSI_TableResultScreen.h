@@ -7,18 +7,21 @@
 // ASTM an angle of incidence. While a partition is active and nothing runs
 // the room values open their keyboards.
 //
-// Everything scrolls as one column. The table is rebuilt only when the
-// number of terms changes; a new rating refills it.
+// Everything scrolls as one column, a scroll bar beside it showing where.
+// The table is rebuilt only when the number of terms changes; a new rating
+// refills it. The cursor keys step the measurement program's cursor.
 //
 // GUI thread only.
 
 #include "Application/ApplicationContentScreen.h"
 #include "Components/ComponentsEntry.h"
+#include "Components/ComponentsCursorController.h"
 #include "Components/ComponentsGenericEnumViewer.h"
 #include "Components/ComponentsOutline.h"
 #include "Components/ComponentsRoundedVectorRectangle.h"
 #include "Components/ComponentsTable.h"
 #include "Components/ComponentsTextView.h"
+#include "Components/ComponentsVertScrollbar.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsRecording.h"
 #include "Structs/Structs.h"
@@ -37,6 +40,9 @@ public:
     static constexpr uint16_t SOURCE_VOLUME_KEYBOARD = 105;
     static constexpr uint16_t RECEIVING_VOLUME_KEYBOARD = 106;
     static constexpr uint16_t ANGLE_KEYBOARD = 116;
+    // Frames of the room values' icon strip, by row: area, volume, volume,
+    // angle.
+    static constexpr int32_t ROOM_ICON_FRAMES[ROOM_ROWS] = {1, 0, 0, 2};
 
     ApplicationSI_TableResultScreen();
     ~ApplicationSI_TableResultScreen() override;
@@ -51,6 +57,11 @@ public:
     void createTableRow();
     void updateInputFieldsVisibility(KitObject* pSender);
     void outlineUpdated(KitObject* pSender);
+    void updateScrollbar(KitObject* pSender);
+    void onSlide(KitObject* pSender);
+    void onCursorPress(KitObject* pSender);
+    void onCursorHold(KitObject* pSender);
+    void onCursorRelease(KitObject* pSender);
 
     void areaSetter(KitObject* pSender);
     void sourceVolumeSetter(KitObject* pSender);
@@ -68,6 +79,9 @@ public:
     ComponentsEntry RoomLabels[ROOM_ROWS];
     ComponentsGenericFloatParameterViewerWithTitle RoomValues[ROOM_ROWS];
     ViewsRectangle SeparatorLine;
+    ComponentsVertScrollbar Scrollbar;
+    CoreKeyPressHandler CursorKeys;
+    KitRef<ComponentsCursorController> CursorController;
 
     // Held: the kit reclaims a parameter object nothing refers to, and its
     // observers with it.
@@ -79,4 +93,7 @@ public:
 
     // Rows of terms the table holds.
     int32_t TermRows = 0;
+
+private:
+    void placeDecorations();
 };

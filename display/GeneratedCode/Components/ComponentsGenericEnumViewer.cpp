@@ -175,7 +175,9 @@ void ComponentsGenericFloatParameterViewerWithTitle::UpdateLayout(KitPoint size)
 {
     ComponentsGenericFloatParameterViewer::UpdateLayout(size);
     KitRect caption = Caption.Bounds;
-    caption.Point1.X = TitleText.IsEmpty() ? MARGIN : TITLED_LEFT;
+    // An icon takes the title's place in front of the value; without
+    // either the value starts at the margin.
+    caption.Point1.X = TitleText.IsEmpty() && !Icon ? MARGIN : TITLED_LEFT;
     caption.Point2.X = size.X - MARGIN;
     Caption.OnSetBounds(caption);
     Title.OnSetBounds(EwNewRect(MARGIN, caption.Point1.Y, caption.Point1.X, caption.Point2.Y));

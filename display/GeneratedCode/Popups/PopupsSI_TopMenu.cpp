@@ -155,8 +155,11 @@ PopupsSI_TopMenu::PopupsSI_TopMenu()
     setUpTitle(ResultsTitle, "Results", kOutlineWidth);
     Add(&ResultsTitle, 0);
 
-    // Hidden until the partition type says there is a source room.
+    // Hidden until the partition type says there is a source room, and
+    // the positions until their count is known.
     showSourceRoom(false);
+    for (int32_t i = 0; i < 8; ++i)
+        PositionButtons[static_cast<size_t>(i)].OnSetVisible(false);
 
     AnswerTimer.OnSetPeriod(0);
     AnswerTimer.OnSetBegin(ANSWER_TIMEOUT_MS);

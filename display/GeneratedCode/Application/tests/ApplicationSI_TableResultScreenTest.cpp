@@ -67,6 +67,8 @@ protected:
                                       static_cast<ParameterParameter*>(EwGetAutoObject(ParametersSI_STANDARD))})
             m_Held.emplace_back(p);
         m_Screen = AddWidget<ApplicationSI_TableResultScreen>(EwNewRect(0, kTop, 480, kTop + 560));
+        // As the content container focuses its screen.
+        Container()->ObtainFocus(m_Screen.get());
         Settle();
     }
     void receiveRating(const Bytes& payload)
@@ -181,6 +183,97 @@ TEST_F(ApplicationSI_TableResultScreenTest, ThePartitionChoosesTheRoomRows)
             EXPECT_EQ(visible(m_Screen->RoomValues[i]), abWanted[i]) << "row " << i;
         }
     }
+}
+
+TEST_F(ApplicationSI_TableResultScreenTest, TheScrollBarAndTheDecorationsFollowTheColumnAsItIsDragged)
+{
+    partition(0, 0);
+    receiveRating(rating("R'w", "52 dB", {1, 5, 2, 6, 3, 7, 4, 8}, {-1, -4, 0, -3, -1, -5, -2, -6}, 8));
+    RunFor(100);
+    ComponentsVertScrollbar& bar = m_Screen->Scrollbar;
+    ASSERT_TRUE(visible(bar));
+    // Title, value, table with eight terms and three room rows: taller
+    // than the screen.
+    EXPECT_EQ(bar.ViewArea, 560);
+    EXPECT_GT(bar.ContentArea, bar.ViewArea);
+    EXPECT_EQ(bar.OnGetPosition(), 0);
+    // The thumb at the track's top, the track's end free.
+    constexpr int32_t kBarX = 470, kTrackTop = 25, kTrackEnd = 535;
+    Gallery("SI_TableResultScreen-scrolled-top");
+    const SRgb thumb = Rgb(kBarX, kTrackTop);
+    const SRgb track = Rgb(kBarX, kTrackEnd);
+    EXPECT_NE(thumb, track);
+
+    Press({240, kTop + 400});
+    for (int32_t y = kTop + 390; y >= kTop + 300; y -= 10)
+        MoveTo({240, y});
+    Release();
+    RunFor(1000);
+    const int32_t iScrolled = -m_Screen->Body.ScrollOffset.Y;
+    EXPECT_GT(iScrolled, 0);
+    EXPECT_EQ(bar.OnGetPosition(), iScrolled);
+    // The backdrop stays behind the value, the line after the fourth term.
+    EXPECT_EQ(m_Screen->ValueBackdrop.Bounds, m_Screen->RatingValue.Bounds);
+    EXPECT_EQ(m_Screen->SeparatorLine.Bounds.Point1.Y,
+              m_Screen->Table.Bounds.Point1.Y + ApplicationSI_TableResultScreen::SEPARATOR_OFFSET);
+    Gallery("SI_TableResultScreen-scrolled-down");
+    EXPECT_EQ(Rgb(kBarX, kTrackTop), track);
+    EXPECT_EQ(Rgb(kBarX, kTrackEnd), thumb);
+    EXPECT_EQ(Rgb(240, m_Screen->SeparatorLine.Bounds.Point1.Y), RgbOf(EwGetVariantOfColor(ResColorScreenText)));
+
+    // No terms: everything fits again and the column is back at its top.
+    receiveRating(rating("R'w", "52 dB", {}, {}, 0));
+    RunFor(100);
+    EXPECT_EQ(m_Screen->Body.ScrollOffset.Y, 0);
+    EXPECT_EQ(bar.OnGetPosition(), 0);
+}
+
+TEST_F(ApplicationSI_TableResultScreenTest, TheCursorKeysStepTheMeasurementProgramsCursor)
+{
+    Sent();
+    Key(KitKeyLeft);
+    Key(KitKeyRight);
+    const std::vector<SSent> sent = WithoutRequests(Sent());
+    const auto kPidCursorIncrement = static_cast<uint32_t>(EwGetAutoObject(ParametersCURSOR_POSITION_INCREMENT)->Pid);
+    EXPECT_EQ(sent, (std::vector<SSent>{{kPidCursorIncrement, le32(static_cast<uint32_t>(-1))},
+                                        {kPidCursorIncrement, le32(1)}}));
+}
+
+TEST_F(ApplicationSI_TableResultScreenTest, EachRoomValueShowsItsIconInFrontOfTheValue)
+{
+    // Frames of the partition icon strip: 0 a room's volume, 1 the common
+    // area, 2 the angle.
+    struct SRow
+    {
+        int32_t Type, Standard;
+        std::vector<std::pair<int32_t, int32_t>> RowFrames;
+    };
+    const SRow aRows[] = {
+        {0, 0, {{0, 1}, {1, 0}, {2, 0}}},   // airborne: area, source, receiving
+        {2, 3, {{0, 1}, {2, 0}, {3, 2}}},   // facade under ASTM: area, receiving, angle
+    };
+    for (const SRow& row : aRows)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << row.Type);
+        partition(row.Type, row.Standard);
+        RunFor(100);
+        Render();
+        for (auto [iRoom, iFrame] : row.RowFrames)
+        {
+            SCOPED_TRACE(testing::Message() << "row " << iRoom);
+            ComponentsGenericFloatParameterViewerWithTitle& value = m_Screen->RoomValues[iRoom];
+            ASSERT_TRUE(visible(value));
+            EXPECT_EQ(value.IconFrameNumber, iFrame);
+            // The icon has its place, and the value begins after it.
+            const KitRect icon = value.IconImage.Bounds;
+            EXPECT_GT(icon.Point2.X - icon.Point1.X, 0);
+            EXPECT_GE(value.Caption.Bounds.Point1.X, icon.Point2.X);
+            const KitRect r = value.GetExtent();
+            const int32_t y = (r.Point1.Y + r.Point2.Y) / 2;
+            EXPECT_NE(Rgb(r.Point1.X + (icon.Point1.X + icon.Point2.X) / 2, y), Rgb(r.Point1.X + 3, y));
+        }
+    }
+    Gallery("SI_TableResultScreen-facade-astm-rooms");
 }
 
 TEST_F(ApplicationSI_TableResultScreenTest, Gallery)

@@ -159,6 +159,32 @@ TEST_F(PopupsSI_TopMenuTest, ThePartitionShapesTheButtons)
     }
 }
 
+TEST_F(PopupsSI_TopMenuTest, TheSourceRoomWaitsForAPartitionTypeItKnows)
+{
+    // A type the program should never send: no source room, the receiving
+    // room as the positions say.
+    partition(7, 1, kIso16283);
+    PopupsSI_TopMenu* pPopup = open();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(visible(pPopup->SourceTitle));
+    EXPECT_FALSE(visible(pPopup->SourceImportButton));
+    EXPECT_FALSE(visible(pPopup->SourceLine));
+    EXPECT_EQ(shown(*pPopup), (std::vector<int32_t>{4, 5, 8, 9}));
+
+    // The type arrives while the selector is open.
+    ReceiveGlobalState(kPartitionActiveA, 0);
+    Receive(EwGetAutoObject(ParametersSI_PARTITION_TYPE), le32(kAirborne));
+    Settle();
+    RunFor(100);
+    EXPECT_TRUE(visible(pPopup->SourceTitle));
+    EXPECT_TRUE(visible(pPopup->SourceImportButton));
+    EXPECT_TRUE(visible(pPopup->SourceLine));
+    EXPECT_EQ(shown(*pPopup), (std::vector<int32_t>{0, 1, 4, 5, 8, 9, 10, 11, 12, 13}));
+    // L1-1 below the source room's title, as the outline stacks them.
+    EXPECT_GE(pPopup->PositionButtons[0].Bounds.Point1.Y, pPopup->SourceTitle.Bounds.Point2.Y);
+    Gallery("SI_TopMenu-source-room-arrived");
+}
+
 TEST_F(PopupsSI_TopMenuTest, AStandardChangingWhileOpenReplacesTheResultsAtOnce)
 {
     partition(kAirborne, 0, kIso16283);

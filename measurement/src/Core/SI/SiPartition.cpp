@@ -178,6 +178,7 @@ void CPartitionBtnPressedHandler::triggerPartitionFinish()
 
 void CPartitionBtnPressedHandler::activatePartition()
 {
+    ZEL_LOG(DEBUG, "set partition active");
     m_bActive = true;
     updateGlobalState();
     CoreOutbox.sendToPostProcBypassChecks(CParams::SI_PARTITION_ACTIVATE, 0u);

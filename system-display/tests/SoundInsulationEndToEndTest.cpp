@@ -1,0 +1,186 @@
+// The switch to sound insulation as a remote user makes it, and a partition
+// started by touch, on the whole system: ZelNonTA, PavoCore, Kolt, Frontis
+// and Pavo as processes, onboarding reported completed. "MEASure:FUNCtion
+// SI" on Kolt's control API brings the sound-insulation bar and the
+// measurement selector's button in the title strip; the bar's start button
+// makes the measurement program ask for the start-partition popup; its OK
+// starts the partition and shows the level spectrum of the partial
+// measurement (screen 22) with its settings bar, and the selector opened
+// from the title strip then offers L1-1 to be measured.
+// Built where the service programs are (system-display/CMakeLists.txt).
+#if defined(ZEL_NONTA_PATH)
+#include "MeasurementFunctionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace
+{
+using namespace std::chrono_literals;
+using displaytest::EFrame;
+
+constexpr int32_t kBarTop = 710;
+constexpr int32_t kStripBottom = displaytest::MeasurementFunctionFixture::kStripBottom;
+// The selector's button in the container's title strip; its right end lies
+// beyond the screen's edge.
+constexpr KitRect kMenuButton{{356, 47}, {480, 87}};
+// The bar's start button, in screen coordinates.
+constexpr KitRect kStartButton{{175, kBarTop + 18}, {305, kBarTop + 73}};
+// OK of the start-partition popup: the right half of its button row, which
+// ends the panel. The panel's height follows its rows.
+constexpr int32_t kPartitionOkX = 300;
+constexpr int32_t kButtonRowHeight = 60;
+// The settings bar of the level spectrum, above the control bar.
+constexpr KitRect kSpectrumSettingsBar{{0, 600}, {480, kBarTop}};
+// L1-1, the first button below the "Source Room" row of the selector.
+constexpr KitRect kL1_1{{60, 311}, {145, 361}};
+
+bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return std::memcmp(image.At(x1, y1), image.At(x2, y2), 3) == 0;
+}
+bool white(const KitPngImage& image, int32_t x, int32_t y)
+{
+    const uint8_t* p = image.At(x, y);
+    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+}
+int32_t whitePixels(const KitPngImage& image, KitRect area)
+{
+    int32_t n = 0;
+    for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
+        for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
+            n += white(image, x, y) ? 1 : 0;
+    return n;
+}
+bool hasOtherThan(const KitPngImage& image, KitRect area, int32_t x0, int32_t y0)
+{
+    for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
+        for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
+            if (!samePixel(image, x0, y0, x, y))
+                return true;
+    return false;
+}
+
+// The bar's band, 710 down, holds one colour at its corners and edges and
+// is not the content's; its start button stands out of it.
+bool showsTheSoundInsulationBar(const KitPngImage& frame)
+{
+    const int32_t x0 = 2, y0 = kBarTop + 2;
+    for (auto [x, y] : {std::pair{477, kBarTop + 2}, std::pair{2, 797}, std::pair{477, 797}, std::pair{160, kBarTop + 2},
+                        std::pair{320, 797}})
+        if (!samePixel(frame, x0, y0, x, y))
+            return false;
+    if (!hasOtherThan(frame, kStartButton, x0, y0))
+        return false;
+    return !samePixel(frame, x0, y0, x0, kBarTop - 5) || !samePixel(frame, 240, y0, 240, kBarTop - 5);
+}
+
+// The selector's button writes the selected measurement in white.
+bool showsTheMenuButton(const KitPngImage& frame)
+{
+    return whitePixels(frame, kMenuButton) > 20;
+}
+
+// The popup's panel is white over the dimmed screen: its lowest white row.
+int32_t panelBottom(const KitPngImage& frame, int32_t x)
+{
+    for (int32_t y = kBarTop - 1; y > kStripBottom; --y)
+        if (white(frame, x, y))
+            return y + 1;
+    return -1;
+}
+
+// Screen 22: the spectrum's settings bar is a dark band where the settings
+// overview the function opens on leaves the screen white.
+bool showsTheLevelSpectrum(const KitPngImage& frame)
+{
+    const int32_t y0 = kSpectrumSettingsBar.Point1.Y + 2;
+    const int32_t y1 = kSpectrumSettingsBar.Point2.Y - 4;
+    return !white(frame, 240, y0) && samePixel(frame, 240, y0, 470, y0) && samePixel(frame, 240, y0, 300, y1) &&
+           showsTheSoundInsulationBar(frame);
+}
+
+bool sameArea(const KitPngImage& a, const KitPngImage& b, int32_t iTop, int32_t iBottom)
+{
+    for (int32_t y = iTop; y < iBottom; ++y)
+        for (int32_t x = 0; x < a.Width; ++x)
+            if (std::memcmp(a.At(x, y), b.At(x, y), 3) != 0)
+                return false;
+    return true;
+}
+
+// L1-1 shown, enabled and selected: its face in the button colour, its
+// caption in white. Disabled, the caption takes the face's colour; hidden,
+// the popup's white stands there.
+bool showsL1_1Enabled(const KitPngImage& frame)
+{
+    const int32_t iCaption = whitePixels(frame, {{kL1_1.Point1.X + 4, kL1_1.Point1.Y + 4}, {kL1_1.Point2.X - 4, kL1_1.Point2.Y - 4}});
+    const int32_t iArea = (kL1_1.Point2.X - kL1_1.Point1.X - 8) * (kL1_1.Point2.Y - kL1_1.Point1.Y - 8);
+    return iCaption > 20 && iCaption < iArea / 2;
+}
+
+class SoundInsulationEndToEndTest : public displaytest::MeasurementFunctionFixture
+{
+protected:
+    bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
+    bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
+    // Until two snapshots in a row agree between the strip and the bar: a
+    // popup's transition is over and nothing moves what a finger aims at.
+    bool waitUntilStill(KitPngImage& frame)
+    {
+        KitPngImage last;
+        bool bHaveLast = false;
+        return waitFor(
+            [&] {
+                if (!snapshot(EFrame::Frontis, frame))
+                    return false;
+                const bool bStill = bHaveLast && sameRows(last, frame, kStripBottom, kBarTop);
+                last = frame;
+                bHaveLast = true;
+                return bStill;
+            },
+            20s);
+    }
+};
+
+TEST_F(SoundInsulationEndToEndTest, TheControlApiSwitchesToSoundInsulationAndATouchedPartitionStarts)
+{
+    KitPngImage levelMeter;
+    if (!startOnTheLevelMeter(levelMeter, kBarTop) || !switchFunction("SI"))
+        return;
+
+    KitPngImage level;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return snapshot(EFrame::Frontis, level) && !sameArea(levelMeter, level, kStripBottom, kBarTop) &&
+                   showsTheSoundInsulationBar(level) && showsTheMenuButton(level);
+        },
+        20s))
+        << logs();
+
+    // The start button asks the measurement program, which asks for the
+    // start-partition popup; its OK answers it.
+    ASSERT_TRUE(waitUntilStill(level)) << logs();
+    ASSERT_TRUE(touch({(kStartButton.Point1.X + kStartButton.Point2.X) / 2, (kStartButton.Point1.Y + kStartButton.Point2.Y) / 2}));
+    KitPngImage popup;
+    ASSERT_TRUE(waitFor([&] { return waitUntilStill(popup) && !sameArea(level, popup, kStripBottom, kBarTop); }, 30s))
+        << logs();
+    const int32_t iPanelBottom = panelBottom(popup, kPartitionOkX);
+    ASSERT_GT(iPanelBottom, kStripBottom + kButtonRowHeight);
+    ASSERT_TRUE(touch({kPartitionOkX, iPanelBottom - kButtonRowHeight / 2}));
+    ASSERT_TRUE(waitFor([&] { return logged("set partition active"); }, 20s)) << logs();
+    KitPngImage started;
+    ASSERT_TRUE(waitFor([&] { return waitUntilStill(started) && showsTheLevelSpectrum(started); }, 20s)) << logs();
+
+    // The selector from the title strip: the partition's first measurement
+    // is there to be chosen.
+    ASSERT_TRUE(touch({(kMenuButton.Point1.X + kMenuButton.Point2.X) / 2, (kMenuButton.Point1.Y + kMenuButton.Point2.Y) / 2}));
+    KitPngImage selector;
+    EXPECT_TRUE(waitFor([&] { return waitUntilStill(selector) && showsL1_1Enabled(selector); }, 30s)) << logs();
+
+    stopPrograms();
+}
+}  // namespace
+#endif
