@@ -38,7 +38,7 @@ void putText(std::vector<uint8_t>& bytes, const std::string& str)
     bytes.insert(bytes.end(), field.begin(), field.end());
 }
 
-// A noise locator's detail: the identity rows, then azimuth, elevation and
+// The datagram of a noise locator's detail: the identity rows, then azimuth, elevation and
 // both levels, with units on the measured rows.
 std::vector<uint8_t> locatorDetail()
 {
@@ -52,7 +52,11 @@ std::vector<uint8_t> locatorDetail()
         {2, "USB", 0},              {15, "34.5", 11},     {24, "51.0", 11},       {13, "11.9", 38},
         {20, "137.4", 30},          {21, "-12.6", 30},    {22, "68.3", 24},       {23, "71.8", 24},
     };
+    // The datagram's head: client, sequence, ACCESSORY_EXPLORER_DETAILED_INFO.
     std::vector<uint8_t> bytes;
+    put32(bytes, 0);
+    put32(bytes, 0);
+    put32(bytes, 721);
     put32(bytes, 0);
     put32(bytes, kNoiseLocator);
     put32(bytes, kRows);
