@@ -2,6 +2,8 @@
 #include "FrontisPopupTable.h"
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
+#include "Application/ApplicationAccessoryScreens.h"
+#include "Application/ApplicationBattManagementScreen.h"
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
@@ -165,6 +167,10 @@ void FrontisChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[14] = ApplicationBattManagementScreen::Class();
+    UtilsScreenClasses[41] = ApplicationAccessoriesList::Class();
+    UtilsScreenClasses[42] = ApplicationAccessoryDetail::Class();
+    UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();

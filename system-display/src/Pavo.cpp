@@ -3,6 +3,8 @@
 #include "Pavo.h"
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
+#include "Application/ApplicationAccessoryScreens.h"
+#include "Application/ApplicationBattManagementScreen.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationPavo.h"
@@ -81,6 +83,10 @@ void PavoChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[14] = ApplicationBattManagementScreen::Class();
+    UtilsScreenClasses[41] = ApplicationAccessoriesList::Class();
+    UtilsScreenClasses[42] = ApplicationAccessoryDetail::Class();
+    UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;

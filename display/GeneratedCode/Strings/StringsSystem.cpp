@@ -154,4 +154,12 @@ const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_NOISELOC_LEVEL_LI{{u"
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_NOISELOC_LEVEL_LP{{u"Lp"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_CPU_TEMPERATURE{{u"CPU Temperature"}};
 const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_RAIN_SCORE{{u"Rain Score"}};
+// The battery page and the accessory pages.
+const KitStringConstant StringsTXT_NO_BATT{{u"No Bat."}};
+const KitStringConstant StringsTXT_KEYPAD_INPUTS_TITLE{{u"Input states (read only)"}};
+const KitStringConstant StringsTXT_KEYPAD_OUTPUTS_TITLE{{u"Output switches"}};
+const KitStringConstant StringsTXT_INPUT{{u"Input"}};
+const KitStringConstant StringsTXT_OUTPUT{{u"Output"}};
+const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_TITLE_PARAMETER{{u"Parameter"}};
+const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_TITLE_VALUE{{u"Value"}};
 // clang-format on

@@ -160,3 +160,12 @@ extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_NOISELOC_LEVEL
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_NOISELOC_LEVEL_LP;
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_CPU_TEMPERATURE;
 extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_RAIN_SCORE;
+
+// The battery page and the accessory pages.
+extern const KitStringConstant StringsTXT_NO_BATT;
+extern const KitStringConstant StringsTXT_KEYPAD_INPUTS_TITLE;
+extern const KitStringConstant StringsTXT_KEYPAD_OUTPUTS_TITLE;
+extern const KitStringConstant StringsTXT_INPUT;
+extern const KitStringConstant StringsTXT_OUTPUT;
+extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_TITLE_PARAMETER;
+extern const KitStringConstant StringsTXT_ACCESSORY_DETAILED_VIEW_TITLE_VALUE;
