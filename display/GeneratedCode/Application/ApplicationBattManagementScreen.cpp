@@ -207,10 +207,11 @@ void ApplicationBattManagementScreen::triggerAnimation(KitObject* /*pSender*/)
 
 void ApplicationBattManagementScreen::step()
 {
-    // The symbol fills up again and again from the present charge to full.
+    // The symbol fills up again and again from the present charge's frame,
+    // the one the status bar's symbol restarts at too, to full.
     const int32_t iFrame = BatteryIcon.FrameNumber;
     if (iFrame < FRAME_FULL)
         BatteryIcon.OnSetFrameNumber(iFrame + 1);
     else
-        BatteryIcon.OnSetFrameNumber(EwGetAutoObject(UtilsHelper)->getImageFrameByBatteryPercentage(StateOfCharge));
+        BatteryIcon.OnSetFrameNumber(EwGetAutoObject(UtilsHelper)->getImageFrameByBatteryPercentage(StateOfCharge) + 1);
 }

@@ -173,28 +173,25 @@ TEST_F(ApplicationBattManagementScreenTest, TheChargingStateShowsExceptForAWarni
 
 TEST_F(ApplicationBattManagementScreenTest, FastChargingStepsOnEveryToggleSlowOnEverySecond)
 {
-    // 77 %: frame 6; the symbol fills to 7, then starts again at the
-    // charge's frame 77 div 15 = 5.
-    receive({2, 1, 77});
-    ASSERT_EQ(frame(), 6);
-    std::vector<int32_t> aFast;
-    for (bool bOn : {true, false, true, false})
-    {
-        toggle(bOn);
-        aFast.push_back(frame());
-    }
-    EXPECT_EQ(aFast, (std::vector<int32_t>{7, 5, 6, 7}));
+    // 20 %: frame 2; the symbol fills to 7, then starts again at the
+    // charge's frame 1 + 20 div 15 = 2.
+    auto toggles = [&](int32_t iCount) {
+        std::vector<int32_t> aFrames;
+        for (int32_t i = 0; i < iCount; ++i)
+        {
+            toggle(i % 2 == 0);
+            aFrames.push_back(frame());
+        }
+        return aFrames;
+    };
+    receive({2, 1, 20});
+    ASSERT_EQ(frame(), 2);
+    EXPECT_EQ(toggles(6), (std::vector<int32_t>{3, 4, 5, 6, 7, 2}));
 
-    receive({1, 1, 77});
-    ASSERT_EQ(frame(), 6);
-    std::vector<int32_t> aSlow;
-    for (bool bOn : {true, false, true, false, true, false})
-    {
-        toggle(bOn);
-        aSlow.push_back(frame());
-    }
+    receive({1, 1, 20});
+    ASSERT_EQ(frame(), 2);
     // Every second notification steps.
-    EXPECT_EQ(aSlow, (std::vector<int32_t>{6, 7, 7, 5, 5, 6}));
+    EXPECT_EQ(toggles(12), (std::vector<int32_t>{2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 2}));
 }
 
 TEST_F(ApplicationBattManagementScreenTest, AFaultBlinksAndASteadyChargeStays)
