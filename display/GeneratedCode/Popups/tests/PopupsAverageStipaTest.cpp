@@ -268,6 +268,29 @@ TEST_F(PopupsAverageStipaTest, DeletingSendsTheMarkedCyclesInOneMessage)
     EXPECT_EQ(list.selectionMask, 0u);
 }
 
+// Eight cycles fill the list and its add button greys; a record that runs
+// on with further cycles from a peer still shows eight rows.
+TEST_F(PopupsAverageStipaTest, MoreCyclesThanTheRecordHoldsShowEightRows)
+{
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), averaging(0.6f, 0.02f, 8));
+    ASSERT_NE(openAveraging(), nullptr);
+    ComponentsInteractiveList& list = m_Averaging->CycleList;
+    EXPECT_EQ(list.List.NoOfItems, 8);
+    EXPECT_FALSE(list.AddButton.HasState(KitViewStateEnabled));
+
+    Bytes longer = averaging(0.61f, 0.02f, 8);
+    for (int32_t i = 0; i < 2; ++i)
+        for (uint32_t u32 : {std::bit_cast<uint32_t>(0.7f), std::bit_cast<uint32_t>(60.0f), 1u, 1u, 1u})
+            append(longer, u32);
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), longer);
+    EXPECT_EQ(list.List.NoOfItems, 8);
+    Render();
+    // The popup goes on: a well-formed record is taken after it.
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), averaging(0.55f, 0.02f, 3));
+    EXPECT_EQ(list.List.NoOfItems, 3);
+    EXPECT_EQ(text(m_Averaging->AverageText.String), "0.55");
+}
+
 TEST_F(PopupsAverageStipaTest, AverageAndSpreadReadWithTheirDecimals)
 {
     const struct
