@@ -182,7 +182,8 @@ class StipaEndToEndTest : public displaytest::MeasurementFunctionFixture
 {
 protected:
     // ZelNonTA traces from its start into its trace log what its core sends
-    // the display of STIPA_VALUE (parameter 1049).
+    // the display of STIPA_VALUE (parameter 1049) and RUN_STATUS (346), the
+    // values as the display receives them.
     void traceTheIndex()
     {
         const std::filesystem::path cfg = m_Root / "/var/log/msgtracecfg.yaml";
