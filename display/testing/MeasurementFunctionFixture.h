@@ -36,11 +36,12 @@ protected:
     // The programs started, onboarding reported, and the level meter's frame
     // settled: two snapshots agree from the status strip down to iBarTop.
     // False when a step failed, or when the test was skipped for want of
-    // message queues.
-    bool startOnTheLevelMeter(KitPngImage& levelMeter, int32_t iBarTop)
+    // message queues. The measurement input is strCapture (as
+    // SDisplayPrograms takes it), silence by default.
+    bool startOnTheLevelMeter(KitPngImage& levelMeter, int32_t iBarTop, const std::string& strCapture = "/dev/zero")
     {
         using namespace std::chrono_literals;
-        if (!startPrograms({.bPavo = true, .bPavoFirst = false, .bKolt = true}))
+        if (!startPrograms({.bPavo = true, .bPavoFirst = false, .bKolt = true, .strCapture = strCapture}))
             return false;
         if (!waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline))
             return failed("Frontis never showed Pavo");

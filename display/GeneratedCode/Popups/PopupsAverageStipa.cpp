@@ -20,6 +20,8 @@ constexpr int32_t kLineBottom = 567;
 constexpr int32_t kEffectExponent = 5;
 constexpr int32_t kInitialCycleMs = 15000;
 constexpr KitColor kWhite{0xFF, 0xFF, 0xFF, 0xFF};
+// Bit 1 of word B, a measurement runs: disables.
+constexpr uint32_t kDisabledWhileRunning = 134;
 
 void setUpText(ComponentsTextView& view, KitRect bounds, const KitFontResource& font, int32_t iAlignment)
 {
@@ -56,6 +58,9 @@ PopupsAverageStipa::PopupsAverageStipa()
     // The views below sit at fixed screen places: the panel stays put.
     CenterContent = false;
     Background.OnSetBounds(EwNewRect(40, 45, 440, 635));
+    // The frame hands it to its buttons: CLOSE while a cycle runs would
+    // switch the averaging off under it.
+    Background.GlobalState0 = kDisabledWhileRunning;
 
     HeaderRect.OnSetBounds(EwNewRect(40, 128, 440, 255));
     HeaderRect.OnSetColor(EwGetVariantOfColor(ResColorTopBar));

@@ -204,8 +204,13 @@ TEST_F(ApplicationSTIPA_ScreensTest, TheAveragingMarkAndTheEditionFollowTheirPar
     receiveInt(EwGetAutoObject(ParametersSTIPA_EDITION), 1);
     EXPECT_EQ(text(m_Numerical->EditionViewer.Label), "ed4.0");
     // No edition of the method: a name-not-found text, no read past the table.
-    receiveInt(EwGetAutoObject(ParametersSTIPA_EDITION), 77);
-    EXPECT_NE(text(m_Numerical->EditionViewer.Label), "ed4.0");
+    for (int32_t iBad : {4, 77, -1})
+    {
+        receiveInt(EwGetAutoObject(ParametersSTIPA_EDITION), iBad);
+        EXPECT_EQ(m_Numerical->EditionViewer.Label, ComponentsPushButton::EscapeText(KitString("Name Not Found"))) << iBad;
+        receiveInt(EwGetAutoObject(ParametersSTIPA_EDITION), 0);
+        EXPECT_EQ(text(m_Numerical->EditionViewer.Label), "ed5.0");
+    }
 }
 
 // A table record: LZeq, MF1, MF2 and state per band.

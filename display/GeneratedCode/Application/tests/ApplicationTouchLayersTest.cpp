@@ -14,6 +14,8 @@
 #include "DisplayLinkFixture.h"
 #include "FrontisPopupTable.h"
 #include "Menus/Menus.h"
+#include "Parameters/ParametersCatalogue.h"
+#include "Popups/PopupsAverageStipa.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsStandIn.h"
 #include "ShadowFrameBuffer.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <sys/mman.h>
 
 namespace
@@ -150,6 +154,72 @@ KitRect onDisplay(CoreView& view)
     for (const CoreGroup* p = view.Owner(); p; p = p->Owner())
         r = KitMoveRect(r, p->Bounds.Point1);
     return r;
+}
+
+// The STIPA averaging on the root's popup layer: while a measurement runs
+// (bit 1 of word B) a tap on its greyed CLOSE, on the cycle list and its
+// add button or on the panel around them neither closes it nor switches
+// the averaging off, and reaches nothing behind; once the run has ended
+// CLOSE does both.
+TEST_F(ApplicationTouchLayersTest, WhileAMeasurementRunsNoTapEndsTheStipaAveraging)
+{
+    const auto kGlobalStateB = static_cast<uint32_t>(ParametersRowByName("GLOBAL_STATE_SET_B")->Pid);
+    const Bytes off = message(static_cast<uint32_t>(ParametersRowByName("STIPA_MEAS_AVRG_ACTIVE")->Pid), le32(0));
+    const auto sentOff = [&] {
+        const std::vector<Bytes> all = sent(true);
+        return std::count(all.begin(), all.end(), off);
+    };
+    openPopup(119);
+    KitRef<UtilsPopup> popup = m_App->PopupManager->GetCurrentPopup();
+    auto* pAveraging = EwCastObject<PopupsAverageStipa>(popup.get());
+    ASSERT_NE(pAveraging, nullptr);
+    receive(kGlobalStateB, le32(1u << 1));
+    m_Kit.RunFor(100, 10);
+    m_App->DoesNeedUpdate();
+    const KitRect b = pAveraging->Background.LeftButton.Bounds;
+    const KitPoint o = pAveraging->Background.Bounds.Point1;
+    const KitPoint close{o.X + (b.Point1.X + b.Point2.X) / 2, o.Y + (b.Point1.Y + b.Point2.Y) / 2};
+    sent(true);
+    m_Counter->iCount = 0;
+    for (const KitPoint at : {close, KitPoint{240, 300}, KitPoint{395, 518}, KitPoint{240, 100}, KitPoint{240, 450}})
+    {
+        SCOPED_TRACE(testing::Message() << at.X << "," << at.Y);
+        tap(at);
+        EXPECT_EQ(m_App->PopupManager->GetCurrentPopup(), popup.get());
+        EXPECT_EQ(sentOff(), 0);
+    }
+    EXPECT_EQ(m_Counter->iCount, 0);
+    receive(kGlobalStateB, le32(0));
+    m_Kit.RunFor(100, 10);
+
+    // Eight cycles: the list's add button greys, and a tap on it does
+    // nothing either.
+    Bytes full;
+    const auto put = [&](uint32_t u32) {
+        const Bytes w = le32(u32);
+        full.insert(full.end(), w.begin(), w.end());
+    };
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        put(std::bit_cast<uint32_t>(0.6f));
+        put(0x04010000);   // state OK, no prefix
+    }
+    for (int32_t i = 0; i < 8; ++i)
+        for (uint32_t u32 : {std::bit_cast<uint32_t>(0.6f), std::bit_cast<uint32_t>(60.0f), 1u, 1u, 1u})
+            put(u32);
+    receive(static_cast<uint32_t>(ParametersRowByName("STIPA_AVERAGE_DATA")->Pid), full);
+    m_Kit.RunFor(100, 10);
+    m_App->DoesNeedUpdate();
+    ComponentsPushButton& add = pAveraging->CycleList.AddButton;
+    ASSERT_FALSE(add.HasState(KitViewStateEnabled));
+    const KitRect a = onDisplay(add);
+    sent(true);
+    tap(KitPoint{(a.Point1.X + a.Point2.X) / 2, (a.Point1.Y + a.Point2.Y) / 2});
+    EXPECT_EQ(m_App->PopupManager->GetCurrentPopup(), popup.get());
+    EXPECT_TRUE(sent().empty());
+
+    tap(close);
+    EXPECT_EQ(sentOff(), 1);
 }
 
 class ApplicationSettingsTouchTest : public DisplayLinkFixture

@@ -119,7 +119,14 @@ TEST_F(ComponentsRatingBarStipaTest, TicksMarkTheBandLimitsAndTheRatingsReadAsLe
         const char* pLetter;
         const char* pWords;
     };
-    const SCase aCases[] = {{12, 1, "A+", "Bad"}, {1, 5, "U", "Excellent"}, {0, 0, "--", "--"}};
+    // Ratings beyond their enumerations, as a peer may send them: the
+    // enumeration's own text for a missing name, never a read past a table.
+    const SCase aCases[] = {{12, 1, "A+", "Bad"},
+                            {1, 5, "U", "Excellent"},
+                            {0, 0, "--", "--"},
+                            {13, 6, "Name Not Found", "Name Not Found"},
+                            {0xFFFFFFFF, 0x80000000, "Name Not Found", "Name Not Found"},
+                            {2, 3, "J", "Fair"}};
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << "ratings " << c.u32Value << "/" << c.u32Bar);

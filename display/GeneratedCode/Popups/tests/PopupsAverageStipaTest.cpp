@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -127,6 +128,25 @@ protected:
         Tap(KitPoint{origin.X + (b.Point1.X + b.Point2.X) / 2, origin.Y + (b.Point1.Y + b.Point2.Y) / 2}, 80);
         RunFor(300);
     }
+    // The ink of a label: of the pixels in the area, the one farthest from
+    // the ground.
+    SRgb labelInk(KitRect area, SRgb ground) const
+    {
+        SRgb best = ground;
+        int32_t iBest = 0;
+        for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
+            for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
+            {
+                const SRgb c = Rgb(x, y);
+                const int32_t d = std::abs(c.R - ground.R) + std::abs(c.G - ground.G) + std::abs(c.B - ground.B);
+                if (d > iBest)
+                {
+                    iBest = d;
+                    best = c;
+                }
+            }
+        return best;
+    }
     std::vector<SSent> sentFor(ParameterParameter* p)
     {
         std::vector<SSent> out;
@@ -169,6 +189,50 @@ TEST_F(PopupsAverageStipaTest, EveryCloseSwitchesAveragingOffOnce)
     EXPECT_TRUE(PopupRequests(Sent()).empty());
 }
 
+// While a measurement runs (bit 1 of word B) the frame's CLOSE is greyed
+// and a tap on it, or anywhere else on the panel, does nothing; once the
+// run has ended the same tap closes.
+TEST_F(PopupsAverageStipaTest, CloseIsGreyedAndDeadWhileAMeasurementRuns)
+{
+    ParameterParameter* pActive = EwGetAutoObject(ParametersSTIPA_MEAS_AVRG_ACTIVE);
+    ASSERT_NE(openAveraging(), nullptr);
+    ComponentsPushButton& close = m_Averaging->Background.LeftButton;
+    ASSERT_TRUE(visible(close));
+    const KitRect b = close.Bounds;
+    const KitPoint o = m_Averaging->Background.Bounds.Point1;
+    // Inside the rounded corner and below the separating line.
+    const KitRect face{{o.X + b.Point1.X + 12, o.Y + b.Point1.Y + 6}, {o.X + b.Point2.X - 12, o.Y + b.Point2.Y - 6}};
+    Render();
+    const SRgb panel = Rgb(face.Point1.X, face.Point1.Y);
+    const SRgb label = labelInk(face, panel);
+
+    ReceiveGlobalState(0, 1u << 1);
+    Settle();
+    EXPECT_FALSE(close.HasState(KitViewStateEnabled));
+    Render();
+    const SRgb greyed = labelInk(face, panel);
+    EXPECT_NE(greyed, panel) << "the label still shows";
+    EXPECT_NE(greyed, label) << "in another ink";
+    tapButton2(m_Averaging);
+    // The header, the average and an empty spot of the list.
+    for (KitPoint at : {KitPoint{240, 140}, KitPoint{170, 210}, KitPoint{240, 540}})
+    {
+        Tap(at, 80);
+        RunFor(300);
+    }
+    EXPECT_TRUE(PopupRequests(Sent()).empty());
+    EXPECT_TRUE(sentFor(pActive).empty());
+    EXPECT_TRUE(m_pManager->IsPopupOpen());
+
+    ReceiveGlobalState(0, 0);
+    Settle();
+    EXPECT_TRUE(close.HasState(KitViewStateEnabled));
+    tapButton2(m_Averaging);
+    const std::vector<SSent> sent = Sent();
+    EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{kAveragingPopup, 2, 0}}));
+    EXPECT_EQ(SentTo(pidOf(pActive), sent), (std::vector<SSent>{{pidOf(pActive), le32(0)}}));
+}
+
 TEST_F(PopupsAverageStipaTest, TheStartKeySendsStartEveryTimeAndTheStopKeyStop)
 {
     ParameterParameter* pEvent = EwGetAutoObject(ParametersUI_RUNSTAT_EVENT);
@@ -202,6 +266,29 @@ TEST_F(PopupsAverageStipaTest, DeletingSendsTheMarkedCyclesInOneMessage)
         append(expected, u32);
     EXPECT_EQ(sentFor(pDelete), (std::vector<SSent>{{pidOf(pDelete), expected}}));
     EXPECT_EQ(list.selectionMask, 0u);
+}
+
+// Eight cycles fill the list and its add button greys; a record that runs
+// on with further cycles from a peer still shows eight rows.
+TEST_F(PopupsAverageStipaTest, MoreCyclesThanTheRecordHoldsShowEightRows)
+{
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), averaging(0.6f, 0.02f, 8));
+    ASSERT_NE(openAveraging(), nullptr);
+    ComponentsInteractiveList& list = m_Averaging->CycleList;
+    EXPECT_EQ(list.List.NoOfItems, 8);
+    EXPECT_FALSE(list.AddButton.HasState(KitViewStateEnabled));
+
+    Bytes longer = averaging(0.61f, 0.02f, 8);
+    for (int32_t i = 0; i < 2; ++i)
+        for (uint32_t u32 : {std::bit_cast<uint32_t>(0.7f), std::bit_cast<uint32_t>(60.0f), 1u, 1u, 1u})
+            append(longer, u32);
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), longer);
+    EXPECT_EQ(list.List.NoOfItems, 8);
+    Render();
+    // The popup goes on: a well-formed record is taken after it.
+    receive(EwGetAutoObject(ParametersSTIPA_AVERAGE_DATA), averaging(0.55f, 0.02f, 3));
+    EXPECT_EQ(list.List.NoOfItems, 3);
+    EXPECT_EQ(text(m_Averaging->AverageText.String), "0.55");
 }
 
 TEST_F(PopupsAverageStipaTest, AverageAndSpreadReadWithTheirDecimals)
@@ -312,6 +399,10 @@ TEST_F(PopupsAverageStipaTest, Gallery)
     receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
     openAveraging();
     Gallery("AverageStipa");
+    ReceiveGlobalState(0, 1u << 1);
+    Settle();
+    Gallery("AverageStipa-measuring");
+    ReceiveGlobalState(0, 0);
     m_pManager->ClosePopup(nullptr);
     Settle();
     RunFor(300);
