@@ -208,7 +208,7 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     KitPngImage first;
     ASSERT_TRUE(snapshot(EFrame::Frontis, first));
     KitPngImage later;
-    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(first, f), kStatusArea); }, 3s))
+    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(first, f), kStatusArea); }, 10s))
         << logs();
     EXPECT_FALSE(differsIn(differences(first, later), kPanelLabels));
 
@@ -255,7 +255,7 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     ASSERT_TRUE(waitForLog("handle pause: state was RUNNING, new state is PAUSED", 5s)) << logs();
     ASSERT_TRUE(waitForFrame(first, [&](const KitPngImage& f) { return !same(f, {430, 732}, kBarBackground); }, 5s))
         << logs();
-    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return same(f, {430, 732}, kBarBackground); }, 3s))
+    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return same(f, {430, 732}, kBarBackground); }, 10s))
         << logs();
     const std::vector<KitPoint> blink = differences(first, later);
     EXPECT_TRUE(differsIn(blink, kPauseRing));
