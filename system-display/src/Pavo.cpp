@@ -3,10 +3,12 @@
 #include "Pavo.h"
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
+#include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationSettings_General.h"
+#include "Application/ApplicationWifiSettingsScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
@@ -81,6 +83,8 @@ void PavoChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
+    UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
