@@ -135,6 +135,19 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiAndLanPartsFollowTheirSwitchesAndTh
         EXPECT_EQ(pPage->InternetTitle.Bounds, EwNewRect(20, 415, 250, 465));
         EXPECT_EQ(pPage->InfoButton.Bounds.Point1, (KitPoint{180, 195}));
     }
+    // On the picture: with Wi-Fi off the LAN details button stands where the
+    // Wi-Fi one stood, and nothing is drawn where it stood before.
+    const SRgb background = RgbOf(EwGetVariantOfColor(ResColorScreenBg));
+    receiveEnum(kPidEnableWifi, 1);
+    receiveEnum(kPidEnableLan, 1);
+    Gallery("General_NetworkManagerMenu-both-on");
+    const SRgb button = Rgb(435, 500);
+    EXPECT_NE(button, background);
+    EXPECT_EQ(Rgb(435, 610), button);
+    receiveEnum(kPidEnableWifi, 0);
+    Gallery("General_NetworkManagerMenu-wifi-off");
+    EXPECT_EQ(Rgb(435, 500), button);
+    EXPECT_EQ(Rgb(435, 610), background);
 }
 
 TEST_F(ApplicationNetworkScreensTest, AWifiButtonDisabledByTheDeviceSaysWhyAndOpensNothing)
