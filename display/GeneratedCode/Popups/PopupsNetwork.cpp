@@ -39,6 +39,7 @@ void placeLabel(ComponentsEntry& label, KitRect bounds, const KitString& text)
     label.OnSetBounds(bounds);
     label.OnSetTextToShow(text);
     label.OnSetAlignment(kAlignLeft);
+    label.OnSetWrapText(false);
 }
 
 void placeTitle(ComponentsEntryTitle& title, KitRect bounds, const KitString& text)
@@ -78,11 +79,11 @@ PopupsLANNetworkDetails::PopupsLANNetworkDetails()
     using Self = PopupsLANNetworkDetails;
     Background.OnSetBounds(EwNewRect(40, 93, 440, 651));
 
-    placeTitle(TcpIpTitle, EwNewRect(60, 175, 420, 215), StringsTXT_NW_TCP_IP.Get());
+    placeTitle(TcpIpTitle, EwNewRect(60, 210, 420, 250), StringsTXT_NW_TCP_IP.Get());
     Add(&TcpIpTitle, 0);
-    placeLabel(ConfigurationLabel, EwNewRect(60, 220, 240, 260), StringsTXT_NW_CONFIGURATION.Get());
+    placeLabel(ConfigurationLabel, EwNewRect(60, 255, 260, 295), StringsTXT_NW_CONFIGURATION.Get());
     Add(&ConfigurationLabel, 0);
-    Configuration.OnSetBounds(EwNewRect(240, 220, 420, 260));
+    Configuration.OnSetBounds(EwNewRect(260, 255, 420, 295));
     Configuration.OnSetListTitle(StringsTXT_NW_CONFIGURATION.Get());
     Configuration.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfig));
     Configuration.OnSetonContentChanged(KitSlot(this, &Self::updateInputStatus));
@@ -96,21 +97,21 @@ PopupsLANNetworkDetails::PopupsLANNetworkDetails()
                  {&SubnetLabel, &SubnetEditor, &StringsTXT_NW_SUBNET_MASK},
                  {&GatewayLabel, &GatewayEditor, &StringsTXT_NW_GATEWAY},
                  {&DnsLabel, &DnsEditor, &StringsTXT_NW_DNS_SERVER}};
-    int32_t iTop = 265;
+    int32_t iTop = 300;
     for (const auto& row : aRows)
     {
-        placeLabel(*row.pLabel, EwNewRect(60, iTop, 220, iTop + 40), row.pText->Get());
+        placeLabel(*row.pLabel, EwNewRect(60, iTop, 260, iTop + 40), row.pText->Get());
         Add(row.pLabel, 0);
-        placeEditor(*row.pEditor, EwNewRect(220, iTop, 420, iTop + 40));
+        placeEditor(*row.pEditor, EwNewRect(260, iTop, 420, iTop + 40));
         row.pEditor->OnSetReadOnly(true);
         Add(row.pEditor, 0);
         iTop += 45;
     }
-    placeTitle(HardwareTitle, EwNewRect(60, 450, 420, 490), StringsTXT_NW_HARDWARE.Get());
+    placeTitle(HardwareTitle, EwNewRect(60, 480, 420, 520), StringsTXT_NW_HARDWARE.Get());
     Add(&HardwareTitle, 0);
-    placeLabel(MacLabel, EwNewRect(60, 495, 220, 535), StringsTXT_NW_MAC_ADDRESS.Get());
+    placeLabel(MacLabel, EwNewRect(60, 525, 260, 565), StringsTXT_NW_MAC_ADDRESS.Get());
     Add(&MacLabel, 0);
-    MacValue.OnSetBounds(EwNewRect(220, 495, 420, 535));
+    MacValue.OnSetBounds(EwNewRect(260, 525, 420, 565));
     MacValue.OnSetAlignment(kAlignRight);
     MacValue.OnSetScrolling(true);
     MacValue.OnSetReplaceString(KitString("---"));
