@@ -13,6 +13,8 @@
 #include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
+#include "Device/DeviceBuild.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,13 @@
 namespace
 {
 using namespace displaytest;
+
+// Both display programs' builds run these tests, each with pictures of its
+// own.
+std::string galleryName(const char* pszName)
+{
+    return std::string(pszName) + (kSystemDisplayBuild ? "-system-display" : "");
+}
 
 constexpr uint32_t kPidConnection = 90;
 constexpr uint32_t kActivated = 10;
@@ -176,7 +185,7 @@ TEST_F(PopupsNetworkTest, LanDetailsEditTheAddressesOnlyWhenStatic)
     Sent();
     tap(centre(pPopup->AddressEditor));
     EXPECT_TRUE(popupRequests(Sent()).empty()) << "read-only in DHCP";
-    Gallery("LANNetworkDetails-dhcp");
+    Gallery(galleryName("LANNetworkDetails-dhcp"));
 }
 
 TEST_F(PopupsNetworkTest, ApplyAndCancelTellTheManagerAndCancelAsksForTheAddressesAgain)
@@ -247,7 +256,7 @@ TEST_F(PopupsNetworkTest, WlanDetailsCanBeChangedOnlyWhileTheConnectionIsActive)
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "00:1A:2B:3C:4D:5E");
     receive(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord(""));
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "---");
-    Gallery("WLANNetworkDetails-disabled");
+    Gallery(galleryName("WLANNetworkDetails-disabled"));
 }
 
 TEST_F(PopupsNetworkTest, AddNetworkShowsTheRowsItsSecurityNeedsAndEnablesOkWhenComplete)
@@ -301,7 +310,7 @@ TEST_F(PopupsNetworkTest, AddNetworkShowsTheRowsItsSecurityNeedsAndEnablesOkWhen
         // The password field never shows the pass phrase.
         EXPECT_EQ(pPopup->PasswordEditor.Label.ToUtf8().find("pw1"), std::string::npos);
         if (row.User)
-            Gallery("AddHiddenNetwork-enterprise");
+            Gallery(galleryName("AddHiddenNetwork-enterprise"));
     }
 }
 
@@ -323,7 +332,7 @@ TEST_F(PopupsNetworkTest, AddNetworkOkSendsOneRecordWithAllFourFields)
     Settle();
     EXPECT_TRUE(WithoutRequests(Sent()).empty() || PopupBench::SentTo(kPidHidden, Sent()).empty())
         << "nothing before OK";
-    Gallery("AddHiddenNetwork-wpa2wpa3");
+    Gallery(galleryName("AddHiddenNetwork-wpa2wpa3"));
     tapFrameButton(*pPopup, pPopup->Background.RightButton);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(popupRequests(sent), std::vector<std::string>{"close 61"});
@@ -365,7 +374,7 @@ TEST_F(PopupsNetworkTest, WifiMoreReplacesItselfWithThePopupChosen)
         auto* pPopup = open<PopupsWifiMore>(20);
         ASSERT_TRUE(pPopup);
         if (row.Requests[1] == "open 46")
-            Gallery("WifiMore");
+            Gallery(galleryName("WifiMore"));
         tap(centre(pPopup->*row.pItem));
         EXPECT_EQ(popupRequests(Sent()), row.Requests);
         CloseAllPopups();
@@ -405,7 +414,7 @@ TEST_F(PopupsNetworkTest, DataUsageShowsTheMonthAndItsOkSendsNothing)
     ASSERT_TRUE(pPopup);
     ReceiveGlobalState(0, 0);
     EXPECT_TRUE(visible(pPopup->LimitNote));
-    Gallery("DataUsagePopup");
+    Gallery(galleryName("DataUsagePopup"));
     ReceiveGlobalState(kLimitedA, 0);
     EXPECT_FALSE(visible(pPopup->LimitNote));
     Sent();
