@@ -22,6 +22,7 @@
 #include "Application/ApplicationSI_SettingsScreen.h"
 #include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
+#include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
@@ -37,6 +38,7 @@
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationSTIPA_Settings.h"
 #include "Application/ApplicationSettings_General.h"
+#include "Application/ApplicationWifiSettingsScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
@@ -171,6 +173,8 @@ void FrontisChooseClasses()
     UtilsScreenClasses[41] = ApplicationAccessoriesList::Class();
     UtilsScreenClasses[42] = ApplicationAccessoryDetail::Class();
     UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
+    UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
+    UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();

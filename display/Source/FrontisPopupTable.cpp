@@ -12,6 +12,7 @@
 #include "Popups/PopupsKSetMeasurePopup.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsMicCalDetailsSensor.h"
+#include "Popups/PopupsNetwork.h"
 #include "Popups/PopupsNXRStatus.h"
 #include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
@@ -146,5 +147,12 @@ ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
     table[103].Class = PopupsSI_TopMenu::Class();
     table[104].Class = PopupsStartPartitionPopup::Class();
     table[114].Class = PopupsNXRStatus::Class();
+    // The network settings.
+    table[20].Class = PopupsWifiMore::Class();
+    table[61].Class = PopupsAddHiddenNetwork::Class();
+    table[95].Class = PopupsConnectedWifiMenu::Class();
+    table[108].Class = PopupsDataUsagePopup::Class();
+    table[137].Class = PopupsLANNetworkDetails::Class();
+    table[138].Class = PopupsWLANNetworkDetails::Class();
     return table;
 }

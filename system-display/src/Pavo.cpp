@@ -5,10 +5,12 @@
 #include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationAccessoryScreens.h"
 #include "Application/ApplicationBattManagementScreen.h"
+#include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationSettings_General.h"
+#include "Application/ApplicationWifiSettingsScreen.h"
 #include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
@@ -87,6 +89,8 @@ void PavoChooseClasses()
     UtilsScreenClasses[41] = ApplicationAccessoriesList::Class();
     UtilsScreenClasses[42] = ApplicationAccessoryDetail::Class();
     UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
+    UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
+    UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;

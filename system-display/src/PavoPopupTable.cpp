@@ -7,6 +7,7 @@
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsMenus.h"
 #include "Popups/PopupsMessagePopup.h"
+#include "Popups/PopupsNetwork.h"
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
@@ -53,5 +54,12 @@ ApplicationPopupClassTable PavoPopupClasses(const KitClass* pStandIn)
     table[115].Class = PopupsFWLockConfirmation::Class();
     table[147].Class = PopupsMessagePopupViewInfo::Class();
     table[148].Class = PopupsMicLockConfirmation::Class();
+    // The network settings.
+    table[20].Class = PopupsWifiMore::Class();
+    table[61].Class = PopupsAddHiddenNetwork::Class();
+    table[95].Class = PopupsConnectedWifiMenu::Class();
+    table[108].Class = PopupsDataUsagePopup::Class();
+    table[137].Class = PopupsLANNetworkDetails::Class();
+    table[138].Class = PopupsWLANNetworkDetails::Class();
     return table;
 }

@@ -20,6 +20,7 @@
 #include "Popups/PopupsPercentileSignalSelector.h"
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
+#include "Popups/PopupsNetwork.h"
 #include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
@@ -186,7 +187,7 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
              EXPECT_EQ(d.SelectorRoot->GetClass(), WB_PERCENTILESelectorRootClass());
              EXPECT_EQ(d.PresentTransition.get(), EwGetAutoObject(ConfigsShowPopup));
          }},
-        {20, PopupsPopupStandIn::Class(),
+        {20, PopupsWifiMore::Class(),
          [](const UtilsPopupData& d) {
              EXPECT_EQ(d.DismissTransition.get(), EwGetAutoObject(ConfigsShowPopupDropDown));
              EXPECT_EQ(d.SelectorRoot.get(), nullptr);

@@ -179,6 +179,9 @@ TEST_F(PopupsMessagePopupTest, OkPublishesTheValueThenTheAnswerAndCancelPublishe
 
 TEST_F(PopupsMessagePopupTest, AnIdWhosePopupIsNotBuiltShowsAStandInWithItsNameAndButtons)
 {
+    // Every id of this display has its popup now: a row given the stand-in,
+    // as a program's table gives it to a popup not built.
+    m_Table[61].Class = PopupsPopupStandIn::Class();
     auto* pPopup = open<PopupsPopupStandIn>(61);
     ASSERT_NE(pPopup, nullptr);
     EXPECT_EQ(pPopup->Name.String.ToUtf8(), "ADD_HIDDEN_NETWORK");
