@@ -22,6 +22,7 @@
 #include "Application/ApplicationSLM_CIC_Settings.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_Set_Averages.h"
@@ -166,6 +167,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
+    UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();
     UtilsScreenClasses[24] = ApplicationSI_RT_TimeScreen::Class();

@@ -5,6 +5,7 @@
 #include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationScreenStandIn.h"
@@ -82,6 +83,7 @@ void PavoChooseClasses()
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
+    UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
     // The popups not built yet show a framed stand-in with their name.
