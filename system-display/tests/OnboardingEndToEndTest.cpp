@@ -15,10 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -91,23 +88,7 @@ protected:
     }
     // The network manager's one word that it is there, as it tells PavoCore;
     // nothing else of it runs here, so the LAN has no address.
-    bool reportNetworkManagerAvailable()
-    {
-        const std::string strPath = (m_Root / Qor_Engine::SocketPath::FromNWMgrToMFCore).string();
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        if (strPath.size() >= sizeof(addr.sun_path))
-            return false;
-        std::memcpy(addr.sun_path, strPath.c_str(), strPath.size() + 1);
-        const uint32_t au32Datagram[4] = {0, 0, 254, 1};   // NM_AVAILABLE
-        const int iFd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const bool bSent = iFd >= 0 && ::sendto(iFd, au32Datagram, sizeof(au32Datagram), 0,
-                                                reinterpret_cast<const sockaddr*>(&addr),
-                                                sizeof(addr)) == static_cast<ssize_t>(sizeof(au32Datagram));
-        if (iFd >= 0)
-            ::close(iFd);
-        return bSent;
-    }
+    bool reportNetworkManagerAvailable() { return input({"network-available"}); }
     void tapNext() { ASSERT_TRUE(input({"touch", std::to_string(kNextX), std::to_string(kNextY)})); }
     void stopAll()
     {
