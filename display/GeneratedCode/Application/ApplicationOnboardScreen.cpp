@@ -142,7 +142,10 @@ void ApplicationBoardingPage::InitState()
     ResetState();
 }
 
-void ApplicationBoardingPage::ReInit() {}
+void ApplicationBoardingPage::ReInit()
+{
+    ComponentsGroup::ReInit();
+}
 
 void ApplicationBoardingPage::setTitles(const KitStringConstant& title, const KitStringConstant* pSubtitle)
 {
@@ -192,6 +195,7 @@ void ApplicationPreparation::UpdateViewState(uint32_t u32State)
 
 void ApplicationPreparation::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_BOARDING_PREPARING_TITLE, nullptr);
     OwnSubtitle.OnSetString(StringsTXT_BOARDING_PREPARING_SUBTITLE.Get());
 }
@@ -241,6 +245,7 @@ ApplicationBoarding_General::ApplicationBoarding_General()
 
 void ApplicationBoarding_General::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_BOARDING_GENERAL_TITLE, &StringsTXT_BOARDING_GENERAL_SUBTITLE);
     for (int32_t i = 0; i < ROW_COUNT; ++i)
     {
@@ -268,6 +273,7 @@ ApplicationLanSetup::ApplicationLanSetup()
 
 void ApplicationLanSetup::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_BOARDING_NETWORK_TITLE, nullptr);
     Connected.OnSetTitle(StringsTXT_BOARDING_CONNECTED_TO_LAN.Get());
 }
@@ -307,6 +313,7 @@ ApplicationWifiSetup::ApplicationWifiSetup()
 
 void ApplicationWifiSetup::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_WIFI, &StringsTXT_BOARDING_NETWORK_SUBTITLE);
     CurrentTitle.OnSetTitle(StringsTXT_CURRENT_NETWORK.Get());
     AvailableTitle.OnSetTitle(StringsTXT_AVAILABLE_NETWORKS.Get());
@@ -386,6 +393,7 @@ ApplicationQorConnect::ApplicationQorConnect()
 
 void ApplicationQorConnect::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_BOARDING_WEBSERVER_TITLE, &StringsTXT_BOARDING_WEBSERVER_SUBTITLE);
     PasswordTitle.OnSetTitle(StringsTXT_PASSWORD.Get());
     DeviceNameTitle.OnSetTitle(StringsTXT_ABOUT_DEVICE_NAME.Get());
@@ -480,6 +488,7 @@ ApplicationBoarding_End::ApplicationBoarding_End()
 
 void ApplicationBoarding_End::ReInit()
 {
+    ApplicationBoardingPage::ReInit();
     setTitles(StringsTXT_BOARDING_END_TITLE, nullptr);
     OwnSubtitle.OnSetString(StringsTXT_BOARDING_END_SUBTITLE.Get());
 }
@@ -624,7 +633,6 @@ void ApplicationOnboardScreen::validateInputs(KitObject* /*pSender*/)
 
 void ApplicationOnboardScreen::ReInit()
 {
-    if (CurrentPage)
-        CurrentPage->ReInit();
+    UtilsScreenView::ReInit();
     setNextLabel();
 }

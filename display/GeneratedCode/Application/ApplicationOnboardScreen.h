@@ -49,7 +49,7 @@ public:
     // Entering the page.
     virtual void InitState();
     // After a change of language.
-    virtual void ReInit();
+    void ReInit() override;
 
     ComponentsOutline ContentOutline;
     ViewsImage PageIcon;
@@ -194,8 +194,9 @@ public:
     void onOk(KitObject* pSender);
     void validateInputs(KitObject* pSender);
     void requestAdditionalParams();
-    // After a change of language.
-    void ReInit();
+    // After a change of language: the next button's label (the page shown
+    // sets its own texts again).
+    void ReInit() override;
 
     CoreSimpleTouchHandler TouchHandler;
     ViewsRectangle UpperBackground;

@@ -333,9 +333,14 @@ TEST_F(ApplicationOnboardScreenTest, StartOnTheClosingPageReportsCompletionOnEve
               (std::vector<SSent>{{kOnboardingCompleted, le32(1)}, {kOnboardingCompleted, le32(1)}}));
     EXPECT_EQ(pScreen->PageIndex, 5) << "the service program closes the screen";
 
-    pScreen->ReInit();
+    // Another language sets every text again; the closing page keeps
+    // "START" (these texts have no other language than the default).
+    KitSetLanguage(1);
     Settle();
     EXPECT_EQ(pScreen->NextButton.Label.ToUtf8(), "START");
+    EXPECT_EQ(pScreen->CurrentPage->Title.String.ToUtf8(), "FINISH");
+    KitSetLanguage(0);
+    Settle();
     // Back goes to the web-server page with its label back to "NEXT".
     back();
     EXPECT_EQ(pScreen->PageIndex, 4);
