@@ -166,8 +166,8 @@ TEST_F(OnboardingEndToEndTest, AFirstStartIsWalkedByTouchToStartAndTheNextStartS
         [&] {
             KitPngImage frontis;
             KitPngImage pavo;
-            return snapshot(EFrame::Pavo, pavo) && snapshot(EFrame::Frontis, frontis) &&
-                   !sameRows(frontis, pavo, 40) && sameRows(frontis, pavo, 0, 40);
+            return snapshot(EFrame::Pavo, pavo) && snapshot(EFrame::Frontis, frontis) && !sameRows(frontis, pavo, 40) &&
+                   sameRows(frontis, pavo, 0, 40);
         },
         kStartDeadline))
         << logs();

@@ -218,10 +218,12 @@ struct SGeneralRow
     ParameterParameter* (*pfnParameter)();
 };
 const SGeneralRow kaGeneralRows[ApplicationBoarding_General::ROW_COUNT] = {
-    {&StringsTXT_SYS_SETTINGS_LANGUAGE, 280, []() -> ParameterParameter* { return EwGetAutoObject(ParametersAPPERANCE_LANGUAGE); }},
+    {&StringsTXT_SYS_SETTINGS_LANGUAGE, 280,
+     []() -> ParameterParameter* { return EwGetAutoObject(ParametersAPPERANCE_LANGUAGE); }},
     {&StringsTXT_KEYBOARD, 340, []() -> ParameterParameter* { return EwGetAutoObject(ParametersKEYBOARD_LAYOUT); }},
     {&StringsTXT_SET_TIMEZONE, 400, []() -> ParameterParameter* { return EwGetAutoObject(ParametersTIME_ZONE); }},
-    {&StringsTXT_DECIMAL_SEPERATOR, 460, []() -> ParameterParameter* { return EwGetAutoObject(ParametersDECIMAL_SEPARATOR); }},
+    {&StringsTXT_DECIMAL_SEPERATOR, 460,
+     []() -> ParameterParameter* { return EwGetAutoObject(ParametersDECIMAL_SEPARATOR); }},
 };
 constexpr int32_t kKeyboardRow = 1;
 }  // namespace
@@ -473,8 +475,8 @@ void ApplicationQorConnect::ComposeMessage(KitObject* /*pSender*/)
     }
     auto* pRemote = EwCastObject<ParameterTypeEnum>(Parameter2.get());
     if (pRemote && pRemote->ID != kRemoteDisconnected)
-        message = message + KitString("\n") + textOf(EwCastObject<StructsS_STRING>(Parameter5.get())) + KitString("\n") +
-                  StringsTXT_BOARDING_WEBSERVER_CONNECTKEY.Get() + KitString(" ") +
+        message = message + KitString("\n") + textOf(EwCastObject<StructsS_STRING>(Parameter5.get())) +
+                  KitString("\n") + StringsTXT_BOARDING_WEBSERVER_CONNECTKEY.Get() + KitString(" ") +
                   textOf(EwCastObject<StructsS_STRING>(Parameter.get()));
     Message.OnSetString(message);
 }

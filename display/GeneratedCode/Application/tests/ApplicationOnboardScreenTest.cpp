@@ -19,7 +19,7 @@ namespace
 {
 using namespace displaytest;
 
-constexpr uint32_t kWifiDisabled = 1u << (42 - 32);   // word B
+constexpr uint32_t kWifiDisabled = 1u << (42 - 32);  // word B
 constexpr int32_t kEnd = ApplicationOnboardScreen::PAGE_COUNT;
 
 // Wire ids.
@@ -125,11 +125,16 @@ protected:
         WidgetBench::SetUp();
         // What the tests set before the screen exists, held so that the
         // values outlast the passes.
-        m_aHeld = {EwGetAutoObject(ParametersNM_LAN_IPV4),      EwGetAutoObject(ParametersNM_WIFI_ACTIVE_IPV4),
-                   EwGetAutoObject(ParametersGATEWAY_SERVER),   EwGetAutoObject(ParametersCLOUD_ID),
-                   EwGetAutoObject(ParametersNM_AVAILABLE),     EwGetAutoObject(ParametersNM_WIFI_FOCUS_SELECT),
-                   EwGetAutoObject(ParametersNM_ENABLE_WIFI),   EwGetAutoObject(ParametersONBOARDING_COMPLETED),
-                   EwGetAutoObject(ParametersNM_INTERNET_STATUS), EwGetAutoObject(ParametersNM_QOR_CONNECT_STATUS),
+        m_aHeld = {EwGetAutoObject(ParametersNM_LAN_IPV4),
+                   EwGetAutoObject(ParametersNM_WIFI_ACTIVE_IPV4),
+                   EwGetAutoObject(ParametersGATEWAY_SERVER),
+                   EwGetAutoObject(ParametersCLOUD_ID),
+                   EwGetAutoObject(ParametersNM_AVAILABLE),
+                   EwGetAutoObject(ParametersNM_WIFI_FOCUS_SELECT),
+                   EwGetAutoObject(ParametersNM_ENABLE_WIFI),
+                   EwGetAutoObject(ParametersONBOARDING_COMPLETED),
+                   EwGetAutoObject(ParametersNM_INTERNET_STATUS),
+                   EwGetAutoObject(ParametersNM_QOR_CONNECT_STATUS),
                    EwGetAutoObject(ParametersNM_ACTIVE_CONNECTION_STATUS)};
     }
     void TearDown() override
@@ -215,7 +220,7 @@ TEST_F(ApplicationOnboardScreenTest, LeavingTheWifiPageKeepsAJoinedNetworkAndAlw
     const struct
     {
         const char* Name;
-        const char* Ssid;   // null: no connection record
+        const char* Ssid;  // null: no connection record
         int32_t WifiAfter;
     } aCases[] = {
         {"never connected", nullptr, 0},

@@ -1,8 +1,8 @@
 // Whether the Wi-Fi settings are in front, as the system service hears it:
 // only the system display's build sends anything. Built in both builds of
 // the units (display/CMakeLists.txt).
-#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationWifiFocus.h"
+#include "Application/ApplicationOnboardScreen.h"
 
 #include "Device/DeviceBuild.h"
 #include "Parameters/Parameters.h"
@@ -42,7 +42,10 @@ protected:
         return kept;
     }
     // What the system display's build sends; nothing in the other.
-    static std::vector<SSent> sends(std::vector<SSent> sent) { return kSystemDisplayBuild ? sent : std::vector<SSent>{}; }
+    static std::vector<SSent> sends(std::vector<SSent> sent)
+    {
+        return kSystemDisplayBuild ? sent : std::vector<SSent>{};
+    }
 };
 
 TEST_F(ApplicationWifiFocusTest, TheWifiScreenSendsOnOnceAndOffWhenLeft)
