@@ -141,6 +141,7 @@ pavo="$build/system-display/Pavo"
 if [ -x "$pavo" ]; then
   echo "snapshot of the system display: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/display/FrontisSnapshot --system-display /tmp/pavo.png"
   echo "past the first-start page: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput onboarded"
+  echo "first-start pages by touch, without a network manager: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput network-available"
   # Its touches come through a pipe of its own; the input tool writes each
   # to both.
   EW_TOUCHDEVICE=/dev/input/event2.pavo setsid "$pavo" </dev/null &

@@ -25,6 +25,7 @@
 #include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_Set_Averages.h"
@@ -176,6 +177,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
     UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
+    UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();
     UtilsScreenClasses[24] = ApplicationSI_RT_TimeScreen::Class();

@@ -1,9 +1,11 @@
 // Plays the instrument's keypad and touch panel into the display programs'
-// input pipes under the root, and reports onboarding completed as the
-// system display does, for tests and for runs by hand.
+// input pipes under the root, reports onboarding completed as the system
+// display does, and the network manager's presence as it would, for tests
+// and for runs by hand.
 //   DisplayInput key <code> press|release|tap|hold <ms>
 //   DisplayInput touch <x> <y> [drag <x2> <y2>]
 //   DisplayInput onboarded
+//   DisplayInput network-available
 // The keypad is one pipe ("/dev/input/event0"): the program that shows
 // reads it, the other leaves it alone. A touch goes to both programs'
 // pipes, the measurement display's "/dev/input/event2" and the system
@@ -41,6 +43,7 @@ constexpr int kTapMs = 150;
 constexpr int kDragStep = 8;
 constexpr int kReportMs = 16;
 constexpr uint32_t kOnboardingCompleted = 467;
+constexpr uint32_t kNmAvailable = 254;
 
 input_event event(uint16_t u16Type, uint16_t u16Code, int32_t iValue)
 {
@@ -159,11 +162,10 @@ int touch(const std::vector<std::pair<int, int>>& path)
     return bAny ? 0 : 1;
 }
 
-// ONBOARDING_COMPLETED 1 on the system display's link to the system
-// service, as the last page of the first-start setup sends it.
-int onboarded()
+// One value datagram to the system service on a peer's link.
+int sendToPavoCore(const char* pszLink, uint32_t u32Wire, uint32_t u32Value)
 {
-    const std::string strPath = Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromOSLocalUIToPavoCore);
+    const std::string strPath = Qor_Engine::RuntimeEnv::path(pszLink);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (strPath.size() >= sizeof(addr.sun_path))
@@ -172,7 +174,7 @@ int onboarded()
         return 1;
     }
     std::memcpy(addr.sun_path, strPath.c_str(), strPath.size() + 1);
-    const uint32_t au32Datagram[4] = {0, 0, kOnboardingCompleted, 1};
+    const uint32_t au32Datagram[4] = {0, 0, u32Wire, u32Value};
     const int iFd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const bool bSent =
         iFd >= 0 && ::sendto(iFd, au32Datagram, sizeof(au32Datagram), 0, reinterpret_cast<const sockaddr*>(&addr),
@@ -184,13 +186,29 @@ int onboarded()
     return bSent ? 0 : 1;
 }
 
+// ONBOARDING_COMPLETED 1 on the system display's link to the system
+// service, as the last page of the first-start setup sends it.
+int onboarded()
+{
+    return sendToPavoCore(Qor_Engine::SocketPath::FromOSLocalUIToPavoCore, kOnboardingCompleted, 1);
+}
+
+// NM_AVAILABLE 1 on the network manager's link to the system service: the
+// first-start setup waits for it on its first page, and a run without the
+// network manager never sends it.
+int networkAvailable()
+{
+    return sendToPavoCore(Qor_Engine::SocketPath::FromNWMgrToMFCore, kNmAvailable, 1);
+}
+
 int usage(const char* pszName)
 {
     std::fprintf(stderr,
                  "usage: %s key <code> press|release|tap|hold <ms>\n"
                  "       %s touch <x> <y> [drag <x2> <y2>]\n"
-                 "       %s onboarded\n",
-                 pszName, pszName, pszName);
+                 "       %s onboarded\n"
+                 "       %s network-available\n",
+                 pszName, pszName, pszName, pszName);
     return 2;
 }
 }  // namespace
@@ -207,6 +225,8 @@ int main(int argc, char** argv)
     int b = 0;
     if (args.size() == 1 && args[0] == "onboarded")
         return onboarded();
+    if (args.size() == 1 && args[0] == "network-available")
+        return networkAvailable();
     if (args.size() >= 3 && args[0] == "key" && parseInt(argv[2], a))
     {
         if (args.size() == 3 && (args[2] == "press" || args[2] == "release" || args[2] == "tap"))

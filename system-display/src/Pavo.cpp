@@ -8,6 +8,7 @@
 #include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationWifiSettingsScreen.h"
@@ -92,6 +93,7 @@ void PavoChooseClasses()
     UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
     UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
+    UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
     // The popups not built yet show a framed stand-in with their name.

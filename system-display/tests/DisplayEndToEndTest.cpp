@@ -35,9 +35,9 @@ int inkOf(const KitPngImage& image)
     return iInk;
 }
 
-// The plate of the screen's title in the onboarding frame, whose screens
-// begin below the status strip.
-constexpr KitRect kTitlePlate{{20, 340}, {460, 440}};
+// The row of the first-start page's title in the onboarding frame, whose
+// screens begin below the status strip.
+constexpr KitRect kTitlePlate{{20, 178}, {460, 234}};
 
 // The first and last column of the title plate with ink, or -1.
 std::pair<int32_t, int32_t> titleColumns(const KitPngImage& image)
@@ -109,11 +109,11 @@ TEST_P(DisplayEndToEndTest, FrontisShowsTheFirstStartPageOfPavoUntilOnboardingIs
     // the measurement program has synchronised with the system service.
     ASSERT_TRUE(pavoShowsATitle(true, kStartDeadline)) << logs();
     // On a fresh root that is screen 29's, the first-start setup, in the
-    // onboarding frame: its title's width, centred on the screen's plate.
+    // onboarding frame: its first page's title, centred on the screen.
     {
         KitPngImage pavo;
         ASSERT_TRUE(snapshot(EFrame::Pavo, pavo));
-        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, ResFontH3.PixelSize, "First time setup");
+        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, ResFontZ4.PixelSize, "WELCOME");
         ASSERT_GT(iAdvance, 0);
         const auto [iFirst, iLast] = titleColumns(pavo);
         const int32_t iCentre = (kTitlePlate.Point1.X + kTitlePlate.Point2.X) / 2;

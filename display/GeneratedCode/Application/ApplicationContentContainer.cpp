@@ -451,5 +451,8 @@ ApplicationContentContainerOnboard::ApplicationContentContainerOnboard()
     Add(&StatusBarBackground, 0);
     Header.OnSetBounds(EwNewRect(0, 725, 480, 800));
     Add(&Header, 0);
+    // Behind the screens: the setup screen's own lower bar and its buttons
+    // lie where the header is.
+    RestackBehind(&Header, &ScreenContainer);
     OnSetFocus(&Header);
 }

@@ -1,6 +1,7 @@
 #include "Application/ApplicationWifiSettingsScreen.h"
 
 #include "Application/ApplicationGeneral_NetworkManagerMenu.h"
+#include "Application/ApplicationWifiFocus.h"
 #include "Configs/ConfigsStyles.h"
 #include "Device/Device.h"
 #include "Enums/Enums.h"
@@ -118,4 +119,16 @@ void ApplicationWifiSettingsScreen::onConnectionMade(KitObject* /*pSender*/)
 void ApplicationWifiSettingsScreen::onMoreOptionsNetwork(KitObject* /*pSender*/)
 {
     EwGetAutoObject(UtilsPopupManagerHelper)->OpenPopupByID(kPopupConnectedWifiMore);
+}
+
+void ApplicationWifiSettingsScreen::onEnterFunc(KitObject* pSender)
+{
+    ApplicationContentScreen::onEnterFunc(pSender);
+    ApplicationWifiFocus_onEnterWifiSettings();
+}
+
+void ApplicationWifiSettingsScreen::onLeaveFunc(KitObject* pSender)
+{
+    ApplicationContentScreen::onLeaveFunc(pSender);
+    ApplicationWifiFocus_onLeaveWifiSettings();
 }

@@ -30,6 +30,9 @@ public:
     void onConnectionMade(KitObject* pSender);
     void onMoreOptionsNetwork(KitObject* pSender);
     bool NetworkPartVisible() const { return m_bNetworkPart; }
+    // The system service scans for networks while this page is in front.
+    void onEnterFunc(KitObject* pSender) override;
+    void onLeaveFunc(KitObject* pSender) override;
 
     ComponentsGenericToggleButtonForParameter WifiSwitch;
     ComponentsSeparationLine Line;

@@ -181,6 +181,22 @@ TEST_F(DisplayInputTest, OnboardedReportsCompletionOnTheSystemDisplaysLink)
     EXPECT_EQ(d->payload, zeltest::u32Payload(1));
 }
 
+TEST_F(DisplayInputTest, NetworkAvailableSpeaksAsTheNetworkManagerOnItsLinkToTheSystemService)
+{
+    const SRun alone = run({"network-available"});
+    EXPECT_EQ(alone.Status, 1);
+    EXPECT_NE(alone.Err.find("FromNWMgrToMFCore"), std::string::npos) << alone.Err;
+
+    // The system service's end of the network manager's link.
+    zeltest::CPairEnd service(Qor_Engine::SocketPath::FromNWMgrToMFCore, Qor_Engine::SocketPath::FromMFCoreToNWMgr);
+    ASSERT_TRUE(service.isBound());
+    ASSERT_EQ(run({"network-available"}).Status, 0);
+    const auto d = service.receive(2000ms);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->u32Wire, 254u);  // NM_AVAILABLE
+    EXPECT_EQ(d->payload, zeltest::u32Payload(1));
+}
+
 TEST_F(DisplayInputTest, AMalformedCommandIsRefusedWithItsUsage)
 {
     CReader keypad(m_Root, "/dev/input/event0");

@@ -310,6 +310,7 @@ TEST_F(ApplicationContentContainerTest, TheOnboardingFrameKeepsTheStripAndGivesT
     EXPECT_EQ(pFrame->Focus(), &pFrame->Header);
     Gallery("ApplicationContentContainerOnboard");
     expectArea(EwNewRect(0, 0, 480, 40), ResColoStatusBar, "status strip");
+    expectArea(EwNewRect(0, 730, 480, 800), ResColorScreenBg, "the screens over the header");
 }
 
 TEST_F(ApplicationContentContainerTest, TheRecordingIconFollowsTheRunState)
