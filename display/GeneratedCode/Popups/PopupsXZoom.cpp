@@ -33,6 +33,13 @@ PopupsXZoom::PopupsXZoom()
     ZoomGraphic.OnSetBounds(EwNewRect(40, 555, 440, 595));
     Add(&ZoomGraphic, 0);
     Slider.OnSetBounds(EwNewRect(40, 551, 440, 599));
+    const KitSlot dragged(this, &PopupsXZoom::onRangeDragged);
+    Slider.Slider.OnSetonDragSlotKnob1(dragged);
+    Slider.Slider.OnSetonDragSlotKnob2(dragged);
+    Slider.Slider.OnSetonDragSlotKnob3(dragged);
+    // Every range has gone out while the finger moved: the release would
+    // only send the last one again.
+    Slider.Slider.OnSetreleased(KitSlot());
     Add(&Slider, 0);
     label(LowerLabel, EwNewRect(20, 505, 140, 545));
     Add(&LowerLabel, 0);
@@ -46,6 +53,18 @@ KitString PopupsXZoom::FrequencyText(float fHz)
     if (fHz >= kKilo)
         return pConvert->FloatToConstDigitsString(kDigits, kMaxDecimals, false, fHz / kKilo) + KitString(" kHz");
     return pConvert->FloatToConstDigitsString(kDigits, kMaxDecimals, false, fHz) + KitString(" Hz");
+}
+
+void PopupsXZoom::onRangeDragged(KitObject* pSender)
+{
+    Slider.UpdateValue(pSender);
+    ParameterParameter* pZoom = Slider.Parameter.get();
+    // Locked only when the knobs made a new range; both indices go out in
+    // one record, never a start without its stop.
+    if (!pZoom || !pZoom->SendingLocked)
+        return;
+    pZoom->unlockSending();
+    pZoom->Publish();
 }
 
 void PopupsXZoom::onUpdatePopup(KitObject* pSender)

@@ -361,7 +361,7 @@ TEST_F(PopupsZoomPopupsTest, TheBandLabelsReadInHertzBelowAndKilohertzFrom1000)
     Gallery("PopupsXZoom-thirds");
 }
 
-TEST_F(PopupsZoomPopupsTest, TheBandSliderSendsTheRangeItselfAndWithoutBandsHasNone)
+TEST_F(PopupsZoomPopupsTest, TheBandSliderSendsEachRangeAsTheFingerMovesAndWithoutBandsHasNone)
 {
     KitRef<ParameterParameter> result = ParametersObjectByName("SLM_SPECTRUM_RESULT");
     KitRef<ParameterParameter> zoom = ParametersObjectByName("SLM_SPECTRUM_ZOOM_PAN_X");
@@ -392,21 +392,34 @@ TEST_F(PopupsZoomPopupsTest, TheBandSliderSendsTheRangeItselfAndWithoutBandsHasN
             EXPECT_EQ(pPopup->Slider.Parameter.get(), zoom.get());
             EXPECT_EQ(pPopup->Slider.MaxValue, c.iMax);
         }
-        drag(centreOf(&pPopup->Slider.Slider.LeftKnob), KitPoint{60, 0});
+        // A tap that moves nothing sends nothing.
+        Tap(centreOf(&pPopup->Slider.Slider.LeftKnob), 80);
         Settle();
-        const std::vector<SSent> sent = of(zoom, Sent());
+        EXPECT_TRUE(of(zoom, Sent()).empty());
+        const std::vector<SSent> during = of(zoom, drag(centreOf(&pPopup->Slider.Slider.RightKnob), KitPoint{80, 0}));
+        Settle();
+        const std::vector<SSent> after = of(zoom, Sent());
         auto* pZoom = EwCastObject<StructsS_SPECTRUM_ZOOM_X_RESPONSE>(zoom.get());
         if (c.iMax < 0)
         {
-            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(during.empty());
+            EXPECT_TRUE(after.empty());
             EXPECT_EQ(pZoom->idxStart, 2u);
             EXPECT_EQ(pZoom->idxStop, 20u);
         }
         else
         {
             EXPECT_TRUE(pZoom->idxStart != 2u || pZoom->idxStop != 20u) << "the drag moved the range";
-            ASSERT_FALSE(sent.empty());
-            EXPECT_EQ(sent.back().Payload, xZoom(pZoom->idxStart, pZoom->idxStop));
+            // The steps of the finger went out while it moved, each range
+            // once, the last the one the record holds; the release adds
+            // nothing.
+            ASSERT_GE(during.size(), 2u);
+            for (size_t i = 1; i < during.size(); ++i)
+                EXPECT_NE(during[i].Payload, during[i - 1].Payload) << "step " << i;
+            EXPECT_EQ(during.back().Payload, xZoom(pZoom->idxStart, pZoom->idxStop));
+            EXPECT_NE(during.front().Payload, xZoom(pZoom->idxStart, pZoom->idxStop)) << "sent only at the end";
+            EXPECT_TRUE(after.empty());
+            EXPECT_FALSE(zoom->SendingLocked);
         }
         Key(UtilsPopup::KEY_ESCAPE);
         Settle();
