@@ -158,21 +158,25 @@ protected:
     bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
     // Until two snapshots in a row agree below the strip: a popup's or the
     // menu's transition is over and nothing moves what a finger aims at.
-    bool waitUntilStill()
+    bool waitUntilStill(KitPngImage& still)
     {
-        KitPngImage last;
         bool bHaveLast = false;
         return waitFor(
             [&] {
                 KitPngImage now;
                 if (!snapshot(EFrame::Frontis, now))
                     return false;
-                const bool bStill = bHaveLast && sameRows(last, now, 40);
-                last = now;
+                const bool bStill = bHaveLast && sameRows(still, now, 40);
+                still = now;
                 bHaveLast = true;
                 return bStill;
             },
             10s);
+    }
+    bool waitUntilStill()
+    {
+        KitPngImage still;
+        return waitUntilStill(still);
     }
 
     // A measurement on the tone, from the start key until panel 1 reads
@@ -269,8 +273,10 @@ TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTh
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
     ASSERT_TRUE(reportOnboarded());
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, 40); }, 10s)) << logs();
-    ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, m_Ready) && white(m_Ready, kNumericalTab); }, 10s))
-        << logs();
+    // The level meter at rest before the first measurement: the start key
+    // sent while it is still being built may be lost.
+    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s)) << logs();
+    ASSERT_TRUE(waitUntilStill(m_Ready)) << logs();
 
     // Two measurements kept, so that a deletion that takes more than the
     // one chosen shows.
