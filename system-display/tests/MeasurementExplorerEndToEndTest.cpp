@@ -37,8 +37,8 @@ constexpr KitPoint kSavePanel{240, 260};
 constexpr KitPoint kSaveButton{340, 604};
 // The control bar's run-state text.
 constexpr KitRect kRunState{{44, 720}, {179, 760}};
-// The main menu: its title bar left of "Menu", and the middle of the three system tiles,
-// the explorer's (the column's dark background beside it).
+// The main menu: its title bar left of "Menu", and the middle of the three
+// system tiles, the explorer's (the column's dark background beside it).
 constexpr KitPoint kMenuTitleBar{100, 34};
 constexpr KitPoint kExplorerTile{287, 619};
 constexpr KitPoint kTilesBackground{100, 619};
