@@ -17,8 +17,4 @@ const KitStringConstant StringsTXT_BOARDING_WEBSERVER_HTTP_PREFIX{{u"https://"}}
 const KitStringConstant StringsTXT_BOARDING_WEBSERVER_CONNECTKEY{{u"Connect key: "}};
 const KitStringConstant StringsTXT_BOARDING_END_TITLE{{u"FINISH"}};
 const KitStringConstant StringsTXT_BOARDING_END_SUBTITLE{{u"Setup has been completed successfully."}};
-const KitStringConstant StringsTXT_WIFI{{u"Wi-Fi"}};
-const KitStringConstant StringsTXT_AVAILABLE_NETWORKS{{u"Available Networks"}};
-const KitStringConstant StringsTXT_SYS_SETTINGS_ADVANCED{{u"Advanced"}};
-const KitStringConstant StringsTXT_PASSWORD{{u"Password"}};
 // clang-format on

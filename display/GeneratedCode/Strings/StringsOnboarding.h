@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the first-start setup pages.
 
+#include "Strings/StringsNetwork.h"
 #include "kit/Kit.h"
 
 extern const KitStringConstant StringsTXT_BOARDING_NEXT;
@@ -20,7 +21,3 @@ extern const KitStringConstant StringsTXT_BOARDING_WEBSERVER_HTTP_PREFIX;
 extern const KitStringConstant StringsTXT_BOARDING_WEBSERVER_CONNECTKEY;
 extern const KitStringConstant StringsTXT_BOARDING_END_TITLE;
 extern const KitStringConstant StringsTXT_BOARDING_END_SUBTITLE;
-extern const KitStringConstant StringsTXT_WIFI;
-extern const KitStringConstant StringsTXT_AVAILABLE_NETWORKS;
-extern const KitStringConstant StringsTXT_SYS_SETTINGS_ADVANCED;
-extern const KitStringConstant StringsTXT_PASSWORD;
