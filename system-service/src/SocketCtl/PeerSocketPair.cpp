@@ -11,16 +11,16 @@ namespace Qor_Engine
 {
 CPeerSocketPair::CPeerSocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath, const STexts& texts,
                                  bool bServiceUser)
-    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath), m_Texts(texts), m_bWaitsForRoom(xid == MFCORECTL)
+    : CtrlSocketPairBase(xid, pszTxPath, pszRxPath), m_Texts(texts)
 {
     // An outside peer that stops reading must not stall the core thread: a
     // full socket costs the message (counted and logged), never a wait. The
     // measurement program's pair waits a while: the handshake is a burst as
     // long as the socket's queue. A measurement program that stops reading
     // costs the core that wait once, and then only messages.
-    m_bNonBlockingSend = !m_bWaitsForRoom;
-    if (m_bWaitsForRoom)
-        setSendTimeout(ROOM_WAIT);
+    m_bNonBlockingSend = true;
+    if (xid == MFCORECTL)
+        waitForRoom(ROOM_WAIT, STALLED_ROOM_WAIT);
     // The root service and the network manager may be absent all along (a
     // PC), and a stalled measurement program would lose a message per
     // send: a loss is reported once per run of failures, not once per
@@ -35,22 +35,6 @@ int CPeerSocketPair::send(CStdMsg& msg)
     const int iResult = CtrlSocketPairBase::send(msg);
     noteSent(iResult == 0);
     return iResult;
-}
-
-bool CPeerSocketPair::noteSent(bool bSent)
-{
-    if (!m_bWaitsForRoom)
-        return false;
-    if (bSent)
-    {
-        if (m_bPeerStalled.exchange(false))
-            setSendTimeout(ROOM_WAIT);
-        return false;
-    }
-    if (m_bPeerStalled.exchange(true))
-        return false;
-    setSendTimeout(STALLED_ROOM_WAIT);
-    return true;
 }
 
 CPeerSocketPair::~CPeerSocketPair()

@@ -7,7 +7,6 @@
 
 #include "threads/sockets/CtrlSocketPairBase.h"
 
-#include <atomic>
 #include <chrono>
 
 namespace Qor_Engine
@@ -39,15 +38,9 @@ public:
 
 protected:
     void handleReception() override;
-    // After each send to the measurement program: a full socket makes the
-    // following sends wait only STALLED_ROOM_WAIT, until one goes through
-    // again. True when this send is the first of a run of failures.
-    bool noteSent(bool bSent);
     unsigned externalToLocalClientId(unsigned u32ClientId) override { return u32ClientId; }
 
 private:
     const STexts& m_Texts;
-    const bool m_bWaitsForRoom;
-    std::atomic<bool> m_bPeerStalled{false};
 };
 }  // namespace Qor_Engine

@@ -352,6 +352,31 @@ void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
     }
 }
 
+void CtrlSocketPairBase::waitForRoom(std::chrono::microseconds room, std::chrono::microseconds stalled)
+{
+    m_bWaitsForRoom = true;
+    m_RoomWait = room;
+    m_StalledRoomWait = stalled;
+    m_bNonBlockingSend = false;
+    setSendTimeout(room);
+}
+
+bool CtrlSocketPairBase::noteSent(bool bSent)
+{
+    if (!m_bWaitsForRoom)
+        return false;
+    if (bSent)
+    {
+        if (m_bPeerStalled.exchange(false))
+            setSendTimeout(m_RoomWait);
+        return false;
+    }
+    if (m_bPeerStalled.exchange(true))
+        return false;
+    setSendTimeout(m_StalledRoomWait);
+    return true;
+}
+
 int CtrlSocketPairBase::trySend(const CStdMsg& msg) noexcept
 {
     SSendFailure failure;

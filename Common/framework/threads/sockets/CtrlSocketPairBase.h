@@ -96,6 +96,17 @@ protected:
     // Set by a derived pair's constructor: sends then never wait for room in
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;
+
+    // For a pair to a peer of the system that reads but may lag behind a
+    // burst (a handshake, a switch of the measurement function): blocking
+    // sends wait up to room for space in its socket; once one has failed
+    // they wait only stalled, until one goes through again, so a peer that
+    // stops reading costs the sender one wait and then only messages. From
+    // the derived pair's constructor.
+    void waitForRoom(std::chrono::microseconds room, std::chrono::microseconds stalled);
+    // After each send of such a pair: true when this send is the first of a
+    // run of failures. Of a pair that does not wait for room: false.
+    bool noteSent(bool bSent);
     // Set by the pair to a peer outside the system (root service, network
     // manager), which a PC or a bench lacks for the program's whole life:
     // the first loss of a run of failures is reported as for any pair, the
@@ -108,6 +119,11 @@ protected:
     void countDrop(int iCause, int iErrno) noexcept;
 
 private:
+    bool m_bWaitsForRoom = false;
+    std::chrono::microseconds m_RoomWait{0};
+    std::chrono::microseconds m_StalledRoomWait{0};
+    std::atomic<bool> m_bPeerStalled{false};
+
     // Why a message did not leave, gathered without allocating; the text is
     // made only by those who log it.
     struct SSendFailure
