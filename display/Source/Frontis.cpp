@@ -8,6 +8,7 @@
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationControlBarSoundInsulation.h"
+#include "Application/ApplicationGeneral_MicCalibViewer.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
@@ -165,6 +166,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[9] = ApplicationGeneral_MicCalibViewer::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();
     UtilsScreenClasses[23] = ApplicationSI_RT_BarScreen::Class();

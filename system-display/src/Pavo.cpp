@@ -3,6 +3,7 @@
 #include "Pavo.h"
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
+#include "Application/ApplicationGeneral_MicCalibViewer.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationPavo.h"
@@ -81,6 +82,7 @@ void PavoChooseClasses()
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
+    UtilsScreenClasses[9] = ApplicationGeneral_MicCalibViewer::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
