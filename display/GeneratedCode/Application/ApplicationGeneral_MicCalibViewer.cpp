@@ -109,6 +109,17 @@ SMicCalibPictures ApplicationMicCalibPictures(int32_t iSoundField, int32_t iAcce
     return pictures;
 }
 
+void ApplicationMicCalibStatus::UpdateParameterData1(KitObject* pSender)
+{
+    auto* pStatus = EwCastObject<ParameterTypeEnum>(Parameter1.get());
+    if (!pStatus || pStatus->GetEnumName(pStatus->ID) != EnumsNameNotFound())
+    {
+        ComponentsDisplay_2StringValues::UpdateParameterData1(pSender);
+        return;
+    }
+    show(EwNewStringInt(pStatus->ID, 1, 10) + KitString(" ") + m_ParameterText);
+}
+
 ApplicationGeneral_MicCalibViewer::ApplicationGeneral_MicCalibViewer()
 {
     MenuOpen = EwGetAutoObject(ParametersSENSOR_CALIB_MENU_OPEN);

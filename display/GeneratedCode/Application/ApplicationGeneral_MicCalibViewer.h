@@ -45,6 +45,15 @@ struct SMicCalibPictures
 // model text; values outside their lists show nothing of theirs.
 SMicCalibPictures ApplicationMicCalibPictures(int32_t iSoundField, int32_t iAccessory, const KitString& model);
 
+// The calibration state before its time. A state from a newer measurement
+// program that the list does not know shows as its number.
+class ApplicationMicCalibStatus : public ComponentsDisplay_2StringValues
+{
+    KIT_CLASS(ApplicationMicCalibStatus, ComponentsDisplay_2StringValues, "Application::MicCalibStatus")
+public:
+    void UpdateParameterData1(KitObject* pSender) override;
+};
+
 class ApplicationGeneral_MicCalibViewer : public ApplicationContentScreen
 {
     KIT_CLASS(ApplicationGeneral_MicCalibViewer, ApplicationContentScreen, "Application::General_MicCalibViewer")
@@ -84,7 +93,7 @@ public:
     ComponentsEntry SensitivityTitle;
     ComponentsGenericMeasValEditor SensitivityEditor;
     ComponentsDropDownMenuUnitScale UnitScale;
-    ComponentsDisplay_2StringValues CalibrationStatus;
+    ApplicationMicCalibStatus CalibrationStatus;
     ComponentsSeparationLine SensitivityLine;
     ComponentsGenericToggleButtonForParameter PhantomPower;
     ComponentsSeparationLine PhantomLine;

@@ -22,6 +22,8 @@ using namespace displaytest;
 
 constexpr uint32_t kPidDetected = 80;
 constexpr uint32_t kPidModelString = 88;
+constexpr uint32_t kPidCalibTime = 104;
+constexpr uint32_t kPidSensitivityStatus = 178;
 constexpr uint32_t kPidAccessory = 128;
 constexpr uint32_t kPidSoundField = 129;
 constexpr uint32_t kPidStartButton = 163;
@@ -136,6 +138,19 @@ TEST_F(ApplicationGeneral_MicCalibViewerTest, ThePicturesFollowModelAccessoryAnd
         EXPECT_EQ(frameShown(m_Screen->SoundFieldPicture), c.Field);
         EXPECT_EQ(frameShown(m_Screen->WindShieldPicture), c.WindShield);
         EXPECT_EQ(frameShown(m_Screen->WeatherProtectionPicture), c.Weather);
+    }
+}
+
+TEST_F(ApplicationGeneral_MicCalibViewerTest, TheCalibrationStatusIsItsTextAndAStatusOutsideTheListItsPlainValue)
+{
+    Receive(kPidCalibTime, textRecord("30.12.2026 12:00"));
+    struct SCase { int32_t Status; const char* Shown; };
+    for (const SCase& c : {SCase{4, "Calibrated 30.12.2026 12:00"}, SCase{0, "Please calibrate! 30.12.2026 12:00"},
+                           SCase{9, "9 30.12.2026 12:00"}, SCase{-3, "-3 30.12.2026 12:00"}})
+    {
+        SCOPED_TRACE(c.Status);
+        receiveValue(kPidSensitivityStatus, c.Status);
+        EXPECT_EQ(m_Screen->CalibrationStatus.ValueString.ToUtf8(), c.Shown);
     }
 }
 
