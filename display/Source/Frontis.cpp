@@ -3,13 +3,18 @@
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationAccessoryScreens.h"
-#include "Application/ApplicationBattManagementScreen.h"
 #include "Application/ApplicationApplication.h"
+#include "Application/ApplicationBattManagementScreen.h"
 #include "Application/ApplicationContentContainer.h"
 #include "Application/ApplicationControlBarRT60.h"
 #include "Application/ApplicationControlBarSLM.h"
 #include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationControlBarSoundInsulation.h"
+#include "Application/ApplicationGeneral_MicCalibViewer.h"
+#include "Application/ApplicationGeneral_NetworkManagerMenu.h"
+#include "Application/ApplicationGeneral_Overview.h"
+#include "Application/ApplicationMeasurementExplorer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationRT_Main_Screen.h"
 #include "Application/ApplicationRT_Settings.h"
 #include "Application/ApplicationRT_TableScreen.h"
@@ -22,10 +27,6 @@
 #include "Application/ApplicationSI_SettingsScreen.h"
 #include "Application/ApplicationSI_TableResultScreen.h"
 #include "Application/ApplicationSLM_CIC_Settings.h"
-#include "Application/ApplicationGeneral_NetworkManagerMenu.h"
-#include "Application/ApplicationGeneral_Overview.h"
-#include "Application/ApplicationMeasurementExplorer.h"
-#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationSLM_NumericalContenScreen.h"
 #include "Application/ApplicationSLM_RTAContentScreen.h"
 #include "Application/ApplicationSLM_Set_Averages.h"
@@ -38,9 +39,9 @@
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationSTIPA_Settings.h"
+#include "Application/ApplicationScreenStandIn.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationWifiSettingsScreen.h"
-#include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsChart.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
@@ -176,6 +177,7 @@ void FrontisChooseClasses()
     UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
     UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
     UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
+    UtilsScreenClasses[9] = ApplicationGeneral_MicCalibViewer::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     UtilsScreenClasses[22] = ApplicationSI_SLM_LineScreen::Class();

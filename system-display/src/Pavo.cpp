@@ -5,14 +5,15 @@
 #include "Application/ApplicationAboutThisSettingsScreen.h"
 #include "Application/ApplicationAccessoryScreens.h"
 #include "Application/ApplicationBattManagementScreen.h"
+#include "Application/ApplicationGeneral_MicCalibViewer.h"
 #include "Application/ApplicationGeneral_NetworkManagerMenu.h"
 #include "Application/ApplicationGeneral_Overview.h"
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationPavo.h"
+#include "Application/ApplicationScreenStandIn.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationWifiSettingsScreen.h"
-#include "Application/ApplicationScreenStandIn.h"
 #include "Components/ComponentsGroup.h"
 #include "DeviceDriver.h"
 #include "Enums/Enums.h"
@@ -92,6 +93,7 @@ void PavoChooseClasses()
     UtilsScreenClasses[44] = ApplicationAccessoryDigitalIO::Class();
     UtilsScreenClasses[12] = ApplicationGeneral_NetworkManagerMenu::Class();
     UtilsScreenClasses[13] = ApplicationWifiSettingsScreen::Class();
+    UtilsScreenClasses[9] = ApplicationGeneral_MicCalibViewer::Class();
     UtilsScreenClasses[20] = ApplicationMeasurementExplorer::Class();
     UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};

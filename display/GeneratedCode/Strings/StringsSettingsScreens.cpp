@@ -8,6 +8,15 @@ const KitStringConstant StringsTXT_FW_UPD_NM_NOT_AVAILABLE{{u"Starting Update Se
 const KitStringConstant StringsTXT_FIRMWARE_LOCKING_BUTTON{{u"Disable FW update"}};
 const KitStringConstant StringsTXT_LOCK_CEM_RESTRICTION{{u"Restricciones del Real Decreto"}};
 const KitStringConstant StringsTXT_MIC_CALIB_SETUP{{u"Configuration"}};
+const KitStringConstant StringsTXT_MIC_CALIB_SENSOR{{u"Sensor"}};
+const KitStringConstant StringsTXT_DETECTED{{u"Detected"}};
+const KitStringConstant StringsTXT_MIC_CALIB_SENSIVITY_TITLE{{u"Sensitivity"}};
+const KitStringConstant StringsTXT_SCALE_UNIT_SENSITIVITY{{u"Scale/Unit"}};
+const KitStringConstant StringsTXT_MIC_CALIB_PHANTOMPOWER_TITLE{{u"Phantom Power"}};
+const KitStringConstant StringsTXT_MIC_CALIB_ACCESSORY_TITLE{{u"Accessory"}};
+const KitStringConstant StringsTXT_MIC_CALIB_ACCESSORY_SOUND_FIELD{{u"Sound Field"}};
+const KitStringConstant StringsTXT_MIC_CALIB_CLIBRATOR_LEVEL{{u"Calibrator"}};
+const KitStringConstant StringsTXT_MIC_CALIB_L_HP_100_F{{u"L`HP100F"}};
 const KitStringConstant StringsTXT_SYS_SETTINGS_LANGUAGE{{u"Language"}};
 const KitStringConstant StringsTXT_KEYBOARD{{u"Keyboard"}};
 const KitStringConstant StringsTXT_SET_TIMEZONE{{u"Time Zone"}};

@@ -12,6 +12,16 @@ extern const KitStringConstant StringsTXT_FIRMWARE_LOCKING_BUTTON;
 // The restriction is a Spanish legal matter: the text has no other language.
 extern const KitStringConstant StringsTXT_LOCK_CEM_RESTRICTION;
 extern const KitStringConstant StringsTXT_MIC_CALIB_SETUP;
+extern const KitStringConstant StringsTXT_MIC_CALIB_SENSOR;
+extern const KitStringConstant StringsTXT_DETECTED;
+extern const KitStringConstant StringsTXT_MIC_CALIB_SENSIVITY_TITLE;
+extern const KitStringConstant StringsTXT_SCALE_UNIT_SENSITIVITY;
+extern const KitStringConstant StringsTXT_MIC_CALIB_PHANTOMPOWER_TITLE;
+extern const KitStringConstant StringsTXT_MIC_CALIB_ACCESSORY_TITLE;
+extern const KitStringConstant StringsTXT_MIC_CALIB_ACCESSORY_SOUND_FIELD;
+extern const KitStringConstant StringsTXT_MIC_CALIB_CLIBRATOR_LEVEL;
+// A symbol, never translated: L, the script marker, then the subscript.
+extern const KitStringConstant StringsTXT_MIC_CALIB_L_HP_100_F;
 extern const KitStringConstant StringsTXT_SYS_SETTINGS_LANGUAGE;
 extern const KitStringConstant StringsTXT_KEYBOARD;
 extern const KitStringConstant StringsTXT_SET_TIMEZONE;

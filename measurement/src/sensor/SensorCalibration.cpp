@@ -6,6 +6,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/RunStatusManager.h"
+#include "ZelLog.h"
 #include "sensor/SensorModel.h"
 #include "sensor/SensorNeighbours.h"
 #include "sensor/VmdData.h"
@@ -183,6 +184,7 @@ void CSensorCalibResult::onSuccessConfirm(CPopupButton::Enum eButton)
         InitialCalibDelta.setPersistentValue(InitialCalibDelta.getPopupValue());
         VmdData.sendUserDataToSensor();
         bAdjusted = true;
+        ZEL_LOG(INFO, "calibration applied: sensitivity %.3f mV/Pa", static_cast<double>(m_f32NewSensitivity));
     }
     if (SensorAdjustmentLock().isLockEnabled())
         SensorAdjustmentLock().updateGlobalState();
