@@ -27,12 +27,8 @@ UISocketPair::UISocketPair(eSocketClient eClient)
                          eClient == LOCAL ? SocketPath::FromOSLocalUIToPavoCore : SocketPath::FromOSRemoteUIToPavoCore),
       m_eClient(eClient)
 {
-    // A display that stops reading must not stall the core thread. The
-    // local display reads but may lag behind a burst (a screen's values, a
-    // list page): its pair waits for room, once per run of failures.
+    // A display that stops reading must not stall the core thread.
     m_bNonBlockingSend = true;
-    if (eClient == LOCAL)
-        waitForRoom(LOCAL_ROOM_WAIT, STALLED_ROOM_WAIT);
     // The relay of the remote user interface runs as the unprivileged user.
     if (eClient == REMOTE)
         giveSocketFileToServiceUser(rxPath(), threadName());
@@ -70,12 +66,10 @@ void UISocketPair::Send(const CStdMsg& msg)
     try
     {
         sendBase(msg);
-        noteSent(true);
         m_bSendingEnabled.store(true);
     }
     catch (const udpsocket_exception& ex)
     {
-        noteSent(false);
         ZEL_LOG(ERROR, "Send to UI socket (%s) error: %s", threadName(), ex.what());
     }
     catch (const CDataTypeException& ex)
@@ -97,7 +91,6 @@ int UISocketPair::send(CStdMsg& msg)
         return -1;
     }
     const int iResult = CtrlSocketPairBase::send(msg);
-    noteSent(iResult == 0);
     if (iResult == 0)
         m_bSendingEnabled.store(true);
     return iResult;

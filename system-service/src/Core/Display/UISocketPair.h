@@ -10,7 +10,6 @@
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -25,10 +24,6 @@ public:
     };
     // First words of the remote side's flow-control datagrams; this service
     // does no flow control and drops them.
-    // How long a send to the local display waits for room in its socket
-    // while it reads, and once it has not.
-    static constexpr std::chrono::milliseconds LOCAL_ROOM_WAIT{500};
-    static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{1000};
     static constexpr uint32_t ACK_WORD = 0x5A5A5A5A;
     static constexpr uint32_t RESET_WORD = 0x69696969;
 

@@ -11,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -209,38 +207,3 @@ TEST_F(CUIControllerTest, DatagramsReachTheCoreOnlyOnceReceptionIsOpen)
         EXPECT_TRUE(msg.u32Source == LOCALUI || msg.u32Source == REMOTEUI) << msg.u32Source;
 }
 }  // namespace
-
-TEST_F(CUIControllerTest, ABurstLongerThanTheLocalDisplaysSocketQueueArrivesWhole)
-{
-    // A screen's values or a list page leave at once, more than a display's
-    // socket queues (net.unix.max_dgram_qlen, 10 on a stock machine); the
-    // display takes them a moment later.
-    m_Ui.enableLocalSending();
-    constexpr uint32_t kBurst = 60;
-    std::atomic<uint32_t> u32Sending{0};
-    std::thread core([&] {
-        for (uint32_t u = 0; u < kBurst; ++u)
-        {
-            u32Sending = u + 1;
-            // The brightness has seven steps: a lost message shifts the rest.
-            CStdMsg msg = value(CParams::DISPLAY_BRIGHTNESS, u % 7, LOCAL);
-            m_Ui.sendToClient(msg);
-        }
-    });
-    // The display reads once the core is past what the socket queues.
-    EXPECT_TRUE(zeltest::pollUntil([&] { return u32Sending >= 11; }, 5s));
-    std::vector<uint32_t> au32Got;
-    while (au32Got.size() < kBurst)
-    {
-        const auto d = m_Local.receive(2s);
-        if (!d)
-            break;
-        au32Got.push_back(d->u32Wire == WIRE_DISPLAY_BRIGHTNESS ? d->u32() : ~0u);
-    }
-    core.join();
-    std::vector<uint32_t> au32Sent(kBurst);
-    for (uint32_t u = 0; u < kBurst; ++u)
-        au32Sent[u] = u % 7;
-    EXPECT_EQ(au32Got, au32Sent);
-}
-
