@@ -40,13 +40,8 @@ UISocketPair::UISocketPair(EThreadXID xid, const char* pszTxPath, const char* ps
     : CtrlSocketPairBase(xid, pszTxPath, pszRxPath)
 {
     // A display that stops reading must not stall the core thread: a full
-    // socket costs the message (code 4, not logged). The local display reads
-    // but may lag behind a burst (a switch of the measurement function sends
-    // dozens of values at once, more than its socket queues): its pair waits
-    // for room, once per run of failures.
+    // socket costs the message (code 4, not logged).
     m_bNonBlockingSend = true;
-    if (xid == LOCALUI)
-        waitForRoom(LOCAL_ROOM_WAIT, STALLED_ROOM_WAIT);
 }
 
 unsigned UISocketPair::externalToLocalClientId(unsigned /*u32ClientId*/)
@@ -69,14 +64,12 @@ int UISocketPair::sendKeepingPayload(const CStdMsg& msg)
     try
     {
         sendBase(msg);
-        noteSent(true);
         m_bSendingEnabled.store(true);
         m_bSendErrorTold.store(false);
         return 0;
     }
     catch (const udpsocket_exception& ex)
     {
-        noteSent(false);
         // A full socket is the peer's business; it is not worth a line per
         // message. A display that has gone away fails every send until it
         // is back: the first failure is told, the others are counted and
@@ -120,7 +113,6 @@ int UISocketPair::send(CStdMsg& msg)
         return -1;
     }
     const int iResult = CtrlSocketPairBase::send(msg);
-    noteSent(iResult == 0);
     if (iResult == 0)
         m_bSendingEnabled.store(true);
     return iResult;

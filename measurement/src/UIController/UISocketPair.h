@@ -14,7 +14,6 @@
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -23,10 +22,6 @@ class UISocketPair : public CtrlSocketPairBase
 {
 public:
     UISocketPair();
-    // How long a send to the local display waits for room in its socket
-    // while it reads, and once it has not.
-    static constexpr std::chrono::milliseconds LOCAL_ROOM_WAIT{500};
-    static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{1000};
     // The receiving thread reads this pair's flags: stop it first.
     ~UISocketPair() override { cancel(true); }
 

@@ -98,7 +98,7 @@ protected:
     bool m_bNonBlockingSend = false;
 
     // For a pair to a peer of the system that reads but may lag behind a
-    // burst (a handshake, a switch of the measurement function): blocking
+    // burst (the handshake with the measurement program): blocking
     // sends wait up to room for space in its socket; once one has failed
     // they wait only stalled, until one goes through again, so a peer that
     // stops reading costs the sender one wait and then only messages. From

@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 namespace
 {
@@ -208,42 +206,4 @@ TEST_F(CUIControllerTest, ADisplayThatHasGoneAwayCostsOneLineAndThenACount)
     }
     EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 2, CLIENT_ID_LOCAL_UI)), -1);
     EXPECT_EQ(log.count(ERROR, "Send to UI socket (LOCALUI) error: "), 2u);
-}
-
-TEST_F(CUIControllerTest, ABurstLongerThanTheLocalDisplaysSocketQueueArrivesWhole)
-{
-    // A switch of the measurement function sends dozens of values at once,
-    // more than a display's socket queues (net.unix.max_dgram_qlen, 10 on
-    // a stock machine); the display takes them a moment later.
-    const CParams::Enum eParam = firstValueParam(false);
-    constexpr uint32_t kBurst = 60;
-    std::atomic<uint32_t> u32Sending{0};
-    std::thread core([&] {
-        for (uint32_t u = 0; u < kBurst; ++u)
-        {
-            u32Sending = u + 1;
-            CStdMsg msg = valueMsg(eParam, u, CLIENT_ID_LOCAL_UI);
-            m_Ctrl.sendToClient(msg);
-        }
-    });
-    // The display reads once the core is past what the socket queues.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (u32Sending < 11 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    std::vector<uint32_t> au32Got;
-    while (au32Got.size() < kBurst)
-    {
-        const auto d = m_Local.next();
-        if (!d)
-            break;
-        uint32_t u32Value = 0;
-        if (d->eParam == eParam && d->au8Payload.size() >= sizeof(u32Value))
-            std::memcpy(&u32Value, d->au8Payload.data(), sizeof(u32Value));
-        au32Got.push_back(u32Value);
-    }
-    core.join();
-    std::vector<uint32_t> au32Sent(kBurst);
-    for (uint32_t u = 0; u < kBurst; ++u)
-        au32Sent[u] = u;
-    EXPECT_EQ(au32Got, au32Sent);
 }
