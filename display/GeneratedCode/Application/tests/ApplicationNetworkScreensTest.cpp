@@ -331,10 +331,12 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiSwitchIsDisabledWhileTheDeviceDisab
     EXPECT_TRUE(WithoutRequests(Sent()).empty());
     ASSERT_EQ(Tooltips().size(), 1u);
     EXPECT_EQ(Tooltips()[0].Text.ToUtf8(), "Disabled");
-    // Entering or leaving the page sends nothing from the page itself.
+    // Entering or leaving the page sends nothing but whether it is in front
+    // (the system display's build only).
     pPage->onEnterFunc(pPage);
     pPage->onLeaveFunc(pPage);
     Settle();
-    EXPECT_TRUE(WithoutRequests(Sent()).empty());
+    for (const SSent& sent : WithoutRequests(Sent()))
+        EXPECT_EQ(sent.Pid, 225u) << "NM_WIFI_FOCUS_SELECT alone";
 }
 }  // namespace
