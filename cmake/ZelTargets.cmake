@@ -43,6 +43,7 @@ function(zel_test_compile_setup target)
   endif()
 endfunction()
 
+set(ZEL_REAL_TIME_TEST_CORES 3 CACHE STRING "Cores ctest books for each test that runs several programs in real time")
 function(zel_subsystem_tests target dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER srcs INCLUDE REGEX "/tests/[^/]*\\.cpp$")
@@ -84,7 +85,19 @@ function(zel_subsystem_tests target dir)
   else()
     set(label ${target})
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS ${label})
+  # <target>_REAL_TIME_TESTS, set before the call: a gtest filter of the
+  # tests that each run several programs on the simulated card in real time.
+  # ctest books ZEL_REAL_TIME_TEST_CORES cores for each, so that a run with
+  # -j$(nproc) starts no more of them at once than the machine keeps in real
+  # time (an underrun tone fails a calibration, a key lost under load a run).
+  if(DEFINED ${target}_REAL_TIME_TESTS)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${${target}_REAL_TIME_TESTS}"
+                         PROPERTIES TIMEOUT 1800 LABELS ${label})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${${target}_REAL_TIME_TESTS}"
+                         PROPERTIES TIMEOUT 1800 LABELS ${label} PROCESSORS ${ZEL_REAL_TIME_TEST_CORES})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS ${label})
+  endif()
   if(ZEL_FUZZ)
     add_dependencies(zel_unit_tests ${target})
   endif()
