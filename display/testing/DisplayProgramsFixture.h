@@ -43,6 +43,7 @@
 #include <semaphore.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -253,7 +254,23 @@ protected:
                (m_pKolt ? "\nKolt:\n" + zeltest::logOf(m_pKolt) : "");
     }
 
+#ifdef ZEL_SIM_TONE_PATH
+    // ZelSimTone's 1 kHz 94 dB tone without end through a named pipe under
+    // the root, as scripts/run.sh feeds it: the capture to start with.
+    std::string startTone()
+    {
+        std::filesystem::create_directories(m_Root / "/sim");
+        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
+        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
+        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
+                                                             std::vector<std::string>{"--loop", strFifo});
+        return strFifo;
+    }
+#endif
+
     zeltest::CTempRoot m_Root;
+    // Destroyed after TearDown has stopped the programs that read it.
+    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
     std::unique_ptr<zeltest::CProgramProcess> m_pSystemService;
     std::unique_ptr<zeltest::CProgramProcess> m_pMeasurement;
     std::unique_ptr<zeltest::CProgramProcess> m_pFrontis;

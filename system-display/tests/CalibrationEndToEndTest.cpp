@@ -8,6 +8,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
 
 // The calibration page lies below the settings frame's header (y 40..100);
 // its own coordinates are offset by 100.
@@ -60,10 +62,6 @@ int brightness(const KitPngImage& image, KitPoint at)
     const uint8_t* p = image.At(at.X, at.Y);
     return p[0] + p[1] + p[2];
 }
-bool same(const KitPngImage& image, KitPoint a, KitPoint b)
-{
-    return std::memcmp(image.At(a.X, a.Y), image.At(b.X, b.Y), 3) == 0;
-}
 // Some pixel inside the area other than the ground's colour.
 bool inked(const KitPngImage& image, KitRect area, KitPoint ground)
 {
@@ -95,15 +93,6 @@ int32_t panelBottom(const KitPngImage& image)
 class CalibrationEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    std::string startTone()
-    {
-        std::filesystem::create_directories(m_Root / "/sim");
-        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
-        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
-        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
-                                                             std::vector<std::string>{"--loop", strFifo});
-        return strFifo;
-    }
     size_t count(const char* pszLine) const
     {
         const std::string strLog = zeltest::logOf(m_pMeasurement);
@@ -146,8 +135,6 @@ protected:
         return inked(f, kTitleArea, kHeaderGround) && dark(f, kMicrophoneArea) &&
                brightness(f, kaPageGround[0]) == 3 * 0xFF && brightness(f, kaPageGround[1]) == 3 * 0xFF;
     }
-
-    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
 };
 
 TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMeasurementProgram)

@@ -8,6 +8,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 #include "FreeTypeAdvance.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
+using displaytest::white;
+using displaytest::inkColumns;
 
 // Display coordinates: the bar lies at y 710..800.
 constexpr KitRect kStatusArea{{20, 720}, {179, 760}};
@@ -52,32 +56,6 @@ constexpr int32_t kBandCount = 36;
 constexpr int32_t kBand1kHz = 22;   // 6.3 Hz x 10^(22/10)
 // The level axis: 20 dB at the base, 120 dB at y 190.
 constexpr double kPixelsPerDb = (550.0 - 190.0) / 100.0;
-
-bool same(const KitPngImage& image, KitPoint a, KitPoint b)
-{
-    return std::memcmp(image.At(a.X, a.Y), image.At(b.X, b.Y), 3) == 0;
-}
-bool white(const KitPngImage& image, KitPoint at)
-{
-    const uint8_t* p = image.At(at.X, at.Y);
-    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
-}
-
-// The first and last column inside the area whose pixels differ from the
-// background point's, or {-1, -1}.
-std::pair<int32_t, int32_t> inkColumns(const KitPngImage& image, KitRect area, KitPoint background)
-{
-    int32_t iFirst = -1;
-    int32_t iLast = -1;
-    for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
-        for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            if (!same(image, {x, y}, background))
-            {
-                iFirst = iFirst < 0 ? x : std::min(iFirst, x);
-                iLast = std::max(iLast, x);
-            }
-    return {iFirst, iLast};
-}
 
 // The pixels in which the frames differ.
 std::vector<KitPoint> differences(const KitPngImage& a, const KitPngImage& b)
@@ -137,16 +115,6 @@ SBar highestBar(const KitPngImage& image)
 class LevelMeterEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    // The tone without end through a named pipe, as scripts/run.sh feeds it.
-    std::string startTone()
-    {
-        std::filesystem::create_directories(m_Root / "/sim");
-        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
-        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
-        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
-                                                             std::vector<std::string>{"--loop", strFifo});
-        return strFifo;
-    }
     bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
     bool waitForLog(const char* pszLine, Clock::duration deadline)
     {
@@ -193,9 +161,6 @@ protected:
             return fail("the measurement did not start running");
         return true;
     }
-
-    // Destroyed after the fixture has stopped the programs.
-    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
 };
 
 TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTonesLevel)

@@ -7,6 +7,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 #include "FreeTypeAdvance.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
+using displaytest::white;
 namespace fs = std::filesystem;
 
 // The menu's tabs (numerical first, settings last); the selected one white.
@@ -88,18 +91,9 @@ constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 260};
 constexpr KitPoint kSaveButton{340, 604};
 
-bool same(const KitPngImage& image, KitPoint a, KitPoint b)
-{
-    return std::memcmp(image.At(a.X, a.Y), image.At(b.X, b.Y), 3) == 0;
-}
 bool is(const KitPngImage& image, KitPoint at, const uint8_t* pRgb)
 {
     return std::memcmp(image.At(at.X, at.Y), pRgb, 3) == 0;
-}
-bool white(const KitPngImage& image, KitPoint at)
-{
-    static constexpr uint8_t kaWhite[] = {0xFF, 0xFF, 0xFF};
-    return is(image, at, kaWhite);
 }
 bool blue(const KitPngImage& image, KitPoint at)
 {
@@ -209,15 +203,6 @@ int32_t rowsMarkedBy(const std::string& strLog, size_t n)
 class LevelMeterPopupsEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    std::string startTone()
-    {
-        fs::create_directories(m_Root / "/sim");
-        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
-        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
-        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
-                                                             std::vector<std::string>{"--loop", strFifo});
-        return strFifo;
-    }
     bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
     template <class TPred>
     bool waitForFrame(KitPngImage& frame, TPred done, Clock::duration deadline)
@@ -279,9 +264,6 @@ protected:
             },
             10s);
     }
-
-    // Destroyed after the fixture has stopped the programs.
-    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
 };
 
 TEST_F(LevelMeterPopupsEndToEndTest, APanelsLevelChosenByTouchesIsTheOneTheMeasurementProgramSends)

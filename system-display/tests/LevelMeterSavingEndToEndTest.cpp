@@ -9,6 +9,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 #include "FreeTypeAdvance.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
+using displaytest::white;
+using displaytest::inkColumns;
 namespace fs = std::filesystem;
 
 // The menu's tabs (numerical first, settings last); the selected one white.
@@ -74,15 +78,6 @@ constexpr SKey kaQwertyRow[] = {{'q', {28, 589}}, {'w', {75, 589}},  {'e', {121,
                                 {'t', {215, 589}}, {'y', {262, 589}}, {'u', {309, 589}}, {'i', {356, 589}},
                                 {'o', {403, 589}}, {'p', {450, 589}}};
 
-bool same(const KitPngImage& image, KitPoint a, KitPoint b)
-{
-    return std::memcmp(image.At(a.X, a.Y), image.At(b.X, b.Y), 3) == 0;
-}
-bool white(const KitPngImage& image, KitPoint at)
-{
-    const uint8_t* p = image.At(at.X, at.Y);
-    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
-}
 bool blue(const KitPngImage& image, KitPoint at)
 {
     const uint8_t* p = image.At(at.X, at.Y);
@@ -99,33 +94,11 @@ bool inked(const KitPngImage& image, KitRect area)
 }
 // The first and last column inside the area that differ from the
 // background point, or {-1, -1}.
-std::pair<int32_t, int32_t> inkColumns(const KitPngImage& image, KitRect area, KitPoint background)
-{
-    int32_t iFirst = -1;
-    int32_t iLast = -1;
-    for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
-        for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            if (!same(image, {x, y}, background))
-            {
-                iFirst = iFirst < 0 ? x : std::min(iFirst, x);
-                iLast = std::max(iLast, x);
-            }
-    return {iFirst, iLast};
-}
 std::string touchArg(int32_t i) { return std::to_string(i); }
 
 class LevelMeterSavingEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    std::string startTone()
-    {
-        fs::create_directories(m_Root / "/sim");
-        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
-        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
-        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
-                                                             std::vector<std::string>{"--loop", strFifo});
-        return strFifo;
-    }
     bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
     template <class TPred>
     bool waitForFrame(KitPngImage& frame, TPred done, Clock::duration deadline)
@@ -260,8 +233,6 @@ protected:
             30s);
     }
 
-    // Destroyed after the fixture has stopped the programs.
-    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
     // The save popup as it first showed after the stop.
     KitPngImage m_SavePopup;
 };

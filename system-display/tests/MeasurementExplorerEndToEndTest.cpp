@@ -8,6 +8,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 #include "FreeTypeAdvance.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::inkColumns;
+using displaytest::same;
+using displaytest::white;
 namespace fs = std::filesystem;
 
 // The level meter's numerical tab (white while selected), its first
@@ -65,15 +69,6 @@ const uint8_t* rgb(const KitPngImage& image, KitPoint at)
 {
     return image.At(at.X, at.Y);
 }
-bool same(const KitPngImage& image, KitPoint a, KitPoint b)
-{
-    return std::memcmp(rgb(image, a), rgb(image, b), 3) == 0;
-}
-bool white(const KitPngImage& image, KitPoint at)
-{
-    const uint8_t* p = rgb(image, at);
-    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
-}
 bool blue(const KitPngImage& image, KitPoint at)
 {
     const uint8_t* p = rgb(image, at);
@@ -95,19 +90,6 @@ bool inked(const KitPngImage& image, KitRect area)
 }
 // The first and last column inside the area that differ from the
 // background point, or {-1, -1}.
-std::pair<int32_t, int32_t> inkColumns(const KitPngImage& image, KitRect area, KitPoint background)
-{
-    int32_t iFirst = -1;
-    int32_t iLast = -1;
-    for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
-        for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            if (!same(image, {x, y}, background))
-            {
-                iFirst = iFirst < 0 ? x : std::min(iFirst, x);
-                iLast = std::max(iLast, x);
-            }
-    return {iFirst, iLast};
-}
 int32_t rowTop(int32_t iRow)
 {
     return kFirstRowTop + iRow * kRowHeight;
@@ -132,15 +114,6 @@ int32_t explorerRows(const KitPngImage& image)
 class MeasurementExplorerEndToEndTest : public displaytest::DisplayProgramsFixture
 {
 protected:
-    std::string startTone()
-    {
-        fs::create_directories(m_Root / "/sim");
-        const std::string strFifo = (m_Root / "/sim/capture.fifo").string();
-        EXPECT_EQ(::mkfifo(strFifo.c_str(), 0600), 0) << strFifo;
-        m_pTone = std::make_unique<zeltest::CProgramProcess>(ZEL_SIM_TONE_PATH, std::vector<std::string>{},
-                                                             std::vector<std::string>{"--loop", strFifo});
-        return strFifo;
-    }
     size_t logCount(const char* pszLine) const
     {
         const std::string strLog = zeltest::logOf(m_pMeasurement);
@@ -260,8 +233,6 @@ protected:
 
     // The level meter before the first measurement, its bar reading "READY".
     KitPngImage m_Ready;
-    // Destroyed after the fixture has stopped the programs.
-    std::unique_ptr<zeltest::CProgramProcess> m_pTone;
 };
 
 TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTheMediumAndTheList)
