@@ -48,6 +48,8 @@ constexpr KitPoint kOkKey{416, 740};
 constexpr KitPoint kQuickMenuSensorTile{80, 135};
 // Popups of the measurement program's calibration.
 constexpr const char* kRunningOpened = "Opened Popup 1";
+constexpr const char* kUnstableOpened = "Opened Popup 3\n";
+constexpr const char* kUnstableClosed = "Closed Popup 3\n";
 
 // The quick menu's own background down to y 280 and the dimmed screen
 // below it, at probes where no tile or button lies.
@@ -180,15 +182,30 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
         << "the keyboard did not close\n"
         << logs();
 
-    // START: the measurement program opens its running window.
+    // START: the measurement program opens its running window, then its
+    // result. The tone comes through a pipe: on a machine too busy to feed
+    // it in time the level is not stable, and the program says so in its
+    // input-signal window (3). That is the feed's doing, not the display's:
+    // after its OK the calibration is started again, at most three times.
     ASSERT_EQ(count(kRunningOpened), 0u) << logs();
-    ASSERT_TRUE(touch(kStartButton));
-    ASSERT_TRUE(waitForLog(kRunningOpened, 10s)) << logs();
-
-    // The result window (finished, or finished for a first calibration):
-    // its light panel over the darkened page, with two buttons where the
-    // running window had CANCEL alone.
-    ASSERT_TRUE(waitFor([&] { return count("Opened Popup 6") + count("Opened Popup 7") > 0; }, 30s)) << logs();
+    const auto results = [&] { return count("Opened Popup 6") + count("Opened Popup 7"); };
+    for (size_t uAttempt = 1; results() == 0; ++uAttempt)
+    {
+        ASSERT_LE(uAttempt, 3u) << "the level was never stable enough\n" << logs();
+        ASSERT_TRUE(touch(kStartButton));
+        ASSERT_TRUE(waitFor([&] { return count(kRunningOpened) >= uAttempt; }, 10s)) << logs();
+        ASSERT_TRUE(waitFor([&] { return results() > 0 || count(kUnstableOpened) >= uAttempt; }, 30s)) << logs();
+        if (results() > 0)
+            break;
+        // Its one button, OK, in the right half of the row once the window
+        // has come to rest.
+        ASSERT_TRUE(waitUntilStill(frame)) << logs();
+        const int32_t iOkRow = panelBottom(frame);
+        ASSERT_GT(iOkRow, 400) << logs();
+        ASSERT_TRUE(touch({340, iOkRow - 25}));
+        ASSERT_TRUE(waitFor([&] { return count(kUnstableClosed) >= uAttempt; }, 10s)) << logs();
+        ASSERT_TRUE(waitForFrame(frame, showsCalibrationPage, 10s)) << logs();
+    }
     int32_t iBottom = -1;
     const auto resultShown = [&](const KitPngImage& f) {
         for (KitPoint at : kaPageGround)
