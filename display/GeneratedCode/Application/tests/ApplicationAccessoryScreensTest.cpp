@@ -9,7 +9,7 @@
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
+#include "SettingsPageBench.h"
 
 #include <gtest/gtest.h>
 
@@ -97,35 +97,15 @@ std::vector<SSent> sentWith(const std::vector<SSent>& sent, uint32_t u32Pid)
     return aFound;
 }
 
-class ApplicationAccessoryScreensTest : public WidgetBench
+class ApplicationAccessoryScreensTest : public SettingsPageBench
 {
 protected:
-    template <class T>
-    T* addPage()
-    {
-        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-        T* pPage = AddWidget<T>(EwNewRect(0, 0, 480, 700));
-        m_Page = pPage;
-        Settle();
-        return pPage;
-    }
-    void TearDown() override
-    {
-        m_Page = nullptr;
-        WidgetBench::TearDown();
-    }
-    void receive(uint32_t u32Pid, const Bytes& payload)
-    {
-        Receive(u32Pid, payload);
-        Settle();
-    }
     static std::string cell(ApplicationAccessoryDetail* pPage, int32_t iRow, int32_t iColumn)
     {
         ComponentsTableRow* pRow = pPage->Table.Rows[iRow];
         return pRow && pRow->Cells[iColumn] ? pRow->Cells[iColumn]->LabelValue.ToUtf8() : "<none>";
     }
 
-    KitRef<ApplicationContentScreen> m_Page;
 };
 
 TEST_F(ApplicationAccessoryScreensTest, AKeypadOpensTheIOPageAnyOtherTypeTheDetailPage)

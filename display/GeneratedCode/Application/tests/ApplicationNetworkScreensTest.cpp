@@ -7,7 +7,7 @@
 #include "Application/ApplicationWifiSettingsScreen.h"
 
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
+#include "SettingsPageBench.h"
 
 #include "Device/DeviceBuild.h"
 
@@ -70,28 +70,9 @@ bool enabled(const CoreView& view)
     return view.HasState(KitViewStateEnabled);
 }
 
-class ApplicationNetworkScreensTest : public WidgetBench
+class ApplicationNetworkScreensTest : public SettingsPageBench
 {
 protected:
-    template <class T>
-    T* addPage()
-    {
-        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-        T* pPage = AddWidget<T>(EwNewRect(0, 0, 480, 700));
-        m_Page = pPage;
-        Settle();
-        return pPage;
-    }
-    void TearDown() override
-    {
-        m_Page = nullptr;
-        WidgetBench::TearDown();
-    }
-    void receive(uint32_t u32Pid, const Bytes& payload)
-    {
-        Receive(u32Pid, payload);
-        Settle();
-    }
     void receiveEnum(uint32_t u32Pid, uint32_t u32Value) { receive(u32Pid, le32(u32Value)); }
     static std::string shown(const ComponentsDisplay_StringValue& value) { return value.ValueString.ToUtf8(); }
     void tap(KitPoint at)
@@ -100,7 +81,6 @@ protected:
         RunFor(200);
     }
 
-    KitRef<ApplicationContentScreen> m_Page;
 };
 
 TEST_F(ApplicationNetworkScreensTest, TheWifiAndLanPartsFollowTheirSwitchesAndTheWifiDisabledBit)
@@ -268,17 +248,17 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiPageShowsItsNetworksOnlyWhileWifiIs
     const struct
     {
         uint32_t Wifi;
-        bool Part;
+        bool NetworkPart;
     } aRows[] = {{1, true}, {0, false}, {1, true}, {2, true}};
     for (const auto& row : aRows)
     {
         receiveEnum(kPidEnableWifi, row.Wifi);
         SCOPED_TRACE(row.Wifi);
-        EXPECT_EQ(pPage->NetworkPartVisible(), row.Part);
+        EXPECT_EQ(pPage->NetworkPartVisible(), row.NetworkPart);
         for (const CoreView* pView : std::initializer_list<const CoreView*>{
                  &pPage->CurrentTitle, &pPage->CurrentNetwork, &pPage->MoreButton, &pPage->AvailableTitle,
                  &pPage->NetworkList, &pPage->AdvancedLink})
-            EXPECT_EQ(visible(*pView), row.Part);
+            EXPECT_EQ(visible(*pView), row.NetworkPart);
         EXPECT_TRUE(visible(pPage->WifiSwitch));
     }
     receiveEnum(kPidEnableWifi, 0);

@@ -6,7 +6,7 @@
 
 #include "Parameter/Parameter.h"
 #include "Utils/UtilsColors.h"
-#include "WidgetBench.h"
+#include "SettingsPageBench.h"
 
 #include <gtest/gtest.h>
 
@@ -37,24 +37,8 @@ bool enabled(const CoreView& view)
     return view.HasState(KitViewStateEnabled);
 }
 
-class ApplicationSystemSettingsTest : public WidgetBench
+class ApplicationSystemSettingsTest : public SettingsPageBench
 {
-protected:
-    template <class T>
-    T* addPage()
-    {
-        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
-        T* pPage = AddWidget<T>(EwNewRect(0, 0, 480, 700));
-        m_Page = pPage;
-        Settle();
-        return pPage;
-    }
-    void TearDown() override
-    {
-        m_Page = nullptr;
-        WidgetBench::TearDown();
-    }
-    KitRef<ApplicationContentScreen> m_Page;
 };
 
 TEST_F(ApplicationSystemSettingsTest, EachOverviewRowAsksForItsPageAndAGreyedOneForNothing)
