@@ -9,6 +9,7 @@
 // one evaluation a fresh root selects (T20) beside the frequencies.
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
+#include "FramePixels.h"
 #include "MeasurementFunctionFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,10 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
 
 constexpr int32_t kBarTop = 710;
 constexpr int32_t kStripBottom = displaytest::MeasurementFunctionFixture::kStripBottom;
-
-bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return std::memcmp(image.At(x1, y1), image.At(x2, y2), 3) == 0;
-}
 
 // The bar's band holds one colour at its corners, and the place where the
 // level meter's bar has its marker button reads it too.
@@ -38,17 +35,17 @@ bool showsTheBarWithoutMarkerButton(const KitPngImage& frame)
     const int32_t x0 = 2, y0 = kBarTop + 2;   // the bar's own background
     for (auto [x, y] : {std::pair{477, kBarTop + 2}, std::pair{2, 797}, std::pair{477, 797}, std::pair{370, kBarTop + 45},
                         std::pair{345, kBarTop + 20}, std::pair{395, kBarTop + 70}})
-        if (!samePixel(frame, x0, y0, x, y))
+        if (!same(frame, {x0, y0}, {x, y}))
             return false;
     // The pause button the reverberation bar keeps of the level meter's.
     bool bPause = false;
     for (int32_t y = kBarTop + 15; y < kBarTop + 75 && !bPause; ++y)
         for (int32_t x = 400; x < 460 && !bPause; ++x)
-            bPause = !samePixel(frame, x0, y0, x, y);
+            bPause = !same(frame, {x0, y0}, {x, y});
     if (!bPause)
         return false;
     // Not the content's colour: a band of its own.
-    return !samePixel(frame, x0, y0, x0, kBarTop - 5) || !samePixel(frame, 240, y0, 240, kBarTop - 5);
+    return !same(frame, {x0, y0}, {x0, kBarTop - 5}) || !same(frame, {240, y0}, {240, kBarTop - 5});
 }
 
 bool sameContent(const KitPngImage& a, const KitPngImage& b)
@@ -100,7 +97,7 @@ std::vector<int32_t> headerLabelEnds(const KitPngImage& frame)
     {
         bool bInk = false;
         for (int32_t y = kHeaderTop; y < kHeaderBottom && !bInk; ++y)
-            bInk = !samePixel(frame, x, y, background.X, background.Y);
+            bInk = !same(frame, {x, y}, background);
         if (!bInk)
             continue;
         if (x - iLastInk > 12)

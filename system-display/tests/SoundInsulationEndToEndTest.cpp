@@ -9,6 +9,7 @@
 // from the title strip then offers L1-1 to be measured.
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
+#include "FramePixels.h"
 #include "MeasurementFunctionFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
+using displaytest::white;
 
 constexpr int32_t kBarTop = 710;
 constexpr int32_t kStripBottom = displaytest::MeasurementFunctionFixture::kStripBottom;
@@ -37,28 +40,19 @@ constexpr KitRect kSpectrumSettingsBar{{0, 600}, {480, kBarTop}};
 // L1-1, the first button below the "Source Room" row of the selector.
 constexpr KitRect kL1_1{{60, 311}, {145, 361}};
 
-bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return std::memcmp(image.At(x1, y1), image.At(x2, y2), 3) == 0;
-}
-bool white(const KitPngImage& image, int32_t x, int32_t y)
-{
-    const uint8_t* p = image.At(x, y);
-    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
-}
 int32_t whitePixels(const KitPngImage& image, KitRect area)
 {
     int32_t n = 0;
     for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
         for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            n += white(image, x, y) ? 1 : 0;
+            n += white(image, {x, y}) ? 1 : 0;
     return n;
 }
 bool hasOtherThan(const KitPngImage& image, KitRect area, int32_t x0, int32_t y0)
 {
     for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
         for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            if (!samePixel(image, x0, y0, x, y))
+            if (!same(image, {x0, y0}, {x, y}))
                 return true;
     return false;
 }
@@ -70,11 +64,11 @@ bool showsTheSoundInsulationBar(const KitPngImage& frame)
     const int32_t x0 = 2, y0 = kBarTop + 2;
     for (auto [x, y] : {std::pair{477, kBarTop + 2}, std::pair{2, 797}, std::pair{477, 797}, std::pair{160, kBarTop + 2},
                         std::pair{320, 797}})
-        if (!samePixel(frame, x0, y0, x, y))
+        if (!same(frame, {x0, y0}, {x, y}))
             return false;
     if (!hasOtherThan(frame, kStartButton, x0, y0))
         return false;
-    return !samePixel(frame, x0, y0, x0, kBarTop - 5) || !samePixel(frame, 240, y0, 240, kBarTop - 5);
+    return !same(frame, {x0, y0}, {x0, kBarTop - 5}) || !same(frame, {240, y0}, {240, kBarTop - 5});
 }
 
 // The selector's button writes the selected measurement in white.
@@ -87,7 +81,7 @@ bool showsTheMenuButton(const KitPngImage& frame)
 int32_t panelBottom(const KitPngImage& frame, int32_t x)
 {
     for (int32_t y = kBarTop - 1; y > kStripBottom; --y)
-        if (white(frame, x, y))
+        if (white(frame, {x, y}))
             return y + 1;
     return -1;
 }
@@ -98,7 +92,7 @@ bool showsTheLevelSpectrum(const KitPngImage& frame)
 {
     const int32_t y0 = kSpectrumSettingsBar.Point1.Y + 2;
     const int32_t y1 = kSpectrumSettingsBar.Point2.Y - 4;
-    return !white(frame, 240, y0) && samePixel(frame, 240, y0, 470, y0) && samePixel(frame, 240, y0, 300, y1) &&
+    return !white(frame, {240, y0}) && same(frame, {240, y0}, {470, y0}) && same(frame, {240, y0}, {300, y1}) &&
            showsTheSoundInsulationBar(frame);
 }
 

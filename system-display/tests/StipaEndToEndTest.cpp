@@ -10,6 +10,7 @@
 // the value with two decimals) and as the rating band's bar. Built where
 // the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
+#include "FramePixels.h"
 #include "FreeTypeAdvance.h"
 #include "MeasurementFunctionFixture.h"
 #include "StipaTestSignal.h"
@@ -41,6 +42,7 @@ namespace
 {
 using namespace std::chrono_literals;
 using displaytest::EFrame;
+using displaytest::same;
 
 constexpr int32_t kRatingTop = 630;
 constexpr int32_t kBarTop = 710;
@@ -56,11 +58,6 @@ constexpr int32_t kTrackWidth = 359;
 constexpr int32_t kTrackInsets = 4;
 // Each octave band carries 70 dB SPL at the default sensitivity.
 constexpr double kCarrierVolts = 0.001789;
-
-bool samePixel(const KitPngImage& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return std::memcmp(image.At(x1, y1), image.At(x2, y2), 3) == 0;
-}
 
 bool sameArea(const KitPngImage& a, const KitPngImage& b, int32_t iTop, int32_t iBottom)
 {
@@ -78,11 +75,11 @@ bool showsTheStipaBar(const KitPngImage& frame)
     const int32_t x0 = 0, y0 = kBarTop;
     for (auto [x, y] : {std::pair{479, kBarTop}, std::pair{0, 799}, std::pair{479, 799}, std::pair{160, kBarTop + 1},
                         std::pair{320, kBarTop + 1}})
-        if (!samePixel(frame, x0, y0, x, y))
+        if (!same(frame, {x0, y0}, {x, y}))
             return false;
     bool bBand = false;
     for (int32_t x = 0; x < 480 && !bBand; x += 4)
-        bBand = !samePixel(frame, x0, y0, x, (kRatingTop + kBarTop) / 2);
+        bBand = !same(frame, {x0, y0}, {x, (kRatingTop + kBarTop) / 2});
     return bBand;
 }
 
@@ -94,7 +91,7 @@ int32_t inkWidth(const KitPngImage& image, KitRect area, KitPoint ground)
     int32_t iLast = -1;
     for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
         for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
-            if (!samePixel(image, x, y, ground.X, ground.Y))
+            if (!same(image, {x, y}, {ground.X, ground.Y}))
             {
                 iFirst = iFirst < 0 ? x : std::min(iFirst, x);
                 iLast = std::max(iLast, x);
@@ -106,7 +103,7 @@ int32_t inkWidth(const KitPngImage& image, KitRect area, KitPoint ground)
 int32_t barWidth(const KitPngImage& image)
 {
     int32_t x = kValueBarStart.X;
-    while (x < image.Width && samePixel(image, x, kValueBarStart.Y, kValueBarStart.X, kValueBarStart.Y))
+    while (x < image.Width && same(image, {x, kValueBarStart.Y}, {kValueBarStart.X, kValueBarStart.Y}))
         ++x;
     return x - kValueBarStart.X;
 }
