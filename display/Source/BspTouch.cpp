@@ -77,26 +77,28 @@ void TouchEventThread()
         slot = pack(SContact{});
     int32_t iSlot = 0;
     SContact current;
-    // The GUI reads only each slot's latest contact: a tap whose lift came
-    // before the GUI's next read would be lost whole. A lift waits for one
-    // read after its press (bounded: a GUI that leaves the panel to the
-    // system display reads nothing).
-    uint32_t au32PressRead[kSlots] = {};
+    // The GUI reads only each slot's latest contact. A press or lift that
+    // the next one overwrote before the GUI's read would be lost: a quick
+    // tap whole, or a lift followed by the next press under the same id
+    // merged into one drag from the first key to the second. So a change of
+    // contact waits for one read of the one before it, while this program's
+    // GUI takes the panel (bounded: a GUI caught in a long pass must not
+    // hold the panel's reader for good).
+    uint32_t au32StoredAtRead[kSlots];
+    for (uint32_t& u32Read : au32StoredAtRead)
+        u32Read = g_u32SlotReads.load() - 1;
     const auto storeSlot = [&](int32_t i) {
-        const int32_t iStoredId = unpack(g_TouchSlot[i]).Id;
-        if (current.Id >= 0 && iStoredId < 0)
+        if (current.Id == unpack(g_TouchSlot[i]).Id)
         {
             g_TouchSlot[i] = pack(current);
-            au32PressRead[i] = g_u32SlotReads.load();
             return;
         }
-        if (current.Id < 0 && iStoredId >= 0)
-        {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-            while (g_u32SlotReads.load() == au32PressRead[i] && g_ShutDown == 0 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (g_u32SlotReads.load() == au32StoredAtRead[i] && BspForm_GuiTakesInput(g_pTouchInfo) && g_ShutDown == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_TouchSlot[i] = pack(current);
+        au32StoredAtRead[i] = g_u32SlotReads.load();
     };
     input_event aEvents[64];
     while (g_ShutDown == 0)
@@ -218,6 +220,8 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
         f.Time = u32Now;
         f.Id = id;
     }
+    // Releases first: a finger that lifted and another that came down since
+    // the last read reach the GUI in that order, whatever their numbers.
     int iCount = 0;
     for (int i = 0; i < kSlots; ++i)
     {
@@ -227,9 +231,10 @@ int EwBspTouchGetEvents(TouchEvent** ppEvents)
             f.State = 0;
             g_TouchEvent[iCount++] = {f.X, f.Y, i, 3};
         }
-        else if (abMatched[i] && (f.State == 1 || f.State == 2))
-            g_TouchEvent[iCount++] = {f.X, f.Y, i, f.State};
     }
+    for (int i = 0; i < kSlots; ++i)
+        if (abMatched[i] && (g_TouchData[i].State == 1 || g_TouchData[i].State == 2))
+            g_TouchEvent[iCount++] = {g_TouchData[i].X, g_TouchData[i].Y, i, g_TouchData[i].State};
     return iCount;
 }
 

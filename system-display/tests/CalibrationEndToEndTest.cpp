@@ -46,10 +46,11 @@ constexpr KitPoint kDigit4Key{66, 613};
 constexpr KitPoint kOkKey{416, 740};
 // Where a wipe down opens the quick menu, and its sensor tile.
 constexpr KitPoint kQuickMenuSensorTile{80, 135};
-// Popups of the measurement program's calibration.
-constexpr const char* kRunningOpened = "Opened Popup 1";
-constexpr const char* kUnstableOpened = "Opened Popup 3\n";
-constexpr const char* kUnstableClosed = "Closed Popup 3\n";
+// Popups of the measurement program's calibration: running, the results,
+// and the failures (input signal, sensitivity range, deviation, overload).
+constexpr const char* kRunningOpened = "Opened Popup 1\n";
+constexpr const char* kaResultsOpened[] = {"Opened Popup 6\n", "Opened Popup 7\n"};
+constexpr const char* kaFailuresOpened[] = {"Opened Popup 2\n", "Opened Popup 3\n", "Opened Popup 4\n", "Opened Popup 5\n"};
 
 // The quick menu's own background down to y 280 and the dimmed screen
 // below it, at probes where no tile or button lies.
@@ -184,37 +185,49 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
 
     // START: the measurement program opens its running window, then its
     // result. The tone comes through a pipe: on a machine too busy to feed
-    // it in time the level is not stable, and the program says so in its
-    // input-signal window (3). That is the feed's doing, not the display's:
-    // after its OK the calibration is started again, at most three times.
+    // it in time the level is not what the calibrator gives, and the
+    // program opens one of its failure windows. That is the feed's doing,
+    // not the display's: after its OK the calibration is started again, at
+    // most three times.
     ASSERT_EQ(count(kRunningOpened), 0u) << logs();
-    const auto results = [&] { return count("Opened Popup 6") + count("Opened Popup 7"); };
-    for (size_t uAttempt = 1; results() == 0; ++uAttempt)
-    {
-        ASSERT_LE(uAttempt, 3u) << "the level was never stable enough\n" << logs();
-        ASSERT_TRUE(touch(kStartButton));
-        ASSERT_TRUE(waitFor([&] { return count(kRunningOpened) >= uAttempt; }, 10s)) << logs();
-        ASSERT_TRUE(waitFor([&] { return results() > 0 || count(kUnstableOpened) >= uAttempt; }, 30s)) << logs();
-        if (results() > 0)
-            break;
-        // Its one button, OK, in the right half of the row once the window
-        // has come to rest.
-        ASSERT_TRUE(waitUntilStill(frame)) << logs();
-        const int32_t iOkRow = panelBottom(frame);
-        ASSERT_GT(iOkRow, 400) << logs();
-        ASSERT_TRUE(touch({340, iOkRow - 25}));
-        ASSERT_TRUE(waitFor([&] { return count(kUnstableClosed) >= uAttempt; }, 10s)) << logs();
-        ASSERT_TRUE(waitForFrame(frame, showsCalibrationPage, 10s)) << logs();
-    }
+    const auto opened = [&](const auto& apszLines) {
+        size_t n = 0;
+        for (const char* pszLine : apszLines)
+            n += count(pszLine);
+        return n;
+    };
+    // A window over the page: its ground darkened, and the panel's button
+    // row found; iBottom is that row's bottom.
     int32_t iBottom = -1;
-    const auto resultShown = [&](const KitPngImage& f) {
+    const auto windowShown = [&](const KitPngImage& f) {
         for (KitPoint at : kaPageGround)
             if (brightness(f, at) > brightness(page, at) / 2)
                 return false;
-        if (brightness(f, {45, 400}) <= 3 * 0xC0 || brightness(f, {435, 400}) <= 3 * 0xC0)
-            return false;
         iBottom = panelBottom(f);
-        return iBottom > 400 && inked(f, {{60, iBottom - 45}, {220, iBottom - 10}}, {45, iBottom - 30});
+        return iBottom > 400;
+    };
+    for (size_t uAttempt = 1; opened(kaResultsOpened) == 0; ++uAttempt)
+    {
+        ASSERT_LE(uAttempt, 3u) << "the level was never the calibrator's\n" << logs();
+        ASSERT_TRUE(touch(kStartButton));
+        ASSERT_TRUE(waitFor([&] { return count(kRunningOpened) >= uAttempt; }, 10s)) << logs();
+        ASSERT_TRUE(waitFor([&] { return opened(kaResultsOpened) > 0 || opened(kaFailuresOpened) >= uAttempt; }, 30s))
+            << logs();
+        if (opened(kaResultsOpened) > 0)
+            break;
+        // Its one button, OK, in the right half of the row; the answer
+        // closes the window without a line in the log, so the page is
+        // what tells.
+        ASSERT_TRUE(waitForFrame(frame, windowShown, 10s)) << logs();
+        ASSERT_TRUE(waitUntilStill(frame)) << logs();
+        ASSERT_TRUE(windowShown(frame)) << logs();
+        ASSERT_TRUE(touch({340, iBottom - 25}));
+        ASSERT_TRUE(waitForFrame(frame, showsCalibrationPage, 10s)) << logs();
+    }
+    const auto resultShown = [&](const KitPngImage& f) {
+        if (!windowShown(f) || brightness(f, {45, 400}) <= 3 * 0xC0 || brightness(f, {435, 400}) <= 3 * 0xC0)
+            return false;
+        return inked(f, {{60, iBottom - 45}, {220, iBottom - 10}}, {45, iBottom - 30});
     };
     ASSERT_TRUE(waitForFrame(frame, resultShown, 10s)) << logs();
     // APPLY: the right half of the button row.

@@ -207,6 +207,52 @@ TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)
     EXPECT_EQ(aTap, (std::vector<SEvent>{{50, 50, 0, 1}, {50, 50, 0, 3}}));
 }
 
+// Everything the GUI has until it has had the count asked for.
+std::vector<SEvent> touchEventsUpTo(size_t uCount)
+{
+    std::vector<SEvent> aEvents;
+    zeltest::pollUntil([&] {
+        for (const SEvent& e : touchEvents())
+            aEvents.push_back(e);
+        return aEvents.size() >= uCount;
+    });
+    return aEvents;
+}
+
+TEST(TouchTest, EveryLiftReachesTheGuiBeforeTheNextPress)
+{
+    const CFakeTouchPanel& panel = CFakeTouchPanel::instance(960, 1600);
+    SlaveInfo* pInfo = panel.info();
+    ASSERT_NE(pInfo, nullptr);
+    KitHarness kit(1000);
+    kit.Advance(5000);   // past the quick-touch time of every finger so far
+
+    // Two taps right after each other under one tracking id, the second
+    // on another key: two taps, not one finger dragged from the first key
+    // to the second.
+    panel.tap(0, 30, 100, 100);
+    panel.tap(0, 30, 600, 600);
+    EXPECT_EQ(touchEventsUpTo(4), (std::vector<SEvent>{{50, 50, 0, 1}, {50, 50, 0, 3}, {300, 300, 0, 1}, {300, 300, 0, 3}}));
+
+    // A finger of a higher number lifted and a new one came down on a lower
+    // number while the system display held the panel: the release first.
+    kit.Advance(1000);
+    panel.contact(0, 31, 200, 200);   // finger 0
+    panel.contact(1, 32, 400, 400);   // finger 1
+    panel.contact(0, -1);
+    EXPECT_EQ(touchEventsUpTo(3), (std::vector<SEvent>{{100, 100, 0, 1}, {200, 200, 1, 1}, {100, 100, 0, 3}}));
+    kit.Advance(1000);
+    pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+    pInfo->Active = 1;
+    panel.contact(1, -1);
+    panel.contact(1, 33, 800, 800);
+    pInfo->Active = 0;
+    EXPECT_EQ(touchEventsUpTo(2), (std::vector<SEvent>{{200, 200, 1, 3}, {400, 400, 0, 1}}));
+    pInfo->KeepAlive = 0;
+    panel.contact(1, -1);
+    EXPECT_EQ(touchEventsUpTo(1), (std::vector<SEvent>{{400, 400, 0, 3}}));
+}
+
 // The loop's keys on a test clock, through a root that records what it is
 // driven with.
 class CRecordingRoot : public CoreRoot
