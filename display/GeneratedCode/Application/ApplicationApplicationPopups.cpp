@@ -149,7 +149,7 @@ DeviceDeviceClass* device()
 bool isWindow(int32_t iWindow)
 {
     KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
-    return !(window->GetEnumName(iWindow) == EnumsNameNotFound());
+    return window->HoldsMember(iWindow);
 }
 }  // namespace
 

@@ -36,7 +36,7 @@ KitPropRef<bool> toggleRef()
 
 bool isMember(ParameterTypeEnum* pEnum, int32_t iId)
 {
-    return pEnum->GetEnumName(iId) != EnumsNameNotFound();
+    return pEnum->HoldsMember(iId);
 }
 }  // namespace
 

@@ -112,7 +112,7 @@ SMicCalibPictures ApplicationMicCalibPictures(int32_t iSoundField, int32_t iAcce
 void ApplicationMicCalibStatus::UpdateParameterData1(KitObject* pSender)
 {
     auto* pStatus = EwCastObject<ParameterTypeEnum>(Parameter1.get());
-    if (!pStatus || pStatus->GetEnumName(pStatus->ID) != EnumsNameNotFound())
+    if (!pStatus || pStatus->HoldsMember())
     {
         ComponentsDisplay_2StringValues::UpdateParameterData1(pSender);
         return;

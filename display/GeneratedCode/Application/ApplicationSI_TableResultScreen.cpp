@@ -275,7 +275,7 @@ void ApplicationSI_TableResultScreen::updateInputFieldsVisibility(KitObject* /*p
 {
     auto* pType = EwCastObject<EnumsE_SI_PARTITION_TYPE>(PartitionType.get());
     auto* pStandard = EwCastObject<EnumsE_SI_STANDARD>(Standard.get());
-    if (!pType || pType->GetEnumName(pType->ID) == EnumsNameNotFound())
+    if (!pType || !pType->HoldsMember())
         return;
     bool abShown[ROOM_ROWS] = {true, true, true, false};
     if (pType->ID == kImpact)

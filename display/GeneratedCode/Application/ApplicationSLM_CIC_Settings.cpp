@@ -25,7 +25,7 @@ constexpr int32_t kValueWidth = 200;
 
 bool isMember(ParameterTypeEnum* pEnum)
 {
-    return pEnum && pEnum->GetEnumName(pEnum->ID) != EnumsNameNotFound();
+    return pEnum && pEnum->HoldsMember();
 }
 }  // namespace
 

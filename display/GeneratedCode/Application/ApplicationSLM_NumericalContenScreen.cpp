@@ -25,7 +25,7 @@ ApplicationSLM_NumericalContenScreen::~ApplicationSLM_NumericalContenScreen()
 void ApplicationSLM_NumericalContenScreen::onLayout(KitObject* /*pSender*/)
 {
     EnumsE_SLM_PANEL_LAYOUT* pLayout = EwGetAutoObject(ParametersSLM_PANEL_LAYOUT);
-    if (pLayout->GetEnumName(pLayout->ID) != EnumsNameNotFound())
+    if (pLayout->HoldsMember())
     {
         m_iLayout = pLayout->ID;
         return;

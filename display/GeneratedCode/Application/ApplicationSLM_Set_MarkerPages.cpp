@@ -75,7 +75,7 @@ void setOrSendAgain(ParameterTypeEnum* pEnum, int32_t iValue)
 
 bool isMember(ParameterTypeEnum* pEnum)
 {
-    return pEnum && pEnum->GetEnumName(pEnum->ID) != EnumsNameNotFound();
+    return pEnum && pEnum->HoldsMember();
 }
 
 bool keptWithTrace(const char* pszPage, std::initializer_list<ParameterTypeEnum*> enums)

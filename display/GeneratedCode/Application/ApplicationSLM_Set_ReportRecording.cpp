@@ -31,7 +31,7 @@ constexpr int32_t kControlWidth = 200;
 
 bool isMember(ParameterTypeEnum* pEnum)
 {
-    return pEnum && pEnum->GetEnumName(pEnum->ID) != EnumsNameNotFound();
+    return pEnum && pEnum->HoldsMember();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Parameter/Parameter.h"
 
 #include "Device/Device.h"
+#include "Enums/Enums.h"
 #include "ParamRegistry.h"
 #include "Units/Units.h"
 #include "Utils/UtilsMeasValueHelper.h"
@@ -347,6 +348,11 @@ bool ParameterTypeEnum::GetDisableByEnum(int32_t /*iId*/)
 KitString ParameterTypeEnum::GetEnumName(int32_t /*iId*/)
 {
     EwThrow("This needs to be implemented in the Corresponding Implementation");
+}
+
+bool ParameterTypeEnum::HoldsMember(int32_t iId)
+{
+    return GetEnumName(iId) != EnumsNameNotFound();
 }
 
 int32_t ParameterTypeEnum::GetIDByIndex(int32_t /*iIndex*/)

@@ -157,6 +157,10 @@ public:
     virtual bool GetDisableByEnum(int32_t iId);
     virtual KitString GetEnumName(int32_t iId);
     virtual int32_t GetIDByIndex(int32_t iIndex);
+    // Whether the id is one of the class's members (a peer may send any
+    // number); without an id, the current one.
+    bool HoldsMember(int32_t iId);
+    bool HoldsMember() { return HoldsMember(ID); }
 
     int32_t OnGetID() { return ID; }
     void OnSetID(int32_t iId);

@@ -58,7 +58,7 @@ void PopupsNXRStatus::onUpdatePopup(KitObject* pSender)
     PopupsMessagePopup::onUpdatePopup(pSender);
     KitString text = Caption;
     auto* pStatus = EwCastObject<EnumsE_DOTNETSVR_NXR_CALC_STATUS>(Parameter1.get());
-    if (pStatus && pStatus->GetEnumName(pStatus->ID) != EnumsNameNotFound())
+    if (pStatus && pStatus->HoldsMember())
         text = KitString(kindOf(pStatus->ID));
     Text.OnSetString(text);
 }

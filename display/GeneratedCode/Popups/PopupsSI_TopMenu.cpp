@@ -39,7 +39,7 @@ const KitAutoObject<ParameterTypeUint32>* const kapCounters[PopupsSI_TopMenu::PO
 
 bool isMember(ParameterTypeEnum* pEnum)
 {
-    return pEnum && pEnum->GetEnumName(pEnum->ID) != EnumsNameNotFound();
+    return pEnum && pEnum->HoldsMember();
 }
 
 bool present(int32_t iPosition)

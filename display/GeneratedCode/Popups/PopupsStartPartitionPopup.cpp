@@ -52,7 +52,7 @@ ParameterTypeEnum* parameterOf(int32_t iRow)
 
 bool isMember(ParameterTypeEnum* pEnum)
 {
-    return pEnum->GetEnumName(pEnum->ID) != EnumsNameNotFound();
+    return pEnum->HoldsMember();
 }
 
 template <class TView>

@@ -50,7 +50,13 @@ TEST_F(EnumsTest, MembersAnswerFromTheirTableAndOthersWithNameNotFound)
         EXPECT_EQ(pFunction->GetEnumName(iId), KitString("Name Not Found"));
         EXPECT_FALSE(pFunction->GetHideByEnum(iId));
         EXPECT_FALSE(pFunction->GetDisableByEnum(iId));
+        EXPECT_FALSE(pFunction->HoldsMember(iId));
     }
+    EXPECT_TRUE(pFunction->HoldsMember(5));
+    EXPECT_TRUE(pFunction->HoldsMember());
+    pFunction->ID = 6;   // as a peer's record may set it
+    EXPECT_FALSE(pFunction->HoldsMember());
+    pFunction->ID = 0;
     auto* pOffOn = make<EnumsE_OFF_ON>(1);
     EXPECT_EQ(pOffOn->GetValueAsString(), KitString("on"));
     EXPECT_EQ(pOffOn->GetTextShortByEnum(0), KitString("off"));
