@@ -300,7 +300,7 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
 
     zeltest::CStreamClient binary;
     ASSERT_TRUE(binary.connect(m_pKolt->streamPort(0))) << logs();
-    ASSERT_EQ(binary.readLine().value_or("").rfind("Zel Streaming API Binary, ", 0), 0u);
+    ASSERT_EQ(binary.readLine().value_or("").rfind("Zel Streaming API Binary, ", 0), 0u) << logs();
     ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
     std::vector<std::string> packages;
     for (int i = 0; i < 6; ++i)
@@ -365,7 +365,7 @@ TEST_F(CNoiseLogStreamProcessTest, ALiveLevelLogStreamCarriesTheMeasuredToneBloc
     const long long i64From = i64First - 500;
     zeltest::CStreamClient text;
     ASSERT_TRUE(text.connect(m_pKolt->streamPort(2))) << logs();
-    ASSERT_EQ(text.readLine().value_or("").rfind("Zel Streaming API Text, ", 0), 0u);
+    ASSERT_EQ(text.readLine().value_or("").rfind("Zel Streaming API Text, ", 0), 0u) << logs();
     ASSERT_TRUE(text.sendLine("SPLLOG " + std::to_string(i64From) + ",LAEQ"));
     const std::optional<std::string> textBegin = line(text);
     ASSERT_TRUE(textBegin.has_value()) << logs();
@@ -441,7 +441,7 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
 
     zeltest::CStreamClient text;
     ASSERT_TRUE(text.connect(m_pKolt->streamPort(2))) << logs();
-    ASSERT_EQ(text.readLine().value_or("").rfind("Zel Streaming API Text, ", 0), 0u);
+    ASSERT_EQ(text.readLine().value_or("").rfind("Zel Streaming API Text, ", 0), 0u) << logs();
     ASSERT_TRUE(text.sendLine("SPLLOG " + std::to_string(i64Start) + ",LAEQ"));
     const std::optional<std::string> begin = line(text);
     ASSERT_TRUE(begin.has_value()) << logs();
