@@ -166,13 +166,9 @@ TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberat
     stopPrograms();
 }
 
-// Disabled while the function switch can lose the selection on its way to
-// the display: ZelNonTA sends the function's values to Frontis in one burst,
-// Frontis's socket is full ("Failed to send datagram in LOCALUI ...:
-// Resource temporarily unavailable", RT60_RESULT_SELECT_T20 among the lost),
-// and the table keeps the frequency column alone. About one run in ten
-// alone, more under load. Run it with --gtest_also_run_disabled_tests.
-TEST_F(ReverberationEndToEndTest, DISABLED_WithOnlyT20SelectedTheTableShowsTheFrequencyAndT20Columns)
+// The function switch sends the display the function's values in one burst,
+// longer than its socket queues: the selection must not be lost on the way.
+TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAndT20Columns)
 {
     KitPngImage levelMeter;
     if (!startOnTheLevelMeter(levelMeter, kBarTop) || !switchFunction("RT"))

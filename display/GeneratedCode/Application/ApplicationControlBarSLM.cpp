@@ -33,11 +33,6 @@ KitPropRef<bool> toggleRef()
 {
     return KitPropRef<bool>(EwGetAutoObject(DeviceDevice), &DeviceDeviceClass::OnGetTimeDrivenToggle);
 }
-
-bool isMember(ParameterTypeEnum* pEnum, int32_t iId)
-{
-    return pEnum->HoldsMember(iId);
-}
 }  // namespace
 
 void ApplicationControlBarSLM::setUpTimeView(ComponentsTimerWithStructuredTimeParameter& view, KitRect bounds)
@@ -192,7 +187,7 @@ void ApplicationControlBarSLM::UpdateParameterData1(KitObject* /*pSender*/)
     if (!pStatus)
         return;
     const int32_t s = pStatus->ID;
-    if (!isMember(pStatus, s))
+    if (!pStatus->HoldsMember(s))
     {
         EwTrace("%s%i%s", "ControlBarSLM: RUN_STATUS ", s, " is no run state, kept the last one");
         // The viewer shows the held value too: back to the last member.
@@ -223,7 +218,7 @@ void ApplicationControlBarSLM::UpdateParameterData2(KitObject* /*pSender*/)
     auto* pOverload = EwCastObject<EnumsE_MEASUREMENT_OVERLOAD>(Parameter2.get());
     if (!pOverload)
         return;
-    if (!isMember(pOverload, pOverload->ID))
+    if (!pOverload->HoldsMember())
     {
         EwTrace("%s%i%s", "ControlBarSLM: MEASUREMENT_OVERLOAD ", pOverload->ID, " is no overload value, kept the last one");
         pOverload->SetIDPure(m_iOverload);

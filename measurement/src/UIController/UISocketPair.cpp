@@ -34,6 +34,13 @@ void logUndefinedClient(const CStdMsg& msg)
 UISocketPair::UISocketPair()
     : UISocketPair(LOCALUI, SocketPath::FromMFCoreToLocalUi, SocketPath::FromLocalUiToMFCore)
 {
+    // A switch of function or screen sends the display its values in one
+    // burst, longer than a datagram socket queues: the sends wait a little
+    // for the display's reader. A display that lags longer costs one such
+    // wait, and then messages but no waits until it reads again: never a
+    // stalled core thread (nor a wait on the display while it waits on
+    // this program).
+    waitForRoom(ROOM_WAIT, STALLED_ROOM_WAIT);
 }
 
 UISocketPair::UISocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
@@ -64,12 +71,14 @@ int UISocketPair::sendKeepingPayload(const CStdMsg& msg)
     try
     {
         sendBase(msg);
+        noteSent(true);
         m_bSendingEnabled.store(true);
         m_bSendErrorTold.store(false);
         return 0;
     }
     catch (const udpsocket_exception& ex)
     {
+        noteSent(false);
         // A full socket is the peer's business; it is not worth a line per
         // message. A display that has gone away fails every send until it
         // is back: the first failure is told, the others are counted and
@@ -113,6 +122,7 @@ int UISocketPair::send(CStdMsg& msg)
         return -1;
     }
     const int iResult = CtrlSocketPairBase::send(msg);
+    noteSent(iResult == 0);
     if (iResult == 0)
         m_bSendingEnabled.store(true);
     return iResult;

@@ -14,6 +14,7 @@
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -43,6 +44,12 @@ public:
     // Only at system shutdown: from then on only silent messages leave.
     void disableSending() { m_bSendingEnabled.store(false); }
     bool isSendingEnabled() const { return m_bSendingEnabled.load(); }
+
+    // How long a send to the instrument's own display waits for room in its
+    // socket while it reads; once it has not, sends do not wait until one
+    // goes through again (the signal processing's sends never wait).
+    static constexpr std::chrono::milliseconds ROOM_WAIT{20};
+    static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{0};
 
 protected:
     UISocketPair(EThreadXID xid, const char* pszTxPath, const char* pszRxPath);

@@ -308,7 +308,10 @@ void CtrlSocketPairBase::formatTranslationFailure(const CStdMsg& msg, const SSen
 void CtrlSocketPairBase::sendBase(const CStdMsg& msg)
 {
     SSendFailure failure;
-    const int iResult = transmit(msg, m_bNonBlockingSend ? MSG_DONTWAIT : 0, failure);
+    // A stalled peer of a pair without a stalled wait: no wait at all until
+    // a message goes through again.
+    const bool bDontWait = m_bNonBlockingSend || (m_bWaitsForRoom && m_StalledRoomWait.count() == 0 && m_bPeerStalled.load());
+    const int iResult = transmit(msg, bDontWait ? MSG_DONTWAIT : 0, failure);
     const uint32_t u32Id = msg.id();
     const char* pszName = threadName();
     if (iResult == 0)
@@ -373,7 +376,8 @@ bool CtrlSocketPairBase::noteSent(bool bSent)
     }
     if (m_bPeerStalled.exchange(true))
         return false;
-    setSendTimeout(m_StalledRoomWait);
+    if (m_StalledRoomWait.count() > 0)
+        setSendTimeout(m_StalledRoomWait);
     return true;
 }
 

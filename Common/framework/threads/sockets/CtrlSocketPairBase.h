@@ -101,8 +101,9 @@ protected:
     // burst (the handshake with the measurement program): blocking
     // sends wait up to room for space in its socket; once one has failed
     // they wait only stalled, until one goes through again, so a peer that
-    // stops reading costs the sender one wait and then only messages. From
-    // the derived pair's constructor.
+    // stops reading costs the sender one wait and then only messages (a
+    // stalled wait of zero: no wait at all while it is stalled). From the
+    // derived pair's constructor.
     void waitForRoom(std::chrono::microseconds room, std::chrono::microseconds stalled);
     // After each send of such a pair: true when this send is the first of a
     // run of failures. Of a pair that does not wait for room: false.

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -206,4 +207,56 @@ TEST_F(CUIControllerTest, ADisplayThatHasGoneAwayCostsOneLineAndThenACount)
     }
     EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 2, CLIENT_ID_LOCAL_UI)), -1);
     EXPECT_EQ(log.count(ERROR, "Send to UI socket (LOCALUI) error: "), 2u);
+}
+
+TEST_F(CUIControllerTest, ABurstLongerThanTheSocketQueuesReachesADisplayThatReadsBehindIt)
+{
+    // A function switch: hundreds of values at once, against a socket that
+    // queues ten datagrams and a reader that takes them as it is scheduled.
+    constexpr uint32_t kBurst = 300;
+    const CParams::Enum eParam = firstValueParam(true);
+    std::vector<uint32_t> au32Received;
+    std::thread reader([&] {
+        while (au32Received.size() < kBurst)
+        {
+            const auto d = m_Local.next();
+            if (!d)
+                return;
+            au32Received.push_back(d->word());
+        }
+    });
+    for (uint32_t u = 0; u < kBurst; ++u)
+    {
+        CStdMsg msg = valueMsg(eParam, u, CLIENT_ID_LOCAL_UI);
+        m_Ctrl.sendToClient(msg);
+    }
+    reader.join();
+    ASSERT_EQ(au32Received.size(), kBurst);
+    for (uint32_t u = 0; u < kBurst; ++u)
+        ASSERT_EQ(au32Received[u], u);
+}
+
+TEST_F(CUIControllerTest, ADisplayThatStopsReadingCostsOneWaitAndThenNone)
+{
+    const CParams::Enum eParam = firstValueParam(true);
+    UISocketPair& pair = *m_Ctrl.localPair();
+    // Until the display's socket is full; it reads nothing meanwhile.
+    uint32_t uQueued = 0;
+    while (uQueued < 1000 && pair.sendKeepingPayload(valueMsg(eParam, uQueued, CLIENT_ID_LOCAL_UI)) == 0)
+        ++uQueued;
+    ASSERT_LT(uQueued, 1000u);
+    // A hundred more: the wait was spent on the first that found no room;
+    // these do not wait at all.
+    constexpr int kMore = 100;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kMore; ++i)
+        EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 7, CLIENT_ID_LOCAL_UI)), -1);
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent, UISocketPair::ROOM_WAIT * 10);
+    // Reading again: what it queued arrives, and the next message follows.
+    EXPECT_EQ(m_Local.drain().size(), uQueued);
+    EXPECT_EQ(pair.sendKeepingPayload(valueMsg(eParam, 8, CLIENT_ID_LOCAL_UI)), 0);
+    const auto d = m_Local.next();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->word(), 8u);
 }
