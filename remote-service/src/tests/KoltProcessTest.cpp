@@ -6,6 +6,7 @@
 #include "ProgramProfile.h"
 #include "process/ProgramInstance.h"
 #include "RuntimeEnv.h"
+#include "PortBlock.h"
 #include "TempRoot.h"
 #include "tests/KoltTestSupport.h"
 #include "threads/sockets/SocketPaths.h"
@@ -52,8 +53,8 @@ public:
     explicit CKoltProcess(bool bUnprivileged = false)
         : m_Process(SProgramStart{
               ZEL_KOLT_PATH,
-              // The control API port of each run its own: runs side by side.
-              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(freePortOffset(51300))},
+              // The ports of each run its own: runs side by side.
+              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(m_Ports.offset())},
               {"ZEL_PORT_OFFSET="},
               true,
               bUnprivileged,
@@ -123,6 +124,7 @@ public:
     }
 
 private:
+    CPortBlock m_Ports;
     CProgramProcess m_Process;
 };
 

@@ -4,6 +4,7 @@
 // onto ports that are free now. However a test ends, the process ends with
 // it; its queues go with it.
 
+#include "PortBlock.h"
 #include "ProgramProcess.h"
 #include "ProgramProfile.h"
 #include "RuntimeEnv.h"
@@ -20,26 +21,13 @@
 
 namespace zeltest
 {
-inline bool isTcpPortFree(int iPort)
-{
-    const int iSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(iPort));
-    const bool bFree = iPort > 0 && iPort < 65536 &&
-                       ::bind(iSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0;
-    ::close(iSocket);
-    return bFree;
-}
-
 class CKoltRun
 {
 public:
     static constexpr uint16_t CONTROL_PORT = 51300;
     static constexpr uint16_t STREAM_PORTS[4] = {51310, 51311, 51312, 51313};
 
-    CKoltRun() : m_iOffset(freeOffset()), m_Process(start(m_iOffset)) {}
+    CKoltRun() : m_iOffset(m_Ports.offset()), m_Process(start(m_iOffset)) {}
     ~CKoltRun()
     {
         end();
@@ -81,20 +69,6 @@ public:
     }
 
 private:
-    // An offset under which the control port and the four stream ports are free.
-    static int freeOffset()
-    {
-        for (int iTry = 0; iTry < 20; ++iTry)
-        {
-            const int iOffset = freePortOffset(CONTROL_PORT);
-            bool bFree = true;
-            for (const uint16_t u16 : STREAM_PORTS)
-                bFree = bFree && isTcpPortFree(u16 + iOffset);
-            if (bFree)
-                return iOffset;
-        }
-        return freePortOffset(CONTROL_PORT);
-    }
     static SProgramStart start(int iOffset)
     {
         return SProgramStart{
@@ -105,6 +79,8 @@ private:
         };
     }
 
+    // The control port and the four stream ports, this run's own.
+    CPortBlock m_Ports;
     int m_iOffset;
     CProgramProcess m_Process;
 };

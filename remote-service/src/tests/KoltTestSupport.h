@@ -32,23 +32,6 @@ namespace zeltest
 {
 using Bytes = std::vector<uint8_t>;
 
-// A ZEL_PORT_OFFSET that moves the system's TCP port u16SystemPort onto a
-// port that is free now, so that programs run side by side do not collide.
-inline int freePortOffset(uint16_t u16SystemPort)
-{
-    const int iSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(addr);
-    int iPort = u16SystemPort;
-    if (::bind(iSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0 &&
-        ::getsockname(iSocket, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        iPort = ntohs(addr.sin_port);
-    ::close(iSocket);
-    return iPort - static_cast<int>(u16SystemPort);
-}
-
 inline Bytes le32(uint32_t u32)
 {
     return {static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),

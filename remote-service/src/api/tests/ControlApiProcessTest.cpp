@@ -5,6 +5,7 @@
 #include "ControlApiTestSupport.h"
 #include "ProgramProcess.h"
 #include "RuntimeEnv.h"
+#include "PortBlock.h"
 #include "TempRoot.h"
 #include "ProgramProfile.h"
 #include "PythonOracle.h"
@@ -52,7 +53,17 @@ constexpr uint32_t WIRE_PROGRAM_LOST = 56;
 class CKoltRun
 {
 public:
-    CKoltRun() : CKoltRun(freePortOffset(CRemoteSocketServerPort)) {}
+    // m_Ports is the first member: constructed before the others use it.
+    CKoltRun()
+        : m_u16Port(static_cast<uint16_t>(CRemoteSocketServerPort + m_Ports.offset())),
+          m_Process(SProgramStart{
+              ZEL_KOLT_PATH,
+              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(m_Ports.offset())},
+              {"ZEL_PORT_OFFSET="},
+              true,
+          })
+    {
+    }
     ~CKoltRun()
     {
         end();
@@ -88,17 +99,7 @@ public:
 private:
     static constexpr uint16_t CRemoteSocketServerPort = 51300;
 
-    explicit CKoltRun(int iOffset)
-        : m_u16Port(static_cast<uint16_t>(CRemoteSocketServerPort + iOffset)),
-          m_Process(SProgramStart{
-              ZEL_KOLT_PATH,
-              {"ZEL_LOG_STDERR=1", "ZEL_PORT_OFFSET=" + std::to_string(iOffset)},
-              {"ZEL_PORT_OFFSET="},
-              true,
-          })
-    {
-    }
-
+    CPortBlock m_Ports;
     uint16_t m_u16Port;
     CProgramProcess m_Process;
 };
