@@ -1,6 +1,7 @@
 #include "WidgetBench.h"
 
 #include "Components/ComponentsGroup.h"
+#include "Device/DeviceBuild.h"
 #include "ParamRegistry.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -395,7 +396,9 @@ bool WidgetBench::Differs(const KitPngImage& a, const KitPngImage& b, KitRect ar
 
 std::string WidgetBench::GalleryPath(const std::string& strName)
 {
-    return (std::filesystem::path(ZEL_TEST_BINARY_DIR) / "display" / "gallery" / (strName + ".png")).string();
+    // Tests run in both display programs' builds keep a picture of each.
+    const std::string strFile = strName + (kSystemDisplayBuild ? "-system-display" : "") + ".png";
+    return (std::filesystem::path(ZEL_TEST_BINARY_DIR) / "display" / "gallery" / strFile).string();
 }
 
 const KitPngImage& WidgetBench::Gallery(const std::string& strName)

@@ -190,7 +190,8 @@ protected:
     // Whether any pixel inside the area differs.
     static bool Differs(const KitPngImage& a, const KitPngImage& b, KitRect area);
     // Renders into the gallery under the build folder, for a person to look
-    // at: display/gallery/<name>.png, name "<Widget>-<state>". Gallery tests
+    // at: display/gallery/<name>.png, name "<Widget>-<state>" (with
+    // "-system-display" in the system display's build). Gallery tests
     // check only that the file is there and that each state differs from
     // the default state inside the widget; no picture is compared with a
     // stored one.

@@ -9,7 +9,6 @@
 #include "Utils/UtilsColors.h"
 #include "SettingsPageBench.h"
 
-#include "Device/DeviceBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +20,6 @@
 namespace
 {
 using namespace displaytest;
-
-// Both display programs' builds run these tests, each with pictures of its
-// own.
-std::string galleryName(const char* pszName)
-{
-    return std::string(pszName) + (kSystemDisplayBuild ? "-system-display" : "");
-}
 
 // Wire ids of the network manager's values.
 constexpr uint32_t kPidConnection = 90;
@@ -129,12 +121,12 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiAndLanPartsFollowTheirSwitchesAndTh
     const SRgb background = RgbOf(EwGetVariantOfColor(ResColorScreenBg));
     receiveEnum(kPidEnableWifi, 1);
     receiveEnum(kPidEnableLan, 1);
-    Gallery(galleryName("General_NetworkManagerMenu-both-on"));
+    Gallery("General_NetworkManagerMenu-both-on");
     const SRgb button = Rgb(435, 500);
     EXPECT_NE(button, background);
     EXPECT_EQ(Rgb(435, 610), button);
     receiveEnum(kPidEnableWifi, 0);
-    Gallery(galleryName("General_NetworkManagerMenu-wifi-off"));
+    Gallery("General_NetworkManagerMenu-wifi-off");
     EXPECT_EQ(Rgb(435, 500), button);
     EXPECT_EQ(Rgb(435, 610), background);
 }
@@ -175,7 +167,7 @@ TEST_F(ApplicationNetworkScreensTest, ValuesShowSamplesOrDashesUntilTheServiceSe
                                                          static_cast<ComponentsDisplay_StringValue*>(&pPage->WifiAddressValue),
                                                          static_cast<ComponentsDisplay_StringValue*>(&pPage->LanAddressValue)})
         EXPECT_EQ(shown(*pValue), "---");
-    Gallery(galleryName("General_NetworkManagerMenu-before-values"));
+    Gallery("General_NetworkManagerMenu-before-values");
 
     const struct
     {
@@ -262,9 +254,9 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiPageShowsItsNetworksOnlyWhileWifiIs
         EXPECT_TRUE(visible(pPage->WifiSwitch));
     }
     receiveEnum(kPidEnableWifi, 0);
-    const KitPngImage off = Gallery(galleryName("WifiSettingsScreen-off"));
+    const KitPngImage off = Gallery("WifiSettingsScreen-off");
     receiveEnum(kPidEnableWifi, 1);
-    const KitPngImage on = Gallery(galleryName("WifiSettingsScreen-on"));
+    const KitPngImage on = Gallery("WifiSettingsScreen-on");
     EXPECT_TRUE(Differs(off, on, EwNewRect(20, 81, 460, 700)));
     EXPECT_FALSE(Differs(off, on, EwNewRect(0, 0, 480, 8)));
 }

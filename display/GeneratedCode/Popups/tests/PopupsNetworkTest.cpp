@@ -13,7 +13,6 @@
 #include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
-#include "Device/DeviceBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +24,6 @@
 namespace
 {
 using namespace displaytest;
-
-// Both display programs' builds run these tests, each with pictures of its
-// own.
-std::string galleryName(const char* pszName)
-{
-    return std::string(pszName) + (kSystemDisplayBuild ? "-system-display" : "");
-}
 
 constexpr uint32_t kPidConnection = 90;
 constexpr uint32_t kActivated = 10;
@@ -185,7 +177,7 @@ TEST_F(PopupsNetworkTest, LanDetailsEditTheAddressesOnlyWhenStatic)
     Sent();
     tap(centre(pPopup->AddressEditor));
     EXPECT_TRUE(popupRequests(Sent()).empty()) << "read-only in DHCP";
-    Gallery(galleryName("LANNetworkDetails-dhcp"));
+    Gallery("LANNetworkDetails-dhcp");
 }
 
 TEST_F(PopupsNetworkTest, ApplyAndCancelTellTheManagerAndCancelAsksForTheAddressesAgain)
@@ -256,7 +248,7 @@ TEST_F(PopupsNetworkTest, WlanDetailsCanBeChangedOnlyWhileTheConnectionIsActive)
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "00:1A:2B:3C:4D:5E");
     receive(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord(""));
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "---");
-    Gallery(galleryName("WLANNetworkDetails-disabled"));
+    Gallery("WLANNetworkDetails-disabled");
 }
 
 TEST_F(PopupsNetworkTest, AddNetworkShowsTheRowsItsSecurityNeedsAndEnablesOkWhenComplete)
@@ -310,7 +302,7 @@ TEST_F(PopupsNetworkTest, AddNetworkShowsTheRowsItsSecurityNeedsAndEnablesOkWhen
         // The password field never shows the pass phrase.
         EXPECT_EQ(pPopup->PasswordEditor.Label.ToUtf8().find("pw1"), std::string::npos);
         if (row.User)
-            Gallery(galleryName("AddHiddenNetwork-enterprise"));
+            Gallery("AddHiddenNetwork-enterprise");
     }
 }
 
@@ -332,7 +324,7 @@ TEST_F(PopupsNetworkTest, AddNetworkOkSendsOneRecordWithAllFourFields)
     Settle();
     EXPECT_TRUE(WithoutRequests(Sent()).empty() || PopupBench::SentTo(kPidHidden, Sent()).empty())
         << "nothing before OK";
-    Gallery(galleryName("AddHiddenNetwork-wpa2wpa3"));
+    Gallery("AddHiddenNetwork-wpa2wpa3");
     tapFrameButton(*pPopup, pPopup->Background.RightButton);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(popupRequests(sent), std::vector<std::string>{"close 61"});
@@ -374,7 +366,7 @@ TEST_F(PopupsNetworkTest, WifiMoreReplacesItselfWithThePopupChosen)
         auto* pPopup = open<PopupsWifiMore>(20);
         ASSERT_TRUE(pPopup);
         if (row.Requests[1] == "open 46")
-            Gallery(galleryName("WifiMore"));
+            Gallery("WifiMore");
         tap(centre(pPopup->*row.pItem));
         EXPECT_EQ(popupRequests(Sent()), row.Requests);
         CloseAllPopups();
@@ -414,7 +406,7 @@ TEST_F(PopupsNetworkTest, DataUsageShowsTheMonthAndItsOkSendsNothing)
     ASSERT_TRUE(pPopup);
     ReceiveGlobalState(0, 0);
     EXPECT_TRUE(visible(pPopup->LimitNote));
-    Gallery(galleryName("DataUsagePopup"));
+    Gallery("DataUsagePopup");
     ReceiveGlobalState(kLimitedA, 0);
     EXPECT_FALSE(visible(pPopup->LimitNote));
     Sent();
