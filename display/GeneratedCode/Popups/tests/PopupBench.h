@@ -54,6 +54,30 @@ protected:
             m_pManager->ClosePopup(nullptr);
         Settle();
     }
+    // A view's middle, in its owner's coordinates.
+    static KitPoint Centre(const CoreRectView& view)
+    {
+        const KitRect r = view.Bounds;
+        return KitPoint{(r.Point1.X + r.Point2.X) / 2, (r.Point1.Y + r.Point2.Y) / 2};
+    }
+    // A finger's tap, and the time the popup's answer to it takes.
+    void TapAndWait(KitPoint at)
+    {
+        Tap(at, 80);
+        RunFor(300);
+    }
+    // A frame button: its bounds lie in the panel's.
+    void TapFrameButton(UtilsPopupView& popup, const ComponentsPushButton& button)
+    {
+        const KitPoint at = Centre(button);
+        TapAndWait(KitPoint{popup.Background.Bounds.Point1.X + at.X, popup.Background.Bounds.Point1.Y + at.Y});
+    }
+    // A record from the peer, applied and settled.
+    void ReceiveAndSettle(uint32_t u32Pid, const Bytes& payload)
+    {
+        Receive(u32Pid, payload);
+        Settle();
+    }
     // The records for u32Pid among what went out, requests left out.
     static std::vector<SSent> SentTo(uint32_t u32Pid, const std::vector<SSent>& sent)
     {

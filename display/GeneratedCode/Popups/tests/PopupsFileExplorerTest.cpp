@@ -82,12 +82,6 @@ Bytes deletedInfo(int32_t iType, const std::string& strName, const std::string& 
     return concat({le32(static_cast<uint32_t>(iType)), field(strName), field(strInfo), le32(u32Done)});
 }
 
-KitPoint centre(const CoreRectView& view)
-{
-    const KitRect r = view.Bounds;
-    return KitPoint{(r.Point1.X + r.Point2.X) / 2, (r.Point1.Y + r.Point2.Y) / 2};
-}
-
 bool visible(const CoreView& view)
 {
     return view.HasState(KitViewStateVisible);
@@ -130,22 +124,6 @@ protected:
         T* pPopup = OpenShown<T>(data);
         m_aKeep.push_back(pPopup);
         return pPopup;
-    }
-    void receive(uint32_t u32Pid, const Bytes& payload)
-    {
-        Receive(u32Pid, payload);
-        Settle();
-    }
-    void tap(KitPoint at)
-    {
-        Tap(at, 80);
-        RunFor(300);
-    }
-    // A frame button: its bounds lie in the panel's.
-    void tapFrameButton(UtilsPopupView& popup, const ComponentsPushButton& button)
-    {
-        const KitPoint at = centre(button);
-        tap(KitPoint{popup.Background.Bounds.Point1.X + at.X, popup.Background.Bounds.Point1.Y + at.Y});
     }
 
     // What went out, readable: "open 86" / "close 84" for popup requests,
@@ -208,7 +186,7 @@ TEST_F(PopupsFileExplorerTest, TheActionPopupOffersWhatTheEntryTypeAllowsInAColu
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
-        receive(kPidMetadata, measInfo(row.Info));
+        ReceiveAndSettle(kPidMetadata, measInfo(row.Info));
         EXPECT_EQ(visible(pMore->InfoButton), row.Info_);
         EXPECT_EQ(visible(pMore->LoadButton), row.Load);
         EXPECT_EQ(visible(pMore->ResumeButton), row.Resume);
@@ -237,8 +215,8 @@ TEST_F(PopupsFileExplorerTest, EachActionSendsItsRecordOnceAndOpensWhatFollows)
 {
     auto* pMore = open<PopupsFileMore>(84);
     ASSERT_TRUE(pMore);
-    receive(kPidSelectedIndex, le32(4));
-    receive(kPidMetadata, measInfo({.Type = SLM, .Resumable = 1}));
+    ReceiveAndSettle(kPidSelectedIndex, le32(4));
+    ReceiveAndSettle(kPidMetadata, measInfo({.Type = SLM, .Resumable = 1}));
     wire();
 
     // Pressed twice, each press sends the load and the return to the main
@@ -246,7 +224,7 @@ TEST_F(PopupsFileExplorerTest, EachActionSendsItsRecordOnceAndOpensWhatFollows)
     for (int i = 0; i < 2; ++i)
     {
         SCOPED_TRACE(i);
-        tap(centre(pMore->LoadButton));
+        TapAndWait(Centre(pMore->LoadButton));
         EXPECT_EQ(wire(), (std::vector<std::string>{"259:4,5", "close 84", "253=1"}));
         // The bench's service never closes the popup; the next press
         // reopens it as the program would.
@@ -254,14 +232,14 @@ TEST_F(PopupsFileExplorerTest, EachActionSendsItsRecordOnceAndOpensWhatFollows)
         Settle();
         wire();
     }
-    tap(centre(pMore->ResumeButton));
+    TapAndWait(Centre(pMore->ResumeButton));
     EXPECT_EQ(wire(), (std::vector<std::string>{"259:4,4", "close 84", "253=1"}));
     EwGetAutoObject(DeviceDevice)->SetPopup(84, 1);
     Settle();
     wire();
-    tap(centre(pMore->InfoButton));
+    TapAndWait(Centre(pMore->InfoButton));
     EXPECT_EQ(wire(), (std::vector<std::string>{"259:4,2", "open 85"}));
-    tap(centre(pMore->DeleteButton));
+    TapAndWait(Centre(pMore->DeleteButton));
     EXPECT_EQ(wire(), (std::vector<std::string>{"close 84", "open 86"}));
 }
 
@@ -269,7 +247,7 @@ TEST_F(PopupsFileExplorerTest, LoadAndDeleteWaitForTheMeasurementToEnd)
 {
     auto* pMore = open<PopupsFileMore>(84);
     ASSERT_TRUE(pMore);
-    receive(kPidMetadata, measInfo({.Type = SLM, .Resumable = 1}));
+    ReceiveAndSettle(kPidMetadata, measInfo({.Type = SLM, .Resumable = 1}));
     ReceiveGlobalState(0, kRunningB);
     EXPECT_TRUE(pMore->InfoButton.HasState(KitViewStateEnabled));
     EXPECT_FALSE(pMore->LoadButton.HasState(KitViewStateEnabled));
@@ -277,7 +255,7 @@ TEST_F(PopupsFileExplorerTest, LoadAndDeleteWaitForTheMeasurementToEnd)
     EXPECT_FALSE(pMore->DeleteButton.HasState(KitViewStateEnabled));
     EXPECT_TRUE(pMore->CancelButton.HasState(KitViewStateEnabled));
     wire();
-    tap(centre(pMore->LoadButton));
+    TapAndWait(Centre(pMore->LoadButton));
     EXPECT_EQ(wire(), std::vector<std::string>{});
     ASSERT_FALSE(Tooltips().empty());
     EXPECT_EQ(Tooltips().back().Text.ToUtf8(), "Ongoing measurement");
@@ -306,15 +284,15 @@ TEST_F(PopupsFileExplorerTest, TheDeleteConfirmationAsksByTypeAndOnlyAFolderOrMe
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
-        receive(kPidSelectedIndex, le32(3));
-        receive(kPidMetadata, measInfo(row.Info));
+        ReceiveAndSettle(kPidSelectedIndex, le32(3));
+        ReceiveAndSettle(kPidMetadata, measInfo(row.Info));
         auto* pConfirm = open<PopupsFileDeleteConfirm>(86);
         ASSERT_TRUE(pConfirm);
         EXPECT_EQ(pConfirm->Name.String.ToUtf8(), row.Shown);
         EXPECT_EQ(pConfirm->Question.String.ToUtf8(), row.Question);
         if (row.Info.Type == DIRECTORY)
             Gallery("FileDeleteConfirm-restricted-folder");
-        tapFrameButton(*pConfirm, pConfirm->Background.RightButton);
+        TapFrameButton(*pConfirm, pConfirm->Background.RightButton);
         RunFor(300);
         std::vector<std::string> sent = wire();
         // The frame confirms what it holds; only these matter here.
@@ -345,7 +323,7 @@ TEST_F(PopupsFileExplorerTest, ARecordWithoutTheRestrictionFieldDeletesCarefully
     m_pManager->ClosePopup(nullptr);
     Settle();
     wire();
-    tapFrameButton(*pConfirm, pConfirm->Background.LeftButton);
+    TapFrameButton(*pConfirm, pConfirm->Background.LeftButton);
     RunFor(300);
     EXPECT_EQ(wire(), (std::vector<std::string>{"close 86"}));
 }
@@ -364,7 +342,7 @@ TEST_F(PopupsFileExplorerTest, TheInfoTextReplacesOnlyTheFirstAmpersandAndDollar
     for (const auto& row : aRows)
         EXPECT_EQ(PopupsExplorerInfoText(KitString::FromUtf8(row.Text)).ToUtf8(), row.Shown) << row.Text;
 
-    receive(kPidInfo, measInfo({.Type = DIRECTORY, .Name = "Hall", .Info = "4 $, 1 &", .LastChanged = "2026-12-01",
+    ReceiveAndSettle(kPidInfo, measInfo({.Type = DIRECTORY, .Name = "Hall", .Info = "4 $, 1 &", .LastChanged = "2026-12-01",
                                 .ShowProgressBar = 1}));
     auto* pInfo = open<PopupsFileInfo>(85);
     ASSERT_TRUE(pInfo);
@@ -372,11 +350,11 @@ TEST_F(PopupsFileExplorerTest, TheInfoTextReplacesOnlyTheFirstAmpersandAndDollar
     EXPECT_EQ(pInfo->CreatedValue.TextToShow.ToUtf8(), "2026-12-01");
     EXPECT_TRUE(visible(pInfo->ProgressBar));
     Gallery("FileInfo-counting");
-    receive(kPidInfo, measInfo({.Type = DIRECTORY, .Name = "Hall", .Info = "4 $", .ShowProgressBar = 0}));
+    ReceiveAndSettle(kPidInfo, measInfo({.Type = DIRECTORY, .Name = "Hall", .Info = "4 $", .ShowProgressBar = 0}));
     EXPECT_FALSE(visible(pInfo->ProgressBar));
     EwGetAutoObject(ParametersFILE_EXPLORER_MEASUREMENT_INFO_CLOSED)->Value = 9;
     wire();
-    tapFrameButton(*pInfo, pInfo->Background.RightButton);
+    TapFrameButton(*pInfo, pInfo->Background.RightButton);
     RunFor(300);
     std::vector<std::string> sent = wire();
     std::erase_if(sent, [](const std::string& s) { return s.starts_with("327"); });
@@ -385,21 +363,21 @@ TEST_F(PopupsFileExplorerTest, TheInfoTextReplacesOnlyTheFirstAmpersandAndDollar
 
 TEST_F(PopupsFileExplorerTest, TheProgressOffersCancelUntilTheProgramIsDone)
 {
-    receive(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "12", 0));
+    ReceiveAndSettle(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "12", 0));
     auto* pProgress = open<PopupsFileDeleteProgress>(135);
     ASSERT_TRUE(pProgress);
     EXPECT_FALSE(visible(pProgress->Background.RightButton));
     EXPECT_TRUE(visible(pProgress->Background.LeftButton));
     EXPECT_EQ(pProgress->Count.String.ToUtf8(), "12 Files deleted");
     Gallery("FileDeleteProgress-deleting");
-    receive(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "40", 1));
+    ReceiveAndSettle(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "40", 1));
     EXPECT_TRUE(visible(pProgress->Background.RightButton));
     EXPECT_FALSE(visible(pProgress->Background.LeftButton));
     EXPECT_EQ(pProgress->Count.String.ToUtf8(), "40 Files deleted");
-    receive(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "41", 0));
+    ReceiveAndSettle(kPidDeleteInfo, deletedInfo(DIRECTORY, "Hall", "41", 0));
     EwGetAutoObject(ParametersFILE_EXPLORER_DELETE_OPERATION_CANCELED)->Value = 2;
     wire();
-    tapFrameButton(*pProgress, pProgress->Background.LeftButton);
+    TapFrameButton(*pProgress, pProgress->Background.LeftButton);
     RunFor(300);
     std::vector<std::string> sent = wire();
     std::erase_if(sent, [](const std::string& s) { return s.starts_with("592"); });
@@ -423,7 +401,7 @@ TEST_F(PopupsMeasurementLoadedTest, TheHeaderTakesWhatTheRecordCarriesAndInfoOpe
     m_aKeep.push_back(pLoaded);
     auto* pPopup = open<PopupsMeasurementLoaded>(128);
     ASSERT_TRUE(pPopup);
-    receive(kPidLoaded, concat({le32(SLM), field("Meas_0012"), field("Project Hall")}));
+    ReceiveAndSettle(kPidLoaded, concat({le32(SLM), field("Meas_0012"), field("Project Hall")}));
     EXPECT_EQ(pPopup->Header.Title.String.ToUtf8(), "Meas_0012");
     EXPECT_EQ(pPopup->Header.SubTitle.String.ToUtf8(), "Project Hall");
     EXPECT_EQ(pPopup->Header.Icon.FrameNumber, SLM);
@@ -444,7 +422,7 @@ TEST_F(PopupsMeasurementLoadedTest, TheHeaderTakesWhatTheRecordCarriesAndInfoOpe
     EXPECT_EQ(pPopup->Header.SubTitle.String.ToUtf8(), "Project Hall") << "kept from the last record";
 
     wire();
-    tap(centre(pPopup->InfoButton));
+    TapAndWait(Centre(pPopup->InfoButton));
     EXPECT_EQ(wire(), (std::vector<std::string>{"open 129"}));
 }
 }  // namespace
@@ -479,7 +457,7 @@ TEST_F(PopupsMeasurementLoadedInfoTest, TheFirmwareShowsShortAndTheScrollBarFoll
     // The column is longer than the panel: it slides, and the bar follows.
     ASSERT_TRUE(pPopup->Scrollbar.Visible);
     ASSERT_GT(pPopup->Scrollbar.ContentArea, pPopup->Scrollbar.ViewArea);
-    const KitPoint from = centre(pPopup->Column);
+    const KitPoint from = Centre(pPopup->Column);
     Press(from);
     for (int32_t iDy : {-40, -120, -200, -90})
     {

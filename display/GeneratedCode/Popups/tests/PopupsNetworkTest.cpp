@@ -13,7 +13,6 @@
 #include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,11 +71,6 @@ bool enabled(const CoreView& view)
     return view.HasState(KitViewStateEnabled);
 }
 
-KitPoint centre(const CoreRectView& view)
-{
-    return KitPoint{(view.Bounds.Point1.X + view.Bounds.Point2.X) / 2, (view.Bounds.Point1.Y + view.Bounds.Point2.Y) / 2};
-}
-
 class PopupsNetworkTest : public PopupBench
 {
 protected:
@@ -102,21 +96,6 @@ protected:
         EXPECT_TRUE(pPopup) << u16Id;
         return pPopup;
     }
-    void receive(uint32_t u32Pid, const Bytes& payload)
-    {
-        Receive(u32Pid, payload);
-        Settle();
-    }
-    void tap(KitPoint at)
-    {
-        Tap(at, 80);
-        RunFor(300);
-    }
-    void tapFrameButton(UtilsPopupView& popup, const ComponentsPushButton& button)
-    {
-        const KitPoint at = centre(button);
-        tap(KitPoint{popup.Background.Bounds.Point1.X + at.X, popup.Background.Bounds.Point1.Y + at.Y});
-    }
     // The popup requests among what went out: "open 46", "close 20".
     static std::vector<std::string> popupRequests(const std::vector<SSent>& sent)
     {
@@ -137,7 +116,7 @@ protected:
 TEST_F(PopupsNetworkTest, LanDetailsEditTheAddressesOnlyWhenStatic)
 {
     const uint32_t kPidMode = pidOf(EwGetAutoObject(ParametersNM_LAN_NETWORK_CONFIGURATION));
-    receive(kPidMode, le32(0));
+    ReceiveAndSettle(kPidMode, le32(0));
     auto* pPopup = open<PopupsLANNetworkDetails>(137);
     ASSERT_TRUE(pPopup);
     const struct
@@ -148,7 +127,7 @@ TEST_F(PopupsNetworkTest, LanDetailsEditTheAddressesOnlyWhenStatic)
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Mode);
-        receive(kPidMode, le32(row.Mode));
+        ReceiveAndSettle(kPidMode, le32(row.Mode));
         for (size_t i = 0; i < 4; ++i)
         {
             const ComponentsGenericStringEditor* apEditors[] = {&pPopup->AddressEditor, &pPopup->SubnetEditor,
@@ -168,14 +147,14 @@ TEST_F(PopupsNetworkTest, LanDetailsEditTheAddressesOnlyWhenStatic)
     for (const auto& keyboard : aKeyboards)
     {
         Sent();
-        tap(centre(*keyboard.pEditor));
+        TapAndWait(Centre(*keyboard.pEditor));
         EXPECT_EQ(popupRequests(Sent()), std::vector<std::string>{keyboard.Opened});
         CloseAllPopups();
         pPopup = open<PopupsLANNetworkDetails>(137);
     }
-    receive(kPidMode, le32(0));
+    ReceiveAndSettle(kPidMode, le32(0));
     Sent();
-    tap(centre(pPopup->AddressEditor));
+    TapAndWait(Centre(pPopup->AddressEditor));
     EXPECT_TRUE(popupRequests(Sent()).empty()) << "read-only in DHCP";
     Gallery("LANNetworkDetails-dhcp");
 }
@@ -197,7 +176,7 @@ TEST_F(PopupsNetworkTest, ApplyAndCancelTellTheManagerAndCancelAsksForTheAddress
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
-        receive(pidOf(EwGetAutoObject(ParametersNM_LAN_NETWORK_CONFIGURATION)), le32(1));
+        ReceiveAndSettle(pidOf(EwGetAutoObject(ParametersNM_LAN_NETWORK_CONFIGURATION)), le32(1));
         auto* pPopup = open<PopupsLANNetworkDetails>(137);
         ASSERT_TRUE(pPopup);
         // An address keyboard's OK: the address goes out at once.
@@ -205,7 +184,7 @@ TEST_F(PopupsNetworkTest, ApplyAndCancelTellTheManagerAndCancelAsksForTheAddress
         pAddress->OnSetString(KitString(row.Apply ? "10.0.0.99" : "10.0.0.98"));
         Settle();
         EXPECT_EQ(PopupBench::SentTo(aAddresses[0], Sent()).size(), 1u);
-        tapFrameButton(*pPopup, row.Apply ? pPopup->Background.RightButton : pPopup->Background.LeftButton);
+        TapFrameButton(*pPopup, row.Apply ? pPopup->Background.RightButton : pPopup->Background.LeftButton);
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(PopupBench::SentTo(kPidApply, sent), (std::vector<SSent>{{kPidApply, le32(row.Sent)}}));
         const std::vector<uint32_t> aRequested = RequestedIds(sent);
@@ -221,7 +200,7 @@ TEST_F(PopupsNetworkTest, ApplyAndCancelTellTheManagerAndCancelAsksForTheAddress
 
 TEST_F(PopupsNetworkTest, WlanDetailsCanBeChangedOnlyWhileTheConnectionIsActive)
 {
-    receive(kPidConnection, connectionRecord(kActivated, "Office"));
+    ReceiveAndSettle(kPidConnection, connectionRecord(kActivated, "Office"));
     auto* pPopup = open<PopupsWLANNetworkDetails>(138);
     ASSERT_TRUE(pPopup);
     EXPECT_EQ(pPopup->AddressEditor.TapPopup, 140);
@@ -238,15 +217,15 @@ TEST_F(PopupsNetworkTest, WlanDetailsCanBeChangedOnlyWhileTheConnectionIsActive)
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
-        receive(kPidConnection, connectionRecord(row.State, "Office"));
+        ReceiveAndSettle(kPidConnection, connectionRecord(row.State, "Office"));
         EXPECT_EQ(enabled(pPopup->Configuration), row.Enabled);
         for (const CoreView* pEditor : std::initializer_list<const CoreView*>{
                  &pPopup->AddressEditor, &pPopup->SubnetEditor, &pPopup->GatewayEditor, &pPopup->DnsEditor})
             EXPECT_EQ(enabled(*pEditor), row.Enabled);
     }
-    receive(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord("00:1A:2B:3C:4D:5E"));
+    ReceiveAndSettle(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord("00:1A:2B:3C:4D:5E"));
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "00:1A:2B:3C:4D:5E");
-    receive(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord(""));
+    ReceiveAndSettle(pidOf(EwGetAutoObject(ParametersNM_WLAN_MAC_ADDRESS)), textRecord(""));
     EXPECT_EQ(pPopup->MacValue.ValueString.ToUtf8(), "---");
     Gallery("WLANNetworkDetails-disabled");
 }
@@ -325,7 +304,7 @@ TEST_F(PopupsNetworkTest, AddNetworkOkSendsOneRecordWithAllFourFields)
     EXPECT_TRUE(WithoutRequests(Sent()).empty() || PopupBench::SentTo(kPidHidden, Sent()).empty())
         << "nothing before OK";
     Gallery("AddHiddenNetwork-wpa2wpa3");
-    tapFrameButton(*pPopup, pPopup->Background.RightButton);
+    TapFrameButton(*pPopup, pPopup->Background.RightButton);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(popupRequests(sent), std::vector<std::string>{"close 61"});
     const std::vector<SSent> records = PopupBench::SentTo(kPidHidden, sent);
@@ -367,7 +346,7 @@ TEST_F(PopupsNetworkTest, WifiMoreReplacesItselfWithThePopupChosen)
         ASSERT_TRUE(pPopup);
         if (row.Requests[1] == "open 46")
             Gallery("WifiMore");
-        tap(centre(pPopup->*row.pItem));
+        TapAndWait(Centre(pPopup->*row.pItem));
         EXPECT_EQ(popupRequests(Sent()), row.Requests);
         CloseAllPopups();
     }
@@ -387,10 +366,10 @@ TEST_F(PopupsNetworkTest, TheCurrentNetworkMenuNamesTheAccessPointToLeaveOrForge
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
-        receive(kPidConnection, connectionRecord(kActivated, "Office 5G"));
+        ReceiveAndSettle(kPidConnection, connectionRecord(kActivated, "Office 5G"));
         auto* pPopup = open<PopupsConnectedWifiMenu>(95);
         ASSERT_TRUE(pPopup);
-        tap(centre(pPopup->*row.pItem));
+        TapAndWait(Centre(pPopup->*row.pItem));
         const std::vector<SSent> sent = Sent();
         const std::vector<SSent> records = PopupBench::SentTo(row.Target, sent);
         ASSERT_EQ(records.size(), 1u);
@@ -410,7 +389,7 @@ TEST_F(PopupsNetworkTest, DataUsageShowsTheMonthAndItsOkSendsNothing)
     ReceiveGlobalState(kLimitedA, 0);
     EXPECT_FALSE(visible(pPopup->LimitNote));
     Sent();
-    tapFrameButton(*pPopup, pPopup->Background.RightButton);
+    TapFrameButton(*pPopup, pPopup->Background.RightButton);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(popupRequests(sent), std::vector<std::string>{"close 108"});
     for (const SSent& s : WithoutRequests(sent))
