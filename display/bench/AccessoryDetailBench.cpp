@@ -7,6 +7,7 @@
 //   taskset -c 2 build/bench-release/display/zel_accessory_detail_bench --benchmark_repetitions=5
 
 #include "Application/ApplicationAccessoryScreens.h"
+#include "BenchRecords.h"
 #include "BenchRoot.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -24,19 +25,6 @@ namespace
 constexpr KitPoint kArea{480, 800};
 constexpr uint32_t kRows = 12;
 constexpr int32_t kNoiseLocator = 5;
-
-void put32(std::vector<uint8_t>& bytes, uint32_t u32)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(u32 >> (8 * i)));
-}
-
-void putText(std::vector<uint8_t>& bytes, const std::string& str)
-{
-    std::vector<uint8_t> field(StructsS_STRING::WIRE_SIZE, 0);
-    std::memcpy(field.data(), str.data(), std::min(str.size(), field.size() - 1));
-    bytes.insert(bytes.end(), field.begin(), field.end());
-}
 
 // The datagram of a noise locator's detail: the identity rows, then azimuth, elevation and
 // both levels, with units on the measured rows.

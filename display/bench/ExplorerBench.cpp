@@ -7,6 +7,7 @@
 //   taskset -c 2 build/bench-release/display/zel_explorer_bench --benchmark_repetitions=5
 
 #include "Application/ApplicationMeasurementExplorer.h"
+#include "BenchRecords.h"
 #include "BenchRoot.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -23,19 +24,6 @@ namespace
 {
 constexpr KitPoint kArea{480, 800};
 constexpr int32_t kEntries = 13;
-
-void put32(std::vector<uint8_t>& bytes, uint32_t u32)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(u32 >> (8 * i)));
-}
-
-void putText(std::vector<uint8_t>& bytes, const std::string& str)
-{
-    std::vector<uint8_t> field(StructsS_STRING::WIRE_SIZE, 0);
-    std::memcpy(field.data(), str.data(), std::min(str.size(), field.size() - 1));
-    bytes.insert(bytes.end(), field.begin(), field.end());
-}
 
 // The datagram of a full page: 13 level-meter measurements of 200 with two
 // lines each, a path and a running operation.

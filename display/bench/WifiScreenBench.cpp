@@ -9,6 +9,7 @@
 
 #include "Application/ApplicationWifiSettingsScreen.h"
 #include "BenchCanvas.h"
+#include "BenchRecords.h"
 #include "BenchRoot.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -25,19 +26,6 @@ namespace
 {
 constexpr KitPoint kArea{480, 800};
 constexpr int32_t kNetworks = 30;
-
-void put32(std::vector<uint8_t>& bytes, uint32_t u32)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(u32 >> (8 * i)));
-}
-
-void putText(std::vector<uint8_t>& bytes, const std::string& str)
-{
-    std::vector<uint8_t> field(StructsS_STRING::WIRE_SIZE, 0);
-    std::memcpy(field.data(), str.data(), std::min(str.size(), field.size() - 1));
-    bytes.insert(bytes.end(), field.begin(), field.end());
-}
 
 void putAccessPoint(std::vector<uint8_t>& bytes, const std::string& strSsid, uint32_t u32Secure, uint32_t u32Strength)
 {
