@@ -31,9 +31,13 @@ set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test
 function(zel_test_compile_setup target)
   # Not with GCC 12: code of the standard library that comes from a
   # precompiled header loses its system-header status there, and GCC's false
-  # array-bounds findings inside std::string would fail the build.
+  # array-bounds findings inside std::string would fail the build. Without
+  # its time stamp the header is the same in every build, so the compiler
+  # cache takes the sources that use it (with the sloppiness that
+  # scripts/compiler-cache.sh sets).
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>)
   # Under the sanitizers, optimising the long test bodies doubles their compile
@@ -41,6 +45,26 @@ function(zel_test_compile_setup target)
   if(ZEL_FUZZ)
     target_compile_options(${target} PRIVATE -O0)
   endif()
+endfunction()
+
+# zel_test_build_paths(<target> <macro> <path> [<macro> <path> ...]): each
+# macro gives the test a path of the build folder (a program, a file the
+# build writes) as a C string. The compiled code holds it relative to the
+# build folder, and BuildPaths.h makes it whole when the test runs: a test's
+# object is then the same in every clone, and the compiler cache serves a
+# fresh clone at another place. zel_test_folders: ZEL_TEST_SOURCE_DIR and
+# ZEL_TEST_BINARY_DIR the same way.
+function(zel_test_build_paths target)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args macro path)
+    target_compile_definitions(${target} PRIVATE
+      "${macro}=::zeltest::inBuild(\"$<PATH:RELATIVE_PATH,${path},${CMAKE_BINARY_DIR}>\")")
+  endwhile()
+endfunction()
+function(zel_test_folders target)
+  target_compile_definitions(${target} PRIVATE "ZEL_TEST_SOURCE_DIR=::zeltest::sourceFolderText()"
+                                               "ZEL_TEST_BINARY_DIR=::zeltest::inBuild(\".\")")
 endfunction()
 
 set(ZEL_REAL_TIME_TEST_CORES 3 CACHE STRING "Cores ctest books for each test that runs several programs in real time")
@@ -66,8 +90,7 @@ function(zel_subsystem_tests target dir)
   add_executable(${target} ${srcs})
   zel_test_compile_setup(${target})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${target} PRIVATE ZEL_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                               ZEL_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  zel_test_folders(${target})
   # Every queue a test opens goes through the queue-quota slots first.
   target_link_libraries(${target} PRIVATE zel_queue_gate)
   # The programs a test starts preload the queue-charge library: it is
@@ -87,9 +110,9 @@ function(zel_subsystem_tests target dir)
   endif()
   # <target>_REAL_TIME_TESTS, set before the call: a gtest filter of the
   # tests that each run several programs on the simulated card in real time.
-  # ctest books ZEL_REAL_TIME_TEST_CORES cores for each, so that a run with
-  # -j$(nproc) starts no more of them at once than the machine keeps in real
-  # time (an underrun tone fails a calibration, a key lost under load a run).
+  # ctest books ZEL_REAL_TIME_TEST_CORES of its places for each, so that a
+  # run starts no more of them at once than the machine keeps in real time
+  # (an underrun tone fails a calibration, a key lost under load a run).
   if(DEFINED ${target}_REAL_TIME_TESTS)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${${target}_REAL_TIME_TESTS}"
                          PROPERTIES TIMEOUT 1800 LABELS ${label})

@@ -23,6 +23,7 @@
 // ZEL_KOLT_PATH, ZEL_FRONTIS_SNAPSHOT_PATH, ZEL_DISPLAY_INPUT_PATH and
 // ZEL_ALSA_SIM_CONF.
 
+#include "BuildPaths.h"
 #include "FakeInputDevices.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"

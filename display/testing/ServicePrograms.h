@@ -4,6 +4,7 @@
 // memory card's folder, the simulated storage's device list), their
 // environment, and the queues a killed program leaves behind.
 
+#include "BuildPaths.h"
 #include "RuntimeEnv.h"
 #include "TempRoot.h"
 

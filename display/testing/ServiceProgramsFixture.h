@@ -15,6 +15,7 @@
 //       for (const zeltest::SDatagram& d : received()) ...
 //   }
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "RuntimeEnv.h"
 #include "ServicePrograms.h"

@@ -1,5 +1,6 @@
 #include "WidgetBench.h"
 
+#include "BuildPaths.h"
 #include "Components/ComponentsGroup.h"
 #include "Device/DeviceBuild.h"
 #include "ParamRegistry.h"

@@ -6,6 +6,7 @@
 #include "Application/ApplicationBattManagementScreen.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationPopupClasses.h"
+#include "BuildPaths.h"
 #include "Components/ComponentsNetworkListItem.h"
 #include "Device/DeviceBuild.h"
 #include "DisplayLinkFixture.h"

@@ -1,6 +1,7 @@
 // Pavo as a process under a private root: its start-up steps and its end on
 // the shared shutdown word, alone and beside the real PavoCore, whose
 // first-start page it draws into the shared frame.
+#include "BuildPaths.h"
 #include "DatagramPeer.h"
 #include "MeasurementSidePeer.h"
 #include "ProgramProcess.h"

@@ -8,6 +8,7 @@
 #include "Application/ApplicationPopupClasses.h"
 #include "Application/ApplicationStatusBar.h"
 #include "BoardSupport.h"
+#include "BuildPaths.h"
 #include "Components/ComponentsScreenLock.h"
 #include "Device/DeviceBuild.h"
 #include "DisplayLinkFixture.h"

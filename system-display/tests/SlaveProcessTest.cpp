@@ -2,6 +2,7 @@
 // root: Frontis on a file frame, linked to a measurement program that this
 // test plays, and the test slave drawing into the shared frame. The input
 // control status decides whose screen shows and who takes the keys.
+#include "BuildPaths.h"
 #include "MeasurementSidePeer.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"

@@ -1,5 +1,7 @@
 #include "QueueQuotaGate.h"
 
+#include "BuildPaths.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>

@@ -2,6 +2,7 @@
 // measurement program that this test plays: the screen follows the colour
 // scheme the measurement program reports, as the snapshot tool shows it.
 #include "Application/ApplicationApplication.h"
+#include "BuildPaths.h"
 #include "MeasurementSidePeer.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"

@@ -4,6 +4,7 @@
 // whichever program starts first; the screen then shows the level meter's
 // frame around the screen the measurement program answered.
 #include "Application/ApplicationApplication.h"
+#include "BuildPaths.h"
 #include "FakeInputDevices.h"
 #include "FirstFrame.h"
 #include "FreeTypeAdvance.h"

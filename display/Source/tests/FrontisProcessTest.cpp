@@ -1,4 +1,5 @@
 // Frontis as a process under a private root, on a file frame.
+#include "BuildPaths.h"
 #include "FirstFrame.h"
 #include "ProgramProcess.h"
 #include "ShadowFrameBuffer.h"

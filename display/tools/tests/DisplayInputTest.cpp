@@ -1,6 +1,7 @@
 // The input tool against pipes and a socket of its own root: what a reader
 // of each device gets, key by key and touch by touch, what it does without
 // a reader, and the onboarding report as the system service receives it.
+#include "BuildPaths.h"
 #include "DatagramPeer.h"
 #include "ProgramProcess.h"
 #include "TempRoot.h"

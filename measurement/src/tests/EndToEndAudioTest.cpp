@@ -10,6 +10,7 @@
 // 20·lg(0.02) = 151.48, rounded to whole dB, as the samples are scaled), so
 // the RMS of the samples (full scale 1.0) gives the level as 20·lg(rms) + 151.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ValueSets/ControlSelections.h"
 #include "FileSwitch/FileSwitchManager.h"

@@ -3,6 +3,7 @@
 // display and the system service played beside them. What the display is
 // sent of the server's state is recorded in the order it came.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"

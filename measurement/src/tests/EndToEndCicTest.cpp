@@ -11,6 +11,7 @@
 // s · √2 V, and the capture word of a path with gain g is
 // round(v / 17.89527 · g · 2^23) · 256.
 
+#include "BuildPaths.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "TempRoot.h"

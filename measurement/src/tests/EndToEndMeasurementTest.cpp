@@ -13,6 +13,7 @@
 // reads 94.0 dB, and the exposure over T seconds is LAeq + 10·lg(T / 1 s):
 // +10.0 dB after 10 s.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ValueSets/ControlSelections.h"
 #include "ValueSets/LevelTypes.h"

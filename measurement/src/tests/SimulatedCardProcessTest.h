@@ -3,6 +3,7 @@
 // of its own: the system service announcing the memory card and the local
 // display are played beside it while the test waits.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TempRoot.h"

@@ -4,6 +4,7 @@
 // slot of a test that opens the program's queues, and the simulated sound
 // card under a test's root.
 
+#include "BuildPaths.h"
 #include "PythonOracle.h"
 #include "QueueQuotaGate.h"
 #include "RuntimeEnv.h"

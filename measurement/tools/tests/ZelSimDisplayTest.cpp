@@ -2,6 +2,7 @@
 // sends to whoever holds the local display's socket, so binding over a live
 // holder would cut it off without a word.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "RawPeer.h"

@@ -8,6 +8,7 @@
 // system service (which echoes the autorun setting that completes a load)
 // and the local display are played on their pairs.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ConfigTree/ConfigTree.h"
 #include "DefaultValue.h"

@@ -5,6 +5,7 @@
 // measurement program's core pair, the root service, the network manager,
 // the displays) are raw datagram peers on their real paths.
 
+#include "BuildPaths.h"
 #include "ConfigTree/ConfigTree.h"
 #include "DatagramPeer.h"
 #include "ProgramProcess.h"

@@ -2,6 +2,7 @@
 // the measurement program's paths: start-up, the start-up handshake, the
 // socket files, and the ends by SIGTERM and SIGSEGV.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "ProgramProfile.h"
 #include "process/ProgramInstance.h"

@@ -4,6 +4,7 @@
 // onto ports that are free now. However a test ends, the process ends with
 // it; its queues go with it.
 
+#include "BuildPaths.h"
 #include "PortBlock.h"
 #include "ProgramProcess.h"
 #include "ProgramProfile.h"

@@ -4,6 +4,7 @@
 // levels the client gets are decoded by Python's struct, not by the code
 // that built them, and judged against the tone.
 
+#include "BuildPaths.h"
 #include "HexBytes.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"

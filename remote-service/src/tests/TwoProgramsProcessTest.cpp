@@ -9,6 +9,7 @@
 // 94.0 dB SPL for the default sensitivity of 0.02 V/Pa. A-weighting is 0 dB
 // at 1 kHz (IEC 61672-1), so LAeq reads 94.0 dB.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"

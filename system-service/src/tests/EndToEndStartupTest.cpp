@@ -4,6 +4,7 @@
 // The measurement program reads the simulated sound card; both programs'
 // displays are played on their real sockets.
 
+#include "BuildPaths.h"
 #include "PollUntil.h"
 #include "tests/PavoCoreProcess.h"
 

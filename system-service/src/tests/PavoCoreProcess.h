@@ -4,6 +4,7 @@
 // start (so that nothing it sends is lost). The peers speak wire ids,
 // written out here and never taken from the program's tables.
 
+#include "BuildPaths.h"
 #include "DatagramPeer.h"
 #include "ProgramProcess.h"
 #include "tests/TestRoot.h"

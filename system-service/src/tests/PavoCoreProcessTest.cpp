@@ -2,6 +2,7 @@
 // measurement program, the root service and the network manager, the
 // displays' opening and the stored settings.
 
+#include "BuildPaths.h"
 #include "PollUntil.h"
 #include "PythonOracle.h"
 #include "tests/PavoCoreProcess.h"

@@ -1,4 +1,5 @@
 // The widget bench itself: what the later widget tests rely on it for.
+#include "BuildPaths.h"
 #include "Parameter/Parameter.h"
 #include "WidgetBench.h"
 

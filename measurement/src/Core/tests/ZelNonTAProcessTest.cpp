@@ -1,5 +1,6 @@
 // ZelNonTA started as a process under a private root and IPC prefix.
 
+#include "BuildPaths.h"
 #include "LogCapture.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"

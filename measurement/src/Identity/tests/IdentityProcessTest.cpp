@@ -1,6 +1,7 @@
 // ZelNonTA as a process under a private root whose board EEPROM says serial
 // 42, level B3: the local display asks for the serial-number text.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"

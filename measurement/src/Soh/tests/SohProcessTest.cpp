@@ -3,6 +3,7 @@
 // stop ends the state-of-health thread and its GPS reader while the reader
 // waits to reconnect.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ValueSets/Units.h"
 #include "ProgramProcess.h"

@@ -3,6 +3,7 @@
 // measurement with power-save sleep, planned two hours ahead, still goes to
 // sleep after its 60-s wait for the absence of user interaction.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "DataBase/ParamDbInterface.h"
 #include "Payloads/NoiseLocLiveData.h"

@@ -6,6 +6,7 @@
 // verifying tool of the maker would, and the serial number from the file's
 // device row. Exit code 0 and "OK" when the file verifies.
 
+#include "BuildPaths.h"
 #include "PythonOracle.h"
 #include "TempRoot.h"
 #include "keystore/ProtectedSettings.h"

@@ -3,6 +3,7 @@
 // What passes between the threads is read from the program's own message
 // trace, switched on by an autorun configuration in the test's root.
 
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ProgramProcess.h"
 #include "TempRoot.h"

@@ -4,6 +4,7 @@
 // buffer's pixels, and its success
 // goes to the system service, which shows it on the displays.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"

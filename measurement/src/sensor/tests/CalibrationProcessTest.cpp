@@ -16,6 +16,7 @@
 // abort through the running popup ends the measurement without a result and
 // the screen goes on with its live level.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "PythonOracle.h"
 #include "QueueQuotaGate.h"

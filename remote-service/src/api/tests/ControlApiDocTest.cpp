@@ -4,6 +4,7 @@
 // the tables do not hold. A change of a table that the list does not follow
 // fails here, with the lines the list should have.
 
+#include "BuildPaths.h"
 #include "api/CmdParserErrNo.h"
 #include "api/KoltParser.h"
 

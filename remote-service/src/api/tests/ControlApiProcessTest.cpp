@@ -2,6 +2,7 @@
 // with a plain client, and, where the mirror needs one, a fake ZelNonTA on
 // the real control socket paths that answers the mirror's queries.
 
+#include "BuildPaths.h"
 #include "ControlApiTestSupport.h"
 #include "ProgramProcess.h"
 #include "RuntimeEnv.h"

@@ -9,6 +9,7 @@
 // no handler takes it.
 
 #include "BasicDataTypes.h"
+#include "BuildPaths.h"
 #include "CParams.h"
 #include "ParamDataTypes.h"
 #include "ProgramProcess.h"

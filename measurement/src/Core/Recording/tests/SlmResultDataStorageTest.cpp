@@ -2,6 +2,7 @@
 // stored bytes judged by an independent reader, round trips of the three
 // record kinds, the series rules and the refusal of damaged records.
 
+#include "BuildPaths.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/SlmRecordingDbInterface.h"

@@ -2,6 +2,7 @@
 // by an earlier run: the signal processing gets it back with its set-up, and
 // the displays read its overload.
 
+#include "BuildPaths.h"
 #include "Core/Recording/SlmResultDataStorage.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"

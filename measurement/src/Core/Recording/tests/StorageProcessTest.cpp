@@ -4,6 +4,7 @@
 // to the system service. The medium's free space comes from a description
 // beside its folder under the test's root.
 
+#include "BuildPaths.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TempRoot.h"

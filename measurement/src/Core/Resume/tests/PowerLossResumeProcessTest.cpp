@@ -8,6 +8,7 @@
 // nothing will start by itself. The trigger is read from the settings
 // database by Python's sqlite3, not through the program.
 
+#include "BuildPaths.h"
 #include "SimPeers.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"

@@ -6,6 +6,7 @@
 // plugin (and file plugin for playback), hardware parameters, blocking reads
 // and writes.
 
+#include "BuildPaths.h"
 #include "RuntimeEnv.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 // is the post-processing clock, set by hand; records the server receives
 // are read back with Python's struct.
 
+#include "BuildPaths.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrController.h"
 #include "DSP/PostProc/DotNetSvr/DotNetSvrPostProcHandlers.h"
