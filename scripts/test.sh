@@ -5,8 +5,18 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 . "$here/scripts/compiler-cache.sh"
 "$here/scripts/build.sh"
+# As root, two tests per core: the process tests spend most of their time
+# waiting on the simulated card's real time, and one per core leaves the
+# cores idle four fifths of the plain run. More would run the sanitizer
+# build's programs, which keep the cores busy, slower than their time-outs.
+# There are slots of queue memory for as many (QueueQuotaGate.h), and each
+# test of several real-time programs books three of the places. An ordinary
+# user's process tests take turns at one slot, so more at once would only
+# wait.
+if [ "$(id -u)" -eq 0 ]; then tests_at_once=$((2 * $(nproc))); else tests_at_once=$(nproc); fi
+tests_at_once="${ZEL_TEST_JOBS:-$tests_at_once}"
 cd "${ZEL_BUILD_DIR:-$here/build}"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+ctest --output-on-failure -j"$tests_at_once" --timeout 600
 
 # Tests of code that two threads share (suites named *ThreadSafety) once more
 # under ThreadSanitizer, in a build of their own; a data race fails them.
@@ -28,7 +38,7 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 # UndefinedBehaviorSanitizer and the leak checker; a report fails the test.
 cmake --build "$fuzz" -j"$(nproc)" --target zel_unit_tests
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
-  ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$(nproc)" --no-tests=error --timeout 600
+  ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$tests_at_once" --no-tests=error --timeout 600
 
 # The board's architecture: every program, library and test cross-built for
 # armhf, the data model's, framework's and level engine's tests under

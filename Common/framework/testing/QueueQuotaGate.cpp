@@ -160,8 +160,11 @@ std::string holders()
 
 std::size_t queueQuotaSlotCount()
 {
+    // The test script starts two tests per core, since process tests spend
+    // most of their time waiting on real time: a slot for each of them, and
+    // room for a developer's higher -j. Slot users cost nothing.
     static const std::size_t nSlots =
-        maySwitchUser() ? std::max<std::size_t>(1, std::thread::hardware_concurrency()) : 1;
+        maySwitchUser() ? 4 * std::max<std::size_t>(1, std::thread::hardware_concurrency()) : 1;
     return nSlots;
 }
 

@@ -6,9 +6,10 @@
 // the queue-quota slots, and keeps it until it ends; tests that never touch
 // a queue run beside them unhindered.
 //
-// Where the test run may change its user (root), there is a slot per core
-// and each slot is a user of its own: the queues of the process that holds
-// slot k, and of the programs it starts, are charged to user
+// Where the test run may change its user (root), there are four slots per
+// core (the test script starts two tests per core) and each slot is a
+// user of its own: the queues of the process that holds slot k, and of the
+// programs it starts, are charged to user
 // queueQuotaSlotUser(k). Only while a queue is made does a thread take that
 // real user, and everything else runs as before; the programs get the same
 // through QueueCharge.c, which the slot preloads into them. Each test

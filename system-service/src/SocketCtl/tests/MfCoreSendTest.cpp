@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -66,16 +67,19 @@ TEST_F(CMfCoreSendTest, AProgramThatStopsReadingCostsTheCoreOneWaitAndThenOnlyMe
     const Clock::duration firstWait = fill();
     EXPECT_GE(firstWait, CPeerSocketPair::ROOM_WAIT - 50ms);
     EXPECT_LT(firstWait, 3 * CPeerSocketPair::ROOM_WAIT);
-    // The sends after it lose their messages at once, through either send.
-    const auto start = Clock::now();
+    // The sends after it lose their messages at once, through either send:
+    // none waits for room (a busy machine may still hold a send up a little).
+    Clock::duration longest{};
     for (int i = 0; i < 50; ++i)
-        sendOne();
+        longest = std::max(longest, sendOne());
     for (int i = 0; i < 50; ++i)
     {
         CStdMsg msg(CParams::DISPLAY_OFF_TIME_VALUE, MFCORECTL, 5u);
+        const auto start = Clock::now();
         EXPECT_EQ(m_Pair.send(msg), -1);
+        longest = std::max(longest, Clock::now() - start);
     }
-    EXPECT_LT(Clock::now() - start, CPeerSocketPair::ROOM_WAIT);
+    EXPECT_LT(longest, CPeerSocketPair::ROOM_WAIT / 2);
     // One line for the run of losses, not one per message.
     EXPECT_EQ(log.count(zellog_level::ERROR, "Send to PavoCoreCtrl socket"), 1u);
     EXPECT_EQ(log.count(zellog_level::CRIT, "Failed to send datagram"), 1u);
