@@ -3,6 +3,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
+# The armhf packages before anything is built: through multiarch they may
+# bring the host's own packages (libc6-dev among them) up to their version,
+# and whatever was compiled against the older headers would miss the
+# compiler cache in every later run.
+if "$here/scripts/install-deps-armhf.sh"; then armhf_tools=1; else armhf_tools=0; fi
 . "$here/scripts/compiler-cache.sh"
 "$here/scripts/build.sh"
 # As root, two tests per core: the process tests spend most of their time
@@ -45,7 +50,7 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 # qemu-arm, and every record's bytes compared with this build's. A failure
 # there fails the run; a machine that cannot install the cross tools skips
 # the stage and says so.
-if "$here/scripts/install-deps-armhf.sh"; then
+if [ "$armhf_tools" -eq 1 ]; then
   ZEL_BUILD_DIR="${ZEL_BUILD_DIR:-$here/build}" "$here/scripts/test-armhf.sh"
 else
   echo "test.sh: armhf stage skipped: scripts/install-deps-armhf.sh could not install the cross compiler and the armhf libraries" >&2
