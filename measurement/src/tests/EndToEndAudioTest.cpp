@@ -119,7 +119,7 @@ protected:
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(m_CardFolder))
         {
             const std::string strName = e.path().filename().string();
-            if (e.is_regular_file() && strName.size() > strEnd.size() &&
+            if (e.is_regular_file() && strName.size() >= strEnd.size() &&
                 strName.compare(strName.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
                 files.push_back(e.path());
         }
@@ -336,19 +336,24 @@ TEST_F(CEndToEndAudioTest, AVoiceNoteOfTheMicrophoneIsAnAdpcmToneThatTheMeasurem
     pump(4s);
     ASSERT_TRUE(m_Display.set(kVoiceNoteRec, 0));
     ASSERT_TRUE(pumpUntil([&] { return button() == 0; }, 5s)) << log();
+    // The button is released at once, but the recorder fades the note out
+    // first and ends it only while no measurement runs; until then the note
+    // is written under a hidden name. A measurement started before its end
+    // would end before the note and leave it behind.
+    ASSERT_TRUE(pumpUntil([&] { return log().find("Audio recording: Stop") != std::string::npos; }, 5s)) << log();
 
     // The note waits in the temporary folder until its measurement is stored.
     fs::path note;
     ASSERT_TRUE(pumpUntil(
         [&] {
             for (const fs::path& f : filesEndingIn("VoiceNote.wav"))
-                if (f.parent_path().filename() == ".rectemp" &&
+                if (f.filename() == "VoiceNote.wav" && f.parent_path().filename() == ".rectemp" &&
                     zeltest::runCommand("soxi -D " + zeltest::shellQuoted(f.string()) + " 2>/dev/null") != "")
                     note = f;
             return !note.empty();
         },
         10s))
-        << log();
+        << tree() << log();
     EXPECT_EQ(zeltest::runCommand("soxi -r " + zeltest::shellQuoted(note.string())), "24000\n");
     EXPECT_EQ(zeltest::runCommand("soxi -c " + zeltest::shellQuoted(note.string())), "1\n");
     EXPECT_EQ(zeltest::runCommand("soxi -e " + zeltest::shellQuoted(note.string())), "IMA ADPCM\n");
