@@ -28,17 +28,10 @@ endif()
 # sanitizer's backtrace; a developer who steps through a test sets it to -g.
 # Every test executable is set up here.
 set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test sources in builds with debug information")
+# No precompiled header: clang's holds the build folder's absolute path, so
+# every source that used it missed the compiler cache in a fresh clone,
+# which costs more than parsing the test framework's headers once per source.
 function(zel_test_compile_setup target)
-  # Not with GCC 12: code of the standard library that comes from a
-  # precompiled header loses its system-header status there, and GCC's false
-  # array-bounds findings inside std::string would fail the build. Without
-  # its time stamp the header is the same in every build, so the compiler
-  # cache takes the sources that use it (with the sloppiness that
-  # scripts/compiler-cache.sh sets).
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  endif()
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>)
   # Under the sanitizers, optimising the long test bodies doubles their compile
   # time and finds nothing more; the code under test keeps its optimisation.

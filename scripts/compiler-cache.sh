@@ -8,7 +8,4 @@ if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-  # The clang builds' test sources use a precompiled header, which the cache
-  # takes only with this sloppiness; the header's own contents are hashed.
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
