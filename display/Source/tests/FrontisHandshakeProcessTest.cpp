@@ -253,8 +253,12 @@ protected:
                     pInk = image.At(x, y);
         EXPECT_NE(pInk, nullptr);
 
-        // The start key, released, starts a measurement: the run state in the
-        // control bar changes; the stop key stops it, back to what it showed.
+        const auto readsReady = [&] {
+            shown = shownTitle();
+            return shown && shown->iLast - shown->iFirst > iAdvance / 2 && shown->iLast - shown->iFirst <= iAdvance + 2;
+        };
+        // The start key, released, starts a measurement: the control bar
+        // changes, its title to the run state.
         const auto bar = [&] {
             Qor_Engine::SShownFrame frame;
             std::string strError;
@@ -265,10 +269,18 @@ protected:
         const std::vector<uint32_t> idle = bar();
         ASSERT_FALSE(idle.empty());
         m_Keypad.tap(50);
-        EXPECT_TRUE(pumpUntil([&] { const auto now = bar(); return !now.empty() && now != idle; }, 30s))
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                const auto now = bar();
+                return !now.empty() && now != idle && !readsReady();
+            },
+            30s))
             << "no run state after the start key\n" << logs();
+        // The stop key stops it: the run state reads READY again. Only the
+        // title is looked at: the rest of the bar, captured just after READY
+        // first showed, may still have been waiting for a value then.
         m_Keypad.tap(53);
-        EXPECT_TRUE(pumpUntil([&] { return bar() == idle; }, 30s)) << "still running after the stop key\n" << logs();
+        EXPECT_TRUE(pumpUntil(readsReady, 30s)) << "still running after the stop key\n" << logs();
 
         // The global-shutdown word ends Frontis, SIGTERM the measurement program.
         SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
