@@ -1,6 +1,7 @@
 #include "Components/ComponentsDropDownMenu.h"
 
 #include "Configs/ConfigsStyles.h"
+#include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameter/Parameter.h"
@@ -14,6 +15,12 @@ namespace
 void show(CoreView& view, bool bVisible)
 {
     view.ChangeViewState(bVisible ? KitViewStateVisible : 0, bVisible ? 0 : KitViewStateVisible);
+}
+
+// Screen, focus and select as one word.
+uint32_t screenWord(uint8_t u8Screen, uint8_t u8Focus, uint8_t u8Select)
+{
+    return uint32_t{u8Screen} | uint32_t{u8Focus} << 8 | uint32_t{u8Select} << 16;
 }
 
 // The record whose attribute a unit-scale menu writes, null when there is
@@ -177,6 +184,8 @@ void ComponentsDropDownMenuBase::OnSetMenuOpen(bool bOpen)
         pRoot->Add(Content, 0);
         Content->openMenu(this);
         Title.OnMenuOpen();
+        const DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
+        ScreenAtOpen = screenWord(pDevice->Screen, pDevice->Focus, pDevice->Select);
         EwAttachObjObserver(onScreenMessage, EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), 0);
         return;
     }
@@ -196,6 +205,15 @@ void ComponentsDropDownMenuBase::CloseMenu(KitObject* /*pSender*/)
 
 void ComponentsDropDownMenuBase::CloseMenuDueToSFS(KitObject* /*pSender*/)
 {
+    // The service program answers the request that opened a screen with the
+    // record it accepted, and a quick tap may open the list before that
+    // answer is back. A record that names the screen, focus and select the
+    // display asked for when the list opened, with no popup command,
+    // replaces nothing and must not take the user's list away.
+    const StructsS_SCREEN_FOCUS_SELECT_POPUP& record = *EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT);
+    if (screenWord(record.Screen, record.Focus, record.Select) == ScreenAtOpen &&
+        (!record.Popup || record.Popup->Command == 0))
+        return;
     // Closing as a choice does, which takes the layer away at once, also
     // clears the open state and the observer and gives the focus back: a
     // menu whose screen stays must open again, and the screen keep its keys.

@@ -62,6 +62,9 @@ public:
     bool MenuOpen = false;
     int32_t EntryCount = 0;
     int32_t TitleHeight = TITLE_HEIGHT;
+    // The device's screen, focus and select when the list opened, one byte
+    // each from the lowest.
+    uint32_t ScreenAtOpen = 0;
 
     ComponentsMenuExpanderTitle Title;
     // On the root while the menu is open, nowhere else.

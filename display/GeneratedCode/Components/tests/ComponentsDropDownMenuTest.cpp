@@ -6,6 +6,7 @@
 #include "Components/ComponentsDropDownMenu.h"
 #include "Configs/ConfigsPresets.h"
 #include "Configs/ConfigsStyles.h"
+#include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameter/Parameter.h"
@@ -295,6 +296,26 @@ TEST_F(ComponentsDropDownMenuTest, AScreenMessageWhileOpenRemovesTheLayerAtOnceA
     Receive(EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), Bytes{0, 4, 0, 0, 0, 0, 0, 0});
     Settle();
     EXPECT_FALSE(layerOpen(pMenu));
+}
+
+TEST_F(ComponentsDropDownMenuTest, TheAnswerToTheScreenItOpenedOnLeavesTheListOpenAndAPopupCommandClosesIt)
+{
+    auto* pMenu = addMenu<ComponentsDropDownMenuEnum>(makeEnum(4, 0));
+    // The page's screen, asked for by the display; the list is tapped open
+    // before the service program's answer is back.
+    EwGetAutoObject(DeviceDevice)->OnSetScreen(5);
+    Settle();
+    tapTitle(pMenu);
+    ASSERT_TRUE(layerOpen(pMenu));
+    Receive(EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), Bytes{5, 0, 0, 0, 0, 0, 0, 0});
+    Settle();
+    EXPECT_TRUE(layerOpen(pMenu)) << "the answer replaced nothing";
+    EXPECT_TRUE(pMenu->MenuOpen);
+    // The same screen with a message window on top of it.
+    Receive(EwGetAutoObject(ParametersSCREEN_FOCUS_SELECT), Bytes{5, 0, 0, 0, 1, 0, 1, 0});
+    Settle();
+    EXPECT_FALSE(layerOpen(pMenu));
+    EXPECT_FALSE(pMenu->MenuOpen);
 }
 
 TEST_F(ComponentsDropDownMenuTest, APopupToOpenInsteadIsAskedForAndNoListOpens)
