@@ -215,6 +215,14 @@ bool ApplicationHandshakeRoot::applyScreenFocusSelect()
         return false;
     DeviceDeviceClass* pDevice = device();
     const uint8_t u8Screen = ScreenFocusSelect->Screen;
+    // A busy service program may answer a screen request after the user
+    // already asked for the next one: applied, that answer would take the
+    // display back to the screen just left, under the user's next tap. The
+    // answer to the later request follows. One with a popup command is
+    // always applied.
+    const StructsS_POPUP* pPopup = ScreenFocusSelect->Popup.get();
+    if (pDevice->IsOvertakenScreenAnswer(u8Screen) && (!pPopup || pPopup->Command == 0))
+        return false;
     if (u8Screen >= EnumsE_SCREENS::SCREEN_ID_COUNT)
         std::printf("Screen id %u is no screen: ignored\n", static_cast<unsigned>(u8Screen));
     else

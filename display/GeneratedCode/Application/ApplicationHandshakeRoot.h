@@ -64,7 +64,8 @@ protected:
 
     // The last screen-focus record's screen, focus and select go to the
     // device; a screen id past the screens names nothing, and the device
-    // keeps what it has. False when there is no record.
+    // keeps what it has. False when there is no record, or when it answers
+    // a screen request that a later one overtook (nothing is applied).
     bool applyScreenFocusSelect();
     // The last record's popup, if it names one, through dispatch, as if the
     // device had asked for it. Dispatched through the device's request it

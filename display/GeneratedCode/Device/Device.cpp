@@ -10,6 +10,8 @@
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t kPidParamRequest = 7;
@@ -74,6 +76,8 @@ void DeviceDeviceClass::setDeviceReady(bool bReady)
 {
     DeviceReady = bReady;
     FirstActivation = bReady;
+    // A service program that starts again answers nothing it was asked before.
+    PendingScreenCount = 0;
     if (SystemTime)
         EwAttachObjObserver(KitSlot(this, &DeviceDeviceClass::SystemTimeCallback), SystemTime, 0);
 }
@@ -168,10 +172,12 @@ void DeviceDeviceClass::SendScreenFocusSelect(KitObject* /*pSender*/)
     pRecord->lockSending();
     pRecord->lockLocalUpdate();
     bool bDiffers = false;
+    bool bScreenAsked = false;
     if ((Screen != 0 || kSystemDisplayBuild) && pRecord->Screen != Screen)
     {
         pRecord->OnSetScreen(Screen);
         bDiffers = true;
+        bScreenAsked = true;
     }
     if (pRecord->Focus != Focus)
     {
@@ -200,11 +206,29 @@ void DeviceDeviceClass::SendScreenFocusSelect(KitObject* /*pSender*/)
     pRecord->unlockSending();
     if (bDiffers && DeviceReady)
     {
+        if (bScreenAsked)
+        {
+            if (PendingScreenCount == PENDING_SCREEN_LIMIT)
+                std::copy(PendingScreens + 1, PendingScreens + PENDING_SCREEN_LIMIT, PendingScreens);
+            PendingScreenCount = std::min(PendingScreenCount + 1, PENDING_SCREEN_LIMIT);
+            PendingScreens[PendingScreenCount - 1] = Screen;
+        }
         pRecord->Publish();
         EwNotifyRefObservers(KitPropRef<bool>(this, &DeviceDeviceClass::OnGetFlagPopupCommandSent));
     }
     PopupID = 0;
     PopupCommand = 0;
+}
+
+bool DeviceDeviceClass::IsOvertakenScreenAnswer(uint8_t u8Screen)
+{
+    uint8_t* pEnd = PendingScreens + PendingScreenCount;
+    uint8_t* pAnswered = std::find(PendingScreens, pEnd, u8Screen);
+    if (pAnswered == pEnd)
+        return false;
+    std::copy(pAnswered + 1, pEnd, PendingScreens);
+    PendingScreenCount = static_cast<int32_t>(pEnd - pAnswered - 1);
+    return PendingScreenCount > 0;
 }
 
 // Streams.

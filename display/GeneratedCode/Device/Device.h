@@ -83,6 +83,12 @@ public:
     uint8_t Select = 0;
     uint8_t Focus = 0;
     uint32_t InputControlState = 0;
+    // The screens asked for whose answers have not come back, oldest first;
+    // the service program answers every request, in order. Past the limit
+    // the oldest is forgotten.
+    static constexpr int32_t PENDING_SCREEN_LIMIT = 8;
+    uint8_t PendingScreens[PENDING_SCREEN_LIMIT] = {};
+    int32_t PendingScreenCount = 0;
 
     // Link and requests.
     void __UpdateSocket(sUDPSocketPair* pSocket) { Socket = pSocket; }
@@ -110,6 +116,10 @@ public:
     void SetPopupWithTabSelection(uint16_t u16PopupId, uint8_t u8Command, uint8_t u8Tab);
     void SendScreenFocusSelect(KitObject* pSender);
     bool OnGetFlagPopupCommandSent() { return FlagPopupCommandSent; }
+    // Whether a received record naming the screen answers a screen request
+    // of this display that a later request has overtaken; the requests it
+    // answers are forgotten.
+    bool IsOvertakenScreenAnswer(uint8_t u8Screen);
 
     // Streams.
     void ActivateStreaming(bool bAllScreens, bool bForce);

@@ -194,6 +194,42 @@ TEST_F(ApplicationShellTest, ScreenZeroAppliesFocusSelectAndPopupButLeavesTheScr
     device()->PopupSignal = KitSlot();
 }
 
+// The service program answers each screen request in turn; a busy one may
+// answer the tab the user touched after the user already touched an entry
+// on it. That answer must not take the display back to the tab.
+TEST_F(ApplicationShellTest, AnAnswerThatALaterScreenRequestOvertookLeavesTheLaterScreen)
+{
+    upWith(1);
+    const KitRef<PopupSignalCounter> counter = KitNew<PopupSignalCounter>();
+    device()->PopupSignal = KitSlot(counter.get(), &PopupSignalCounter::onPopup);
+    const auto ask = [&](uint8_t u8Screen) {
+        device()->OnSetScreen(u8Screen);
+        m_Kit.Settle();
+        EXPECT_EQ(askedScreens(), std::vector<uint8_t>{u8Screen});
+    };
+    ask(3);
+    ask(4);
+    receive(kScreenFocusSelect, record(3));
+    EXPECT_EQ(device()->CurrentScreen, 4);
+    EXPECT_EQ(frameClass(), ApplicationContentContainerMeasFunctionSettings::Class());
+    receive(kScreenFocusSelect, record(4));
+    EXPECT_EQ(device()->CurrentScreen, 4);
+    EXPECT_TRUE(askedScreens().empty()) << "the display asks for nothing again";
+
+    // With no request on the way, the service program's own screen is shown.
+    receive(kScreenFocusSelect, record(2));
+    EXPECT_EQ(device()->CurrentScreen, 2);
+    EXPECT_EQ(frameClass(), ApplicationContentContainerWithSLMControlBar::Class());
+
+    // An overtaken answer that opens a message window is applied.
+    ask(3);
+    ask(4);
+    receive(kScreenFocusSelect, record(3, 0, 0, 7, 1));
+    EXPECT_EQ(device()->CurrentScreen, 3);
+    EXPECT_EQ(counter->Count, 1);
+    device()->PopupSignal = KitSlot();
+}
+
 // Both settings overviews use the same frame class: only the change of
 // function makes the second a new frame, and the screen is asked for once.
 TEST_F(ApplicationShellTest, AChangeOfFunctionRebuildsTheFrameOfTheNextScreen)
