@@ -40,9 +40,10 @@ constexpr KitPoint kNumericalTab{60, 120};
 constexpr KitRect kStatusArea{{20, 720}, {179, 760}};
 constexpr KitPoint kBarBackground{200, 715};
 constexpr KitPoint kSettingsTab{420, 120};
-// The settings overview's first entry, and the page's title bar under the
-// tabs once a page is open.
+// The settings overview's first entry, its title's band, and the page's
+// title bar under the tabs once a page is open.
 constexpr KitPoint kReportEntry{240, 195};
+constexpr KitRect kReportEntryTitle{{80, 165}, {390, 200}};
 constexpr KitPoint kPageTitleBar{400, 180};
 // The report page's "Logging Interval" drop-down and its list's members.
 constexpr KitPoint kIntervalDropDown{360, 310};
@@ -243,7 +244,11 @@ TEST_F(LevelMeterSavingEndToEndTest, TheLoggingIntervalSetByTouchGrowsThePageAnd
         return;
     // The settings tab, its overview, the report page.
     ASSERT_TRUE(touch(kSettingsTab));
-    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return white(f, kSettingsTab) && !white(f, kNumericalTab); }, 10s))
+    ASSERT_TRUE(waitForFrame(
+        [](const KitPngImage& f) {
+            return white(f, kSettingsTab) && !white(f, kNumericalTab) && inked(f, kReportEntryTitle);
+        },
+        10s))
         << logs();
     ASSERT_TRUE(touch(kReportEntry));
     ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return !white(f, kPageTitleBar) && !blue(f, kPageTitleBar); }, 10s))

@@ -59,7 +59,7 @@ ComponentsMenuView_Screens::ComponentsMenuView_Screens()
 void ComponentsMenuView_Screens::ReInit()
 {
     ComponentsGroup::ReInit();
-    EwPostSignal(KitSlot(this, &ComponentsMenuView_Screens::onMenuUpdate), this);
+    queueMenuUpdate(false);
 }
 
 void ComponentsMenuView_Screens::OnSetTopMenuProvider(DeviceMenuProvider* pProvider)
@@ -68,7 +68,7 @@ void ComponentsMenuView_Screens::OnSetTopMenuProvider(DeviceMenuProvider* pProvi
         return;
     TopMenuProvider = pProvider;
     EntryCount = pProvider ? pProvider->GetNumbersOfEntries() : 0;
-    EwIdleSignal(KitSlot(this, &ComponentsMenuView_Screens::onMenuUpdate), this);
+    queueMenuUpdate(true);
 }
 
 void ComponentsMenuView_Screens::OnSetOnMenuItemActivate(const KitSlot& slot)
@@ -76,7 +76,7 @@ void ComponentsMenuView_Screens::OnSetOnMenuItemActivate(const KitSlot& slot)
     if (EwCompSlot(slot, OnMenuItemActivate) == 0)
         return;
     OnMenuItemActivate = slot;
-    EwPostSignal(KitSlot(this, &ComponentsMenuView_Screens::onMenuUpdate), this);
+    queueMenuUpdate(false);
 }
 
 void ComponentsMenuView_Screens::OnSetItemHeight(int32_t iHeight)
@@ -84,7 +84,7 @@ void ComponentsMenuView_Screens::OnSetItemHeight(int32_t iHeight)
     if (iHeight == ItemHeight)
         return;
     ItemHeight = iHeight;
-    EwIdleSignal(KitSlot(this, &ComponentsMenuView_Screens::onMenuUpdate), this);
+    queueMenuUpdate(true);
 }
 
 void ComponentsMenuView_Screens::OnSetItemWidth(int32_t iWidth)
@@ -152,8 +152,25 @@ void ComponentsMenuView_Screens::insertItem(ComponentsListItemBase* pItem)
         m_InsertMark = pItem;
 }
 
+void ComponentsMenuView_Screens::queueMenuUpdate(bool bAtIdlePass)
+{
+    ++m_u32RebuildsAsked;
+    const KitSlot slot(this, &ComponentsMenuView_Screens::onQueuedMenuUpdate);
+    if (bAtIdlePass)
+        EwIdleSignal(slot, this);
+    else
+        EwPostSignal(slot, this);
+}
+
+void ComponentsMenuView_Screens::onQueuedMenuUpdate(KitObject* pSender)
+{
+    if (m_u32BuiltForAsked != m_u32RebuildsAsked)
+        onMenuUpdate(pSender);
+}
+
 void ComponentsMenuView_Screens::onMenuUpdate(KitObject* /*pSender*/)
 {
+    m_u32BuiltForAsked = m_u32RebuildsAsked;
     removeItems();
     if (TopMenuProvider && EntryCount > 0)
     {
@@ -273,8 +290,7 @@ void ComponentsHorizontalMenuScreenTabs::UpdateLayout(KitPoint size)
     if (size.Y != ItemHeight || bNewWidth)
     {
         ItemHeight = size.Y;
-        EwIdleSignal(KitSlot(static_cast<ComponentsMenuView_Screens*>(this), &ComponentsMenuView_Screens::onMenuUpdate),
-                     this);
+        queueMenuUpdate(true);
     }
 }
 

@@ -74,6 +74,16 @@ protected:
     KitRef<ResourcesBitmap> m_CurrentIcons;
     KitRef<CoreView> m_InsertMark;
     bool m_bScrollbarWanted = true;
+
+    // A rebuild for a later pass, posted or at the idle pass. One
+    // construction asks for several through its setters; the first that
+    // runs builds the rows and the others find nothing asked since. Rows
+    // built again under a finger that came down on the new page would lose
+    // its tap.
+    void queueMenuUpdate(bool bAtIdlePass);
+    void onQueuedMenuUpdate(KitObject* pSender);
+    uint32_t m_u32RebuildsAsked = 0;
+    uint32_t m_u32BuiltForAsked = 0;
 };
 
 class ComponentsHorizontalMenuScreenTabs : public ComponentsMenuView_Screens

@@ -65,6 +65,26 @@ TEST_F(ApplicationSLMSettingsMenusTest, TheOverviewListsItsProviderAndOpensThePa
     }
 }
 
+// A user who touches an entry as soon as the overview shows: the row under
+// the finger must be the one the page keeps. A row built again while the
+// finger is down takes the touch with it, on the display the tap is lost.
+TEST_F(ApplicationSLMSettingsMenusTest, TheNewOverviewsFirstRowsAreTheRowsItKeeps)
+{
+    auto* pPage = AddWidget<ApplicationSLM_SettingsScreen>(EwNewRect(0, 0, 480, 590));
+    for (int32_t i = 0; i < 20 && pPage->Menu.CountItems() == 0; ++i)
+        Pass();
+    ASSERT_GT(pPage->Menu.CountItems(), 0);
+    const CoreView* pFirstRow = pPage->Menu.ItemAt(0);
+    Device()->Screen = 1;
+    // The first row: 80 px high from the menu's top at 5.
+    ASSERT_TRUE(Press(KitPoint{240, 45}));
+    Settle();
+    EXPECT_EQ(pPage->Menu.ItemAt(0), pFirstRow);
+    Release();
+    RunFor(100);
+    EXPECT_EQ(Device()->Screen, 4);
+}
+
 TEST_F(ApplicationSLMSettingsMenusTest, TheSeriesEntrySwitchesItsParameterAndOpensNoScreen)
 {
     auto* pPage = addPage<ApplicationSLM_SettingsScreen>();
