@@ -228,12 +228,11 @@ protected:
         // in, or while the bar still shows its layout from before the
         // measurement program's first values (a time and buttons, no READY).
         std::optional<SInk> shown;
-        const bool bReady = pumpUntil(
-            [&] {
-                shown = shownTitle();
-                return shown && shown->iLast - shown->iFirst > iAdvance / 2 && shown->iLast - shown->iFirst <= iAdvance + 2;
-            },
-            10s);
+        const auto readsReady = [&] {
+            shown = shownTitle();
+            return shown && shown->iLast - shown->iFirst > iAdvance / 2 && shown->iLast - shown->iFirst <= iAdvance + 2;
+        };
+        const bool bReady = pumpUntil(readsReady, 10s);
         ASSERT_TRUE(shown.has_value()) << "no run state\n" << logs();
         ASSERT_TRUE(bReady) << "no READY: ink from " << shown->iFirst << " to " << shown->iLast << ", READY's advance "
                             << iAdvance << "\n" << logs();
@@ -253,10 +252,6 @@ protected:
                     pInk = image.At(x, y);
         EXPECT_NE(pInk, nullptr);
 
-        const auto readsReady = [&] {
-            shown = shownTitle();
-            return shown && shown->iLast - shown->iFirst > iAdvance / 2 && shown->iLast - shown->iFirst <= iAdvance + 2;
-        };
         // The start key, released, starts a measurement: the control bar
         // changes, its title to the run state.
         const auto bar = [&] {

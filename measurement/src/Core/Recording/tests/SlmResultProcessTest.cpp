@@ -83,6 +83,11 @@ TEST_F(CSlmResultProcessTest, AStoredResultIsLoadedAtStart)
     // The level meter's set-up request brings it back: read from the core
     // database and sent to the signal processing, before the displays open.
     start();
+    // The displays may open before the program's last start-up lines have
+    // come through its pipe.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return m_pProgram->err().find("start-up synchronisation complete") != std::string::npos; }, 10s))
+        << m_pProgram->err();
     const std::string strErr = m_pProgram->err();
     EXPECT_NE(strErr.find("Stored SLM result loaded and sent to the signal processing"), std::string::npos) << strErr;
     EXPECT_EQ(strErr.find("Loading SLM temp result failed"), std::string::npos) << strErr;
