@@ -79,15 +79,17 @@ protected:
         ASSERT_TRUE(m_pProgram->isSpawned());
     }
 
+    void pumpPeers()
+    {
+        m_SystemService.pump(5ms);
+        if (m_NoiseLocator)
+            m_NoiseLocator->pump(1ms);
+        m_Display->pump(20ms);
+    }
     template <class Pred>
     bool pumpUntil(Pred done, Clock::duration deadline)
     {
-        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] {
-            m_SystemService.pump(5ms);
-            if (m_NoiseLocator)
-                m_NoiseLocator->pump(1ms);
-            m_Display->pump(20ms);
-        });
+        return zeltest::pumpUntil(done, deadline, {m_pProgram.get()}, [&] { pumpPeers(); });
     }
 
     bool waitForDisplays()
@@ -195,6 +197,7 @@ TEST_F(CPowerLossResumeProcessTest, AKilledMeasurementStartsAgainByItselfAndItsS
         << historyText(m_Display->runStatusHistory()) << "\n" << log();
     ASSERT_TRUE(pumpUntil([&] { return storedTrigger() == 0; }, 10s)) << "the trigger outlived the stop";
 
-    m_pProgram->signal(SIGTERM);
-    ASSERT_TRUE(m_pProgram->waitForExit(kStopDeadline)) << log();
+    // Its peers keep reading on its way out: a pair to the system service
+    // that waits for room would hold the exit.
+    ASSERT_TRUE(zeltest::stopWhilePumping(*m_pProgram, SIGTERM, kStopDeadline, [&] { pumpPeers(); })) << log();
 }
