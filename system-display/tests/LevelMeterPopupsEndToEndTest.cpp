@@ -406,7 +406,10 @@ TEST_F(LevelMeterPopupsEndToEndTest, AMarkerSetOnTheKeypadDuringAMeasurementLand
             std::error_code error;
             for (auto it = fs::recursive_directory_iterator(m_Root / "/media", error);
                  !error && it != fs::recursive_directory_iterator(); it.increment(error))
-                if (it->path().filename().string().ends_with("_Log.txt") && fs::file_size(it->path()) > 0)
+                // "<name>/<name>_Log.txt": the state-of-health, spectrum and
+                // weather logs beside it end in "_Log.txt" as well.
+                if (it->path().filename() == it->path().parent_path().filename().string() + "_Log.txt" &&
+                    fs::file_size(it->path()) > 0)
                 {
                     logFile = it->path();
                     return true;
