@@ -154,7 +154,7 @@ void ComponentsMenuView_Screens::insertItem(ComponentsListItemBase* pItem)
 
 void ComponentsMenuView_Screens::queueMenuUpdate(bool bAtIdlePass)
 {
-    ++m_u32RebuildsAsked;
+    m_bRebuildAsked = true;
     const KitSlot slot(this, &ComponentsMenuView_Screens::onQueuedMenuUpdate);
     if (bAtIdlePass)
         EwIdleSignal(slot, this);
@@ -164,13 +164,13 @@ void ComponentsMenuView_Screens::queueMenuUpdate(bool bAtIdlePass)
 
 void ComponentsMenuView_Screens::onQueuedMenuUpdate(KitObject* pSender)
 {
-    if (m_u32BuiltForAsked != m_u32RebuildsAsked)
+    if (m_bRebuildAsked)
         onMenuUpdate(pSender);
 }
 
 void ComponentsMenuView_Screens::onMenuUpdate(KitObject* /*pSender*/)
 {
-    m_u32BuiltForAsked = m_u32RebuildsAsked;
+    m_bRebuildAsked = false;
     removeItems();
     if (TopMenuProvider && EntryCount > 0)
     {

@@ -82,8 +82,7 @@ protected:
     // its tap.
     void queueMenuUpdate(bool bAtIdlePass);
     void onQueuedMenuUpdate(KitObject* pSender);
-    uint32_t m_u32RebuildsAsked = 0;
-    uint32_t m_u32BuiltForAsked = 0;
+    bool m_bRebuildAsked = false;
 };
 
 class ComponentsHorizontalMenuScreenTabs : public ComponentsMenuView_Screens

@@ -209,9 +209,11 @@ void DeviceDeviceClass::SendScreenFocusSelect(KitObject* /*pSender*/)
         if (bScreenAsked)
         {
             if (PendingScreenCount == PENDING_SCREEN_LIMIT)
+            {
                 std::copy(PendingScreens + 1, PendingScreens + PENDING_SCREEN_LIMIT, PendingScreens);
-            PendingScreenCount = std::min(PendingScreenCount + 1, PENDING_SCREEN_LIMIT);
-            PendingScreens[PendingScreenCount - 1] = Screen;
+                --PendingScreenCount;
+            }
+            PendingScreens[PendingScreenCount++] = Screen;
         }
         pRecord->Publish();
         EwNotifyRefObservers(KitPropRef<bool>(this, &DeviceDeviceClass::OnGetFlagPopupCommandSent));
