@@ -20,6 +20,13 @@ std::atomic<uint32_t> g_ShutDown{0};
 std::atomic<uint8_t> g_KeyChar_1{0};
 std::atomic<uint8_t> g_KeyChar_2{0};
 std::atomic<uint8_t> g_processedKeyChar{0};
+// A key reported and released before the GUI's pass looked would never
+// reach the GUI: a pass that draws can take longer than a quick press
+// lasts. Each report is counted, the GUI notes the count it has read, and
+// a release of a key it has not read is left to that read.
+std::atomic<uint32_t> g_uReports{0};
+std::atomic<uint32_t> g_uReportsRead{0};
+std::atomic<bool> g_bReleaseDeferred{false};
 volatile SlaveInfo* g_pKeypadInfo = nullptr;
 bool g_KeypadStarted = false;
 
@@ -40,6 +47,22 @@ void deviceTried()
         g_bDeviceTried = true;
     }
     g_DeviceTried.notify_all();
+}
+
+void report(uint8_t u8Key)
+{
+    g_bReleaseDeferred = false;
+    g_processedKeyChar = u8Key;
+    g_uReports.fetch_add(1);
+}
+
+void release()
+{
+    if (g_processedKeyChar.load() != 0 && g_uReportsRead.load() != g_uReports.load() &&
+        BspForm_GuiTakesInput(g_pKeypadInfo))
+        g_bReleaseDeferred = true;
+    else
+        g_processedKeyChar = 0;
 }
 
 uint8_t chordOf(uint8_t u8First, uint8_t u8Second)
@@ -82,13 +105,13 @@ void KeyPadEventThread()
                 g_KeyChar_2 = u8Code;
                 const uint8_t u8Chord = chordOf(g_KeyChar_1, u8Code);
                 if (u8Chord != 0)
-                    g_processedKeyChar = u8Chord;
+                    report(u8Chord);
                 bPending = false;
             }
         }
         else if (n == static_cast<ssize_t>(sizeof(event)) && event.type == EV_KEY && event.value == 0)
         {
-            g_processedKeyChar = 0;
+            release();
             g_KeyChar_1 = 0;
             g_KeyChar_2 = 0;
             bPending = false;
@@ -97,7 +120,7 @@ void KeyPadEventThread()
         {
             if (bPending)
             {
-                g_processedKeyChar = g_KeyChar_1.load();
+                report(g_KeyChar_1.load());
                 bPending = false;
             }
             else if (n >= 0)
@@ -118,6 +141,7 @@ void EwBspKeyPadInit()
 {
     g_ShutDown = 0;
     g_processedKeyChar = 0;
+    g_bReleaseDeferred = false;
     if (!g_pKeypadInfo)
         g_pKeypadInfo = ShadowFrameBuffer_MapControlBlock();
     if (!g_pKeypadInfo)
@@ -150,7 +174,21 @@ void EwBspKeyPadDone()
 
 uint8_t EwBspGetKey()
 {
-    return BspForm_GuiTakesInput(g_pKeypadInfo) ? g_processedKeyChar.load() : 0;
+    // The count before the key: a key reported in between is read again in
+    // the next pass rather than taken as read.
+    const uint32_t uReports = g_uReports.load();
+    const uint8_t u8Key = g_processedKeyChar.load();
+    if (g_bReleaseDeferred.exchange(false))
+    {
+        // Read now for the one pass; a key reported meanwhile stays.
+        uint8_t u8Expected = u8Key;
+        g_processedKeyChar.compare_exchange_strong(u8Expected, 0);
+    }
+    if (!BspForm_GuiTakesInput(g_pKeypadInfo))
+        return 0;
+    if (u8Key != 0)
+        g_uReportsRead = uReports;
+    return u8Key;
 }
 
 bool Keypad_SlaveView_IsAlive()

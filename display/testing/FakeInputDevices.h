@@ -186,6 +186,9 @@ inline void expectTheKeypadTable(const CFakeKeypad& keypad)
         const char* Name;
         std::vector<std::pair<uint16_t, int32_t>> Events;   // (code, value); value -1: wait 100 ms
         uint8_t Expected;
+        // What the GUI reads after it has read Expected once: a key still
+        // held, or none when the key was released before the GUI looked.
+        bool bHeld = true;
     };
     const SChordCase aCases[] = {
         {"6 and 7 within the window", {{6, 1}, {7, 1}}, 85},
@@ -197,7 +200,9 @@ inline void expectTheKeypadTable(const CFakeKeypad& keypad)
         {"a single key", {{9, 1}}, 9},
         {"the device's repeats change nothing", {{9, 1}, {9, 2}, {0, -1}, {9, 2}}, 9},
         {"a repeat within the window ends no chord", {{6, 1}, {6, 2}, {7, 1}}, 85},
-        {"releasing either chord key clears it", {{6, 1}, {7, 1}, {0, -1}, {7, 0}}, 0},
+        // A chord is reported with its second press, so its release comes
+        // before the GUI's read.
+        {"a key released before the GUI looked is read once", {{6, 1}, {7, 1}, {7, 0}}, 85, false},
     };
     // Once the reader has handled the row, a key still waiting for its
     // chord partner is decided at its next read, a millisecond later; a row
@@ -218,7 +223,7 @@ inline void expectTheKeypadTable(const CFakeKeypad& keypad)
             EXPECT_TRUE(zeltest::pollUntil([&] { return EwBspGetKey() == c.Expected; }, 1s));
         else
             std::this_thread::sleep_for(kDecided);
-        EXPECT_EQ(EwBspGetKey(), c.Expected);
+        EXPECT_EQ(EwBspGetKey(), c.bHeld ? c.Expected : 0);
         keypad.send(1, 0);   // any release clears
         keypad.settle();
         EXPECT_EQ(EwBspGetKey(), 0);
