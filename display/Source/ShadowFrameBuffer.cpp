@@ -67,10 +67,7 @@ int64_t SlaveInfo_MonotonicSeconds()
 
 bool SlaveInfo_IsAlive(const volatile SlaveInfo* pInfo)
 {
-    if (!pInfo)
-        return false;
-    const auto iKeepAlive = static_cast<int32_t>(pInfo->KeepAlive);
-    return iKeepAlive > 0 && SlaveInfo_MonotonicSeconds() - iKeepAlive <= 2;
+    return pInfo && SlaveInfo_KeepAliveIsFresh(pInfo->KeepAlive, SlaveInfo_MonotonicSeconds());
 }
 
 bool SemTimedWait(sem_t* pSem, int32_t iTimeoutMs, const char* pszName)

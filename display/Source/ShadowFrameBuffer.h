@@ -6,35 +6,13 @@
 // hands the input over while that view is active. The slave side is
 // SlaveDisplay.h.
 
+#include "SlaveInfo.h"
 #include "kit/Kit.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <semaphore.h>
 
-// Fourteen 32-bit words, shared word by word with another process.
-struct SlaveInfo
-{
-    uint32_t KeepAlive;        // slave's monotonic seconds, 0 = never
-    uint32_t Active;           // 1: the slave owns keys and touch
-    uint32_t DirtyX1;          // changed area, under "/SEM"
-    uint32_t DirtyY1;
-    uint32_t DirtyX2;          // exclusive
-    uint32_t DirtyY2;          // exclusive
-    uint32_t Width;            // the slave's frame size
-    uint32_t Height;
-    uint32_t CommittedFrame;   // 1 or 2, under "/SEMFB"
-    uint32_t Reserved9;
-    uint32_t Reserved10;
-    uint32_t ScreenLock;       // 1: touch screen and keys locked
-    uint32_t Backlight;        // 1: on
-    uint32_t GlobalShutdown;   // 1: both display programs end
-};
-static_assert(sizeof(SlaveInfo) == 56);
-static_assert(offsetof(SlaveInfo, DirtyX1) == 8 && offsetof(SlaveInfo, CommittedFrame) == 32);
-static_assert(offsetof(SlaveInfo, ScreenLock) == 44 && offsetof(SlaveInfo, GlobalShutdown) == 52);
-
-inline constexpr const char* kShadowFrameBufferName = "ShadowFrameBuffer";
 inline constexpr const char* kSlaveSemName = "/SEM";
 inline constexpr const char* kFrameSemName = "/SEMFB";
 

@@ -7,11 +7,15 @@
 //   DisplayInput onboarded
 //   DisplayInput network-available
 // The keypad is one pipe ("/dev/input/event0"): the program that shows
-// reads it, the other leaves it alone. A touch goes to both programs'
-// pipes, the measurement display's "/dev/input/event2" and the system
-// display's "/dev/input/event2.pavo" (its EW_TOUCHDEVICE); each takes it
-// only while it shows.
+// reads it, the other leaves it alone. Each program has a touch pipe of its
+// own, the measurement display's "/dev/input/event2" and the system
+// display's "/dev/input/event2.pavo" (its EW_TOUCHDEVICE). A touch goes to
+// the pipe of the program that has the input by the words of the control
+// block, the rule both readers follow: a reader that does not have it
+// holds back what it reads until it has, so a touch made on the other
+// program's screen would come to it later as a tap of its own.
 #include "RuntimeEnv.h"
+#include "SlaveInfo.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <algorithm>
@@ -24,7 +28,9 @@
 #include <fcntl.h>
 #include <linux/input.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -108,14 +114,37 @@ int key(int iCode, const std::string& strAction, int iHoldMs)
     return bOk ? 0 : 1;
 }
 
+// Whether the system display has the input: it is alive and shown. Without
+// a control block (no display program has made it yet) the measurement
+// display has it.
+bool systemDisplayHasTheInput()
+{
+    const int iFd = ::shm_open(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (iFd < 0)
+        return false;
+    struct stat st{};
+    void* p = MAP_FAILED;
+    if (::fstat(iFd, &st) == 0 && st.st_size >= static_cast<off_t>(sizeof(SlaveInfo)))
+        p = ::mmap(nullptr, sizeof(SlaveInfo), PROT_READ, MAP_SHARED, iFd, 0);
+    ::close(iFd);
+    if (p == MAP_FAILED)
+        return false;
+    const auto* pInfo = static_cast<const volatile SlaveInfo*>(p);
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const bool bHas = pInfo->Active == 1 && SlaveInfo_KeepAliveIsFresh(pInfo->KeepAlive, now.tv_sec);
+    ::munmap(p, sizeof(SlaveInfo));
+    return bHas;
+}
+
 // One contact in slot 0: down at the first point, through the path, lifted
-// at its end; every pipe that a program reads gets each report.
+// at its end; the pipe of the program that has the input when it comes
+// down gets each report.
 int touch(const std::vector<std::pair<int, int>>& path)
 {
     std::vector<int> fds;
-    for (const char* pszPanel : kapszTouchPanels)
-        if (const int iFd = openPipe(pszPanel); iFd >= 0)
-            fds.push_back(iFd);
+    if (const int iFd = openPipe(kapszTouchPanels[systemDisplayHasTheInput() ? 1 : 0]); iFd >= 0)
+        fds.push_back(iFd);
     if (fds.empty())
         return 1;
     auto report = [&](const std::vector<input_event>& events) {

@@ -4,6 +4,7 @@
 #include "BuildPaths.h"
 #include "DatagramPeer.h"
 #include "ProgramProcess.h"
+#include "SlaveInfo.h"
 #include "TempRoot.h"
 #include "threads/sockets/SocketPaths.h"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <linux/input.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -106,7 +108,44 @@ TEST_F(DisplayInputTest, KeysReachTheKeypadPipeAndAKeyIsHeldPastTheChordWindow)
     }
 }
 
-TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
+// The control block of the root's shared object, as the display programs
+// make it; removed with the test.
+class CControlBlock
+{
+public:
+    explicit CControlBlock(const zeltest::CTempRoot& root) : m_strName("/" + root.ipcPrefix() + kShadowFrameBufferName)
+    {
+        const int iFd = ::shm_open(m_strName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (iFd >= 0 && ::ftruncate(iFd, sizeof(SlaveInfo)) == 0)
+            m_pInfo = static_cast<SlaveInfo*>(
+                ::mmap(nullptr, sizeof(SlaveInfo), PROT_READ | PROT_WRITE, MAP_SHARED, iFd, 0));
+        if (iFd >= 0)
+            ::close(iFd);
+        if (m_pInfo == MAP_FAILED)
+            m_pInfo = nullptr;
+    }
+    ~CControlBlock()
+    {
+        if (m_pInfo)
+            ::munmap(m_pInfo, sizeof(SlaveInfo));
+        ::shm_unlink(m_strName.c_str());
+    }
+    // The system display shown, its last keep-alive that many seconds ago.
+    void shown(uint32_t u32Active, int64_t i64KeepAliveAge)
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        m_pInfo->Active = u32Active;
+        m_pInfo->KeepAlive = static_cast<uint32_t>(now.tv_sec - i64KeepAliveAge);
+    }
+    explicit operator bool() const { return m_pInfo != nullptr; }
+
+private:
+    std::string m_strName;
+    SlaveInfo* m_pInfo = nullptr;
+};
+
+TEST_F(DisplayInputTest, ATouchGoesToThePipeOfTheProgramThatHasTheInput)
 {
     auto positions = [](const std::vector<SEvent>& events) {
         std::vector<std::pair<int32_t, int32_t>> out;
@@ -122,10 +161,11 @@ TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
     {
         CReader frontis(m_Root, "/dev/input/event2");
         CReader pavo(m_Root, "/dev/input/event2.pavo");
+        // No control block yet: the measurement display's.
         const SRun r = run({"touch", "100", "200"});
         ASSERT_EQ(r.Status, 0) << r.Err;
         const std::vector<SEvent> tap = frontis.events();
-        EXPECT_EQ(pavo.events(), tap);
+        EXPECT_TRUE(pavo.events().empty());
         const std::vector<SEvent> down{{EV_ABS, ABS_MT_SLOT, 0},
                                        {EV_ABS, ABS_MT_TRACKING_ID, 1},
                                        {EV_ABS, ABS_MT_POSITION_X, 100},
@@ -138,7 +178,7 @@ TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
         // A drag steps from the first point to the second, then lifts.
         ASSERT_EQ(run({"touch", "10", "700", "drag", "90", "660"}).Status, 0);
         const std::vector<SEvent> drag = frontis.events();
-        EXPECT_EQ(pavo.events(), drag);
+        EXPECT_TRUE(pavo.events().empty());
         const auto path = positions(drag);
         ASSERT_GE(path.size(), 5u);
         EXPECT_EQ(path.front(), std::make_pair(10, 700));
@@ -149,6 +189,31 @@ TEST_F(DisplayInputTest, ATouchGoesToBothDisplaysPipesAndToTheOneThatIsRead)
             EXPECT_LE(path[u].first - path[u - 1].first, 8);
         }
         EXPECT_EQ(std::vector<SEvent>(drag.end() - 3, drag.end()), lift);
+
+        // The system display's while it is alive and shown, and only then.
+        CControlBlock block(m_Root);
+        ASSERT_TRUE(block);
+        struct SCase
+        {
+            const char* Name;
+            uint32_t Active;
+            int64_t KeepAliveAge;
+            bool bPavo;
+        };
+        const SCase aCases[] = {
+            {"shown and alive", 1, 0, true},
+            {"shown, its keep-alive 2 s old", 1, 2, true},
+            {"shown but stalled for 3 s", 1, 3, false},
+            {"alive but not shown", 0, 0, false},
+        };
+        for (const SCase& c : aCases)
+        {
+            SCOPED_TRACE(c.Name);
+            block.shown(c.Active, c.KeepAliveAge);
+            ASSERT_EQ(run({"touch", "100", "200"}).Status, 0);
+            EXPECT_EQ(c.bPavo ? pavo.events() : frontis.events(), tap);
+            EXPECT_TRUE((c.bPavo ? frontis : pavo).events().empty());
+        }
     }
     // Pavo not running: Frontis still gets the touch.
     {
