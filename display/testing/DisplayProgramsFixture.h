@@ -20,11 +20,13 @@
 //   }
 //
 // Needs ZEL_NONTA_PATH, ZEL_PAVOCORE_PATH, ZEL_FRONTIS_PATH, ZEL_PAVO_PATH,
-// ZEL_KOLT_PATH, ZEL_FRONTIS_SNAPSHOT_PATH, ZEL_DISPLAY_INPUT_PATH and
-// ZEL_ALSA_SIM_CONF.
+// ZEL_KOLT_PATH, ZEL_FRONTIS_SNAPSHOT_PATH, ZEL_DISPLAY_INPUT_PATH,
+// ZEL_ALSA_SIM_CONF and ZEL_KIT_FONT_SANS.
 
 #include "BuildPaths.h"
 #include "FakeInputDevices.h"
+#include "FramePixels.h"
+#include "FreeTypeAdvance.h"
 #include "PollUntil.h"
 #include "ProgramProcess.h"
 #include "ServicePrograms.h"
@@ -75,6 +77,10 @@ class DisplayProgramsFixture : public ::testing::Test
 {
 protected:
     using Clock = std::chrono::steady_clock;
+    // The level meter's control bar: its run-state text, and the bar's
+    // ground beside it.
+    static constexpr KitRect kRunStateArea{{20, 720}, {179, 760}};
+    static constexpr KitPoint kControlBarGround{200, 715};
     // The measurement program's start-up waits for its signal processing.
     static constexpr std::chrono::seconds kStartDeadline{90};
     static constexpr int32_t kWidth = 480;
@@ -231,6 +237,33 @@ protected:
     // The switch to the level meter: onboarding completed, reported on the
     // system display's link as its last setup page does.
     bool reportOnboarded() { return input({"onboarded"}); }
+
+    // The level meter's control bar reads "READY": ink as wide as the word
+    // in the bar's 24 px face, and nothing else, in its run-state area.
+    static bool barReadsReady(const KitPngImage& frame)
+    {
+        static const int32_t iReady = freeTypeAdvance(ZEL_KIT_FONT_SANS, 24, "READY");
+        const auto [iFirst, iLast] = inkColumns(frame, kRunStateArea, kControlBarGround);
+        const int32_t iWidth = iLast - iFirst + 1;
+        return iReady > 0 && iFirst >= 0 && iWidth <= iReady && iWidth > iReady * 3 / 4;
+    }
+    // Until the bar reads "READY" (the frame that did, in frame). Only then
+    // does a key reach the measurement program, and a start find it ready:
+    // after onboarding, the system display keeps the input until the
+    // measurement display shows its own screen again, and a frame of it
+    // that differs from the system display's may be no more than the copy
+    // of one that the system display has just replaced.
+    bool waitForReady(KitPngImage& frame, Clock::duration deadline = std::chrono::seconds(20))
+    {
+        const bool bReady = waitFor([&] { return snapshot(EFrame::Frontis, frame) && barReadsReady(frame); }, deadline);
+        EXPECT_TRUE(bReady) << "no \"READY\" in the control bar\n" << logs();
+        return bReady;
+    }
+    bool waitForReady()
+    {
+        KitPngImage frame;
+        return waitForReady(frame);
+    }
 
     // The control block of the shared frame (the words both display
     // programs look at).

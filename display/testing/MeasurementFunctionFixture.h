@@ -33,8 +33,9 @@ public:
     static constexpr int32_t kStripBottom = 40;
 
 protected:
-    // The programs started, onboarding reported, and the level meter's frame
-    // settled: two snapshots agree from the status strip down to iBarTop.
+    // The programs started, onboarding reported, the level meter's bar
+    // reading "READY" and its frame settled: two snapshots agree from the
+    // status strip down to iBarTop.
     // False when a step failed, or when the test was skipped for want of
     // message queues. The measurement input is strCapture (as
     // SDisplayPrograms takes it), silence by default.
@@ -47,8 +48,8 @@ protected:
             return failed("Frontis never showed Pavo");
         if (!reportOnboarded())
             return false;
-        if (!waitFor([&] { return frontisShowsPavo(false, kStripBottom); }, 10s))
-            return failed("Frontis kept showing Pavo after onboarding");
+        if (!waitForReady())
+            return false;
         if (!waitFor(
                 [&] {
                     KitPngImage again;

@@ -148,7 +148,7 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
         return;
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
     ASSERT_TRUE(reportOnboarded());
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, 40); }, 10s)) << logs();
+    ASSERT_TRUE(waitForReady());
 
     // The quick menu's sensor tile: the system service passes the request
     // to the measurement program, which tells the displays the screen.

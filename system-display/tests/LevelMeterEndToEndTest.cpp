@@ -142,19 +142,8 @@ protected:
         };
         if (!waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline))
             return fail("Frontis never showed Pavo's first-start page");
-        if (!reportOnboarded() || !waitFor([&] { return frontisShowsPavo(false, 40); }, 10s))
-            return fail("the level meter did not come back after onboarding");
-        const int32_t iReady = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, 24, "READY");
-        KitPngImage frame;
-        if (iReady <= 0 || !waitForFrame(
-                               frame,
-                               [&](const KitPngImage& f) {
-                                   const auto [iFirst, iLast] = inkColumns(f, kStatusArea, kBarBackground);
-                                   const int32_t iWidth = iLast - iFirst + 1;
-                                   return iFirst >= kStatusArea.Point1.X && iWidth <= iReady && iWidth > iReady * 3 / 4;
-                               },
-                               20s))
-            return fail("no \"READY\" in the bar's status area");
+        if (!reportOnboarded() || !waitForReady())
+            return false;
         if (!input({"key", "50", "tap"}) || !waitForLog("started measurement", 10s))
             return fail("the start key started nothing");
         if (!waitForLog("DSP Acknowledged measurement start", 30s))

@@ -230,7 +230,7 @@ protected:
             ADD_FAILURE() << "Frontis never showed Pavo's first-start page\n" << logs();
             return false;
         }
-        if (!reportOnboarded() || !waitFor([&] { return frontisShowsPavo(false, 40); }, 10s) ||
+        if (!reportOnboarded() || !waitForReady() ||
             !waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s))
         {
             ADD_FAILURE() << "the level meter did not come back after onboarding\n" << logs();

@@ -36,9 +36,6 @@ namespace fs = std::filesystem;
 
 // The menu's tabs (numerical first, settings last); the selected one white.
 constexpr KitPoint kNumericalTab{60, 120};
-// The bar's status text ("READY") and a point of the bar's ground.
-constexpr KitRect kStatusArea{{20, 720}, {179, 760}};
-constexpr KitPoint kBarBackground{200, 715};
 constexpr KitPoint kSettingsTab{420, 120};
 // The settings overview's first entry, its title's band, and the page's
 // title bar under the tabs once a page is open.
@@ -145,7 +142,7 @@ protected:
             ADD_FAILURE() << "Frontis never showed Pavo's first-start page\n" << logs();
             return false;
         }
-        if (!reportOnboarded() || !waitFor([&] { return frontisShowsPavo(false, 40); }, 10s) ||
+        if (!reportOnboarded() || !waitForReady() ||
             !waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s))
         {
             ADD_FAILURE() << "the level meter did not come back after onboarding\n" << logs();
@@ -160,17 +157,7 @@ protected:
     {
         // The start key starts only a ready measurement program: after a
         // start or a save the bar reads "READY" once it is.
-        const int32_t iReady = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, 24, "READY");
-        ASSERT_GT(iReady, 0);
-        ASSERT_TRUE(waitForFrame(
-            [&](const KitPngImage& f) {
-                const auto [iFirst, iLast] = inkColumns(f, kStatusArea, kBarBackground);
-                const int32_t iWidth = iLast - iFirst + 1;
-                return iFirst >= kStatusArea.Point1.X && iWidth <= iReady && iWidth > iReady * 3 / 4;
-            },
-            20s))
-            << "no \"READY\" in the bar's status area\n"
-            << logs();
+        ASSERT_TRUE(waitForReady());
         ASSERT_TRUE(input({"key", "50", "tap"}));
         ASSERT_TRUE(waitFor([&] { return logged("DSP Acknowledged measurement start"); }, 30s)) << logs();
         const int32_t iValue = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, 90, "94.0");

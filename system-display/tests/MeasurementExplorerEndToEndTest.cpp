@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,8 +38,6 @@ constexpr KitPoint kPanelBackground{470, 260};
 constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 260};
 constexpr KitPoint kSaveButton{340, 604};
-// The control bar's run-state text.
-constexpr KitRect kRunState{{44, 720}, {179, 760}};
 // The main menu: its title bar left of "Menu", and the middle of the three
 // system tiles, the explorer's (the column's dark background beside it).
 constexpr KitPoint kMenuTitleBar{100, 34};
@@ -131,8 +128,9 @@ protected:
     bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
     // Until two snapshots in a row agree below the strip: a popup's or the
     // menu's transition is over and nothing moves what a finger aims at.
-    bool waitUntilStill(KitPngImage& still)
+    bool waitUntilStill()
     {
+        KitPngImage still;
         bool bHaveLast = false;
         return waitFor(
             [&] {
@@ -145,11 +143,6 @@ protected:
                 return bStill;
             },
             10s);
-    }
-    bool waitUntilStill()
-    {
-        KitPngImage still;
-        return waitUntilStill(still);
     }
 
     // A measurement on the tone, from the start key until panel 1 reads
@@ -187,7 +180,7 @@ protected:
             (pszStep = "ready again", waitForFrame(
                                           [&](const KitPngImage& f) {
                                               return !blue(f, kSaveTitleBar) && white(f, kNumericalTab) &&
-                                                     sameRunState(f, m_Ready);
+                                                     barReadsReady(f);
                                           },
                                           20s));
         EXPECT_TRUE(bSaved) << "measurement " << uSaved << " not saved: " << pszStep << "\n"
@@ -218,21 +211,6 @@ protected:
             out += it->path().lexically_relative(m_Root.path()).string() + "\n";
         return out;
     }
-
-    // The control bar's run state: until it reads "READY" again after a
-    // save the measurement program takes neither the start key nor the
-    // menu key.
-    static bool sameRunState(const KitPngImage& a, const KitPngImage& b)
-    {
-        for (int32_t y = kRunState.Point1.Y; y < kRunState.Point2.Y; ++y)
-            for (int32_t x = kRunState.Point1.X; x < kRunState.Point2.X; ++x)
-                if (std::memcmp(a.At(x, y), b.At(x, y), 3) != 0)
-                    return false;
-        return true;
-    }
-
-    // The level meter before the first measurement, its bar reading "READY".
-    KitPngImage m_Ready;
 };
 
 TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTheMediumAndTheList)
@@ -243,11 +221,11 @@ TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTh
         return;
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
     ASSERT_TRUE(reportOnboarded());
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, 40); }, 10s)) << logs();
     // The level meter at rest before the first measurement: the start key
     // sent while it is still being built may be lost.
+    ASSERT_TRUE(waitForReady());
     ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s)) << logs();
-    ASSERT_TRUE(waitUntilStill(m_Ready)) << logs();
+    ASSERT_TRUE(waitUntilStill()) << logs();
 
     // Two measurements kept, so that a deletion that takes more than the
     // one chosen shows.

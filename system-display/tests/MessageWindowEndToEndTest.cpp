@@ -46,10 +46,9 @@ TEST_F(MessageWindowEndToEndTest, AStartWithoutStorageIsRefusedWithAWindowThatEn
         return;
     ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
     ASSERT_TRUE(reportOnboarded());
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(false, 40); }, 10s)) << logs();
-
+    // The level meter back, whose bar reads "READY" without a medium too.
     KitPngImage before;
-    ASSERT_TRUE(snapshot(EFrame::Frontis, before));
+    ASSERT_TRUE(waitForReady(before));
     const int iLight = brightness(before, 20, 180);
     ASSERT_GT(iLight, 300) << "a light screen, so that the shadow shows";
 
