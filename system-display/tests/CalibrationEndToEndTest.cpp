@@ -230,6 +230,10 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
         return inked(f, {{60, iBottom - 45}, {220, iBottom - 10}}, {45, iBottom - 30});
     };
     ASSERT_TRUE(waitForFrame(frame, resultShown, 10s)) << logs();
+    // Its presentation over: a touch that comes while the window still
+    // slides in is not the window's.
+    ASSERT_TRUE(waitUntilStill(frame)) << logs();
+    ASSERT_TRUE(resultShown(frame)) << logs();
     // APPLY: the right half of the button row.
     ASSERT_TRUE(touch({340, iBottom - 25}));
     EXPECT_TRUE(waitForLog("calibration applied: sensitivity", 10s)) << logs();
