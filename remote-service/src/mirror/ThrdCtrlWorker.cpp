@@ -27,9 +27,19 @@ void CThrdCtrlWorker::_run()
     dispatchUntilTerminated();
 }
 
-unsigned CThrdCtrlWorker::onMirrorDataSync()
+unsigned CThrdCtrlWorker::onMirrorDataSync(const CStdMsg& msg)
 {
-    m_Mirror.syncMirror(getThreadXID(), CMirrorData::SYNC_ALL);
+    if (m_Mirror.syncMirror(getThreadXID(), CMirrorData::SYNC_ALL) == 0)
+        return 0;
+    const uint32_t u32Try = msg.getUInt();
+    if (u32Try >= SYNC_RETRIES) {
+        ZEL_LOG(WARNING, "mirror synchronisation: %u tries found ZelNonTA's answers missing; the control API waits "
+                         "for its next start",
+                SYNC_RETRIES + 1);
+        return 0;
+    }
+    CStdMsg again(CParams::KOLT_MIRROR_DATA_SYNC, getThreadXID(), u32Try + 1);
+    send(again);
     return 0;
 }
 

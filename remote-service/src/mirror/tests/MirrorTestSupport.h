@@ -48,6 +48,7 @@ public:
     Qor_Engine::CProgramLostState::Enum eLost = Qor_Engine::CProgramLostState::NORMAL;
     float f32Percentile = 50.0f;
     std::set<Qor_Engine::CParams::Enum> unanswered;  // queries that time out
+    std::atomic<std::size_t> uMissedFirst{0};         // the first queries that time out, whatever they ask
 
     int sendQueryToMfCore(Qor_Engine::CStdMsg& msg) override
     {
@@ -59,7 +60,10 @@ public:
         }
         EXPECT_EQ(msg.getParam(), CParams::PARAM_REQUEST);
         msg.freePayload();
-        if (unanswered.count(eParam) == 0) {
+        const bool bMissed = uMissedFirst > 0;
+        if (bMissed)
+            --uMissedFirst;
+        if (!bMissed && unanswered.count(eParam) == 0) {
             CStdMsg answer = answerFor(eParam);
             bool bComplete = false;
             m_Handlers.dispatchMessage(answer, kControlSocketThread, bComplete);
