@@ -142,21 +142,17 @@ bool systemDisplayHasTheInput()
 // down gets each report.
 int touch(const std::vector<std::pair<int, int>>& path)
 {
-    std::vector<int> fds;
-    if (const int iFd = openPipe(kapszTouchPanels[systemDisplayHasTheInput() ? 1 : 0]); iFd >= 0)
-        fds.push_back(iFd);
-    if (fds.empty())
+    int iFd = openPipe(kapszTouchPanels[systemDisplayHasTheInput() ? 1 : 0]);
+    if (iFd < 0)
         return 1;
     auto report = [&](const std::vector<input_event>& events) {
-        for (int& iFd : fds)
-            if (iFd >= 0 && !write(iFd, events))
-            {
-                // A reader that does not keep up loses the contact, not the
-                // other reader.
-                std::fprintf(stderr, "a touch pipe: %s\n", std::strerror(errno));
-                ::close(iFd);
-                iFd = -1;
-            }
+        if (iFd >= 0 && !write(iFd, events))
+        {
+            // A reader that does not keep up loses the contact.
+            std::fprintf(stderr, "a touch pipe: %s\n", std::strerror(errno));
+            ::close(iFd);
+            iFd = -1;
+        }
     };
     auto at = [](int x, int y) {
         return std::vector<input_event>{event(EV_ABS, ABS_MT_SLOT, 0), event(EV_ABS, ABS_MT_POSITION_X, x),
@@ -181,14 +177,10 @@ int touch(const std::vector<std::pair<int, int>>& path)
     if (path.size() == 1)
         sleepMs(5 * kReportMs);
     report({event(EV_ABS, ABS_MT_SLOT, 0), event(EV_ABS, ABS_MT_TRACKING_ID, -1), event(EV_SYN, SYN_REPORT, 0)});
-    bool bAny = false;
-    for (int iFd : fds)
-        if (iFd >= 0)
-        {
-            bAny = true;
-            ::close(iFd);
-        }
-    return bAny ? 0 : 1;
+    if (iFd < 0)
+        return 1;
+    ::close(iFd);
+    return 0;
 }
 
 // One value datagram to the system service on a peer's link.
