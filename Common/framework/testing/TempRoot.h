@@ -37,6 +37,7 @@ public:
     {
         std::error_code ec;
         std::filesystem::remove_all(m_Path, ec);
+        removeSharedMemoryNames();
         ::unsetenv("ZEL_ROOT");
         ::unsetenv("ZEL_IPC_PREFIX");
         ::unsetenv("ZEL_PORT_OFFSET");
@@ -51,6 +52,24 @@ public:
     const std::string& ipcPrefix() const { return m_strPrefix; }
 
 private:
+    // The named semaphores and shared-memory objects made under this root's
+    // prefix (a program's lock semaphore, the display programs' shared
+    // frame): a program that is killed, or that keeps its names for the
+    // board's next start, would leave them behind test after test.
+    void removeSharedMemoryNames() const
+    {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it("/dev/shm", ec), end; !ec && it != end; it.increment(ec))
+        {
+            const std::string strName = it->path().filename().string();
+            if (strName.starts_with(m_strPrefix) || strName.starts_with("sem." + m_strPrefix))
+            {
+                std::error_code ignored;
+                std::filesystem::remove(it->path(), ignored);
+            }
+        }
+    }
+
     CPortBlock m_Ports;
     std::filesystem::path m_Path;
     std::string m_strPrefix;
