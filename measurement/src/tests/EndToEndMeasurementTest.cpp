@@ -57,6 +57,9 @@ constexpr auto kRunningDeadline = 30s;       // settling of the slowest weightin
 constexpr auto kPauseDeadline = 5s;
 constexpr auto kStopDeadline = 20s;
 constexpr auto kRunningTime = 10s;
+// The state byte of a panel value (its third attribute byte).
+constexpr uint8_t kStateDefined = 1;  // CResultErrorState::OK
+constexpr uint8_t kStateFault = 2;    // CResultErrorState::FAULT
 
 // The tone as Python writes it from the derivation above, without the
 // program's or the generator's code: one period of 96 frames repeated.
@@ -229,12 +232,21 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     const SPanelValue lae = *m_Display.panel(0);
     laeq = m_Display.panel(1);
     EXPECT_NEAR(laeq->f32Value, 94.0, 0.1);
-    EXPECT_NEAR(lae.f32Value - laeq->f32Value, 10.0, 0.1) << "LAE " << lae.f32Value << ", LAeq " << laeq->f32Value;
+    // On a machine too busy for real time the simulated card overruns: the
+    // audio it drops is missing from the exposure, and the program marks
+    // its integrated values for it.
+    const bool bOverran = lae.au8Attr[2] == kStateFault || laeq->au8Attr[2] == kStateFault;
+    if (!bOverran)
+        EXPECT_NEAR(lae.f32Value - laeq->f32Value, 10.0, 0.1)
+            << "LAE " << lae.f32Value << ", LAeq " << laeq->f32Value << "\n" << log();
 
     // The stop signal ends the program cleanly.
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
+    if (bOverran)
+        GTEST_SKIP() << "the simulated card overran, so the exposure of ten seconds was not measured whole: the "
+                        "machine is too busy for real time";
 }
 
 // The spectrum record of the displays as the local display receives it,
@@ -1062,8 +1074,6 @@ std::size_t countOf(const std::string& strText, const std::string& strFragment)
 TEST_F(CEndToEndMeasurementTest, AnOverrunMarksTheIntegratedValuesUntilTheNextMeasurementAndRepeatsNoBlock)
 {
     using Qor_Engine::CSlmLevelType;
-    constexpr uint8_t kStateDefined = 1;  // CResultErrorState::OK
-    constexpr uint8_t kStateFault = 2;    // CResultErrorState::FAULT
     constexpr uint32_t kWireNotifyAlsaOverrun = 303;
     const std::string kOverrunLine = "INPUT Buffer Overrun Occured";
     const double dExpectedAMinusZ = aWeightingDb(10.0);  // -70.4 dB
