@@ -237,8 +237,10 @@ TEST_F(CEndToEndMeasurementTest, A94DbToneMeasures94DbLAeqAndTheExposureOfTenSec
     // its integrated values for it.
     const bool bOverran = lae.au8Attr[2] == kStateFault || laeq->au8Attr[2] == kStateFault;
     if (!bOverran)
+    {
         EXPECT_NEAR(lae.f32Value - laeq->f32Value, 10.0, 0.1)
             << "LAE " << lae.f32Value << ", LAeq " << laeq->f32Value << "\n" << log();
+    }
 
     // The stop signal ends the program cleanly.
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
