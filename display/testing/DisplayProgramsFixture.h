@@ -209,6 +209,26 @@ protected:
                     return false;
         return true;
     }
+    // Until two snapshots of Frontis in a row agree in the rows from iFromRow
+    // up to iToRow (the last row when negative): a popup's or a menu's
+    // transition is over and nothing moves what a finger aims at. The last
+    // snapshot stays in frame.
+    bool waitUntilRowsStill(KitPngImage& frame, int32_t iFromRow, int32_t iToRow = -1,
+                            Clock::duration deadline = std::chrono::seconds(10))
+    {
+        KitPngImage last;
+        bool bHaveLast = false;
+        return waitFor(
+            [&] {
+                if (!snapshot(EFrame::Frontis, frame))
+                    return false;
+                const bool bStill = bHaveLast && sameRows(last, frame, iFromRow, iToRow);
+                last = frame;
+                bHaveLast = true;
+                return bStill;
+            },
+            deadline);
+    }
     // Both frames were read, and Frontis shows Pavo's committed frame in the
     // rows from iFromRow on (bShown), or not (a read that failed is neither).
     bool frontisShowsPavo(bool bShown, int32_t iFromRow = 0)

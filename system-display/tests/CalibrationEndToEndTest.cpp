@@ -114,23 +114,8 @@ protected:
         return waitFor([&] { return snapshot(EFrame::Frontis, frame) && done(frame); }, deadline);
     }
     bool touch(KitPoint at) { return input({"touch", arg(at.X), arg(at.Y)}); }
-    // Until two snapshots in a row agree above the live level, which moves
-    // twice a second: a transition is over.
-    bool waitUntilStill(KitPngImage& frame)
-    {
-        KitPngImage last;
-        bool bHaveLast = false;
-        return waitFor(
-            [&] {
-                if (!snapshot(EFrame::Frontis, frame))
-                    return false;
-                const bool bStill = bHaveLast && sameRows(last, frame, 40, kPageTop + 585);
-                last = frame;
-                bHaveLast = true;
-                return bStill;
-            },
-            10s);
-    }
+    // Still above the live level, which moves twice a second.
+    bool waitUntilStill(KitPngImage& frame) { return waitUntilRowsStill(frame, 40, kPageTop + 585); }
     // The page: a title in the settings frame's header, the microphone
     // drawn, and the calibration panel's START.
     static bool showsCalibrationPage(const KitPngImage& f)

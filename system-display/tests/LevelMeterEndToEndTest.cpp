@@ -32,13 +32,11 @@ using displaytest::same;
 using displaytest::white;
 using displaytest::inkColumns;
 
-// Display coordinates: the bar lies at y 710..800.
-constexpr KitRect kStatusArea{{20, 720}, {179, 760}};
-// The time view lies at y 750..790; its digits below the status area's
-// blinking text.
+// Display coordinates: the bar lies at y 710..800, its run-state area and
+// ground are the fixture's. The time view lies at y 750..790; its digits
+// below the run-state area's blinking text.
 constexpr KitRect kTimeDigits{{20, 761}, {116, 790}};
 constexpr KitRect kPauseRing{{400, 725}, {460, 785}};
-constexpr KitPoint kBarBackground{200, 715};
 // The numerical screen's three panels: their labels at the left, panel 1's
 // value between its label and its unit.
 constexpr KitRect kPanelLabels{{0, 150}, {170, 710}};
@@ -162,7 +160,7 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     KitPngImage first;
     ASSERT_TRUE(snapshot(EFrame::Frontis, first));
     KitPngImage later;
-    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(first, f), kStatusArea); }, 10s))
+    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return differsIn(differences(first, f), kRunStateArea); }, 10s))
         << logs();
     EXPECT_FALSE(differsIn(differences(first, later), kPanelLabels));
 
@@ -207,9 +205,9 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     // next, the ring surely.
     ASSERT_TRUE(input({"touch", "430", "755"}));
     ASSERT_TRUE(waitForLog("handle pause: state was RUNNING, new state is PAUSED", 5s)) << logs();
-    ASSERT_TRUE(waitForFrame(first, [&](const KitPngImage& f) { return !same(f, {430, 732}, kBarBackground); }, 5s))
+    ASSERT_TRUE(waitForFrame(first, [&](const KitPngImage& f) { return !same(f, {430, 732}, kControlBarGround); }, 5s))
         << logs();
-    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return same(f, {430, 732}, kBarBackground); }, 10s))
+    ASSERT_TRUE(waitForFrame(later, [&](const KitPngImage& f) { return same(f, {430, 732}, kControlBarGround); }, 10s))
         << logs();
     const std::vector<KitPoint> blink = differences(first, later);
     EXPECT_TRUE(differsIn(blink, kPauseRing));
@@ -217,7 +215,7 @@ TEST_F(LevelMeterEndToEndTest, AMeasurementStartedOnTheKeypadIsSeenLiveAtTheTone
     {
         if (p.Y >= 710)
         {
-            EXPECT_TRUE(inside(p, kPauseRing) || inside(p, kStatusArea)) << p.X << ", " << p.Y;
+            EXPECT_TRUE(inside(p, kPauseRing) || inside(p, kRunStateArea)) << p.X << ", " << p.Y;
         }
     }
 

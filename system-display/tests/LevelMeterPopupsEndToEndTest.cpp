@@ -80,7 +80,6 @@ constexpr KitPoint kPageTitleBar{400, 180};
 // button (its name shows while its marker runs) and the close button.
 constexpr KitPoint kMarkerButton{370, 755};
 constexpr KitPoint kMarkerRing{370, 732};
-constexpr KitPoint kBarBackground{200, 715};
 constexpr KitPoint kKeypadGround{15, 600};
 constexpr KitPoint kMarker1{115, 475};
 constexpr KitRect kMarker1Name{{22, 445}, {180, 505}};
@@ -361,7 +360,7 @@ TEST_F(LevelMeterPopupsEndToEndTest, AMarkerSetOnTheKeypadDuringAMeasurementLand
     // keypad, and a touch on the first button starts its marker, which the
     // measurement program reports back as running.
     ASSERT_TRUE(startMeasuring()) << logs();
-    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return !same(f, kMarkerRing, kBarBackground); }, 10s))
+    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return !same(f, kMarkerRing, kControlBarGround); }, 10s))
         << "no marker button in the bar\n" << logs();
     ASSERT_TRUE(touch(kMarkerButton));
     ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return is(f, kKeypadGround, kaInputGround) && blue(f, kMarker1); }, 10s))

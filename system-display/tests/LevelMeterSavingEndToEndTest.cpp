@@ -110,23 +110,11 @@ protected:
         return waitForFrame(frame, done, deadline);
     }
     bool touch(KitPoint at) { return input({"touch", touchArg(at.X), touchArg(at.Y)}); }
-    // Until two snapshots in a row agree between the strip and the bar: the
-    // popup's transition is over and nothing redraws what a finger aims at.
+    // Still between the strip and the bar.
     bool waitUntilStill()
     {
-        KitPngImage last;
-        bool bHaveLast = false;
-        return waitFor(
-            [&] {
-                KitPngImage now;
-                if (!snapshot(EFrame::Frontis, now))
-                    return false;
-                const bool bStill = bHaveLast && sameRows(last, now, 40, 710);
-                last = now;
-                bHaveLast = true;
-                return bStill;
-            },
-            10s);
+        KitPngImage frame;
+        return waitUntilRowsStill(frame, 40, 710);
     }
 
     // The programs on the tone, onboarding reported, the level meter back

@@ -126,23 +126,11 @@ protected:
         return waitFor([&] { return snapshot(EFrame::Frontis, frame) && done(frame); }, deadline);
     }
     bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
-    // Until two snapshots in a row agree below the strip: a popup's or the
-    // menu's transition is over and nothing moves what a finger aims at.
+    // Still below the strip.
     bool waitUntilStill()
     {
-        KitPngImage still;
-        bool bHaveLast = false;
-        return waitFor(
-            [&] {
-                KitPngImage now;
-                if (!snapshot(EFrame::Frontis, now))
-                    return false;
-                const bool bStill = bHaveLast && sameRows(still, now, 40);
-                still = now;
-                bHaveLast = true;
-                return bStill;
-            },
-            10s);
+        KitPngImage frame;
+        return waitUntilRowsStill(frame, 40);
     }
 
     // A measurement on the tone, from the start key until panel 1 reads

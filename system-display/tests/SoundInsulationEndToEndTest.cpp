@@ -120,23 +120,8 @@ class SoundInsulationEndToEndTest : public displaytest::MeasurementFunctionFixtu
 protected:
     bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
     bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
-    // Until two snapshots in a row agree between the strip and the bar: a
-    // popup's transition is over and nothing moves what a finger aims at.
-    bool waitUntilStill(KitPngImage& frame)
-    {
-        KitPngImage last;
-        bool bHaveLast = false;
-        return waitFor(
-            [&] {
-                if (!snapshot(EFrame::Frontis, frame))
-                    return false;
-                const bool bStill = bHaveLast && sameRows(last, frame, kStripBottom, kBarTop);
-                last = frame;
-                bHaveLast = true;
-                return bStill;
-            },
-            20s);
-    }
+    // Still between the strip and the bar.
+    bool waitUntilStill(KitPngImage& frame) { return waitUntilRowsStill(frame, kStripBottom, kBarTop, 20s); }
 };
 
 TEST_F(SoundInsulationEndToEndTest, TheControlApiSwitchesToSoundInsulationAndATouchedPartitionStarts)
