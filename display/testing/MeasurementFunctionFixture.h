@@ -50,13 +50,7 @@ protected:
             return false;
         if (!waitForReady())
             return false;
-        if (!waitFor(
-                [&] {
-                    KitPngImage again;
-                    return snapshot(EFrame::Frontis, levelMeter) && snapshot(EFrame::Frontis, again) &&
-                           sameRows(levelMeter, again, kStripBottom, iBarTop);
-                },
-                20s))
+        if (!waitUntilRowsStill(levelMeter, kStripBottom, iBarTop, 20s))
             return failed("the level meter's frame never settled");
         return true;
     }

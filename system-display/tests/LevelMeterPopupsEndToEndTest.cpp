@@ -391,13 +391,8 @@ TEST_F(LevelMeterPopupsEndToEndTest, AMarkerSetOnTheKeypadDuringAMeasurementLand
     ASSERT_TRUE(waitForFrame(
         [](const KitPngImage& f) { return blue(f, kSaveTitleBar) && white(f, kSavePanel) && white(f, kSaveButton); }, 20s))
         << "no save popup\n" << logs();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            KitPngImage a;
-            KitPngImage b;
-            return snapshot(EFrame::Frontis, a) && snapshot(EFrame::Frontis, b) && sameRows(a, b, 40, 710);
-        },
-        10s));
+    KitPngImage still;
+    ASSERT_TRUE(waitUntilRowsStill(still, 40, 710));
     ASSERT_TRUE(touch(kSaveButton));
     fs::path logFile;
     ASSERT_TRUE(waitFor(
