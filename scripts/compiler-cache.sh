@@ -8,4 +8,8 @@ if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+  # Five build trees with debug information (plain, ThreadSanitizer, clang,
+  # armhf, Release) can outgrow ccache's default 5 GB, which then evicts the
+  # objects the next run needs.
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-40G}"
 fi
