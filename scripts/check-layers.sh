@@ -326,7 +326,7 @@ wiring_files=(
     measurement/src/Core/StaticThreads.cpp
     remote-service/src/main.cpp
     system-service/src/main.cpp
-    display/Source/Frontis.cpp
+    display/platform/Frontis.cpp
     system-display/src/Pavo.cpp
 )
 is_stand_in()

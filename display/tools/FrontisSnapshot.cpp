@@ -47,7 +47,7 @@ bool writePng(const char* pszPath, const Qor_Engine::SShownFrame& frame)
     return std::fclose(pFile) == 0 && bOk;
 }
 
-// The shared frame's layout (display/Source/ShadowFrameBuffer.h): fourteen
+// The shared frame's layout (display/platform/ShadowFrameBuffer.h): fourteen
 // words, then two frames of 0xAARRGGBB words; word 6 and 7 the size, word 8
 // the committed frame (1 or 2).
 constexpr size_t kControlWords = 14;
