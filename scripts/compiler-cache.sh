@@ -3,6 +3,10 @@
 # the same user shares it: a second run compiles only what changed. Paths
 # under the clone are hashed relative to it, so a fresh clone elsewhere hits
 # the cache too. A launcher chosen by the caller is kept.
+# Sourced from a shell of one's own, $here is the clone this script is in:
+# an empty base folder would hash every path absolutely, and each clone or
+# worktree would compile everything again.
+here="${here:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 if command -v ccache >/dev/null 2>&1; then
   export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-ccache}"
   export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
