@@ -38,7 +38,7 @@ struct SShell
     {
         EwBspTouchInit(kScreen.X, kScreen.Y, kScreen.X, kScreen.Y);
         // The program's own choice of screens and bars: the level meter's
-        // real frame, and a stand-in where a function's is not built yet.
+        // real frame.
         FrontisChooseClasses();
         Root = KitNew<ApplicationApplication>();
         Root->Initialize(kScreen);

@@ -39,7 +39,6 @@
 #include "Application/ApplicationSTIPA_MFTableContentScreen.h"
 #include "Application/ApplicationSTIPA_NumericalContenScreen.h"
 #include "Application/ApplicationSTIPA_Settings.h"
-#include "Application/ApplicationScreenStandIn.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationWifiSettingsScreen.h"
 #include "Components/ComponentsChart.h"
@@ -51,7 +50,6 @@
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
 #include "Popups/PopupsCyclesPositionsPopup.h"
-#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "ShadowFrameBuffer.h"
@@ -135,7 +133,7 @@ void FrontisSetQueue(int iQueue)
     g_mq = iQueue;
 }
 
-void FrontisChooseClasses()
+bool FrontisChooseClasses()
 {
     // The device shows the popups unit's bubble when a greyed control is
     // touched; the device itself does not name that unit. The units below
@@ -143,9 +141,9 @@ void FrontisChooseClasses()
     // trees: they are handed down here.
     DeviceTooltipClass = PopupsBlockingTooltip::Class();
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // The screens not built yet show a stand-in with their title, each result
-    // screen of a row a stand-in class of its own.
-    UtilsScreenClasses = ApplicationScreenStandInTable();
+    // 0 closes the screen, 16 is no screen, 45 has none, 46 and 47 open
+    // nothing.
+    UtilsScreenClasses = {};
     UtilsScreenClasses[1] = ApplicationSLM_NumericalContenScreen::Class();
     UtilsScreenClasses[2] = ApplicationSLM_RTAContentScreen::Class();
     UtilsScreenClasses[32] = ApplicationSLM_XTContentScreen::Class();
@@ -195,11 +193,31 @@ void FrontisChooseClasses()
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                          &WB_PERCENTILESelectorBranchByEnum};
     ComponentsDisabledReason = &UtilsDisabledReason;
-    // No popup but the message popups is built yet: the others show a
-    // framed stand-in with their name.
-    ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    ApplicationPopupClasses = FrontisPopupClasses();
     // The steppers leave the charts drawing behind them.
     ComponentsCyclesPositionsPopupClass = PopupsCyclesPositionsPopup::Class();
+
+    // A row forgotten here would only show as a screen or popup that never
+    // opens, far from its cause.
+    bool bComplete = true;
+    for (size_t id = 1; id <= 44; ++id)
+        if (id != 16 && !UtilsScreenClasses[id])
+        {
+            std::fprintf(stderr, "Frontis: screen %zu has no class\n", id);
+            bComplete = false;
+        }
+    const SApplicationControlBarClasses& bars = ApplicationControlBarClasses;
+    if (!bars.SLM || !bars.RT60 || !bars.SoundInsulation || !bars.STIPA)
+    {
+        std::fprintf(stderr, "Frontis: a measurement function has no control bar class\n");
+        bComplete = false;
+    }
+    if (int32_t iPopup = ApplicationFirstPopupWithoutClass(ApplicationPopupClasses, kFrontisNoPopup); iPopup >= 0)
+    {
+        std::fprintf(stderr, "Frontis: popup %d has no class\n", static_cast<int>(iPopup));
+        bComplete = false;
+    }
+    return bComplete;
 }
 
 bool EwInit()
@@ -226,7 +244,8 @@ bool EwInit()
         return false;
 
     label("Create Embedded Wizard Root Object...", 45);
-    FrontisChooseClasses();
+    if (!result(FrontisChooseClasses()))
+        return false;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

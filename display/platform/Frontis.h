@@ -12,10 +12,11 @@ bool EwInit();
 int EwProcess();
 void EwDone();
 void EwPrintSystemInfo();
-// The classes of the screens, bars, popups and providers the program shows,
-// stand-ins where the real one is not built yet; EwInit calls it before it
-// makes the root, a benchmark of the real frame too.
-void FrontisChooseClasses();
+// The classes of the screens, bars, popups and providers the program shows;
+// EwInit calls it before it makes the root, a benchmark of the real frame
+// too. False, with a line naming each, when a screen, a control bar or a
+// popup id has no class: EwInit then refuses to start.
+bool FrontisChooseClasses();
 
 // The loop's root, created by EwInit; tests may put their own in its place.
 extern CoreRoot* RootObject;

@@ -41,16 +41,10 @@
 #include "Popups/PopupsYZoom.h"
 #include "Popups/PopupsYZoomRightAligned.h"
 
-ApplicationPopupClassTable FrontisPopupClasses(const KitClass* pStandIn)
+ApplicationPopupClassTable FrontisPopupClasses()
 {
+    // Ids of kFrontisNoPopup stay empty and trace "Unknown Popup".
     ApplicationPopupClassTable table{};
-    // Stand-ins: every id that has a popup of its own in this display and
-    // whose class is not built yet, up to the last id. Ids of no popup here
-    // (7, 8, 36, 37, 39, 59, 68, 94, 147, 148) stay empty and trace.
-    for (size_t id = 9; id < table.size(); ++id)
-        table[id].Class = pStandIn;
-    for (size_t id : {36, 37, 39, 59, 68, 94, 147, 148})
-        table[id].Class = nullptr;
     // The system display's menus and ids of no popup: nothing, silently.
     for (size_t id : {0, 4, 5, 6, 41, 79})
         table[id] = SApplicationPopupRow{nullptr, true};

@@ -1,5 +1,5 @@
-// The one file that wires Pavo: it chooses the root and the stand-ins for
-// what is not built yet.
+// The one file that wires Pavo: it chooses the root and the classes of its
+// screens and popups.
 #include "Pavo.h"
 
 #include "Application/ApplicationAboutThisSettingsScreen.h"
@@ -11,7 +11,6 @@
 #include "Application/ApplicationMeasurementExplorer.h"
 #include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationPavo.h"
-#include "Application/ApplicationScreenStandIn.h"
 #include "Application/ApplicationSettings_General.h"
 #include "Application/ApplicationWifiSettingsScreen.h"
 #include "Components/ComponentsGroup.h"
@@ -20,7 +19,6 @@
 #include "LevelSelector/LevelSelector.h"
 #include "Menus/Menus.h"
 #include "PavoPopupTable.h"
-#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "SlaveDisplay.h"
@@ -74,16 +72,16 @@ void sleepMs(int32_t iMs)
 }
 }  // namespace
 
-void PavoChooseClasses()
+bool PavoChooseClasses()
 {
     // As in Frontis: the units below the screens name neither the menus,
     // the reason texts nor the selector trees. The system screens use no
     // frequency-weighting or percentile selector.
     DeviceTooltipClass = PopupsBlockingTooltip::Class();
     EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-    // The system screens not built yet show a stand-in with their title,
-    // each result screen of a row a stand-in class of its own.
-    UtilsScreenClasses = ApplicationScreenStandInTable();
+    // The system screens only: a measurement screen's id leaves the system
+    // display without a container, so it never opens a screen here.
+    UtilsScreenClasses = {};
     UtilsScreenClasses[11] = ApplicationGeneral_Overview::Class();
     UtilsScreenClasses[15] = ApplicationSettings_General::Class();
     UtilsScreenClasses[17] = ApplicationAboutThisSettingsScreen::Class();
@@ -98,8 +96,24 @@ void PavoChooseClasses()
     UtilsScreenClasses[29] = ApplicationOnboardScreen::Class();
     EnumsMenuBranches = {&LevelSelectorBranchByEnum, nullptr, &ReadingSelectorBranchByEnum, nullptr};
     ComponentsDisabledReason = &UtilsDisabledReason;
-    // The popups not built yet show a framed stand-in with their name.
-    ApplicationPopupClasses = PavoPopupClasses(PopupsPopupStandIn::Class());
+    ApplicationPopupClasses = PavoPopupClasses();
+
+    // A row forgotten here would only show as a screen or popup that never
+    // opens, far from its cause.
+    bool bComplete = true;
+    for (size_t id : kPavoScreens)
+        if (!UtilsScreenClasses[id])
+        {
+            std::fprintf(stderr, "Pavo: screen %zu has no class\n", id);
+            bComplete = false;
+        }
+    if (int32_t iPopup = ApplicationFirstPopupWithoutClass(ApplicationPopupClasses, kPavoNoPopup, kPavoLastPopup + 1);
+        iPopup >= 0)
+    {
+        std::fprintf(stderr, "Pavo: popup %d has no class\n", static_cast<int>(iPopup));
+        bComplete = false;
+    }
+    return bComplete;
 }
 
 void PavoSetClock(uint64_t (*pfnMillis)())
@@ -140,7 +154,8 @@ bool EwInit()
         return false;
 
     DisplayLoop_Label("Create Embedded Wizard Root Object...", 45);
-    PavoChooseClasses();
+    if (!DisplayLoop_Result(PavoChooseClasses()))
+        return false;
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationPavo::Class(), 0));
     if (!DisplayLoop_Result(pRoot != nullptr))
         return false;

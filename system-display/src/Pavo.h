@@ -16,8 +16,10 @@ void EwPrintSystemInfo();
 
 // The classes of the program's screens, popups, menus and reasons, which the
 // units are handed rather than name; from EwInit, and from tests that open
-// the program's popups.
-void PavoChooseClasses();
+// the program's popups. False, with a line naming each, when a system
+// screen or a popup id up to kPavoLastPopup has no class: EwInit then
+// refuses to start.
+bool PavoChooseClasses();
 // The loop's root, created by EwInit.
 extern CoreRoot* RootObject;
 // Tests replace the clock of the key repeat and the idle sleep (nullptr:

@@ -3,31 +3,32 @@
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsFileExplorer.h"
 #include "Popups/PopupsFileHistoryList.h"
+#include "Popups/PopupsFormatStorage.h"
 #include "Popups/PopupsGenericCorePopup.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsMenus.h"
 #include "Popups/PopupsMessagePopup.h"
 #include "Popups/PopupsNetwork.h"
+#include "Popups/PopupsNumericalFloatKeyboard.h"
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsService.h"
 #include "Popups/PopupsShutdown.h"
 #include "Popups/PopupsStatus.h"
 
-ApplicationPopupClassTable PavoPopupClasses(const KitClass* pStandIn)
+ApplicationPopupClassTable PavoPopupClasses()
 {
+    // Every id of kPavoNoPopup belongs to a measurement screen and traces
+    // "Unknown Popup" here.
     ApplicationPopupClassTable table{};
-    // Every other id belongs to a measurement screen and traces "Unknown
-    // Popup" here.
-    for (size_t id : {20, 32, 34, 35, 60, 61, 62, 63, 64, 74, 80, 82, 83, 84, 85, 86, 87, 95, 99, 108, 133, 135, 137, 138})
-        table[id].Class = pStandIn;
-    for (size_t id = 139; id <= 146; ++id)
-        table[id].Class = pStandIn;
-    // The popups of the system screens built so far, as in Frontis.
+    // The popups of the system screens, as in Frontis.
     for (size_t id : {34, 35, 60, 74, 83, 99, 133})
         table[id].Class = PopupsAlphaNumericalKeyboard::Class();
     table[62].Class = PopupsAlphaNumericalKeyboard_HiddenSSID::Class();
     table[63].Class = PopupsAlphaNumericalKeyboard_HiddenUsername::Class();
     table[64].Class = PopupsAlphaNumericalKeyboard_HiddenPassword::Class();
+    // The calibration page's level and the storage format.
+    table[32].Class = PopupsNumericalFloatKeyboard::Class();
+    table[80].Class = PopupsFormatStorage::Class();
     for (size_t id = 139; id <= 146; ++id)
         table[id].Class = PopupsIpAddressKeyboardString::Class();
     table[82].Class = PopupsProjectSelector::Class();

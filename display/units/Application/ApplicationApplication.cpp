@@ -123,7 +123,7 @@ void ApplicationSlaveView::Collapse()
 {
     if (SlaveView_IsActive())
         SlaveView_Deactivate();
-    OnSetBounds(kStandInSlaveStrip);
+    OnSetBounds(kSlaveStrip);
     InvalidateOwnArea();
 }
 
@@ -188,7 +188,7 @@ CoreRoot* ApplicationApplication::Initialize(KitPoint size)
     PopupContainer->OnSetEnabled(false);
     Add(PopupContainer, 0);
     SlaveView = KitNew<ApplicationSlaveView>();
-    SlaveView->OnSetBounds(kStandInSlaveStrip);
+    SlaveView->OnSetBounds(kSlaveStrip);
     Add(SlaveView, 0);
     InputControlStatus = inputControlStatus();
     consumeEnum(InputControlStatus);

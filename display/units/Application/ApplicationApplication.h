@@ -20,7 +20,7 @@ class UtilsScreenManagerClass;
 
 // Collapsed, the strip at the top where the system display's status bar
 // shows; expanded, the whole screen, while the system display has the input.
-inline constexpr KitRect kStandInSlaveStrip{{0, 0}, {480, 40}};
+inline constexpr KitRect kSlaveStrip{{0, 0}, {480, 40}};
 
 class ApplicationSlaveView : public CoreRectView
 {

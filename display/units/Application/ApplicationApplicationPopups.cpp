@@ -190,6 +190,23 @@ UtilsPopupData* ApplicationNewPopupData(uint16_t u16Id, uint8_t u8Tab, const App
     return pData;
 }
 
+int32_t ApplicationFirstPopupWithoutClass(const ApplicationPopupClassTable& table,
+                                          std::span<const uint16_t> noPopup, int32_t iEnd)
+{
+    for (int32_t iId = 0; iId < iEnd && iId < kApplicationPopupCount; ++iId)
+    {
+        const SApplicationPopupRow& row = table[static_cast<size_t>(iId)];
+        if (row.Class || row.Silent)
+            continue;
+        bool bNone = false;
+        for (uint16_t u16None : noPopup)
+            bNone = bNone || u16None == iId;
+        if (!bNone)
+            return iId;
+    }
+    return -1;
+}
+
 UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, const ApplicationPopupClassTable& table)
 {
     // Windows without a row would answer as window 0, the test window.

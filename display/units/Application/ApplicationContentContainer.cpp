@@ -115,38 +115,6 @@ KitObject* ApplicationHeader::HandleEvent(CoreEvent* pEvent)
     return ComponentsGroup::HandleEvent(pEvent);
 }
 
-ApplicationControlBarStandIn::ApplicationControlBarStandIn()
-{
-    OnSetBounds(EwNewRect(0, 0, 480, 90));
-    setUpRectangle(Background, EwNewRect(0, 0, 480, 90), ResColorMenuTopBar);
-    Add(&Background, 0);
-    RunState.OnSetBounds(EwNewRect(20, 0, 460, 90));
-    RunState.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfigTitleBoldOnDark));
-    RunState.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
-    RunState.OnSetParameter(EwGetAutoObject(ParametersRUN_STATUS));
-    Add(&RunState, 0);
-}
-
-void ApplicationControlBarStandIn::UpdateLayout(KitPoint size)
-{
-    ApplicationControlBar::UpdateLayout(size);
-    Background.OnSetBounds(KitRect{{0, 0}, size});
-    RunState.OnSetBounds(EwNewRect(20, 0, size.X - 20, size.Y));
-}
-
-KitObject* ApplicationControlBarStandIn::HandleEvent(CoreEvent* pEvent)
-{
-    if (isStylesChange(pEvent))
-        Background.OnSetColor(EwGetVariantOfColor(ResColorMenuTopBar));
-    return ApplicationControlBar::HandleEvent(pEvent);
-}
-
-void ApplicationControlBarStandIn::OnSetControlButtonsVisible(bool bVisible)
-{
-    ApplicationControlBar::OnSetControlButtonsVisible(bVisible);
-    RunState.OnSetVisible(bVisible);
-}
-
 ApplicationContentContainer::ApplicationContentContainer()
 {
     OnSetBounds(EwNewRect(0, 0, 480, 800));
@@ -236,10 +204,12 @@ void ApplicationContentContainerDefault::onMenuKey(KitObject* pSender)
 
 void ApplicationContentContainerWithControlBar::addControlBar(const KitClass* pClass, int32_t iTop)
 {
-    KitObject* pObject = EwNewObjectIndirect(pClass ? pClass : ApplicationControlBarStandIn::Class(), 0);
+    // The program checks at its start that each function has its bar; a
+    // test that chooses none gets the bare bar.
+    KitObject* pObject = pClass ? EwNewObjectIndirect(pClass, 0) : nullptr;
     ControlBar = EwCastObject<ApplicationControlBar>(pObject);
     if (!ControlBar)
-        ControlBar = KitNew<ApplicationControlBarStandIn>();
+        ControlBar = KitNew<ApplicationControlBar>();
     ControlBar->OnSetBounds(EwNewRect(0, iTop, 480, 800));
     Add(ControlBar, 0);
     setScreenArea(EwNewRect(0, 150, 480, iTop));

@@ -8,7 +8,8 @@
 // screen id.
 //
 // Which control bar a function's frame shows is chosen where the program is
-// wired (ApplicationControlBarClasses); a row left empty gets the stand-in.
+// wired (ApplicationControlBarClasses); the program refuses to start with a
+// row left empty.
 //
 // GUI thread only.
 
@@ -66,22 +67,8 @@ public:
     bool ControlButtonsVisible = true;
 };
 
-// A control bar not built yet: the bar's background and the run state.
-class ApplicationControlBarStandIn : public ApplicationControlBar
-{
-    KIT_CLASS(ApplicationControlBarStandIn, ApplicationControlBar, "Application::ControlBarStandIn")
-public:
-    ApplicationControlBarStandIn();
-    void UpdateLayout(KitPoint size) override;
-    KitObject* HandleEvent(CoreEvent* pEvent) override;
-    void OnSetControlButtonsVisible(bool bVisible) override;
-
-    ViewsRectangle Background;
-    ComponentsDisplay_StringValue RunState;
-};
-
-// The control bar classes of the four measurement functions; null: the
-// stand-in.
+// The control bar classes of the four measurement functions; null, in a
+// test only: the bare bar.
 struct SApplicationControlBarClasses
 {
     const KitClass* SLM = nullptr;
@@ -146,7 +133,8 @@ public:
     KitRef<ApplicationControlBar> ControlBar;
 
 protected:
-    // The bar's class, else the stand-in, over the area; the screens take
+    // The bar's class (in a test that chose none, the bare bar) over the
+    // area; the screens take
     // the rest between the tabs and the bar.
     void addControlBar(const KitClass* pClass, int32_t iTop);
 };

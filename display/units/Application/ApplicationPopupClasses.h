@@ -1,8 +1,8 @@
 #pragma once
 // The popup class of each popup id, chosen where the program is wired: the
-// two display programs open different popups for the same ids, and ids
-// whose popup is not built yet show a stand-in. The dispatcher adds what
-// each id needs beyond its class (transitions, selector tree, limits).
+// two display programs open different popups for the same ids. The
+// dispatcher adds what each id needs beyond its class (transitions,
+// selector tree, limits).
 //
 // GUI thread only.
 
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class UtilsPopupData;
 
@@ -35,5 +36,11 @@ UtilsPopupData* ApplicationNewPopupData(uint16_t u16Id, uint8_t u8Tab, const App
 // request; null, with the trace "Unknown Popup Window", for a window id
 // without a row, and null for a table without a class for popup 1.
 UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, const ApplicationPopupClassTable& table);
+// The first id below iEnd that has neither a class, nor a silent row, nor a
+// place in the ids the program opens nothing for; -1 when every id has one.
+// A row forgotten where the program is wired would otherwise only show as a
+// popup that never opens.
+int32_t ApplicationFirstPopupWithoutClass(const ApplicationPopupClassTable& table,
+                                          std::span<const uint16_t> noPopup, int32_t iEnd = kApplicationPopupCount);
 // Whether the manager must close the current popup before opening the id.
 bool ApplicationPopupReplaces(uint16_t u16Id);

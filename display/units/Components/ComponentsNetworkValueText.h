@@ -1,6 +1,6 @@
 #pragma once
 // A read-only value of the network pages: the text of a network manager's
-// value, or its stand-in text (ReplaceString: "---" or a sample) while it
+// value, or its placeholder text (ReplaceString: "---" or a sample) while it
 // has none. An empty text and an enumeration id outside its enumeration
 // both count as none, so a peer's odd id never shows a made-up state.
 //

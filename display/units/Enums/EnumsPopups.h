@@ -8,8 +8,8 @@
 //
 // The getters read the object's current id: callers set it on a temporary
 // object and read. Ids that are no member have no parameters and empty
-// buttons (popups), or answer as window 0 (windows). A parameter whose class
-// is not built yet is null. Part of Enums/Enums.h, which includes it where
+// buttons (popups), or answer as window 0 (windows). A parameter this build
+// has no object for is null. Part of Enums/Enums.h, which includes it where
 // the table shape is known.
 
 extern const SEnumsTable kEnumsHwKey;

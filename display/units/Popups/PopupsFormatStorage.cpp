@@ -11,7 +11,7 @@
 
 namespace
 {
-// No strips of their own yet: stand-ins of the sizes the popup expects.
+// The storage-type and warning pictures, of the sizes the popup expects.
 const KitBitmapResource kStorageType{"Res::StorageType", {100, 100}, 2};
 const KitBitmapResource kWarning64{"Res::Warning64", {64, 64}, 1};
 

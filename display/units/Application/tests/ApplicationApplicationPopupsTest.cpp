@@ -21,7 +21,6 @@
 #include "Popups/PopupsPopupContainer.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
 #include "Popups/PopupsNetwork.h"
-#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsStatus.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsPopup.h"
@@ -63,7 +62,7 @@ protected:
         DisplayLinkFixture::SetUp();
         EwBspTouchInit(480, 800, 480, 800);
         DeviceBacklight_set(1);
-        ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        ApplicationPopupClasses = FrontisPopupClasses();
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
         // Where the content container lies: directly behind the popup layer.

@@ -3,13 +3,15 @@
 // title and lock, the function frames' control bars, and the status bar's
 // recording icon.
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "Application/ApplicationControlBarSLM.h"
+#include "Application/ApplicationControlBarSTIPA.h"
 #include "Application/ApplicationStatusBar.h"
 #include "Enums/Enums.h"
 #include "Menus/Menus.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
+#include "TitleScreens.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +40,11 @@ protected:
     {
         WidgetBench::SetUp();
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         m_SavedMenus = EnumsTopMenuProviderClasses;
         EnumsTopMenuProviderClasses = MenusTopMenuClasses();
-        ApplicationControlBarClasses = {};
+        ApplicationControlBarClasses = {.SLM = ApplicationControlBarSLM::Class(),
+                                        .STIPA = ApplicationControlBarSTIPA::Class()};
     }
     void TearDown() override
     {
@@ -49,6 +52,7 @@ protected:
         EwGetAutoObject(UtilsScreenManager)->ScreenContainer = nullptr;
         UtilsScreenClasses = m_SavedScreens;
         EnumsTopMenuProviderClasses = m_SavedMenus;
+        ApplicationControlBarClasses = {};
         WidgetBench::TearDown();
     }
     // The frame over the whole display with the screen of the id open in
@@ -82,12 +86,12 @@ TEST_F(ApplicationContentContainerTest, TheLevelMeterFrameLaysItsBarsWhereTheScr
     auto* pFrame = show<ApplicationContentContainerWithSLMControlBar>(1);
     EXPECT_EQ(pFrame->ScreenContainer.Bounds, EwNewRect(0, 150, 480, 710));
     ASSERT_NE(pFrame->ControlBar.get(), nullptr);
-    EXPECT_EQ(pFrame->ControlBar->GetClass(), ApplicationControlBarStandIn::Class()) << "no bar chosen: the stand-in";
+    EXPECT_EQ(pFrame->ControlBar->GetClass(), ApplicationControlBarSLM::Class());
     EXPECT_EQ(pFrame->ControlBar->Bounds, EwNewRect(0, 710, 480, 800));
     EXPECT_EQ(pFrame->MenuBar.Bounds, EwNewRect(0, 40, 480, 95));
     EXPECT_EQ(pFrame->TabBar.Bounds, EwNewRect(0, 95, 480, 150));
     ASSERT_NE(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen(), nullptr);
-    EXPECT_EQ(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen()->GetClass(), ApplicationResultScreenStandIn<1>::Class());
+    EXPECT_EQ(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen()->GetClass(), TestResultTitleScreen<1>::Class());
 
     Gallery("ApplicationContentContainerWithSLMControlBar-Numerical");
     // The strip the system display's status bar shows in, the tabs' band
@@ -97,11 +101,11 @@ TEST_F(ApplicationContentContainerTest, TheLevelMeterFrameLaysItsBarsWhereTheScr
     for (int32_t y : {90, 93})
         for (int32_t x : {0, 240, 479})
             EXPECT_EQ(Rgb(x, y), RgbOf(EwGetVariantOfColor(ResColorMenuTopBar))) << "tab band at " << x << ", " << y;
-    // The run state in the stand-in's middle: ink of another colour.
+    // The bar's keys and run state: ink of another colour.
     bool bInk = false;
     for (int32_t x = 100; x < 380 && !bInk; ++x)
         bInk = Rgb(x, 755) != RgbOf(EwGetVariantOfColor(ResColorMenuTopBar));
-    EXPECT_TRUE(bInk) << "the stand-in shows the run state";
+    EXPECT_TRUE(bInk) << "the bar shows its keys";
 }
 
 TEST_F(ApplicationContentContainerTest, EachFunctionFrameHasItsBarAndScreenArea)
@@ -182,7 +186,6 @@ TEST_F(ApplicationContentContainerTest, OnlyTheAmbientNoiseScreenHidesTheStipaCo
         pFrame->OpenContent(iScreen);
         Settle();
         EXPECT_EQ(pFrame->ControlBar->ControlButtonsVisible, bVisible);
-        EXPECT_EQ(static_cast<ApplicationControlBarStandIn&>(*pFrame->ControlBar).RunState.Visible, bVisible);
     }
 }
 

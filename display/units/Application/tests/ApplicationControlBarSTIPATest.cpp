@@ -6,7 +6,7 @@
 #include "Application/ApplicationControlBarSTIPA.h"
 
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "Menus/Menus.h"
@@ -38,7 +38,7 @@ protected:
     {
         WidgetBench::SetUp();
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         m_SavedMenus = EnumsTopMenuProviderClasses;
         EnumsTopMenuProviderClasses = MenusTopMenuClasses();
         m_SavedBars = ApplicationControlBarClasses;

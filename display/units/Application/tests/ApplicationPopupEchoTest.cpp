@@ -8,7 +8,6 @@
 #include "DisplayLinkFixture.h"
 #include "FrontisPopupTable.h"
 #include "Popups/PopupsPopupContainer.h"
-#include "Popups/PopupsStandIn.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsPopup.h"
 
@@ -32,7 +31,7 @@ protected:
         DisplayLinkFixture::SetUp();
         EwBspTouchInit(480, 800, 480, 800);
         DeviceBacklight_set(1);
-        ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        ApplicationPopupClasses = FrontisPopupClasses();
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
         m_Content = KitNew<CoreGroup>();

@@ -4,7 +4,7 @@
 // page's rows.
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "BoardSupport.h"
@@ -52,7 +52,7 @@ protected:
         DisplayLinkFixture::SetUp();
         // The two screens as the program's wiring registers them.
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         UtilsScreenClasses[3] = ApplicationSLM_SettingsScreen::Class();
         UtilsScreenClasses[4] = ApplicationSLM_Set_ReportRecording::Class();
         m_SavedMenus = EnumsTopMenuProviderClasses;

@@ -4,7 +4,7 @@
 // the lock mark on what a locked display swallows.
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "BoardSupport.h"
 #include "Components/ComponentsScreenLock.h"
 #include "DisplayLinkFixture.h"
@@ -51,7 +51,7 @@ protected:
     {
         DisplayLinkFixture::SetUp();
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         m_SavedMenus = EnumsTopMenuProviderClasses;
         EnumsTopMenuProviderClasses = MenusTopMenuClasses();
         ApplicationControlBarClasses = {};
@@ -135,27 +135,27 @@ TEST_F(ApplicationShellTest, EachScreenIdGetsTheFrameOfItsTypeAndFunction)
         bool NotFound;             // "Screen not Found" traced
     };
     const SStep aSteps[] = {
-        {1, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<1>::Class(), true, false},
-        {1, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<1>::Class(), false, false},
-        {32, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<32>::Class(), false, false},
-        {10, ApplicationContentContainerWithRT60ControlBar::Class(), ApplicationResultScreenStandIn<10>::Class(), true, false},
-        {22, ApplicationContentContainerWithSIControlbar::Class(), ApplicationResultScreenStandIn<22>::Class(), true, false},
+        {1, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<1>::Class(), true, false},
+        {1, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<1>::Class(), false, false},
+        {32, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<32>::Class(), false, false},
+        {10, ApplicationContentContainerWithRT60ControlBar::Class(), TestResultTitleScreen<10>::Class(), true, false},
+        {22, ApplicationContentContainerWithSIControlbar::Class(), TestResultTitleScreen<22>::Class(), true, false},
         // The overview of sound insulation: a newly built frame of the same class.
-        {28, ApplicationContentContainerWithSIControlbar::Class(), ApplicationScreenStandIn::Class(), true, false},
-        {33, ApplicationContentContainerWithSTIPAControlBar::Class(), ApplicationResultScreenStandIn<33>::Class(), true, false},
-        {4, ApplicationContentContainerMeasFunctionSettings::Class(), ApplicationScreenStandIn::Class(), true, false},
-        {15, ApplicationContentContainerSettings::Class(), ApplicationScreenStandIn::Class(), true, false},
-        {12, ApplicationContentContainerSettings::Class(), ApplicationScreenStandIn::Class(), false, false},
-        {29, ApplicationContentContainerOnboard::Class(), ApplicationScreenStandIn::Class(), true, false},
+        {28, ApplicationContentContainerWithSIControlbar::Class(), TestTitleScreen::Class(), true, false},
+        {33, ApplicationContentContainerWithSTIPAControlBar::Class(), TestResultTitleScreen<33>::Class(), true, false},
+        {4, ApplicationContentContainerMeasFunctionSettings::Class(), TestTitleScreen::Class(), true, false},
+        {15, ApplicationContentContainerSettings::Class(), TestTitleScreen::Class(), true, false},
+        {12, ApplicationContentContainerSettings::Class(), TestTitleScreen::Class(), false, false},
+        {29, ApplicationContentContainerOnboard::Class(), TestTitleScreen::Class(), true, false},
         // No screen of its own: the frame stays, with what it shows.
-        {45, ApplicationContentContainerOnboard::Class(), ApplicationScreenStandIn::Class(), false, true},
+        {45, ApplicationContentContainerOnboard::Class(), TestTitleScreen::Class(), false, true},
         {46, ApplicationContentContainerDefault::Class(), nullptr, true, true},
         {47, ApplicationContentContainerDefault::Class(), nullptr, false, true},
-        {3, ApplicationContentContainerDefault::Class(), ApplicationScreenStandIn::Class(), false, false},
-        {2, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), true, false},
+        {3, ApplicationContentContainerDefault::Class(), TestTitleScreen::Class(), false, false},
+        {2, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<2>::Class(), true, false},
         // Past the screens: what is shown stays.
-        {48, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), false, false},
-        {255, ApplicationContentContainerWithSLMControlBar::Class(), ApplicationResultScreenStandIn<2>::Class(), false, false},
+        {48, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<2>::Class(), false, false},
+        {255, ApplicationContentContainerWithSLMControlBar::Class(), TestResultTitleScreen<2>::Class(), false, false},
     };
     receive(kCoreIsStarted, le32(0));
     ApplicationContentContainer* pLast = nullptr;
@@ -183,7 +183,7 @@ TEST_F(ApplicationShellTest, ScreenZeroAppliesFocusSelectAndPopupButLeavesTheScr
     ApplicationContentContainer* pFrame = m_App->ContentContainer;
     receive(kScreenFocusSelect, record(0, 2, 12, 7, 1));
     EXPECT_EQ(m_App->ContentContainer.get(), pFrame);
-    EXPECT_EQ(screenClass(), ApplicationResultScreenStandIn<1>::Class());
+    EXPECT_EQ(screenClass(), TestResultTitleScreen<1>::Class());
     EXPECT_EQ(device()->CurrentScreen, 1);
     EXPECT_EQ(device()->Focus, 2);
     EXPECT_EQ(device()->Select, 12);
@@ -313,7 +313,7 @@ TEST_F(ApplicationShellTest, TheNextScreenKeyWalksTheResultTabsOfTheFunction)
         EXPECT_EQ(askedScreens(), (std::vector<uint8_t>{u8Next}));
         EXPECT_EQ(device()->CurrentScreen, u8Next);
     }
-    EXPECT_EQ(screenClass(), ApplicationResultScreenStandIn<32>::Class());
+    EXPECT_EQ(screenClass(), TestResultTitleScreen<32>::Class());
 
     // Under a popup: nothing.
     openPopup();

@@ -6,7 +6,7 @@
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationPopupClasses.h"
 #include "Application/ApplicationContentContainer.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "Application/ApplicationSLM_SettingsScreen.h"
 #include "Application/ApplicationSLM_Set_ReportRecording.h"
 #include "BoardSupport.h"
@@ -17,7 +17,6 @@
 #include "Parameters/ParametersCatalogue.h"
 #include "Popups/PopupsAverageStipa.h"
 #include "Popups/PopupsPopupContainer.h"
-#include "Popups/PopupsStandIn.h"
 #include "ShadowFrameBuffer.h"
 #include "Utils/UtilsPopup.h"
 
@@ -57,9 +56,9 @@ protected:
         DisplayLinkFixture::SetUp();
         EwBspTouchInit(480, 800, 480, 800);
         DeviceBacklight_set(1);
-        ApplicationPopupClasses = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        ApplicationPopupClasses = FrontisPopupClasses();
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
         // Up and running: the start-up overlay has gone.
@@ -229,7 +228,7 @@ protected:
     {
         DisplayLinkFixture::SetUp();
         m_SavedScreens = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         UtilsScreenClasses[3] = ApplicationSLM_SettingsScreen::Class();
         UtilsScreenClasses[4] = ApplicationSLM_Set_ReportRecording::Class();
         m_SavedMenus = EnumsTopMenuProviderClasses;

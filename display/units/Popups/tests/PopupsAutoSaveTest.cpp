@@ -8,7 +8,6 @@
 #include "PopupBench.h"
 #include "Popups/PopupsAutoSaveBase.h"
 #include "Popups/PopupsFileHistoryList.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +78,7 @@ protected:
     }
     static bool shown(const CoreView& view) { return view.HasState(KitViewStateVisible); }
 
-    const ApplicationPopupClassTable m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const ApplicationPopupClassTable m_Table = FrontisPopupClasses();
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

@@ -9,7 +9,6 @@
 #include "FrontisPopupTable.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +93,7 @@ protected:
     {
         PopupBench::SetUp();
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         // Held, so that records sent before a popup binds them have their
         // object, and values set by the test stay until they are sent.
         for (ParameterParameter* pParameter :

@@ -10,7 +10,6 @@
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 
@@ -62,7 +61,7 @@ protected:
     {
         PopupBench::SetUp();
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         Settle();
     }
 

@@ -9,7 +9,6 @@
 #include "Popups/PopupsAlphaNumericalKeyboard.h"
 #include "Popups/PopupsIpAddressKeyboardString.h"
 #include "Popups/PopupsNumericalFloatKeyboard.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsMeasValueHelper.h"
@@ -109,7 +108,7 @@ protected:
         return RgbOf(line.Color) == RgbOf(EwGetVariantOfColor(ResSignalRed));
     }
 
-    const ApplicationPopupClassTable m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const ApplicationPopupClassTable m_Table = FrontisPopupClasses();
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

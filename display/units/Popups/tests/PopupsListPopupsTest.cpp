@@ -11,7 +11,6 @@
 #include "Popups/PopupsNoiseImportPopup.h"
 #include "Popups/PopupsProjectSelector.h"
 #include "Popups/PopupsSIImportList.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +119,7 @@ protected:
         Sent();
     }
 
-    const ApplicationPopupClassTable m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const ApplicationPopupClassTable m_Table = FrontisPopupClasses();
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 

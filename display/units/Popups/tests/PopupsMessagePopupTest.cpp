@@ -10,7 +10,6 @@
 #include "Parameters/ParametersCatalogue.h"
 #include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
-#include "Popups/PopupsStandIn.h"
 #include "Utils/UtilsColors.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@ protected:
     {
         PopupBench::SetUp();
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         Settle();
     }
     void TearDown() override
@@ -175,24 +174,6 @@ TEST_F(PopupsMessagePopupTest, OkPublishesTheValueThenTheAnswerAndCancelPublishe
         Settle();
         Sent();
     }
-}
-
-TEST_F(PopupsMessagePopupTest, AnIdWhosePopupIsNotBuiltShowsAStandInWithItsNameAndButtons)
-{
-    // Every id of this display has its popup now: a row given the stand-in,
-    // as a program's table gives it to a popup not built.
-    m_Table[61].Class = PopupsPopupStandIn::Class();
-    auto* pPopup = open<PopupsPopupStandIn>(61);
-    ASSERT_NE(pPopup, nullptr);
-    EXPECT_EQ(pPopup->Name.String.ToUtf8(), "ADD_HIDDEN_NETWORK");
-    EXPECT_EQ(pPopup->Background.TitleText.String.ToUtf8(), "Add Network");
-    EXPECT_EQ(pPopup->Background.RightButton.Label.ToUtf8(), "OK");
-    EXPECT_EQ(pPopup->Background.LeftButton.Label.ToUtf8(), "CANCEL");
-    Gallery("PopupsPopupStandIn-add-hidden-network");
-    // It answers as any popup: Escape asks to close it.
-    Key(UtilsPopup::KEY_ESCAPE);
-    RunFor(50);
-    EXPECT_EQ(wire(), (std::vector<std::string>{"close 61"}));
 }
 
 TEST_F(PopupsMessagePopupTest, TheBatteryAlertsOkOnlyAsksToClose)

@@ -10,7 +10,6 @@
 #include "FrontisPopupTable.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +77,7 @@ protected:
     {
         PopupBench::SetUp();
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         // Held, so that a state sent before a popup binds it has its object.
         m_aKeep.push_back(static_cast<ParameterParameter*>(EwGetAutoObject(ParametersNM_ACTIVE_CONNECTION_STATUS)));
         Settle();

@@ -9,7 +9,6 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
-#include "Popups/PopupsStandIn.h"
 #include "Utils/UtilsColors.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +63,7 @@ protected:
         auto* pScreen = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
         pScreen->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         m_Info = ParametersObjectByName("SLM_MARKER_UI_BUTTON_PANEL_INFO");
         Settle();
     }

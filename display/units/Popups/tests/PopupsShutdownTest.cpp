@@ -7,7 +7,6 @@
 #include "FrontisPopupTable.h"
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
-#include "Popups/PopupsStandIn.h"
 #include "PopupBench.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +180,7 @@ TEST_F(PopupsShutdownTest, ProgressScreenShowsItsTextInCapitalsAndIgnoresEveryth
 // the data of their ids.
 TEST_F(PopupsShutdownTest, FromTheirRowsRestartReachesTheServiceAndTheProgressSaysSo)
 {
-    const ApplicationPopupClassTable table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const ApplicationPopupClassTable table = FrontisPopupClasses();
     const auto openRow = [&](uint16_t u16Id) {
         KitRef<UtilsPopupData> data = ApplicationNewPopupData(u16Id, 0, table);
         m_aKeep.push_back(data.get());

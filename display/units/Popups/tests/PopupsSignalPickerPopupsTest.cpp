@@ -19,7 +19,6 @@
 #include "Popups/PopupsRTA_Settings_Right.h"
 #include "Popups/PopupsSLMEventSignalPopup.h"
 #include "Popups/PopupsSignalSelectorRecording.h"
-#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsXTCHARTSignalSettingPopup.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "Structs/Structs.h"
@@ -48,7 +47,7 @@ protected:
         EnumsMenuBranches = {&LevelSelectorBranchByEnum, &FWTWSelectorBranchByEnum, &ReadingSelectorBranchByEnum,
                              &WB_PERCENTILESelectorBranchByEnum};
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         Settle();
     }
     void TearDown() override

@@ -5,7 +5,6 @@
 #include "FrontisPopupTable.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
-#include "Popups/PopupsStandIn.h"
 #include "Popups/PopupsVoiceNotesPopup.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +51,7 @@ protected:
         RunFor(300);
     }
 
-    const ApplicationPopupClassTable m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+    const ApplicationPopupClassTable m_Table = FrontisPopupClasses();
     std::vector<KitRef<KitObject>> m_aKeep;
     PopupsVoiceNotesPopup* m_pPopup = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
-#include "Popups/PopupsStandIn.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsHelper.h"
 
@@ -54,7 +53,7 @@ protected:
     {
         PopupBench::SetUp();
         AddPopupLayer();
-        m_Table = FrontisPopupClasses(PopupsPopupStandIn::Class());
+        m_Table = FrontisPopupClasses();
         Settle();
     }
     void TearDown() override

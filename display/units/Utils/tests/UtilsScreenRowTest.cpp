@@ -4,7 +4,7 @@
 // request and switches the live data with it.
 
 #include "Application/ApplicationContentScreen.h"
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "Device/Device.h"
 #include "Device/DeviceBuild.h"
 #include "Enums/Enums.h"
@@ -72,7 +72,7 @@ protected:
         g_aHooks.clear();
         m_SavedScreens = UtilsScreenClasses;
         m_SavedMenus = EnumsTopMenuProviderClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         EnumsTopMenuProviderClasses = MenusTopMenuClasses();
         m_pContainer = AddWidget<UtilsScreenContainer>(EwNewRect(0, 0, 480, 800));
         m_pManager = KitNew<UtilsScreenManagerClass>();
@@ -214,7 +214,7 @@ TEST_F(UtilsScreenRowTest, OnlyResultScreenClassesHaveAnId)
         const bool bResult = pClass && pClass->IsDerivedFrom(ApplicationMeasFunctionContentScreen::Class());
         EXPECT_EQ(UtilsScreenContainer::GetScreenID(pClass), bResult ? iId : 0);
     }
-    EXPECT_EQ(UtilsScreenContainer::GetScreenID(ApplicationScreenStandIn::Class()), 0);
+    EXPECT_EQ(UtilsScreenContainer::GetScreenID(TestTitleScreen::Class()), 0);
     EXPECT_EQ(UtilsScreenContainer::GetScreenID(nullptr), 0);
     // Each result id its own class: the row tells its screens apart by it.
     EXPECT_NE(UtilsScreenClasses[1], UtilsScreenClasses[32]);

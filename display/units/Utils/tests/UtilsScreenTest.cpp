@@ -1,7 +1,7 @@
 // The screen manager with the screens that are no result screens, in a kit
 // root on the test clock.
 
-#include "Application/ApplicationScreenStandIn.h"
+#include "TitleScreens.h"
 #include "Device/Device.h"
 #include "Utils/UtilsScreen.h"
 #include "WidgetBench.h"
@@ -41,7 +41,7 @@ protected:
         WidgetBench::SetUp();
         g_aHooks.clear();
         m_Saved = UtilsScreenClasses;
-        UtilsScreenClasses = ApplicationScreenStandInTable();
+        UtilsScreenClasses = TestTitleScreenTable();
         m_pContainer = AddWidget<UtilsScreenContainer>(EwNewRect(0, 0, 480, 800));
         m_pManager = KitNew<UtilsScreenManagerClass>();
         m_pManager->ScreenContainer = m_pContainer.get();
@@ -70,7 +70,7 @@ TEST_F(UtilsScreenTest, AnIdWithoutScreenGivesNoClassAndOneTracePerRequest)
         ASSERT_NE(uAt, std::string::npos);
         EXPECT_EQ(strOut.find("Screen not Found", uAt + 1), std::string::npos);
     }
-    EXPECT_EQ(UtilsScreenContainer::GetScreenClass(3), ApplicationScreenStandIn::Class());
+    EXPECT_EQ(UtilsScreenContainer::GetScreenClass(3), TestTitleScreen::Class());
 }
 
 TEST_F(UtilsScreenTest, ANewScreenLeavesTheCurrentOneBeforeItEnters)
@@ -109,7 +109,7 @@ TEST_F(UtilsScreenTest, AClassThatIsNoScreenIsRefusedAndTheCurrentScreenStays)
     EXPECT_EQ(m_pManager->GetCurrentScreen(), pA);
 }
 
-TEST_F(UtilsScreenTest, TheStandInShowsTheTitleOfTheScreenIdTheDeviceHolds)
+TEST_F(UtilsScreenTest, TheTitleScreenShowsTheTitleOfTheScreenIdTheDeviceHolds)
 {
     Device()->OnSetScreen(3);
     Settle();
@@ -126,6 +126,6 @@ TEST_F(UtilsScreenTest, TheStandInShowsTheTitleOfTheScreenIdTheDeviceHolds)
     for (int32_t x = 40; x < 440 && !bText; ++x)
         bText = !(Rgb(x, 350) == background);
     EXPECT_TRUE(bText);
-    Gallery("ApplicationScreenStandIn-settings");
+    Gallery("TestTitleScreen-settings");
 }
 }  // namespace

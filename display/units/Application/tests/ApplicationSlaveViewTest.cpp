@@ -1,4 +1,4 @@
-// The stand-in root's slave view: INPUT_CONTROL_STATUS from the measurement
+// The measurement display root's slave view: INPUT_CONTROL_STATUS from the measurement
 // program hands the screen and the input to the system display and takes
 // them back; the view shows the slave's committed frame while the slave is
 // alive. The slave is played through a second mapping of the shared object.
@@ -24,7 +24,7 @@ constexpr KitRect kWholeScreen{{0, 0}, {480, 800}};
 // A change of the slave is on the screen within one of its frames.
 constexpr int32_t kSlaveFrameMs = 15;
 
-class StandInSlaveViewTest : public DisplayLinkFixture
+class ApplicationSlaveViewTest : public DisplayLinkFixture
 {
 protected:
     void SetUp() override
@@ -66,7 +66,7 @@ protected:
         std::memcpy(&u32, KitGetSurfaceRow(m_pSurface, y) + x * 4, 4);
         return u32;
     }
-    ~StandInSlaveViewTest() override
+    ~ApplicationSlaveViewTest() override
     {
         KitFreeBitmap(m_pBitmap);
         KitFreeSurface(m_pSurface);
@@ -94,7 +94,7 @@ protected:
     KitBitmap* m_pBitmap = nullptr;
 };
 
-TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValueTakesThemBack)
+TEST_F(ApplicationSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValueTakesThemBack)
 {
     struct SCase
     {
@@ -104,10 +104,10 @@ TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValue
     };
     const SCase aCases[] = {
         {1, 1, kWholeScreen},        {1, 1, kWholeScreen},   // each 1 is taken, not only a change
-        {0, 0, kStandInSlaveStrip},  {1, 1, kWholeScreen},
-        {5, 0, kStandInSlaveStrip},
+        {0, 0, kSlaveStrip},  {1, 1, kWholeScreen},
+        {5, 0, kSlaveStrip},
     };
-    EXPECT_EQ(m_App->SlaveView->Bounds, kStandInSlaveStrip);
+    EXPECT_EQ(m_App->SlaveView->Bounds, kSlaveStrip);
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.u32Value);
@@ -123,13 +123,13 @@ TEST_F(StandInSlaveViewTest, OneHandsTheScreenAndTheInputToTheSlaveAnyOtherValue
 
 // The system display reads the control block from another process: the view
 // writes it only when its state changes.
-TEST_F(StandInSlaveViewTest, ExpandingTwiceActivatesTheControlBlockOnceCollapsingAnInactiveViewChangesNothing)
+TEST_F(ApplicationSlaveViewTest, ExpandingTwiceActivatesTheControlBlockOnceCollapsingAnInactiveViewChangesNothing)
 {
     // The link's threads may hold a lock at a bare fork: the child starts
     // the test afresh.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_EQ(slave()->Active, 0u);
-    stepWritesNothing(&ApplicationSlaveView::Collapse, kStandInSlaveStrip);
+    stepWritesNothing(&ApplicationSlaveView::Collapse, kSlaveStrip);
     EXPECT_EQ(slave()->Active, 0u);
 
     m_App->SlaveView->Expand();
@@ -140,10 +140,10 @@ TEST_F(StandInSlaveViewTest, ExpandingTwiceActivatesTheControlBlockOnceCollapsin
     // And the words a state change writes are written.
     m_App->SlaveView->Collapse();
     EXPECT_EQ(slave()->Active, 0u);
-    EXPECT_EQ(m_App->SlaveView->Bounds, kStandInSlaveStrip);
+    EXPECT_EQ(m_App->SlaveView->Bounds, kSlaveStrip);
 }
 
-TEST_F(StandInSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItStops)
+TEST_F(ApplicationSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItStops)
 {
     constexpr uint32_t kRed = 0xFFFF0000;
     constexpr uint32_t kBackground = 0xFFFFFFFF;
@@ -177,7 +177,7 @@ TEST_F(StandInSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhenItSt
 
 // Collapsed, the strip shows the slave's changed top rows within one update
 // period; without a live slave there is no strip at all.
-TEST_F(StandInSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMilliseconds)
+TEST_F(ApplicationSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMilliseconds)
 {
     constexpr uint32_t kBlue = 0xFF0000FF;
     constexpr uint32_t kGreen = 0xFF00FF00;

@@ -1,4 +1,4 @@
-// The stand-in root follows the colour scheme the measurement program
+// The measurement display's root follows the colour scheme the measurement program
 // reports, against a raw peer on the measurement program's path.
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
@@ -17,7 +17,7 @@ constexpr uint32_t kCoreIsStarted = 228;
 constexpr uint32_t kColorScheme = 223;
 constexpr uint32_t kScreenFocusSelect = 6;
 
-class StandInColourSchemeTest : public DisplayLinkFixture
+class ApplicationColourSchemeTest : public DisplayLinkFixture
 {
 protected:
     void SetUp() override
@@ -36,7 +36,7 @@ protected:
     KitRef<ApplicationApplication> m_App;
 };
 
-TEST_F(StandInColourSchemeTest, TheSchemeSetsTheStyleAndRecoloursBackgroundAndFrame)
+TEST_F(ApplicationColourSchemeTest, TheSchemeSetsTheStyleAndRecoloursBackgroundAndFrame)
 {
     // Before any scheme: BLUE_LIGHT's colours, whatever the object held.
     m_Kit.Settle();
@@ -74,7 +74,7 @@ TEST_F(StandInColourSchemeTest, TheSchemeSetsTheStyleAndRecoloursBackgroundAndFr
     }
 }
 
-TEST_F(StandInColourSchemeTest, AStartedMeasurementProgramsSchemeAppliesEvenWhenItIsTheOneHeld)
+TEST_F(ApplicationColourSchemeTest, AStartedMeasurementProgramsSchemeAppliesEvenWhenItIsTheOneHeld)
 {
     receive(kCoreIsStarted, le32(0));
     receive(kScreenFocusSelect, Bytes{1, 0, 0, 0, 0, 0, 0, 0});

@@ -1,4 +1,4 @@
-// The stand-in root's share of the start-up handshake, against a raw peer
+// The measurement display root's share of the start-up handshake, against a raw peer
 // on the measurement program's path.
 #include "Application/ApplicationApplication.h"
 #include "Application/ApplicationContentContainer.h"
@@ -15,7 +15,7 @@ namespace
 {
 using namespace displaytest;
 
-class StandInHandshakeTest : public DisplayLinkFixture
+class ApplicationHandshakeTest : public DisplayLinkFixture
 {
 protected:
     void SetUp() override
@@ -32,7 +32,7 @@ protected:
     KitRef<ApplicationApplication> m_Root;
 };
 
-TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
+TEST_F(ApplicationHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
 {
     // Here the link existed before the root (in the program it comes after):
     // the root's request, and the new object's own, leave at once.
@@ -77,7 +77,7 @@ TEST_F(StandInHandshakeTest, AsksEverySecondUntilAnsweredThenAsksForEverything)
 // With objects for 3, 7 (the request itself), 228 (the announcement) and 500,
 // the announcement 0 makes the display ask for 3, then 500, and for neither
 // of the other two; the global-state words reach the device from then on.
-TEST_F(StandInHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder)
+TEST_F(ApplicationHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder)
 {
     std::vector<KitRef<ParameterTypeUint32>> aKeep;
     for (int32_t iPid : {500, 3})
@@ -107,7 +107,7 @@ TEST_F(StandInHandshakeTest, TheAnnouncementAsksForTheRegisteredObjectsInIdOrder
     EXPECT_EQ(device()->GlobalStateB, 0x4001u);
 }
 
-TEST_F(StandInHandshakeTest, OtherAnnouncementsAreIgnored)
+TEST_F(ApplicationHandshakeTest, OtherAnnouncementsAreIgnored)
 {
     receive(228, le32(5));
     EXPECT_FALSE(device()->DeviceReady);

@@ -19,7 +19,7 @@ uint32_t pixel(KitSurface* pSurface, int32_t x, int32_t y)
     return u32;
 }
 
-TEST(StandInRootTest, TheBackgroundIsTheScreenColourOfEachScheme)
+TEST(ApplicationRootBackgroundTest, TheBackgroundIsTheScreenColourOfEachScheme)
 {
     struct SCase
     {
