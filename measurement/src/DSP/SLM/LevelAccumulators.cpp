@@ -280,7 +280,6 @@ float CLeqGlide::m_LeqGlideTimeInSec[N_GLIDE_LEQ_RESULTS] = {
     static_cast<float>(CGlidingTime::m_u16SecondsTable[CDvoSlmGlidleq3::m_Data]),
     static_cast<float>(CGlidingTime::m_u16SecondsTable[CDvoSlmGlidleq4::m_Data]),
 };
-CLeqGlide::FnIsRunning CLeqGlide::m_pfnIsRunning = nullptr;
 
 CLeqGlide::CLeqGlide()
     : CBandAndReset(1, 1, MEAS_TYPE_MEASUREMENT),
@@ -299,16 +298,16 @@ void CLeqGlide::setLeqGlideTime(unsigned u32Index, CGlidingTime::Enum eTime)
     m_LeqGlideTimeInSec[u32Index] = static_cast<float>(CGlidingTime::m_u16SecondsTable[eTime]);
 }
 
-void CLeqGlide::addSample(const float* pf32Values)
+void CLeqGlide::addSample(const float* pf32Values, EBlock eBlock)
 {
-    if (m_History.add(pf32Values))
+    m_bRunning = (eBlock == BLOCK_RUNNING);
+    if (eBlock != BLOCK_NOT_COUNTED && m_History.add(pf32Values))
         calcResults();
 }
 
 void CLeqGlide::calcResults()
 {
     ++m_u32Updates;
-    const bool bRunning = (m_pfnIsRunning != nullptr) && m_pfnIsRunning();
     const float f32Stored = static_cast<float>(m_History.getEntriesFilled()) * m_History.getEntrySeconds();
     for (unsigned i = 0; i < N_GLIDE_LEQ_RESULTS; ++i)
     {
@@ -316,7 +315,7 @@ void CLeqGlide::calcResults()
         m_af32Result[i] = m_History.getLeq(f32T)[0];
         // Before the history holds the whole gliding time the mean covers
         // less than that time and must not count as a maximum.
-        if (bRunning && f32Stored - f32T >= 0.0f)
+        if (m_bRunning && f32Stored - f32T >= 0.0f)
             m_af32Max[i] = std::max(m_af32Max[i], m_af32Result[i]);
     }
 }

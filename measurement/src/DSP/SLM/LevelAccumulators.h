@@ -140,13 +140,22 @@ public:
 
     CLeqGlide();
 
-    static void setLeqGlideTime(unsigned u32Index, CGlidingTime::Enum eTime);
-    // The maxima follow only a running measurement; the run-state control of
-    // the signal-processing thread tells whether it runs.
-    using FnIsRunning = bool (*)();
-    static void setRunningQuery(FnIsRunning pfn) { m_pfnIsRunning = pfn; }
+    // What one block is to the gliding levels, by the run state its owner
+    // saw: the means run while stopped and while a measurement runs, the
+    // maxima follow only a running measurement.
+    enum EBlock : uint8_t
+    {
+        BLOCK_NOT_COUNTED,  // paused, settling, stopping: nothing changes
+        BLOCK_STOPPED,      // the means go on, the maxima stand
+        BLOCK_RUNNING,      // the means go on and raise the maxima
+    };
 
-    void addSample(const float* pf32Values);
+    static void setLeqGlideTime(unsigned u32Index, CGlidingTime::Enum eTime);
+
+    // Once per block. The run state comes with every block, so no maximum
+    // can miss it; a reset between two blocks recomputes under the state of
+    // the last one.
+    void addSample(const float* pf32Values, EBlock eBlock);
     void calcResults();
     float getResult(unsigned i) const { return m_af32Result[i]; }
     float getMax(unsigned i) const { return m_af32Max[i]; }
@@ -168,8 +177,7 @@ private:
     float m_af32Max[N_GLIDE_LEQ_RESULTS];
     float m_af32Result[N_GLIDE_LEQ_RESULTS];
     uint32_t m_u32Updates = 0;
-
-    static FnIsRunning m_pfnIsRunning;
+    bool m_bRunning = false;
 };
 
 // Minima and maxima per band.

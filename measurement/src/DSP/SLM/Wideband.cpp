@@ -30,6 +30,17 @@ const CStandaloneContext StandaloneContext;
 // A cleared hold slot: nothing collected since the last read.
 constexpr float HOLD_CLEARED = -LARGEST_FLOAT;
 
+// The gliding levels run while stopped and while running, not while paused
+// (the whole measurement stands still) nor around a start or a stop.
+CLeqGlide::EBlock glideBlock(uint32_t u32State)
+{
+    if (u32State == WB_STATE_RUNNING)
+        return CLeqGlide::BLOCK_RUNNING;
+    if (u32State == WB_STATE_STOPPED)
+        return CLeqGlide::BLOCK_STOPPED;
+    return CLeqGlide::BLOCK_NOT_COUNTED;
+}
+
 // single precision, as the coefficients are used
 float coefficient(float f32TimeConstantS, float f32BlocksPerSecond)
 {
@@ -326,10 +337,8 @@ void CSL_Wideband::run(const float* pf32Samples)
                 hold.addSample(&f32Peak);
             m_TactMax3s.addSample(f32Fast);
             m_TactMax5s.addSample(f32Fast);
-            // The gliding levels run also while no measurement runs.
-            if (u32State == WB_STATE_STOPPED || u32State == WB_STATE_RUNNING)
-                m_LeqGlide.addSample(&ms);
         }
+        m_LeqGlide.addSample(&ms, glideBlock(u32State));
 
         if (u32State == WB_STATE_RUNNING)
         {

@@ -33,7 +33,6 @@ protected:
     ~CLevelBlockTest() override
     {
         CBandAndReset::m_StartType = CBandAndReset::RESET_AT_START;
-        CLeqGlide::setRunningQuery(nullptr);
         std::copy(m_af32GlideTimes, m_af32GlideTimes + CLeqGlide::N_GLIDE_LEQ_RESULTS, CLeqGlide::m_LeqGlideTimeInSec);
     }
 
@@ -277,9 +276,6 @@ TEST_F(CGlidingLeqTest, HistoryMeansOverTheLastSeconds)
 
 TEST_F(CGlidingLeqTest, MeanOfTheStoredSecondsAndMaximumOnlyOverTheWholeGlidingTime)
 {
-    static bool s_bRunning;
-    s_bRunning = true;
-    CLeqGlide::setRunningQuery([] { return s_bRunning; });
     CLeqGlide::setLeqGlideTime(0, CGlidingTime::MINUTES_1);
     CLeqGlide::setLeqGlideTime(1, CGlidingTime::SECONDS_5);
     CLeqGlide glide;
@@ -287,10 +283,11 @@ TEST_F(CGlidingLeqTest, MeanOfTheStoredSecondsAndMaximumOnlyOverTheWholeGlidingT
     EXPECT_TRUE(isUndef(glide.getResult(0)));
 
     std::vector<float> seconds;
-    auto feedSecond = [&](float v) {
-        seconds.push_back(v);
+    auto feedSecond = [&](float v, CLeqGlide::EBlock eBlock = CLeqGlide::BLOCK_RUNNING) {
+        if (eBlock != CLeqGlide::BLOCK_NOT_COUNTED)
+            seconds.push_back(v);
         for (unsigned n = 0; n < 100; ++n)
-            glide.addSample(&v);
+            glide.addSample(&v, eBlock);
     };
     auto meanOfLast = [&](unsigned k) {
         const unsigned u32From = seconds.size() > k ? static_cast<unsigned>(seconds.size()) - k : 0;
@@ -315,12 +312,18 @@ TEST_F(CGlidingLeqTest, MeanOfTheStoredSecondsAndMaximumOnlyOverTheWholeGlidingT
     feedSecond(0.0f);  // a lower mean leaves the maximum
     EXPECT_FLOAT_EQ(glide.getMax(0), f32Max);
 
-    // Paused: the means go on, the maxima stand.
-    s_bRunning = false;
-    feedSecond(1000.0f);
-    EXPECT_FLOAT_EQ(glide.getResult(0), meanOfLast(60));
+    // Stopped: the means go on, the maxima stand. Paused: nothing moves.
+    feedSecond(1000.0f, CLeqGlide::BLOCK_STOPPED);
+    const float f32StoppedMean = meanOfLast(60);
+    EXPECT_FLOAT_EQ(glide.getResult(0), f32StoppedMean);
     EXPECT_FLOAT_EQ(glide.getMax(0), f32Max);
-    s_bRunning = true;
+    const uint32_t u32Updates = glide.getUpdateCount();
+    feedSecond(5000.0f, CLeqGlide::BLOCK_NOT_COUNTED);
+    EXPECT_EQ(glide.getUpdateCount(), u32Updates);
+    EXPECT_FLOAT_EQ(glide.getResult(0), f32StoppedMean);
+    EXPECT_FLOAT_EQ(glide.getMax(0), f32Max);
+    feedSecond(0.0f);  // running again: the mean with the loud second is the new maximum
+    EXPECT_FLOAT_EQ(glide.getMax(0), meanOfLast(60));
 
     // A timer cycle keeps the history but starts new maxima.
     CBandAndReset::ResetObjectsOnMeasurementStart(CBandAndReset::RESET_AT_TIMER_CYCLE, CBandAndReset::RST_ALL);

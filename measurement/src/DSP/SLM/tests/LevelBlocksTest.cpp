@@ -131,7 +131,7 @@ TEST_F(CLevelBlocksTest, ErasedBlocksShowTheirSnapshotState)
             forced.add(values);
             minmax.addSample(values);
             stats.addSample(values);
-            glide.addSample(values);
+            glide.addSample(values, CLeqGlide::BLOCK_RUNNING);
         }
     };
     auto snapshot = [&] {
@@ -143,6 +143,7 @@ TEST_F(CLevelBlocksTest, ErasedBlocksShowTheirSnapshotState)
         put(stats.getResult(3), 4);
         put(avg.getAverage(), 4);
         put(glide.getResults(), 4);
+        put(glide.getMaxima(), 4);
         s.push_back(static_cast<float>(glide.getUpdateCount()));
         return s;
     };
