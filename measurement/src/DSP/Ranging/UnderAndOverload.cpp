@@ -85,12 +85,16 @@ bool CULHold::IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType, uin
 {
     if (m_Limits.IsUnderRange(f32LevelSqr, eLevelType))
     {
-        // Re-armed while the level stays low, so the indication outlasts the
-        // under-range condition by the hold time whatever its length.
-        m_u64ExpiryMs = u64NowMs + HOLD_MS;
-        m_bArmed = true;
+        m_bUnder = true;
         return true;
     }
-    return m_bArmed && u64NowMs < m_u64ExpiryMs;
+    // The hold runs from the value that left the under range, not from the
+    // first one in it: a long stretch under range keeps its full second.
+    if (m_bUnder)
+    {
+        m_bUnder = false;
+        m_u64ExpiryMs = u64NowMs + HOLD_MS;
+    }
+    return u64NowMs < m_u64ExpiryMs;
 }
 }  // namespace Qor_Engine

@@ -87,11 +87,10 @@ private:
 
 extern CUnderAndOverload UnderAndOverload;
 
-// One held result's under-range indication: it lasts at least 1000 ms after
-// the last block whose level was under range. It is asked once per block, on
-// the signal-processing clock: asked only at the pace of a reader (a panel
-// every 500 ms) the hold would run from that reader's last look and end up to
-// a reader's period early.
+// One held result's under-range indication, asked with each value that
+// result shows: on while the value is under range, and for 1000 ms from the
+// first value after it that is not, so the sign outlasts the under range by
+// a second on the reader's own clock, whatever its pace.
 class CULHold
 {
 public:
@@ -99,13 +98,14 @@ public:
 
     explicit CULHold(const CUnderAndOverload& limits = UnderAndOverload) : m_Limits(limits) {}
 
-    // The block's level and the block's time (ms of the signal-processing
-    // clock); true while under range or within the hold after it.
+    // The value shown (squared, linear) and the time it is shown (ms of the
+    // signal-processing clock); true while under range or within the hold
+    // after it.
     bool IsUnderload(float f32LevelSqr, CSlmLevelType::Enum eLevelType, uint64_t u64NowMs);
 
 private:
     const CUnderAndOverload& m_Limits;
-    bool m_bArmed = false;
+    bool m_bUnder = false;  // the last value asked about was under range
     uint64_t m_u64ExpiryMs = 0;
 };
 }  // namespace Qor_Engine

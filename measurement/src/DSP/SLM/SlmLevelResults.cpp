@@ -165,10 +165,10 @@ const float* getEqLogAbs(EMeasType, EMaxHoldType)
 }
 
 template <eWeightingFilterType W>
-const float* getEqDt(EMeasType t, EMaxHoldType s)
+const float* getEqDt(EMeasType t, EMaxHoldType)
 {
     CSL_Wideband* p = obj<W>();
-    return (p && typeOk(t)) ? p->GetLeqdt(t, s) : &gFloatUndefValue;
+    return (p && typeOk(t)) ? p->GetLeqdt(t) : &gFloatUndefValue;
 }
 
 template <eWeightingFilterType W>

@@ -323,7 +323,7 @@ void CSL_Wideband::run(const float* pf32Samples)
             if (!CUndefFloat::is(f32Leq100ms))
             {
                 m_a100msHold[0].max = f32Leq100ms;
-                raiseHold(m_a100msHold, 1, 2, f32Leq100ms);
+                raiseHold(m_a100msHold, 1, 1, f32Leq100ms);
             }
             m_af32LiveCopy[FAST] = f32Fast;
             m_af32LiveCopy[SLOW] = f32Slow;
@@ -419,13 +419,13 @@ const float* CSL_Wideband::getAndResetMax(ETimeWeight eWeight, EMaxHoldType eSlo
     }
 }
 
-const float* CSL_Wideband::GetLeqdt(EMeasType eType, EMaxHoldType eSlot)
+const float* CSL_Wideband::GetLeqdt(EMeasType eType)
 {
     if (eType == MEAS_TYPE_LOGGING || eType == MEAS_TYPE_REMOTE)
         return m_aLeq[eType].getLeq(false);
     const CWidebandContext& ctx = Context();
     if (ctx.IsLoggingOn() && ctx.GetLoggingIntervalMs() < SHORT_LOG_INTERVAL_MS)
-        return getAndResetMax(m_a100msHold, 3, eSlot == MAXHOLD_2 ? MAXHOLD_2 : MAXHOLD_1);
+        return getAndResetMax(m_a100msHold, 2, MAXHOLD_1);
     return m_Leq1s.getLastMeas();
 }
 
@@ -473,7 +473,7 @@ void CSL_Wideband::SetFilterChangeSettling()
         m_aFastHold[i].max = m_aSlowHold[i].max = m_aImpulseHold[i].max = CUndefFloat::VALUE;
     CUndefFloat::fill(m_af32PeakSquareOut, 2 * N_PEAK_HOLDS);
     CUndefFloat::fill(m_af32LiveCopy, 3);
-    m_a100msHold[0].max = m_a100msHold[1].max = m_a100msHold[2].max = CUndefFloat::VALUE;
+    m_a100msHold[0].max = m_a100msHold[1].max = CUndefFloat::VALUE;
     for (CArrMinMax& hold : m_aPeakHold)
         hold.reset();
 }

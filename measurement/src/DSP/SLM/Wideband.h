@@ -194,11 +194,8 @@ public:
     // read twice without a new block gives the same value twice.
     const float* getAndResetMax(sDispHoldData* pRecords, unsigned u32Records, EMaxHoldType eSlot);
     const float* getAndResetMax(ETimeWeight eWeight, EMaxHoldType eSlot);
-    // The short equivalent level of a logging line. With a short logging
-    // interval it is a held 100 ms maximum: slot 2 has a record of its own
-    // (the panels' per-block under-range look), every other reader shares
-    // slot 1.
-    const float* GetLeqdt(EMeasType eType, EMaxHoldType eSlot = MAXHOLD_1);
+    // The short equivalent level of a logging line.
+    const float* GetLeqdt(EMeasType eType);
     // The squared peak since slot eSlot's (0 to 3) previous read.
     const float* get_PeakSquare(EMeasType eType, EMaxHoldType eSlot);
     // The squared peak maximum of eType; read with reset for types 1 and 2.
@@ -251,7 +248,7 @@ public:
     CLEQdt m_PercentileLeq;
     CLEQdt m_Leq100ms;
     CLEQdtForcedReset m_Leq1s;
-    sDispHoldData m_a100msHold[3];  // live 100 ms Leq, its slots 1 and 2
+    sDispHoldData m_a100msHold[2];  // live 100 ms Leq and its slot 1
     CLeqGlide m_LeqGlide;
     CTactMax m_TactMax3s;
     CTactMax m_TactMax5s;

@@ -102,7 +102,6 @@ void CSL_WbACZ::Run(const float* pf32A, const float* pf32C, const float* pf32Z, 
     m_A.run(pf32A);
     m_C.run(pf32C);
     m_Z.run(pf32Z);
-    updateUnderloads();
     const bool bOverload = attr.RangeViolation == RANGE_OVERLOAD;
     m_OVHold.update(bOverload, CSL_Wideband::Context().NowMs());
     if (bOverload && CSL_Wideband::Context().GetRunState() == WB_STATE_RUNNING)
@@ -143,42 +142,32 @@ float CSL_WbACZ::positionValue(unsigned u32Position, CSlmLevelType::Enum eType) 
     return m_Links.pSeries->GetStoredValue(u32Position, eType);
 }
 
-float CSL_WbACZ::panelSourceValue(CSlmLevelType::Enum eType, EMaxHoldType eSlot) const
+float CSL_WbACZ::panelSourceValue(CSlmLevelType::Enum eType) const
 {
     const CWidebandSeriesView* pSeries = m_Links.pSeries;
     // Live readings always show the current level.
     if (isLive(eType))
-        return *GetLevelGetter(eType)(MEAS_TYPE_MEASUREMENT, eSlot);
+        return *GetLevelGetter(eType)(MEAS_TYPE_MEASUREMENT, MAXHOLD_1);
     if (pSeries != nullptr && pSeries->IsAverageShown())
         return *GetLevelMSAvgGetter(eType)(MEAS_TYPE_MEASUREMENT, MAXHOLD_LIVE);
     const unsigned u32Position = (pSeries != nullptr) ? pSeries->GetSelectedPosition() : 0;
     if (u32Position == 0)
-        return *GetLevelGetter(eType)(MEAS_TYPE_MEASUREMENT, eSlot);
+        return *GetLevelGetter(eType)(MEAS_TYPE_MEASUREMENT, MAXHOLD_1);
     return positionValue(u32Position, eType);
-}
-
-void CSL_WbACZ::updateUnderloads()
-{
-    if (m_Links.pPanels == nullptr)
-        return;
-    const uint64_t u64NowMs = CSL_Wideband::Context().NowMs();
-    for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
-    {
-        CWidebandPanel& panel = m_Links.pPanels[i];
-        if (panel.m_u32Visible == 1 && !isKValue(panel.getLevelType()))
-            panel.updateUnderload(panelSourceValue(panel.getLevelType(), MAXHOLD_2), u64NowMs);
-    }
 }
 
 CMeasVal::SData CSL_WbACZ::panelValue(CWidebandPanel& panel, uint8_t u8UnitScale)
 {
     const CSlmLevelType::Enum eType = panel.getLevelType();
     CMeasVal::SData v{panelSourceValue(eType), {RANGE_OK, LIMIT_NONE, STATE_UNDEFINED, u8UnitScale}};
+    // The hold sees every value the panel shows, also while an overload
+    // covers the sign, so that its second runs from what the user saw.
+    const bool bUnderload = !isKValue(eType) && panel.isUnderload(v.Value, CSL_Wideband::Context().NowMs());
     if (isKValue(eType))
         v.Attr.UnitScale = UNIT_SCALE_NONE;
     else if (m_OVHold.isHeld() || (!isLive(eType) && m_MeasOverload.isSet()))
         v.Attr.RangeViolation = RANGE_OVERLOAD;
-    else if (panel.isUnderload())
+    else if (bUnderload)
         v.Attr.RangeViolation = RANGE_UNDERLOAD;
 
     convert(panel.getUnitSet(), &v.Value);

@@ -152,14 +152,12 @@ public:
     float getSnapshotValue(EMeasType eType, CSlmLevelType::Enum eLevelType) const;
 
 private:
-    // The panel's level by the series view: the current value, a stored
-    // position or the series average. A live level is read at the hold slot
-    // eSlot: the panel message's slot 1, or slot 2 for the per-block look of
-    // the under-range hold, which no other reader takes.
-    float panelSourceValue(CSlmLevelType::Enum eType, EMaxHoldType eSlot = MAXHOLD_1) const;
-    // Each visible panel's under-range hold sees the block's level.
-    void updateUnderloads();
-    // Value in the panel's unit with range, limit and result attributes.
+    // The panel's level by the series view: the current value (of a live
+    // level the maximum since the last panel value, hold slot 1), a stored
+    // position or the series average.
+    float panelSourceValue(CSlmLevelType::Enum eType) const;
+    // Value in the panel's unit with range, limit and result attributes; the
+    // under-range sign is the panel's hold's answer for this very value.
     CMeasVal::SData panelValue(CWidebandPanel& panel, uint8_t u8UnitScale);
     void convert(CParams::Enum eUnitSet, float* pf32Value) const;
     float positionValue(unsigned u32Position, CSlmLevelType::Enum eType) const;

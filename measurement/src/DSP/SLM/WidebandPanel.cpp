@@ -18,7 +18,6 @@ void CWidebandPanel::initDefault(unsigned u32Panel)
                                                         : CSlmLevelType::DEFAULT;
     m_eUnitSet = CSlmLevelType::m_eUnitSetTable[m_eLevelType];
     m_ULHold.emplace();
-    m_bUnderload = false;
 }
 
 void CWidebandPanel::setSignal(CSlmLevelType::Enum eType)
@@ -27,10 +26,7 @@ void CWidebandPanel::setSignal(CSlmLevelType::Enum eType)
     if (eType >= CSlmLevelType::ENUM_N)
         return;
     if (eType != m_eLevelType)
-    {
         m_ULHold.emplace();
-        m_bUnderload = false;
-    }
     m_eLevelType = eType;
     m_eUnitSet = CSlmLevelType::m_eUnitSetTable[eType];
 }

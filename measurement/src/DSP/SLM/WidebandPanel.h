@@ -1,6 +1,6 @@
 #pragma once
 // One display panel of the level meter: which level it shows, whether it is
-// visible, its limits and the under-range hold of its value. The level
+// visible, its limits and the under-range hold of the values it shows. The level
 // meter's settings keep five of them (panel order 0 .. 4); the panel
 // parameter handlers of the signal-processing thread set them and the
 // wideband levels read them when they send the panel values.
@@ -31,13 +31,12 @@ public:
     CSlmLevelType::Enum getLevelType() const { return m_eLevelType; }
     // The unit set whose current unit the value is shown in.
     CParams::Enum getUnitSet() const { return m_eUnitSet; }
-    // Once per block with the panel's level of that block and the block's
-    // time; the panel value then shows what the last block left.
-    void updateUnderload(float f32LevelSqr, uint64_t u64NowMs)
+    // With each value the panel shows (linear, before its unit) and the time
+    // it is shown: whether that value carries the under-range sign.
+    bool isUnderload(float f32LevelSqr, uint64_t u64NowMs)
     {
-        m_bUnderload = m_ULHold->IsUnderload(f32LevelSqr, m_eLevelType, u64NowMs);
+        return m_ULHold->IsUnderload(f32LevelSqr, m_eLevelType, u64NowMs);
     }
-    bool isUnderload() const { return m_bUnderload; }
 
     uint32_t m_u32Visible = 1;
     uint32_t m_u32LimitsOn = 0;
@@ -52,6 +51,5 @@ private:
     // Rebuilt in place for a new level type (it holds a reference to the
     // limits, so it cannot be assigned).
     std::optional<CULHold> m_ULHold;
-    bool m_bUnderload = false;
 };
 }  // namespace Qor_Engine

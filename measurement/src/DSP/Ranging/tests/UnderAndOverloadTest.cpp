@@ -151,12 +151,14 @@ TEST(CULHold, UnderRangeShowsForAtLeastOneSecondAfterTheLevelRises)
         float level;
         bool bWant;
     };
-    // A single dip; then a long stretch under range.
+    // A single dip: the second runs from the first value above. Then a long
+    // stretch under range, left by an undefined value: no value is not under
+    // range either.
     const SStep kaSteps[] = {
-        {10000, above, false}, {10100, below, true}, {10200, above, true}, {11099, above, true},
-        {11100, above, false}, {12000, below, true}, {14000, below, true}, {16000, below, true},
-        {16010, above, true},  {16999, above, true}, {17000, above, false}, {17010, kUndef, false},
-        {17020, 0.0f, true},
+        {10000, above, false}, {10100, below, true},  {10200, above, true},  {11199, above, true},
+        {11200, above, false}, {12000, below, true},  {14000, below, true},  {16000, below, true},
+        {16500, above, true},  {17499, above, true},  {17500, above, false}, {17510, 0.0f, true},
+        {17520, kUndef, true}, {18519, above, true}, {18520, above, false},
     };
     CULHold hold(ul);
     for (const SStep& s : kaSteps)

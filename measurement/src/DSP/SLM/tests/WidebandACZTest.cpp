@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -234,19 +235,18 @@ TEST_F(CWidebandACZTest, PanelAttributesTellRangeLimitAndResult)
     check(nextPanels(wb, f32Low), {{1, 0, 1, 4}, {0, 0, 1, 4}, {0, 0, 0, 4}, {1, 0, 1, 4}, {1, 0, 1, 4}});
 }
 
-// A level that rises out of the under range at any point between two panel
-// messages keeps the indication for at least a second after its last low
-// block, and loses it with the first message after that second.
-TEST_F(CWidebandACZTest, UnderRangeIsHeldOneSecondFromTheLastLowBlock)
+// The sign belongs to the value the panel shows: every value under the limit
+// carries it, and it stays for a second from the first value that shows the
+// rise, wherever the level rose between two panel messages.
+TEST_F(CWidebandACZTest, UnderRangeIsHeldOneSecondFromTheFirstPanelValueAboveTheLimit)
 {
     SSensorRangeModel model;
     model.af32PreampNoiseV = {1e-3f, 1e-3f, 1e-3f};
     UnderAndOverload.UpdateLimits(model, CMicSensitivity());
-    const float f32Low = UnderAndOverload.GetULLimitSqr(CSlmLevelType::LAF) / 10.0f;
-    const float f32High = UnderAndOverload.GetULLimitSqr(CSlmLevelType::LAF) * 1000.0f;
+    const float f32Limit = UnderAndOverload.GetULLimitSqr(CSlmLevelType::LAF);
+    const float f32LimitDb = static_cast<float>(dB(f32Limit));
     for (unsigned i = 1; i < CWidebandPanel::PANELS_N; ++i)
         m_aPanels[i].m_u32Visible = 0;
-    m_aPanels[0].setSignal(CSlmLevelType::LAF);
 
     for (unsigned u32StepMs : {0u, 10u, 250u, 480u, 490u})
     {
@@ -258,43 +258,38 @@ TEST_F(CWidebandACZTest, UnderRangeIsHeldOneSecondFromTheLastLowBlock)
         // Two seconds low (messages at 490, 990, ... ms after the start), then
         // the step, then three seconds high.
         const unsigned u32LowBlocks = 200 + u32StepMs / 10;
-        uint64_t u64LastLowMs = 0;
-        std::vector<std::pair<uint64_t, uint8_t>> aRanges;
+        uint64_t u64StepMs = 0;
+        struct SShown
+        {
+            uint64_t u64Ms;
+            float f32Db;
+            uint8_t u8Range;
+        };
+        std::vector<SShown> aShown;
         for (unsigned b = 0; b < u32LowBlocks + 300; ++b)
         {
-            const bool bLow = b < u32LowBlocks;
-            const float* p = constantBlock(bLow ? f32Low : f32High);
+            if (b == u32LowBlocks)
+                u64StepMs = m_Ctx.m_u64NowMs;
+            const float* p = constantBlock(b < u32LowBlocks ? f32Limit / 10.0f : f32Limit * 1000.0f);
             wb.Run(p, p, p, kPlainBlock);
             wb.SendWidebandResultsToUI(kPlainBlock);
-            if (bLow)
-                u64LastLowMs = m_Ctx.m_u64NowMs;
             for (const SSent& sent : m_Output.m_aToUi)
-                aRanges.emplace_back(m_Ctx.m_u64NowMs, sent.attr.RangeViolation);
+                aShown.push_back({m_Ctx.m_u64NowMs, sent.f32Value, sent.attr.RangeViolation});
             m_Output.m_aToUi.clear();
             m_Ctx.m_u64NowMs += 10;
         }
-        ASSERT_FALSE(aRanges.empty());
-        uint64_t u64ReleasedMs = 0;
-        for (const auto& [u64Ms, u8Range] : aRanges)
+        const auto itUp = std::find_if(aShown.begin(), aShown.end(), [&](const SShown& v) { return v.f32Db > f32LimitDb; });
+        ASSERT_NE(itUp, aShown.end());
+        const uint64_t u64UpMs = itUp->u64Ms;
+        EXPECT_GE(u64UpMs, u64StepMs);
+        EXPECT_LT(u64UpMs, u64StepMs + 500);
+        for (const SShown& v : aShown)
         {
-            if (u64Ms <= u64LastLowMs + CULHold::HOLD_MS - 10)
-            {
-                EXPECT_EQ(u8Range, CRangeViolation::SIGNAL_UNDERLOAD) << "at " << u64Ms - u64LastLowMs << " ms";
-            }
-            else if (u8Range != CRangeViolation::SIGNAL_UNDERLOAD && u64ReleasedMs == 0)
-            {
-                u64ReleasedMs = u64Ms;
-            }
-        }
-        ASSERT_NE(u64ReleasedMs, 0u);
-        EXPECT_GE(u64ReleasedMs, u64LastLowMs + CULHold::HOLD_MS);
-        EXPECT_LT(u64ReleasedMs, u64LastLowMs + CULHold::HOLD_MS + 500);
-        for (const auto& [u64Ms, u8Range] : aRanges)
-        {
-            if (u64Ms >= u64ReleasedMs)
-            {
-                EXPECT_EQ(u8Range, CRangeViolation::SIGNAL_IN_RANGE) << "at " << u64Ms - u64LastLowMs << " ms";
-            }
+            const bool bSign = v.u64Ms < u64UpMs + CULHold::HOLD_MS;
+            const auto i64Ms = static_cast<int64_t>(v.u64Ms - u64StepMs);
+            EXPECT_EQ(v.f32Db < f32LimitDb, v.u64Ms < u64UpMs) << "at " << i64Ms << " ms";
+            EXPECT_EQ(v.u8Range, bSign ? CRangeViolation::SIGNAL_UNDERLOAD : CRangeViolation::SIGNAL_IN_RANGE)
+                << v.f32Db << " dB at " << i64Ms << " ms after the step";
         }
     }
 }
