@@ -125,7 +125,8 @@ void CSL_LumexLiveData::send(CSL_WbACZ* pWideband, CSL_Spectrum* pSpectrum, unsi
     {
         pData->Error = CLumexLiveDataError::SUCCESS;
         pData->TimeValue = u32TimeMs;
-        pSpectrum->GetLiveDataSpectrumResults(pData->Spectrum, false);
+        // The spectrum carries the overload the panels beside it show.
+        pSpectrum->GetLiveDataSpectrumResults(pData->Spectrum, pWideband->getOverloadHold().isHeld());
         pWideband->GetLiveDataWidebandResults(pData->WbPanels);
     }
     CStdMsg msg(CParams::SLM_LUMEX_LIVE_DATA_RESULT, m_eSender, h);

@@ -408,7 +408,10 @@ void CSL_Spectrum::GetLiveDataSpectrumResults(CLiveSpectrumData::SData& spectrum
     unsigned n = 0;
     GetSpectrumResults(MEAS_TYPE_MEASUREMENT, SLMParam.m_eSpectrumSignalBar, spectrum.Spectrum.Band, &n);
     spectrum.NumOfBands = n;
-    spectrum.RangeViolation = bOverload ? RANGE_OVERLOAD : 0u;
+    // An integrated bar spectrum keeps an overload until the next start, as
+    // on the display.
+    const bool bLatched = m_MeasOverload.isSet() && isIntegrated(SLMParam.m_eSpectrumSignalBar);
+    spectrum.RangeViolation = (bOverload || bLatched) ? RANGE_OVERLOAD : 0u;
 }
 
 void CSL_Spectrum::GetAllSpectrumResults(EMeasType eType, bool bOverload, CSlmResultSpectrumData::SData* pRecord,

@@ -102,7 +102,8 @@ public:
     // The wideband values of the dash and bar signals for weighting A or Z,
     // in the spectrum unit.
     void GetWidebandResults(eWeightingFilterType eWeighting, float* pf32Dash, float* pf32Bar, unsigned u32Position = 0);
-    // The live data's spectrum: the bar signal, type 0, current values.
+    // The live data's spectrum: the bar signal, type 0, current values;
+    // bOverload the held overload of the level meter's panels.
     void GetLiveDataSpectrumResults(CLiveSpectrumData::SData& spectrum, bool bOverload);
     // Every reportable spectrum with its wideband values into a result record.
     void GetAllSpectrumResults(EMeasType eType, bool bOverload, CSlmResultSpectrumData::SData* pRecord,

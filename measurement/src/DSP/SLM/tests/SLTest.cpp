@@ -2,16 +2,19 @@
 // period per block, and fakes for the displays, the core and the set-up gate.
 
 #include "DSP/Filters/FloatMode.h"
+#include "DSP/Ranging/UnderAndOverload.h"
 #include "DSP/SLM/SL.h"
 #include "DSP/SLM/SlmLevelResults.h"
 #include "DSP/Time/DspSysTime.h"
 #include "DSP/Time/TimeControl.h"
 #include "Payloads/RemoteStreaming.h"
+#include "Payloads/SlmResults.h"
 #include "threads/MsgPayloadHeap.h"
 #include "ThreadIdsMeasurement.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -81,15 +84,27 @@ class CFakeOutput final : public CWidebandOutput
 public:
     void sendToAllClients(CStdMsg& msg) override
     {
-        m_aDisplay.push_back({static_cast<CParams::Enum>(msg.id()), msg.getFloat(), *m_pu64Block, 0, 0});
+        CMeasVal::SData v{};
+        msg.getValue64(&v);
+        m_aDisplay.push_back({static_cast<CParams::Enum>(msg.id()), v.Value, *m_pu64Block, 0, v.Attr.RangeViolation});
     }
     void sendToCore(CStdMsg& msg) override
     {
         SSent s{static_cast<CParams::Enum>(msg.id()), 0.0f, *m_pu64Block, 0, 0};
         if (msg.hasPayload() && msg.id() == CParams::SLM_LUMEX_LIVE_DATA_RESULT)
-            s.u32LiveDataError = static_cast<const CLumexLiveData::SData*>(msg.hheapobj().dataptr())->Error;
+        {
+            const auto* pLive = static_cast<const CLumexLiveData::SData*>(msg.hheapobj().dataptr());
+            s.u32LiveDataError = pLive->Error;
+            m_aLiveRanges.push_back({*m_pu64Block, static_cast<uint8_t>(pLive->Spectrum.RangeViolation),
+                                     pLive->WbPanels.Panels[0].Value.Attr.RangeViolation});
+        }
         if (msg.hasPayload() && msg.id() == CParams::SLM_REM_WB_RESULT)
             s.u8RangeViolation = static_cast<const CRemSlmWbResult::SData*>(msg.hheapobj().dataptr())->Attr.RangeViolation;
+        if (msg.hasPayload() && msg.id() == CParams::SLM_RESULT)
+        {
+            const auto* pResult = static_cast<const CSlmResult::SData*>(msg.hheapobj().dataptr());
+            m_aResults.push_back(pResult->WbData);
+        }
         msg.freePayload();
         m_aCore.push_back(s);
     }
@@ -112,6 +127,17 @@ public:
     const uint64_t* m_pu64Block = nullptr;
     std::vector<SSent> m_aDisplay;
     std::vector<SSent> m_aCore;
+    // Per live-data record: its block, the range of its spectrum and of its
+    // first panel.
+    struct SLiveRange
+    {
+        uint64_t u64Block;
+        uint8_t u8Spectrum;
+        uint8_t u8Panel;
+    };
+    std::vector<SLiveRange> m_aLiveRanges;
+    // The wideband part of each report (the result file is written from it).
+    std::vector<CRecordingSlmWbData::SData> m_aResults;
 };
 
 bool isPanelValue(CParams::Enum eId)
@@ -148,6 +174,11 @@ protected:
         SLMParam.m_eAccessoryCorrection = m_eSavedAccessory;
         SLMParam.m_eSoundFieldCorrection = m_eSavedSoundField;
         CSL_Wideband::Setk1DB(0.0f);
+        CSL_Wideband::Setk2DB(0.0f);
+        for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
+            SLMParam.m_aPanels[i].initDefault(i);
+        std::copy(m_af32GlideTimes, m_af32GlideTimes + CLeqGlide::N_GLIDE_LEQ_RESULTS, CLeqGlide::m_LeqGlideTimeInSec);
+        UnderAndOverload = m_SavedLimits;
     }
 
     void build()
@@ -209,7 +240,30 @@ protected:
     CMeasFunction::Enum m_eSavedFunction;
     CSensorAccessoryCorrections::Enum m_eSavedAccessory;
     CSensorSoundFieldCorrections::Enum m_eSavedSoundField;
+    float m_af32GlideTimes[CLeqGlide::N_GLIDE_LEQ_RESULTS] = {
+        CLeqGlide::m_LeqGlideTimeInSec[0], CLeqGlide::m_LeqGlideTimeInSec[1], CLeqGlide::m_LeqGlideTimeInSec[2],
+        CLeqGlide::m_LeqGlideTimeInSec[3]};
+    const CUnderAndOverload m_SavedLimits = UnderAndOverload;
 };
+
+// Ten whole periods of a 1 kHz tone of the level in dB SPL at the default
+// sensitivity, so that every block is the same.
+std::vector<float> toneBlock(double f64Db)
+{
+    const double f64Peak = std::sqrt(2.0) * 20e-6 * std::pow(10.0, f64Db / 20.0) * SENSITIVITY_V_PER_PA;
+    std::vector<float> block(CNSamples::MAX_NSAMPLES);
+    for (unsigned i = 0; i < block.size(); ++i)
+        block[i] = static_cast<float>(f64Peak * std::sin(2.0 * std::numbers::pi * 1000.0 * i / 96000.0));
+    return block;
+}
+
+int panelOf(CParams::Enum eId)
+{
+    for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
+        if (CSlmPanel::m_eValueParamTable[i] == eId)
+            return static_cast<int>(i);
+    return -1;
+}
 
 TEST_F(CSLEngine, SetupPendingKeepsResultsOffTheDisplaysButLevelsComputed)
 {
@@ -401,6 +455,208 @@ TEST_F(CSLEngine, OneKilohertzAt94dBGivesLAeq94AndExposureOverTheRunningTime)
     const double f64Lae = dbSpl(level(CSlmLevelType::LAE));
     EXPECT_NEAR(f64Laeq, 94.0, 0.1);
     EXPECT_NEAR(f64Lae, f64Laeq + 10.0 * std::log10(f64T), 0.05);
+}
+
+// The viewer's spectrum carries the overload that the panels beside it in
+// the same record show: held for a second after the last overloaded block.
+TEST_F(CSLEngine, TheLiveDataSpectrumShowsTheOverloadOfItsPanels)
+{
+    const float* pBlock = sineBlock(0.02);
+    m_pEngine->SetLumexLiveDataEnabled(1);
+    runN(pBlock, 100);
+    m_Out.m_aLiveRanges.clear();
+    const uint64_t u64OverloadBlock = m_u64Block;
+    run(pBlock, CRangeViolation::SIGNAL_OVERLOAD);
+    runN(pBlock, 200);
+    unsigned u32Held = 0, u32Clear = 0;
+    for (const auto& r : m_Out.m_aLiveRanges)
+    {
+        // 10 ms per block
+        const bool bHeld = (r.u64Block - u64OverloadBlock) * 10 < COVHold::HOLD_MS;
+        (bHeld ? u32Held : u32Clear) += 1;
+        EXPECT_EQ(r.u8Spectrum, r.u8Panel) << "block " << r.u64Block;
+        EXPECT_EQ(r.u8Spectrum, bHeld ? CRangeViolation::SIGNAL_OVERLOAD : CRangeViolation::SIGNAL_IN_RANGE)
+            << (r.u64Block - u64OverloadBlock) * 10 << " ms after the overload";
+    }
+    EXPECT_GT(u32Held, 0u);
+    EXPECT_GT(u32Clear, 0u);
+}
+
+// A tone lowered in 1 dB steps through the under-range limit of each panel's
+// level, then raised above them all at once. The sign belongs to the value a
+// panel shows (the largest since its previous value): none at or above the
+// limit carries it on the way down, every one below does, and after the rise
+// it stays for a second from the first value above the limit.
+TEST_F(CSLEngine, EachPanelsUnderRangeSignGoesWithTheValueItShows)
+{
+    SSensorRangeModel model;
+    model.af32PreampNoiseV = {2e-5f, 3e-5f, 5e-5f};
+    UnderAndOverload.UpdateLimits(model, CMicSensitivity(SENSITIVITY_V_PER_PA));
+    struct SPanel
+    {
+        CSlmLevelType::Enum eType;
+        double f64AboveToneDb;  // the panel's value against the tone's level
+    } const kaPanels[CWidebandPanel::PANELS_N] = {
+        {CSlmLevelType::LAF, 0.0}, {CSlmLevelType::LAS, 0.0}, {CSlmLevelType::LCF, 0.0},
+        {CSlmLevelType::LZF, 0.0}, {CSlmLevelType::LCPEAK, 10.0 * std::log10(2.0)},
+    };
+    double af64LimitDb[CWidebandPanel::PANELS_N];
+    double f64Highest = -1e9, f64Lowest = 1e9;
+    for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
+    {
+        SLMParam.m_aPanels[i].setSignal(kaPanels[i].eType);
+        SLMParam.m_aPanels[i].m_u32Visible = 1;
+        af64LimitDb[i] = dbSpl(UnderAndOverload.GetULLimitSqr(kaPanels[i].eType));
+        f64Highest = std::max(f64Highest, af64LimitDb[i] - kaPanels[i].f64AboveToneDb);
+        f64Lowest = std::min(f64Lowest, af64LimitDb[i] - kaPanels[i].f64AboveToneDb);
+    }
+    const double f64Top = std::ceil(f64Highest) + 3.0;
+    runN(toneBlock(f64Top).data(), 300);
+    m_Out.m_aDisplay.clear();
+    // Steps of 1.23 s, so that they fall anywhere between two panel values.
+    for (double f64Db = f64Top; f64Db > f64Lowest - 3.0; f64Db -= 1.0)
+        runN(toneBlock(f64Db).data(), 123);
+    const uint64_t u64RiseBlock = m_u64Block;
+    runN(toneBlock(f64Top).data(), 300);
+
+    constexpr double kTolDb = 0.05;  // values this close to the limit are not judged
+    for (unsigned p = 0; p < CWidebandPanel::PANELS_N; ++p)
+    {
+        SCOPED_TRACE(testing::Message() << "panel " << p << ", limit " << af64LimitDb[p] << " dB");
+        unsigned u32Above = 0, u32Below = 0;
+        uint64_t u64FirstUpBlock = 0;
+        for (const SSent& v : m_Out.m_aDisplay)
+        {
+            if (panelOf(v.eId) != static_cast<int>(p))
+                continue;
+            const bool bAbove = v.f32Value >= af64LimitDb[p];
+            if (v.u64Block >= u64RiseBlock && bAbove && u64FirstUpBlock == 0)
+                u64FirstUpBlock = v.u64Block;
+            if (v.u64Block >= u64RiseBlock && u64FirstUpBlock != 0)
+            {
+                // 10 ms per block
+                const bool bHeld = (v.u64Block - u64FirstUpBlock) * 10 < CULHold::HOLD_MS;
+                EXPECT_EQ(v.u8RangeViolation, bHeld ? CRangeViolation::SIGNAL_UNDERLOAD
+                                                    : CRangeViolation::SIGNAL_IN_RANGE)
+                    << v.f32Value << " dB, " << (v.u64Block - u64FirstUpBlock) * 10 << " ms after the rise showed";
+                continue;
+            }
+            if (std::fabs(v.f32Value - af64LimitDb[p]) < kTolDb)
+                continue;
+            if (bAbove)
+            {
+                ++u32Above;
+                EXPECT_EQ(v.u8RangeViolation, CRangeViolation::SIGNAL_IN_RANGE) << v.f32Value << " dB";
+            }
+            else
+            {
+                ++u32Below;
+                EXPECT_EQ(v.u8RangeViolation, CRangeViolation::SIGNAL_UNDERLOAD) << v.f32Value << " dB";
+            }
+        }
+        EXPECT_GT(u32Above, 2u) << "the steps started above the limit";
+        EXPECT_GT(u32Below, 2u) << "the steps went below the limit";
+        ASSERT_NE(u64FirstUpBlock, 0u);
+        EXPECT_LT((u64FirstUpBlock - u64RiseBlock) * 10, 500u) << "the rise showed with the next panel value";
+    }
+}
+
+// The largest gliding level of each of the four slots while the measurement
+// runs, from the levels of its whole seconds (the history holds one mean
+// square per second): a window counts once it covers the whole gliding time.
+double largestGlidingLevel(const std::vector<double>& aSecondDb, unsigned u32Seconds)
+{
+    double f64Best = -1e9;
+    for (std::size_t e = u32Seconds; e <= aSecondDb.size(); ++e)
+    {
+        double f64Sum = 0.0;
+        for (std::size_t k = e - u32Seconds; k < e; ++k)
+            f64Sum += std::pow(10.0, aSecondDb[k] / 10.0);
+        f64Best = std::max(f64Best, 10.0 * std::log10(f64Sum / u32Seconds));
+    }
+    return f64Best;
+}
+
+// The measurement of the field report: gliding times 60 s, 5 s, 1 s and 10 s,
+// 30 s of a 60 dB tone, then 80 dB until the stop after 60 s. Each maximum is
+// the largest gliding level while the measurement ran, in the report (from
+// which the result file is written) for the A and C levels and their K1 and
+// K2 variants, and on the panels; a louder tone after the stop moves the
+// gliding levels but no maximum.
+TEST_F(CSLEngine, GlidingMaximaAreTheLargestGlidingLevelsWhileTheMeasurementRuns)
+{
+    const CGlidingTime::Enum kaTimes[CLeqGlide::N_GLIDE_LEQ_RESULTS] = {
+        CGlidingTime::MINUTES_1, CGlidingTime::SECONDS_5, CGlidingTime::SECONDS_1, CGlidingTime::SECONDS_10};
+    const unsigned kau32Seconds[CLeqGlide::N_GLIDE_LEQ_RESULTS] = {60, 5, 1, 10};
+    for (unsigned i = 0; i < CLeqGlide::N_GLIDE_LEQ_RESULTS; ++i)
+        m_pEngine->GetWideband().setLeqGlideTime(i, kaTimes[i]);
+    constexpr float kK1Db = 2.5f, kK2Db = -1.5f;
+    m_pEngine->Setk1DB(kK1Db);
+    m_pEngine->Setk2DB(kK2Db);
+    using T = CSlmLevelType;
+    const T::Enum kaAMax[4] = {T::LAEQG1MAX, T::LAEQG2MAX, T::LAEQG3MAX, T::LAEQG4MAX};
+    const T::Enum kaAMaxK1[4] = {T::LAEQG1MAX_K1, T::LAEQG2MAX_K1, T::LAEQG3MAX_K1, T::LAEQG4MAX_K1};
+    const T::Enum kaCMax[4] = {T::LCEQG1MAX, T::LCEQG2MAX, T::LCEQG3MAX, T::LCEQG4MAX};
+    const T::Enum kaCMaxK2[4] = {T::LCEQG1MAX_K2, T::LCEQG2MAX_K2, T::LCEQG3MAX_K2, T::LCEQG4MAX_K2};
+    const T::Enum kaPanels[CWidebandPanel::PANELS_N] = {T::LAEQG1MAX, T::LAEQG2MAX, T::LAEQG3MAX, T::LAEQG4MAX,
+                                                        T::LAEQG1MAX_K1};
+    for (unsigned i = 0; i < CWidebandPanel::PANELS_N; ++i)
+    {
+        SLMParam.m_aPanels[i].setSignal(kaPanels[i]);
+        SLMParam.m_aPanels[i].m_u32Visible = 1;
+    }
+
+    const std::vector<float> quiet = toneBlock(60.0), loud = toneBlock(80.0), louder = toneBlock(90.0);
+    runN(quiet.data(), 200);
+    startMeasurement(quiet.data());
+    runN(quiet.data(), 3000);
+    runN(loud.data(), 2950);
+    DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
+    for (unsigned i = 0; i < 500 && DSPSLMRunState.getState() != CDspRunStateCtrl::STOPPED; ++i)
+        run(loud.data());
+    ASSERT_EQ(DSPSLMRunState.getState(), CDspRunStateCtrl::STOPPED);
+    ASSERT_FALSE(m_Out.m_aResults.empty());
+    const CRecordingSlmWbData::SData report = m_Out.m_aResults.back();
+    ASSERT_EQ(report.ElapsedMs % 1000, 0u);
+
+    std::vector<double> aSecondDb(report.ElapsedMs / 1000, 80.0);
+    std::fill(aSecondDb.begin(), aSecondDb.begin() + 30, 60.0);
+    double af64Want[4];
+    for (unsigned i = 0; i < 4; ++i)
+        af64Want[i] = largestGlidingLevel(aSecondDb, kau32Seconds[i]);
+    if (report.ElapsedMs == 60000)
+    {
+        EXPECT_NEAR(af64Want[0], 77.03, 0.005);  // the field report's figures
+        EXPECT_NEAR(af64Want[1], 80.0, 1e-9);
+    }
+
+    constexpr double kTolDb = 0.05;
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "gliding slot " << i + 1 << " (" << kau32Seconds[i] << " s)");
+        EXPECT_NEAR(report.Levels[kaAMax[i]], af64Want[i], kTolDb);
+        EXPECT_NEAR(report.Levels[kaAMaxK1[i]], af64Want[i] + kK1Db, kTolDb);
+        EXPECT_NEAR(report.Levels[kaCMax[i]], af64Want[i], kTolDb);
+        EXPECT_NEAR(report.Levels[kaCMaxK2[i]], af64Want[i] + kK2Db, kTolDb);
+    }
+
+    // Stopped: the gliding levels follow the louder tone, the maxima stand.
+    m_Out.m_aDisplay.clear();
+    runN(louder.data(), 1500);
+    EXPECT_NEAR(dbSpl(level(T::LAEQG3)), 90.0, kTolDb);
+    unsigned u32Shown = 0;
+    for (const SSent& v : m_Out.m_aDisplay)
+    {
+        const int p = panelOf(v.eId);
+        if (p < 0)
+            continue;
+        ++u32Shown;
+        const double f64Want = (p == 4) ? af64Want[0] + kK1Db : af64Want[p];
+        EXPECT_NEAR(v.f32Value, f64Want, kTolDb) << "panel " << p << " at block " << v.u64Block;
+    }
+    EXPECT_GT(u32Shown, 0u);
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_NEAR(dbSpl(level(kaAMax[i])), af64Want[i], kTolDb) << "slot " << i + 1;
 }
 
 TEST(CSLMParamTest, RunStateEventNamesAndSoundInsulationLimits)
