@@ -162,7 +162,7 @@ CMeasVal::SData CSL_WbACZ::panelValue(CWidebandPanel& panel, uint8_t u8UnitScale
     CMeasVal::SData v{panelSourceValue(eType), {RANGE_OK, LIMIT_NONE, STATE_UNDEFINED, u8UnitScale}};
     // The hold sees every value the panel shows, also while an overload
     // covers the sign, so that its second runs from what the user saw.
-    const bool bUnderload = !isKValue(eType) && panel.isUnderload(v.Value, CSL_Wideband::Context().NowMs());
+    const bool bUnderload = !isKValue(eType) && panel.showsUnderload(v.Value, CSL_Wideband::Context().NowMs());
     if (isKValue(eType))
         v.Attr.UnitScale = UNIT_SCALE_NONE;
     else if (m_OVHold.isHeld() || (!isLive(eType) && m_MeasOverload.isSet()))

@@ -1,7 +1,7 @@
 #pragma once
 // One display panel of the level meter: which level it shows, whether it is
-// visible, its limits and the under-range hold of the values it shows. The level
-// meter's settings keep five of them (panel order 0 .. 4); the panel
+// visible, its limits and the under-range hold of the values it shows. The
+// level meter's settings keep five of them (panel order 0 .. 4); the panel
 // parameter handlers of the signal-processing thread set them and the
 // wideband levels read them when they send the panel values.
 
@@ -33,7 +33,7 @@ public:
     CParams::Enum getUnitSet() const { return m_eUnitSet; }
     // With each value the panel shows (linear, before its unit) and the time
     // it is shown: whether that value carries the under-range sign.
-    bool isUnderload(float f32LevelSqr, uint64_t u64NowMs)
+    bool showsUnderload(float f32LevelSqr, uint64_t u64NowMs)
     {
         return m_ULHold->IsUnderload(f32LevelSqr, m_eLevelType, u64NowMs);
     }
