@@ -179,6 +179,7 @@ protected:
             SLMParam.m_aPanels[i].initDefault(i);
         std::copy(m_af32GlideTimes, m_af32GlideTimes + CLeqGlide::N_GLIDE_LEQ_RESULTS, CLeqGlide::m_LeqGlideTimeInSec);
         UnderAndOverload = m_SavedLimits;
+        SLMParam.m_eSpectrumSignalBar = m_eSavedBar;
     }
 
     void build()
@@ -244,6 +245,7 @@ protected:
         CLeqGlide::m_LeqGlideTimeInSec[0], CLeqGlide::m_LeqGlideTimeInSec[1], CLeqGlide::m_LeqGlideTimeInSec[2],
         CLeqGlide::m_LeqGlideTimeInSec[3]};
     const CUnderAndOverload m_SavedLimits = UnderAndOverload;
+    const CSlmSpectrumSignalSelect::Enum m_eSavedBar = SLMParam.m_eSpectrumSignalBar;
 };
 
 // Ten whole periods of a 1 kHz tone of the level in dB SPL at the default
@@ -480,6 +482,33 @@ TEST_F(CSLEngine, TheLiveDataSpectrumShowsTheOverloadOfItsPanels)
     }
     EXPECT_GT(u32Held, 0u);
     EXPECT_GT(u32Clear, 0u);
+}
+
+// An integrated spectrum in the viewer keeps an overload of the running
+// measurement after the panels' second has passed, as the display's does; a
+// live one shows the panels' range.
+TEST_F(CSLEngine, TheLiveDataEquivalentSpectrumKeepsTheMeasurementsOverload)
+{
+    const float* pBlock = sineBlock(0.02);
+    m_pEngine->SetLumexLiveDataEnabled(1);
+    runN(pBlock, 100);
+    startMeasurement(pBlock);
+    run(pBlock, CRangeViolation::SIGNAL_OVERLOAD);
+    runN(pBlock, 150);  // past the panels' second
+    for (const auto eBar : {CSlmSpectrumSignalSelect::EQ, CSlmSpectrumSignalSelect::LIVE})
+    {
+        SCOPED_TRACE(testing::Message() << "bar signal " << eBar);
+        SLMParam.m_eSpectrumSignalBar = eBar;
+        m_Out.m_aLiveRanges.clear();
+        runN(pBlock, 100);
+        ASSERT_FALSE(m_Out.m_aLiveRanges.empty());
+        for (const auto& r : m_Out.m_aLiveRanges)
+        {
+            EXPECT_EQ(r.u8Panel, CRangeViolation::SIGNAL_IN_RANGE);
+            EXPECT_EQ(r.u8Spectrum, eBar == CSlmSpectrumSignalSelect::EQ ? CRangeViolation::SIGNAL_OVERLOAD
+                                                                        : CRangeViolation::SIGNAL_IN_RANGE);
+        }
+    }
 }
 
 // A tone lowered in 1 dB steps through the under-range limit of each panel's
