@@ -9,10 +9,35 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZEL_BUILD_DIR:-$here/build}"
 if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
+  log="$build/run-build.log"
+  mkdir -p "$build"
+  echo "run.sh: installs the Debian packages the system needs (once), builds its programs into $build and starts" \
+    "them under a root folder of their own. A first build takes about 10 to 20 minutes on 8 cores, a later one" \
+    "seconds; the build's whole log goes to $log."
   "$here/scripts/install-deps.sh"
-  # Only what this script starts; scripts/test.sh builds the tests.
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target zel_run_programs
+  . "$here/scripts/compiler-cache.sh"
+  # Only what this script starts; scripts/test.sh builds the tests. One
+  # line of progress (CMake's percentage) instead of every compiler line.
+  : >"$log"
+  built=0
+  if cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1; then
+    last=""
+    while IFS= read -r line; do
+      printf '%s\n' "$line" >>"$log"
+      if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]] && [ "${BASH_REMATCH[1]}" != "$last" ]; then
+        last=${BASH_REMATCH[1]}
+        if [ -t 1 ]; then printf '\rbuilding: %3s %%' "$last"; elif ((last % 10 == 0)); then echo "building: $last %"; fi
+      fi
+    done < <(cmake --build "$build" -j"$(nproc)" --target zel_run_programs 2>&1; echo "build status $?")
+    [ -t 1 ] && echo
+    tail -n 1 "$log" | grep -qx "build status 0" && built=1
+  fi
+  if ((!built)); then
+    echo "run.sh: the build failed; its last lines (the whole log is $log):" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+  echo "run.sh: built; starting the programs"
 fi
 
 # The programs' own test of the offset, so that the ports printed below are
@@ -38,6 +63,10 @@ else
 fi
 export ZEL_IPC_PREFIX="${ZEL_IPC_PREFIX:-zelrun$$_}"
 export ZEL_LOG_STDERR=1
+# The input and snapshot tools started with only ZEL_ROOT read this run's
+# prefix and port offset here (display/tools/RunSettings.h).
+mkdir -p "$ZEL_ROOT/run"
+printf 'ZEL_IPC_PREFIX=%s\nZEL_PORT_OFFSET=%s\n' "$ZEL_IPC_PREFIX" "$offset" >"$ZEL_ROOT/run/zel-run.env"
 echo "IPC prefix: $ZEL_IPC_PREFIX (a client of this run needs it beside the root folder:" \
   "ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX)"
 echo "control API: 127.0.0.1:$((51300 + offset)) (try: socat - TCP:127.0.0.1:$((51300 + offset)), then *IDN?)"
@@ -103,6 +132,25 @@ if [ -n "$frontis" ] && [ -x "$frontis" ]; then
   fi
 elif [ -x "$build/measurement/tools/ZelSimDisplay" ]; then
   echo "watch a measurement: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/measurement/tools/ZelSimDisplay"
+fi
+
+# The build's version (cmake/BuildVersion.cmake: the project's version and
+# the commit) as the root's firmware version, so that the control API's
+# greeting, *IDN? and the About page name the build that answers.
+if [ -f "$build/etc-build" ]; then
+  mkdir -p "$ZEL_ROOT/etc"
+  cp "$build/etc-build" "$ZEL_ROOT/etc/build"
+  echo "firmware version: $(cat "$ZEL_ROOT/etc/build")"
+fi
+# The keys of the measurement files' checksums, made once per root and kept
+# with it (mode 0600), so that measurement/tools/zel-verify-checksum.py
+# checks this root's files with the README's command.
+protected="$ZEL_ROOT/root/ZelProtected.conf"
+if [ ! -f "$protected" ]; then
+  mkdir -p "$ZEL_ROOT/root"
+  (umask 077
+   printf 'text_checksum_key_secret = %s\ntext_checksum_iv = %s\n' \
+     "$(od -An -tx1 -N32 /dev/urandom | tr -d ' \n')" "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" >"$protected")
 fi
 
 # The dialog library's fonts where it reads them, under the root.
@@ -219,6 +267,7 @@ rm -f "/dev/shm/${ZEL_IPC_PREFIX}ShadowFrameBuffer" "/dev/shm/sem.${ZEL_IPC_PREF
 # A program goes with its prefix's instance lock; one that had to be killed
 # leaves it.
 rm -f "/dev/shm/${ZEL_IPC_PREFIX}"{ZelNonTA,Kolt,PavoCore,Frontis,Pavo}.lock
+rm -f "$ZEL_ROOT/run/zel-run.env"
 # The display programs' receive queues, where the queue file system is
 # mounted (a display that ended in order removed its own).
 [ ! -d /dev/mqueue ] || rm -f "/dev/mqueue/${ZEL_IPC_PREFIX}"Socket_Messages_{Ui,Pavo}

@@ -23,6 +23,14 @@ tests_at_once="${ZEL_TEST_JOBS:-$tests_at_once}"
 cd "${ZEL_BUILD_DIR:-$here/build}"
 ctest --output-on-failure -j"$tests_at_once" --timeout 600
 
+# Every build type the README promises compiles with warnings as errors:
+# the Release build of everything (GCC's optimiser warns where the plain
+# build does not), compiled only, through the same compiler cache.
+release="${ZEL_RELEASE_BUILD_DIR:-$here/build-release}"
+cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$release" -j"$(nproc)" >"$release/build.log" 2>&1 || { tail -n 60 "$release/build.log" >&2; exit 1; }
+echo "test.sh: the Release build compiled ($release)"
+
 # Tests of code that two threads share (suites named *ThreadSafety) once more
 # under ThreadSanitizer, in a build of their own; a data race fails them.
 tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"

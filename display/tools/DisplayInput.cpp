@@ -14,6 +14,7 @@
 // block, the rule both readers follow: a reader that does not have it
 // holds back what it reads until it has, so a touch made on the other
 // program's screen would come to it later as a tap of its own.
+#include "RunSettings.h"
 #include "RuntimeEnv.h"
 #include "SlaveInfo.h"
 #include "threads/sockets/SocketPaths.h"
@@ -236,6 +237,7 @@ int usage(const char* pszName)
 
 int main(int argc, char** argv)
 {
+    AdoptRunSettings();
     if (const std::string strError = Qor_Engine::RuntimeEnv::settingsError(); !strError.empty())
     {
         std::fprintf(stderr, "%s\n", strError.c_str());

@@ -4,6 +4,7 @@
 // shared frame, read while it cannot commit another.
 //   FrontisSnapshot <output.png> [frame buffer, default $EW_FBDEVICE or /dev/fb0]
 //   FrontisSnapshot --system-display <output.png>
+#include "RunSettings.h"
 #include "RuntimeEnv.h"
 #include "fb/FrameBufferDevice.h"
 
@@ -125,6 +126,7 @@ bool readCommittedFrame(Qor_Engine::SShownFrame& frame, std::string& strError)
 
 int main(int argc, char** argv)
 {
+    AdoptRunSettings();
     if (argc == 3 && std::strcmp(argv[1], "--system-display") == 0)
     {
         Qor_Engine::SShownFrame frame;

@@ -289,6 +289,13 @@ public:
     // the request is repeated on every pump until the answer arrives.
     void pump(std::chrono::milliseconds timeout)
     {
+        // The socket removed under it (a program that made the folder anew):
+        // bound again, and asked again, as a display program does.
+        if (m_Pair.bindingGone())
+        {
+            m_Pair.rebind();
+            m_bOpen = false;
+        }
         if (!m_bOpen && Clock::now() >= m_NextRequest)
         {
             m_Pair.sendU32(WIRE_PARAM_REQUEST, WIRE_CORE_IS_STARTED);
@@ -299,6 +306,8 @@ public:
             handle(*d);
     }
     bool isOpen() const { return m_bOpen; }
+    // How often the program opened this display: once per binding.
+    unsigned openings() const { return m_uOpenings; }
 
     bool set(uint32_t u32Wire, uint32_t u32Value) { return m_Pair.sendU32(u32Wire, u32Value); }
     bool set(uint32_t u32Wire, const std::vector<uint8_t>& payload) { return m_Pair.send(u32Wire, payload); }
@@ -367,7 +376,10 @@ private:
         if (onDatagram)
             onDatagram(d);
         if (d.u32Wire == WIRE_CORE_IS_STARTED)
+        {
+            m_uOpenings += m_bOpen ? 0 : 1;
             m_bOpen = true;
+        }
         else if (d.u32Wire == WIRE_RUN_STATUS && d.payload.size() == 4)
         {
             m_RunStatus.push_back(d.u32());
@@ -399,6 +411,7 @@ private:
 
     CPairEnd m_Pair;
     bool m_bOpen = false;
+    unsigned m_uOpenings = 0;
     Clock::time_point m_NextRequest{};
     std::vector<uint32_t> m_RunStatus;
     std::optional<SPanelValue> m_aPanel[5];

@@ -7,18 +7,45 @@
 #
 #   zel-verify-checksum.py <text file> <protected settings file>
 #
-# Prints "OK" and exits 0 when the file verifies, "FAIL <why>" and 1 when not.
+# Prints "OK" and exits 0 when the file verifies, "FAIL <why>" and 1 when not;
+# one line and exit status 2 when it cannot check (a file missing or
+# unreadable, no keys).
 import base64, csv, hashlib, hmac, io, re, struct, subprocess, sys, zlib
 
+KEYS = ('text_checksum_key_secret', 'text_checksum_iv')
+
+def cannot(why):
+    print('zel-verify-checksum:', why, file=sys.stderr)
+    sys.exit(2)
+
+if len(sys.argv) != 3:
+    cannot('usage: zel-verify-checksum.py <text file> <protected settings file>')
 path, conf = sys.argv[1], sys.argv[2]
-data = open(path, 'rb').read()
+try:
+    data = open(path, 'rb').read()
+except OSError as e:
+    cannot('cannot read %s: %s' % (path, e.strerror))
 settings = {}
-for line in open(conf):
+try:
+    lines = open(conf).read().splitlines()
+except OSError as e:
+    # A root without the file wrote with the keys the program ships with,
+    # which only the instrument knows; scripts/run.sh lays one in every root.
+    cannot('cannot read the key file %s (%s): it must hold "%s = <64 hex digits>" and "%s = <32 hex digits>", '
+           'the keys the measurement was written with (scripts/run.sh makes one in its root)'
+           % (conf, e.strerror, KEYS[0], KEYS[1]))
+for line in lines:
     line = line.strip()
     if line and not line.startswith('#') and '=' in line:
         k, v = line.split('=', 1)
-        settings[k.strip()] = bytes.fromhex(v.strip())
-secret, iv = settings['text_checksum_key_secret'], settings['text_checksum_iv']
+        try:
+            settings[k.strip()] = bytes.fromhex(v.strip())
+        except ValueError:
+            pass
+missing = [k for k, n in zip(KEYS, (32, 16)) if len(settings.get(k, b'')) != n]
+if missing:
+    cannot('the key file %s has no valid %s' % (conf, ' and no valid '.join(missing)))
+secret, iv = settings[KEYS[0]], settings[KEYS[1]]
 
 def fail(why):
     print('FAIL', why)

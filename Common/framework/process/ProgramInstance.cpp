@@ -123,6 +123,22 @@ bool CProgramInstance::everyQueueOpen()
     std::string strQueues;
     for (const std::string& strFailed : astrFailed)
         strQueues += (strQueues.empty() ? "" : "; ") + strFailed;
+    if (queueCountUsedUp())
+    {
+        long lQueuesMax = 0;
+        if (FILE* pFile = std::fopen("/proc/sys/fs/mqueue/queues_max", "r"))
+        {
+            if (std::fscanf(pFile, "%ld", &lQueuesMax) != 1)
+                lQueuesMax = 0;
+            std::fclose(pFile);
+        }
+        ZEL_LOG(CRIT,
+                "%s cannot start without its message queues (%s). The machine's count of message queues is used "
+                "up: every user's queues together may number %ld (fs.mqueue.queues_max): raise it with 'sysctl "
+                "-w fs.mqueue.queues_max=<count>' as root or end programs that hold queues",
+                programProfile().pszProgramName, strQueues.c_str(), lQueuesMax);
+        return false;
+    }
     rlimit limit{};
     const unsigned long long u64Limit =
         getrlimit(RLIMIT_MSGQUEUE, &limit) == 0 ? static_cast<unsigned long long>(limit.rlim_cur) : 0;

@@ -15,8 +15,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zeltest
@@ -87,34 +89,50 @@ class CPairEnd
 {
 public:
     CPairEnd(const std::string& strBindPath, const std::string& strPeerPath)
-        : m_Peer(Qor_Engine::RuntimeEnv::pathForCreate(strBindPath)),
+        : m_strBindPath(Qor_Engine::RuntimeEnv::pathForCreate(strBindPath)),
+          m_pPeer(std::make_unique<CRawPeer>(m_strBindPath)),
           m_strPeerPath(Qor_Engine::RuntimeEnv::path(strPeerPath))
     {
     }
 
-    bool isBound() const { return m_Peer.isBound(); }
+    bool isBound() const { return m_pPeer->isBound(); }
+    // Whether the socket file this end bound is no longer there (a folder
+    // made anew, a cleaner): what the program sends then reaches nobody.
+    bool bindingGone() const
+    {
+        struct stat st{};
+        return m_pPeer->isBound() && ::stat(m_strBindPath.c_str(), &st) != 0;
+    }
+    // Binds the path again, as at the start; the old socket goes first, as
+    // its end unlinks the path.
+    void rebind()
+    {
+        m_pPeer.reset();
+        m_pPeer = std::make_unique<CRawPeer>(m_strBindPath);
+    }
 
     // False while the program has not bound its end yet, or on any error.
     bool send(uint32_t u32Wire, const std::vector<uint8_t>& payload, uint32_t u32Client = 0)
     {
-        return m_Peer.sendTo(m_strPeerPath, encode(u32Wire, payload, u32Client));
+        return m_pPeer->sendTo(m_strPeerPath, encode(u32Wire, payload, u32Client));
     }
     bool sendU32(uint32_t u32Wire, uint32_t u32Value, uint32_t u32Client = 0)
     {
         return send(u32Wire, u32Payload(u32Value), u32Client);
     }
-    bool sendRaw(const std::vector<uint8_t>& bytes) { return m_Peer.sendTo(m_strPeerPath, bytes); }
+    bool sendRaw(const std::vector<uint8_t>& bytes) { return m_pPeer->sendTo(m_strPeerPath, bytes); }
 
     std::optional<SDatagram> receive(std::chrono::milliseconds timeout)
     {
-        const std::optional<Bytes> bytes = m_Peer.receive(timeout);
+        const std::optional<Bytes> bytes = m_pPeer->receive(timeout);
         if (!bytes)
             return std::nullopt;
         return decode(*bytes);
     }
 
 private:
-    CRawPeer m_Peer;
+    std::string m_strBindPath;
+    std::unique_ptr<CRawPeer> m_pPeer;
     std::string m_strPeerPath;
 };
 }  // namespace zeltest

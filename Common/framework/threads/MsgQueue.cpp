@@ -48,6 +48,9 @@ std::vector<std::string>& failedQueueList()
     static std::vector<std::string> aList;
     return aList;
 }
+// ENOSPC: the machine's count of queues (fs.mqueue.queues_max) was used up,
+// a limit apart from the user's queue memory.
+std::atomic<bool> g_bQueueCountUsedUp{false};
 
 unsigned long long queueMemoryLimit()
 {
@@ -166,6 +169,11 @@ std::vector<std::string> failedQueues()
     return failedQueueList();
 }
 
+bool queueCountUsedUp()
+{
+    return g_bQueueCountUsedUp.load();
+}
+
 namespace
 {
 std::atomic<uint64_t> g_u64AskedQueueBytes{0};
@@ -187,6 +195,8 @@ void CMsgQueue::openOrCreate()
         const int iErr = errno;
         ZEL_LOG(CRIT, "Failed to create queue %s: err = %d - %s", m_strName.c_str(), iErr, std::strerror(iErr));
         setErrMsg(std::strerror(iErr));
+        if (iErr == ENOSPC)
+            g_bQueueCountUsedUp = true;
         std::lock_guard lock(g_FailedLock);
         failedQueueList().push_back(m_strName + ": " + std::strerror(iErr));
         return;

@@ -33,6 +33,9 @@ constexpr uint64_t queueMemoryBytes(long lDepth, long lMsgSize)
 
 // "<name>: <reason>" of every queue this process failed to open, in order.
 std::vector<std::string> failedQueues();
+// Whether a queue failed because the machine's count of message queues
+// (fs.mqueue.queues_max) was used up rather than the user's queue memory.
+bool queueCountUsedUp();
 // The queue memory (queueMemoryBytes) of every queue this process has asked
 // for so far, at the depth it asked for, opened or not.
 uint64_t askedQueueBytes();

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <linux/input.h>
 #include <string>
 #include <sys/mman.h>
@@ -65,12 +66,17 @@ protected:
         Clock::duration Took{};
         std::string Err;
     };
-    SRun run(const std::vector<std::string>& args)
+    // bWithPrefix false: only ZEL_ROOT, as a user pastes the README's lines.
+    SRun run(const std::vector<std::string>& args, bool bWithPrefix = true)
     {
         const auto start = Clock::now();
-        zeltest::CProgramProcess tool(ZEL_DISPLAY_INPUT_PATH,
-                                      {"ZEL_ROOT=" + m_Root.path().string(), "ZEL_IPC_PREFIX=" + m_Root.ipcPrefix()},
-                                      args);
+        std::vector<std::string> env{"ZEL_ROOT=" + m_Root.path().string()};
+        if (bWithPrefix)
+            env.push_back("ZEL_IPC_PREFIX=" + m_Root.ipcPrefix());
+        zeltest::CProgramProcess tool({.strPath = ZEL_DISPLAY_INPUT_PATH,
+                                       .astrEnv = env,
+                                       .astrDropPrefixes = {"ZEL_", "ALSA_"},
+                                       .astrArgs = args});
         SRun r;
         if (tool.waitForExit(20s) && WIFEXITED(tool.status()))
             r.Status = WEXITSTATUS(tool.status());
@@ -227,6 +233,27 @@ TEST_F(DisplayInputTest, ATouchGoesToThePipeOfTheProgramThatHasTheInput)
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("no program reads it"), std::string::npos) << r.Err;
     EXPECT_EQ(run({"key", "9", "tap"}).Status, 1);
+}
+
+// Given only the root, the tool takes the prefix of the run that
+// scripts/run.sh left there, so a touch finds the shown system display.
+TEST_F(DisplayInputTest, GivenOnlyTheRootATouchTakesTheRunsPrefixFromTheRoot)
+{
+    CReader frontis(m_Root, "/dev/input/event2");
+    CReader pavo(m_Root, "/dev/input/event2.pavo");
+    CControlBlock block(m_Root);
+    ASSERT_TRUE(block);
+    block.shown(1, 0);
+    // No run file: the prefix is unknown and the touch goes astray.
+    ASSERT_EQ(run({"touch", "100", "200"}, false).Status, 0);
+    EXPECT_TRUE(pavo.events().empty());
+    EXPECT_FALSE(frontis.events().empty());
+
+    std::filesystem::create_directories(m_Root / "/run");
+    std::ofstream(m_Root / "/run/zel-run.env") << "ZEL_IPC_PREFIX=" << m_Root.ipcPrefix() << "\nZEL_PORT_OFFSET=0\n";
+    ASSERT_EQ(run({"touch", "100", "200"}, false).Status, 0);
+    EXPECT_FALSE(pavo.events().empty());
+    EXPECT_TRUE(frontis.events().empty());
 }
 
 TEST_F(DisplayInputTest, OnboardedReportsCompletionOnTheSystemDisplaysLink)

@@ -240,6 +240,7 @@ int main(int argc, char** argv)
                 strPrefix.substr(1).c_str());
     std::fflush(stdout);
     bool bStarted = false;
+    unsigned uOpenings = 0;
     auto nextReminder = Clock::now() + 10s;
     while (!g_bStop)
     {
@@ -256,14 +257,17 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             nextReminder = Clock::now() + 10s;
         }
-        if (display.isOpen() && !bStarted)
+        // Open again after the socket was bound anew: the panels are asked
+        // for again, the measurement is not started twice.
+        if (display.openings() != uOpenings)
         {
+            uOpenings = display.openings();
             std::printf("displays open\n");
             for (const Qor_Engine::CParams::Enum eSignal : kaePanelSignal)
                 display.request(wireIdOf(eSignal));
             // The numeric screen is shown: the level meter sends its panels.
             display.set(WIRE_SLM_PANEL_1_VISIBLE, 1);
-            if (bStart)
+            if (bStart && !bStarted)
                 display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START);
             bStarted = true;
         }

@@ -113,4 +113,53 @@ TEST(ZelSimDisplayTest, StartedAfterTheHandshakeWithTheRealSystemServiceItIsOpen
     EXPECT_TRUE(pavoCore.end(20s)) << pavoCore.err();
     zeltest::removeProgramQueues(root.ipcPrefix().c_str());
 }
+
+// Started before both programs, the client is opened once they have
+// synchronised; its socket removed under it (a folder made anew), it binds
+// again and asks again, as a display program does, and is opened again.
+TEST(ZelSimDisplayTest, StartedFirstItIsOpenedAndASocketRemovedUnderItIsBoundAgain)
+{
+    using namespace std::chrono_literals;
+    const zeltest::CQueueQuotaLock quota;
+    zeltest::CTempRoot root;
+    const std::filesystem::path capture = zeltest::createSimulatedCardRoot(root);
+    std::ofstream(capture, std::ios::binary).write(std::string(96000 * 16, '\0').data(), 96000 * 16);
+    const std::vector<std::string> environment = zeltest::simulatedCardEnvironment(root, capture);
+    const auto noQueues = [](const zeltest::CProgramProcess& p) {
+        return p.err().find("Failed to create queue") != std::string::npos;
+    };
+    const auto sleep = [] { std::this_thread::sleep_for(20ms); };
+    const auto opened = [](const zeltest::CProgramProcess& p) {
+        std::size_t n = 0;
+        for (std::size_t at = p.out().find("displays open"); at != std::string::npos;
+             at = p.out().find("displays open", at + 1))
+            ++n;
+        return n;
+    };
+
+    zeltest::CProgramProcess display(zeltest::SProgramStart{
+        .strPath = ZEL_SIM_DISPLAY_PATH, .astrEnv = environment, .bOneStream = true, .astrArgs = {"--no-start"}});
+    const std::filesystem::path socket = root / Qor_Engine::SocketPath::FromMFCoreToLocalUi;
+    ASSERT_TRUE(zeltest::pumpUntil([&] { return std::filesystem::exists(socket); }, 10s, {&display}, sleep))
+        << display.out();
+    zeltest::CProgramProcess pavoCore(ZEL_PAVOCORE_PATH, environment);
+    auto pMeasurement = std::make_unique<zeltest::CProgramProcess>(ZEL_NONTA_PATH, environment);
+    const bool bOpen =
+        zeltest::pumpUntil([&] { return opened(display) == 1; }, 90s, {&display, pMeasurement.get(), &pavoCore}, sleep);
+    if (!bOpen && (noQueues(*pMeasurement) || noQueues(pavoCore)))
+        GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken); run again alone";
+    ASSERT_TRUE(bOpen) << display.out() << "ZelNonTA:\n" << pMeasurement->err() << "PavoCore:\n" << pavoCore.err();
+
+    std::filesystem::remove(socket);
+    EXPECT_TRUE(zeltest::pumpUntil([&] { return opened(display) == 2 && std::filesystem::exists(socket); }, 20s,
+                                   {&display, pMeasurement.get()}, sleep))
+        << display.out() << "ZelNonTA:\n" << pMeasurement->err();
+
+    display.signal(SIGINT);
+    EXPECT_TRUE(display.waitForExit(10s)) << display.out();
+    EXPECT_TRUE(pMeasurement->end(20s)) << pMeasurement->err();
+    pMeasurement.reset();
+    EXPECT_TRUE(pavoCore.end(20s)) << pavoCore.err();
+    zeltest::removeProgramQueues(root.ipcPrefix().c_str());
+}
 #endif

@@ -295,6 +295,57 @@ TEST_F(CRemoteServiceProcessTest, AToneIsMeasuredThroughTheControlApi)
     m_pMf.reset();
 }
 
+// A lab script drives the live control API as docs/control-api.md shows:
+// PyVISA's pure-Python backend on the socket resource, the greeting read
+// first, then a query per line and the error queue.
+TEST_F(CRemoteServiceProcessTest, APyVisaScriptReadsTheGreetingFirstThenEachAnswerOnItsLine)
+{
+    startKolt();
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    {
+        zeltest::CTcpClient client;
+        ASSERT_TRUE(client.connect(controlPort())) << logs();
+        ASSERT_TRUE(client.readLine().has_value());
+        ASSERT_TRUE(mirrorFilled(client)) << logs();
+    }
+    const std::string strScript = R"(
+import sys
+import pyvisa
+rm = pyvisa.ResourceManager("@py")
+meter = rm.open_resource("TCPIP0::127.0.0.1::%s::SOCKET" % sys.argv[1],
+                         read_termination="\n", write_termination="\n", timeout=20000)
+print("greeting:", meter.read())
+print("idn:", meter.query("*IDN?"))
+print("function:", meter.query("MEAS:FUNC?"))
+meter.write("MEAS:INIT")
+print("init:", repr(meter.read()))
+print("errors:", meter.query("SYST:ERR?"))
+meter.close()
+)";
+    CProgramProcess script({.strPath = "/usr/bin/python3",
+                            .bOneStream = true,
+                            .astrArgs = {"-c", strScript, std::to_string(controlPort())}});
+    ASSERT_TRUE(script.isSpawned());
+    ASSERT_TRUE(pumpUntil([&] { return script.hasExited(); }, 60s)) << script.out();
+    ASSERT_TRUE(script.waitForExit(5s));
+    const std::string strOut = script.out();
+    ASSERT_TRUE(WIFEXITED(script.status()) && WEXITSTATUS(script.status()) == 0) << strOut;
+    EXPECT_EQ(countIn(strOut, "greeting: Zel Control API, "), 1u) << strOut;
+    // One line late would show the greeting's text as the first answer.
+    const std::size_t idn = strOut.find("idn: ");
+    ASSERT_NE(idn, std::string::npos) << strOut;
+    EXPECT_EQ(strOut.find("Control API", idn), std::string::npos) << strOut;
+    EXPECT_EQ(countIn(strOut, "function: SLM\n"), 1u) << strOut;
+    EXPECT_EQ(countIn(strOut, "init: ''\n"), 1u) << strOut;
+    EXPECT_EQ(countIn(strOut, "errors: 0\n"), 1u) << strOut;
+
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+}
+
 // The streaming link of the two programs: a live SPLLOG request on the
 // binary port reaches ZelNonTA's recording thread, whose answer comes back
 // through Kolt's stream core as packages. No noise-monitoring log is being

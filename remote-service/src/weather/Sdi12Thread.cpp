@@ -174,13 +174,17 @@ unsigned CZeSdi12Thread::getSensorsList(CWeatherSensorsList::SData& list, unsign
 
 void CZeSdi12Thread::onMeasurementClosed()
 {
+    m_bPolling = false;
     m_PollTimer.stopTimer();
 }
 
 void CZeSdi12Thread::startPollingIfDue(bool bWeatherStart)
 {
     if (m_u32PollingIntervalMs.load() <= POLLED_INTERVAL_MAX_MS && bWeatherStart && m_Mgr.getSensorCount() > 0)
+    {
+        m_bPolling = true;
         m_PollTimer.startTimer(POLLING_PERIOD_S);
+    }
 }
 
 void CZeSdi12Thread::publishSensors(bool bResetLatest)
@@ -220,6 +224,7 @@ unsigned CZeSdi12Thread::onInit(const CStdMsg& msg)
     CKoltWeatherSdi12InitData::SData init{};
     std::memcpy(&init, pPayload, sizeof(init));
 
+    m_bPolling = false;
     m_PollTimer.stopTimer();
     m_u32PollingIntervalMs.store(init.LogIntervalMs);
     if (init.ScanAttrib == CKoltWeatherScanAttrib::SPDIF)
@@ -309,6 +314,8 @@ unsigned CZeSdi12Thread::onQueryData(const CStdMsg& msg)
 
 unsigned CZeSdi12Thread::onTimerNotify(const CStdMsg& /*msg*/)
 {
+    if (!m_bPolling)
+        return 0;
     CSdi12WeatherData data{};
     queryWeatherData(data, false);
     std::lock_guard lock(m_DataLock);

@@ -95,6 +95,10 @@ private:
     std::atomic<uint32_t> m_u32PollingIntervalMs{60000};
 
     std::atomic<bool> m_bStopping{false};
+    // Whether the poll timer runs: its notifications already in this
+    // thread's queue when it stopped (a poll that took longer than the
+    // period leaves some) poll nothing more.
+    std::atomic<bool> m_bPolling{false};
     CEvent m_InitDone{false};
     CEvent m_AccessoryDone{false};
     CEvent m_DataReady{false};

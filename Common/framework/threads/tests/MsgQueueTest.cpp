@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "process/ProgramInstance.h"
 #include "TempRoot.h"
 #include "threads/MsgQueue.h"
 #include "TestProgramIds.h"
@@ -10,7 +11,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <linux/capability.h>
 #include <mqueue.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
@@ -219,4 +225,46 @@ TEST_F(CMsgQueueTest, LostMessageMarkerIsCreatedUnderTheRoot)
     CLostMessagesMarker::notifyMessageLost();
     EXPECT_EQ(m_Log.count(ERROR, "CLostMessagesMarker: failed to create marker file " + std::to_string(ENOTDIR) + ")"),
               1u);
+}
+
+// The machine's count of message queues used up (fs.mqueue.queues_max) is
+// another limit than the user's queue memory: the failure says which, so
+// that the refusal at the start names the limit that was hit. A child of
+// its own, in a queue namespace of its own whose count is set to none, and
+// without the right to pass the count, meets it for sure.
+TEST_F(CMsgQueueTest, AQueueRefusedForTheMachinesCountOfQueuesIsToldApart)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "setting a queue namespace's count of queues needs root";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        if (::unshare(CLONE_NEWIPC) != 0)
+            ::_exit(10);
+        if (FILE* pFile = std::fopen("/proc/sys/fs/mqueue/queues_max", "w"))
+        {
+            std::fputs("0", pFile);
+            if (std::fclose(pFile) != 0)
+                ::_exit(11);
+        }
+        else
+            ::_exit(11);
+        // Root passes the count: drop the right to.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            ::_exit(12);
+        data[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective &= ~CAP_TO_MASK(CAP_SYS_RESOURCE);
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(12);
+        const bool bBefore = queueCountUsedUp();
+        CMsgQueue queue("CountedOut", 10);
+        ::_exit(bBefore ? 13 : queue.isOpen() ? 14 : !queueCountUsedUp() ? 15 : CProgramInstance::everyQueueOpen() ? 16 : 0);
+    }
+    int iStatus = 0;
+    ASSERT_EQ(::waitpid(pid, &iStatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(iStatus));
+    EXPECT_EQ(WEXITSTATUS(iStatus), 0) << "10 no namespace, 11 no count set, 12 the right kept, 13 told before, 14 "
+                                          "opened, 15 not told apart, 16 the start not refused";
 }

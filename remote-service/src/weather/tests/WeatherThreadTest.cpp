@@ -2,6 +2,7 @@
 // the remote-core socket pair sends the weather requests with their sync
 // data; the stations are the simulated ones on pseudo-terminals.
 
+#include "weather/Sdi12Thread.h"
 #include "weather/ThreadWeather.h"
 #include "weather/tests/DlgFrames.h"
 #include "weather/tests/FakeStations.h"
@@ -361,12 +362,24 @@ TEST_F(WeatherThreadWithThreeStations, AShortIntervalPollsTheBusALongOneQueriesI
     for (const std::string& strCommand : commandsFrom(m_Bus.station(), setup))
         EXPECT_TRUE(strCommand == "0R1!" || strCommand == "0R2!" || strCommand == "0R3!") << strCommand;
 
-    // The accessory's measurement closes: the polling stops.
+    // The accessory's measurement closes: the polling stops. A poll under
+    // way then ends first (a busy machine may stretch it); the count is
+    // taken once the bus has been still for three of the program's poll
+    // periods, and stays so for ten more.
     request(WIRE_LOOP_CMD, sync(9, CKoltWeatherSyncId::ACCESSORY_MEAS_CLOSE));
     EXPECT_EQ(answer(WIRE_LOOP_RESP), sync(9, CKoltWeatherSyncId::ACCESSORY_MEAS_CLOSE));
-    std::this_thread::sleep_for(20 * TICK);
-    const std::size_t closed = m_Bus.station().commands().size();
-    std::this_thread::sleep_for(20 * TICK);
+    const auto pollPeriod = CZeSdi12Thread::POLLING_PERIOD_S * TICK;
+    std::size_t closed = m_Bus.station().commands().size();
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const std::size_t before = m_Bus.station().commands().size();
+            std::this_thread::sleep_for(3 * pollPeriod);
+            closed = m_Bus.station().commands().size();
+            return closed == before;
+        },
+        10s))
+        << "the bus never came to rest";
+    std::this_thread::sleep_for(10 * pollPeriod);
     EXPECT_EQ(m_Bus.station().commands().size(), closed);
 
     request(WIRE_START_REQ, cat({sync(2, CKoltWeatherSyncId::RECORDING_START), le32(LOG_60S), le32(0)}));
