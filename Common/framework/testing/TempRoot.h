@@ -7,7 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <mqueue.h>
+#include <sched.h>
 #include <string>
+#include <linux/mount.h>
+#include <sys/syscall.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zeltest
@@ -39,6 +46,7 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(m_Path, ec);
         removeSharedMemoryNames();
+        removeQueueNames();
         ::unsetenv("ZEL_ROOT");
         ::unsetenv("ZEL_IPC_PREFIX");
         ::unsetenv("ZEL_PORT_OFFSET");
@@ -93,6 +101,59 @@ private:
                 std::filesystem::remove(it->path(), ignored);
             }
         }
+    }
+
+    // The message queues of the prefix. A test run keeps them in a queue
+    // namespace of its own, which goes with its process; a root used
+    // outside it (a test executable run by hand, a tool) would leave every
+    // program's queues in the machine's, charged to the user. The queue
+    // file system lists them: where it is not mounted, a child mounts it
+    // privately for the look (as root; an ordinary user without the mount
+    // keeps them).
+    void removeQueueNames() const
+    {
+        const auto unlinkOurs = [this](const char* pszFolder) {
+            std::error_code ec;
+            for (std::filesystem::directory_iterator it(pszFolder, ec), end; !ec && it != end; it.increment(ec))
+                if (const std::string strName = it->path().filename().string(); strName.starts_with(m_strPrefix))
+                    ::mq_unlink(("/" + strName).c_str());
+        };
+        struct stat st{};
+        if (::stat("/dev/mqueue", &st) == 0 && S_ISDIR(st.st_mode) && queueFolderIsMounted("/dev/mqueue"))
+        {
+            unlinkOurs("/dev/mqueue");
+            return;
+        }
+        if (::geteuid() != 0)
+            return;
+        std::string strFolder = (std::filesystem::temp_directory_path() / "zelmq.XXXXXX").string();
+        if (::mkdtemp(strFolder.data()) == nullptr)
+            return;
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            // The mount call itself: <sys/mount.h> would bring macros
+            // (BLOCK_SIZE) into every test that includes this header.
+            if (::unshare(CLONE_NEWNS) == 0 &&
+                ::syscall(SYS_mount, nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                ::syscall(SYS_mount, "mqueue", strFolder.c_str(), "mqueue", 0, nullptr) == 0)
+                unlinkOurs(strFolder.c_str());
+            ::_exit(0);
+        }
+        if (pid > 0)
+            ::waitpid(pid, nullptr, 0);
+        ::rmdir(strFolder.c_str());
+    }
+    static bool queueFolderIsMounted(const char* pszFolder)
+    {
+        std::ifstream mounts("/proc/self/mounts");
+        for (std::string strDevice, strPoint, strType, strRest; mounts >> strDevice >> strPoint >> strType;)
+        {
+            std::getline(mounts, strRest);
+            if (strPoint == pszFolder && strType == "mqueue")
+                return true;
+        }
+        return false;
     }
 
     CPortBlock m_Ports;

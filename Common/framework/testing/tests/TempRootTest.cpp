@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <mqueue.h>
 #include <semaphore.h>
 #include <string>
 #include <sys/mman.h>
@@ -53,5 +54,39 @@ TEST(TempRootTest, TheSharedMemoryAndSemaphoreNamesOfItsPrefixGoWithItAndNoOther
     EXPECT_FALSE(semExists(strSem));
     EXPECT_TRUE(shmExists(strForeign));
     ::shm_unlink(strForeign.c_str());
+}
+
+bool queueExists(const std::string& strName)
+{
+    const mqd_t mqd = ::mq_open(strName.c_str(), O_RDONLY);
+    if (mqd != static_cast<mqd_t>(-1))
+        ::mq_close(mqd);
+    return mqd != static_cast<mqd_t>(-1);
+}
+
+// The queues a root's programs made go with it too, whether or not the
+// queue file system is mounted where the root looks for them.
+TEST(TempRootTest, TheMessageQueuesOfItsPrefixGoWithItAndNoOthers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "an ordinary user without /dev/mqueue mounted cannot list the queues";
+    mq_attr attr{};
+    attr.mq_maxmsg = 1;
+    attr.mq_msgsize = 8;
+    const std::string strForeign = "/zeltest_foreign_queue_" + std::to_string(::getpid());
+    const mqd_t foreign = ::mq_open(strForeign.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600, &attr);
+    ASSERT_NE(foreign, static_cast<mqd_t>(-1));
+    ::mq_close(foreign);
+    std::string strOurs;
+    {
+        zeltest::CTempRoot root;
+        strOurs = "/" + root.ipcPrefix() + "Socket_Messages_Ui";
+        const mqd_t ours = ::mq_open(strOurs.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600, &attr);
+        ASSERT_NE(ours, static_cast<mqd_t>(-1));
+        ::mq_close(ours);
+    }
+    EXPECT_FALSE(queueExists(strOurs));
+    EXPECT_TRUE(queueExists(strForeign));
+    ::mq_unlink(strForeign.c_str());
 }
 }  // namespace
