@@ -21,12 +21,15 @@ if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
   : >"$log"
   built=0
   if cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1; then
-    last=""
+    # CMake's percentage steps back between targets: the line shows the
+    # highest yet, a terminal as it grows, a log every tenth.
+    highest=-1
     while IFS= read -r line; do
       printf '%s\n' "$line" >>"$log"
-      if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]] && [ "${BASH_REMATCH[1]}" != "$last" ]; then
-        last=${BASH_REMATCH[1]}
-        if [ -t 1 ]; then printf '\rbuilding: %3s %%' "$last"; elif ((last % 10 == 0)); then echo "building: $last %"; fi
+      if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]] && ((BASH_REMATCH[1] > highest)); then
+        shown=$((highest / 10))
+        highest=${BASH_REMATCH[1]}
+        if [ -t 1 ]; then printf '\rbuilding: %3s %%' "$highest"; elif ((highest / 10 > shown)); then echo "building: $highest %"; fi
       fi
     done < <(cmake --build "$build" -j"$(nproc)" --target zel_run_programs 2>&1; echo "build status $?")
     [ -t 1 ] && echo
@@ -67,8 +70,8 @@ export ZEL_LOG_STDERR=1
 # prefix and port offset here (display/tools/RunSettings.h).
 mkdir -p "$ZEL_ROOT/run"
 printf 'ZEL_IPC_PREFIX=%s\nZEL_PORT_OFFSET=%s\n' "$ZEL_IPC_PREFIX" "$offset" >"$ZEL_ROOT/run/zel-run.env"
-echo "IPC prefix: $ZEL_IPC_PREFIX (a client of this run needs it beside the root folder:" \
-  "ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX)"
+echo "IPC prefix: $ZEL_IPC_PREFIX (the input and snapshot tools read it from the root; another client of this" \
+  "run needs it beside the root folder: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX)"
 echo "control API: 127.0.0.1:$((51300 + offset)) (try: socat - TCP:127.0.0.1:$((51300 + offset)), then *IDN?)"
 echo "streams: 127.0.0.1:$((51310 + offset)) to $((51313 + offset)); trace consoles (UDP):" \
   "ZelNonTA $((50400 + offset)), Kolt $((50401 + offset)), PavoCore $((50402 + offset))"
@@ -187,7 +190,7 @@ fi
 # shared frame that Frontis shows while the system service has the screen.
 pavo="$build/system-display/Pavo"
 if [ -x "$pavo" ]; then
-  echo "snapshot of the system display: ZEL_ROOT=$ZEL_ROOT ZEL_IPC_PREFIX=$ZEL_IPC_PREFIX $build/display/FrontisSnapshot --system-display /tmp/pavo.png"
+  echo "snapshot of the system display: ZEL_ROOT=$ZEL_ROOT $build/display/FrontisSnapshot --system-display /tmp/pavo.png"
   echo "past the first-start page: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput onboarded"
   echo "first-start pages by touch, without a network manager: ZEL_ROOT=$ZEL_ROOT $build/display/DisplayInput network-available"
   # Its touches come through a pipe of its own; the input tool writes each
