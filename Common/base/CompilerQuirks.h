@@ -17,3 +17,17 @@
 #define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 #define ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 #endif
+
+// GCC 12 at -O3 also reports a std::vector<uint8_t>::insert of a few bytes at
+// the end of a short vector as a copy out of the bounds of the vector's old
+// storage (-Warray-bounds; GCC bug 107852). The copy goes to the new
+// storage and is sound. Used as the pair above, around the function the
+// warning's last "inlined from" line names.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN                                                                    \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")
+#define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END _Pragma("GCC diagnostic pop")
+#else
+#define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
+#define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END
+#endif

@@ -10,6 +10,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
 #include "FramePixels.h"
+#include "CompilerQuirks.h"
 #include "MeasurementFunctionFixture.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,7 @@ TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberat
 
 // The function switch sends the display the function's values in one burst,
 // longer than its socket queues: the selection must not be lost on the way.
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAndT20Columns)
 {
     KitPngImage levelMeter;
@@ -211,5 +213,6 @@ TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAn
 
     stopPrograms();
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 }  // namespace
 #endif

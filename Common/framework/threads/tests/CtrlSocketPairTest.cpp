@@ -560,9 +560,10 @@ Bytes dataOf(const CStdMsg& msg, std::size_t size)
 {
     if (!msg.hasPayload())
     {
+        // An inline value has 8 bytes at most, whatever size was asked for.
         uint8_t au8[8];
         msg.getValue64(au8);
-        return Bytes(au8, au8 + size);
+        return Bytes(au8, au8 + std::min(size, sizeof(au8)));
     }
     const auto* p = static_cast<const uint8_t*>(msg.hheapobj().dataptr());
     return Bytes(p, p + size);

@@ -3,6 +3,7 @@
 // its twelve-row limit and the noise locator's compass, the digital I/O
 // page's inputs and outputs, and the message that leaving a page sends.
 #include "Application/ApplicationAccessoryScreens.h"
+#include "CompilerQuirks.h"
 
 #include "Components/ComponentsNetworkListItem.h"
 #include "Parameter/Parameter.h"
@@ -65,6 +66,7 @@ struct SRow
 };
 
 // The detail record: 12 rows of 128 bytes whatever the count says.
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 Bytes detail(int32_t iType, uint32_t u32Count, const std::vector<SRow>& aRows, Bytes inputs = Bytes(4, 0))
 {
     Bytes bytes = le32(0);
@@ -82,6 +84,7 @@ Bytes detail(int32_t iType, uint32_t u32Count, const std::vector<SRow>& aRows, B
     EXPECT_EQ(bytes.size(), 1552u);
     return bytes;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 bool visible(const CoreView& view)
 {

@@ -4,6 +4,7 @@
 // measurement program's answers by wire id, and what the display sent for
 // one id.
 #include "Utils/UtilsColors.h"
+#include "CompilerQuirks.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ inline bool enabled(const CoreView& view)
 
 // A button label as a person reads it: the escaped blanks of a label as
 // blanks.
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 inline std::string readable(const KitString& label)
 {
     std::string text = label.ToUtf8();
@@ -62,6 +64,7 @@ inline std::string readable(const KitString& label)
         text.replace(i, 3, " ");
     return text;
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 class SettingsPagesBench : public WidgetBench
 {

@@ -3,6 +3,7 @@
 // what the rows show for the received records, and how often the
 // time-history bar takes the chart's values.
 #include "Components/ComponentsMeasurementSettingsBar.h"
+#include "CompilerQuirks.h"
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
 #include "Parameter/Parameter.h"
@@ -37,12 +38,14 @@ Bytes word(uint32_t u32)
     return Bytes{static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
                  static_cast<uint8_t>(u32 >> 24)};
 }
+ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
 Bytes measVal(float fValue)
 {
     Bytes b = word(std::bit_cast<uint32_t>(fValue));
     b.insert(b.end(), {0, 0, 0, 4});
     return b;
 }
+ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END
 // A chart record whose lines start with the two values.
 Bytes xtChart(float fLine1, float fLine2)
 {

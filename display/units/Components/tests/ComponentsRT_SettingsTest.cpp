@@ -3,6 +3,7 @@
 // the evaluations, enables those switched on and highlights one choice
 // without publishing it.
 #include "Components/ComponentsRT_Settings.h"
+#include "CompilerQuirks.h"
 #include "Enums/Enums.h"
 #include "Parameter/Parameter.h"
 #include "Parameters/Parameters.h"
@@ -28,12 +29,14 @@ Bytes word(uint32_t u32)
     return Bytes{static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
                  static_cast<uint8_t>(u32 >> 24)};
 }
+ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
 Bytes measVal(float fValue)
 {
     Bytes b = word(std::bit_cast<uint32_t>(fValue));
     b.insert(b.end(), {0, 0, 0, 4});
     return b;
 }
+ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END
 
 class ComponentsRT_SettingsTest : public WidgetBench
 {
