@@ -407,3 +407,198 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
+namespace
+{
+constexpr uint32_t WIRE_SLM_GLIDLEQ[4] = {24, 25, 26, 27};
+constexpr uint32_t WIRE_SLM_K1 = 153;
+constexpr uint32_t WIRE_SLM_K2 = 154;
+
+std::vector<uint8_t> floatPayload(float f32)
+{
+    std::vector<uint8_t> payload(4);
+    std::memcpy(payload.data(), &f32, 4);
+    return payload;
+}
+
+// The largest gliding level of a gliding time over a measurement whose
+// levels are given per whole second: the gliding levels are kept one mean
+// square per second of the running measurement, and a gliding level counts
+// towards the maximum once it spans its whole time.
+double largestGlidingLevel(const std::vector<double>& adSecondDb, unsigned u32Seconds)
+{
+    double dBest = -1e9;
+    for (std::size_t e = u32Seconds; e <= adSecondDb.size(); ++e)
+    {
+        double dSum = 0.0;
+        for (std::size_t k = e - u32Seconds; k < e; ++k)
+            dSum += std::pow(10.0, adSecondDb[k] / 10.0);
+        dBest = std::max(dBest, 10.0 * std::log10(dSum / u32Seconds));
+    }
+    return dBest;
+}
+}  // namespace
+
+// A measurement with the gliding times 60 s, 5 s, 1 s and 10 s over a 60 dB
+// tone with 20 s of 80 dB early in it, stopped after 66 s of running. The
+// 60 s maximum is the 60 s that hold the whole loud part,
+// 10·lg((20·10^8 + 40·10^6) / 60) = 75.31 dB, wherever in the first minute
+// that part fell; the others are 80 dB. At the stop the gliding levels no
+// longer hold the maxima (the 60 s level about 1 dB below, the others at
+// 60 dB), so a maximum that followed anything but the whole running
+// measurement shows. The result file and the panels carry the maxima for A
+// and C and with K1 (A) and K2 (C) added, the report (of all signals, the
+// default) those of A and C; a louder tone after the stop moves none of them.
+TEST_F(CEndToEndRangeAndGlidingTest, GlidingMaximaAreTheLargestGlidingLevelsWhileTheMeasurementRuns)
+{
+    using T = CSlmLevelType;
+    constexpr double kQuietDb = 60.0, kLoudDb = 80.0, kLouderDb = 90.0;
+    constexpr double kLoudSeconds = 20.0;
+    constexpr auto kRunning = 66s;
+    constexpr float kK1Db = 2.5f, kK2Db = -1.5f;
+    const Qor_Engine::CGlidingTime::Enum kaTimes[4] = {
+        Qor_Engine::CGlidingTime::MINUTES_1, Qor_Engine::CGlidingTime::SECONDS_5,
+        Qor_Engine::CGlidingTime::SECONDS_1, Qor_Engine::CGlidingTime::SECONDS_10};
+    const unsigned kau32Seconds[4] = {60, 5, 1, 10};
+    const T::Enum kaAMax[4] = {T::LAEQG1MAX, T::LAEQG2MAX, T::LAEQG3MAX, T::LAEQG4MAX};
+    const T::Enum kaAMaxK1[4] = {T::LAEQG1MAX_K1, T::LAEQG2MAX_K1, T::LAEQG3MAX_K1, T::LAEQG4MAX_K1};
+    const T::Enum kaCMax[4] = {T::LCEQG1MAX, T::LCEQG2MAX, T::LCEQG3MAX, T::LCEQG4MAX};
+    const T::Enum kaCMaxK2[4] = {T::LCEQG1MAX_K2, T::LCEQG2MAX_K2, T::LCEQG3MAX_K2, T::LCEQG4MAX_K2};
+
+    // The oracle: the loud part within the first minute, quiet around it
+    // (where in the first minute it falls moves none of the maxima).
+    std::vector<double> adSecondDb(66, kQuietDb);
+    std::fill(adSecondDb.begin() + 2, adSecondDb.begin() + 22, kLoudDb);
+    double adWant[4];
+    for (unsigned i = 0; i < 4; ++i)
+        adWant[i] = largestGlidingLevel(adSecondDb, kau32Seconds[i]);
+    ASSERT_NEAR(adWant[0], 75.31, 0.005);
+
+    // The expected value of every maximum by its level type.
+    std::map<T::Enum, double> want;
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        want[kaAMax[i]] = adWant[i];
+        want[kaAMaxK1[i]] = adWant[i] + kK1Db;
+        want[kaCMax[i]] = adWant[i];
+        want[kaCMaxK2[i]] = adWant[i] + kK2Db;
+    }
+
+    if (!startOnTone(kQuietDb))
+    {
+        if (m_bNoQueues)
+            GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                            "processes); run again alone";
+        return;
+    }
+    for (unsigned i = 0; i < 4; ++i)
+        ASSERT_TRUE(m_Display.set(WIRE_SLM_GLIDLEQ[i], Qor_Engine::CGlidingTime::m_u32IdTable[kaTimes[i]]));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_K1, floatPayload(kK1Db)));
+    ASSERT_TRUE(m_Display.set(WIRE_SLM_K2, floatPayload(kK2Db)));
+    const T::Enum kaPanels[5] = {T::LAEQG1MAX, T::LAEQG2MAX_K1, T::LCEQG3MAX, T::LCEQG4MAX_K2, T::LCEQG1MAX_K2};
+    ASSERT_NO_FATAL_FAILURE(showOnPanels(kaPanels));
+    pump(1s);
+
+    ASSERT_NO_FATAL_FAILURE(startMeasurement());
+    const auto runningSince = Clock::now();
+    // The loud part begins a second into the measurement (and reaches the
+    // card within the pipe's 0.7 s).
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= 1s; }, 3s));
+    m_pCapture->play({{kLoudSeconds, kLoudDb}}, kQuietDb);
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunning; }, kRunning + 5s));
+    ASSERT_TRUE(m_Display.runStatus() && isRunning(*m_Display.runStatus()))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+
+    // While it runs, past the first minute: the panels show the maxima.
+    const auto checkPanels = [&](const char* pszWhen) {
+        for (unsigned p = 0; p < 5; ++p)
+        {
+            ASSERT_FALSE(m_aShown[p].empty()) << "panel " << p + 1;
+            EXPECT_NEAR(m_aShown[p].back().f32Value, want[kaPanels[p]], 0.1)
+                << "panel " << p + 1 << " (" << T::m_pi8ReportTextTable[kaPanels[p]] << ") " << pszWhen;
+        }
+    };
+    checkPanels("while running");
+
+    ASSERT_NO_FATAL_FAILURE(stopAndKeep());
+    // Stopped: a louder tone moves the gliding levels, not the maxima.
+    m_pCapture->play({}, kLouderDb);
+    const auto louderAt = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return eachPanelShownSince(louderAt + 3s); }, 8s)) << log();
+    checkPanels("after the stop, with a louder tone");
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+
+    // The saved measurement: its result file and its report.
+    std::filesystem::path resultFile, reportFile;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Root / "/media/SdCard1"))
+    {
+        const std::string strName = entry.path().filename().string();
+        if (strName.ends_with("_SLM_0001.zel"))
+            resultFile = entry.path();
+        else if (strName.ends_with("_SLM_0001_Report.txt"))
+            reportFile = entry.path();
+    }
+    ASSERT_FALSE(resultFile.empty()) << log();
+    ASSERT_FALSE(reportFile.empty()) << log();
+
+    // The result file's levels: {u32 level type, f32 value} pairs of its
+    // wideband chunk, each level type by its wire id.
+    const zeltest::SPythonResult stored = zeltest::runPythonScript(R"(
+import sqlite3, struct, sys
+blob, = sqlite3.connect(sys.argv[1]).execute("SELECT data FROM SlmData").fetchone()
+assert struct.unpack_from("<4sI", blob, 88) == (b"WBDT", 1176)
+for m in range(142):
+    level_type, value = struct.unpack_from("<If", blob, 136 + 8 * m)
+    print(level_type, repr(value))
+)",
+                                                                   {resultFile.string()});
+    ASSERT_EQ(stored.iExitCode, 0) << stored.strOutput;
+    std::map<uint32_t, double> inFile;
+    {
+        std::istringstream in(stored.strOutput);
+        uint32_t u32Type = 0;
+        double dValue = 0.0;
+        while (in >> u32Type >> dValue)
+            inFile[u32Type] = dValue;
+    }
+    for (const auto& [eType, dWant] : want)
+    {
+        SCOPED_TRACE(T::m_pi8ReportTextTable[eType]);
+        const uint32_t u32Wire = wireOfLevel(eType);
+        ASSERT_TRUE(inFile.count(u32Wire)) << "level type " << u32Wire << " not in the result file";
+        EXPECT_NEAR(inFile[u32Wire], dWant, 0.1) << "the result file, level type " << u32Wire;
+    }
+
+    // The report: its result line (" #01") under the header of its
+    // columns, by name ("LAeq_g<time>max"). Its default list of all signals
+    // holds no level with a K value added.
+    const zeltest::SPythonResult report = zeltest::runPythonScript(R"(
+import sys
+lines = open(sys.argv[1], encoding='latin-1', newline='').read().split('\r\n')
+row = next(l for l in lines if '\t #01 ' in l).split('\t')
+header = next(l for l in lines if len(l.split('\t')) == len(row) and 'LAeq' in l).split('\t')
+for name, value in zip(header, row):
+    name = name.strip()
+    if name.startswith('LAeq_g') or name.startswith('LCeq_g'):
+        print(name, value.strip().replace(',', '.'))
+)",
+                                                                   {reportFile.string()});
+    ASSERT_EQ(report.iExitCode, 0) << report.strOutput;
+    std::map<std::string, std::string> inReport;
+    {
+        std::istringstream in(report.strOutput);
+        std::string strName, strValue;
+        while (in >> strName >> strValue)
+            inReport[strName] = strValue;
+    }
+    SCOPED_TRACE(report.strOutput);
+    const char* const kapszTime[4] = {"1'", "5\"", "1\"", "10\""};  // minutes ', seconds "
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        const std::string strTime = kapszTime[i];
+        for (const std::string& strColumn : {"LAeq_g" + strTime + "max", "LCeq_g" + strTime + "max"})
+        {
+            ASSERT_TRUE(inReport.count(strColumn)) << strColumn << " not in the report";
+            EXPECT_NEAR(std::stod(inReport[strColumn]), adWant[i], 0.1) << strColumn << " in the report";
+        }
+    }
+}
