@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -598,7 +599,11 @@ for name, value in zip(header, row):
         for (const std::string& strColumn : {"LAeq_g" + strTime + "max", "LCeq_g" + strTime + "max"})
         {
             ASSERT_TRUE(inReport.count(strColumn)) << strColumn << " not in the report";
-            EXPECT_NEAR(std::stod(inReport[strColumn]), adWant[i], 0.1) << strColumn << " in the report";
+            // An undefined value reads "-.-".
+            char* pszEnd = nullptr;
+            const double dValue = std::strtod(inReport[strColumn].c_str(), &pszEnd);
+            EXPECT_TRUE(pszEnd != nullptr && *pszEnd == '\0') << strColumn << " reads " << inReport[strColumn];
+            EXPECT_NEAR(dValue, adWant[i], 0.1) << strColumn << " in the report";
         }
     }
 }
