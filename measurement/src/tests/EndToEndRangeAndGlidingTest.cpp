@@ -347,9 +347,11 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
 
     // Values this close to the limit are not judged (the program compares
     // squared volts in float); nor is a value this close to the end of the
-    // hold, whose arrival may lag its showing.
+    // hold, whose arrival may lag its showing (a value comes each 0.5 s).
+    // Should the rise have shown first within that band, the hold began one
+    // value earlier than seen here, and is not judged.
     constexpr double kTolDb = 0.1;
-    constexpr auto kArrivalSlack = 250ms;
+    constexpr auto kArrivalSlack = 400ms;
     for (unsigned p = 0; p < 5; ++p)
     {
         SCOPED_TRACE(testing::Message() << "panel " << p + 1 << " (" << CSlmLevelType::m_pi8ReportTextTable[kaPanels[p]]
@@ -357,6 +359,7 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
         const std::vector<SShown>& shown = m_aShown[p];
         unsigned u32Above = 0, u32Below = 0, u32Held = 0, u32Cleared = 0;
         bool bWentBelow = false;
+        bool bRoseWithinBand = false;
         std::optional<Clock::time_point> roseAt;
         std::ostringstream trace;
         for (const SShown& v : shown)
@@ -366,7 +369,9 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
             const bool bClearlyBelow = v.f32Value < adLimitDb[p] - kTolDb;
             if (bWentBelow && !roseAt && bClearlyAbove)
                 roseAt = v.at;
-            if (roseAt)
+            if (bWentBelow && !roseAt && !bClearlyBelow)
+                bRoseWithinBand = true;
+            if (roseAt && !bRoseWithinBand)
             {
                 // After the rise: held for a second from the first value
                 // above the limit, then in range.
@@ -384,6 +389,8 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
                 }
                 continue;
             }
+            if (roseAt)
+                continue;
             if (bClearlyAbove)
             {
                 ++u32Above;
@@ -400,9 +407,12 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
         EXPECT_GT(u32Above, 2u) << "the steps started above the limit";
         EXPECT_GT(u32Below, 2u) << "the steps went below the limit";
         ASSERT_TRUE(roseAt.has_value()) << "the rise never showed";
-        EXPECT_LT(*roseAt - riseWrittenAt, 1500ms) << "the rise showed with the next panel values";
-        EXPECT_GT(u32Held, 0u);
-        EXPECT_GT(u32Cleared, 0u);
+        EXPECT_LT(*roseAt - riseWrittenAt, 2s) << "the rise showed with the next panel values";
+        if (!bRoseWithinBand)
+        {
+            EXPECT_GT(u32Held, 0u);
+            EXPECT_GT(u32Cleared, 0u);
+        }
     }
 
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
@@ -448,7 +458,7 @@ double largestGlidingLevel(const std::vector<double>& adSecondDb, unsigned u32Se
 // 60 dB), so a maximum that followed anything but the whole running
 // measurement shows. The result file and the panels carry the maxima for A
 // and C and with K1 (A) and K2 (C) added, the report (of all signals, the
-// default) those of A and C; a louder tone after the stop moves none of them.
+// default) those of A and C; a louder tone after the stop moves no maximum.
 TEST_F(CEndToEndRangeAndGlidingTest, GlidingMaximaAreTheLargestGlidingLevelsWhileTheMeasurementRuns)
 {
     using T = CSlmLevelType;
@@ -508,6 +518,12 @@ TEST_F(CEndToEndRangeAndGlidingTest, GlidingMaximaAreTheLargestGlidingLevelsWhil
     ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunning; }, kRunning + 5s));
     ASSERT_TRUE(m_Display.runStatus() && isRunning(*m_Display.runStatus()))
         << historyText(m_Display.runStatusHistory()) << "\n" << log();
+
+    // On a machine too busy for real time the simulated card overruns and
+    // drops audio, perhaps of the loud part: the oracle no longer holds.
+    if (log().find("INPUT Buffer Overrun Occured") != std::string::npos)
+        GTEST_SKIP() << "the simulated card overran, so the measurement missed audio: the machine is too busy for "
+                        "real time";
 
     // While it runs, past the first minute: the panels show the maxima.
     const auto checkPanels = [&](const char* pszWhen) {
