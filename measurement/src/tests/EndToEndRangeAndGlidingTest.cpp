@@ -7,13 +7,12 @@
 // weight 1 kHz with 0 dB, so every A, C and Z level of a steady tone reads
 // the tone's level, and its C peak 3.01 dB more (a sine's crest factor).
 
-#include "BuildPaths.h"
+#include "DSP/Ranging/UnderAndOverload.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
 #include "ToneWords.h"
 #include "ValueSets/LevelTypes.h"
 #include "sensor/SensorModel.h"
-#include "DSP/Ranging/UnderAndOverload.h"
 #include "tests/SimulatedCardProcessTest.h"
 
 #include <gtest/gtest.h>
@@ -246,7 +245,8 @@ protected:
         ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
         ASSERT_TRUE(
             pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
-            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+            << historyText(m_Display.runStatusHistory()) << "\n"
+            << log();
     }
 
     // The stop asks whether to keep the measurement (auto-save "prompt", the
@@ -267,10 +267,12 @@ protected:
                 return m_Display.runStatus() == RUN_STATUS_SAVING;
             },
             kStopDeadline))
-            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+            << historyText(m_Display.runStatusHistory()) << "\n"
+            << log();
         ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_SAVE));
         ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED; }, kStopDeadline))
-            << historyText(m_Display.runStatusHistory()) << "\n" << log();
+            << historyText(m_Display.runStatusHistory()) << "\n"
+            << log();
     }
 
     std::unique_ptr<CSteppedToneCapture> m_pCapture;
@@ -289,8 +291,8 @@ double underRangeLimitDb(uint32_t u32SensorModel, CSlmLevelType::Enum eType)
     const Qor_Engine::SSensorRangeModel model = Qor_Engine::CQorModelData::rangeModel(u32SensorModel);
     const bool bPeak = eType == CSlmLevelType::LCPEAK;
     const unsigned w = eType == CSlmLevelType::LAF || eType == CSlmLevelType::LAS ? 0
-                       : eType == CSlmLevelType::LZF                               ? 2
-                                                                                   : 1;
+                       : eType == CSlmLevelType::LZF                              ? 2
+                                                                                  : 1;
     const double dPre = model.af32PreampNoiseV[w];
     const double dMic = model.af32MicNoisePa[w] * kSensitivity;
     const double dVoltsSqr = (dPre * dPre + dMic * dMic + CUnderAndOverload::m_ZelNoiseVSqr[w]) *
@@ -378,14 +380,14 @@ TEST_F(CEndToEndRangeAndGlidingTest, EachPanelsUnderRangeSignGoesWithTheValueItS
                 if (v.at < *roseAt + 1s - kArrivalSlack)
                 {
                     ++u32Held;
-                    EXPECT_EQ(v.u8Range, kRangeUnder) << v.f32Value << " dB, "
-                                                      << (v.at - *roseAt) / 1ms << " ms after the rise showed";
+                    EXPECT_EQ(v.u8Range, kRangeUnder)
+                        << v.f32Value << " dB, " << (v.at - *roseAt) / 1ms << " ms after the rise showed";
                 }
                 else if (v.at > *roseAt + 1s + kArrivalSlack)
                 {
                     ++u32Cleared;
-                    EXPECT_EQ(v.u8Range, kRangeIn) << v.f32Value << " dB, " << (v.at - *roseAt) / 1ms
-                                                   << " ms after the rise showed";
+                    EXPECT_EQ(v.u8Range, kRangeIn)
+                        << v.f32Value << " dB, " << (v.at - *roseAt) / 1ms << " ms after the rise showed";
                 }
                 continue;
             }
@@ -467,8 +469,8 @@ TEST_F(CEndToEndRangeAndGlidingTest, GlidingMaximaAreTheLargestGlidingLevelsWhil
     constexpr auto kRunning = 66s;
     constexpr float kK1Db = 2.5f, kK2Db = -1.5f;
     const Qor_Engine::CGlidingTime::Enum kaTimes[4] = {
-        Qor_Engine::CGlidingTime::MINUTES_1, Qor_Engine::CGlidingTime::SECONDS_5,
-        Qor_Engine::CGlidingTime::SECONDS_1, Qor_Engine::CGlidingTime::SECONDS_10};
+        Qor_Engine::CGlidingTime::MINUTES_1, Qor_Engine::CGlidingTime::SECONDS_5, Qor_Engine::CGlidingTime::SECONDS_1,
+        Qor_Engine::CGlidingTime::SECONDS_10};
     const unsigned kau32Seconds[4] = {60, 5, 1, 10};
     const T::Enum kaAMax[4] = {T::LAEQG1MAX, T::LAEQG2MAX, T::LAEQG3MAX, T::LAEQG4MAX};
     const T::Enum kaAMaxK1[4] = {T::LAEQG1MAX_K1, T::LAEQG2MAX_K1, T::LAEQG3MAX_K1, T::LAEQG4MAX_K1};
@@ -517,7 +519,8 @@ TEST_F(CEndToEndRangeAndGlidingTest, GlidingMaximaAreTheLargestGlidingLevelsWhil
     m_pCapture->play({{kLoudSeconds, kLoudDb}}, kQuietDb);
     ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunning; }, kRunning + 5s));
     ASSERT_TRUE(m_Display.runStatus() && isRunning(*m_Display.runStatus()))
-        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+        << historyText(m_Display.runStatusHistory()) << "\n"
+        << log();
 
     // On a machine too busy for real time the simulated card overruns and
     // drops audio, perhaps of the loud part: the oracle no longer holds.
