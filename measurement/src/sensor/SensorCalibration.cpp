@@ -184,7 +184,8 @@ void CSensorCalibResult::onSuccessConfirm(CPopupButton::Enum eButton)
         InitialCalibDelta.setPersistentValue(InitialCalibDelta.getPopupValue());
         VmdData.sendUserDataToSensor();
         bAdjusted = true;
-        ZEL_LOG(INFO, "calibration applied: sensitivity %.3f mV/Pa", static_cast<double>(m_f32NewSensitivity));
+        // The sensitivity is kept in V/Pa; people read it in mV/Pa.
+        ZEL_LOG(INFO, "calibration applied: sensitivity %.3f mV/Pa", static_cast<double>(m_f32NewSensitivity) * 1000.0);
     }
     if (SensorAdjustmentLock().isLockEnabled())
         SensorAdjustmentLock().updateGlobalState();

@@ -573,9 +573,9 @@ uint32_t CConfigDoc::applyLeaf(const CConfigTreeLeaf& leaf, const rapidjson::Val
                 return CFGDOC_ERR_UINT;
             return transferToMfCoreUInt(eParam, value.GetUint());
         case CConfigTreeLeaf::DT_FLOAT32: {
-            // An integer literal is refused: a float setting is written with
-            // a fraction or an exponent.
-            if (!value.IsDouble())
+            // JSON has one kind of number: 80 and 80.0 are the same value,
+            // and a writer that drops a zero fraction must not be refused.
+            if (!value.IsNumber())
                 return CFGDOC_ERR_FLOAT;
             const double f64 = value.GetDouble();
             if (!(std::fabs(f64) <= static_cast<double>(std::numeric_limits<float>::max())))

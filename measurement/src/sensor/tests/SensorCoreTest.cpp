@@ -4,6 +4,7 @@
 
 #include "Core/Popups/PopupManager.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
+#include "LogCapture.h"
 #include "sensor/SensorCalibration.h"
 #include "sensor/SensorHandlers.h"
 #include "sensor/SensorModel.h"
@@ -405,7 +406,10 @@ TEST_F(CCalibrationFlowTest, AcceptedCalibrationIsStoredWrittenAndLogged)
     ASSERT_TRUE(PopupManager.isPopupCurrent());
     EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::CALIBRATION_FINISHED) << "1.5 dB passes";
     EXPECT_EQ(SensorCalibRunStatus.getState(), CSensorCalibRunStatus::MENU_OPEN);
+    zeltest::CLogCapture log;
     PopupManager.confirmCurrentPopup(CPopupButton::APPLY, PopupManager.getCurrentInstance());
+    // 0.05 V/Pa raised by 1.5 dB: 59.4 mV/Pa.
+    EXPECT_EQ(log.count(INFO, "calibration applied: sensitivity 59.4"), 1u) << "the log reads mV/Pa";
 
     EXPECT_EQ(storedFloat(CParams::SENSOR_SENSITIVITY), f32New);
     EXPECT_EQ(storedFloat(CParams::SENSOR_USER_SENSITIVITY), f32New);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -145,7 +146,9 @@ TEST_F(ConfigDocTest, LoadsLeavesByKindAndRefusesWrongValues)
     } const aCases[] = {
         {"empty object", "{}", 0, std::nullopt},
         {"float 94.0", docWith(f, "94.0"), 0, u32F94},
-        {"float as integer 94", docWith(f, "94"), 562, std::nullopt},
+        {"float as integer 94", docWith(f, "94"), 0, u32F94},
+        {"float as negative integer", docWith(f, "-3"), 0, std::bit_cast<uint32_t>(-3.0f)},
+        {"float not a number", docWith(f, "\"94\""), 562, std::nullopt},
         {"float out of range", docWith(f, "1e39"), 562, std::nullopt},
         {"unsigned -1", docWith(u, "-1"), 564, std::nullopt},
         {"unsigned 4294967295", docWith(u, "4294967295"), 0, 4294967295u},
