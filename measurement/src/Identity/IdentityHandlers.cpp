@@ -7,6 +7,7 @@
 #include "ZelLog.h"
 #include "threads/MsgPayloadHeap.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -24,6 +25,18 @@ namespace
 bool hasSerialNumber()
 {
     return EEprom().isRead() && EEprom().getSerialNumber() != CZelEEprom::NO_SERIAL;
+}
+
+// The identity is read once, so a missing serial number stays missing: every
+// request for a text made from it (displays, recording, system service, at
+// each start-up sync) would repeat the same error. The first one is the
+// error; the repeats are DEBUG.
+void logMissingSerialNumber(const char* pszWhat)
+{
+    static std::atomic<bool> s_bLogged{false};
+    const bool bFirst = !s_bLogged.exchange(true);
+    ZEL_LOG(bFirst ? ERROR : DEBUG, "Zel EEprom: Invalid serial number in %s (the identity reads as placeholders)",
+            pszWhat);
 }
 
 // snprintf into the buffer; false (nothing kept) when the text does not fit.
@@ -99,7 +112,7 @@ bool CProjectsFolderHandler::getString(char* pszBuffer, uint32_t u32Length)
 {
     if (!hasSerialNumber())
     {
-        ZEL_LOG(ERROR, "Zel EEprom: Invalid serial number in %s", "getString");
+        logMissingSerialNumber("the projects folder");
         return format(pszBuffer, u32Length, "%s", "B7R-XXXXX_Projects");
     }
     return format(pszBuffer, u32Length, "B7R-%05u_Projects", EEprom().getSerialNumber());
@@ -119,7 +132,7 @@ bool CSerialNoStringHandler::getString(char* pszBuffer, uint32_t u32Length)
     const uint32_t u32Room = u32Length < MAX_CHARS + 1 ? u32Length : MAX_CHARS + 1;
     if (!hasSerialNumber())
     {
-        ZEL_LOG(ERROR, "Zel EEprom: Invalid serial number in %s", "getString");
+        logMissingSerialNumber("the serial-number text");
         return format(pszBuffer, u32Room, "B7R-XXXXX-%s", strLevel.c_str());
     }
     return format(pszBuffer, u32Room, "B7R-%05u-%s", EEprom().getSerialNumber(), strLevel.c_str());

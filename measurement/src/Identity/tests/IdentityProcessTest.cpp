@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -96,4 +98,43 @@ TEST_F(CIdentityProcessTest, TheDisplayGetsTheSerialTextFromTheBoard)
     }
     EXPECT_TRUE(std::filesystem::exists(m_Root / "/tmp/ZelEEprom.bin"));
     EXPECT_TRUE(std::filesystem::exists(m_Root / "/var/log/EEPromDataVALID.log"));
+}
+
+// A board without a readable EEPROM (a desktop run): the texts take their
+// placeholders, and the missing serial number is one error of the run, not
+// one per request of every peer.
+TEST_F(CIdentityProcessTest, AMissingSerialNumberIsOneErrorOfTheRun)
+{
+    std::filesystem::remove(m_Root / "/sys/bus/nvmem/devices/1-00500/nvmem");
+    ASSERT_TRUE(m_SystemService.isBound());
+    ASSERT_TRUE(m_Display.isBound());
+    m_pProgram = std::make_unique<CProgramProcess>(
+        ZEL_NONTA_PATH, zeltest::simulatedCardEnvironment(m_Root, m_Root.path() / "capture.raw"));
+    ASSERT_TRUE(m_pProgram->isSpawned());
+    zeltest::pumpUntil([&] { return m_Display.isOpen(); }, 40s, {m_pProgram.get()}, [&] { pump(25ms); });
+    if (m_pProgram->err().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other processes)";
+    ASSERT_TRUE(m_Display.isOpen()) << m_pProgram->err();
+
+    for (int iRound = 0; iRound < 3; ++iRound)
+    {
+        for (const auto& [eParam, pszText] : {std::pair{Qor_Engine::CParams::SERIAL_NO_STRING, "B7R-XXXXX-XX"},
+                                              std::pair{Qor_Engine::CParams::PROJECTS_FOLDER, "B7R-XXXXX_Projects"}})
+        {
+            SCOPED_TRACE(pszText);
+            const uint32_t u32Wire = Qor_Engine::CParams::m_u32IdTable[eParam];
+            const unsigned uBefore = m_Display.count(u32Wire);
+            ASSERT_TRUE(m_Display.set(WIRE_PARAM_REQUEST, u32Wire));
+            zeltest::pumpUntil([&] { return m_Display.count(u32Wire) > uBefore; }, 10s, {}, [&] { pump(25ms); });
+            const std::optional<std::vector<uint8_t>> text = m_Display.last(u32Wire);
+            ASSERT_TRUE(text.has_value()) << m_pProgram->err();
+            EXPECT_STREQ(reinterpret_cast<const char*>(text->data()), pszText);
+        }
+    }
+    std::size_t nErrors = 0;
+    std::istringstream lines(m_pProgram->err());
+    for (std::string strLine; std::getline(lines, strLine);)
+        nErrors += strLine.find("[ERROR]") != std::string::npos &&
+                   strLine.find("Invalid serial number") != std::string::npos;
+    EXPECT_EQ(nErrors, 1u) << m_pProgram->err();
 }
