@@ -43,6 +43,7 @@ CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
 
 bool CParamPersistHandler::setValue(const void* pValue)
 {
+    m_bValueRefused = false;
     if (m_pDbInterface == nullptr)
         return false;
     const unsigned int u32Size = m_pDataType->getSizeOfBasicType();
@@ -53,6 +54,7 @@ bool CParamPersistHandler::setValue(const void* pValue)
     } catch (const std::exception& ex) {
         ZEL_LOG(WARNING, "Storing parameter %s to database failed: %s", CParams::m_pi8ParamNameTable[m_eId],
                 ex.what());
+        m_bValueRefused = true;
         return false;
     }
     return m_pDbInterface->SetParam(m_u32MemId, buffer.data(), u32Size);

@@ -28,6 +28,9 @@ public:
 
     // Writes the value (the data type's size) in wire form.
     bool setValue(const void* pValue);
+    // After a failed setValue: whether the value itself was refused (it has
+    // no wire form), which no later try can mend, rather than the database.
+    bool wasValueRefused() const { return m_bValueRefused; }
     // True when a row was found and converted; the value is untouched otherwise.
     bool getValue(void* pValue);
     bool deleteValue();
@@ -39,6 +42,7 @@ private:
     CParams::Enum m_eId;
     uint32_t m_u32MemId;
     const CDataTypeBase* m_pDataType;
+    bool m_bValueRefused = false;
 
     static CParamDbInterface* m_pDbInterface;
 };

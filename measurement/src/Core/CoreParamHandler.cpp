@@ -228,9 +228,15 @@ void CCoreParamHandler::handleAsciiRemoteParam(CStdMsg& msg)
     // clears the handle without any change of the value.
     const bool bComparable = !msg.hasPayload();
     const uint32_t u32Before = msg.getUInt();
+    (void)CParamData::takeDataBaseWriteFailed();
     handleUiParam(msg);
     if (bComparable && msg.getUInt() != u32Before && m_RemoteResponseError == CRemoteResponseError::OK)
         m_RemoteResponseError = CRemoteResponseError::OUT_OF_RANGE;
+    // The value is in force, but the settings store refused it for now (it
+    // is written again until it gets there): not the plain OK of a set that
+    // is also safe across a restart.
+    if (CParamData::takeDataBaseWriteFailed() && m_RemoteResponseError == CRemoteResponseError::OK)
+        m_RemoteResponseError = CRemoteResponseError::INTERNAL_MEMORY_ERROR;
     CoreOutbox.sendAsciiRemoteSetResponse(eId, convertToRemoteResponse(eId, m_RemoteResponseError));
 }
 

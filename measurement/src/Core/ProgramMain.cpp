@@ -39,6 +39,16 @@ void startSignalProcessingIfNotRunning()
     SignalProcessThread()->start();
 }
 
+void writeOwedSettings()
+{
+    if (!ParamData.hasPendingDataBaseWrites())
+        return;
+    const uint32_t u32Left = ParamData.writePendingToDataBase();
+    if (u32Left > 0)
+        ZEL_LOG(ERROR, "%u setting(s) not written to the core database at the stop: the database stayed locked",
+                static_cast<unsigned>(u32Left));
+}
+
 // clang-format off
 constexpr SLifecycleStep kaStartSteps[] = {
     {"message tracing",           [] { startMessageTracing(); }},
@@ -79,6 +89,9 @@ constexpr SLifecycleStep kaStopSteps[] = {
     {"post-processing",           [] { PostProceduresThread()->terminate(); }},
     {"voice-note recorder",       [] { VoiceNoteRecorderThread()->terminate(); }},
     {"core",                      [] { ParamAndStatusThread()->terminate(); }},
+    // With the core gone, its settings are no longer touched: a write the
+    // database refused gets its last try.
+    {nullptr,                     &writeOwedSettings},
     {"recording",                 [] { RecordingThread()->terminate(); }},
     {"message tracing",           [] { terminateMessageTracing(); }},
     {"UI controller",             [] { UICtrl()->terminate(); }},

@@ -68,10 +68,12 @@ bool CEnumParamData::isDataBaseWriteAllowed() const
 void CEnumParamData::writeToDataBase(const void* pValue, const char* pszFailureFormat)
 {
     bool bWritten = false;
+    bool bValueRefused = false;
     try
     {
         CParamPersistHandler persist(m_eId);
         bWritten = persist.setValue(pValue);
+        bValueRefused = !bWritten && persist.wasValueRefused();
     }
     catch (const std::exception& ex)
     {
@@ -80,15 +82,47 @@ void CEnumParamData::writeToDataBase(const void* pValue, const char* pszFailureF
     // The mark tells the displays that the stored settings changed: a value
     // that did not reach the database must not claim that it did.
     if (bWritten)
+    {
         m_bDataBaseWritten = true;
-    else
+        if (m_bDataBasePending)
+            ZEL_LOG(INFO, "Parameter %s written to core database after all", nameOf(m_eId));
+        m_bDataBasePending = false;
+        return;
+    }
+    if (bValueRefused)
+    {
+        // No later try can store a value without a wire form.
+        m_bDataBasePending = false;
         ZEL_LOG(ERROR, pszFailureFormat, nameOf(m_eId));
+        return;
+    }
+    // Another process may hold the database (a copy, a check, a backup):
+    // the value stays in force and is written again until it gets there.
+    if (!m_bDataBasePending)
+        ZEL_LOG(ERROR, pszFailureFormat, nameOf(m_eId));
+    m_bDataBasePending = true;
+    CParamData::noteDataBaseWriteFailed();
+}
+
+bool CEnumParamData::writePendingToDataBase()
+{
+    if (!m_bDataBasePending)
+        return false;
+    if (!isDataBaseWriteAllowed())
+    {
+        m_bDataBasePending = false;
+        return false;
+    }
+    std::vector<uint8_t> au8Value(m_Value.getSize(), 0);
+    m_Value.get(au8Value.data(), m_Value.getSize());
+    writeToDataBase(au8Value.data(), "Unable to write parameter %s to core database");
+    return m_bDataBasePending;
 }
 
 void CEnumParamData::setValue(const void* pValue)
 {
     if (!m_Value.isEqual(pValue) && isDataBaseWriteAllowed())
-        writeToDataBase(pValue, "Unable to write parameter %s to core database");
+        writeToDataBase(pValue, "Unable to write parameter %s to core database: kept, written again later");
     m_Value.set(pValue);
 }
 
@@ -99,7 +133,9 @@ CEnumParamData& CEnumParamData::operator=(const CEnumParamShadowData& shadow)
     m_eId = shadow.getParam();
     const bool bChanged = m_Value.getSize() != shadow.getSize() || !m_Value.isEqual(au8Value.data());
     if (bChanged && isDataBaseWriteAllowed())
-        writeToDataBase(au8Value.data(), "Unable to write parameter %s copied from shadow param to core database");
+        writeToDataBase(au8Value.data(),
+                        "Unable to write parameter %s copied from shadow param to core database: kept, written again "
+                        "later");
     m_Value = shadow.element();
     return *this;
 }
@@ -182,6 +218,63 @@ void CParamData::setValue(uint32_t u32Id, const void* pValue, uint32_t u32Availa
         param.setValue(au8Value.data());
     }
     collectDataBaseWritten(u32Id);
+}
+
+bool CParamData::s_bWriteFailed = false;
+
+void CParamData::noteDataBaseWriteFailed()
+{
+    s_bWriteFailed = true;
+}
+
+bool CParamData::takeDataBaseWriteFailed()
+{
+    const bool bFailed = s_bWriteFailed;
+    s_bWriteFailed = false;
+    return bFailed;
+}
+
+uint32_t CParamData::writePendingToDataBase()
+{
+    uint32_t u32Pending = 0;
+    for (uint32_t i = 0; i < NUM_OF_PARAMS; ++i)
+    {
+        if (!m_aParams[i].isDataBasePending())
+            continue;
+        if (m_aParams[i].writePendingToDataBase())
+            ++u32Pending;
+        collectDataBaseWritten(i);
+    }
+    return u32Pending;
+}
+
+void CParamData::retryPendingDataBaseWrites(uint32_t u32MonotonicMs)
+{
+    if (!hasPendingDataBaseWrites())
+    {
+        m_bRetryArmed = false;
+        return;
+    }
+    if (!m_bRetryArmed)
+    {
+        m_bRetryArmed = true;
+        m_u32RetryFromMs = u32MonotonicMs;
+        return;
+    }
+    if (u32MonotonicMs - m_u32RetryFromMs < RETRY_MS)
+        return;
+    m_u32RetryFromMs = u32MonotonicMs;
+    const uint32_t u32Left = writePendingToDataBase();
+    if (u32Left == 0)
+        m_bRetryArmed = false;
+}
+
+bool CParamData::hasPendingDataBaseWrites() const
+{
+    for (const CEnumParamData& param : m_aParams)
+        if (param.isDataBasePending())
+            return true;
+    return false;
 }
 
 void CParamData::setValueToDefault(uint32_t u32Id)

@@ -3,7 +3,9 @@
 // parameter that has a default (ids 0..414), loaded at static construction
 // from the defaults and, for the settings kept in the core database
 // ("/root/ZelCore.sqlite3"), from the database; every change of such a
-// setting is written to the database before it is stored.
+// setting is written to the database before it is stored. A write that the
+// database refuses keeps the value in force and is tried again (see
+// writePendingToDataBase) until it succeeds or the program ends.
 //
 // A second table, the shadow, collects the values that a configuration load
 // sets until the load is finished and copies them in.
@@ -54,6 +56,11 @@ public:
     bool isDataBaseWritten() const { return m_bDataBaseWritten; }
     // The mark, cleared.
     bool takeDataBaseWritten();
+    // A change that the database refused (locked by another process, say):
+    // the value is in force, its write is owed until it succeeds.
+    bool isDataBasePending() const { return m_bDataBasePending; }
+    // Writes the owed value again; true while it is still owed.
+    bool writePendingToDataBase();
 
 private:
     bool isInCoreDataBase() const;
@@ -62,6 +69,7 @@ private:
     CParams::Enum m_eId = CParams::UNDEF;
     CParamMemoryElement m_Value;
     bool m_bDataBaseWritten = false;
+    bool m_bDataBasePending = false;
 };
 
 class CParamData
@@ -102,11 +110,29 @@ public:
     bool isDataBaseChanged() const { return m_bDataBaseChanged; }
     void clearDataBaseChanged() { m_bDataBaseChanged = false; }
 
+    // The owed writes of refused changes, tried again (one row per setting,
+    // its latest value, so the debt never grows beyond the settings); the
+    // number still owed afterwards.
+    uint32_t writePendingToDataBase();
+    bool hasPendingDataBaseWrites() const;
+    // From a periodic tick (monotonic milliseconds): writePendingToDataBase
+    // at most once per RETRY_MS, since each try may wait out the database's
+    // busy time-out on the core thread.
+    void retryPendingDataBaseWrites(uint32_t u32MonotonicMs);
+    static constexpr uint32_t RETRY_MS = 5000;
+    // Whether a write was refused since the last call: a remote set's answer
+    // tells its client that the value is in force but not yet stored.
+    static bool takeDataBaseWriteFailed();
+    static void noteDataBaseWriteFailed();
+
 private:
     void collectDataBaseWritten(uint32_t u32Id);
+    static bool s_bWriteFailed;
 
     std::array<CEnumParamData, NUM_OF_PARAMS> m_aParams;
     bool m_bDataBaseChanged = false;
+    bool m_bRetryArmed = false;
+    uint32_t m_u32RetryFromMs = 0;
 };
 
 class CEnumParamShadowData

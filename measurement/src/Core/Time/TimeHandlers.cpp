@@ -53,6 +53,9 @@ void CUiTimeHandler::handlePeriodicParam(CStdMsg& msg)
     TimeContinuumCheck.trigger(u32MonotonicMs);
     if (!TimeContinuumCheck.isContinuous())
         onTimeJump();
+    // The core's steady tick: settings the database refused are written
+    // again from here.
+    ParamData.retryPendingDataBaseWrites(u32MonotonicMs);
 }
 
 void CUiTimeHandler::onTimeJump()

@@ -296,3 +296,45 @@ TEST_F(CCoreParamHandlerTest, TheFirstConstructedHandlerKeepsAContestedParameter
               1u);
     EXPECT_EQ(m_Log.count(ERROR, "could not register parameter object at index"), 1u);
 }
+
+// Another process holds the settings database: the remote set is in force at
+// once, its answer says the store refused it for now, and the value reaches
+// the database when the lock ends.
+TEST_F(CCoreParamHandlerTest, ARemoteSetTheLockedDatabaseRefusesIsInForceAndSaysSo)
+{
+    CRefusingHandler refusing;
+    // The database, its table and the row exist; nothing is owed.
+    ParamData.writePendingToDataBase();
+    setStored(kParam, 3);
+    setStored(kParam, 1);
+    ASSERT_FALSE(ParamData.hasPendingDataBaseWrites());
+    CDatabaseLockedElsewhere lock((m_Root / "/root/ZelCore.sqlite3").string());
+    ASSERT_TRUE(lock.isLocked());
+    m_Links.clear();
+    CStdMsg msg = messageFrom(KOLT, kParam, 2);
+    refusing.handleParam(msg);
+    std::vector<SSent> answers;
+    for (const SSent& s : m_Links.all())
+        if (s.u32Id == CParams::REMOTE_SET_RESPONSE)
+            answers.push_back(s);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].high(), static_cast<uint32_t>(CRemoteResponseError::INTERNAL_MEMORY_ERROR));
+    EXPECT_EQ(ParamData.getValue(kParam), 2u);
+
+    lock.release();
+    EXPECT_EQ(ParamData.writePendingToDataBase(), 0u);
+    uint32_t u32Stored = 0;
+    ASSERT_TRUE(CParamPersistHandler(kParam).getValue(&u32Stored));
+    EXPECT_EQ(u32Stored, 2u);
+
+    // With the database free again, a set is the plain OK.
+    m_Links.clear();
+    CStdMsg again = messageFrom(KOLT, kParam, 3);
+    refusing.handleParam(again);
+    answers.clear();
+    for (const SSent& s : m_Links.all())
+        if (s.u32Id == CParams::REMOTE_SET_RESPONSE)
+            answers.push_back(s);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].high(), static_cast<uint32_t>(CRemoteResponseError::OK));
+}

@@ -7,6 +7,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/ThreadAccessors.h"
 #include "DataBase/ParamPersistHandler.h"
+#include "DatabaseLockedElsewhere.h"
 #include "LogCapture.h"
 #include "ParamDataTypes.h"
 #include "ValueSets/PowerSensorNetwork.h"

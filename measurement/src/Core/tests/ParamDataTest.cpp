@@ -150,6 +150,46 @@ TEST_F(CParamDataTest, AFailedWriteIsLoggedAndNotReportedAsWritten)
     EXPECT_EQ(ParamData.getValue(CParams::SENSOR_SERIAL_NUMBER), u32Before + 1);  // the change holds in memory
 }
 
+TEST_F(CParamDataTest, AChangeTheLockedDatabaseRefusesIsWrittenOnceTheLockEnds)
+{
+    // The database and its row exist; nothing is owed from earlier tests.
+    ParamData.writePendingToDataBase();
+    store(CParams::SENSOR_SERIAL_NUMBER, 2);
+    store(CParams::SENSOR_SERIAL_NUMBER, 1);
+    ASSERT_FALSE(ParamData.hasPendingDataBaseWrites());
+    ParamData.clearDataBaseChanged();
+    m_Log.clear();
+    (void)CParamData::takeDataBaseWriteFailed();
+    CDatabaseLockedElsewhere lock(dbFile());
+    ASSERT_TRUE(lock.isLocked());
+
+    store(CParams::SENSOR_SERIAL_NUMBER, 1234);
+    EXPECT_EQ(ParamData.getValue(CParams::SENSOR_SERIAL_NUMBER), 1234u) << "the change is in force";
+    EXPECT_TRUE(ParamData.at(CParams::SENSOR_SERIAL_NUMBER).isDataBasePending());
+    EXPECT_TRUE(CParamData::takeDataBaseWriteFailed());
+    EXPECT_FALSE(ParamData.isDataBaseChanged());
+    // A second change while the lock lasts replaces the owed value.
+    store(CParams::SENSOR_SERIAL_NUMBER, 4321);
+    // The ticks: the first arms the retry, the next one RETRY_MS later tries
+    // and is refused again.
+    ParamData.retryPendingDataBaseWrites(1000);
+    EXPECT_TRUE(ParamData.hasPendingDataBaseWrites());
+    ParamData.retryPendingDataBaseWrites(1000 + CParamData::RETRY_MS);
+    EXPECT_TRUE(ParamData.hasPendingDataBaseWrites());
+    EXPECT_EQ(m_Log.count(ERROR, "Unable to write parameter SENSOR_SERIAL_NUMBER to core database"), 1u)
+        << "one error for the refusal, not one per try";
+
+    lock.release();
+    EXPECT_EQ(storedBlob(kSerialMemId), "01000000") << "the old value until the retry";
+    ParamData.retryPendingDataBaseWrites(1000 + 2 * CParamData::RETRY_MS - 1);
+    EXPECT_TRUE(ParamData.hasPendingDataBaseWrites()) << "no try before its time";
+    ParamData.retryPendingDataBaseWrites(1000 + 2 * CParamData::RETRY_MS);
+    EXPECT_FALSE(ParamData.hasPendingDataBaseWrites());
+    EXPECT_EQ(storedBlob(kSerialMemId), "E1100000");  // 4321
+    EXPECT_TRUE(ParamData.isDataBaseChanged());
+    EXPECT_EQ(m_Log.count(INFO, "Parameter SENSOR_SERIAL_NUMBER written to core database after all"), 1u);
+}
+
 TEST_F(CParamDataTest, TheShadowCarriesAConfigurationIntoTheLiveMemory)
 {
     store(CParams::SENSOR_SERIAL_NUMBER, 10);
