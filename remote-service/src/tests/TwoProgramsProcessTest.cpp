@@ -346,6 +346,30 @@ meter.close()
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
 }
 
+// A card with 40 MiB free (a start needs 50): the start over the control API
+// is refused as a start without a card is, not as an error of the
+// instrument's own memory.
+TEST_F(CRemoteServiceProcessTest, AStartOnAFullCardIsRefusedNotAMemoryError)
+{
+    std::ofstream(m_Root / "/media/SdCard1.space") << "total 1073741824\nfree 41943040\n";
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+
+    EXPECT_EQ(ask(client, "INIT START"), "") << logs();
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "1005") << logs();
+    EXPECT_EQ(ask(client, "INIT:STAT?"), "STOPPED");
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
+}
+
 // The streaming link of the two programs: a live SPLLOG request on the
 // binary port reaches ZelNonTA's recording thread, whose answer comes back
 // through Kolt's stream core as packages. No noise-monitoring log is being

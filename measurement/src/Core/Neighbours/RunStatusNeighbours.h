@@ -64,8 +64,6 @@ public:
     virtual std::string getSelectedPath() = 0;
     // True with a medium that has room; otherwise it tells the user why not.
     virtual bool isMeasStartPossible() = 0;
-    // Whether the last isMeasStartPossible() found a medium, but full.
-    virtual bool wasMediumFull() const = 0;
 };
 CStorageSelectorItf& StorageSelector();
 

@@ -96,7 +96,6 @@ bool CStorageSelector::isMeasStartPossible()
     const bool bMedium = hasMedium();
     // A medium whose free space cannot be read is no medium to record on.
     const float f32Free = bMedium ? getFreeMegaBytes() : -1.0f;
-    m_bMediumFull = f32Free >= 0.0f && f32Free < MIN_FREE_MIB;
     if (f32Free < 0.0f)
     {
         openPopup(CPopupWindow::MEAS_START_ERR_STORAGE_MISSING);

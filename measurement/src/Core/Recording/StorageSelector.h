@@ -42,7 +42,6 @@ public:
     // medium, or a medium whose free space cannot be read) or 18 (full),
     // unless a popup of the selector is queued.
     bool isMeasStartPossible() override;
-    bool wasMediumFull() const override { return m_bMediumFull; }
     bool isStorageFull();
     // Free MiB of the current medium, stored into its item; negative when
     // the medium's space cannot be read.
@@ -70,7 +69,6 @@ private:
     uint32_t m_u32Popup = NO_POPUP;
     bool m_bPopupTimer = false;
     float m_f32SohFreeMiB = 0.0f;
-    bool m_bMediumFull = false;
 };
 
 // Whether the folder of the measurement that starts gets a push-lock file.

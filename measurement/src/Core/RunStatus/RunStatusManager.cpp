@@ -301,13 +301,11 @@ bool CRunStatusManager::isStartRefusedByRule()
 bool CRunStatusManager::isStartButtonBlocked()
 {
     bool bBlocked = isStartRefusedByRule();
-    m_bStartRefusedForFullMedium = false;
     // Checked whatever the rules said, so that a missing or full medium is
     // shown with the other reason.
     if (isStorageNeeded() && !StorageSelector().isMeasStartPossible())
     {
         ZEL_LOG(DEBUG, "refused to start measurement: no storage available");
-        m_bStartRefusedForFullMedium = !bBlocked && StorageSelector().wasMediumFull();
         bBlocked = true;
     }
     return bBlocked;
@@ -317,11 +315,11 @@ bool CRunStatusManager::handleUiStart()
 {
     if (isStartButtonBlocked())
     {
-        // The remote service waits for exactly one answer to its set; a
-        // medium that is there but full is the memory error, so that a
-        // client can tell it from a start it may not make.
-        sendRemoteResponse(m_bStartRefusedForFullMedium ? CRemoteResponseError::INTERNAL_MEMORY_ERROR
-                                                        : CRemoteResponseError::REQUEST_FORBIDDEN);
+        // The remote service waits for exactly one answer to its set. A full
+        // medium is refused as a missing one is: the answers have no code
+        // for a full card, and "internal memory" names the instrument's own
+        // memory, not the card (the display's popup says "full").
+        sendRemoteResponse(CRemoteResponseError::REQUEST_FORBIDDEN);
         return false;
     }
     switch (m_eStatus)

@@ -133,7 +133,6 @@ private:
     bool m_bNoRestartTimers = false;
     bool m_bBlockFileCloseEvent = false;
     // The last refused start had a medium, too full to record on.
-    bool m_bStartRefusedForFullMedium = false;
     uint32_t m_u32DiskPerformancePopup = NO_POPUP;
 };
 extern CRunStatusManager RunStatusManager;

@@ -415,7 +415,7 @@ TEST_F(CRunStatusTest, StorageIsCheckedOnlyWhenAMeasurementStoresData)
         {"manual saving, no series, no medium", 0, kA, false, 0.0, 0, true, 0},
         {"automatic saving, no medium", 1, kA, false, 0.0, 17, false, 5},
         {"manual saving in a series, no medium", 0, kA | kSeries, false, 0.0, 17, false, 48},
-        {"automatic saving, 49.9 MiB free", 2, kA, true, 49.9, 18, false, 6},
+        {"automatic saving, 49.9 MiB free", 2, kA, true, 49.9, 18, false, 5},
         {"automatic saving, 50 MiB free", 2, kA, true, 50.0, 0, true, 0},
         {"unreadable medium", 1, kA, true, -1.0, 17, false, 5},
     };
