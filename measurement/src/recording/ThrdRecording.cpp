@@ -8,6 +8,7 @@
 #include "recording/LockFile.h"
 #include "recording/ProjectsFolderName.h"
 #include "recording/RecordingPath.h"
+#include "recording/UnfinishedMeasurements.h"
 #include "threads/ThreadCommItf.h"
 
 #include <algorithm>
@@ -1138,7 +1139,22 @@ unsigned CThrdRecording::onStorageDeviceCurrent(const CStdMsg& msg)
     setupExplorerRootPath();
     copyCalHistoryToCurrentStorage();
     copyCicHistoryToCurrentStorage();
+    finishUnfinishedMeasurementsOnce();
     return 0;
+}
+
+void CThrdRecording::finishUnfinishedMeasurementsOnce()
+{
+    // Once per medium, and never while a measurement is written: its hidden
+    // files are then the ones being written.
+    if (m_strStorageMountPath.empty() || m_strStorageMountPath == m_strFinishedMountPath ||
+        m_CurrentMountPathSetupCnt > 0)
+        return;
+    m_strFinishedMountPath = m_strStorageMountPath;
+    const SUnfinishedResult result = finishUnfinishedMeasurements(m_strStorageMountPath);
+    if (result.uFolders > 0)
+        ZEL_LOG(WARNING, "%u unfinished measurement folder(s) on %s: %u text file(s) sealed, %u file(s) shown, %u left",
+                result.uFolders, m_strStorageMountPath.c_str(), result.uSealed, result.uRevealed, result.uFailed);
 }
 
 void CThrdRecording::setupExplorerRootPath()

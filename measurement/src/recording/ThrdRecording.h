@@ -165,6 +165,8 @@ private:
     unsigned onCoreSettingsLoad(const CStdMsg& msg);
     unsigned onMeasDataLoad(const CStdMsg& msg);
     void setupExplorerRootPath();
+    // The files a measurement without its stop left hidden on the medium.
+    void finishUnfinishedMeasurementsOnce();
     void copyCalHistoryToCurrentStorage();
     void copyCicHistoryToCurrentStorage();
     void copyLogHistoryToCurrentStorage(const char* pszSource, const char* pszName);
@@ -302,6 +304,8 @@ private:
     bool m_bDiskCleanupRunning = false;
     std::function<uint64_t()> m_fnNowUs;
     std::string m_strStorageMountPath;
+    // The medium whose unfinished measurements were finished.
+    std::string m_strFinishedMountPath;
     std::string m_strStorageRootPath;
 };
 }  // namespace Qor_Engine

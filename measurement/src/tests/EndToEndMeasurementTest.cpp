@@ -909,6 +909,47 @@ TEST_P(CEndToEndStopSignalTest, AStopSignalDuringALoggedMeasurementSavesItWhole)
         EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
 }
 
+// A power loss during a logged measurement (SIGKILL: no stop, no save)
+// leaves its files hidden and its log without a checksum section. The next
+// start finishes them from what was written: the log is sealed and shown
+// with every row it had, and nothing of the measurement stays hidden.
+TEST_F(CEndToEndLoggingTest, AMeasurementEndedByAPowerLossIsFinishedAtTheNextStart)
+{
+    namespace fs = std::filesystem;
+    logAndSave([] {}, SIGKILL);
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+            entry.path().parent_path().filename() == "MyProject")
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u) << log();
+    const std::string strName = folders[0].filename().string();
+    const fs::path hiddenLog = folders[0] / ("." + strName + "_Log.txt");
+    const fs::path logFile = folders[0] / (strName + "_Log.txt");
+    ASSERT_TRUE(fs::exists(hiddenLog)) << "what the power loss left";
+    const std::vector<char> written = readBytes(hiddenLog);
+    const std::string strWritten(written.begin(), written.end());
+    ASSERT_EQ(strWritten.find("#CheckSum"), std::string::npos);
+
+    // The system service's reports of the medium reach the new run; the
+    // display gets nothing to do.
+    startProgram();
+    ASSERT_TRUE(pumpUntil([&] { return fs::exists(logFile); }, kDisplaysOpenDeadline)) << log();
+    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
+    const std::vector<char> finished = readBytes(logFile);
+    const std::string strFinished(finished.begin(), finished.end());
+    EXPECT_EQ(strFinished.substr(0, strWritten.size()), strWritten) << "every row as it was written";
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
+    EXPECT_NE(log().find("ended without its stop"), std::string::npos) << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, CEndToEndStopSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT    ? "SIGINT"
