@@ -5,6 +5,7 @@
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
 #include "files/Directory.h"
+#include "recording/CardReserve.h"
 #include "recording/LockFile.h"
 #include "recording/ProjectsFolderName.h"
 #include "recording/RecordingPath.h"
@@ -150,6 +151,7 @@ void CThrdRecording::registerMessageHandlers()
 
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)
 {
+    guardCardSpace();
     for (const SForwardRow& row : kaForwardRows)
         if (row.eId == msg.getParam())
             return m_Neighbours.services.handle(row.pszHandler, msg);
@@ -293,12 +295,22 @@ void CThrdRecording::setupMountPath(const std::string& strMountPath, const char*
     m_strCurrentMountPath = strMountPath;
     m_Neighbours.services.setupDiskCleanupMountPath(strMountPath);
     m_CurrentMountPathSetupCnt = 1;
+    m_CardReserve.hold(strMountPath);
 }
 
 void CThrdRecording::removeMountPath(const char*)
 {
     if (m_CurrentMountPathSetupCnt > 0)
         --m_CurrentMountPathSetupCnt;
+    if (m_CurrentMountPathSetupCnt == 0)
+        m_CardReserve.release();
+}
+
+void CThrdRecording::guardCardSpace()
+{
+    // Checked before each write of a measurement: another writer may have
+    // filled the medium since the last one.
+    m_CardReserve.releaseIfLow();
 }
 
 void CThrdRecording::notifyDiskSpaceToCore()
@@ -637,6 +649,7 @@ void CThrdRecording::resetRecordings()
 
 unsigned CThrdRecording::onMsgRecordingWbData(const CStdMsg& msg)
 {
+    guardCardSpace();
     if (m_u32DataLogging != 1 || m_bAudioOnly)
         return 0;
     const auto* pRow = payloadOf<CRecordingSlmWbData::SData>(msg);
@@ -673,6 +686,7 @@ unsigned CThrdRecording::onMsgRecordingWbData(const CStdMsg& msg)
 
 unsigned CThrdRecording::onMsgRecordingSpectrumData(const CStdMsg& msg)
 {
+    guardCardSpace();
     const CRecordingSlmSetup::SData& setup = CRecordingFileBaseSlm::m_SlmSetupData;
     if (m_u32DataLogging != 1 || m_bAudioOnly || setup.RecordingSpectra == 0)
         return 0;
@@ -704,6 +718,7 @@ unsigned CThrdRecording::onMsgRecordingSpectrumData(const CStdMsg& msg)
 
 unsigned CThrdRecording::onMsgRecordingWbFinalData(const CStdMsg& msg)
 {
+    guardCardSpace();
     const auto* pRow = payloadOf<CRecordingSlmWbData::SData>(msg);
     if (m_u32DataLogging == 1 && isText(logFormat()) && pRow != nullptr)
         m_WidebandFile.setFinalData(*pRow);
@@ -713,6 +728,7 @@ unsigned CThrdRecording::onMsgRecordingWbFinalData(const CStdMsg& msg)
 
 unsigned CThrdRecording::onMsgRecordingSpectrumFinalData(const CStdMsg& msg)
 {
+    guardCardSpace();
     const auto* pRow = payloadOf<CRecordingSlmSpectrumData::SData>(msg);
     if (m_u32DataLogging == 1 && isText(logFormat()) && pRow != nullptr)
         m_Neighbours.spectrumLog.setFinalData(*pRow);
@@ -758,6 +774,7 @@ void CThrdRecording::doOnSplitResumeStreaming()
 
 unsigned CThrdRecording::onMsgRecordingCloseFile(const CStdMsg& msg)
 {
+    guardCardSpace();
     if (m_u32DataLogging != 1)
         return 0;
     ZEL_LOG(INFO, "Now closing all recording files and closing open live streams.");
@@ -1151,6 +1168,7 @@ void CThrdRecording::finishUnfinishedMeasurementsOnce()
         m_CurrentMountPathSetupCnt > 0)
         return;
     m_strFinishedMountPath = m_strStorageMountPath;
+    CCardReserve::removeLeftover(m_strStorageMountPath);
     const SUnfinishedResult result = finishUnfinishedMeasurements(m_strStorageMountPath);
     if (result.uFolders > 0)
         ZEL_LOG(WARNING, "%u unfinished measurement folder(s) on %s: %u text file(s) sealed, %u file(s) shown, %u left",

@@ -8,6 +8,7 @@
 
 #include "ThreadIdsMeasurement.h"
 #include "files/Uuid.h"
+#include "recording/CardReserve.h"
 #include "recording/MeasViewResume/MeasSeriesResume.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/ReportRT60.h"
@@ -167,6 +168,9 @@ private:
     void setupExplorerRootPath();
     // The files a measurement without its stop left hidden on the medium.
     void finishUnfinishedMeasurementsOnce();
+    // The room kept for a measurement's last files, given to them once the
+    // medium is full.
+    void guardCardSpace();
     void copyCalHistoryToCurrentStorage();
     void copyCicHistoryToCurrentStorage();
     void copyLogHistoryToCurrentStorage(const char* pszSource, const char* pszName);
@@ -306,6 +310,7 @@ private:
     std::string m_strStorageMountPath;
     // The medium whose unfinished measurements were finished.
     std::string m_strFinishedMountPath;
+    CCardReserve m_CardReserve;
     std::string m_strStorageRootPath;
 };
 }  // namespace Qor_Engine

@@ -21,6 +21,7 @@
 #include "recording/tests/ChecksumVerifier.h"
 #include "PythonOracle.h"
 #include "SimPeers.h"
+#include "SmallFileSystem.h"
 #include "TempRoot.h"
 #include "ProgramProcess.h"
 #include "tests/SimulatedCardProcessTest.h"
@@ -887,6 +888,88 @@ TEST_P(CEndToEndStopSignalTest, AStopSignalDuringALoggedMeasurementSavesItWhole)
         return;
     EXPECT_TRUE(WIFEXITED(m_pProgram->status()) && WEXITSTATUS(m_pProgram->status()) == 0)
         << "wait status " << m_pProgram->status();
+
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+            entry.path().parent_path().filename() == "MyProject")
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u) << log();
+    const std::string strName = folders[0].filename().string();
+    const fs::path logFile = folders[0] / (strName + "_Log.txt");
+    const fs::path reportFile = folders[0] / (strName + "_Report.txt");
+    const fs::path resultFile = folders[0] / (strName + ".zel");
+    for (const fs::path& file : {logFile, reportFile, resultFile})
+        ASSERT_TRUE(fs::exists(file)) << file << " missing\n" << log();
+    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
+    EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), m_strSettings), "OK\n");
+    const zeltest::SCommandResult integrity =
+        zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) + " 'PRAGMA integrity_check'");
+    EXPECT_EQ(integrity.strOutput, "ok\n");
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
+}
+
+// Another writer fills the card to its last byte during a logged
+// measurement: the program stops it for the full card, and its last rows,
+// the checksum sections, the report and the result file go into the room it
+// kept from the start, so that the measurement is saved whole; the card is
+// emptied again afterwards, and the next measurement keeps its room again.
+TEST_F(CEndToEndLoggingTest, ACardFilledByAnotherWriterStillTakesTheWholeMeasurement)
+{
+    namespace fs = std::filesystem;
+    zeltest::CSmallFileSystem smallCard(m_CardFolder, 96u * 1024u * 1024u);
+    if (smallCard.how() != "a small tmpfs")
+        GTEST_SKIP() << "no file system of a given size can be mounted here";
+    writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
+    m_strSettings = zeltest::writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
+    std::ofstream(m_strSettings, std::ios::app)
+        << "result_file_key_block = " << std::string(64, '3') << "\nresult_file_fixed_bytes = 0102030405060708\n";
+    m_SystemService.setProject("MyProject");
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues; run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    using Qor_Engine::CAutoSaveMode;
+    using Qor_Engine::CRecordingInterval;
+    ASSERT_TRUE(
+        m_Display.set(WIRE_SLM_RECORDING_INTERVAL_UI, CRecordingInterval::m_u32IdTable[CRecordingInterval::SEC1]));
+    ASSERT_TRUE(m_SystemService.set(WIRE_AUTO_SAVE_MODE, CAutoSaveMode::m_u32IdTable[CAutoSaveMode::ON]));
+    pump(500ms);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= 4s; }, 10s));
+
+    // The other writer: as much as the card takes.
+    const fs::path filler = m_CardFolder / "filler.bin";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string strBlock(1024 * 1024, 'x');
+        while (out.write(strBlock.data(), static_cast<std::streamsize>(strBlock.size())))
+        {
+        }
+    }
+    ASSERT_GT(fs::file_size(filler), 0u);
+    auto nextAsk = Clock::now();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_RUN_STATUS);
+                nextAsk = Clock::now() + 1s;
+            }
+            return m_Display.runStatus() == RUN_STATUS_STOPPED;
+        },
+        kStopDeadline + 20s))
+        << historyText(m_Display.runStatusHistory()) << "\n" << log();
+    EXPECT_NE(log().find("Measurement stopped because of full disk"), std::string::npos) << log();
+    // The stop's files are written once the program has told the display.
+    pump(3s);
+    fs::remove(filler);
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 
     std::vector<fs::path> folders;
     for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
