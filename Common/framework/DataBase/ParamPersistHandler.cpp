@@ -11,11 +11,13 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace Qor_Engine
 {
 CParamDbInterface* CParamPersistHandler::m_pDbInterface = nullptr;
+unsigned CParamPersistHandler::m_uBusyWaitMs = 0;
 
 CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
     : m_eId(eId),
@@ -34,6 +36,8 @@ CParamPersistHandler::CParamPersistHandler(CParams::Enum eId)
                             {std::begin(CParamDbInterface::COLUMN_NAMES), std::end(CParamDbInterface::COLUMN_NAMES)});
     try {
         m_pDbInterface = new CParamDbInterface(strFile.c_str());
+        if (m_uBusyWaitMs > 0)
+            m_pDbInterface->SetPragma("busy_timeout", std::to_string(m_uBusyWaitMs).c_str());
     } catch (const std::exception& ex) {
         // Without the database the values live in memory only; the next
         // handler tries again.

@@ -37,6 +37,10 @@ public:
 
     // Closes the shared interface; the next handler opens a new one.
     static void CloseDbInterface();
+    // How long a statement waits for a database that another process holds,
+    // from the next interface on; 0 keeps the connection's own time-out. A
+    // program that writes a refused value again later need not wait long.
+    static void setBusyWaitMs(unsigned uMs) { m_uBusyWaitMs = uMs; }
 
 private:
     CParams::Enum m_eId;
@@ -45,5 +49,6 @@ private:
     bool m_bValueRefused = false;
 
     static CParamDbInterface* m_pDbInterface;
+    static unsigned m_uBusyWaitMs;
 };
 }  // namespace Qor_Engine

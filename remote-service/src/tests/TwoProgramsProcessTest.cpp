@@ -10,6 +10,7 @@
 // at 1 kHz (IEC 61672-1), so LAeq reads 94.0 dB.
 
 #include "BuildPaths.h"
+#include "DatabaseLockedElsewhere.h"
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"
@@ -365,6 +366,46 @@ TEST_F(CRemoteServiceProcessTest, AStartOnAFullCardIsRefusedNotAMemoryError)
     EXPECT_EQ(ask(client, "INIT START"), "") << logs();
     EXPECT_EQ(ask(client, "SYST:ERR?"), "1005") << logs();
     EXPECT_EQ(ask(client, "INIT:STAT?"), "STOPPED");
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
+}
+
+// Another process holds the settings database while a setting is changed
+// over the control API: the change is in force at once, the reply says the
+// store refused it for now, and it is written when the lock ends, so that
+// the next start of the program has it.
+TEST_F(CRemoteServiceProcessTest, ASettingChangedWhileTheDatabaseIsLockedIsKeptAndWrittenLater)
+{
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    const std::optional<std::string> before = ask(client, "MEAS:RT60:TRIG:LEV:MIN?");
+    ASSERT_TRUE(before.has_value());
+    std::optional<std::string> changed;
+    {
+        zeltest::CDatabaseLockedElsewhere lock((m_Root / "/root/ZelCore.sqlite3").string());
+        ASSERT_TRUE(lock.isLocked());
+        EXPECT_EQ(ask(client, "MEAS:RT60:TRIG:LEV:MIN 31.5"), "") << logs();
+        EXPECT_EQ(ask(client, "SYST:ERR?"), "1006") << logs();
+        changed = ask(client, "MEAS:RT60:TRIG:LEV:MIN?");
+        ASSERT_TRUE(changed.has_value());
+        EXPECT_NE(*changed, *before) << "the change is in force";
+    }
+    const std::string strWritten = "Parameter RT60_MINIMUM_TRIGGER_LEVEL written to core database after all";
+    EXPECT_TRUE(pumpUntil([&] { return countIn(mfLog(), strWritten) == 1; }, 20s)) << logs();
+
+    // The next start reads it from the database.
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    startMeasurementProgram();
+    ASSERT_TRUE(pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline)) << logs();
+    EXPECT_TRUE(pumpUntil([&] { return ask(client, "MEAS:RT60:TRIG:LEV:MIN?") == changed; }, 20s)) << logs();
     EXPECT_TRUE(m_pKolt->end()) << logs();
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
     m_pMf.reset();

@@ -174,6 +174,10 @@ bool CEnumParamData::takeDataBaseWritten()
 
 CParamData::CParamData()
 {
+    // The core answers a remote set within the remote service's second; a
+    // change the locked database refuses is kept and written again later,
+    // so a write need not wait out the connection's two seconds.
+    CParamPersistHandler::setBusyWaitMs(BUSY_WAIT_MS);
     for (uint32_t i = 0; i < NUM_OF_PARAMS; ++i)
         m_aParams[i].initDefault(static_cast<CParams::Enum>(i));
 }

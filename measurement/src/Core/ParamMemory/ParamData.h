@@ -120,6 +120,8 @@ public:
     // busy time-out on the core thread.
     void retryPendingDataBaseWrites(uint32_t u32MonotonicMs);
     static constexpr uint32_t RETRY_MS = 5000;
+    // How long a settings write waits for a database another process holds.
+    static constexpr unsigned BUSY_WAIT_MS = 250;
     // Whether a write was refused since the last call: a remote set's answer
     // tells its client that the value is in force but not yet stored.
     static bool takeDataBaseWriteFailed();
