@@ -4,8 +4,12 @@
 // with its axes and cursor; and the values of the five panels arriving (one
 // datagram each, as the measurement program sends them in one update) with
 // the redraw that follows, and apart from it the reclaiming of memory the
-// main loop does after such a pass. Not a test: run it optimised, pinned to
-// one core on a quiet machine, and take the median of repetitions.
+// main loop does after such a pass. Then what a still screen and a running
+// spectrum cost the main loop: a pass of the slave view's update timer that
+// finds nothing changed, with the reclaiming after it; and a full spectrum
+// frame as it arrives (the record, its passes, the redraw, the reclaiming).
+// Not a test: run it optimised, pinned to one core on a quiet machine, and
+// take the median of repetitions.
 //
 //   cmake --build build --target zel_level_meter_bench
 //   taskset -c 2 build/bench-release/display/zel_level_meter_bench --benchmark_repetitions=5
@@ -21,6 +25,7 @@
 #include "Frontis.h"
 #include "Parameters/Parameters.h"
 #include "Parameters/ParametersCatalogue.h"
+#include "ShadowFrameBuffer.h"
 #include "Structs/Structs.h"
 #include "kit/testing/KitHarness.h"
 
@@ -259,6 +264,97 @@ void BM_ReclaimAfterFivePanelValues(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReclaimAfterFivePanelValues)->Unit(benchmark::kMillisecond);
+
+// A pass of the main loop on a still level meter with the system display
+// alive beside it, 15 ms of the kit's clock after the last: the slave view's
+// timer fires and takes an empty changed area, every other timer due fires
+// (the clock's second once in 66 passes), the signals run, what needs it is
+// drawn, and the loop reclaims memory as after any pass that had work.
+struct SIdleLevelMeter : SLevelMeter
+{
+    volatile SlaveInfo* Info = nullptr;
+    SIdleLevelMeter() : SLevelMeter(kNumericalScreen)
+    {
+        SlaveView_Initialize(kScreen.X, kScreen.Y);
+        Info = SlaveView_Info();
+        if (!Info || !Root->SlaveView)
+            std::abort();
+        for (int i = 0; i < 200; ++i)
+            pass();
+    }
+    // The pixels drawn.
+    int64_t pass()
+    {
+        Info->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+        Kit.Advance(ApplicationSlaveView::kUpdatePeriodMs);
+        EwProcessTimers();
+        EwProcessSignals();
+        if (!Root->DoesNeedUpdate())
+            return 0;
+        const KitRect drawn = Root->UpdateGE20(Canvas);
+        return int64_t{drawn.Point2.X - drawn.Point1.X} * (drawn.Point2.Y - drawn.Point1.Y);
+    }
+};
+
+void BM_IdlePassOfTheSlaveViewTimer(benchmark::State& state)
+{
+    SIdleLevelMeter meter;
+    int64_t i64Drawn = 0;
+    for (auto _ : state)
+    {
+        i64Drawn += meter.pass();
+        EwReclaimMemory();
+        benchmark::ClobberMemory();
+    }
+    // What a still screen draws: nothing.
+    state.counters["drawn_px"] = benchmark::Counter(static_cast<double>(i64Drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdlePassOfTheSlaveViewTimer)->Unit(benchmark::kMicrosecond);
+
+// The reclaiming alone after such a pass.
+void BM_ReclaimAfterAnIdlePass(benchmark::State& state)
+{
+    SIdleLevelMeter meter;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        meter.pass();
+        state.ResumeTiming();
+        EwReclaimMemory();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReclaimAfterAnIdlePass)->Unit(benchmark::kMicrosecond);
+
+// One frame of the running spectrum as the main loop makes it: a new
+// results record with all 144 bands moved, the passes it sets off, the
+// redraw of what changed and the reclaiming after it.
+void BM_FullSpectrumFrame(benchmark::State& state)
+{
+    SLevelMeter meter(kSpectrumScreen);
+    meter.screen<ApplicationSLM_RTAContentScreen>();
+    StructsS_SPECTRUM_RESULTS* pRecord = EwGetAutoObject(ParametersSLM_SPECTRUM_RESULT);
+    float fShift = 0.0f;
+    int64_t i64Drawn = 0;
+    for (auto _ : state)
+    {
+        fShift = fShift > 10.0f ? 0.0f : fShift + 0.7f;
+        pRecord->OnSetDataBar(series(fShift));
+        pRecord->OnSetDataDash(series(fShift + 8.0f));
+        pRecord->OnSetDataLine(series(fShift));
+        pRecord->notifyThis();
+        while ((EwProcessTimers() | EwProcessSignals()) != 0)
+        {
+        }
+        const KitRect drawn = meter.Root->UpdateGE20(meter.Canvas);
+        i64Drawn += int64_t{drawn.Point2.X - drawn.Point1.X} * (drawn.Point2.Y - drawn.Point1.Y);
+        EwReclaimMemory();
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn_px"] = benchmark::Counter(static_cast<double>(i64Drawn), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = KitHeapObjectCount();
+}
+BENCHMARK(BM_FullSpectrumFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
