@@ -11,12 +11,24 @@ struct KitObjectBook
     static const void*& AutoObject(KitObject* p) noexcept { return p->m_pKitAutoObject; }
     static int32_t& ObserverSlots(KitObject* p) noexcept { return p->m_iKitObserverSlots; }
     static bool& Observed(KitObject* p) noexcept { return p->m_bKitObserved; }
-    static bool& Changed() noexcept { return KitTraced::s_bChanged; }
-    // Every reference field alive: (its own address, its target).
-    static void CollectFields(std::vector<std::pair<uintptr_t, uintptr_t>>& fields)
+    // Something may have become unreachable since the last reclamation.
+    static inline bool s_bReleased = false;
+    static KitTraced*& Fresh() noexcept { return KitTraced::s_pFresh; }
+    static KitTraced*& Roots() noexcept { return KitTraced::s_pRoots; }
+    static KitTraced* Next(const KitTraced* p) noexcept { return p->m_pNext; }
+    static const void* Target(const KitTraced* p) noexcept { return p->m_pTarget; }
+    // Moves the field from its list to the front of *ppList.
+    static void MoveTo(KitTraced* p, KitTraced** ppList) noexcept
     {
-        for (const KitTraced* p = KitTraced::s_pFirst; p; p = p->m_pNext)
-            fields.emplace_back(reinterpret_cast<uintptr_t>(p), reinterpret_cast<uintptr_t>(p->m_pTarget));
+        (p->m_pPrev ? p->m_pPrev->m_pNext : *p->m_ppList) = p->m_pNext;
+        if (p->m_pNext)
+            p->m_pNext->m_pPrev = p->m_pPrev;
+        p->m_pPrev = nullptr;
+        p->m_pNext = *ppList;
+        if (*ppList)
+            (*ppList)->m_pPrev = p;
+        *ppList = p;
+        p->m_ppList = ppList;
     }
 };
 

@@ -14,6 +14,7 @@ struct SAllocation
     uint64_t u64Seq = 0;            // creation order
     bool bMarked = false;
     bool bDying = false;
+    KitTraced* pFields = nullptr;   // the reference fields inside it, once placed
 };
 
 struct SHeap
@@ -25,6 +26,12 @@ struct SHeap
     bool bInitialised = false;
     bool bSweeping = false;
     std::unordered_map<const KitAutoObjectBase*, KitObject*> AutoObjects;
+    // Reclamation's working lists, kept with their capacity: a pass that
+    // reclaims takes no memory from the C++ heap and gives none back.
+    std::vector<uintptr_t> Begins;
+    std::vector<SAllocation*> Allocs;
+    std::vector<size_t> Stack;
+    std::vector<std::pair<uintptr_t, SAllocation*>> Dead;
 };
 
 // Never destroyed: program globals holding kit references may outlive any
@@ -71,19 +78,29 @@ void Destroy(std::vector<std::pair<uintptr_t, SAllocation*>>& dead)
 void KitTraced::Link() noexcept
 {
     m_pPrev = nullptr;
-    m_pNext = s_pFirst;
-    if (s_pFirst)
-        s_pFirst->m_pPrev = this;
-    s_pFirst = this;
-    s_bChanged = true;
+    m_pNext = s_pFresh;
+    if (s_pFresh)
+        s_pFresh->m_pPrev = this;
+    s_pFresh = this;
+    m_ppList = &s_pFresh;
 }
 
 void KitTraced::Unlink() noexcept
 {
-    (m_pPrev ? m_pPrev->m_pNext : s_pFirst) = m_pNext;
+    (m_pPrev ? m_pPrev->m_pNext : *m_ppList) = m_pNext;
     if (m_pNext)
         m_pNext->m_pPrev = m_pPrev;
-    s_bChanged = true;
+    if (m_pTarget)
+        Released();
+}
+
+void KitTraced::Released() noexcept
+{
+    // While objects are destroyed, a field of one of them, or a field that
+    // named one (a destructor's slot to detach itself), lets go of nothing
+    // that the marking found alive.
+    if (!Heap().bSweeping || (!kit_detail::IsDying(this) && !kit_detail::IsDying(m_pTarget)))
+        KitObjectBook::s_bReleased = true;
 }
 
 bool KitIsBeingReclaimed(const void* p) noexcept
@@ -126,7 +143,8 @@ void* kit_detail::HeapAllocate(size_t uSize)
     alloc.uSize = uSize;
     alloc.u64Seq = heap.u64NextSeq++;
     heap.i64Used += static_cast<int64_t>(uSize);
-    KitObjectBook::Changed() = true;
+    // Unreachable until something refers to it.
+    KitObjectBook::s_bReleased = true;
     return pMemory;
 }
 
@@ -198,7 +216,6 @@ void EwLockObject(KitObject* pObject)
     if (SAllocation* pAlloc = FindAllocation(pObject))
     {
         ++pAlloc->u32Locks;
-        KitObjectBook::Changed() = true;
     }
 }
 
@@ -208,7 +225,7 @@ void EwUnlockObject(KitObject* pObject)
     if (pAlloc && pAlloc->u32Locks > 0)
     {
         --pAlloc->u32Locks;
-        KitObjectBook::Changed() = true;
+        KitObjectBook::s_bReleased = true;
     }
 }
 
@@ -218,83 +235,71 @@ void EwUnlockObject(KitObject* pObject)
 // embedded view) reaches the whole object.
 void EwReclaimMemory()
 {
-    if (!KitObjectBook::Changed())
+    if (!KitObjectBook::s_bReleased)
         return;
+    KitObjectBook::s_bReleased = false;
     SHeap& heap = Heap();
 
-    std::vector<uintptr_t> begins;
-    std::vector<SAllocation*> allocs;
-    begins.reserve(heap.Allocations.size());
-    allocs.reserve(heap.Allocations.size());
+    // The fields made since the last run go to the object that contains
+    // them or to the roots, for good.
+    while (KitTraced* pField = KitObjectBook::Fresh())
+    {
+        SAllocation* pAlloc = FindAllocation(pField);
+        KitObjectBook::MoveTo(pField, pAlloc ? &pAlloc->pFields : &KitObjectBook::Roots());
+    }
+
+    // The allocations by address, to find the object a target lies in.
+    std::vector<uintptr_t>& begins = heap.Begins;
+    std::vector<SAllocation*>& allocs = heap.Allocs;
+    begins.clear();
+    allocs.clear();
     for (auto& [addr, alloc] : heap.Allocations)
     {
         alloc.bMarked = false;
         begins.push_back(addr);
         allocs.push_back(&alloc);
     }
-
-    std::vector<std::pair<uintptr_t, uintptr_t>> fields;
-    KitObjectBook::CollectFields(fields);
-    std::sort(fields.begin(), fields.end());
-
-    const auto indexOf = [&](uintptr_t addr) -> ptrdiff_t {
+    std::vector<size_t>& stack = heap.Stack;
+    stack.clear();
+    const auto mark = [&](const void* pTarget) {
+        if (!pTarget)
+            return;
+        const auto addr = reinterpret_cast<uintptr_t>(pTarget);
         const auto it = std::upper_bound(begins.begin(), begins.end(), addr);
         if (it == begins.begin())
-            return -1;
-        const auto i = (it - begins.begin()) - 1;
-        return addr < begins[static_cast<size_t>(i)] + allocs[static_cast<size_t>(i)]->uSize ? i : -1;
-    };
-
-    std::vector<size_t> stack;
-    const auto mark = [&](uintptr_t target) {
-        if (target == 0)
             return;
-        const ptrdiff_t i = indexOf(target);
-        if (i >= 0 && !allocs[static_cast<size_t>(i)]->bMarked)
+        const auto i = static_cast<size_t>((it - begins.begin()) - 1);
+        if (addr < begins[i] + allocs[i]->uSize && !allocs[i]->bMarked)
         {
-            allocs[static_cast<size_t>(i)]->bMarked = true;
-            stack.push_back(static_cast<size_t>(i));
+            allocs[i]->bMarked = true;
+            stack.push_back(i);
         }
     };
 
-    // The fields of allocation i start at fields[first[i]] and run while
-    // their address lies inside it.
-    std::vector<size_t> first(allocs.size(), fields.size());
-    size_t j = 0;
-    for (size_t i = 0; i < allocs.size(); ++i)
-    {
-        const uintptr_t end = begins[i] + allocs[i]->uSize;
-        for (; j < fields.size() && fields[j].first < begins[i]; ++j)
-            mark(fields[j].second);   // outside every object: a root
-        first[i] = j;
-        while (j < fields.size() && fields[j].first < end)
-            ++j;
-    }
-    for (; j < fields.size(); ++j)
-        mark(fields[j].second);
+    for (const KitTraced* pField = KitObjectBook::Roots(); pField; pField = KitObjectBook::Next(pField))
+        mark(KitObjectBook::Target(pField));
     for (size_t i = 0; i < allocs.size(); ++i)
         if (allocs[i]->u32Locks > 0 && !allocs[i]->bMarked)
         {
             allocs[i]->bMarked = true;
             stack.push_back(i);
         }
-
     while (!stack.empty())
     {
         const size_t i = stack.back();
         stack.pop_back();
-        const uintptr_t end = begins[i] + allocs[i]->uSize;
-        for (size_t k = first[i]; k < fields.size() && fields[k].first < end; ++k)
-            mark(fields[k].second);
+        for (const KitTraced* pField = allocs[i]->pFields; pField; pField = KitObjectBook::Next(pField))
+            mark(KitObjectBook::Target(pField));
     }
 
-    KitObjectBook::Changed() = false;
-    std::vector<std::pair<uintptr_t, SAllocation*>> dead;
+    std::vector<std::pair<uintptr_t, SAllocation*>>& dead = heap.Dead;
+    dead.clear();
     for (size_t i = 0; i < allocs.size(); ++i)
         if (!allocs[i]->bMarked && allocs[i]->pObject)
             dead.emplace_back(begins[i], allocs[i]);
     if (!dead.empty())
         Destroy(dead);
+    dead.clear();
 }
 
 KitObject* EwNewObjectIndirect(const KitClass* pClass, int32_t /*iArg*/)

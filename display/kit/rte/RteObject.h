@@ -92,29 +92,34 @@ protected:
     ~KitTraced() { Unlink(); }
     void SetTarget(const void* pTarget) noexcept
     {
+        // Only a reference let go can leave an object unreachable; one
+        // taken or kept cannot.
+        if (m_pTarget && m_pTarget != pTarget)
+            Released();
         m_pTarget = pTarget;
-        s_bChanged = true;
     }
 
 private:
     friend struct KitObjectBook;
-    // Out of line: the list head is a global and the fields are often
+    // Out of line: the list heads are globals and the fields are often
     // locals, which compilers would warn about when inlined.
     void Link() noexcept;
     void Unlink() noexcept;
+    void Released() noexcept;
 
     const void* m_pTarget;
     KitTraced* m_pPrev;
     KitTraced* m_pNext;
+    KitTraced** m_ppList;   // the head of the list the field is on
 
     // Constant-initialised, so fields of program globals may come and go in
-    // any order of static construction and destruction.
-    static inline KitTraced* s_pFirst = nullptr;
-
-protected:
-    // Something that can change what is reachable happened since the last
-    // reclamation.
-    static inline bool s_bChanged = false;
+    // any order of static construction and destruction. A field starts on
+    // the fresh list; reclamation moves it once, to the list of the object
+    // that contains it or to the roots, so that it never sorts every field
+    // again and a local that comes and goes between two reclamations costs
+    // it nothing.
+    static inline KitTraced* s_pFresh = nullptr;
+    static inline KitTraced* s_pRoots = nullptr;
 };
 
 // An object reference field. T may be incomplete where the field is declared.
@@ -147,6 +152,8 @@ void EwDoneHeap();
 void EwLockObject(KitObject* pObject);
 void EwUnlockObject(KitObject* pObject);
 // Destroys every object no root reaches (see Kit.h); call it between passes.
+// It does nothing unless something may have become unreachable since it
+// last ran: an object created, an object unlocked, a reference let go.
 void EwReclaimMemory();
 KitObject* EwNewObjectIndirect(const KitClass* pClass, int32_t iArg);
 // The object when it is an instance of pClass or of a class derived from it,

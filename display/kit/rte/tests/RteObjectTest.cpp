@@ -136,6 +136,72 @@ TEST_F(RteObjectTest, UnreachableCycleIsDestroyedOnceEach)
     EXPECT_EQ(g_Log.size(), 3u);
 }
 
+// Reclamation runs only after something was let go, and places each field
+// once, where it lies. Each row lets go of its object one way, after a
+// reclamation that already placed the fields around it; a way that is not
+// noticed leaves the object alive, a field placed wrong keeps a dead one or
+// drops a live one.
+TEST_F(RteObjectTest, EveryWayOfLettingGoIsNoticedWhereverTheFieldLies)
+{
+    struct SCase
+    {
+        const char* pszHow;
+        void (*pfnLetGo)(KitRef<TestNode>& holder, TestNode*& pLocked);
+    };
+    const SCase aCases[] = {
+        {"a field inside a live object cleared", [](KitRef<TestNode>& holder, TestNode*&) { holder->Next = nullptr; }},
+        {"a field inside a live object pointed elsewhere",
+         [](KitRef<TestNode>& holder, TestNode*&) { holder->Next = holder.get(); }},
+        {"a slot inside a live object copied over", [](KitRef<TestNode>& holder, TestNode*&) {
+             holder->Back = KitSlot(holder->Next.get(), &TestNode::OnPing);
+             holder->Next = nullptr;
+             EwReclaimMemory();   // the slot holds it
+             holder->Back = KitSlot(holder.get(), &TestNode::OnPing);
+         }},
+        {"the last lock taken off", [](KitRef<TestNode>& holder, TestNode*& pLocked) {
+             pLocked = holder->Next;
+             EwLockObject(pLocked);
+             holder->Next = nullptr;
+             EwReclaimMemory();   // the lock holds it
+             EwUnlockObject(pLocked);
+         }},
+        {"a root field made since the last reclamation destroyed", [](KitRef<TestNode>& holder, TestNode*&) {
+             auto* pLocal = new KitRef<TestNode>(holder->Next.get());
+             holder->Next = nullptr;
+             EwReclaimMemory();   // the new root holds it
+             delete pLocal;
+         }},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszHow);
+        g_Log.clear();
+        KitRef<TestNode> holder = NewNode("holder");
+        holder->Next = NewNode("target");
+        holder->Next->Next = NewNode("behind");
+        EwReclaimMemory();
+        ASSERT_EQ(KitHeapObjectCount(), 3);
+
+        TestNode* pLocked = nullptr;
+        c.pfnLetGo(holder, pLocked);
+        EXPECT_EQ(Count("done target"), 0) << "still held until the reclamation";
+        EwReclaimMemory();
+        EXPECT_EQ(Count("done target"), 1);
+        EXPECT_EQ(Count("done behind"), 1);
+        EXPECT_EQ(Count("done holder"), 0);
+
+        // A reclamation with nothing let go since keeps what is reachable,
+        // a new field inside a live object among it.
+        holder->Next = NewNode("kept");
+        EwReclaimMemory();
+        EwReclaimMemory();
+        EXPECT_EQ(Count("done kept"), 0);
+        holder = nullptr;
+        EwReclaimMemory();
+        EXPECT_EQ(KitHeapObjectCount(), 0);
+    }
+}
+
 TEST_F(RteObjectTest, LockedObjectAndWhatItRefersToSurvive)
 {
     TestNode* pLocked = NewNode("locked");
