@@ -58,6 +58,19 @@ const std::string& EwBspDisplayDevicePath();
 void EwBspConsoleInit();
 void EwBspConsoleDone();
 
+// The GUI thread's wake-up. The readers raise it whenever they hand the GUI
+// a key, a release or a contact, so that an idle main loop sleeps on its
+// queue and its next timer instead of looking for input at a fixed rate.
+// Raising is safe from any thread and from a signal handler.
+void EwBspWakeGui();
+// GUI thread, before a pass looks at the input: what is raised after this
+// call wakes the next wait.
+void EwBspWakeClear();
+// GUI thread: waits until the wake-up is raised, the queue (when not
+// negative) holds a message, a signal arrives, or iTimeoutMs (negative:
+// none) passed. True when it did not time out.
+bool EwBspWaitForWork(int iQueue, int32_t iTimeoutMs);
+
 // Shared flags.
 void SetGlobalShutdown();
 int32_t GetGlobalShutdownVal();

@@ -8,8 +8,16 @@
 
 #include "ShadowFrameBuffer.h"
 
+#include <atomic>
+#include <cstdint>
+
 // True while the input readers leave the devices to the other program.
 bool BspForm_ReaderIdles(const volatile SlaveInfo* pInfo);
+// One code for both forms (BspWake.cpp): returns once the reader may read
+// again or stop is set. It sleeps on the active word, which the master
+// announces when it writes it (SlaveInfo_SetActive), and until the slave's
+// keep-alive runs out, which nobody announces.
+void BspForm_WaitWhileReaderIdles(const volatile SlaveInfo* pInfo, const std::atomic<uint32_t>& stop);
 // True while this program's GUI takes what the readers read.
 bool BspForm_GuiTakesInput(const volatile SlaveInfo* pInfo);
 // After a semaphore wait timed out: true when the holder counts as gone, so

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <linux/input.h>
 #include <mutex>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
 
@@ -29,6 +31,9 @@ std::atomic<uint32_t> g_uReportsRead{0};
 std::atomic<bool> g_bReleaseDeferred{false};
 volatile SlaveInfo* g_pKeypadInfo = nullptr;
 bool g_KeypadStarted = false;
+// Raised by EwBspKeyPadDone: the reader sleeps in poll() until a key or
+// this comes.
+const int g_iStopFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
 constexpr auto kChordWindow = std::chrono::milliseconds(50);
 // How long the start waits for the reader to have its device: past that
@@ -54,6 +59,7 @@ void report(uint8_t u8Key)
     g_bReleaseDeferred = false;
     g_processedKeyChar = u8Key;
     g_uReports.fetch_add(1);
+    EwBspWakeGui();
 }
 
 void release()
@@ -63,6 +69,21 @@ void release()
         g_bReleaseDeferred = true;
     else
         g_processedKeyChar = 0;
+    EwBspWakeGui();
+}
+
+// Nothing left to read: sleeps until the device has an event or the reader
+// is stopped, so an idle keypad costs no wake-up, and a key is read as soon
+// as it comes.
+void waitForKeys(int iFd)
+{
+    pollfd aFds[2] = {{iFd, POLLIN, 0}, {g_iStopFd, POLLIN, 0}};
+    if (::poll(aFds, 2, -1) > 0 && (aFds[0].revents & POLLIN) == 0 && (aFds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+    {
+        // A device that went away answers every poll at once; the reader
+        // looks again at the rate it read before rather than spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 uint8_t chordOf(uint8_t u8First, uint8_t u8Second)
@@ -128,10 +149,11 @@ void KeyPadEventThread()
                 std::printf("ERROR: bytes read from input events: %d \n", static_cast<int>(n));
                 std::fflush(stdout);
             }
+            waitForKeys(iFd);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        while (BspForm_ReaderIdles(g_pKeypadInfo) && g_ShutDown == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // What comes while the other program has the input stays unread
+        // until the input is back.
+        BspForm_WaitWhileReaderIdles(g_pKeypadInfo, g_ShutDown);
     }
     ::close(iFd);
 }
@@ -140,6 +162,8 @@ void KeyPadEventThread()
 void EwBspKeyPadInit()
 {
     g_ShutDown = 0;
+    uint64_t u64Stops = 0;   // a stop left from an earlier run
+    [[maybe_unused]] const ssize_t nStops = ::read(g_iStopFd, &u64Stops, sizeof(u64Stops));
     g_processedKeyChar = 0;
     g_bReleaseDeferred = false;
     if (!g_pKeypadInfo)
@@ -169,6 +193,9 @@ void EwBspKeyPadInit()
 void EwBspKeyPadDone()
 {
     g_ShutDown = 1;
+    const uint64_t u64One = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_iStopFd, &u64One, sizeof(u64One));
+    SlaveInfo_WakeActiveWaiters(g_pKeypadInfo);
     g_KeypadStarted = false;
 }
 

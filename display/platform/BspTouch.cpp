@@ -90,7 +90,9 @@ void TouchEventThread()
     const auto storeSlot = [&](int32_t i) {
         if (current.Id == unpack(g_TouchSlot[i]).Id)
         {
-            g_TouchSlot[i] = pack(current);
+            const uint64_t u64Contact = pack(current);
+            if (g_TouchSlot[i].exchange(u64Contact) != u64Contact)
+                EwBspWakeGui();
             return;
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
@@ -99,6 +101,7 @@ void TouchEventThread()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_TouchSlot[i] = pack(current);
         au32StoredAtRead[i] = g_u32SlotReads.load();
+        EwBspWakeGui();
     };
     input_event aEvents[64];
     while (g_ShutDown == 0)
@@ -128,8 +131,7 @@ void TouchEventThread()
                         current = unpack(g_TouchSlot[iSlot]);
                 }
             }
-            while (BspForm_ReaderIdles(g_pTouchInfo) && g_ShutDown == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            BspForm_WaitWhileReaderIdles(g_pTouchInfo, g_ShutDown);
         }
     }
     ::close(iFd);
@@ -170,6 +172,7 @@ void EwBspTouchInit(int32_t iGuiWidth, int32_t iGuiHeight, int32_t iTouchWidth, 
 void EwBspTouchDone()
 {
     g_ShutDown = 1;
+    SlaveInfo_WakeActiveWaiters(g_pTouchInfo);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     g_TouchStarted = false;
 }

@@ -2,6 +2,7 @@
 
 #include "InstanceLock.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <csignal>
 #include <cstdio>
@@ -99,10 +100,16 @@ void DisplayLoop_Redraw(CoreRoot* pRoot, KitViewport* pViewport, int iLockFile)
         ::flock(iLockFile, LOCK_UN);
 }
 
-int32_t DisplayLoop_IdleSleepMs()
+int32_t DisplayLoop_IdleWaitMs(const SDisplayLoopKeys& keys, uint64_t u64NowMs)
 {
-    const int32_t iNext = EwNextTimerExpiration();
-    return iNext <= 10 ? iNext : 10;
+    int32_t iWait = std::min(EwNextTimerExpiration(), kDisplayLoopIdleWaitMaxMs);
+    if (keys.Previous != 0)
+    {
+        // The repeat's clock, as DisplayLoop_Keys reads it.
+        const uint32_t u32Held = static_cast<uint32_t>(u64NowMs) - static_cast<uint32_t>(keys.PressTime);
+        iWait = std::min(iWait, u32Held >= kKeyRepeatMs ? 0 : static_cast<int32_t>(kKeyRepeatMs - u32Held));
+    }
+    return std::max(iWait, 0);
 }
 
 uint64_t getMillisTimestamp()

@@ -39,8 +39,14 @@ bool DisplayLoop_Touch(CoreRoot* pRoot);
 // off-screen surface and ends the update, holding an exclusive lock on
 // iLockFile (when not negative) for the whole of it.
 void DisplayLoop_Redraw(CoreRoot* pRoot, KitViewport* pViewport, int iLockFile);
-// How long an idle pass sleeps: until the next timer is due, at most 10 ms.
-int32_t DisplayLoop_IdleSleepMs();
+// The longest an idle pass sleeps: the words the other display program
+// writes into the control block (its global shutdown, the system display's
+// keep-alive second) announce nothing, so the loop looks at them this often.
+inline constexpr int32_t kDisplayLoopIdleWaitMaxMs = 250;
+// How long an idle pass sleeps: until the next timer is due or the held
+// key's next repeat, at most kDisplayLoopIdleWaitMaxMs. A key, a touch, a
+// message or a signal ends the sleep earlier (EwBspWaitForWork).
+int32_t DisplayLoop_IdleWaitMs(const SDisplayLoopKeys& keys, uint64_t u64NowMs);
 
 // Milliseconds of the real-time clock, the key repeat's clock.
 uint64_t getMillisTimestamp();

@@ -56,7 +56,6 @@
 #include "Utils/UtilsGlobalStateDescription.h"
 #include "WB_PERCENTILESelector/WB_PERCENTILESelector.h"
 
-#include <chrono>
 #include <csignal>
 #include <cinttypes>
 #include <cstdio>
@@ -64,7 +63,6 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 CoreRoot* RootObject = nullptr;
@@ -91,6 +89,7 @@ volatile std::sig_atomic_t g_bTerminate = 0;
 void onTerminate(int)
 {
     g_bTerminate = 1;
+    EwBspWakeGui();
 }
 void (*g_pfnSleep)(int32_t) = nullptr;
 
@@ -99,12 +98,13 @@ uint64_t now()
     return g_pfnClock ? g_pfnClock() : getMillisTimestamp();
 }
 
-void sleepMs(int32_t iMs)
+// Sleeps on the queue and the readers' wake-up until the next timer.
+void waitMs(int32_t iMs)
 {
     if (g_pfnSleep)
         g_pfnSleep(iMs);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
+        EwBspWaitForWork(g_mq, iMs);
 }
 
 void label(const char* pszText, int iWidth)
@@ -282,6 +282,8 @@ int EwProcess()
     int32_t iWork = DeviceDriver_ProcessData();
     if (GetGlobalShutdownVal() != 0 || g_bTerminate != 0)
         return -69;
+    // From here on a key, a contact or a signal wakes the next idle wait.
+    EwBspWakeClear();
 
     iWork |= static_cast<int32_t>(DisplayLoop_Keys(RootObject, g_Keys, EwBspGetKey(), now()));
     iWork |= static_cast<int32_t>(DisplayLoop_Touch(RootObject));
@@ -294,8 +296,8 @@ int EwProcess()
 
     if (iWork == 0 && !bApplied)
     {
-        if (const int32_t iSleep = DisplayLoop_IdleSleepMs(); iSleep > 0)
-            sleepMs(iSleep);
+        if (const int32_t iWait = DisplayLoop_IdleWaitMs(g_Keys, now()); iWait > 0)
+            waitMs(iWait);
         return 1;
     }
 

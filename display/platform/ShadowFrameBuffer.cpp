@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cstdint>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +71,31 @@ int64_t SlaveInfo_MonotonicSeconds()
 bool SlaveInfo_IsAlive(const volatile SlaveInfo* pInfo)
 {
     return pInfo && SlaveInfo_KeepAliveIsFresh(pInfo->KeepAlive, SlaveInfo_MonotonicSeconds());
+}
+
+void SlaveInfo_SetActive(volatile SlaveInfo* pInfo, uint32_t u32Active)
+{
+    if (!pInfo)
+        return;
+    pInfo->Active = u32Active;
+    SlaveInfo_WakeActiveWaiters(pInfo);
+}
+
+void SlaveInfo_WaitForActiveChange(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs)
+{
+    if (!pInfo)
+        return;
+    const timespec ts{static_cast<time_t>(iTimeoutMs / 1000), static_cast<long>(iTimeoutMs % 1000) * 1000000L};
+    // Not the private form: the word is shared with the other program, whose
+    // mapping lies at another address. A word that already changed, a
+    // wake-up or the time-out all return; the caller looks again.
+    ::syscall(SYS_futex, const_cast<const uint32_t*>(&pInfo->Active), FUTEX_WAIT, u32Seen, &ts, nullptr, 0);
+}
+
+void SlaveInfo_WakeActiveWaiters(const volatile SlaveInfo* pInfo)
+{
+    if (pInfo)
+        ::syscall(SYS_futex, const_cast<const uint32_t*>(&pInfo->Active), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
 }
 
 bool SemTimedWait(sem_t* pSem, int32_t iTimeoutMs, const char* pszName)

@@ -35,6 +35,15 @@ sem_t* ShadowFrameBuffer_OpenSemaphore(const char* pszName);
 
 // True when the slave's keep-alive is less than 3 s old.
 bool SlaveInfo_IsAlive(const volatile SlaveInfo* pInfo);
+// The active word (word 1) written by the master, with a wake-up for the
+// readers of either program that wait on it (a futex on the shared word).
+void SlaveInfo_SetActive(volatile SlaveInfo* pInfo, uint32_t u32Active);
+// Waits up to iTimeoutMs while the active word still holds u32Seen; a change
+// through SlaveInfo_SetActive, or SlaveInfo_WakeActiveWaiters, ends it at
+// once. The limit bounds what a change of the slave's keep-alive waits for,
+// which nobody announces.
+void SlaveInfo_WaitForActiveChange(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs);
+void SlaveInfo_WakeActiveWaiters(const volatile SlaveInfo* pInfo);
 // Seconds of the monotonic clock, the keep-alive's clock.
 int64_t SlaveInfo_MonotonicSeconds();
 

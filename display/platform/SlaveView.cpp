@@ -67,7 +67,7 @@ void SlaveView_Initialize(int32_t iWidth, int32_t iHeight)
     g_Master.SlaveSem = ShadowFrameBuffer_OpenSemaphore(kSlaveSemName);
     g_Master.FrameSem = ShadowFrameBuffer_OpenSemaphore(kFrameSemName);
     g_Master.Info->KeepAlive = 0;
-    g_Master.Info->Active = 0;
+    SlaveInfo_SetActive(g_Master.Info, 0);
     g_Master.Info->ScreenLock = 0;
     g_Master.Info->Backlight = 1;
 }
@@ -97,16 +97,16 @@ int32_t SlaveView_IsActive()
     return g_Master.Info ? static_cast<int32_t>(g_Master.Info->Active) : 0;
 }
 
+// The readers of both programs that wait for the word hear of the change at
+// once.
 void SlaveView_Activate()
 {
-    if (g_Master.Info)
-        g_Master.Info->Active = 1;
+    SlaveInfo_SetActive(g_Master.Info, 1);
 }
 
 void SlaveView_Deactivate()
 {
-    if (g_Master.Info)
-        g_Master.Info->Active = 0;
+    SlaveInfo_SetActive(g_Master.Info, 0);
 }
 
 KitRect SlaveView_GetUpdateArea(KitRect* pRect)

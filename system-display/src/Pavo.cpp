@@ -24,12 +24,10 @@
 #include "SlaveDisplay.h"
 #include "Utils/UtilsGlobalStateDescription.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 CoreRoot* RootObject = nullptr;
@@ -56,6 +54,7 @@ volatile std::sig_atomic_t g_bTerminate = 0;
 void onTerminate(int)
 {
     g_bTerminate = 1;
+    EwBspWakeGui();
 }
 
 uint64_t now()
@@ -63,12 +62,13 @@ uint64_t now()
     return g_pfnClock ? g_pfnClock() : getMillisTimestamp();
 }
 
-void sleepMs(int32_t iMs)
+// Sleeps on the queue and the readers' wake-up until the next timer.
+void waitMs(int32_t iMs)
 {
     if (g_pfnSleep)
         g_pfnSleep(iMs);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
+        EwBspWaitForWork(g_mq, iMs);
 }
 }  // namespace
 
@@ -187,6 +187,8 @@ int EwProcess()
     int32_t iWork = DeviceDriver_ProcessData();
     if (GetGlobalShutdownVal() != 0 || g_bTerminate != 0)
         return -69;
+    // From here on a key, a contact or a signal wakes the next idle wait.
+    EwBspWakeClear();
 
     // Input belongs to the program Frontis shows. A key held while Frontis
     // had the screen is released in the first shown pass that finds it up.
@@ -204,8 +206,8 @@ int EwProcess()
 
     if (iWork == 0 && !bApplied)
     {
-        if (const int32_t iSleep = DisplayLoop_IdleSleepMs(); iSleep > 0)
-            sleepMs(iSleep);
+        if (const int32_t iWait = DisplayLoop_IdleWaitMs(g_Keys, now()); iWait > 0)
+            waitMs(iWait);
         return 1;
     }
 

@@ -80,7 +80,7 @@ protected:
         m_Keypad.send(1, 0);
         for (SlaveInfo* p : {m_pInfo, m_pGateInfo})
         {
-            p->Active = 0;
+            SlaveInfo_SetActive(p, 0);
             p->KeepAlive = 0;
         }
         RootObject = nullptr;
@@ -92,7 +92,7 @@ protected:
     {
         beat();
         for (SlaveInfo* p : {m_pInfo, m_pGateInfo})
-            p->Active = bShown ? 1 : 0;
+            SlaveInfo_SetActive(p, bShown ? 1 : 0);
         std::this_thread::sleep_for(30ms);   // the reader's turn
     }
     // Passes every 10 ms of the test clock for the time given.
@@ -198,11 +198,11 @@ public:
     void Fire(KitObject*) {}
 };
 
-TEST_F(PavoLoopTest, AnIdlePassSleepsUntilTheNextTimerAtMost10Ms)
+TEST_F(PavoLoopTest, AnIdlePassSleepsUntilTheNextTimerAtMostItsLongestWait)
 {
     g_aiSleeps.clear();
     EXPECT_EQ(EwProcess(), 1);
-    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{10}));
+    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{kDisplayLoopIdleWaitMaxMs}));
 
     const KitRef<CIdleTimerOwner> owner = KitNew<CIdleTimerOwner>();
     const KitRef<CoreTimer> timer = KitNew<CoreTimer>();

@@ -137,7 +137,7 @@ TEST_F(SlaveDisplayTest, DisplayStartSizesTheObjectAndKeepsWhatTheMasterSet)
         if (eBefore == EBefore::Master)
         {
             mapAsMaster();
-            info()->Active = 1;
+            SlaveInfo_SetActive(info(), 1);
             info()->ScreenLock = 1;
             info()->Backlight = 1;
             info()->CommittedFrame = 2;

@@ -43,7 +43,7 @@ public:
         m_bStop = true;
         m_Thread.join();
         m_pInfo->KeepAlive = 0;
-        m_pInfo->Active = 0;
+        SlaveInfo_SetActive(m_pInfo, 0);
     }
     // A slave whose loop has not run for 3 s.
     void stall()
@@ -80,14 +80,14 @@ TEST(SlaveKeypadTest, NoKeyReachesTheGuiUnlessTheSlaveIsAliveAndShown)
     CAliveSlave slave(pInfo);
 
     // Not shown: the key stays in the device, for the master.
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     std::this_thread::sleep_for(30ms);   // the reader's turn to idle
     keypad.send(9, 1);
     std::this_thread::sleep_for(150ms);
     EXPECT_EQ(keypad.unread(), static_cast<int>(sizeof(input_event)));
     EXPECT_EQ(EwBspGetKey(), 0);
     // Shown: the reader takes it.
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     ASSERT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 9; }, 1s));
     EXPECT_EQ(keypad.unread(), 0);
 
@@ -97,9 +97,9 @@ TEST(SlaveKeypadTest, NoKeyReachesTheGuiUnlessTheSlaveIsAliveAndShown)
     slave.resume();
     EXPECT_EQ(EwBspGetKey(), 9);
     // Any word 1 other than 1 is not shown.
-    pInfo->Active = 2;
+    SlaveInfo_SetActive(pInfo, 2);
     EXPECT_EQ(EwBspGetKey(), 0);
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     keypad.send(9, 0);
     ASSERT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 0; }, 1s));
 }
@@ -123,7 +123,7 @@ TEST(SlaveTouchTest, FingersAsTheGuiSeesThemWhileShown)
     const CFakeTouchPanel& panel = CFakeTouchPanel::instance(480, 800);
     SlaveInfo* pInfo = panel.info();
     CAliveSlave slave(pInfo);
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     EXPECT_TRUE(EwBspTouchSlaveAliveAndActive());
     KitHarness kit(1000);
 
@@ -174,11 +174,11 @@ TEST(SlaveTouchTest, NoTouchReachesTheGuiUnlessTheSlaveIsAliveAndShown)
     KitHarness kit(1000);
 
     // Not shown: no events, and the reader leaves the panel to the master.
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     EXPECT_FALSE(EwBspTouchSlaveAliveAndActive());
     panel.contact(0, 30, 50, 60);
     EXPECT_TRUE(touchEvents().empty());
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(touchEvents(), (std::vector<STouch>{{50, 60, 0, 1}}));
 

@@ -49,7 +49,7 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     keypad.send(9, 1);
     // Read once no second key came within the chord window.
     ASSERT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 9; }));
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 2);
     EXPECT_EQ(EwBspGetKey(), 0);
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
@@ -59,9 +59,9 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     EXPECT_EQ(EwBspGetKey(), 9);
     // Alive again but no longer active: the keys stay here.
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     EXPECT_EQ(EwBspGetKey(), 9);
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     pInfo->KeepAlive = 0;
     keypad.send(9, 0);
     // The release is read before the next test looks at the keys.
@@ -179,10 +179,10 @@ TEST(TouchTest, AQuickSecondTouchKeepsItsFingerAFarOneTakesTheFirstFree)
     // A live, active system display owns the panel: nothing reaches this
     // GUI. Deactivated, the contact it held back arrives.
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     panel.contact(0, 20, 400, 600);
     EXPECT_TRUE(touchEvents().empty());
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     std::vector<SEvent> aHeldBack;
     EXPECT_TRUE(zeltest::pollUntil([&] {
         for (const SEvent& e : touchEvents())
@@ -243,10 +243,10 @@ TEST(TouchTest, EveryLiftReachesTheGuiBeforeTheNextPress)
     EXPECT_EQ(touchEventsUpTo(3), (std::vector<SEvent>{{100, 100, 0, 1}, {200, 200, 1, 1}, {100, 100, 0, 3}}));
     kit.Advance(1000);
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
-    pInfo->Active = 1;
+    SlaveInfo_SetActive(pInfo, 1);
     panel.contact(1, -1);
     panel.contact(1, 33, 800, 800);
-    pInfo->Active = 0;
+    SlaveInfo_SetActive(pInfo, 0);
     EXPECT_EQ(touchEventsUpTo(2), (std::vector<SEvent>{{200, 200, 1, 3}, {400, 400, 0, 1}}));
     pInfo->KeepAlive = 0;
     panel.contact(1, -1);
@@ -351,11 +351,11 @@ public:
     void Fire(KitObject*) {}
 };
 
-TEST_F(LoopTest, AnIdlePassSleepsUntilTheNextTimerAtMost10Ms)
+TEST_F(LoopTest, AnIdlePassSleepsUntilTheNextTimerAtMostItsLongestWait)
 {
     g_aiSleeps.clear();
     EXPECT_EQ(EwProcess(), 1);
-    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{10}));
+    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{kDisplayLoopIdleWaitMaxMs}));
 
     const KitRef<CIdleTimerOwner> owner = KitNew<CIdleTimerOwner>();
     const KitRef<CoreTimer> timer = KitNew<CoreTimer>();
@@ -372,6 +372,48 @@ TEST_F(LoopTest, AnIdlePassSleepsUntilTheNextTimerAtMost10Ms)
     EXPECT_EQ(EwProcess(), 1);
     EXPECT_TRUE(g_aiSleeps.empty());
 }
+// An idle pass sleeps until the first of: the next timer, the held key's
+// next repeat, the longest wait. The repeat's clock is 32 bits wide, as the
+// key handling reads it, so a press just before the wrap repeats on time.
+TEST_F(LoopTest, AnIdlePassWakesForTheHeldKeysRepeat)
+{
+    struct SCase
+    {
+        const char* pszName;
+        uint8_t u8Held;
+        uint64_t u64PressedAt;
+        uint64_t u64Now;
+        int32_t iTimerMs;   // 0: none
+        int32_t iWait;
+    };
+    constexpr uint64_t kWrap = uint64_t{1} << 32;
+    const SCase aCases[] = {
+        {"no key, no timer", 0, 0, 5000, 0, kDisplayLoopIdleWaitMaxMs},
+        {"a key just pressed", 9, 5000, 5010, 0, kDisplayLoopIdleWaitMaxMs},
+        {"50 ms before the repeat", 9, 5000, 5700, 0, 50},
+        {"1 ms before the repeat", 9, 5000, 5749, 0, 1},
+        {"the repeat due", 9, 5000, 5750, 0, 0},
+        {"the repeat overdue", 9, 5000, 9000, 0, 0},
+        {"a timer before the repeat", 9, 5000, 5700, 3, 3},
+        {"pressed before the clock's wrap, 200 ms before the repeat", 9, kWrap - 50, kWrap + 500, 0, 200},
+        {"pressed before the clock's wrap, 20 ms before the repeat", 9, kWrap - 50, kWrap + 680, 0, 20},
+    };
+    const KitRef<CIdleTimerOwner> owner = KitNew<CIdleTimerOwner>();
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const KitRef<CoreTimer> timer = KitNew<CoreTimer>();
+        timer->OnTrigger = KitSlot(owner.get(), &CIdleTimerOwner::Fire);
+        timer->OnSetPeriod(c.iTimerMs);
+        timer->OnSetEnabled(c.iTimerMs > 0);
+        SDisplayLoopKeys keys;
+        keys.Previous = c.u8Held;
+        keys.PressTime = c.u64PressedAt;
+        EXPECT_EQ(DisplayLoop_IdleWaitMs(keys, c.u64Now), c.iWait);
+        timer->OnSetEnabled(false);
+    }
+}
+
 // At start-up hundreds of answers wait in the queue, one per pass: a pass
 // that applied one goes straight on to the next.
 TEST_F(LoopTest, APassThatAppliedAMessageDoesNotSleep)
@@ -395,7 +437,7 @@ TEST_F(LoopTest, APassThatAppliedAMessageDoesNotSleep)
     EXPECT_EQ(EwProcess(), 1);
     EXPECT_TRUE(g_aiSleeps.empty());
     EXPECT_EQ(EwProcess(), 1);   // the queue is empty: an idle pass again
-    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{10}));
+    EXPECT_EQ(g_aiSleeps, (std::vector<int32_t>{kDisplayLoopIdleWaitMaxMs}));
     FrontisSetQueue(-1);
     DeviceDriver_Deinitialize();
 }
