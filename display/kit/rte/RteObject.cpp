@@ -96,6 +96,12 @@ void KitTraced::Unlink() noexcept
 
 void KitTraced::Released() noexcept
 {
+    // A field made since the last reclamation counted for nothing then:
+    // what reclamation found reachable is reachable without it, unless a
+    // field it did count lets go, which tells by itself. So the locals and
+    // queued signals that come and go within a pass cost no reclamation.
+    if (m_ppList == &s_pFresh)
+        return;
     // While objects are destroyed, a field of one of them, or a field that
     // named one (a destructor's slot to detach itself), lets go of nothing
     // that the marking found alive.

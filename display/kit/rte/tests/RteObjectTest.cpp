@@ -165,6 +165,10 @@ TEST_F(RteObjectTest, EveryWayOfLettingGoIsNoticedWhereverTheFieldLies)
              EwReclaimMemory();   // the lock holds it
              EwUnlockObject(pLocked);
          }},
+        {"a field counted, then a local made after it, both let go", [](KitRef<TestNode>& holder, TestNode*&) {
+             KitRef<TestNode> local = holder->Next.get();
+             holder->Next = nullptr;
+         }},
         {"a root field made since the last reclamation destroyed", [](KitRef<TestNode>& holder, TestNode*&) {
              auto* pLocal = new KitRef<TestNode>(holder->Next.get());
              holder->Next = nullptr;
