@@ -82,11 +82,34 @@ bool DisplayLoop_Touch(CoreRoot* pRoot)
     return bWork;
 }
 
+namespace
+{
+// The canvas of the viewport it was made for; a program global, so it holds
+// the canvas against reclamation.
+struct SRedrawCanvas
+{
+    KitViewport* Viewport = nullptr;
+    KitRef<GraphicsCanvas> Canvas;
+};
+SRedrawCanvas g_Redraw;
+}  // namespace
+
+void DisplayLoop_DoneRedraw()
+{
+    g_Redraw.Canvas = nullptr;
+    g_Redraw.Viewport = nullptr;
+}
+
 void DisplayLoop_Redraw(CoreRoot* pRoot, KitViewport* pViewport, int iLockFile)
 {
     if (!pRoot || !pRoot->DoesNeedUpdate() || !pViewport)
         return;
-    auto* pCanvas = static_cast<GraphicsCanvas*>(EwNewObjectIndirect(GraphicsCanvas::Class(), 0));
+    if (!g_Redraw.Canvas || g_Redraw.Viewport != pViewport)
+    {
+        g_Redraw.Canvas = static_cast<GraphicsCanvas*>(EwNewObjectIndirect(GraphicsCanvas::Class(), 0));
+        g_Redraw.Viewport = pViewport;
+    }
+    GraphicsCanvas* pCanvas = g_Redraw.Canvas;
     KitBitmap* pBitmap = pCanvas ? EwBeginUpdate(pViewport) : nullptr;
     if (!pBitmap)
         return;

@@ -37,8 +37,12 @@ bool DisplayLoop_Keys(CoreRoot* pRoot, SDisplayLoopKeys& keys, uint8_t u8Key, ui
 bool DisplayLoop_Touch(CoreRoot* pRoot);
 // When the root needs it, redraws its changed area into the viewport's
 // off-screen surface and ends the update, holding an exclusive lock on
-// iLockFile (when not negative) for the whole of it.
+// iLockFile (when not negative) for the whole of it. The canvas is made at
+// the first redraw of a viewport and kept for the next ones: a new one per
+// frame would leave one object to reclaim after every frame.
 void DisplayLoop_Redraw(CoreRoot* pRoot, KitViewport* pViewport, int iLockFile);
+// Lets go of the kept canvas; before the viewport and the kit's heap go.
+void DisplayLoop_DoneRedraw();
 // The longest an idle pass sleeps: the words the other display program
 // writes into the control block (its global shutdown, the system display's
 // keep-alive second) announce nothing, so the loop looks at them this often.

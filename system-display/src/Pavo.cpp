@@ -22,7 +22,11 @@
 #include "Popups/PopupsStatus.h"
 #include "ReadingSelector/ReadingSelector.h"
 #include "SlaveDisplay.h"
+#include "Units/Units.h"
+#include "Utils/UtilsConvert.h"
 #include "Utils/UtilsGlobalStateDescription.h"
+#include "Utils/UtilsMeasValueHelper.h"
+#include "Utils/UtilsStrings.h"
 
 #include <csignal>
 #include <cstdio>
@@ -43,6 +47,11 @@ KitViewport* g_pViewport = nullptr;
 int g_mq = -1;
 int g_fd_lock = -1;
 SDisplayLoopKeys g_Keys;
+// The stateless helpers every value text and chart frame asks for. They are
+// auto-objects, which live while something refers to them: with nothing
+// holding them, each drawn frame made them anew and the reclamation after
+// it destroyed them again. Held from the start to the teardown.
+KitRef<KitObject> g_aFrameHelpers[4];
 alignas(16) uint8_t EwMemory[kEwMemorySize];
 uint64_t (*g_pfnClock)() = nullptr;
 void (*g_pfnSleep)(int32_t) = nullptr;
@@ -162,6 +171,10 @@ bool EwInit()
     EwLockObject(pRoot);
     pRoot->Initialize(KitPoint{kScreenWidth, kScreenHeight});
     RootObject = pRoot;
+    g_aFrameHelpers[0] = EwGetAutoObject(UtilsConvert);
+    g_aFrameHelpers[1] = EwGetAutoObject(UtilsValueHelper);
+    g_aFrameHelpers[2] = EwGetAutoObject(UtilsStrings);
+    g_aFrameHelpers[3] = EwGetAutoObject(UnitsUnits);
 
     DisplayLoop_Label("Create Embedded Wizard Viewport...", 45);
     g_pViewport = EwInitViewport(KitPoint{kScreenWidth, kScreenHeight},
@@ -221,6 +234,9 @@ void EwDone()
     DeviceDriver_Deinitialize();
 
     DisplayLoop_Label("Shutting down Application...", 45);
+    DisplayLoop_DoneRedraw();
+    for (KitRef<KitObject>& helper : g_aFrameHelpers)
+        helper = nullptr;
     EwDoneViewport(g_pViewport);
     g_pViewport = nullptr;
     if (RootObject)
