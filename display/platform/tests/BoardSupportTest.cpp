@@ -414,6 +414,27 @@ TEST_F(LoopTest, AnIdlePassWakesForTheHeldKeysRepeat)
     }
 }
 
+// A message the link queues ends the idle wait; an empty queue does not.
+TEST_F(LoopTest, TheIdleWaitEndsForAMessageInTheQueue)
+{
+    constexpr int32_t kNever = 20000;
+    zeltest::CTempRoot root;
+    const int iQueue = DeviceDriver_Initialize();
+    ASSERT_GE(iQueue, 0);
+    EwBspWakeClear();
+    EXPECT_FALSE(EwBspWaitForWork(iQueue, 20)) << "an empty queue: the wait times out";
+    zeltest::CRawPeer measurementSide(Qor_Engine::RuntimeEnv::pathForCreate(Qor_Engine::SocketPath::FromLocalUiToMFCore));
+    const uint32_t au32Message[4] = {0, 0, 300, 1};
+    const std::vector<uint8_t> datagram(reinterpret_cast<const uint8_t*>(au32Message),
+                                        reinterpret_cast<const uint8_t*>(au32Message) + sizeof(au32Message));
+    ASSERT_TRUE(measurementSide.sendTo(Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi), datagram));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(EwBspWaitForWork(iQueue, kNever));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kNever / 2));
+    DeviceDriver_ApplyOneMessage(iQueue);
+    DeviceDriver_Deinitialize();
+}
+
 // At start-up hundreds of answers wait in the queue, one per pass: a pass
 // that applied one goes straight on to the next.
 TEST_F(LoopTest, APassThatAppliedAMessageDoesNotSleep)

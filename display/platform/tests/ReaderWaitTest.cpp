@@ -3,14 +3,10 @@
 // beside the reader threads they wait on.
 
 #include "BoardSupport.h"
-#include "DeviceDriver.h"
 #include "FakeInputDevices.h"
 #include "PollUntil.h"
-#include "RawPeer.h"
 #include "ShadowFrameBuffer.h"
-#include "TempRoot.h"
 #include "kit/testing/KitHarness.h"
-#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +19,14 @@ namespace
 using displaytest::CFakeKeypad;
 using displaytest::CFakeTouchPanel;
 
-// The idle wait ends for every kind of work there is, and only then: a key
-// the reader reports or lets go of, a contact, a message in the queue, and
-// what was raised between the pass's look at the input and its wait.
-TEST(ReaderWaitThreadSafety, TheIdleWaitEndsForAKeyAContactAMessageAndNothingElse)
+// The idle wait ends for what the readers hand the GUI, and only then: a
+// key the reader reports or lets go of, a contact, and what was raised
+// between the pass's look at the input and its wait. (A message in the
+// queue: LoopTest, as the sanitizer cannot see the queue order the link's
+// hand-over of its buffers relies on.)
+TEST(ReaderWaitThreadSafety, TheIdleWaitEndsForAKeyOrAContactAndNothingElse)
 {
+    KitHarness kit;   // the touch events' clock
     // Long enough that a wake-up that never comes fails the test, not the
     // run; each wait below returns as soon as its cause has come.
     constexpr int32_t kNever = 20000;
@@ -65,21 +64,6 @@ TEST(ReaderWaitThreadSafety, TheIdleWaitEndsForAKeyAContactAMessageAndNothingEls
     EwBspWakeClear();
     EwBspWakeGui();
     EXPECT_TRUE(waited(-1));
-
-    KitHarness kit;   // the link's device object
-    zeltest::CTempRoot root;
-    const int iQueue = DeviceDriver_Initialize();
-    ASSERT_GE(iQueue, 0);
-    EwBspWakeClear();
-    EXPECT_FALSE(EwBspWaitForWork(iQueue, 20)) << "an empty queue: the wait times out";
-    zeltest::CRawPeer measurementSide(Qor_Engine::RuntimeEnv::pathForCreate(Qor_Engine::SocketPath::FromLocalUiToMFCore));
-    const uint32_t au32Message[4] = {0, 0, 300, 1};
-    const std::vector<uint8_t> datagram(reinterpret_cast<const uint8_t*>(au32Message),
-                                        reinterpret_cast<const uint8_t*>(au32Message) + sizeof(au32Message));
-    ASSERT_TRUE(measurementSide.sendTo(Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi), datagram));
-    EXPECT_TRUE(waited(iQueue));
-    DeviceDriver_ApplyOneMessage(iQueue);
-    DeviceDriver_Deinitialize();
 }
 
 // A reader that left the keys to the system display reads what came
