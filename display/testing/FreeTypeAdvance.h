@@ -2,6 +2,9 @@
 // apart from the kit, for process tests that judge a frame by its ink.
 #pragma once
 
+#include "kit/resources/Resources.h"
+#include "kit/testing/KitFontFiles.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -30,5 +33,11 @@ inline int32_t freeTypeAdvance(const char* pszFont, int32_t iPixelSize, const ch
     FT_Done_Face(face);
     FT_Done_FreeType(library);
     return static_cast<int32_t>((i64Advance + 63) / 64);
+}
+
+// The same in the face and at the size of a font resource.
+inline int32_t freeTypeAdvance(const KitFontResource& font, const char* pszText)
+{
+    return freeTypeAdvance(KitFontFile(font.Face), font.PixelSize, pszText);
 }
 }  // namespace displaytest

@@ -9,6 +9,7 @@
 #include "SocketDriver.h"
 #include "Utils/UtilsGlobalStateDescription.h"
 #include "WireForm.h"
+#include "kit/testing/KitFontFiles.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <ft2build.h>
@@ -41,22 +42,6 @@ Bytes datagram(uint32_t u32Pid, const Bytes& payload)
     for (const Bytes& part : {le32(0), le32(0), le32(u32Pid), payload})
         bytes.insert(bytes.end(), part.begin(), part.end());
     return bytes;
-}
-
-const char* facePath(EKitFontFace eFace)
-{
-    switch (eFace)
-    {
-    case EKitFontFace::SansBold:
-        return ZEL_KIT_FONT_SANS_BOLD;
-    case EKitFontFace::SansMono:
-        return ZEL_KIT_FONT_SANS_MONO;
-    case EKitFontFace::SansMonoBold:
-        return ZEL_KIT_FONT_SANS_MONO_BOLD;
-    case EKitFontFace::Sans:
-        break;
-    }
-    return ZEL_KIT_FONT_SANS;
 }
 }  // namespace
 
@@ -421,7 +406,7 @@ int32_t WidgetBench::TextAdvance(const KitFontResource& font, const KitString& t
         return -1;
     }
     int32_t iAdvance = -1;
-    if (FT_New_Face(pLibrary, facePath(font.Face), 0, &pFace) == 0 &&
+    if (FT_New_Face(pLibrary, KitFontFile(font.Face), 0, &pFace) == 0 &&
         FT_Set_Pixel_Sizes(pFace, 0, static_cast<FT_UInt>(font.PixelSize)) == 0)
     {
         iAdvance = 0;
@@ -430,7 +415,7 @@ int32_t WidgetBench::TextAdvance(const KitFontResource& font, const KitString& t
                 iAdvance += static_cast<int32_t>((pFace->glyph->advance.x + 32) >> 6);
     }
     else
-        ADD_FAILURE() << "FreeType cannot open " << facePath(font.Face) << " at " << font.PixelSize << " px";
+        ADD_FAILURE() << "FreeType cannot open " << KitFontFile(font.Face) << " at " << font.PixelSize << " px";
     if (pFace)
         FT_Done_Face(pFace);
     FT_Done_FreeType(pLibrary);

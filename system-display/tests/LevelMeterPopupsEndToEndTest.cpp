@@ -42,10 +42,8 @@ constexpr KitRect kPanel1Label{{0, 150}, {170, 262}};
 constexpr KitPoint kLabelBackground{5, 160};
 constexpr KitRect kPanel1Value{{170, 240}, {480, 400}};
 constexpr KitPoint kPanelBackground{470, 260};
-// The label's faces: the level's letter in 36 px, its subscript in 28 px;
-// the value's 90 px bold face.
-constexpr int32_t kLabelPixels = 36;
-constexpr int32_t kSubscriptPixels = 28;
+// The label's faces: the level's letter in the panel button's label font
+// (T1), its subscript in its script font (T3); the value's 90 px bold face.
 constexpr int32_t kValuePixels = 90;
 
 // The settings popup's panel: white, its tab strip on top in the popup blue,
@@ -269,8 +267,7 @@ TEST_F(LevelMeterPopupsEndToEndTest, APanelsLevelChosenByTouchesIsTheOneTheMeasu
 {
     if (!startLevelMeter())
         return;
-    const int32_t iLAeq = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kLabelPixels, "L") +
-                          displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kSubscriptPixels, "Aeq");
+    const int32_t iLAeq = displaytest::freeTypeAdvance(ResFontT1, "L") + displaytest::freeTypeAdvance(ResFontT3, "Aeq");
     const int32_t iTone = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kValuePixels, "94.0");
     const int32_t iUndefined = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS_BOLD, kValuePixels, "--.-");
     ASSERT_GT(iLAeq, 0);

@@ -60,9 +60,8 @@ constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 260};
 constexpr KitPoint kCommentEditor{220, 525};
 constexpr KitRect kCommentEditorArea{{45, 510}, {395, 540}};
-// The name display, in the 28 px face of value texts.
+// The name display, in the face of value texts (T3).
 constexpr KitRect kNameDisplay{{40, 398}, {440, 443}};
-constexpr int32_t kNamePixels = 28;
 constexpr KitPoint kSaveButton{340, 604};
 constexpr KitRect kKeyboardEditLine{{10, 455}, {470, 495}};
 constexpr KitPoint kKeyboardOk{418, 768};
@@ -278,7 +277,7 @@ TEST_F(LevelMeterSavingEndToEndTest, TheSavePopupKeepsTheMeasurementUnderTheName
     // The popup's name once it has arrived: "YYYY-MM-DD_SLM_0001", as wide
     // in the display's face as any date of that form (the face's digits
     // have one width), 19 characters in all.
-    const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kNamePixels, "0000-00-00_SLM_0001");
+    const int32_t iAdvance = displaytest::freeTypeAdvance(ResFontT3, "0000-00-00_SLM_0001");
     ASSERT_GT(iAdvance, 0);
     const auto nameWidth = [](const KitPngImage& f) {
         const auto [iFirst, iLast] = inkColumns(f, kNameDisplay, {kNameDisplay.Point2.X - 2, kNameDisplay.Point1.Y + 2});
@@ -301,7 +300,7 @@ TEST_F(LevelMeterSavingEndToEndTest, TheSavePopupKeepsTheMeasurementUnderTheName
     const std::string strName = report.parent_path().filename().string();
     EXPECT_EQ(strName.size(), 19u) << strName;
     EXPECT_TRUE(strName.ends_with("_SLM_0001")) << strName;
-    EXPECT_EQ(displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, kNamePixels, strName.c_str()), iAdvance) << strName;
+    EXPECT_EQ(displaytest::freeTypeAdvance(ResFontT3, strName.c_str()), iAdvance) << strName;
     // Kept, the popup goes.
     KitPngImage after;
     EXPECT_TRUE(waitForFrame(after, [](const KitPngImage& f) { return !blue(f, kSaveTitleBar); }, 10s)) << logs();

@@ -89,11 +89,14 @@ void EwCopyBitmap(KitBitmap* pDst, int32_t iDstFrame, KitBitmap* pSrc, int32_t i
 void KitWarpBitmap(KitBitmap* pDst, int32_t iDstFrame, KitBitmap* pSrc, int32_t iSrcFrame, KitRect clip, const float afDstX[4],
                    const float afDstY[4], KitRect srcRect, const KitColors& colors, bool bBlend, bool bFilter);
 
-// Fonts: a face of the embedded DejaVu family at a pixel size.
+// Fonts: a face of the embedded DejaVu family at a pixel size. The condensed
+// faces fit the texts of fixed boxes that the full-width ones overrun.
 enum class EKitFontFace
 {
     Sans,
     SansBold,
+    SansCondensed,
+    SansCondensedBold,
     SansMono,
     SansMonoBold
 };

@@ -21,6 +21,8 @@
 
 KIT_EMBED(zel_kit_font_sans, ZEL_KIT_FONT_SANS)
 KIT_EMBED(zel_kit_font_sans_bold, ZEL_KIT_FONT_SANS_BOLD)
+KIT_EMBED(zel_kit_font_sans_condensed, ZEL_KIT_FONT_SANS_CONDENSED)
+KIT_EMBED(zel_kit_font_sans_condensed_bold, ZEL_KIT_FONT_SANS_CONDENSED_BOLD)
 KIT_EMBED(zel_kit_font_sans_mono, ZEL_KIT_FONT_SANS_MONO)
 KIT_EMBED(zel_kit_font_sans_mono_bold, ZEL_KIT_FONT_SANS_MONO_BOLD)
 
@@ -52,6 +54,10 @@ SFaceData FaceData(EKitFontFace eFace)
     {
     case EKitFontFace::SansBold:
         return {zel_kit_font_sans_bold, zel_kit_font_sans_bold_end};
+    case EKitFontFace::SansCondensed:
+        return {zel_kit_font_sans_condensed, zel_kit_font_sans_condensed_end};
+    case EKitFontFace::SansCondensedBold:
+        return {zel_kit_font_sans_condensed_bold, zel_kit_font_sans_condensed_bold_end};
     case EKitFontFace::SansMono:
         return {zel_kit_font_sans_mono, zel_kit_font_sans_mono_end};
     case EKitFontFace::SansMonoBold:

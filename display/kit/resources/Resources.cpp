@@ -254,22 +254,27 @@ ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
     return pBitmap;
 }
 
-// The fonts: headings bold, texts regular, values and special signs bold.
+// The fonts of the roles: the sizes of the roles' boxes were laid out for,
+// in DejaVu's condensed faces, whose widths come nearest to the face those
+// boxes were drawn for; the full-width faces overrun titles such as "Sound
+// Level Meter" (60, 0)-(480, 50) and the settings labels. H3, H4, T7 and T10
+// are the bold roles. The values (Z) and the special signs stay full width
+// and bold: they stand alone in boxes made for their digits.
 const KitFontResource ResourcesDefaultFont{"Resources::DefaultFont", EKitFontFace::Sans, 20};
-const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansBold, 40};
-const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansBold, 32};
-const KitFontResource ResFontH3{"Res::FontH3", EKitFontFace::SansBold, 28};
-const KitFontResource ResFontH4{"Res::FontH4", EKitFontFace::SansBold, 24};
-const KitFontResource ResFontT1{"Res::FontT1", EKitFontFace::Sans, 36};
-const KitFontResource ResFontT2{"Res::FontT2", EKitFontFace::Sans, 32};
-const KitFontResource ResFontT3{"Res::FontT3", EKitFontFace::Sans, 28};
-const KitFontResource ResFontT4{"Res::FontT4", EKitFontFace::Sans, 26};
-const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::Sans, 24};
-const KitFontResource ResFontT6{"Res::FontT6", EKitFontFace::Sans, 22};
-const KitFontResource ResFontT7{"Res::FontT7", EKitFontFace::Sans, 20};
-const KitFontResource ResFontT8{"Res::FontT8", EKitFontFace::Sans, 18};
-const KitFontResource ResFontT9{"Res::FontT9", EKitFontFace::Sans, 16};
-const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::Sans, 14};
+const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansCondensed, 32};
+const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansCondensed, 28};
+const KitFontResource ResFontH3{"Res::FontH3", EKitFontFace::SansCondensedBold, 26};
+const KitFontResource ResFontH4{"Res::FontH4", EKitFontFace::SansCondensedBold, 25};
+const KitFontResource ResFontT1{"Res::FontT1", EKitFontFace::SansCondensed, 33};
+const KitFontResource ResFontT2{"Res::FontT2", EKitFontFace::SansCondensed, 32};
+const KitFontResource ResFontT3{"Res::FontT3", EKitFontFace::SansCondensed, 25};
+const KitFontResource ResFontT4{"Res::FontT4", EKitFontFace::SansCondensed, 23};
+const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::SansCondensed, 22};
+const KitFontResource ResFontT6{"Res::FontT6", EKitFontFace::SansCondensed, 20};
+const KitFontResource ResFontT7{"Res::FontT7", EKitFontFace::SansCondensedBold, 18};
+const KitFontResource ResFontT8{"Res::FontT8", EKitFontFace::SansCondensed, 18};
+const KitFontResource ResFontT9{"Res::FontT9", EKitFontFace::SansCondensed, 16};
+const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::SansCondensedBold, 16};
 const KitFontResource ResFontZ1{"Res::FontZ1", EKitFontFace::SansBold, 110};
 const KitFontResource ResFontZ2{"Res::FontZ2", EKitFontFace::SansBold, 90};
 const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansBold, 72};

@@ -222,7 +222,7 @@ protected:
         ASSERT_TRUE(bShown) << logs();
         // The level meter's bar under its first screen says "READY", inked
         // inside its advance.
-        const int32_t iAdvance = displaytest::freeTypeAdvance(ZEL_KIT_FONT_SANS, ResFontT5.PixelSize, "READY");
+        const int32_t iAdvance = displaytest::freeTypeAdvance(ResFontT5, "READY");
         ASSERT_GT(iAdvance, 0);
         // The first frame with ink may be caught before the whole title is
         // in, or while the bar still shows its layout from before the

@@ -1,6 +1,7 @@
 // Styles, colour variants, named fonts and the flow parser.
 
 #include "kit/testing/KitHarness.h"
+#include "kit/testing/KitFontFiles.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -104,7 +105,7 @@ TEST_F(ResourcesTest, NamedFontMeasuresWithFreeTypesAdvances)
     FT_Library pLibrary = nullptr;
     FT_Face pFace = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&pLibrary), 0);
-    ASSERT_EQ(FT_New_Face(pLibrary, ZEL_KIT_FONT_SANS, 0, &pFace), 0);
+    ASSERT_EQ(FT_New_Face(pLibrary, KitFontFile(ResFontT3.Face), 0, &pFace), 0);
     ASSERT_EQ(FT_Set_Pixel_Sizes(pFace, 0, static_cast<FT_UInt>(ResFontT3.PixelSize)), 0);
     int32_t iExpected = 0;
     for (const char c : std::string("Numerical"))

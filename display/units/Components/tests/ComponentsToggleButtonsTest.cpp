@@ -325,8 +325,8 @@ TEST_F(ComponentsToggleButtonsTest, APillIsBlueForOnAndTheMaskedValuesAmberOther
         else
             EXPECT_EQ(pViewer->Text.FormatString, value->GetValueAsString());
         Render();
-        // Left of the text, inside the pill.
-        EXPECT_EQ(Rgb(110, 420), RgbOf(pill));
+        // Left of the text, inside the pill, which is as wide as its text.
+        EXPECT_EQ(Rgb(kPill.Point1.X + pViewer->Pill.Bounds.Point1.X + 3, 420), RgbOf(pill));
         Container()->Remove(pViewer);
     }
     EXPECT_EQ(RgbOf(EwGetVariantOfColor(ResSignalAmber)), (SRgb{0xF4, 0xAC, 0x2F}));
