@@ -726,3 +726,26 @@ TEST_F(PavoRootTest, TheStatusBarTopsTheSettingsScreenAndTheQuickMenuCoversItDow
     EXPECT_FALSE(isRgb(settings, {5, 30}, background)) << "without the menu the strip is the bar's";
 }
 }  // namespace
+
+namespace
+{
+TEST_F(PavoRootTest, OverAMeasurementScreenTheStripIsTheStatusBarsOwnWithTheTimeInWhite)
+{
+    // Screen 1 has no frame here: the measurement display copies these rows
+    // over its own strip, so they must not be the screen background.
+    upWith(1);
+    ASSERT_EQ(m_App->ContentContainer.get(), nullptr);
+    receive(pid("SYSTEM_TIME"), Bytes{9, 41, 7, 1});
+    m_Kit.RunFor(100, 10);
+    const KitPngImage strip = gallery("ApplicationPavo-measurementScreenStrip");
+    ASSERT_EQ(strip.Width, 480);
+    const KitColor background = EwGetVariantOfColor(ResColoStatusBar);
+    for (KitPoint at : {KitPoint{2, 2}, KitPoint{240, 37}, KitPoint{477, 20}, KitPoint{12, 20}})
+        EXPECT_TRUE(isRgb(strip, at, background)) << at.X << ", " << at.Y;
+    int32_t iWhite = 0;
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 20; x < 110; ++x)
+            iWhite += isRgb(strip, {x, y}, KitColor::FromWord(0xFFFFFFFF));
+    EXPECT_GT(iWhite, 20) << "the time in the strip";
+}
+}  // namespace

@@ -37,6 +37,10 @@ ApplicationMenuBar::ApplicationMenuBar()
     Title.OnSetBounds(EwNewRect(kButtonWidth, 0, 480, 50));
     Title.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfigTitle));
     Title.ValueText.OnSetFormatString(Title.ReplaceString);
+    // One line in a bar of one line: a configuration name too long for it
+    // ends in an ellipsis instead of wrapping out of the bar.
+    Title.ValueText.OnSetWrapText(false);
+    Title.ValueText.OnSetEllipsis(true);
     Title.OnSetonChangeParameter(KitSlot(this, &ApplicationMenuBar::updateTitle));
     Title.OnSetParameter(EwGetAutoObject(ParametersCURRENT_CONFIG));
     Add(&Title, 0);

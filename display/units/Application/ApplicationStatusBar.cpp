@@ -4,6 +4,7 @@
 #include "Parameter/Parameter.h"
 #include "Device/Device.h"
 #include "Parameters/Parameters.h"
+#include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
 const KitBitmapResource ResRecordingIcon24{"Res::RecordingIcon24", {24, 24}, 1};
@@ -41,8 +42,14 @@ constexpr uint32_t bit(int32_t iValue)
 ApplicationStatusBar::ApplicationStatusBar()
 {
     OnSetBounds(EwNewRect(0, 0, 480, 40));
+    Background.OnSetBounds(column(0, 480));
+    Background.OnSetColor(EwGetVariantOfColor(ResColoStatusBar));
+    Add(&Background, 0);
     DateTime.OnSetBounds(column(20, 110));
-    DateTime.OnSetParameter(EwGetAutoObject(ParametersSYSTEM_TIME));
+    DateTime.OnSetColor(EwGetVariantOfColor(ResTextColorOnDarkBG));
+    // The viewer reads a time record from its second slot; its first is a
+    // date's, which the bar does not show.
+    DateTime.OnSetParameter1(EwGetAutoObject(ParametersSYSTEM_TIME));
     Add(&DateTime, 0);
     Battery.OnSetBounds(column(397, 460));
     Battery.OnSetParameter(EwGetAutoObject(ParametersBATT_STATUS));
@@ -99,6 +106,13 @@ ApplicationStatusBar::ApplicationStatusBar()
     for (const char* pszName : {"BATT_STATUS", "RUN_STATUS", "STORAGE_DEVICE_CURRENT"})
         if (const SParametersRow* pRow = ParametersRowByName(pszName))
             pDevice->ParamRequest(pRow->Pid);
+}
+
+KitObject* ApplicationStatusBar::HandleEvent(CoreEvent* pEvent)
+{
+    if (auto* pStyles = EwCastObject<CoreStylesEvent>(pEvent); pStyles && pStyles->OldStyles != pStyles->NewStyles)
+        Background.OnSetColor(EwGetVariantOfColor(ResColoStatusBar));
+    return ComponentsView::HandleEvent(pEvent);
 }
 
 void ApplicationStatusBar::OnSetEnabled(bool bEnabled)

@@ -31,6 +31,12 @@ public:
     // Which picture the recording icon shows for a run state; null: hidden.
     static const KitBitmapResource* RecordingIconOf(int32_t iRunState, bool& bBlinking);
 
+    KitObject* HandleEvent(CoreEvent* pEvent) override;
+
+    // The strip's own colour: the system display draws the bar over no
+    // frame on the measurement screens, and the measurement display copies
+    // those rows over its own strip.
+    ViewsRectangle Background;
     ComponentsDateTimeViewer DateTime;
     ComponentsBatteryPowerIcon Battery;
     ComponentsNetworkIcon Network;

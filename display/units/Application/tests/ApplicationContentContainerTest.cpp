@@ -288,6 +288,99 @@ TEST_F(ApplicationContentContainerTest, TheMenuBarNamesTheConfigurationOrTheFunc
     EXPECT_FALSE(bar.LockIcon.HasState(KitViewStateVisible));
 }
 
+TEST_F(ApplicationContentContainerTest, TheMenuBarTitleStaysOneLineInsideTheBar)
+{
+    struct SCase
+    {
+        int32_t Screen;
+        const char* Configuration;   // " ": the function's caption
+        bool Cut;
+    };
+    const SCase aCases[] = {
+        {1, " ", false},    // "Sound Level Meter"
+        {10, " ", false},   // "Reverberation Time"
+        {22, " ", false},
+        {33, " ", false},
+        {1, "Traffic noise at the northern crossing, night", true},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << c.Screen << " \"" << c.Configuration << "\"");
+        ApplicationContentContainer* pFrame = nullptr;
+        if (c.Screen == 1)
+            pFrame = show<ApplicationContentContainerWithSLMControlBar>(c.Screen);
+        else if (c.Screen == 10)
+            pFrame = show<ApplicationContentContainerWithRT60ControlBar>(c.Screen);
+        else if (c.Screen == 22)
+            pFrame = show<ApplicationContentContainerWithSIControlbar>(c.Screen);
+        else
+            pFrame = show<ApplicationContentContainerWithSTIPAControlBar>(c.Screen);
+        auto* pBar = &EwCastObject<ApplicationContentContainerDefault>(pFrame)->MenuBar;
+        Receive(EwGetAutoObject(ParametersCURRENT_CONFIG), text116(c.Configuration));
+        Settle();
+        ComponentsTextView& title = pBar->Title.ValueText;
+        EXPECT_EQ(title.GetNoOfRows(), 1) << title.String.ToUtf8();
+        // The title's box is (60, 0)-(480, 50) of the bar, which lies at y 40.
+        EXPECT_EQ(pBar->Title.Bounds, EwNewRect(60, 0, 480, pBar->Bounds.Point2.Y - pBar->Bounds.Point1.Y));
+        const int32_t iAdvance = TextAdvance(ResFontH1, title.String);
+        if (c.Cut)
+        {
+            EXPECT_GT(iAdvance, 420) << "the name is wider than the bar";
+        }
+        else
+        {
+            EXPECT_LE(iAdvance, 420) << title.String.ToUtf8();
+        }
+        Render();
+        // Ink of the title only inside the bar's title row: none on the
+        // tabs below it, some in its middle row.
+        const SRgb bar = RgbOf(EwGetVariantOfColor(ResColorMenuTopBar));
+        bool bInkInRow = false;
+        for (int32_t x = 62; x < 478 && !bInkInRow; ++x)
+            for (int32_t y = 50; y < 80 && !bInkInRow; ++y)
+                bInkInRow = Rgb(x, y) != bar;
+        EXPECT_TRUE(bInkInRow) << "the title shows in the bar";
+        for (int32_t x = 62; x < 478; x += 2)
+            EXPECT_EQ(Rgb(x, 41), bar) << "nothing of the title above its row at " << x;
+        // A cut name ends in its dots inside the bar, not in a letter the
+        // bar's edge cuts.
+        for (int32_t x = 476; x < 480 && c.Cut; ++x)
+            for (int32_t y = 45; y < 85; ++y)
+                EXPECT_EQ(Rgb(x, y), bar) << "ink at the bar's edge " << x << ", " << y;
+        Container()->Remove(pFrame);
+        EwGetAutoObject(UtilsScreenManager)->CloseScreen();
+        Settle();
+    }
+}
+
+TEST_F(ApplicationContentContainerTest, TheStatusBarDrawsItsOwnStripAndTheTimeInItInEveryScheme)
+{
+    const uint32_t u32Styles = KitGetStyles();
+    auto* pBar = AddWidget<ApplicationStatusBar>(EwNewRect(0, 0, 480, 40));
+    Receive(EwGetAutoObject(ParametersSYSTEM_TIME), Bytes{12, 34, 56, 1});
+    Settle();
+    EXPECT_EQ(pBar->DateTime.Text.String, KitString("12:34:56   "));
+    for (uint32_t u32Scheme : {0x4u, 0x1u, 0x2u})
+    {
+        SCOPED_TRACE(testing::Message() << "scheme style " << u32Scheme);
+        KitSetStyles((u32Styles & ~0x7u) | u32Scheme);
+        Settle();
+        Render();
+        // The strip is the bar's own, also where no frame lies under it.
+        const SRgb strip = RgbOf(EwGetVariantOfColor(ResColoStatusBar));
+        for (KitPoint at : {KitPoint{2, 2}, KitPoint{240, 38}, KitPoint{477, 20}, KitPoint{15, 20}})
+            EXPECT_EQ(Rgb(at.X, at.Y), strip) << at.X << ", " << at.Y;
+        // The time in white ink between x 20 and 110.
+        int32_t iWhite = 0;
+        for (int32_t y = 0; y < 40; ++y)
+            for (int32_t x = 20; x < 110; ++x)
+                iWhite += Rgb(x, y) == SRgb{0xFF, 0xFF, 0xFF};
+        EXPECT_GT(iWhite, 20) << "the clock's white ink";
+    }
+    Gallery("ApplicationStatusBar-Time");
+    KitSetStyles(u32Styles);
+}
+
 TEST_F(ApplicationContentContainerTest, TheMenuKeyTheButtonAndTheCornerOpenTheMainMenuEachTime)
 {
     const uint32_t kOpenMainMenu = static_cast<uint32_t>(EwGetAutoObject(ParametersOPEN_MAIN_MENU)->Pid);
