@@ -16,7 +16,8 @@ class ComponentsScreenSelectButton : public ComponentsMenuItem_Screen_Popup
     KIT_CLASS(ComponentsScreenSelectButton, ComponentsMenuItem_Screen_Popup, "Components::ScreenSelectButton")
 public:
     static constexpr uint8_t ALPHA_HIGHLIGHTED = 255;
-    static constexpr uint8_t ALPHA_DIMMED = 120;
+    // Dimmed, yet the caption still reads 3:1 on the bar in every scheme.
+    static constexpr uint8_t ALPHA_DIMMED = 160;
 
     ComponentsScreenSelectButton();
 

@@ -398,7 +398,9 @@ const SConfigsSetting ConfigsStyleTables::kaListItem[] = {
     CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, BackgroundColorDisabled, UtilsRgba(0x00000000)),
     CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, BackgroundColorDefault, UtilsRgba(0x00000000)),
     CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, BackgroundColorSelected, UtilsRgba(0x00000000)),
-    CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, TextColorDisabled, &ResColorDisabledText),
+    // The subtitles of the settings menus are drawn in it: the dimmed text
+    // colour that still reads on the screen background.
+    CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, TextColorDisabled, &ResColorSubText),
     CONFIGS_SET(ConfigsMainMenuSettingsConfigClass, BackgroundColorFocused, UtilsRgba(0x00000000)),
     CONFIGS_SET(ConfigsPopupTabList, LabelFont, &ResFontH3),
     CONFIGS_SET(ConfigsPopupTabList, DescrFont, &ResFontT6),

@@ -56,7 +56,7 @@ constexpr KitColor UtilsRgba(uint32_t u32Rgba) noexcept
     SCHEME(ResColorBtnNormalTextLight, 0x034D86FF, 0x003366FF, 0xFFFFFFFF)  \
     SCHEME(ResColorItemPressedBg, 0xE2F7FFFF, 0xB5E9FFFF, 0x417CFFFF)       \
     SCHEME(ResColorItemSelectedText, 0x000000FF, 0x000000FF, 0xFFFFFFFF)    \
-    SCHEME(ResColorSubText, 0xC7C7C7FF, 0xC9DDE5FF, 0xE3E3E3FF)             \
+    SCHEME(ResColorSubText, 0x767676FF, 0xC9DDE5FF, 0xE3E3E3FF)             \
     SCHEME(ResColorRowEven, 0xFFFFFFFF, 0x034D86FF, 0x1C1C1CFF)             \
     SCHEME(ResColorRowOdd, 0xE3E3E3FF, 0x003366FF, 0x2E2E2EFF)              \
     SCHEME(ResColorScrollBar, 0x00000080, 0x0000007D, 0x0000007D)           \
