@@ -65,7 +65,8 @@ constexpr KitRect kNameDisplay{{40, 398}, {440, 443}};
 constexpr KitPoint kSaveButton{340, 604};
 constexpr KitRect kKeyboardEditLine{{10, 455}, {470, 495}};
 constexpr KitPoint kKeyboardOk{418, 768};
-constexpr KitPoint kKeyboardKeyQ{28, 600};
+// Inside the key, clear of its letter.
+constexpr KitPoint kKeyboardKeyQ{12, 570};
 struct SKey
 {
     char Letter;
