@@ -57,7 +57,7 @@ PopupsAutoSaveBase::PopupsAutoSaveBase()
 }
 
 PopupsAutoSaveBase::PopupsAutoSaveBase(const SLayout& layout)
-    : m_bComment(given(layout.CommentEditor)), m_bPrefix(given(layout.PrefixEditor))
+    : m_Panel(layout.Panel), m_bComment(given(layout.CommentEditor)), m_bPrefix(given(layout.PrefixEditor))
 {
     Background.OnSetBounds(layout.Panel);
     setUpTitle(FolderTitle, layout.FolderTitle, "Folder");
@@ -114,6 +114,13 @@ void PopupsAutoSaveBase::onUpdatePopup(KitObject* pSender)
 void PopupsAutoSaveBase::onHistory(KitObject*)
 {
     popups()->OpenPopupByID(FILE_HISTORY);
+}
+
+void PopupsAutoSaveBase::UpdateLayout(KitPoint size)
+{
+    PopupsMediumPopup::UpdateLayout(size);
+    const KitRect bounds = Background.Bounds;
+    Background.OnSetBounds(EwNewRect(m_Panel.Point1.X, bounds.Point1.Y, m_Panel.Point2.X, bounds.Point2.Y));
 }
 
 void PopupsAutoSaveBase::onVoicenote(KitObject*)

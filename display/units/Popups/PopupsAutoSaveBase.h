@@ -44,6 +44,9 @@ public:
     PopupsAutoSaveBase();
 
     void onUpdatePopup(KitObject* pSender) override;
+    // The panel keeps its own width: its history and voice-note buttons
+    // reach to x 460, beyond the popups' usual margin of 40.
+    void UpdateLayout(KitPoint size) override;
 
     void onHistory(KitObject* pSender);
     void onVoicenote(KitObject* pSender);
@@ -81,6 +84,7 @@ protected:
     static int32_t buttonId(EnumsE_POPUP_BUTTON* pButton);
 
 private:
+    KitRect m_Panel;
     bool m_bComment = false;
     bool m_bPrefix = false;
 };

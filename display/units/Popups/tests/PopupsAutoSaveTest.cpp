@@ -253,4 +253,36 @@ TEST_F(PopupsAutoSaveTest, PickingAHistoryNameMakesItThePrefixAlsoWhenItIsTheSam
         Sent();
     }
 }
+TEST_F(PopupsAutoSaveTest, TheHistoryAndVoiceNoteButtonsLieInsideTheirPanel)
+{
+    struct SCase
+    {
+        uint16_t Id;
+        KitRect Panel;
+    };
+    // The panels' own extents, which the buttons at x 400..460 need.
+    const SCase aCases[] = {{70, EwNewRect(20, 164, 460, 634)}, {72, EwNewRect(20, 220, 460, 580)}, {73, EwNewRect(20, 140, 460, 660)}};
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Id);
+        auto* pPopup = openRow<PopupsAutoSaveBase>(c.Id);
+        ASSERT_NE(pPopup, nullptr);
+        const KitRect panel = pPopup->Background.Bounds;
+        EXPECT_EQ(panel.Point1.X, c.Panel.Point1.X);
+        EXPECT_EQ(panel.Point2.X, c.Panel.Point2.X);
+        for (const ComponentsPushButton* pButton : {&pPopup->VoiceNoteButton, &pPopup->HistoryButton})
+        {
+            if (!pButton->Owner())
+                continue;
+            const KitRect r = pButton->Bounds;
+            EXPECT_GE(r.Point1.X, panel.Point1.X);
+            EXPECT_LE(r.Point2.X, panel.Point2.X);
+            // The panel's colour right of the button, where it ended before.
+            Render();
+            EXPECT_EQ(Rgb(r.Point2.X - 2, r.Point1.Y - 4), Rgb(panel.Point1.X + 2, r.Point1.Y - 4));
+        }
+        Gallery("PopupsAutoSave-" + std::to_string(c.Id) + "-panel");
+        CloseAllPopups();
+    }
+}
 }  // namespace
