@@ -21,7 +21,7 @@
 //
 // Needs ZEL_NONTA_PATH, ZEL_PAVOCORE_PATH, ZEL_FRONTIS_PATH, ZEL_PAVO_PATH,
 // ZEL_KOLT_PATH, ZEL_FRONTIS_SNAPSHOT_PATH, ZEL_DISPLAY_INPUT_PATH,
-// ZEL_ALSA_SIM_CONF and ZEL_KIT_FONT_SANS.
+// ZEL_ALSA_SIM_CONF and the face files (zel_kit_font_files).
 
 #include "BuildPaths.h"
 #include "FakeInputDevices.h"
@@ -262,7 +262,8 @@ protected:
     // in the bar's 24 px face, and nothing else, in its run-state area.
     static bool barReadsReady(const KitPngImage& frame)
     {
-        static const int32_t iReady = freeTypeAdvance(ZEL_KIT_FONT_SANS, 24, "READY");
+        // The run state is written in the T5 role.
+        static const int32_t iReady = freeTypeAdvance(ResFontT5, "READY");
         const auto [iFirst, iLast] = inkColumns(frame, kRunStateArea, kControlBarGround);
         const int32_t iWidth = iLast - iFirst + 1;
         return iReady > 0 && iFirst >= 0 && iWidth <= iReady && iWidth > iReady * 3 / 4;

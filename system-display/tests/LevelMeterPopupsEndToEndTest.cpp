@@ -86,7 +86,8 @@ constexpr KitRect kTimeDigits{{20, 761}, {116, 790}};
 // The save popup after the stop.
 constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 260};
-constexpr KitPoint kSaveButton{340, 604};
+// In the save button, left of its caption.
+constexpr KitPoint kSaveButton{270, 604};
 
 bool is(const KitPngImage& image, KitPoint at, const uint8_t* pRgb)
 {

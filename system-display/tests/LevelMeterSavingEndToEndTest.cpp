@@ -62,7 +62,8 @@ constexpr KitPoint kCommentEditor{220, 525};
 constexpr KitRect kCommentEditorArea{{45, 510}, {395, 540}};
 // The name display, in the face of value texts (T3).
 constexpr KitRect kNameDisplay{{40, 398}, {440, 443}};
-constexpr KitPoint kSaveButton{340, 604};
+// In the save button, left of its caption.
+constexpr KitPoint kSaveButton{270, 604};
 constexpr KitRect kKeyboardEditLine{{10, 455}, {470, 495}};
 constexpr KitPoint kKeyboardOk{418, 768};
 // Inside the key, clear of its letter.

@@ -37,7 +37,8 @@ constexpr KitRect kPanel1Value{{170, 240}, {480, 400}};
 constexpr KitPoint kPanelBackground{470, 260};
 constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 260};
-constexpr KitPoint kSaveButton{340, 604};
+// In the save button, left of its caption.
+constexpr KitPoint kSaveButton{270, 604};
 // The main menu: its title bar left of "Menu", and the middle of the three
 // system tiles, the explorer's (the column's dark background beside it).
 constexpr KitPoint kMenuTitleBar{100, 34};
