@@ -91,6 +91,21 @@ TEST_F(PavoMenusEndToEndTest, TheStripIsPavosAndItsQuickMenuTakesAScreenshotWith
     // The level meter with the strip, pixel for pixel rows 0..39 of Pavo's
     // frame.
     ASSERT_TRUE(waitFor([&] { return stripOverOwnScreen(); }, 10s)) << logs();
+    // Pavo has no frame under the level meter: its status bar draws the
+    // strip itself, with the time in white at its left.
+    KitPngImage strip;
+    ASSERT_TRUE(snapshot(EFrame::Frontis, strip));
+    const auto isWhite = [&](int32_t x, int32_t y) {
+        const uint8_t* p = strip.At(x, y);
+        return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+    };
+    for (int32_t x : {2, 240, 470})
+        EXPECT_FALSE(isWhite(x, 2)) << "the strip's ground at " << x;
+    int32_t iTimeInk = 0;
+    for (int32_t y = 2; y < 38; ++y)
+        for (int32_t x = 20; x < 110; ++x)
+            iTimeInk += isWhite(x, y);
+    EXPECT_GT(iTimeInk, 20) << "the time in the strip";
 
     // A wipe down in the strip: the measurement program hears of it, the
     // system service opens the quick menu and hands Pavo the display.
