@@ -89,7 +89,7 @@ constexpr SKnownOffender kaKnownOffenders[] = {
     {"popup119", "AverageStipa/Components::TextView", "", false, "open: the index and its title overrun their boxes"},
     {"popup129", "MeasurementLoadedInfo/", "", false, "open: the accessory row's value and title overrun the info table"},
     {"popup18", "RTASignalSettingPopup/Components::HorizontalMenuGenericTabs/", "", true,
-     "open: the single tab's caption in white on the popup's white title row"},
+     "the tab's icon, a bitmap without pixels, is drawn as a white block over its caption (issue 173's bitmaps)"},
     {"popup38", "MicCalDetailsSensor/", "", true, "open: the sensor details drawn in the on-dark text colour on the light panel"},
     {"popup65", "Popups::Debug/Components::PushButton/", "", false, "open: service page; the video buttons' captions overrun"},
     {"popup86", "FileDeleteConfirm/Components::PopupBackground/Components::TextView", "Warning", true,
