@@ -23,6 +23,7 @@ const std::array<CParams::Enum, 18> ParamToSyncTable = {
 CCoreStartedHandler CoreStartedHandler;
 CMfCoreSyncedHandler MfCoreSyncedHandler;
 COsCoreSyncedHandler OsCoreSyncedHandler;
+CWssIsStartedHandler WssIsStartedHandler;
 CRootServiceIsStartedHandler RootServiceIsStartedHandler;
 
 void CCoreStartedHandler::handlePavoCoreParam(CStdMsg& msg)
@@ -60,6 +61,11 @@ void CCoreStartedHandler::handleUiRequest(CParams::Enum eId, uint32_t u32Client)
     CStdMsg answer(eId, MFCORE, 0u);
     answer.setClient(u32Client);
     CoreOutbox.sendToUi(answer);
+}
+
+void CWssIsStartedHandler::handleUiParam(CStdMsg&)
+{
+    UICtrl()->remotePair()->enableSending();
 }
 
 void CMfCoreSyncedHandler::handlePavoCoreParam(CStdMsg&)

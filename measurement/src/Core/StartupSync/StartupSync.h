@@ -57,6 +57,15 @@ public:
     void handlePavoCoreParam(CStdMsg& msg) override { CoreOutbox.sendToPavoCore(msg); }
 };
 
+// WSS_IS_STARTED: the remote display's web server is there, so the remote
+// displays may be sent to before any of them has asked for anything.
+class CWssIsStartedHandler final : public CCoreParamHandler
+{
+public:
+    bool registerObjectToDispatcher() override { return registerMyParam(CParams::WSS_IS_STARTED); }
+    void handleUiParam(CStdMsg& msg) override;
+};
+
 // HOST_SERVICE_IS_STARTED: the system service's announcement (value 0)
 // goes on to the root service, through the system service.
 class CRootServiceIsStartedHandler final : public CCoreParamHandler
@@ -74,5 +83,6 @@ public:
 extern CCoreStartedHandler CoreStartedHandler;
 extern CMfCoreSyncedHandler MfCoreSyncedHandler;
 extern COsCoreSyncedHandler OsCoreSyncedHandler;
+extern CWssIsStartedHandler WssIsStartedHandler;
 extern CRootServiceIsStartedHandler RootServiceIsStartedHandler;
 }  // namespace Qor_Engine

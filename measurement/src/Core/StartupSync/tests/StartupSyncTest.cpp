@@ -1,4 +1,5 @@
 #include "Core/ClientIds.h"
+#include "Core/StartupSync/DisplayTimeout.h"
 #include "Core/StartupSync/StartupSync.h"
 #include "Core/ThreadAccessors.h"
 #include "UIController/UIController.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -172,6 +174,105 @@ TEST_F(CStartupSyncTest, OnlyTheSystemServicesAnnouncementGoesOnToTheRootService
         CStdMsg msg = messageFrom(c.eFrom, CParams::HOST_SERVICE_IS_STARTED, c.u32Value);
         handler.handleParam(msg);
         EXPECT_EQ(sentTo(PAVOCORE), c.expected);
+    }
+}
+
+TEST_F(CStartupSyncTest, TheRemoteWebServersStartOpensTheRemoteDisplaysAlone)
+{
+    UICtrl()->localPair()->disableSending();
+    UICtrl()->remotePair()->disableSending();
+    CWssIsStartedHandler handler;
+    CStdMsg msg = messageFrom(REMOTEUI, CParams::WSS_IS_STARTED, 0, 5);
+    handler.handleParam(msg);
+    EXPECT_TRUE(UICtrl()->remotePair()->isSendingEnabled());
+    EXPECT_FALSE(UICtrl()->localPair()->isSendingEnabled());
+    EXPECT_TRUE(m_Links.all().empty());
+}
+
+// The backlight of the instrument's display is the system service's to
+// decide: the instrument's own display and the software-test tool tell it,
+// a remote display cannot, and its decision reaches the instrument's own
+// display whatever client it named.
+TEST_F(CStartupSyncTest, TheBacklightGoesBetweenTheOwnDisplayAndTheSystemService)
+{
+    struct SCase
+    {
+        EThreadXID eFrom;
+        uint32_t u32Client;
+        EThreadXID eTo;  // UNKNOWN: nowhere
+        uint32_t u32ClientSent;
+    };
+    const SCase kaCases[] = {
+        {LOCALUI, CLIENT_ID_LOCAL_UI, PAVOCORE, CLIENT_ID_LOCAL_UI},
+        {REMOTEUI, 5, UNKNOWN, 0},
+        {SWTEST, 0, PAVOCORE, 0},
+        {PAVOCORE, CLIENT_ID_LOCAL_UI, LOCALUI, CLIENT_ID_LOCAL_UI},
+        {PAVOCORE, 0, LOCALUI, CLIENT_ID_LOCAL_UI},
+    };
+    CUiDisplayUnblockHandler handler;
+    for (const SCase& c : kaCases)
+    {
+        for (const uint32_t u32Value : {0u, 1u})
+        {
+            SCOPED_TRACE(testing::Message() << "from " << c.eFrom << ", client " << c.u32Client << ", value "
+                                            << u32Value);
+            m_Links.clear();
+            CStdMsg msg = messageFrom(c.eFrom, CParams::DISPLAY_BACKLIGHT_ON, u32Value, c.u32Client);
+            handler.handleParam(msg);
+            const std::vector<SSent> sent = m_Links.all();
+            if (c.eTo == UNKNOWN)
+            {
+                EXPECT_TRUE(sent.empty());
+                continue;
+            }
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].eTo, c.eTo);
+            EXPECT_EQ(sent[0].u32Id, static_cast<uint32_t>(CParams::DISPLAY_BACKLIGHT_ON));
+            EXPECT_EQ(sent[0].low(), u32Value);
+            EXPECT_EQ(sent[0].u32Client, c.u32ClientSent);
+        }
+    }
+}
+
+// The display's idle time lives in the system service alone: its value
+// goes to the display it names, and a display's request goes to the system
+// service with the display's client, so that the answer finds that display.
+TEST_F(CStartupSyncTest, TheDisplayTimeoutIsRelayedToTheDisplayItNames)
+{
+    CDisplayTimeOutHandler handler;
+    for (const uint32_t u32Client : {CLIENT_ID_ALL_UIS, CLIENT_ID_LOCAL_UI, 7u})
+    {
+        SCOPED_TRACE(u32Client);
+        m_Links.clear();
+        CStdMsg msg = messageFrom(PAVOCORE, CParams::DISPLAY_OFF_TIME_VALUE, 1, u32Client);
+        handler.handleParam(msg);
+        std::vector<std::pair<EThreadXID, uint32_t>> reached;
+        for (const SSent& s : m_Links.all())
+        {
+            EXPECT_EQ(s.u32Id, static_cast<uint32_t>(CParams::DISPLAY_OFF_TIME_VALUE));
+            EXPECT_EQ(s.low(), 1u);
+            reached.emplace_back(s.eTo, s.u32Client);
+        }
+        std::sort(reached.begin(), reached.end());
+        const std::vector<std::pair<EThreadXID, uint32_t>> expected =
+            u32Client == CLIENT_ID_ALL_UIS
+                ? std::vector<std::pair<EThreadXID, uint32_t>>{{LOCALUI, CLIENT_ID_LOCAL_UI}, {REMOTEUI, 0}}
+                : std::vector<std::pair<EThreadXID, uint32_t>>{{u32Client == CLIENT_ID_LOCAL_UI ? LOCALUI : REMOTEUI,
+                                                               u32Client}};
+        EXPECT_EQ(reached, expected);
+    }
+
+    for (const uint32_t u32Client : {CLIENT_ID_LOCAL_UI, 7u})
+    {
+        SCOPED_TRACE(u32Client);
+        m_Links.clear();
+        handler.handleUiRequest(CParams::DISPLAY_OFF_TIME_VALUE, u32Client);
+        const std::vector<SSent> sent = m_Links.all();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].eTo, PAVOCORE);
+        EXPECT_EQ(sent[0].u32Id, static_cast<uint32_t>(CParams::PARAM_REQUEST));
+        EXPECT_EQ(sent[0].low(), static_cast<uint32_t>(CParams::DISPLAY_OFF_TIME_VALUE));
+        EXPECT_EQ(sent[0].u32Client, u32Client);
     }
 }
 }  // namespace
