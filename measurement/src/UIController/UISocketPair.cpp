@@ -122,7 +122,6 @@ int UISocketPair::send(CStdMsg& msg)
         return -1;
     }
     const int iResult = CtrlSocketPairBase::send(msg);
-    noteSent(iResult == 0);
     if (iResult == 0)
         m_bSendingEnabled.store(true);
     return iResult;

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -43,6 +44,8 @@
 #include <mqueue.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -730,8 +733,10 @@ protected:
     static constexpr uint32_t WIRE_AUTO_SAVE_MODE = 233;
 
     // iStopSignal 0: the display stops the measurement, then SIGTERM ends
-    // the program; otherwise the signal alone ends both.
-    void logAndSave(const std::function<void()>& fnSettings, int iStopSignal = 0)
+    // the program; otherwise the signal alone ends both, within
+    // stopDeadline, fnBeforeSignal having run just before it.
+    void logAndSave(const std::function<void()>& fnSettings, int iStopSignal = 0,
+                    const std::function<void()>& fnBeforeSignal = {}, Clock::duration stopDeadline = kStopDeadline)
     {
         writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
         m_strSettings = zeltest::writeProtectedSettings(m_Root, std::string(64, '1'), std::string(32, '2'));
@@ -765,9 +770,11 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
         if (iStopSignal != 0)
         {
+            if (fnBeforeSignal)
+                fnBeforeSignal();
             const auto stoppedAt = Clock::now();
-            ASSERT_TRUE(endProgram(iStopSignal, kStopDeadline)) << log();
-            ASSERT_LT(Clock::now() - stoppedAt, kStopDeadline) << log();
+            ASSERT_TRUE(endProgram(iStopSignal, stopDeadline)) << log();
+            ASSERT_LT(Clock::now() - stoppedAt, stopDeadline) << log();
             return;
         }
 
@@ -788,6 +795,32 @@ protected:
             << historyText(m_Display.runStatusHistory()) << "\n"
             << log();
         ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+    }
+
+    // The measurement's folder holds the log and the report with verifying
+    // checksum sections and a whole result file, and no hidden file.
+    void expectSavedWhole()
+    {
+        namespace fs = std::filesystem;
+        std::vector<fs::path> folders;
+        for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+            if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+                entry.path().parent_path().filename() == "MyProject")
+                folders.push_back(entry.path());
+        ASSERT_EQ(folders.size(), 1u) << log();
+        const std::string strName = folders[0].filename().string();
+        const fs::path logFile = folders[0] / (strName + "_Log.txt");
+        const fs::path reportFile = folders[0] / (strName + "_Report.txt");
+        const fs::path resultFile = folders[0] / (strName + ".zel");
+        for (const fs::path& file : {logFile, reportFile, resultFile})
+            ASSERT_TRUE(fs::exists(file)) << file << " missing\n" << log();
+        EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
+        EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), m_strSettings), "OK\n");
+        const zeltest::SCommandResult integrity =
+            zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) + " 'PRAGMA integrity_check'");
+        EXPECT_EQ(integrity.strOutput, "ok\n");
+        for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
     }
 
     std::string m_strSettings;
@@ -879,7 +912,6 @@ class CEndToEndStopSignalTest : public CEndToEndLoggingTest, public testing::Wit
 
 TEST_P(CEndToEndStopSignalTest, AStopSignalDuringALoggedMeasurementSavesItWhole)
 {
-    namespace fs = std::filesystem;
     logAndSave([] {}, GetParam());
     if (m_bNoQueues)
         GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
@@ -888,26 +920,42 @@ TEST_P(CEndToEndStopSignalTest, AStopSignalDuringALoggedMeasurementSavesItWhole)
         return;
     EXPECT_TRUE(WIFEXITED(m_pProgram->status()) && WEXITSTATUS(m_pProgram->status()) == 0)
         << "wait status " << m_pProgram->status();
+    expectSavedWhole();
+}
 
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
-            entry.path().parent_path().filename() == "MyProject")
-            folders.push_back(entry.path());
-    ASSERT_EQ(folders.size(), 1u) << log();
-    const std::string strName = folders[0].filename().string();
-    const fs::path logFile = folders[0] / (strName + "_Log.txt");
-    const fs::path reportFile = folders[0] / (strName + "_Report.txt");
-    const fs::path resultFile = folders[0] / (strName + ".zel");
-    for (const fs::path& file : {logFile, reportFile, resultFile})
-        ASSERT_TRUE(fs::exists(file)) << file << " missing\n" << log();
-    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
-    EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), m_strSettings), "OK\n");
-    const zeltest::SCommandResult integrity =
-        zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) + " 'PRAGMA integrity_check'");
-    EXPECT_EQ(integrity.strOutput, "ok\n");
-    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-        EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
+// A system service that stops reading its socket, the socket full to the
+// brim, then SIGTERM: the program's messages to it are lost after a bounded
+// wait, and the orderly stop still ends in time, the measurement saved.
+TEST_F(CEndToEndLoggingTest, ASigtermEndsInTimeAndSavesWhileTheSystemServiceHasStoppedReading)
+{
+    const auto stallSystemService = [this] {
+        m_bSystemServiceReads = false;
+        const std::string strSocket = Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToPavoCore);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        ASSERT_LT(strSocket.size(), sizeof(addr.sun_path));
+        std::memcpy(addr.sun_path, strSocket.c_str(), strSocket.size() + 1);
+        const int iFd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(iFd, 0);
+        const uint8_t au8Junk[16] = {};
+        int iQueued = 0;
+        while (iQueued < 100000 && ::sendto(iFd, au8Junk, sizeof(au8Junk), MSG_DONTWAIT,
+                                            reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) > 0)
+            ++iQueued;
+        const int iErr = errno;
+        ::close(iFd);
+        ASSERT_EQ(iErr, EAGAIN) << "the system service's socket did not fill: " << std::strerror(iErr);
+    };
+    logAndSave([] {}, SIGTERM, stallSystemService, 10s);
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WIFEXITED(m_pProgram->status()) && WEXITSTATUS(m_pProgram->status()) == 0)
+        << "wait status " << m_pProgram->status();
+    EXPECT_NE(log().find("Failed to send datagram in PAVOCORE"), std::string::npos) << log();
+    expectSavedWhole();
 }
 
 // Another writer fills the card to its last byte during a logged

@@ -40,7 +40,8 @@ protected:
     void pumpPeers()
     {
         using namespace std::chrono_literals;
-        m_SystemService.pump(5ms);
+        if (m_bSystemServiceReads)
+            m_SystemService.pump(5ms);
         m_Display.pump(20ms);
     }
     void pump(std::chrono::milliseconds time)
@@ -65,6 +66,8 @@ protected:
     std::filesystem::path m_CaptureFile;
     Qor_Engine::SimPeers::CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
     Qor_Engine::SimPeers::CLocalDisplayPeer m_Display;
+    // Cleared: the system service stops reading its socket.
+    bool m_bSystemServiceReads = true;
     std::unique_ptr<CProgramProcess> m_pProgram;
 };
 }  // namespace zeltest

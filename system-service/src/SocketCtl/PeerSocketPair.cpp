@@ -30,13 +30,6 @@ CPeerSocketPair::CPeerSocketPair(EThreadXID xid, const char* pszTxPath, const ch
         giveSocketFileToServiceUser(rxPath(), threadName());
 }
 
-int CPeerSocketPair::send(CStdMsg& msg)
-{
-    const int iResult = CtrlSocketPairBase::send(msg);
-    noteSent(iResult == 0);
-    return iResult;
-}
-
 CPeerSocketPair::~CPeerSocketPair()
 {
     cancel(true);

@@ -27,10 +27,6 @@ public:
                     bool bServiceUser);
     ~CPeerSocketPair() override;
 
-    // The base send, and the measurement program's wait for room after it
-    // (noteSent).
-    int send(CStdMsg& msg) override;
-
     // How long a send to the measurement program waits for room in its
     // socket while it reads, and once it has not.
     static constexpr std::chrono::milliseconds ROOM_WAIT{1000};

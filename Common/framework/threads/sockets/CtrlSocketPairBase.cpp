@@ -76,6 +76,7 @@ int64_t steadyNs()
 CtrlSocketPairBase::CtrlSocketPairBase(EThreadXID xid, const char* pszTxPath, const char* pszRxPath)
     : UDPUnixSocketPair(xid, pszTxPath, pszRxPath)
 {
+    waitForRoom(DEFAULT_ROOM_WAIT, DEFAULT_STALLED_ROOM_WAIT);
 }
 
 const char* CtrlSocketPairBase::getMsgParamName(unsigned u32Id)
@@ -434,6 +435,7 @@ void CtrlSocketPairBase::reportDrops()
 int CtrlSocketPairBase::send(CStdMsg& msg)
 {
     int iResult = 0;
+    bool bFull = false;
     const bool bQuiet = m_bQuietRepeatedSendFailures && m_bSendFailed.load();
     try
     {
@@ -450,6 +452,7 @@ int CtrlSocketPairBase::send(CStdMsg& msg)
         if (!bQuiet)
             std::fprintf(stderr, "%s\n", ex.what());
         ZEL_LOG(bQuiet ? DEBUG : ERROR, "Send to tx socket of socket pair (%s) error: %s", threadName(), ex.what());
+        bFull = ex.cause() == udpsocket_exception::RESOURCE_UNAVAILABLE;
         iResult = -1;
     }
     catch (const CDataTypeException& ex)
@@ -463,6 +466,9 @@ int CtrlSocketPairBase::send(CStdMsg& msg)
         ZEL_LOG(ERROR, "Unknown exception in send to tx socket of socket pair (%s)", threadName());
         iResult = -1;
     }
+    // Only a full socket tells of a peer that does not read.
+    if (iResult == 0 || bFull)
+        noteSent(iResult == 0);
     if (iResult != 0)
         m_u32LostMsgs.fetch_add(1, std::memory_order_relaxed);
     msg.freePayload();

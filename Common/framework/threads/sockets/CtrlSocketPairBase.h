@@ -29,6 +29,7 @@ public:
 
     // Any thread but the signal processing's. 0 when sent, -1 when lost; a
     // loss is counted and logged here, and the payload is freed either way.
+    // A full socket is waited on only as waitForRoom() says.
     int send(CStdMsg& msg) override;
     // The send itself; throws udpsocket_exception on every failure, which it
     // logs. The message stays as it was, sent or not, so that it can be
@@ -61,6 +62,11 @@ public:
     uint32_t getDroppedCount() const { return m_u32Dropped.load(std::memory_order_relaxed); }
 
     static constexpr std::chrono::seconds DROP_REPORT_INTERVAL{10};
+    // How long a blocking send waits for room in the peer's socket, unless
+    // the pair says otherwise (waitForRoom): a peer that stops reading must
+    // never hold the sender for good, or an orderly stop could not end.
+    static constexpr std::chrono::milliseconds DEFAULT_ROOM_WAIT{1000};
+    static constexpr std::chrono::microseconds DEFAULT_STALLED_ROOM_WAIT{1000};
 
 protected:
     // The peer's client id as this program counts its clients.
@@ -97,16 +103,16 @@ protected:
     // the peer's socket (MSG_DONTWAIT).
     bool m_bNonBlockingSend = false;
 
-    // For a pair to a peer of the system that reads but may lag behind a
-    // burst (the handshake with the measurement program): blocking
-    // sends wait up to room for space in its socket; once one has failed
-    // they wait only stalled, until one goes through again, so a peer that
-    // stops reading costs the sender one wait and then only messages (a
-    // stalled wait of zero: no wait at all while it is stalled). From the
-    // derived pair's constructor.
+    // Blocking sends wait up to room for space in the peer's socket; once
+    // one has failed they wait only stalled, until one goes through again,
+    // so a peer that stops reading costs the sender one wait and then only
+    // messages, each a loss by the rule of send() (a stalled wait of zero:
+    // no wait at all while it is stalled). Every pair starts with
+    // DEFAULT_ROOM_WAIT and DEFAULT_STALLED_ROOM_WAIT; a derived pair whose
+    // peer needs other waits sets them from its constructor.
     void waitForRoom(std::chrono::microseconds room, std::chrono::microseconds stalled);
-    // After each send of such a pair: true when this send is the first of a
-    // run of failures. Of a pair that does not wait for room: false.
+    // After each send that did not go through send(): true when this send
+    // is the first of a run of failures. send() notes its own sends.
     bool noteSent(bool bSent);
     // Set by the pair to a peer outside the system (root service, network
     // manager), which a PC or a bench lacks for the program's whole life:
@@ -120,7 +126,7 @@ protected:
     void countDrop(int iCause, int iErrno) noexcept;
 
 private:
-    bool m_bWaitsForRoom = false;
+    bool m_bWaitsForRoom = false;  // set by waitForRoom(), which every pair calls
     std::chrono::microseconds m_RoomWait{0};
     std::chrono::microseconds m_StalledRoomWait{0};
     std::atomic<bool> m_bPeerStalled{false};

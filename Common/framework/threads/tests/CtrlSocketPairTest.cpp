@@ -455,6 +455,96 @@ TEST_F(CSocketPairTest, AFullPeerCostsTheRealTimeSenderCountedDropsReportedLater
     EXPECT_TRUE(m_Log.records().empty());
 }
 
+// A blocking send waits for room in the peer's socket: a peer that lags
+// behind a burst loses nothing. One that stops reading costs the sender one
+// bounded wait, and then each message is lost at once by the link's rule
+// (counted, reported), until a message goes through again; the sender is
+// never held for good.
+TEST_F(CSocketPairTest, AStalledPeerCostsABlockingSenderOneBoundedWaitAndThenOnlyMessages)
+{
+    CRawPeer display(real(kToUi));
+    ASSERT_TRUE(display.isBound());
+    CProbePair core(DISPLAY, kToUi, kToCore);
+    constexpr int kSends = 30;  // more than a local datagram socket queues
+    const auto burst = [&](std::vector<int>& aiResults) {
+        std::promise<void> done;
+        std::future<void> finished = done.get_future();
+        std::thread sender([&core, &aiResults, done = std::move(done)]() mutable {
+            for (int i = 0; i < kSends; ++i)
+            {
+                CStdMsg msg(CParams::MEAS_FUNCTION, CORE, 1u);
+                aiResults.push_back(core.send(msg));
+            }
+            done.set_value();
+        });
+        return std::pair{std::move(sender), std::move(finished)};
+    };
+
+    // Lagging: the peer reads only after a third of the wait.
+    {
+        SCOPED_TRACE("a peer that lags");
+        std::vector<int> aiResults;
+        auto [sender, finished] = burst(aiResults);
+        std::this_thread::sleep_for(CtrlSocketPairBase::DEFAULT_ROOM_WAIT / 3);
+        int iReceived = 0;
+        while (iReceived < kSends && display.receive(std::chrono::seconds(10)))
+            ++iReceived;
+        sender.join();
+        EXPECT_EQ(iReceived, kSends);
+        EXPECT_EQ(std::count(aiResults.begin(), aiResults.end(), 0), kSends);
+        EXPECT_EQ(core.getLostMessagesCount(), 0u);
+    }
+
+    // Stalled: nobody reads.
+    {
+        SCOPED_TRACE("a peer that stopped reading");
+        m_Log.clear();
+        std::vector<int> aiResults;
+        const auto started = std::chrono::steady_clock::now();
+        auto [sender, finished] = burst(aiResults);
+        const bool bEnded =
+            finished.wait_for(CtrlSocketPairBase::DEFAULT_ROOM_WAIT + std::chrono::seconds(4)) == std::future_status::ready;
+        const auto took = std::chrono::steady_clock::now() - started;
+        while (!bEnded && display.receive(std::chrono::milliseconds(100)))
+        {
+            // A sender held for good would hang the test: free it, then fail.
+        }
+        sender.join();
+        ASSERT_TRUE(bEnded) << "the sender waited for the stalled peer without bound";
+        EXPECT_GE(took, CtrlSocketPairBase::DEFAULT_ROOM_WAIT) << "a full socket was not waited on";
+        const auto firstLoss = std::find(aiResults.begin(), aiResults.end(), -1);
+        ASSERT_NE(firstLoss, aiResults.end());
+        EXPECT_GT(firstLoss - aiResults.begin(), 0);  // the socket took some first
+        EXPECT_TRUE(std::all_of(firstLoss, aiResults.end(), [](int i) { return i == -1; }));
+        const auto u32Lost = static_cast<uint32_t>(aiResults.end() - firstLoss);
+        EXPECT_EQ(core.getLostMessagesCount(), u32Lost);
+        EXPECT_EQ(m_Log.count(CRIT, "Failed to send datagram in DISPLAY (message lost is MEAS_FUNCTION): " +
+                                        std::string(std::strerror(EAGAIN))),
+                  1u);
+        EXPECT_EQ(m_Log.count(ERROR, "Send to tx socket of socket pair (DISPLAY) error: "), u32Lost);
+        EXPECT_TRUE(markerExists());
+    }
+
+    // Reading again: the next message goes at once, and a full socket is
+    // waited on again.
+    while (display.receive(std::chrono::milliseconds(0)))
+    {
+    }
+    m_Log.clear();
+    CStdMsg msg(CParams::MEAS_FUNCTION, CORE, 1u);
+    EXPECT_EQ(core.send(msg), 0);
+    EXPECT_EQ(m_Log.count(DEBUG, "First successful attempt to send datagram after failure in DISPLAY: MEAS_FUNCTION"),
+              1u);
+    std::vector<int> aiResults;
+    auto [sender, finished] = burst(aiResults);
+    std::this_thread::sleep_for(CtrlSocketPairBase::DEFAULT_ROOM_WAIT / 3);
+    int iReceived = 0;
+    while (iReceived < kSends + 1 && display.receive(std::chrono::seconds(10)))
+        ++iReceived;
+    sender.join();
+    EXPECT_EQ(std::count(aiResults.begin(), aiResults.end(), 0), kSends);
+}
+
 // A pair that could not bind its receive path never sends; a message given to
 // it is lost, and that must show: -1, counted, logged, marked.
 TEST_F(CSocketPairTest, APairThatIsNotReadyReportsEveryMessageAsLost)
