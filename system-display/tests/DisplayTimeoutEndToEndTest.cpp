@@ -62,4 +62,22 @@ TEST_F(DisplayTimeoutEndToEndTest, AnIdleTimeSetOnTheSystemDisplayDarkensTheMeas
     ASSERT_TRUE(input({"key", "152", "tap"}));
     EXPECT_TRUE(waitFor([&] { return backlightOn(); }, 5s)) << logs();
 }
+
+// Both displays ask for every setting at their start and get the answers in
+// bursts longer than a datagram socket queues: none of them is lost on the
+// way, to either display.
+TEST_F(DisplayTimeoutEndToEndTest, NoValueIsLostToTheDisplaysAtTheStart)
+{
+    if (!startPrograms({}))
+        return;
+    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
+    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(waitForReady());
+    for (const auto* pProgram : {&m_pMeasurement, &m_pSystemService})
+    {
+        const std::string strLog = zeltest::logOf(*pProgram);
+        EXPECT_EQ(strLog.find("Failed to send datagram in LOCALUI"), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find("Send to UI socket (LOCALUI) error"), std::string::npos) << strLog;
+    }
+}
 }  // namespace

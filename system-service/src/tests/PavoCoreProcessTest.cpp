@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
+#include <thread>
 
 namespace
 {
@@ -205,6 +206,33 @@ TEST_F(CPavoCoreProcessTest, DisplaysAreHeardOnlyAfterTheSyncAndAnsweredOnTheirO
     ASSERT_TRUE(m_RemoteUi.sendU32(WIRE_PARAM_REQUEST, WIRE_CORE_IS_STARTED, 0x69696969));
     EXPECT_TRUE(drainOnly(m_RemoteUi, {WIRE_CORE_IS_STARTED}).empty());
     EXPECT_TRUE(drainOnly(m_LocalUi, {WIRE_CORE_IS_STARTED}, 50ms).empty());
+}
+
+// The system display asks for its settings all at once at its start; the
+// answers are a burst far longer than a datagram socket queues. A display
+// whose reader lags a little behind still gets every answer, and nothing is
+// logged lost.
+TEST_F(CPavoCoreProcessTest, ABurstOfAnswersReachesASystemDisplayThatReadsALittleBehind)
+{
+    startAndAwaitCore();
+    completeHandshake();
+    drain(m_LocalUi, 50ms);
+    constexpr int kRequests = 40;
+    for (int i = 0; i < kRequests; ++i)
+        ASSERT_TRUE(m_LocalUi.sendU32(WIRE_PARAM_REQUEST, WIRE_DISPLAY_BRIGHTNESS));
+    int iAnswers = 0;
+    while (iAnswers < kRequests)
+    {
+        const auto d = m_LocalUi.receive(3s);
+        if (!d)
+            break;
+        if (d->u32Wire == WIRE_DISPLAY_BRIGHTNESS)
+            ++iAnswers;
+        // The display's reader has other work between two datagrams.
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(iAnswers, kRequests) << log();
+    EXPECT_EQ(log().find("Failed to send datagram in LOCALUI"), std::string::npos) << log();
 }
 
 TEST_F(CPavoCoreProcessTest, AStoredBrightnessIsLoadedAtStartAndAnsweredToADisplay)

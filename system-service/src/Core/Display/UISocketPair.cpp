@@ -29,6 +29,14 @@ UISocketPair::UISocketPair(eSocketClient eClient)
 {
     // A display that stops reading must not stall the core thread.
     m_bNonBlockingSend = true;
+    // The system display's start asks for every setting at once, and the
+    // answers leave in one burst, far longer than a datagram socket queues:
+    // sent without a wait, all but the first few would be lost however
+    // fast the display reads. So the sends wait a little for its reader; a
+    // display that lags longer costs one such wait and then messages, but
+    // no waits, until it reads again.
+    if (eClient == LOCAL)
+        waitForRoom(ROOM_WAIT, STALLED_ROOM_WAIT);
     // The relay of the remote user interface runs as the unprivileged user.
     if (eClient == REMOTE)
         giveSocketFileToServiceUser(rxPath(), threadName());
@@ -66,10 +74,13 @@ void UISocketPair::Send(const CStdMsg& msg)
     try
     {
         sendBase(msg);
+        noteSent(true);
         m_bSendingEnabled.store(true);
     }
     catch (const udpsocket_exception& ex)
     {
+        if (ex.cause() == udpsocket_exception::RESOURCE_UNAVAILABLE)
+            noteSent(false);
         ZEL_LOG(ERROR, "Send to UI socket (%s) error: %s", threadName(), ex.what());
     }
     catch (const CDataTypeException& ex)

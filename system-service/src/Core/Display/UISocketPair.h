@@ -10,6 +10,7 @@
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 namespace Qor_Engine
@@ -38,6 +39,11 @@ public:
     int send(CStdMsg& msg) override;
 
     bool isSendingAllowed(const CStdMsg& msg) const;
+    // How long a send to the system display waits for room in its socket
+    // while it reads; once it has not, sends do not wait until one goes
+    // through again.
+    static constexpr std::chrono::milliseconds ROOM_WAIT{20};
+    static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{0};
     void enableReceptionOfMessages(bool bEnable) { m_bReceptionEnabled.store(bEnable); }
     void enableSendingOfMessages(bool bEnable) { m_bSendingEnabled.store(bEnable); }
     bool isReceptionEnabled() const { return m_bReceptionEnabled.load(); }
