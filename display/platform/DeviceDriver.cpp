@@ -127,6 +127,7 @@ int DeviceDriver_Initialize(const SDeviceDriverLink& link)
 
 void DeviceDriver_Deinitialize()
 {
+    SocketDriver_refusals().flush();
     if (g_pDevice)
     {
         SocketDriver_done(&g_pDevice->Socket);
@@ -165,7 +166,7 @@ void I_SocketReceiveCallback(const uint8_t* pBytes, int32_t iLength)
     auto* pBuffer = static_cast<uint8_t*>(pheap_dataptr(u32Handle));
     if (pBuffer == nullptr)
     {
-        std::printf("invalid Datahandle from pheap_alloc \n");
+        SocketDriver_refusals().note("invalid Datahandle from pheap_alloc \n");
         return;
     }
     const SReceivedHead head{sizeof(SReceivedHead), static_cast<uint32_t>(iLength)};
@@ -186,7 +187,9 @@ void I_SocketReceiveCallback(const uint8_t* pBytes, int32_t iLength)
     if (::mq_send(g_Queue, reinterpret_cast<const char*>(&u32Handle), sizeof(u32Handle), 1) != 0)
     {
         pheap_free(u32Handle);
-        std::perror("mq_send Error: ");
+        char szWhy[CRefusedDatagrams::TEXT_SIZE];
+        std::snprintf(szWhy, sizeof(szWhy), "mq_send Error: : %s\n", std::strerror(errno));
+        SocketDriver_refusals().note(szWhy);
         return;
     }
     if (bAnswer)
@@ -197,6 +200,8 @@ bool I_SocketReceive(const void* pReceived)
 {
     if (pReceived == nullptr)
         return false;
+    // What this datagram is refused for is counted, not written line by line.
+    const CApplyingDatagram applying;
     SReceivedHead head{};
     std::memcpy(&head, pReceived, sizeof(head));
     const SParamData datagram{const_cast<uint8_t*>(static_cast<const uint8_t*>(pReceived)) + head.u32Offset,
@@ -205,7 +210,7 @@ bool I_SocketReceive(const void* pReceived)
     I_DeserializeInt32(&iId, &datagram, 8);
     if (iId < 0)
     {
-        std::printf("Received invalid Pid: %d\n", iId);
+        SocketDriver_refuse("Received invalid Pid: %d\n", iId);
         return false;
     }
     if (iId >= kMaxParameters)

@@ -3,6 +3,7 @@
 #include "RuntimeEnv.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -185,4 +186,94 @@ void SocketDriver_done(sUDPSocketPair** ppPair)
     ::pthread_mutex_unlock(&pPair->SendLock);
     release(pPair);
     *ppPair = nullptr;
+}
+
+void CRefusedDatagrams::note(const char* pszWhy, Clock::time_point now)
+{
+    const std::lock_guard lock(m_Lock);
+    ++m_u32Refused;
+    ++m_u32Unwritten;
+    std::snprintf(m_szLast, sizeof(m_szLast), "%s", pszWhy != nullptr ? pszWhy : "");
+    if (!m_bWritten || now - m_LastLine >= m_Interval)
+        write(now);
+}
+
+void CRefusedDatagrams::report(Clock::time_point now)
+{
+    const std::lock_guard lock(m_Lock);
+    if (m_u32Unwritten == 0 || (m_bWritten && now - m_LastLine < m_Interval))
+        return;
+    write(now);
+}
+
+void CRefusedDatagrams::flush()
+{
+    const std::lock_guard lock(m_Lock);
+    if (m_u32Unwritten != 0)
+        write(Clock::now());
+}
+
+void CRefusedDatagrams::write(Clock::time_point now)
+{
+    if (m_u32Unwritten == 1)
+    {
+        std::fputs(m_szLast, stdout);
+    }
+    else
+    {
+        // The reason without its line end, in the summary's brackets.
+        const size_t uLength = std::strcspn(m_szLast, "\n");
+        std::printf("%u datagrams refused since the last report (last: %.*s)\n", m_u32Unwritten,
+                    static_cast<int>(uLength), m_szLast);
+    }
+    std::fflush(stdout);
+    m_u32Unwritten = 0;
+    m_bWritten = true;
+    m_LastLine = now;
+}
+
+namespace
+{
+// The applying thread's datagram in progress: inside a scope, and its
+// first reason for a refusal.
+thread_local bool t_bApplying = false;
+thread_local bool t_bRefused = false;
+thread_local char t_szReason[CRefusedDatagrams::TEXT_SIZE];
+}  // namespace
+
+CRefusedDatagrams& SocketDriver_refusals()
+{
+    static CRefusedDatagrams refusals;
+    return refusals;
+}
+
+void SocketDriver_refuse(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    if (!t_bApplying)
+    {
+        std::vprintf(pszFormat, args);
+    }
+    else if (!t_bRefused)
+    {
+        std::vsnprintf(t_szReason, sizeof(t_szReason), pszFormat, args);
+        t_bRefused = true;
+    }
+    va_end(args);
+}
+
+CApplyingDatagram::CApplyingDatagram()
+{
+    t_bApplying = true;
+    t_bRefused = false;
+}
+
+CApplyingDatagram::~CApplyingDatagram()
+{
+    t_bApplying = false;
+    if (t_bRefused)
+        SocketDriver_refusals().note(t_szReason);
+    else
+        SocketDriver_refusals().report();
 }

@@ -1,5 +1,7 @@
 #include "WireForm.h"
 
+#include "SocketDriver.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -110,12 +112,12 @@ bool validateData(const SParamData* pHandle, int32_t iOffset, int32_t iSize)
 {
     if (pHandle == nullptr || pHandle->pData == nullptr)
     {
-        std::printf("ERROR: Invalid data handle received! Data: %d\n", 0);
+        SocketDriver_refuse("ERROR: Invalid data handle received! Data: %d\n", 0);
         return false;
     }
     if (iOffset < 0 || iSize < 0 || static_cast<int64_t>(iOffset) + iSize > pHandle->iLength)
     {
-        std::printf("ERROR: Invalid data size ! Size: %d\n", iSize);
+        SocketDriver_refuse("ERROR: Invalid data size ! Size: %d\n", iSize);
         return false;
     }
     return true;

@@ -187,6 +187,10 @@ TEST_F(DisplayLinkTest, MessagesReachTheirObjectOnePerPass)
 TEST_P(EveryLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
 {
     ParameterTypeUint32* pObject = object(5);
+    // Refusals are written at most once per interval: the first line comes
+    // now only if none came in the interval before.
+    const uint32_t u32RefusedBefore = SocketDriver_refusals().refused();
+    SocketDriver_refusals().flush();
     testing::internal::CaptureStdout();
     ASSERT_TRUE(send(Bytes(11, 0)));
     ASSERT_TRUE(send(datagram(2000, 7)));   // beyond the registry
@@ -195,8 +199,10 @@ TEST_P(EveryLinkTest, UnusableDatagramsAreConsumedWithoutEffect)
     ASSERT_TRUE(waitQueued(4));
     EXPECT_EQ(passes(), 4);
     EXPECT_EQ(queued(), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: Invalid data size ! Size: 4\nReceived invalid Pid: -1\nReceived invalid Pid: -1\n");
+    // Refused: the one too short for its id, and the one whose id is no id.
+    EXPECT_EQ(SocketDriver_refusals().refused() - u32RefusedBefore, 2u);
+    const std::string strOut = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(strOut.empty() || strOut == "ERROR: Invalid data size ! Size: 4\n") << strOut;
     EXPECT_EQ(pObject->Value, 0u);
     // Every buffer went back: the whole heap is free again.
     std::vector<uint32_t> aBlocks;
@@ -223,11 +229,10 @@ TEST_P(EveryLinkTest, OrdinaryMessagesBeyondTheBacklogAreDroppedForcedOnesQueued
     for (long i = 52; i < lDepth; ++i)
         ASSERT_TRUE(send(datagram(401, static_cast<uint32_t>(i), 1)));
     ASSERT_TRUE(waitQueued(lDepth));
-    testing::internal::CaptureStderr();
+    const uint32_t u32RefusedBefore = SocketDriver_refusals().refused();
     ASSERT_TRUE(send(datagram(402, 1, 1)));
-    std::this_thread::sleep_for(200ms);   // the receive thread's turn
-    const std::string strErr = testing::internal::GetCapturedStderr();
-    EXPECT_NE(strErr.find("mq_send Error: "), std::string::npos) << strErr;
+    // Counted among the refused datagrams, told at most once per interval.
+    EXPECT_TRUE(zeltest::pollUntil([&] { return SocketDriver_refusals().refused() == u32RefusedBefore + 1; }, 5s));
     EXPECT_EQ(queued(), lDepth);
     EXPECT_EQ(passes(), lDepth);
 }

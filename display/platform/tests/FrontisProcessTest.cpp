@@ -1,15 +1,20 @@
 // Frontis as a process under a private root, on a file frame.
 #include "BuildPaths.h"
 #include "FirstFrame.h"
+#include "PollUntil.h"
 #include "ProgramProcess.h"
+#include "RawPeer.h"
+#include "RuntimeEnv.h"
 #include "ShadowFrameBuffer.h"
 #include "TempRoot.h"
 #include "fb/FrameBufferDevice.h"
 #include "kit/testing/KitHarness.h"
+#include "threads/sockets/SocketPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 #include <optional>
 #include <mqueue.h>
 #include <semaphore.h>
+#include <sstream>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -207,6 +213,63 @@ TEST_F(FrontisProcessTest, SigtermEndsTheLoopAndPutsTheLinkBack)
     EXPECT_NE(program->out().find("Deinitialize KeyPad..."), std::string::npos);
     EXPECT_EQ(::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC), static_cast<mqd_t>(-1));
     EXPECT_EQ(errno, ENOENT);
+}
+
+// A flood of datagrams that Frontis must refuse (each too short for its id,
+// and each forced, so that none is dropped unseen behind the backlog):
+// every one is counted and told, but in a line an interval, not a line
+// each.
+TEST_F(FrontisProcessTest, AFloodOfRefusedDatagramsIsToldInALineAnIntervalNotOneEach)
+{
+    ASSERT_TRUE(Qor_Engine::createFileFrame(framePath(), 480, 800, 32));
+    auto program = start(m_Root.path(), m_Root.ipcPrefix());
+    ASSERT_TRUE(waitForOutput(*program, "Surface rotation")) << program->out();
+    zeltest::CRawPeer measurement;
+    const std::string strDisplay = Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToLocalUi);
+    constexpr int kBad = 20000;
+    const zeltest::Bytes bad = {0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0};  // client, forced, 3 bytes of an id
+    for (int i = 0; i < kBad; ++i)
+        ASSERT_TRUE(measurement.sendTo(strDisplay, bad)) << i;
+    // Its end tells what is left, once its loop has taken what its receive
+    // queue holds; the few still in its socket then are never looked at.
+    constexpr int kUnread = 11;  // a datagram socket's queue and one in hand
+    const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui");
+    const mqd_t mqd = ::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(mqd, static_cast<mqd_t>(-1));
+    const bool bTaken = zeltest::pollUntil(
+        [&] {
+            mq_attr attr{};
+            return ::mq_getattr(mqd, &attr) == 0 && attr.mq_curmsgs == 0;
+        },
+        20s);
+    ::mq_close(mqd);
+    ASSERT_TRUE(bTaken);
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForExit(20s));
+
+    std::istringstream out(program->out());
+    int iLines = 0;
+    long lTold = 0;
+    for (std::string strLine; std::getline(out, strLine);)
+    {
+        unsigned uCount = 0;
+        if (std::sscanf(strLine.c_str(), "%u datagrams refused since the last report", &uCount) == 1)
+        {
+            ++iLines;
+            lTold += uCount;
+        }
+        else if (strLine.find("Invalid data size") != std::string::npos ||
+                 strLine.find("mq_send Error") != std::string::npos)
+        {
+            ++iLines;
+            ++lTold;
+        }
+    }
+    EXPECT_LE(lTold, kBad);
+    EXPECT_GE(lTold, kBad - kUnread);
+    // The flood takes a few seconds: a line at its start, one an interval,
+    // one at the end.
+    EXPECT_LE(iLines, 6) << program->out().substr(0, 2000);
 }
 
 TEST_F(FrontisProcessTest, SixteenBitFrameFailsTheDisplayStep)

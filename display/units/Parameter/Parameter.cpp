@@ -3,6 +3,7 @@
 #include "Device/Device.h"
 #include "Enums/Enums.h"
 #include "ParamRegistry.h"
+#include "SocketDriver.h"
 #include "Units/Units.h"
 #include "Utils/UtilsMeasValueHelper.h"
 
@@ -106,7 +107,7 @@ void ParameterParameter::Update(const SParamData* pHandle)
     if (pHandle != nullptr && EwCastObject<ParameterTypeDataProvider>(this) != nullptr &&
         pHandle->iLength != kWireHeaderSize + DataSize)
     {
-        std::printf("ERROR: Invalid data size ! Size: %d\n", pHandle->iLength - kWireHeaderSize);
+        SocketDriver_refuse("ERROR: Invalid data size ! Size: %d\n", pHandle->iLength - kWireHeaderSize);
         return;
     }
     UpdatingFromMessage = true;

@@ -2,6 +2,7 @@
 // printed, the record keeps what it had and tells nobody, whatever kind of
 // field the missing or extra bytes would have met.
 #include "Structs/Structs.h"
+#include "SocketDriver.h"
 #include "StructsTestSupport.h"
 #include "kit/testing/KitHarness.h"
 
@@ -61,11 +62,16 @@ TEST(StructsBadInputTest, ARecordOfTheWrongSizeIsRefusedWhole)
             SCOPED_TRACE(uLength);
             Bytes bad(uLength, 0x5A);
             std::copy_n(good.begin(), std::min(uLength, good.size()), bad.begin());
+            // Refused as a datagram: counted, its line told at most once
+            // per interval.
+            const uint32_t u32Refused = SocketDriver_refusals().refused();
             testing::internal::CaptureStdout();
             structstest::applyReceived(record, bad);
             kit.Settle();
-            EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                      "ERROR: Invalid data size ! Size: " + std::to_string(uLength) + "\n");
+            const std::string strOut = testing::internal::GetCapturedStdout();
+            EXPECT_TRUE(strOut.empty() || strOut == "ERROR: Invalid data size ! Size: " + std::to_string(uLength) + "\n")
+                << strOut;
+            EXPECT_EQ(SocketDriver_refusals().refused(), u32Refused + 1);
             EXPECT_EQ(structstest::payloadOf(record), good);
             EXPECT_EQ(watcher->iCount, 0);
         }
