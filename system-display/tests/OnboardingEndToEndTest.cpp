@@ -90,6 +90,17 @@ protected:
     // nothing else of it runs here, so the LAN has no address.
     bool reportNetworkManagerAvailable() { return input({"network-available"}); }
     void tapNext() { ASSERT_TRUE(input({"touch", std::to_string(kNextX), std::to_string(kNextY)})); }
+    void pressKey(int iCode) { ASSERT_TRUE(input({"key", std::to_string(iCode), "tap"})); }
+    // The page's title changes from the one of the picture to another one.
+    bool titleLeaves(int32_t iWidth, Clock::duration deadline)
+    {
+        return waitFor(
+            [&] {
+                KitPngImage pavo;
+                return snapshot(EFrame::Pavo, pavo) && titleWidth(pavo) > 0 && titleWidth(pavo) != iWidth;
+            },
+            deadline);
+    }
     void stopAll()
     {
         shared()->GlobalShutdown = 1;
@@ -174,6 +185,34 @@ TEST_F(OnboardingEndToEndTest, AFirstStartIsWalkedByTouchToStartAndTheNextStartS
     KitPngImage pavo;
     ASSERT_TRUE(snapshot(EFrame::Pavo, pavo));
     EXPECT_EQ(titleWidth(pavo), 0) << "no setup page on the second start\n" << logs();
+}
+
+TEST_F(OnboardingEndToEndTest, TheOkKeyMovesOnAndTheBackKeyReturnsWhereTheirButtonsShow)
+{
+    if (!startPrograms({.bPavo = true}))
+        return;
+    ASSERT_TRUE(pavoShowsTitle("WELCOME", kStartDeadline)) << logs();
+    ASSERT_TRUE(reportNetworkManagerAvailable());
+    ASSERT_TRUE(nextShown(20s)) << logs();
+    KitPngImage general;
+    ASSERT_TRUE(snapshot(EFrame::Pavo, general));
+    const int32_t iGeneral = titleWidth(general);
+    ASSERT_GT(iGeneral, 0);
+
+    // Back on the general page: no back button, nothing happens.
+    pressKey(150);
+    EXPECT_FALSE(titleLeaves(iGeneral, 2s)) << "the general page has no way back";
+    // OK: the next page; back: the general page again.
+    pressKey(1);
+    ASSERT_TRUE(titleLeaves(iGeneral, 10s)) << logs();
+    pressKey(150);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            KitPngImage pavo;
+            return snapshot(EFrame::Pavo, pavo) && titleWidth(pavo) == iGeneral;
+        },
+        10s))
+        << logs();
 }
 }  // namespace
 #endif

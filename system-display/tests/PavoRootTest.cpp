@@ -4,6 +4,7 @@
 // shutdown request, its popup column, and the quick and main menus as the
 // system service opens them.
 #include "Application/ApplicationContentContainer.h"
+#include "Application/ApplicationOnboardScreen.h"
 #include "Application/ApplicationPavo.h"
 #include "Application/ApplicationPopupClasses.h"
 #include "Application/ApplicationStatusBar.h"
@@ -351,6 +352,79 @@ TEST_F(PavoRootTest, StartAndStopKeysDoNothingUnderAPopupOrOnTheBoardingScreen)
     shortKey(50);
     shortKey(53);
     EXPECT_TRUE(valuesOf("UI_RUNSTAT_EVENT", sent()).empty()) << "on the boarding screen";
+}
+
+TEST_F(PavoRootTest, BackAndOkKeysReachTheFrameAndTheScreenOnEveryScreenTheSystemDisplayShows)
+{
+    // SCREEN_HANDLING: 0 one page back, 1 back to the last main screen.
+    using Handling = std::vector<uint32_t>;
+    const struct
+    {
+        uint8_t Screen;
+        Handling Back;   // what key 150 publishes
+    } aCases[] = {
+        {11, {1}},   // system settings: top level, the key closes
+        {12, {0}},   // connections
+        {13, {0}},   // Wi-Fi
+        {14, {0}},   // battery
+        {15, {0}},   // general
+        {17, {0}},   // about
+        {20, {1}},   // explorer: top level
+        {41, {0}},   // accessory list
+        {42, {0}},   // accessory detail
+        {44, {0}},   // accessory inputs and outputs
+    };
+    upWith(11);
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << int{c.Screen});
+        receive(kScreenFocusSelect, record(c.Screen));
+        m_Kit.RunFor(400, 10);
+        sent();
+        // The settings pages have no OK action: the key changes nothing.
+        shortKey(1);
+        EXPECT_TRUE(valuesOf("SCREEN_HANDLING", sent()).empty());
+        EXPECT_EQ(device()->CurrentScreen, c.Screen);
+        shortKey(150);
+        EXPECT_EQ(valuesOf("SCREEN_HANDLING", sent()), c.Back);
+    }
+
+    // After a popup has closed the status bar has the focus again; the keys
+    // still reach the frame. Under the popup they do not.
+    receive(kScreenFocusSelect, record(12));
+    openFromPeer(89);
+    ASSERT_TRUE(popups()->IsPopupOpen());
+    shortKey(150);
+    EXPECT_TRUE(valuesOf("SCREEN_HANDLING", sent()).empty()) << "under a popup";
+    receive(kScreenFocusSelect, record(12, 89, kClose));
+    m_Kit.RunFor(400, 10);
+    ASSERT_FALSE(popups()->IsPopupOpen());
+    sent();
+    shortKey(150);
+    EXPECT_EQ(valuesOf("SCREEN_HANDLING", sent()), Handling{0}) << "after the popup";
+
+    // The setup wizard: OK goes forward, back goes back, each only while its
+    // button shows.
+    receive(kScreenFocusSelect, record(ApplicationPavo::kBoardingSetupScreen));
+    m_Kit.RunFor(400, 10);
+    auto* pWizard = EwCastObject<ApplicationOnboardScreen>(EwGetAutoObject(UtilsScreenManager)->GetCurrentScreen());
+    ASSERT_NE(pWizard, nullptr);
+    ASSERT_EQ(pWizard->PageIndex, 0);
+    shortKey(1);
+    EXPECT_EQ(pWizard->PageIndex, 0) << "the preparation page waits for the network manager";
+    value("NM_AVAILABLE", 0);
+    value("NM_AVAILABLE", 1);
+    m_Kit.RunFor(400, 10);
+    ASSERT_EQ(pWizard->PageIndex, 1);
+    shortKey(150);
+    EXPECT_EQ(pWizard->PageIndex, 1) << "the general page has no way back";
+    shortKey(1);
+    m_Kit.RunFor(400, 10);
+    const int32_t iSecond = pWizard->PageIndex;
+    EXPECT_GT(iSecond, 1) << "OK on the general page";
+    shortKey(150);
+    m_Kit.RunFor(400, 10);
+    EXPECT_EQ(pWizard->PageIndex, 1) << "back from page " << iSecond;
 }
 
 TEST_F(PavoRootTest, OnlyAHeldLockKeyOrTheToggleLocksAndUnlocks)

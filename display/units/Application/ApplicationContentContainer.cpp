@@ -426,3 +426,13 @@ ApplicationContentContainerOnboard::ApplicationContentContainerOnboard()
     RestackBehind(&Header, &ScreenContainer);
     OnSetFocus(&Header);
 }
+
+KitObject* ApplicationContentContainerOnboard::DispatchEvent(CoreEvent* pEvent)
+{
+    if (KitObject* pTaken = ApplicationContentContainer::DispatchEvent(pEvent))
+        return pTaken;
+    if (!EwCastObject<CoreKeyEvent>(pEvent) || Focus() != &Header ||
+        !ScreenContainer.HasState(KitViewStateVisible | KitViewStateEnabled))
+        return nullptr;
+    return ScreenContainer.DispatchEvent(pEvent);
+}

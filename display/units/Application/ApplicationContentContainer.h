@@ -240,6 +240,9 @@ class ApplicationContentContainerOnboard : public ApplicationContentContainer
     KIT_CLASS(ApplicationContentContainerOnboard, ApplicationContentContainer, "Application::ContentContainerOnboard")
 public:
     ApplicationContentContainerOnboard();
+    // The header holds the focus but takes no key: a key it leaves goes on
+    // to the setup screen, whose back and OK keys move between its pages.
+    KitObject* DispatchEvent(CoreEvent* pEvent) override;
 
     ViewsRectangle StatusBarBackground;
     ApplicationHeader Header;

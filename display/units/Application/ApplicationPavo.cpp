@@ -200,6 +200,19 @@ KitObject* ApplicationPavo::HandleEvent(CoreEvent* pEvent)
     return CoreRoot::HandleEvent(pEvent);
 }
 
+KitObject* ApplicationPavo::DispatchEvent(CoreEvent* pEvent)
+{
+    if (KitObject* pTaken = ApplicationHandshakeRoot::DispatchEvent(pEvent))
+        return pTaken;
+    CoreView* pFocus = Focus();
+    if (!EwCastObject<CoreKeyEvent>(pEvent) || !ContentContainer || FindCurrentDialog() ||
+        (pFocus && pFocus != StatusBar.get()))
+        return nullptr;
+    if (!ContentContainer->HasState(KitViewStateVisible | KitViewStateEnabled))
+        return nullptr;
+    return ContentContainer->DispatchEvent(pEvent);
+}
+
 void ApplicationPavo::requestOwnFirst()
 {
     StatusBar->OnSetEnabled(false);

@@ -33,6 +33,10 @@ public:
 
     CoreRoot* Initialize(KitPoint size) override;
     KitObject* HandleEvent(CoreEvent* pEvent) override;
+    // The status bar holds the focus but takes no key: while it does, and no
+    // popup is up, a key nobody took goes on to the frame, whose back key
+    // and screens' keys would otherwise never fire.
+    KitObject* DispatchEvent(CoreEvent* pEvent) override;
 
     // Screen, focus, select, popup of every record the system service sends.
     void onScreenFocusSelect(KitObject* pSender) override;
