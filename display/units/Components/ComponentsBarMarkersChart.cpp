@@ -25,7 +25,12 @@ void ComponentsBarMarkersChart::Draw(int32_t, int32_t iStartIndex, int32_t iStop
         const int32_t i = iStartIndex + k;
         const float fLower = valueAt(0, i), fUpper = valueAt(2, i);
         const int32_t y0 = isDefined(fLower) ? dy(fLower) : 0;
-        const int32_t y2 = isDefined(fUpper) ? dy(fUpper) : 0;
+        // A missing upper limit is open upwards: the box runs from the lower
+        // one to the top edge. Bottom edge, as for a missing lower limit,
+        // would turn it upside down, and an inverted box paints nothing.
+        int32_t y2 = isDefined(fUpper) ? dy(fUpper) : 0;
+        if (!isDefined(fUpper) && isDefined(fLower))
+            y2 = -size.Y;
         const int32_t x = origin.X + k * (w + Spacing) + Spacing / 2;
         pointRect(i) = EwNewRect(x, iBottom + y2, x + w, iBottom + y0);
     }

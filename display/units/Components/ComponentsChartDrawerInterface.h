@@ -20,6 +20,7 @@
 
 #include "kit/Kit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -79,21 +80,24 @@ protected:
     // w = size.x / n pixels, the k-th centred at origin.x + w/2 + k*w and
     // (w - spacing)/2 wide on each side. PointRects of index i become
     // (centre - half, B.y + y1, centre + half, B.y + y2), where (y1, y2) is
-    // what spans(value of i) gives.
+    // what spans(value of i) gives. A band of one or two pixels would give
+    // a half-width of 0 and a bar nobody sees (121 bands of 1/12 octave in
+    // 350 pixels): its bar is the one pixel right of the centre.
     template <class Spans>
     void placeBands(int32_t iSeries, int32_t iStartIndex, int32_t iStopIndex, KitPoint origin, KitPoint size,
                     int32_t iSpacing, Spans spans)
     {
         const int32_t n = iStopIndex - iStartIndex + 1;
         const int32_t w = size.X / n;
-        const int32_t h = (w - iSpacing) / 2;
+        const int32_t h = std::max((w - iSpacing) / 2, 0);
+        const int32_t iRight = h > 0 ? h : std::min(w, 1);
         const int32_t iBottom = origin.Y + size.Y;
         for (int32_t k = 0; k < n; ++k)
         {
             const int32_t i = iStartIndex + k;
             const int32_t x = origin.X + w / 2 + k * w;
             const auto [y1, y2] = spans(valueAt(iSeries, i));
-            pointRect(i) = EwNewRect(x - h, iBottom + y1, x + h, iBottom + y2);
+            pointRect(i) = EwNewRect(x - h, iBottom + y1, x + iRight, iBottom + y2);
         }
     }
 

@@ -82,6 +82,35 @@ TEST_F(ComponentsChartDrawerTest, DashesAreThreePixelsAroundTheValueAndTheCursor
     EXPECT_EQ(At(17, 100), dash);
 }
 
+TEST_F(ComponentsChartDrawerTest, DenseSpectraKeepOnePixelBarsAndDashesInEachTwoPixelBand)
+{
+    // 121 bands of 1/12 octave in the 350 pixels of the level meter's chart:
+    // bands of 2 pixels, too narrow for a bar 2 * (2 - 1) / 2 wide.
+    Receive(Spectrum(), SpectrumPayload(144, {Constant(144, 100)}, {Constant(144, 100)}));
+    auto* pProvider = NewProvider<ComponentsSpectrumDataProvider>(Spectrum());
+    Owner()->DrawingSize = {350, 200};
+    const struct
+    {
+        ComponentsChartDrawerInterface* Drawer;
+        int32_t Series, Y;
+    } aCases[] = {
+        {NewDrawer<ComponentsBarChartDrawer>(pProvider), 0, 150},
+        {NewDrawer<ComponentsDashChartDrawer>(pProvider), 1, 100},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Drawer->GetClass()->TypeName);
+        Paint(c.Drawer, c.Series, 0, 120);
+        for (int32_t k : {0, 1, 60, 119, 120})
+        {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(At(2 * k, c.Y), kBlack);
+            EXPECT_NE(At(2 * k + 1, c.Y), kBlack);
+        }
+        EXPECT_FALSE(Inked(EwNewRect(242, 0, 350, 200))) << "past the last band";
+    }
+}
+
 TEST_F(ComponentsChartDrawerTest, LinesLeaveGapsWhereValuesAreMissing)
 {
     std::vector<float> line = Constant(21, 100);
@@ -285,6 +314,7 @@ TEST_F(ComponentsChartDrawerTest, MarkerBoxesSpanTheLimitsAndAMissingLimitLiesOn
     std::vector<float> lower = Constant(144, 50), upper = Constant(144, 150);
     lower[3] = upper[3] = kNaN;
     lower[4] = kNaN;
+    upper[5] = kNaN;
     Receive(Tolerance(), TolerancePayload(144, {lower}, {}, {upper}));
     auto* pDrawer =
         NewDrawer<ComponentsBarMarkersChart>(NewProvider<ComponentsSpectrumToleranceDataProvider>(Tolerance()));
@@ -305,6 +335,10 @@ TEST_F(ComponentsChartDrawerTest, MarkerBoxesSpanTheLimitsAndAMissingLimitLiesOn
     // Only the upper limit: from it down to the bottom edge.
     EXPECT_EQ(At(16, 50), box);
     EXPECT_EQ(At(16, 199), box);
+    // Only the lower limit: from it up to the top edge.
+    EXPECT_EQ(At(20, 149), box);
+    EXPECT_EQ(At(20, 0), box);
+    EXPECT_EQ(At(20, 150), kBlack);
 }
 
 TEST_F(ComponentsChartDrawerTest, TimeLinesSpreadTheirPointsOverTheWidth)
