@@ -112,7 +112,7 @@ void ComponentsGenericToggleButton::onReleaseTouch(KitObject* /*pSender*/)
 
 void ComponentsGenericToggleButton::Toggle()
 {
-    if (!HasState(KitViewStateEnabled))
+    if (!IsEnabledOnPath())
         return;
     ParameterTypeEnum* pEnum = OnOffParameter(Parameter);
     if (!pEnum)

@@ -306,6 +306,17 @@ bool ComponentsGroup::CursorHitTest(KitRect area, int32_t iFinger, int32_t iStri
     return true;
 }
 
+bool ComponentsGroup::IsEnabledOnPath() const
+{
+    if (!HasState(KitViewStateEnabled))
+        return false;
+    // The root, the one group without an owner, says nothing about input.
+    for (const CoreGroup* p = Owner(); p && p->Owner(); p = p->Owner())
+        if (!p->HasState(KitViewStateEnabled))
+            return false;
+    return true;
+}
+
 // Global state.
 
 void ComponentsGroup::OnSetEnabled(bool bEnabled)

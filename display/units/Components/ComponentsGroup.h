@@ -50,6 +50,10 @@ public:
     // Store the request; the effective state also follows the conditions.
     void OnSetEnabled(bool bEnabled) override;
     void OnSetVisible(bool bVisible) override;
+    // Enabled, and so is every group it lies in. The hit test searches the
+    // children of a disabled group so that they can say why; a control that
+    // is enabled itself must still not act inside one.
+    bool IsEnabledOnPath() const;
     // The kit's operation, then identifiers for what came in without one.
     void AddBehind(CoreView* pView, CoreView* pSibling) override;
     void Add(CoreView* pView, int32_t iOrder) override;

@@ -57,7 +57,7 @@ void ComponentsTouchControl::onLeave(KitObject* /*pSender*/)
 
 void ComponentsTouchControl::onActivate(KitObject* /*pSender*/)
 {
-    if (!HasState(KitViewStateEnabled))
+    if (!IsEnabledOnPath())
     {
         showDisabledReason();
         return;
@@ -80,7 +80,7 @@ void ComponentsTouchControl::onHold(KitObject* /*pSender*/)
 
 void ComponentsTouchControl::onLongPress(KitObject* /*pSender*/)
 {
-    if (!HasState(KitViewStateEnabled))
+    if (!IsEnabledOnPath())
         showDisabledReason();
     else if (OnPressAndHold)
         EwPostSignal(OnPressAndHold, this);

@@ -170,6 +170,37 @@ TEST_F(ComponentsTouchControlTest, ADisabledWidgetShowsItsReasonAtTheFingerAtThe
     EXPECT_EQ(Tooltips().size(), 2u);
 }
 
+TEST_F(ComponentsTouchControlTest, AnEnabledControlInADisabledPanelNeitherActivatesNorLongPresses)
+{
+    auto* pOuter = AddWidget<ComponentsGroup>(EwNewRect(20, 30, 460, 600));
+    auto* pPanel = AddWidget<ComponentsGroup>(EwNewRect(0, 0, 440, 570), pOuter);
+    auto* pControl = AddWidget<CTestControl>(EwNewRect(10, 10, 210, 110), pPanel);
+    for (ComponentsGroup* pDisabled : {pPanel, pOuter})
+    {
+        SCOPED_TRACE(pDisabled == pPanel ? "its panel disabled" : "the panel's owner disabled");
+        pDisabled->OnSetEnabled(false);
+        Settle();
+        ASSERT_TRUE(pControl->HasState(KitViewStateEnabled));
+        pControl->Log.clear();
+        Press(KitPoint{130, 90});
+        RunFor(700);
+        Release();
+        Settle();
+        for (const std::string& s : pControl->Log)
+            EXPECT_EQ(s.rfind("hold ", 0), 0u) << s;
+        pDisabled->OnSetEnabled(true);
+        Settle();
+        m_Kit.Advance(1000);
+    }
+    // Both enabled: the same tap acts.
+    pControl->Log.clear();
+    Press(KitPoint{130, 90});
+    Release();
+    Settle();
+    ASSERT_EQ(pControl->Log.size(), 1u);
+    EXPECT_EQ(pControl->Log[0].rfind("activate ", 0), 0u) << pControl->Log[0];
+}
+
 TEST_F(ComponentsTouchControlTest, ADisabledWidgetWithoutAReasonShowsNothing)
 {
     auto* pControl = AddWidget<CTestControl>(EwNewRect(100, 200, 300, 300));
