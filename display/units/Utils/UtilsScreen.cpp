@@ -230,10 +230,12 @@ void UtilsScreenContainer::onGlobalStateEvent(KitObject* pSender)
     initMeasScreens();
     const int32_t iIndex = number.Position - 1;
     CoreView* pScreen = GetScreenAtIndex(iIndex);
-    if (!pScreen)
-        return;
-    device()->OnSetScreen(static_cast<uint8_t>(GetScreenID(pScreen->GetClass())));
-    scrollTo(pScreen, iIndex);
+    if (pScreen)
+    {
+        device()->OnSetScreen(static_cast<uint8_t>(GetScreenID(pScreen->GetClass())));
+        scrollTo(pScreen, iIndex);
+    }
+    EwSignal(onRowRebuilt, this);
 }
 
 void UtilsScreenContainer::onStartMove(KitObject*)
@@ -286,6 +288,7 @@ void UtilsScreenManagerClass::OpenScreen(UtilsScreenData* pData)
         const KitSlot opened(this, &UtilsScreenManagerClass::onOpened);
         if (pContainer->onOpened != opened)
             pContainer->onOpened = opened;
+        pContainer->onRowRebuilt = KitSlot(this, &UtilsScreenManagerClass::onRowRebuilt);
         if (CurrentScreen)
             CloseScreen();
         CurrentScreen = pContainer->ShowScreen(pData->ViewClass);
@@ -328,6 +331,22 @@ void UtilsScreenManagerClass::CloseScreen()
     pScreen->onLeaveFunc(this);
     pContainer->DismissDialog(pScreen, nullptr, nullptr, nullptr, KitSlot(), KitSlot(), false);
     CurrentScreen = nullptr;
+}
+
+void UtilsScreenManagerClass::onRowRebuilt(KitObject* pSender)
+{
+    UtilsScreenContainer* pContainer = ScreenContainer;
+    if (!pContainer || pSender != pContainer)
+        return;
+    auto* pShown = EwCastObject<UtilsScreenView>(pContainer->Focus());
+    if (CurrentScreen.get() == pShown)
+        return;
+    // The old screen is no longer in the row; it leaves as a closed one does.
+    if (UtilsScreenView* pOld = CurrentScreen)
+        pOld->onLeaveFunc(this);
+    CurrentScreen = pShown;
+    if (pShown)
+        pShown->onEnterFunc(this);
 }
 
 void UtilsScreenManagerClass::onOpened(KitObject*)

@@ -92,6 +92,9 @@ public:
     CoreSlideTouchHandler SlideHandler;
     CoreOutline Outline;
     KitSlot onOpened;
+    // Signalled after a global-state change has built the row again: its
+    // screens are new objects, the one shown the container's focus.
+    KitSlot onRowRebuilt;
     // While set, the end of a slide changes nothing.
     bool MoveLocked = false;
     // The sub-function of the screens held; -1: none.
@@ -117,6 +120,9 @@ public:
     UtilsScreenView* GetCurrentScreen() { return CurrentScreen; }
     // Completion of a presented screen.
     void onOpened(KitObject* pSender);
+    // The row was built again: the current screen becomes the one the row
+    // shows now, so that nothing goes on naming a screen that left.
+    void onRowRebuilt(KitObject* pSender);
 
     // Notification points only: their observers learn that a screen is
     // about to open and that one has opened.

@@ -252,11 +252,16 @@ TEST_F(UtilsScreenRowTest, ATabDisabledByTheGlobalStateLeavesTheRowAndTheShownSc
         EXPECT_EQ(m_pContainer->Outline.ScrollOffset.X, c.Offset);
         EXPECT_EQ(Device()->Screen, c.Focused);
         EXPECT_EQ(ScreenRequests(Sent()), c.Requests);
+        // The manager names the screen of the new row, not one removed.
+        ASSERT_NE(m_pManager->GetCurrentScreen(), nullptr);
+        EXPECT_EQ(m_pManager->GetCurrentScreen(), m_pContainer->Focus());
+        EXPECT_EQ(m_pManager->GetCurrentScreen()->Owner(), m_pContainer);
     }
     // Enabled again, the chart comes back in its place.
     ReceiveGlobalState(0, 0);
     EXPECT_EQ(row(), (std::vector<int32_t>{1, 32, 2}));
     EXPECT_EQ(focusedId(), 1);
+    EXPECT_EQ(m_pManager->GetCurrentScreen(), m_pContainer->Focus());
 }
 
 TEST_F(UtilsScreenRowTest, ASwipeEndsOnTheNextScreenAndOnlyTheMeasurementDisplaySwitchesToIt)
