@@ -88,8 +88,16 @@ ComponentsTreeNode* SelectorTree::NewNode(int32_t iRow) const
 void SelectorTree::Enter(ComponentsTreeNode* pNode, int32_t iRow) const
 {
     const int32_t iDepth = Row(iRow).Depth;
+    // The picker enters a node on every display, and a branch arrives with
+    // the child on its path made: a child already there is not made again.
+    const auto has = [pNode](const KitClass* pClass) {
+        for (ComponentsTreeNode* p = pNode->FirstChild; p; p = p->NextSibling)
+            if (p->GetClass() == pClass)
+                return true;
+        return false;
+    };
     for (size_t i = static_cast<size_t>(iRow) + 1; i < m_Nodes.size() && m_Nodes[i].Depth > iDepth; ++i)
-        if (m_Nodes[i].Depth == iDepth + 1)
+        if (m_Nodes[i].Depth == iDepth + 1 && !has(Class(static_cast<int32_t>(i))))
             pNode->Add(NewNode(static_cast<int32_t>(i)));
 }
 

@@ -167,6 +167,10 @@ TEST_F(SelectorTreesTest, EachNodeOffersItsChildrenInOrderUnderTheirHeadlines)
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(headlines,
                   c.headlines.size() == 1 ? std::vector<std::string>(captions.size(), c.headlines[0]) : c.headlines);
+        // Entered again, as the picker does on every display: each child once.
+        const std::vector<ComponentsTreeNode*> first = children(pNode);
+        pNode->Enter();
+        EXPECT_EQ(children(pNode), first);
     }
     // A root is never shown, but says what it is.
     ComponentsTreeNode* pRoot = newRoot(LEVEL);
