@@ -109,10 +109,19 @@ void ApplicationControlBarSTIPA::UpdateViewState(uint32_t u32State)
 
 void ApplicationControlBarSTIPA::UpdateParameterData1(KitObject* /*pSender*/)
 {
-    auto* pStatus = EwCastObject<ParameterTypeEnum>(Parameter1.get());
+    auto* pStatus = EwCastObject<EnumsE_RUN_STATUS>(Parameter1.get());
     if (!pStatus)
         return;
     const int32_t s = pStatus->ID;
+    if (!pStatus->HoldsMember(s))
+    {
+        EwTrace("%s%i%s", "ControlBarSTIPA: RUN_STATUS ", s, " is no run state, kept the last one");
+        pStatus->SetIDPure(m_iRunStatus);
+        RunStatusViewer.updateLabel();
+        postOnUpdate();
+        return;
+    }
+    m_iRunStatus = s;
     StatusBlinking = s == RUN_RUNNING || s == RUN_PAUSE || s == RUN_RECORDING || s == RUN_EVENT || s == RUN_ARMED;
     if (!StatusBlinking)
         RunStatusViewer.OnSetVisible(true);
@@ -121,10 +130,18 @@ void ApplicationControlBarSTIPA::UpdateParameterData1(KitObject* /*pSender*/)
 
 void ApplicationControlBarSTIPA::UpdateParameterData2(KitObject* /*pSender*/)
 {
-    auto* pOverload = EwCastObject<ParameterTypeEnum>(Parameter2.get());
+    auto* pOverload = EwCastObject<EnumsE_MEASUREMENT_OVERLOAD>(Parameter2.get());
     if (!pOverload)
         return;
-    OverloadBlinking = pOverload->ID == kOverload;
+    if (!pOverload->HoldsMember())
+    {
+        EwTrace("%s%i%s", "ControlBarSTIPA: MEASUREMENT_OVERLOAD ", pOverload->ID, " is no overload value, kept the last one");
+        pOverload->SetIDPure(m_iOverload);
+        postOnUpdate();
+        return;
+    }
+    m_iOverload = pOverload->ID;
+    OverloadBlinking = m_iOverload == kOverload;
     OverloadViewer.OnSetVisible(OverloadBlinking);
     postOnUpdate();
 }

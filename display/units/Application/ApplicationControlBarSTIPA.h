@@ -56,4 +56,10 @@ public:
     bool HideCtrlButtons = false;
     bool StatusBlinking = false;
     bool OverloadBlinking = false;
+
+private:
+    // The last members received: a value outside the enumerations leaves
+    // the bar as it was.
+    int32_t m_iRunStatus = 0;
+    int32_t m_iOverload = 0;
 };

@@ -171,6 +171,30 @@ TEST_F(ApplicationControlBarSTIPATest, RunStateAndOverloadBlinkWithTheToggle)
     EXPECT_FALSE(visible(pBar->OverloadViewer));
 }
 
+TEST_F(ApplicationControlBarSTIPATest, ValuesThatAreNoMembersLeaveTheRunStateAndOverloadAsTheyWere)
+{
+    ApplicationControlBarSTIPA* pBar = show(33);
+    receive(EwGetAutoObject(ParametersRUN_STATUS), 10);
+    receive(EwGetAutoObject(ParametersMEASUREMENT_OVERLOAD), 1);
+    const KitString running = pBar->RunStatusViewer.Label;
+    m_Kit.ClearConsole();
+    receive(EwGetAutoObject(ParametersRUN_STATUS), 99);
+    EXPECT_TRUE(pBar->StatusBlinking);
+    EXPECT_EQ(pBar->RunStatusViewer.Label, running);
+    EXPECT_EQ(EwGetAutoObject(ParametersRUN_STATUS)->ID, 10);
+    receive(EwGetAutoObject(ParametersMEASUREMENT_OVERLOAD), -4);
+    EXPECT_TRUE(pBar->OverloadBlinking);
+    EXPECT_EQ(EwGetAutoObject(ParametersMEASUREMENT_OVERLOAD)->ID, 1);
+    const std::string console = m_Kit.Console();
+    EXPECT_NE(console.find("RUN_STATUS 99"), std::string::npos) << console;
+    EXPECT_NE(console.find("MEASUREMENT_OVERLOAD -4"), std::string::npos) << console;
+    // The next members are taken again.
+    receive(EwGetAutoObject(ParametersRUN_STATUS), 0);
+    EXPECT_FALSE(pBar->StatusBlinking);
+    receive(EwGetAutoObject(ParametersMEASUREMENT_OVERLOAD), 0);
+    EXPECT_FALSE(pBar->OverloadBlinking);
+}
+
 TEST_F(ApplicationControlBarSTIPATest, TheBarsBackgroundLiesBelowItsRatingBand)
 {
     show(33);
