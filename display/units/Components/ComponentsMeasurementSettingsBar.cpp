@@ -9,6 +9,7 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -242,10 +243,21 @@ void ComponentsMeasurementSettingsBar::ManageLeftRightPanelsVisibility()
     OctResViewer.OnSetVisible(RightPanelVisible);
     setVisible(CursorIcon, RightPanelVisible);
     CursorModeIndicator.OnSetVisible(RightPanelVisible);
-    LeftSettingsButton.OnSetEnabled(LeftPanelEnabled);
-    BarSettingsButton.OnSetEnabled(LeftPanelEnabled);
-    DashSettingsButton.OnSetEnabled(LeftPanelEnabled);
-    RightSettingsButton.OnSetEnabled(RightPanelEnabled);
+    for (ComponentsPushButton* pButton : {&LeftSettingsButton, &BarSettingsButton, &DashSettingsButton})
+        pButton->OnSetEnabled(LeftPanelEnabled && !keptDisabled(*pButton));
+    RightSettingsButton.OnSetEnabled(RightPanelEnabled && !keptDisabled(RightSettingsButton));
+}
+
+void ComponentsMeasurementSettingsBar::keepDisabled(ComponentsPushButton& button)
+{
+    if (!keptDisabled(button))
+        m_aKeptDisabled.push_back(&button);
+    button.OnSetEnabled(false);
+}
+
+bool ComponentsMeasurementSettingsBar::keptDisabled(const ComponentsPushButton& button) const
+{
+    return std::find(m_aKeptDisabled.begin(), m_aKeptDisabled.end(), &button) != m_aKeptDisabled.end();
 }
 
 void ComponentsMeasurementSettingsBar::OnSetLeftPanelEnabled(bool bEnabled)
@@ -315,9 +327,9 @@ ComponentsRT_SettingsBar::ComponentsRT_SettingsBar()
     // The two outer buttons take no touches: empty and disabled.
     RightSettingsButton.OnSetBounds(EwNewRect(322, 0, 480, 0));
     RightSettingsButton.GlobalState0 = 0;
-    RightSettingsButton.OnSetEnabled(false);
+    keepDisabled(RightSettingsButton);
     LeftSettingsButton.OnSetBounds(EwNewRect(0, 0, 0, 110));
-    LeftSettingsButton.OnSetEnabled(false);
+    keepDisabled(LeftSettingsButton);
     BarSettingsButton.OnSetBounds(EwNewRect(0, 55, 321, 110));
     BarSettingsButton.OnSetIconFrameNumber(1);
     BarSettingsButton.GlobalState1 = kDisabledWhileRtBusy;
@@ -459,7 +471,7 @@ ComponentsSIChartResultBar::ComponentsSIChartResultBar()
     setVisible(CursorIcon, false);
     for (ComponentsPushButton* pButton :
          {&RightSettingsButton, &LeftSettingsButton, &BarSettingsButton, &DashSettingsButton})
-        pButton->OnSetEnabled(false);
+        keepDisabled(*pButton);
     CursorModeIndicator.OnSetParameter(nullptr);
     FrequencyValue.OnSetParameter1(nullptr);
     OctResViewer.OnSetParameter(nullptr);
@@ -528,12 +540,12 @@ ComponentsTimelineSettingsBar::ComponentsTimelineSettingsBar()
     BarValue.DisplayUnit = kDbUnit;
 
     RightSettingsButton.OnSetBounds(EwNewRect(350, 0, 480, 110));
-    RightSettingsButton.OnSetEnabled(false);
+    keepDisabled(RightSettingsButton);
     LeftSettingsButton.OnSetBounds(EwNewRect(0, -1, 350, 54));
     BarSettingsButton.OnSetBounds(EwNewRect(0, 54, 350, 109));
     BarSettingsButton.OnSetIconFrameNumber(1);
     DashSettingsButton.OnSetBounds(EwNewRect(321, 0, 322, 55));
-    DashSettingsButton.OnSetEnabled(false);
+    keepDisabled(DashSettingsButton);
     DashSettingsButton.OnSetIconFrameNumber(1);
     Divider.OnSetPoint1(KitPoint{350, 0});
     Divider.OnSetPoint2(KitPoint{350, 110});

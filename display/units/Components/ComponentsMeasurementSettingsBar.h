@@ -22,6 +22,8 @@
 #include "Components/ComponentsValueViewer.h"
 #include "Structs/Structs.h"
 
+#include <vector>
+
 extern const KitBitmapResource ResIcon_RTA;
 extern const KitBitmapResource ResIcon_RT60;
 
@@ -71,6 +73,15 @@ public:
     bool RightPanelVisible = true;
     bool LeftPanelEnabled = true;
     bool RightPanelEnabled = true;
+
+protected:
+    // A button the bar's layout leaves without a touch: disabled now and
+    // whatever the panels' switches say later.
+    void keepDisabled(ComponentsPushButton& button);
+
+private:
+    bool keptDisabled(const ComponentsPushButton& button) const;
+    std::vector<const ComponentsPushButton*> m_aKeptDisabled;
 };
 
 class ComponentsSLM_SettingsBar : public ComponentsMeasurementSettingsBar

@@ -307,6 +307,38 @@ TEST_F(ComponentsMeasurementSettingsBarTest, SwitchingTheLeftPanelOffDisablesIts
     EXPECT_EQ(tapRequests(at(220, 27)), (std::vector<SPopupRequest>{{18, 1, 1}}));
 }
 
+TEST_F(ComponentsMeasurementSettingsBarTest, ThePanelSwitchesLeaveTheButtonsABarKeepsDisabledDisabled)
+{
+    auto* pRt = addBar<ComponentsRT_SettingsBar>();
+    auto* pResult = addBar<ComponentsSIChartResultBar>();
+    auto* pTimeline = addBar<ComponentsTimelineSettingsBar>();
+    const struct
+    {
+        ComponentsMeasurementSettingsBar* Bar;
+        std::vector<ComponentsPushButton*> Kept;
+    } aCases[] = {
+        {pRt, {&pRt->LeftSettingsButton, &pRt->RightSettingsButton}},
+        {pResult,
+         {&pResult->LeftSettingsButton, &pResult->DashSettingsButton, &pResult->BarSettingsButton,
+          &pResult->RightSettingsButton}},
+        {pTimeline, {&pTimeline->DashSettingsButton, &pTimeline->RightSettingsButton}},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Bar->GetClass()->TypeName);
+        for (bool bEnabled : {false, true})
+        {
+            c.Bar->OnSetLeftPanelEnabled(bEnabled);
+            c.Bar->OnSetRightPanelEnabled(bEnabled);
+            Settle();
+            for (ComponentsPushButton* pButton : c.Kept)
+                EXPECT_FALSE(enabled(*pButton)) << "panels " << bEnabled;
+        }
+    }
+    // A button the bar does not keep follows its panel again.
+    EXPECT_TRUE(enabled(pRt->BarSettingsButton));
+}
+
 TEST_F(ComponentsMeasurementSettingsBarTest, Gallery)
 {
     struct SLook
