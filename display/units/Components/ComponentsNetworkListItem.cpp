@@ -209,7 +209,11 @@ void ComponentsAccessoryListItem::OnSetDeviceType(int32_t iType)
     if (iType == DeviceType)
         return;
     DeviceType = iType;
-    IconImage.OnSetFrameNumber(iType);
+    // The system service may know device types this display has no picture
+    // for: those show the unknown device's (frame 0).
+    const ResourcesBitmap* pIcons = IconImage.Bitmap;
+    const bool bDrawn = pIcons && iType >= 0 && iType < pIcons->NoOfFrames;
+    IconImage.OnSetFrameNumber(bDrawn ? iType : 0);
 }
 
 void ComponentsAccessoryListItem::UpdateParameterData(KitObject* /*pSender*/)

@@ -224,6 +224,16 @@ TEST_F(ComponentsNetworkListItemTest, AnAccessoryEntryNeedsItsTypeAndItsDetails)
     EXPECT_EQ(pRow->DeviceType, 2);
     EXPECT_EQ(pRow->IconImage.FrameNumber, 2);
     EXPECT_EQ(pRow->SubTitle.Color, EwGetAutoObject(ConfigsListItemSelectableConfig)->TextColorDisabled);
+
+    // A type the icon strip has no picture for shows the unknown device's.
+    const int32_t iFrames = pRow->IconImage.Bitmap->NoOfFrames;
+    for (int32_t iType : {iFrames - 1, iFrames, iFrames + 4, -1})
+    {
+        SCOPED_TRACE(iType);
+        pRow->OnSetDeviceType(iType);
+        EXPECT_EQ(pRow->DeviceType, iType);
+        EXPECT_EQ(pRow->IconImage.FrameNumber, iType == iFrames - 1 ? iType : 0);
+    }
 }
 
 TEST_F(ComponentsNetworkListItemTest, Gallery)
