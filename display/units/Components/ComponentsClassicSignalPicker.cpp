@@ -371,6 +371,11 @@ void ComponentsClassicSignalPicker::onBack()
 
 void ComponentsClassicSignalPicker::resetNodes()
 {
+    // The buttons go, and with them the leaf that was chosen: a rebuild that
+    // ends on no leaf must not leave the popup's OK enabled.
+    OnSetSelectionValid(false);
+    SelectedId = -1;
+    m_PreselectedButton = nullptr;
     RemoveAll();
     m_iLevelCount = 0;
     ContentBottom = 0;
@@ -396,6 +401,9 @@ void ComponentsClassicSignalPicker::addPreselectedNodesFromLeaf(KitObject* /*pSe
     else
         pLeaf = empty = KitNew<ComponentsTreeNode>();
     KitRef<ComponentsTreeNode> leaf = pLeaf;
+    // The path of the last preselection would otherwise open again.
+    for (int32_t k = 0; k < LEVELS; ++k)
+        SelectedBranchSet(k, nullptr);
     addPreselectedTreeNodeToBranch(leaf, 0);
     EwPostSignal(KitSlot(this, &ComponentsClassicSignalPicker::onStart), this);
 }

@@ -347,6 +347,28 @@ TEST_F(ComponentsClassicSignalPickerTest, AGlobalStateChangeRebuildsFromTheStart
     EXPECT_EQ(p->SelectedId, 8);
 }
 
+TEST_F(ComponentsClassicSignalPickerTest, APreselectionWithoutALeafRebuildsTheStartUnselected)
+{
+    ComponentsClassicSignalPicker* p = addPicker(kPathTree, 8);
+    ASSERT_TRUE(p->SelectionValid);
+    ASSERT_EQ(p->LevelCount(), 3);
+    m_Outputs->Valid.clear();
+    // A value the tree has no node for.
+    m_Preselection->SetIDPure(56 + 1000);
+    EwNotifyObjObservers(m_Preselection, 0);
+    Settle();
+    EXPECT_EQ(p->LevelCount(), 1);
+    EXPECT_FALSE(p->SelectionValid);
+    EXPECT_EQ(p->SelectedId, -1);
+    EXPECT_EQ(m_Outputs->Valid, (std::vector<bool>{false}));
+    // A leaf again: its path opens and the selection is complete.
+    m_Preselection->SetIDPure(56);
+    EwNotifyObjObservers(m_Preselection, 0);
+    Settle();
+    EXPECT_TRUE(p->SelectionValid);
+    EXPECT_EQ(p->SelectedId, 56);
+}
+
 TEST_F(ComponentsClassicSignalPickerTest, BadInputLeavesThePickerUnselected)
 {
     // A value the tree has no node for.
