@@ -155,6 +155,25 @@ void WidgetSetHorizontalSlider::OnSetMaxValue(int32_t iValue)
     InvalidateArea(KitRect{{0, 0}, KitRectSize(Bounds)});
 }
 
+void WidgetSetHorizontalSlider::OnSetStepSize(int32_t iStep)
+{
+    StepSize = iStep;
+}
+
+int32_t WidgetSetHorizontalSlider::Snapped(int32_t iValue) const
+{
+    const int32_t iLow = std::min(MinValue, MaxValue), iHigh = std::max(MinValue, MaxValue);
+    iValue = std::clamp(iValue, iLow, iHigh);
+    if (StepSize <= 1)
+        return iValue;
+    const int64_t iSteps = (static_cast<int64_t>(iValue) - iLow + StepSize / 2) / StepSize;
+    int64_t iSnapped = iLow + iSteps * StepSize;
+    // The top of a range that is no whole number of steps stays reachable.
+    if (iSnapped > iHigh)
+        iSnapped -= StepSize;
+    return static_cast<int32_t>(iSnapped);
+}
+
 void WidgetSetHorizontalSlider::OnSetOutlet(const KitPropRef<int32_t>& outlet)
 {
     if (outlet == Outlet)
@@ -244,7 +263,7 @@ void WidgetSetHorizontalSlider::SetFromTouch(int32_t x)
     const int32_t iPos = x - iLeft - (thumb.Point2.X - thumb.Point1.X) / 2;
     const int32_t iValue = MinValue + static_cast<int32_t>(static_cast<int64_t>(iPos) * (MaxValue - MinValue) / iRange);
     const int32_t iOld = CurrentValue;
-    OnSetCurrentValue(iValue);
+    OnSetCurrentValue(Snapped(iValue));
     if (CurrentValue != iOld)
         EwSignal(OnChange, this);
 }
@@ -280,8 +299,9 @@ void WidgetSetHorizontalSlider::Step(int32_t iDelta)
 
 void WidgetSetHorizontalSlider::onKey(KitObject*)
 {
+    const int32_t iStep = std::max(StepSize, 1);
     if (m_Keys.Code == KitKeyLeft)
-        Step(-1);
+        Step(-iStep);
     else if (m_Keys.Code == KitKeyRight)
-        Step(1);
+        Step(iStep);
 }

@@ -76,11 +76,17 @@ public:
     void OnSetMinValue(int32_t iValue);
     void OnSetMaxValue(int32_t iValue);
     void OnSetOutlet(const KitPropRef<int32_t>& outlet);
+    // Values a touch may give lie StepSize apart from MinValue, and a key
+    // moves by StepSize; 1 or less: every value.
+    void OnSetStepSize(int32_t iStep);
+    // The value of the step grid nearest to iValue, within the range.
+    int32_t Snapped(int32_t iValue) const;
 
     KitRef<WidgetSetHorizontalSliderConfig> Appearance;
     int32_t CurrentValue = 0;
     int32_t MinValue = 0;
     int32_t MaxValue = 100;
+    int32_t StepSize = 1;
     KitPropRef<int32_t> Outlet;
     KitSlot OnStart;
     KitSlot OnChange;

@@ -67,8 +67,10 @@ void ComponentsSlider::OnSetminValue(int32_t iValue)
 
 void ComponentsSlider::OnSetStepSize(int32_t iValue)
 {
-    // The kit slider steps by one; the size is kept for the owner.
+    if (iValue == StepSize)
+        return;
     StepSize = iValue;
+    Slider.OnSetStepSize(iValue);
 }
 
 void ComponentsSlider::OnSetOnChange(const KitSlot& slot)
@@ -117,7 +119,7 @@ int32_t ComponentsSlider::valueAt(int32_t x)
     x = std::clamp(x, 0, w);
     const int64_t iSpan = static_cast<int64_t>(Slider.MaxValue) - Slider.MinValue + 1;
     // The right edge would be one past the range.
-    return static_cast<int32_t>(std::min<int64_t>(iSpan * x / w + Slider.MinValue, Slider.MaxValue));
+    return Slider.Snapped(static_cast<int32_t>(std::min<int64_t>(iSpan * x / w + Slider.MinValue, Slider.MaxValue)));
 }
 
 void ComponentsSlider::dragTouch(KitObject* /*pSender*/)

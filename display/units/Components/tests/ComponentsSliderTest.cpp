@@ -120,6 +120,54 @@ TEST_F(ComponentsSliderTest, ADragPublishesWhatTheKnobShowsAndAnUpdateDoesNotMov
     EXPECT_TRUE(published().empty());
 }
 
+TEST_F(ComponentsSliderTest, TapsDragsAndKeysKeepToTheStepSize)
+{
+    ComponentsSlider* pSlider = addSlider(0);
+    pSlider->OnSetStepSize(5);
+    Settle();
+    struct SCase
+    {
+        int32_t X;
+        uint32_t Expected;
+    };
+    // trunc(101 x x / 300) to the nearest multiple of 5: 13 gives 15, 1
+    // gives 0, and the right edge 100.
+    constexpr SCase kaCases[] = {{40, 15}, {150, 50}, {299, 100}, {3, 0}, {20, 5}};
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.X);
+        Tap({c.X, kY});
+        Settle();
+        EXPECT_EQ(pSlider->Value, static_cast<int32_t>(c.Expected));
+        EXPECT_EQ(m_Value->Value, c.Expected);
+    }
+    Sent();
+    Press({100, kY});
+    for (int32_t x = 105; x <= 200; x += 7)
+        MoveTo({x, kY});
+    Release();
+    Settle();
+    for (const SSent& s : published())
+    {
+        ASSERT_GE(s.Payload.size(), 2u);
+        EXPECT_EQ((s.Payload[0] | s.Payload[1] << 8) % 5, 0) << "dragged to a value off the steps";
+    }
+    EXPECT_EQ(pSlider->Value % 5, 0);
+
+    // The kit slider's keys move one step.
+    Root()->OnSetFocus(Container());
+    Container()->OnSetFocus(pSlider);
+    pSlider->OnSetFocus(&pSlider->Slider);
+    const int32_t iBefore = pSlider->Value;
+    Key(KitKeyRight);
+    Settle();
+    EXPECT_EQ(pSlider->Value, iBefore + 5);
+    Key(KitKeyLeft);
+    Key(KitKeyLeft);
+    Settle();
+    EXPECT_EQ(pSlider->Value, iBefore - 5);
+}
+
 TEST_F(ComponentsSliderTest, ADisabledSliderIgnoresTapsAndDrags)
 {
     ComponentsSlider* pSlider = addSlider(30);
