@@ -76,6 +76,7 @@ ComponentsSpaceMenuContent::ComponentsSpaceMenuContent()
     DriveButton.GlobalState1 = kSeriesActive;
     DriveButton.GlobalState2 = kPartitionActive;
     DriveButton.GlobalState3 = kMonitoringFolder;
+    DriveButton.TapPopup = STORAGE_FORMAT_POPUP;
     Add(&DriveButton, 0);
 
     DriveCaption.OnSetBounds(EwNewRect(21, 10, 131, 32));
@@ -89,6 +90,10 @@ ComponentsSpaceMenuContent::ComponentsSpaceMenuContent()
     ProjectCaption.OnSetFont(KitLoadFont(ResFontT8));
     ProjectCaption.OnSetString(StringsTXT_PROJECT.Get());
     Add(&ProjectCaption, 0);
+
+    // The drive the panel names is always the current one: no menu that
+    // holds the panel has another to give.
+    OnSetParameter(EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT));
 }
 
 void ComponentsSpaceMenuContent::UpdateLayout(KitPoint size)

@@ -33,6 +33,9 @@ class ComponentsSpaceMenuContent : public ComponentsGroup
 public:
     // EnumsE_POPUPS PROJECT_SELECTOR.
     static constexpr int32_t PROJECT_SELECTOR_POPUP = 82;
+    // The drive button: the current drive's details, its formatting and its
+    // soft reset.
+    static constexpr int32_t STORAGE_FORMAT_POPUP = 80;
     // EnumsE_STORAGE_DEVICE_TYPE and EnumsE_DISK_DEVICE_STATE values.
     static constexpr int32_t STORAGE_USB = 1;
     static constexpr int32_t STORAGE_SD_CARD = 2;

@@ -161,6 +161,27 @@ TEST_F(ComponentsMainMenuTest, TheFolderButtonOpensTheProjectSelectorUnlessAMeas
     EXPECT_EQ(Tooltips(), (std::vector<SShownTooltip>{{KitString(u"Ongoing measurement"), folder}}));
 }
 
+TEST_F(ComponentsMainMenuTest, ThePanelNamesTheCurrentDriveByItselfAndItsButtonOpensTheFormatPopup)
+{
+    KitRef<StructsS_STORAGE_DEVICE_ITEM> pCurrent = EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT);
+    ComponentsSpaceMenuContent* pPanel = addPanel();
+    Bytes payload;
+    for (const uint32_t u : {2u, 6u, 1u, 0u, 0u})
+    {
+        const Bytes b = le32(u);
+        payload.insert(payload.end(), b.begin(), b.end());
+    }
+    payload.resize(88, 0);
+    Receive(pCurrent, payload);
+    Settle();
+    EXPECT_EQ(pPanel->DriveButton.Label.ToUtf8(), "SdCard1");
+    Sent();
+    const KitPoint drive{(driveArea().Point1.X + driveArea().Point2.X) / 2, (driveArea().Point1.Y + driveArea().Point2.Y) / 2};
+    Tap(drive, 80);
+    Settle();
+    EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{80, 1, 0}}));
+}
+
 TEST_F(ComponentsMainMenuTest, TheTopBarFillsItselfInTheSchemesColour)
 {
     auto* pBar = AddWidget<ComponentsMenuTopBar>(EwNewRect(30, 20, 440, 90));
