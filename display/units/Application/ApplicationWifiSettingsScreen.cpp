@@ -39,6 +39,9 @@ ApplicationWifiSettingsScreen::ApplicationWifiSettingsScreen()
     WifiSwitch.OnSetParameter(EwGetAutoObject(ParametersNM_ENABLE_WIFI));
     WifiSwitch.OnSetWaitForAnswer(true);
     WifiSwitch.GlobalState0 = ApplicationGeneral_NetworkManagerMenu::DISABLED_WHILE_WIFI_DISABLED;
+    // The switch waits for the network manager's answer; while there is no
+    // network manager it would wait, grey, for ever.
+    WifiSwitch.GlobalState1 = DISABLED_WHILE_NETWORK_STARTING;
     WifiSwitch.OnSetonUserInteraction(KitSlot(this, &Self::onEnableWifiChanged));
     Add(&WifiSwitch, 0);
     Line.OnSetBounds(EwNewRect(20, 60, 460, 80));

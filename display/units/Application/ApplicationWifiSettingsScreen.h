@@ -21,6 +21,10 @@ class ApplicationWifiSettingsScreen : public ApplicationContentScreen
 {
     KIT_CLASS(ApplicationWifiSettingsScreen, ApplicationContentScreen, "Application::WifiSettingsScreen")
 public:
+    // Global-state condition: disabled while bit 37 (the network manager
+    // has not reported itself) is set.
+    static constexpr uint32_t DISABLED_WHILE_NETWORK_STARTING = 150;
+
     ApplicationWifiSettingsScreen();
 
     void Init();

@@ -295,14 +295,29 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiSwitchIsDisabledWhileTheDeviceDisab
 {
     auto* pPage = addPage<ApplicationWifiSettingsScreen>();
     receiveEnum(kPidEnableWifi, 1);
+    // Without the network manager nobody would answer a switch that waits
+    // for its answer: it stays put and says why instead of greying out.
+    const struct
+    {
+        uint32_t WordB;
+        const char* Reason;
+    } aCases[] = {{kWifiDisabledB, "Disabled"}, {1u << 5, "The network is not yet available"}};
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Reason);
+        ReceiveGlobalState(0, c.WordB);
+        EXPECT_FALSE(enabled(pPage->WifiSwitch));
+        Sent();
+        ClearTooltips();
+        m_Kit.Advance(1000);
+        tap(KitPoint{420, 35});
+        EXPECT_TRUE(WithoutRequests(Sent()).empty());
+        ASSERT_EQ(Tooltips().size(), 1u);
+        EXPECT_EQ(Tooltips()[0].Text.ToUtf8(), c.Reason);
+    }
+    ReceiveGlobalState(0, 0);
+    EXPECT_TRUE(enabled(pPage->WifiSwitch));
     ReceiveGlobalState(0, kWifiDisabledB);
-    EXPECT_FALSE(enabled(pPage->WifiSwitch));
-    Sent();
-    ClearTooltips();
-    tap(KitPoint{420, 35});
-    EXPECT_TRUE(WithoutRequests(Sent()).empty());
-    ASSERT_EQ(Tooltips().size(), 1u);
-    EXPECT_EQ(Tooltips()[0].Text.ToUtf8(), "Disabled");
     // Entering or leaving the page sends nothing but whether it is in front
     // (the system display's build only).
     pPage->onEnterFunc(pPage);
