@@ -9,6 +9,7 @@
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
 #include "FramePixels.h"
+#include "MeasurementFunctionFixture.h"
 #include "FreeTypeAdvance.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,76 @@ TEST_F(LevelMeterEndToEndTest, TheMeasurementTimeCountsInTheBar)
         EXPECT_FALSE(differsIn(differences(frame, later), kPanelLabels));
         frame = later;
     }
+}
+// The same tone in 1/12 octave, set by a remote user: 121 bands in the
+// chart's 350 pixels, two pixels each, every bar one pixel wide. The bars
+// around 1 kHz stand apart from each other in the bar colour.
+class LevelMeterTwelfthOctaveTest : public displaytest::MeasurementFunctionFixture
+{
+protected:
+    // Runs of bar-coloured (blue, not the cursor's amber) columns one pixel
+    // wide in the band area.
+    static int narrowBars(const KitPngImage& image)
+    {
+        int iNarrow = 0;
+        int32_t iRun = 0;
+        for (int32_t x = kFirstBandX - 20; x <= kLastBandX + 20; ++x)
+        {
+            bool bBar = false;
+            for (int32_t y = kBandsTop; y < kBandsBase && !bBar; ++y)
+            {
+                const uint8_t* p = image.At(x, y);
+                bBar = p[2] > p[0] + 40;
+            }
+            if (bBar)
+            {
+                ++iRun;
+                continue;
+            }
+            iNarrow += iRun == 1;
+            iRun = 0;
+        }
+        return iNarrow;
+    }
+};
+
+TEST_F(LevelMeterTwelfthOctaveTest, TheTonesSpectrumInTwelfthOctavesShowsItsBars)
+{
+    KitPngImage levelMeter;
+    if (!startOnTheLevelMeter(levelMeter, 710, startTone()))
+        return;
+    zeltest::CTcpClient remote;
+    ASSERT_TRUE(remote.connect(koltControlPort(), 20s)) << logs();
+    ASSERT_TRUE(remote.sendLine("MEAS:SLM:RTA:RESO 1/12"));
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    ASSERT_TRUE(waitFor([&] { return zeltest::logOf(m_pMeasurement).find("DSP Acknowledged measurement start") !=
+                                     std::string::npos; },
+                        30s))
+        << logs();
+    // Numerical, chart, spectrum.
+    KitPngImage frame;
+    ASSERT_TRUE(input({"key", "152", "tap"}));
+    ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, frame) && white(frame, kaTabs[1]); }, 5s)) << logs();
+    ASSERT_TRUE(input({"key", "152", "tap"}));
+    int iBars = 0;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (!snapshot(EFrame::Frontis, frame) || !white(frame, kaTabs[2]))
+                return false;
+            iBars = narrowBars(frame);
+            return iBars >= 3;
+        },
+        20s))
+        << iBars << " one-pixel bars\n" << logs();
+    {
+        const std::filesystem::path gallery = std::filesystem::path(ZEL_TEST_BINARY_DIR) / "display" / "gallery";
+        std::error_code error;
+        std::filesystem::create_directories(gallery, error);
+        std::filesystem::copy_file(std::filesystem::path(m_Root / "/frontis.png"), gallery / "LevelMeterEndToEnd-twelfth-octave.png",
+                                   std::filesystem::copy_options::overwrite_existing, error);
+    }
+    ASSERT_TRUE(input({"key", "53", "tap"}));
+    stopPrograms();
 }
 }  // namespace
 #endif
