@@ -11,7 +11,7 @@ packages=(
   libasound2-dev libasound2-plugins alsa-utils
   libpng-dev libsystemd-dev libudev-dev
   zlib1g-dev console-setup-linux
-  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-material-design-icons-iconfont
   python3 python3-yaml socat
   python3-numpy python3-scipy sox
   tzdata

@@ -32,6 +32,8 @@ KitPoint KitGetSurfaceSize(const KitSurface* pSurface);
 // alpha surface); null outside the surface.
 uint8_t* KitGetSurfaceRow(KitSurface* pSurface, int32_t y);
 bool KitIsAlphaSurface(const KitSurface* pSurface);
+// Tells the drawing code that pixels were written through KitGetSurfaceRow.
+void KitMarkSurfaceDirty(KitSurface* pSurface);
 // Writes the surface as PNG (colour with alpha, not premultiplied).
 bool KitWriteSurfacePng(KitSurface* pSurface, const char* pszPath);
 

@@ -67,6 +67,12 @@ uint8_t* KitGetSurfaceRow(KitSurface* pSurface, int32_t y)
     return cairo_image_surface_get_data(pSurface->pCairo) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(pSurface->pCairo);
 }
 
+void KitMarkSurfaceDirty(KitSurface* pSurface)
+{
+    if (pSurface)
+        cairo_surface_mark_dirty(pSurface->pCairo);
+}
+
 bool KitIsAlphaSurface(const KitSurface* pSurface)
 {
     return pSurface && pSurface->bAlpha;

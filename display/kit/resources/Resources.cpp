@@ -1,5 +1,6 @@
 #include "kit/resources/Resources.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -223,6 +224,27 @@ ResourcesFont* KitLoadFont(const KitFontResource& resource)
     return pFont;
 }
 
+bool KitDecodeBitmapMask(const uint8_t* pMask, int32_t iMaskBytes, uint8_t* pPixels, int32_t iPixels)
+{
+    int32_t iOut = 0;
+    for (int32_t i = 0; i < iMaskBytes; ++i)
+    {
+        const uint8_t v = pMask[i];
+        int32_t n = 1;
+        if (v == 0 || v == 255)
+        {
+            if (++i >= iMaskBytes)
+                return false;
+            n = pMask[i] + 1;
+        }
+        if (iOut + n > iPixels)
+            return false;
+        std::memset(pPixels + iOut, v, static_cast<size_t>(n));
+        iOut += n;
+    }
+    return iOut == iPixels;
+}
+
 ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
 {
     int iVariant = -1;
@@ -243,11 +265,26 @@ ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
     if (pPixels)
     {
         pPixels->FrameDelay = resource.FrameDelay;
-        // Placeholder pixels: full coverage, so a view shows the bitmap's
-        // area in its colour.
+        // The rendered frames belong to the default size only; a variant of
+        // another size, or a mask that does not decode to the frames, shows
+        // the bitmap's area in the view's colour.
+        std::vector<uint8_t> pixels(static_cast<size_t>(frameSize.X) * frameSize.Y * iFrames);
+        const bool bMask = iVariant < 0 && resource.Mask &&
+                           KitDecodeBitmapMask(resource.Mask, resource.MaskBytes, pixels.data(), static_cast<int32_t>(pixels.size()));
         const KitRect all{{0, 0}, frameSize};
         for (int32_t i = 0; i < pPixels->NoOfFrames; ++i)
-            KitFillRectangle(pPixels, i, all, all, KitColors(), false);
+        {
+            if (!bMask)
+            {
+                KitFillRectangle(pPixels, i, all, all, KitColors(), false);
+                continue;
+            }
+            KitSurface* pFrame = KitGetFrame(pPixels, i);
+            for (int32_t y = 0; y < frameSize.Y; ++y)
+                std::memcpy(KitGetSurfaceRow(pFrame, y), pixels.data() + (static_cast<size_t>(i) * frameSize.Y + y) * frameSize.X,
+                            static_cast<size_t>(frameSize.X));
+            KitMarkSurfaceDirty(pFrame);
+        }
     }
     pBitmap->Attach(pPixels, true);
     Keep(&resource, iVariant, pBitmap);
@@ -285,49 +322,3 @@ const KitFontResource ResQOR_Sonderzeichen_Z2{"Res::QOR_Sonderzeichen_Z2", EKitF
 const KitFontResource ResQOR_Sonderzeichen_Z3{"Res::QOR_Sonderzeichen_Z3", EKitFontFace::SansBold, 36};
 const KitFontResource ResQOR_Sonderzeichen_Z4{"Res::QOR_Sonderzeichen_Z4", EKitFontFace::SansBold, 30};
 const KitFontResource ResQOR_Sonderzeichen_Z5{"Res::QOR_Sonderzeichen_Z5", EKitFontFace::SansBold, 26};
-
-const KitBitmapResource ResourcesDefaultBitmap{"Resources::DefaultBitmap", {32, 32}, 1};
-const KitBitmapResource ResourcesKeyIconsMedium{"Resources::KeyIconsMedium", {32, 32}, 16};
-const KitBitmapResource ResourcesNavigationIconsSmall{"Resources::NavigationIconsSmall", {24, 24}, 16};
-const KitBitmapResource ResourcesNavigationIconsMedium{"Resources::NavigationIconsMedium", {36, 36}, 16};
-const KitBitmapResource ResourcesNavigationIconsLarge{"Resources::NavigationIconsLarge", {48, 48}, 16};
-const KitBitmapResource ResourcesSymbolIconsMedium{"Resources::SymbolIconsMedium", {36, 36}, 16};
-const KitBitmapResource ResourcesSymbolIconsLarge{"Resources::SymbolIconsLarge", {48, 48}, 16};
-const KitBitmapResource ResourcesSymbolIconsExtraLarge{"Resources::SymbolIconsExtraLarge", {64, 64}, 16};
-const KitBitmapResource ResDashForDottedLine{"Res::DashForDottedLine", {12, 6}, 1};
-const KitBitmapResource ResDottedLineH_Small{"Res::DottedLineH_Small", {12, 10}, 1};
-const KitBitmapResource ResHorizontalSliderTrackMedium{"Res::HorizontalSliderTrackMedium", {24, 12}, 2};
-const KitBitmapResource ResKreis_20px{"Res::Kreis_20px", {20, 20}, 1};
-const KitBitmapResource ResKreis_30px{"Res::Kreis_30px", {30, 30}, 1};
-const KitBitmapResource ResKreis_33px{"Res::Kreis_33px", {33, 33}, 1};
-// The faces the button styles name, with as many frames as they use: the
-// button's outline (0) and filled face (1), the check box empty (0) and
-// ticked (1), the radio button off (0) and on (1).
-const KitBitmapResource ResButton{"Res::Button", {30, 30}, 2};
-const KitBitmapResource ResKeyBoardButton{"Res::KeyBoardButton", {30, 30}, 1};
-const KitBitmapResource ResCheckBox36{"Res::CheckBox36", {36, 36}, 2};
-const KitBitmapResource ResFrame_BG_Button{"Res::Frame_BG_Button", {30, 30}, 1};
-const KitBitmapResource ResRadioButton{"Res::RadioButton", {36, 36}, 2};
-const KitBitmapResource ResRectangle{"Res::Rectangle", {6, 6}, 1};
-// The rose of the sound-direction compass.
-const KitBitmapResource ResCompass{"Res::Compass", {200, 200}, 1};
-// The slide switch's track: normal (0) and read-only (1).
-const KitBitmapResource ResSwitchBackground{"Res::SwitchBackground", {60, 36}, 2};
-// The scroll bar's thumb, a frame drawn with all edges and the interior.
-const KitBitmapResource ResVertScrollBar{"Res::VertScrollBar", {10, 30}, 1};
-// The waiting indicator, an animation of eight frames, and the lock picture
-// of the locked display (0 locked, 1 unlocking).
-const KitBitmapResource ResWaitDot{"Res::WaitDot", {50, 50}, 8, 100};
-const KitBitmapResource ResLockUnlock_Big{"Res::LockUnlock_Big", {480, 800}, 2};
-// The main menu's system functions, one frame per entry of its menu:
-// calibration (0), measurement explorer (1), system settings (2).
-const KitBitmapResource ResSystemFunctions{"Res::SystemFunctions", {50, 50}, 3};
-// The icon strips of the screen tabs, one frame per tab of the function.
-const KitBitmapResource ResSLM_TABS{"Res::SLM_TABS", {100, 40}, 16};
-const KitBitmapResource ResSI_TABS{"Res::SI_TABS", {100, 40}, 16};
-const KitBitmapResource ResRT_TABS{"Res::RT_TABS", {100, 40}, 16};
-const KitBitmapResource ResSTIPA_TABS{"Res::STIPA_TABS", {100, 40}, 16};
-// The icons of the settings rows, one frame per entry, and of the
-// measurement functions, one frame per function.
-const KitBitmapResource ResSettingsListUpper{"Res::SettingsListUpper", {70, 80}, 32};
-const KitBitmapResource ResMeasFunctions{"Res::MeasFunctions", {70, 80}, 8};

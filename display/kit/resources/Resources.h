@@ -43,8 +43,10 @@ struct KitFontResource
     KitFontVariant Variants[2] = {};
 };
 
-// A bitmap without pixels of its own: placeholder frames of the stated size
-// and count are generated (coverage only, so views colour them).
+// A bitmap: frames of coverage (alpha only, so views colour them). Mask
+// holds the frames one after the other, row by row, run-length coded as the
+// build writes them (kit/resources/maskbaker); a bitmap without a mask gets
+// frames of full coverage of the stated size and count.
 struct KitBitmapVariant
 {
     uint32_t Styles = 0;
@@ -58,7 +60,12 @@ struct KitBitmapResource
     int32_t NoOfFrames = 1;
     int32_t FrameDelay = 0;   // ms per frame of an animation, 0: still
     KitBitmapVariant Variants[2] = {};
+    const uint8_t* Mask = nullptr;
+    int32_t MaskBytes = 0;
 };
+// Decodes a mask into iPixels bytes of coverage; false when the data do
+// not give exactly that many.
+bool KitDecodeBitmapMask(const uint8_t* pMask, int32_t iMaskBytes, uint8_t* pPixels, int32_t iPixels);
 
 class ResourcesFont : public KitObject
 {
@@ -124,18 +131,6 @@ extern const KitFontResource ResFontZ1, ResFontZ2, ResFontZ3, ResFontZ4;
 extern const KitFontResource ResQOR_Sonderzeichen_Z1, ResQOR_Sonderzeichen_Z2, ResQOR_Sonderzeichen_Z3, ResQOR_Sonderzeichen_Z4,
     ResQOR_Sonderzeichen_Z5;
 
-// Bitmaps the kit and the display programs name without pixels.
-extern const KitBitmapResource ResourcesDefaultBitmap;
-extern const KitBitmapResource ResourcesKeyIconsMedium;
-extern const KitBitmapResource ResourcesNavigationIconsSmall, ResourcesNavigationIconsMedium, ResourcesNavigationIconsLarge;
-extern const KitBitmapResource ResourcesSymbolIconsMedium, ResourcesSymbolIconsLarge, ResourcesSymbolIconsExtraLarge;
-extern const KitBitmapResource ResDashForDottedLine, ResDottedLineH_Small;
-extern const KitBitmapResource ResHorizontalSliderTrackMedium, ResKreis_20px, ResKreis_30px, ResKreis_33px;
-extern const KitBitmapResource ResButton, ResKeyBoardButton, ResCheckBox36, ResFrame_BG_Button, ResRadioButton, ResRectangle;
-extern const KitBitmapResource ResSwitchBackground;
-extern const KitBitmapResource ResCompass;
-extern const KitBitmapResource ResVertScrollBar;
-extern const KitBitmapResource ResWaitDot, ResLockUnlock_Big;
-extern const KitBitmapResource ResSystemFunctions;
-extern const KitBitmapResource ResSLM_TABS, ResSI_TABS, ResRT_TABS, ResSTIPA_TABS;
-extern const KitBitmapResource ResSettingsListUpper, ResMeasFunctions;
+// Every bitmap the kit and the display programs name, declared from the
+// one table of them (kit/resources/BitmapTable.h) as the build renders it.
+#include "resources/KitBitmaps.h"

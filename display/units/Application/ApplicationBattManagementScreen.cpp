@@ -8,9 +8,6 @@
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 
-// Frames 0..6 the charge, 7 full, 8 a battery fault, 9 no battery.
-const KitBitmapResource ResBatteryIcons_SOC_240px{"Res::BatteryIcons_SOC_240px", {203, 230}, 10};
-
 namespace
 {
 constexpr int32_t kChargingWarning = 4;   // EnumsE_CHARGING_STATUS

@@ -15,7 +15,6 @@
 #include "Components/ComponentsTopBarIcons.h"
 #include "Utils/UtilsHelper.h"
 
-extern const KitBitmapResource ResBatteryIcons_SOC_240px;
 
 class ApplicationBattManagementScreen : public ApplicationContentScreen
 {

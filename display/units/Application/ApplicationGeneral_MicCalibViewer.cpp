@@ -13,16 +13,8 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
-// Placeholder artwork: one frame per variant, sized so that the stacked
-// pictures can be told apart.
-const KitBitmapResource ResMicrophones{"Res::Microphones", {36, 380}, 3};
-const KitBitmapResource ResWindShields{"Res::WindShields", {100, 100}, 3};
-const KitBitmapResource ResMicrophoneFields{"Res::MicrophoneFields", {140, 260}, 2};
-const KitBitmapResource ResRVFrames{"Res::RVFrames", {120, 420}, 3};
-
 namespace
 {
-const KitBitmapResource ResInfoIcon{"Res::InfoIcon", {36, 36}, 1};
 
 // Global-state conditions.
 constexpr uint32_t kDisabledWhileMeasuring = 134;

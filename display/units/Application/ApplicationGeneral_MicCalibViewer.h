@@ -30,7 +30,6 @@ class EnumsE_SENSOR_SOUND_FIELD_CORRECTIONS;
 class ParameterTypeUint32;
 class StructsS_STRING;
 
-extern const KitBitmapResource ResMicrophones, ResWindShields, ResMicrophoneFields, ResRVFrames;
 
 // Which of the four stacked pictures show, and their frames; -1: hidden.
 struct SMicCalibPictures

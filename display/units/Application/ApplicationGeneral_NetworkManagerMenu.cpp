@@ -11,8 +11,6 @@
 
 namespace
 {
-// The info sign beside a title.
-const KitBitmapResource ResInfoIcon{"Res::InfoIcon", {36, 36}, 1};
 
 constexpr uint8_t kScreenWifi = 13;
 constexpr uint16_t kPopupWebPassword = 35;

@@ -8,8 +8,6 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsScreen.h"
 
-const KitBitmapResource ResIcon_MainMenu{"Res::Icon_MainMenu", {40, 40}, 1};
-const KitBitmapResource ResLockUnlock_Small{"Res::LockUnlock_Small", {25, 25}, 2};
 
 namespace
 {

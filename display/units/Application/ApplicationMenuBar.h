@@ -11,7 +11,6 @@
 #include "kit/Kit.h"
 
 // The main-menu button's picture and the small lock (frame 1 locked).
-extern const KitBitmapResource ResIcon_MainMenu, ResLockUnlock_Small;
 
 class ApplicationMenuBar : public ComponentsView
 {

@@ -13,10 +13,6 @@
 
 namespace
 {
-// Pixels of their own only on the instrument; here placeholder frames.
-const KitBitmapResource kBoardingIcons{"Res::boardingIcons", {96, 96}, 6};
-const KitBitmapResource kCheckmarkDone36{"Res::checkmark_done_36", {36, 36}, 1};
-const KitBitmapResource kMoreButton36{"Res::MoreButton36", {36, 36}, 1};
 
 constexpr int32_t kPreparationPage = 0;
 constexpr int32_t kLanPage = 2;
@@ -102,7 +98,7 @@ ApplicationBoardingPage::ApplicationBoardingPage()
     ContentOutline.OnSetBounds(EwNewRect(0, 270, 480, 685));
     Add(&ContentOutline, 0);
     PageIcon.OnSetBounds(EwNewRect(192, 40, 288, 136));
-    PageIcon.OnSetBitmap(KitLoadBitmap(kBoardingIcons));
+    PageIcon.OnSetBitmap(KitLoadBitmap(ResboardingIcons));
     PageIcon.OnSetFrameNumber(pageNumber);
     Add(&PageIcon, 0);
     Subtitle.OnSetBounds(EwNewRect(20, 210, 460, 270));
@@ -267,7 +263,7 @@ ApplicationLanSetup::ApplicationLanSetup()
     Connected.OnSetFont(KitLoadFont(ResFontH4));
     Add(&Connected, 0);
     CheckMark.OnSetBounds(EwNewRect(424, 282, 460, 318));
-    CheckMark.OnSetBitmap(KitLoadBitmap(kCheckmarkDone36));
+    CheckMark.OnSetBitmap(KitLoadBitmap(Rescheckmark_done_36));
     CheckMark.OnSetColor(EwGetVariantOfColor(ResColorScreenText));
     Add(&CheckMark, 0);
     ReInit();
@@ -293,7 +289,7 @@ ApplicationWifiSetup::ApplicationWifiSetup()
     Add(&CurrentNetwork, 0);
     MoreOptions.OnSetBounds(EwNewRect(400, 320, 460, 380));
     MoreOptions.OnSetVisible(false);
-    MoreOptions.OnSetIcon(KitLoadBitmap(kMoreButton36));
+    MoreOptions.OnSetIcon(KitLoadBitmap(ResMoreButton36));
     MoreOptions.OnSetIconFrameNumber(0);
     MoreOptions.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
     MoreOptions.OnActivate = KitSlot(this, &ApplicationWifiSetup::onMoreOptionsNetwork);

@@ -21,7 +21,6 @@ constexpr int32_t kRoomRowHeight = 40;
 constexpr int32_t kLabelWeight = 2;
 constexpr int32_t kValueWeight = 1;
 constexpr int32_t kTermPadding = 20;
-const KitBitmapResource kPartitionIcons{"Res::PartitionIcons", {30, 30}, 3};
 // Global-state conditions of the room values, both disabling.
 constexpr uint32_t kDisabledWithoutPartition = 71;   // A17 clear
 constexpr uint32_t kDisabledWhileRunning = 134;      // B1 set
@@ -118,7 +117,7 @@ ApplicationSI_TableResultScreen::ApplicationSI_TableResultScreen()
         ComponentsGenericFloatParameterViewerWithTitle& value = RoomValues[i];
         embed(value, EwNewRect(0, 0, kWidth - kLabelWidth, kRoomRowHeight));
         value.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));
-        value.OnSetIcon(KitLoadBitmap(kPartitionIcons));
+        value.OnSetIcon(KitLoadBitmap(ResPartitionIcons));
         value.OnSetIconFrameNumber(ROOM_ICON_FRAMES[i]);
         value.GlobalState0 = kDisabledWithoutPartition;
         value.GlobalState1 = kDisabledWhileRunning;

@@ -12,8 +12,6 @@
 
 #include <array>
 
-const KitBitmapResource ResUndo{"Res::Undo", {36, 36}, 1};
-extern const KitBitmapResource ResDelete;
 
 namespace
 {

@@ -89,4 +89,3 @@ private:
     void setTexts();
 };
 
-extern const KitBitmapResource ResUndo;

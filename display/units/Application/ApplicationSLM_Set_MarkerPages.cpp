@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-const KitBitmapResource ResTimer36p{"Res::Timer36p", {36, 36}, 1};
 
 namespace
 {

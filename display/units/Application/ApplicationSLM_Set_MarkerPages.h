@@ -176,4 +176,3 @@ private:
     void setTitles();
 };
 
-extern const KitBitmapResource ResTimer36p;

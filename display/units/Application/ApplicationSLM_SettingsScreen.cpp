@@ -7,12 +7,6 @@
 #include "Menus/Menus.h"
 #include "Parameters/Parameters.h"
 
-// One frame per entry of the menu that shows them.
-const KitBitmapResource ResSLMSettingsIcons{"Res::SLMSettingsIcons", {70, 80}, 8};
-const KitBitmapResource ResLayoutSelector{"Res::LayoutSelector", {70, 80}, 3};
-const KitBitmapResource ResIconsLayout{"Res::IconsLayout", {60, 60}, 3};
-const KitBitmapResource ResSLMMarkersTypeIcons{"Res::SLMMarkersTypeIcons", {70, 80}, 3};
-
 namespace
 {
 void setUpMenu(ComponentsSettingsMenu& menu, KitRect bounds, DeviceMenuProvider* pProvider, const KitBitmapResource& icons)

@@ -44,7 +44,3 @@ public:
     ComponentsSettingsMenu Menu;
 };
 
-extern const KitBitmapResource ResSLMSettingsIcons;
-extern const KitBitmapResource ResLayoutSelector;
-extern const KitBitmapResource ResIconsLayout;
-extern const KitBitmapResource ResSLMMarkersTypeIcons;

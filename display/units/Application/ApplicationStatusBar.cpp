@@ -7,14 +7,6 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
-const KitBitmapResource ResRecordingIcon24{"Res::RecordingIcon24", {24, 24}, 1};
-const KitBitmapResource ResRecordingEventIcon24{"Res::RecordingEventIcon24", {24, 24}, 1};
-const KitBitmapResource ResRecordingScheduleIcon24{"Res::RecordingScheduleIcon24", {24, 24}, 1};
-const KitBitmapResource ResLineOut_24PX{"Res::LineOut_24PX", {24, 24}, 2};
-const KitBitmapResource ResWeatherIcons_24px{"Res::WeatherIcons_24px", {24, 24}, 5};
-const KitBitmapResource ResNoiseLocator_24px{"Res::NoiseLocator_24px", {24, 24}, 2};
-const KitBitmapResource ResCloudSyncIcons_24px{"Res::CloudSyncIcons_24px", {24, 24}, 4};
-const KitBitmapResource ResGPSIcons_24px{"Res::GPSIcons_24px", {24, 24}, 4};
 
 namespace
 {

@@ -12,8 +12,6 @@
 #include "kit/Kit.h"
 
 // The pictures of the icons this bar chooses itself.
-extern const KitBitmapResource ResRecordingIcon24, ResRecordingEventIcon24, ResRecordingScheduleIcon24, ResLineOut_24PX,
-    ResWeatherIcons_24px, ResNoiseLocator_24px, ResCloudSyncIcons_24px, ResGPSIcons_24px;
 
 class ApplicationStatusBar : public ComponentsView
 {

@@ -13,8 +13,6 @@
 
 namespace
 {
-// The more-options dots of a row: normal (0) and pressed (1).
-const KitBitmapResource ResMoreButton36{"Res::MoreButton36", {36, 36}, 2};
 
 constexpr uint16_t kPopupWifiMore = 20;
 constexpr uint16_t kPopupConnectedWifiMore = 95;

@@ -3,7 +3,6 @@
 #include "Enums/Enums.h"
 #include "Utils/UtilsColors.h"
 
-const KitBitmapResource ResIcon_CursorMode{"Res::Icon_CursorMode", {40, 40}, 1};
 
 namespace
 {

@@ -23,4 +23,3 @@ public:
     ComponentsTextView Letter;
 };
 
-extern const KitBitmapResource ResIcon_CursorMode;

@@ -9,14 +9,8 @@
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
-
 namespace
 {
-// Placeholder pixels: the folder strip has a frame per entry type.
-const KitBitmapResource ResFile_Folder{"Res::File_Folder", {50, 50}, 9};
-const KitBitmapResource ResIcon_TopMenu{"Res::Icon_TopMenu", {40, 40}, 1};
-const KitBitmapResource ResResumeIcon35p{"Res::ResumeIcon35p", {22, 22}, 1};
-const KitBitmapResource ResSIMeasType35p{"Res::SIMeasType35p", {35, 35}, 12};
 
 // EnumsE_EXPLORER_ENTRY_TYPE
 constexpr int32_t kParentDirectory = 2;

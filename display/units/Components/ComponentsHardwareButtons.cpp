@@ -6,11 +6,6 @@
 
 namespace
 {
-// Placeholder pixels: the face strip has a frame per button shape, the icon
-// strip one per key.
-const KitBitmapResource ResHWButtonsBG{"Res::HWButtonsBG", {120, 50}, 3};
-const KitBitmapResource ResHWButtonsBG_Pressed{"Res::HWButtonsBG_Pressed", {120, 50}, 3};
-const KitBitmapResource ResHWButtonsIcons{"Res::HWButtonsIcons", {32, 32}, 8};
 
 struct SButtonRow
 {

@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <string>
 
-const KitBitmapResource ResAddButton{"Res::AddButton", {50, 50}, 1};
-const KitBitmapResource ResDelete{"Res::Delete", {50, 50}, 1};
 
 namespace
 {

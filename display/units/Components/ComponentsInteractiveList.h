@@ -105,5 +105,3 @@ public:
     ComponentsPushButton RemoveButton;
 };
 
-extern const KitBitmapResource ResAddButton;
-extern const KitBitmapResource ResDelete;

@@ -14,8 +14,6 @@
 #include <tuple>
 #include <utility>
 
-const KitBitmapResource ResIcon_RTA{"Res::Icon_RTA", {50, 55}, 4};
-const KitBitmapResource ResIcon_RT60{"Res::Icon_RT60", {50, 55}, 2};
 
 namespace
 {

@@ -24,9 +24,6 @@
 
 #include <vector>
 
-extern const KitBitmapResource ResIcon_RTA;
-extern const KitBitmapResource ResIcon_RT60;
-
 class ComponentsMeasurementSettingsBar : public ComponentsGroup
 {
     KIT_CLASS(ComponentsMeasurementSettingsBar, ComponentsGroup, "Components::MeasurementSettingsBar")

@@ -13,14 +13,8 @@
 
 #include <algorithm>
 
-// Placeholder pixels with the frame counts the tiles step through.
-const KitBitmapResource ResNetworkIcons_64px{"Res::NetworkIcons_64px", {64, 64}, 8};
-
 namespace
 {
-const KitBitmapResource ResNetworkError32{"Res::NetworkError32", {32, 32}, 1};
-const KitBitmapResource ResMicIcon_64px{"Res::MicIcon_64px", {64, 64}, 3};
-const KitBitmapResource ResBatteryIcons_SOC_64px{"Res::BatteryIcons_SOC_64px", {64, 64}, 10};
 
 // EnumsE_SCREENS
 constexpr uint8_t kScreenConnections = 12;

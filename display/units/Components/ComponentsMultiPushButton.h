@@ -17,7 +17,6 @@
 class UtilsBatteryUIStatus;
 
 // The network states' icon strip, which the quick menu gives the Wi-Fi tile.
-extern const KitBitmapResource ResNetworkIcons_64px;
 
 class ComponentsMultiPushButton : public ComponentsTouchControl
 {

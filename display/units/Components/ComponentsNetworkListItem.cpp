@@ -10,9 +10,6 @@
 
 namespace
 {
-// Placeholder pixels with a frame per signal strength and per device type.
-const KitBitmapResource ResWifiIcons{"Res::WifiIcons", {50, 50}, 6};
-const KitBitmapResource ResAccessoryType36p{"Res::AccessoryType36p", {36, 36}, 8};
 
 const KitStringConstant StringsTXT_WIFI_SELECT_NETWORK{{u"Select Network"}};
 

@@ -83,4 +83,3 @@ public:
     int32_t SelectedId = 0;
 };
 
-extern const KitBitmapResource ResIcon_RT60;

@@ -12,16 +12,6 @@
 #include <cctype>
 #include <string>
 
-// Placeholder pixels with the frame counts the icons step through.
-const KitBitmapResource ResBatteryIcons_SOC_24px{"Res::BatteryIcons_SOC_24px", {30, 40}, 10};
-const KitBitmapResource ResNetworkIcons_24px{"Res::NetworkIcons_24px", {24, 20}, 8};
-const KitBitmapResource ResNetworkWatchdog24{"Res::NetworkWatchdog24", {18, 12}, 1};
-const KitBitmapResource ResTrafficData{"Res::TrafficData", {5, 14}, 1};
-const KitBitmapResource ResNetworkError{"Res::NetworkError", {12, 12}, 1};
-const KitBitmapResource ResMicIcon_24px{"Res::MicIcon_24px", {24, 24}, 3};
-const KitBitmapResource ResRemoteConnections_24px{"Res::RemoteConnections_24px", {24, 24}, 3};
-const KitBitmapResource ResScreenShot_40px{"Res::ScreenShot_40px", {40, 40}, 2};
-
 namespace
 {
 // The enumeration's value, or -1 when the object is none.

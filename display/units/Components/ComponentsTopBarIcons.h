@@ -16,10 +16,6 @@
 
 class UtilsBatteryUIStatus;
 
-// The icons' pictures: placeholder pixels, the frame counts the icons use.
-extern const KitBitmapResource ResBatteryIcons_SOC_24px, ResNetworkIcons_24px, ResNetworkWatchdog24, ResTrafficData,
-    ResNetworkError, ResMicIcon_24px, ResRemoteConnections_24px, ResScreenShot_40px;
-
 class ComponentsTopBarIcon : public ComponentsGroup
 {
     KIT_CLASS(ComponentsTopBarIcon, ComponentsGroup, "Components::TopBarIcon")

@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-// Placeholder pixels: the marks' pictures are not drawn yet, only their
-// frame count (one per status code) and size are fixed.
-const KitBitmapResource ResSpectrumTopLabels{"Res::SpectrumTopLabels", {20, 20}, 256};
-
 ComponentsToplineStatusBar::ComponentsToplineStatusBar()
 {
     OnSetBounds(EwNewRect(0, 0, 480, 30));

@@ -17,7 +17,6 @@
 class StructsS_SPECTRUM_STATUS;
 
 // The status marks: one frame per status code (low byte of the code).
-extern const KitBitmapResource ResSpectrumTopLabels;
 
 class ComponentsToplineStatusBar : public ComponentsGroup
 {

@@ -9,9 +9,6 @@ namespace
 {
 constexpr int32_t BUTTON_CANCEL = 1;
 
-// Frame 0 the history, frame 1 the voice note.
-const KitBitmapResource kSaveDialogIcons{"Res::SaveDialogIcons", {50, 50}, 2};
-
 constexpr KitRect kNone{};
 
 bool given(const KitRect& r)
@@ -39,7 +36,7 @@ void setUpIconButton(ComponentsPushButton& button, const KitRect& bounds, int32_
 {
     button.OnSetBounds(bounds);
     button.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
-    button.OnSetIcon(KitLoadBitmap(kSaveDialogIcons));
+    button.OnSetIcon(KitLoadBitmap(ResSaveDialogIcons));
     button.OnSetIconFrameNumber(iFrame);
 }
 

@@ -13,10 +13,6 @@
 
 namespace
 {
-// The entry icons, one frame per entry type, as the explorer's rows show
-// them.
-const KitBitmapResource ResFile_Folder{"Res::File_Folder", {50, 50}, 9};
-const KitBitmapResource ResInfoIcon{"Res::InfoIcon", {36, 36}, 1};
 
 // EnumsE_EXPLORER_ENTRY_TYPE
 constexpr int32_t kFile = 0;

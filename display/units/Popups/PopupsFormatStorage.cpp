@@ -11,10 +11,6 @@
 
 namespace
 {
-// The storage-type and warning pictures, of the sizes the popup expects.
-const KitBitmapResource kStorageType{"Res::StorageType", {100, 100}, 2};
-const KitBitmapResource kWarning64{"Res::Warning64", {64, 64}, 1};
-
 constexpr int32_t kUsb = 1;       // EnumsE_STORAGE_DEVICE_TYPE
 constexpr int32_t kSdCard = 2;
 constexpr int32_t kNoErrors = 6;  // EnumsE_DISK_DEVICE_STATE
@@ -63,12 +59,12 @@ PopupsFormatStorage::PopupsFormatStorage()
     Add(&FreeValue, 0);
 
     TypeSymbol.OnSetBounds(EwNewRect(320, 320, 420, 420));
-    TypeSymbol.OnSetBitmap(KitLoadBitmap(kStorageType));
+    TypeSymbol.OnSetBitmap(KitLoadBitmap(ResStorageType));
     TypeSymbol.OnSetColor(EwGetVariantOfColor(ResColorScreenText));
     show(TypeSymbol, false);
     Add(&TypeSymbol, 0);
     WarningSymbol.OnSetBounds(EwNewRect(320, 320, 420, 421));
-    WarningSymbol.OnSetBitmap(KitLoadBitmap(kWarning64));
+    WarningSymbol.OnSetBitmap(KitLoadBitmap(ResWarning64));
     WarningSymbol.OnSetColor(EwGetVariantOfColor(ResSignalAmber));
     show(WarningSymbol, false);
     Add(&WarningSymbol, 0);

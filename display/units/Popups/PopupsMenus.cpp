@@ -8,8 +8,6 @@
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
 
-const KitBitmapResource ResDisplayBrightness{"Res::DisplayBrightness", {49, 50}, 2};
-const KitBitmapResource ResHerunterfahren_36px{"Res::Herunterfahren_36px", {36, 36}, 1};
 
 namespace
 {

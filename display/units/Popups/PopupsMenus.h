@@ -19,8 +19,6 @@
 #include "Popups/PopupsFrames.h"
 #include "kit/Kit.h"
 
-extern const KitBitmapResource ResDisplayBrightness;
-extern const KitBitmapResource ResHerunterfahren_36px;
 
 // Popup 41.
 class PopupsQuickMenu : public PopupsRollDownPopup

@@ -8,7 +8,6 @@
 
 namespace
 {
-const KitBitmapResource kSaveDialogIcons{"Res::SaveDialogIcons", {50, 50}, 2};
 
 void setUpTitle(ViewsText& title, const KitRect& bounds, const char* pszText)
 {
@@ -39,7 +38,7 @@ PopupsNoiseExportPopup::PopupsNoiseExportPopup()
     Add(&NameEditor, 0);
     HistoryButton.OnSetBounds(EwNewRect(380, 376, 440, 426));
     HistoryButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
-    HistoryButton.OnSetIcon(KitLoadBitmap(kSaveDialogIcons));
+    HistoryButton.OnSetIcon(KitLoadBitmap(ResSaveDialogIcons));
     HistoryButton.OnSetIconFrameNumber(0);
     HistoryButton.OnActivate = KitSlot(this, &PopupsNoiseExportPopup::onHistory);
     Add(&HistoryButton, 0);

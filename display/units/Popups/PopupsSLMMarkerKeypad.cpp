@@ -11,10 +11,6 @@
 
 namespace
 {
-// Frame 1 is the marker symbol.
-const KitBitmapResource ResPauseButton{"Res::PauseButton", {40, 40}, 2};
-// Frame 1 level-triggered, frame 2 periodic markers.
-const KitBitmapResource ResSLMMarkersTypeIcons{"Res::SLMMarkersTypeIcons", {40, 40}, 3};
 
 constexpr int32_t kOutlineLeft = 10;
 constexpr int32_t kOutlineTop = 20;

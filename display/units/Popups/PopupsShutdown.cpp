@@ -5,7 +5,6 @@
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 
-const KitBitmapResource ResShutdownButtons72{"Res::ShutdownButtons72", {72, 72}, 3};
 
 namespace
 {

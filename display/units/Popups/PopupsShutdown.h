@@ -11,7 +11,6 @@
 #include "kit/Kit.h"
 
 // The strip of the three big buttons' icons: shutdown, restart, cancel.
-extern const KitBitmapResource ResShutdownButtons72;
 
 // Popup 88. Parameter4 of its data is the shutdown action.
 class PopupsShutdown : public PopupsMediumPopup

@@ -9,7 +9,6 @@
 
 namespace
 {
-const KitBitmapResource kSaveDialogIcons{"Res::SaveDialogIcons", {50, 50}, 2};
 
 constexpr int32_t kAirborne = 0, kImpact = 1, kFacade = 2;
 constexpr int32_t kDocE = 2, kAstm = 3;
@@ -107,7 +106,7 @@ PopupsStartPartitionPopup::PopupsStartPartitionPopup()
     Add(&NameLabel, 0);
     embed(HistoryButton, 40, kRowHeight);
     HistoryButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
-    HistoryButton.OnSetIcon(KitLoadBitmap(kSaveDialogIcons));
+    HistoryButton.OnSetIcon(KitLoadBitmap(ResSaveDialogIcons));
     HistoryButton.OnActivate = KitSlot(this, &PopupsStartPartitionPopup::onHistory);
     Add(&HistoryButton, 0);
     embed(PrefixEditor, kControlWidth, kRowHeight);

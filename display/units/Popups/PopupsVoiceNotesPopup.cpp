@@ -11,8 +11,6 @@
 
 namespace
 {
-const KitBitmapResource kMediaControl{"Res::MediaControl36p", {36, 36}, 4};
-const KitBitmapResource kSpeakerIcons{"Res::SpeakerIcons", {50, 50}, 3};
 
 // The three reports the controls follow.
 ParameterParameter* const* reports()
@@ -32,7 +30,7 @@ void toggle(EnumsE_OFF_ON* pRequest)
 void setUpIcon(ViewsImage& image, const KitRect& bounds, int32_t iFrame)
 {
     image.OnSetBounds(bounds);
-    image.OnSetBitmap(KitLoadBitmap(kSpeakerIcons));
+    image.OnSetBitmap(KitLoadBitmap(ResSpeakerIcons));
     image.OnSetFrameNumber(iFrame);
     image.OnSetColor(EwGetVariantOfColor(ResColorBtnNormalBg));
 }
@@ -68,12 +66,12 @@ PopupsVoiceNotesPopup::PopupsVoiceNotesPopup()
     RecordButton.OnSetBounds(EwNewRect(190, 353, 290, 453));
     RecordButton.OnSetAppearance(EwGetAutoObject(ConfigsSetMarkerButtonConfig));
     RecordButton.OnSetFrameFilled(true);
-    RecordButton.OnSetIcon(KitLoadBitmap(kMediaControl));
+    RecordButton.OnSetIcon(KitLoadBitmap(ResMediaControl36p));
     RecordButton.OnSetIconColor(EwGetVariantOfColor(ResColorScreenBg));
     RecordButton.OnActivate = KitSlot(this, &PopupsVoiceNotesPopup::on_rec_button);
     PlayButton.OnSetBounds(EwNewRect(80, 373, 140, 433));
     PlayButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
-    PlayButton.OnSetIcon(KitLoadBitmap(kMediaControl));
+    PlayButton.OnSetIcon(KitLoadBitmap(ResMediaControl36p));
     PlayButton.OnSetFrameColor(UTILS_COLOR_REF(ColorBtnNormalBg));
     PlayButton.OnActivate = KitSlot(this, &PopupsVoiceNotesPopup::on_play_button);
     DeleteButton.OnSetBounds(EwNewRect(340, 373, 400, 433));

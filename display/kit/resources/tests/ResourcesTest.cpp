@@ -1,5 +1,6 @@
 // Styles, colour variants, named fonts and the flow parser.
 
+#include "kit/resources/BitmapTable.h"
 #include "kit/testing/KitHarness.h"
 #include "kit/testing/KitFontFiles.h"
 
@@ -7,6 +8,7 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,17 +196,160 @@ TEST_F(ResourcesTest, FlowParserTellsWhereEachRowEndsInTheText)
     }
 }
 
-TEST_F(ResourcesTest, PlaceholderBitmapsHaveTheStatedFrames)
+// The rows of the bitmap table as the test reads them: the resource and its
+// frame descriptions, split as the renderer splits them.
+struct STableBitmap
 {
-    ResourcesBitmap* pDash = KitLoadBitmap(ResDashForDottedLine);
-    ASSERT_NE(pDash, nullptr);
-    EXPECT_EQ(pDash->FrameSize, (KitPoint{12, 6}));
-    EXPECT_EQ(pDash->NoOfFrames, 1);
-    ResourcesBitmap* pTrack = KitLoadBitmap(ResHorizontalSliderTrackMedium);
-    EXPECT_EQ(pTrack->NoOfFrames, 2);
-    EXPECT_NE(KitGetFrame(pTrack->Handle(), 1), nullptr);
-    EXPECT_EQ(KitGetSurfaceRow(KitGetFrame(pTrack->Handle(), 1), 3)[5], 0xFF);   // full coverage
+    const KitBitmapResource* Resource;
+    const char* Symbol;
+    KitPoint Size;
+    std::vector<std::string> Frames;
+};
 
+std::vector<STableBitmap> TableBitmaps()
+{
+    std::vector<STableBitmap> rows;
+#define ZEL_TEST_ROW(sym, name, w, h, delay, frames) rows.push_back({&sym, #sym, {w, h}, {}});
+    ZEL_KIT_BITMAPS(ZEL_TEST_ROW)
+#undef ZEL_TEST_ROW
+    size_t i = 0;
+#define ZEL_TEST_FRAMES(sym, name, w, h, delay, frames)                   \
+    {                                                                     \
+        std::string text = frames;                                        \
+        if (!text.empty() && text.back() == '|')                          \
+            text.pop_back();                                              \
+        size_t from = 0;                                                  \
+        for (size_t bar; (bar = text.find('|', from)) != std::string::npos; from = bar + 1) \
+            rows[i].Frames.push_back(text.substr(from, bar - from));      \
+        rows[i++].Frames.push_back(text.substr(from));                    \
+    }
+    ZEL_KIT_BITMAPS(ZEL_TEST_FRAMES)
+#undef ZEL_TEST_FRAMES
+    return rows;
+}
+
+// A frame's coverage, row by row.
+std::vector<uint8_t> Coverage(ResourcesBitmap* pBitmap, int32_t iFrame)
+{
+    std::vector<uint8_t> pixels;
+    KitSurface* pFrame = KitGetFrame(pBitmap->Handle(), iFrame);
+    if (!pFrame || !KitIsAlphaSurface(pFrame))
+        return pixels;
+    for (int32_t y = 0; y < pBitmap->FrameSize.Y; ++y)
+    {
+        const uint8_t* pRow = KitGetSurfaceRow(pFrame, y);
+        pixels.insert(pixels.end(), pRow, pRow + pBitmap->FrameSize.X);
+    }
+    return pixels;
+}
+
+// Every frame of every bitmap is a picture: pixels mostly free beside
+// pixels mostly covered (a solid block, as a missing picture was drawn, has
+// one level only); an empty frame only where the table says nothing is
+// shown. Each frame of a
+// strip differs from the next, so that a state change is seen.
+TEST_F(ResourcesTest, EveryBitmapOfTheTableHasItsFramesDrawn)
+{
+    const std::vector<STableBitmap> rows = TableBitmaps();
+    ASSERT_FALSE(rows.empty());
+    for (const STableBitmap& row : rows)
+    {
+        SCOPED_TRACE(row.Symbol);
+        ResourcesBitmap* pBitmap = KitLoadBitmap(*row.Resource);
+        ASSERT_NE(pBitmap, nullptr);
+        EXPECT_EQ(pBitmap->FrameSize, row.Size);
+        ASSERT_EQ(pBitmap->NoOfFrames, static_cast<int32_t>(row.Frames.size()));
+        std::vector<uint8_t> previous;
+        for (int32_t i = 0; i < pBitmap->NoOfFrames; ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "frame " << i << " " << row.Frames[static_cast<size_t>(i)]);
+            const std::vector<uint8_t> pixels = Coverage(pBitmap, i);
+            ASSERT_EQ(pixels.size(), static_cast<size_t>(row.Size.X) * row.Size.Y);
+            const auto [lo, hi] = std::minmax_element(pixels.begin(), pixels.end());
+            if (row.Frames[static_cast<size_t>(i)] == "~")
+            {
+                EXPECT_EQ(*hi, 0);
+            }
+            else
+            {
+                EXPECT_LT(*lo, 128) << "nothing left free: a block";
+                EXPECT_GE(*hi, 128) << "nothing drawn";
+            }
+            if (i > 0)
+            {
+                EXPECT_NE(pixels, previous) << "the same as the frame before";
+            }
+            previous = pixels;
+        }
+    }
+}
+
+// The faces the button styles draw in nine parts: the outline frame leaves
+// the middle free for the caption, the filled face covers it; the ticked
+// box and the chosen radio button are covered where the empty ones are not.
+TEST_F(ResourcesTest, FacesShowTheirStateInTheMiddle)
+{
+    struct SCase
+    {
+        const KitBitmapResource* Resource;
+        int32_t Frame;
+        bool MiddleCovered;
+        bool EdgeCovered;
+    };
+    const SCase aCases[] = {
+        {&ResButton, 0, false, true},      {&ResButton, 1, true, true},     {&ResFrame_BG_Button, 0, true, true},
+        {&ResKeyBoardButton, 0, true, true}, {&ResCheckBox36, 0, false, true}, {&ResCheckBox36, 1, true, true},
+        {&ResRadioButton, 0, false, true}, {&ResRadioButton, 1, true, true},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.Resource->Name << " frame " << c.Frame);
+        ResourcesBitmap* pBitmap = KitLoadBitmap(*c.Resource);
+        const std::vector<uint8_t> pixels = Coverage(pBitmap, c.Frame);
+        ASSERT_FALSE(pixels.empty());
+        const int32_t w = pBitmap->FrameSize.X, h = pBitmap->FrameSize.Y;
+        const auto at = [&](int32_t x, int32_t y) { return pixels[static_cast<size_t>(y) * w + x]; };
+        // The mean coverage of the middle third, where the caption or the
+        // tick stands.
+        int32_t iSum = 0;
+        for (int32_t y = h / 3; y < h - h / 3; ++y)
+            for (int32_t x = w / 3; x < w - w / 3; ++x)
+                iSum += at(x, y);
+        EXPECT_EQ(iSum / ((w - 2 * (w / 3)) * (h - 2 * (h / 3))) > 96, c.MiddleCovered);
+        // Some pixel of the middle row left of the middle third is covered:
+        // the left edge of the outline, box or ring.
+        bool bEdge = false;
+        for (int32_t x = 0; x < w / 3; ++x)
+            bEdge = bEdge || at(x, h / 2) > 128;
+        EXPECT_EQ(bEdge, c.EdgeCovered);
+    }
+}
+
+// Mask data that does not give the frames exactly is refused; a bitmap
+// with such data, or with none, shows its area fully covered.
+TEST_F(ResourcesTest, MaskDataMustGiveTheFramesExactly)
+{
+    const uint8_t aGood[] = {0, 3, 7, 255, 1, 9};   // 4 x 0, 7, 2 x 255, 9
+    uint8_t aOut[8] = {};
+    EXPECT_TRUE(KitDecodeBitmapMask(aGood, 6, aOut, 8));
+    EXPECT_EQ(std::vector<uint8_t>(aOut, aOut + 8), (std::vector<uint8_t>{0, 0, 0, 0, 7, 255, 255, 9}));
+    EXPECT_FALSE(KitDecodeBitmapMask(aGood, 6, aOut, 7));   // more than the frames
+    EXPECT_FALSE(KitDecodeBitmapMask(aGood, 6, aOut, 9));   // fewer
+    EXPECT_FALSE(KitDecodeBitmapMask(aGood, 4, aOut, 5));   // a run without its length
+
+    static const uint8_t aShort[] = {0, 10};
+    static const KitBitmapResource bad{"Test::Bad", {4, 4}, 1, 0, {}, aShort, 2};
+    static const KitBitmapResource none{"Test::None", {4, 4}, 2};
+    for (const KitBitmapResource* p : {&bad, &none})
+    {
+        ResourcesBitmap* pBitmap = KitLoadBitmap(*p);
+        for (int32_t i = 0; i < pBitmap->NoOfFrames; ++i)
+            EXPECT_EQ(Coverage(pBitmap, i), std::vector<uint8_t>(16, 255)) << p->Name << " frame " << i;
+    }
+}
+
+TEST_F(ResourcesTest, BitmapVariantsOfAnotherSize)
+{
     // A bitmap with a variant for style 2 is another bitmap under style 2.
     static const KitBitmapResource variant{"Test::Variant", {10, 10}, 1, 0, {{2, {20, 20}, 3}}};
     EXPECT_EQ(KitLoadBitmap(variant)->FrameSize, (KitPoint{10, 10}));
