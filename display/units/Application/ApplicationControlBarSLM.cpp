@@ -71,6 +71,7 @@ void ApplicationControlBarSLM::setUpSeriesAndSave(ComponentsEnumButton& series, 
     series.GlobalState0 = kDisabledWithoutSeries;
     series.GlobalState1 = kDisabledWhileRunning;
     series.GlobalState2 = kHiddenWithoutSeries;
+    save.OnSetIcon(KitLoadBitmap(ResSaveButtonIcons));
     save.IconMask = 3;   // the save icon for SAVE and SAVE_DATA_AVAILABLE
 }
 
@@ -159,9 +160,7 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
     TimerModeIcon.OnSetBounds(EwNewRect(120, 45, 150, 75));
     TimerModeIcon.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
     TimerModeIcon.OnSetIconColor(EwGetVariantOfColor(ResColorBarText));
-    // No strip of timer-mode icons yet: an empty image rather than the
-    // kit's default square.
-    TimerModeIcon.Image.OnSetBitmap(nullptr);
+    TimerModeIcon.Image.OnSetBitmap(KitLoadBitmap(ResTimerModeIcon));
     TimerModeIcon.OnSetParameter(EwGetAutoObject(ParametersSLM_TIMER_MODE));
     Add(&TimerModeIcon, 0);
 
