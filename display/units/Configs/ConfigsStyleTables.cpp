@@ -284,7 +284,10 @@ const SConfigsSetting ConfigsStyleTables::kaPushButton[] = {
     CONFIGS_SET(ConfigsQuickMenuButtonConfigClass, FaceTintDefault, &ResColorScreenText),
     CONFIGS_SET(ConfigsRTAOVLButtonConfigClass, LabelFont, &ResQOR_Sonderzeichen_Z5),
     CONFIGS_SET(ConfigsRTAOVLButtonConfigClass, FaceDefault, &ResFrame_BG_Button),
-    CONFIGS_SET(ConfigsRTAOVLButtonConfigClass, TextColorDefault, UtilsRgba(0x000000FF)),
+    // The overload mark stands on a face in the screen's text colour: in the
+    // screen's background colour it shows in every scheme (black, as first
+    // written, vanished on the light scheme's black face).
+    CONFIGS_SET(ConfigsRTAOVLButtonConfigClass, TextColorDefault, &ResColorScreenBg),
     CONFIGS_SET(ConfigsRTAOVLButtonConfigClass, FaceTintDefault, &ResColorScreenText),
     CONFIGS_SET(ConfigsRTASettingsConfigClass, LabelFont, &ResFontT3),
     CONFIGS_SET(ConfigsRTASettingsConfigClass, TextColorPressed, &ResColorScreenBg),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -355,6 +356,53 @@ TEST_F(ConfigsStylesTest, EveryFaceFrameAStyleNamesIsAFrameOfItsBitmap)
     EXPECT_EQ(pRadio->FaceFramePressed, 1);
     EXPECT_EQ(pRadio->FaceFrameDefault, 0);
     EXPECT_EQ(pRadio->FaceDefault.get(), KitLoadBitmap(ResRadioButton));
+}
+
+// Every look of every push-button style under every scheme: where the face
+// covers the middle of the button, where the caption stands, the caption's
+// colour is not the face's tint, so that the text shows on it. The styles of
+// the round buttons are left out: a circle button draws no face but its own
+// ring (ComponentsCircleButton).
+TEST_F(ConfigsStylesTest, EveryCaptionOnAFilledFaceDiffersFromTheFace)
+{
+    const std::string aCircleOnly[] = {"ConfigsPauseButtonConfig", "ConfigsSetMarkerButtonConfig"};
+    // Held, so that the kit's collection between passes keeps them.
+    std::vector<std::pair<const char*, KitRef<KitObject>>> styles;
+#define ZEL_TEST_STYLE(Cls, Instance) styles.emplace_back(#Instance, KitRef<KitObject>(EwGetAutoObject(Instance)));
+    CONFIGS_STYLE_INSTANCES(ZEL_TEST_STYLE)
+#undef ZEL_TEST_STYLE
+    int32_t iFilledLooks = 0;
+    for (uint32_t u32Scheme : kaSchemes)
+    {
+        KitSetStyles(u32Scheme);
+        m_Kit.Settle();
+        for (const auto& [pszName, pObject] : styles)
+        {
+            auto* pStyle = EwCastObject<PB>(pObject.get());
+            if (!pStyle || std::find(std::begin(aCircleOnly), std::end(aCircleOnly), pszName) != std::end(aCircleOnly))
+                continue;
+            pStyle->OnStyleChanged(nullptr);
+            const std::pair<const char*, SConfigsButtonLook> aLooks[] = {{"pressed", pStyle->PressedLook()},
+                                                                         {"focused", pStyle->FocusedLook()},
+                                                                         {"disabled", pStyle->DisabledLook()},
+                                                                         {"default", pStyle->DefaultLook()}};
+            for (const auto& [pszLook, look] : aLooks)
+            {
+                if (!look.pFace || look.Tint.Alpha == 0 || look.Text.Alpha == 0)
+                    continue;
+                KitSurface* pFrame = KitGetFrame(look.pFace->Handle(), std::max(look.iFrame, 0));
+                ASSERT_NE(pFrame, nullptr) << pszName;
+                const KitPoint size = look.pFace->FrameSize;
+                if (KitGetSurfaceRow(pFrame, size.Y / 2)[size.X / 2] < 128)
+                    continue;   // the caption stands on what is behind the button
+                ++iFilledLooks;
+                EXPECT_NE(Held(look.Text) | 0xFF, Held(look.Tint) | 0xFF)
+                    << pszName << " " << pszLook << " under scheme " << u32Scheme;
+            }
+        }
+    }
+    KitSetStyles(0);
+    EXPECT_GT(iFilledLooks, 0);   // the filled faces were seen at all
 }
 
 // A style that counts its loads.
