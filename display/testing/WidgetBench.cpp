@@ -12,6 +12,7 @@
 #include "kit/testing/KitFontFiles.h"
 #include "threads/sockets/SocketPaths.h"
 
+#include <algorithm>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -368,6 +369,15 @@ SRgb WidgetBench::Rgb(int32_t x, int32_t y) const
 SRgb WidgetBench::RgbOf(KitColor color)
 {
     return SRgb{color.Red, color.Green, color.Blue};
+}
+
+bool WidgetBench::ShowsColour(KitRect area, SRgb rgb) const
+{
+    for (int32_t y = std::max(area.Point1.Y, 0); y < std::min(area.Point2.Y, HEIGHT); ++y)
+        for (int32_t x = std::max(area.Point1.X, 0); x < std::min(area.Point2.X, WIDTH); ++x)
+            if (Rgb(x, y) == rgb)
+                return true;
+    return false;
 }
 
 bool WidgetBench::Differs(const KitPngImage& a, const KitPngImage& b, KitRect area)

@@ -187,6 +187,9 @@ protected:
     SRgb Rgb(int32_t x, int32_t y) const;
     // An opaque kit colour as the render shows it.
     static SRgb RgbOf(KitColor color);
+    // Whether some pixel of the last render inside the area has the colour:
+    // an icon shows its mark where its glyph has ink, not in every pixel.
+    bool ShowsColour(KitRect area, SRgb rgb) const;
     // Whether any pixel inside the area differs.
     static bool Differs(const KitPngImage& a, const KitPngImage& b, KitRect area);
     // Renders into the gallery under the build folder, for a person to look

@@ -16,7 +16,9 @@
 //               side, so that a nine-part frame stretches it), rect (the
 //               same, filled, for small bars), pill and pillline (ends of
 //               half the shorter side), disc, ring and dot (circles), dash
-//               (a short bar), spinN (eight dots with dot N the strongest);
+//               (a short bar), topdash (the left half of the top two rows,
+//               a dotted line's step), spinN (eight dots with dot N the
+//               strongest);
 //   ~           an empty frame, where nothing is the picture (a band
 //               without a status mark).
 // A layer may end in ":P" (P per cent of the shorter side, glyph or shape
@@ -41,14 +43,15 @@
     X(ResourcesSymbolIconsLarge, "Resources::SymbolIconsLarge", 48, 48, 0, ZEL_KIT_SYMBOL_FRAMES)                        \
     X(ResourcesSymbolIconsExtraLarge, "Resources::SymbolIconsExtraLarge", 64, 64, 0, ZEL_KIT_SYMBOL_FRAMES)              \
     /* Lines, tracks, knobs and bars the widgets stretch or repeat. */                                                   \
-    X(ResDashForDottedLine, "Res::DashForDottedLine", 12, 6, 0, "@dash")                                                \
-    X(ResDottedLineH_Small, "Res::DottedLineH_Small", 12, 10, 0, "@dot:60")                                             \
-    X(ResHorizontalSliderTrackMedium, "Res::HorizontalSliderTrackMedium", 24, 12, 0, "@pillline|@pill")                 \
+    /* The chart's dash, stretched over each dash; the grid's dotted line, its top two rows shown, tiled. */          \
+    X(ResDashForDottedLine, "Res::DashForDottedLine", 12, 6, 0, "@rect")                                                \
+    X(ResDottedLineH_Small, "Res::DottedLineH_Small", 12, 10, 0, "@topdash")                                            \
+    X(ResHorizontalSliderTrackMedium, "Res::HorizontalSliderTrackMedium", 24, 12, 0, "@pill|@pill:84")                 \
     X(ResKreis_20px, "Res::Kreis_20px", 20, 20, 0, "@disc")                                                             \
     X(ResKreis_30px, "Res::Kreis_30px", 30, 30, 0, "@disc")                                                             \
     X(ResKreis_33px, "Res::Kreis_33px", 33, 33, 0, "@disc")                                                             \
     X(ResRectangle, "Res::Rectangle", 6, 6, 0, "@rect")                                                                 \
-    X(ResSwitchBackground, "Res::SwitchBackground", 60, 36, 0, "@pill|@pillline")                                       \
+    X(ResSwitchBackground, "Res::SwitchBackground", 60, 36, 0, "@pill|@pill:84")                                       \
     X(ResVertScrollBar, "Res::VertScrollBar", 10, 30, 0, "@pill")                                                       \
     /* Faces: the button's outline (0) and filled face (1); check box empty (0) and ticked (1); radio off and on. */     \
     X(ResButton, "Res::Button", 30, 30, 0, "@outline|@face")                                                            \

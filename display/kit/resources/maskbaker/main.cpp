@@ -135,7 +135,9 @@ void drawShape(CFrame& frame, const std::string& shape, float fScale, bool bCut,
     if (shape == "outline" || shape == "face" || shape == "rect" || shape == "pill" || shape == "pillline")
     {
         const bool bPill = shape == "pill" || shape == "pillline";
-        const float r = bPill ? s / 2 : std::floor(fShort / 3);
+        // A bar keeps its corners all but square: views warp it into thin
+        // needles, whose ends would fade.
+        const float r = bPill ? s / 2 : shape == "rect" ? 0.75f : std::floor(fShort / 3);
         const bool bLine = shape == "outline" || shape == "pillline";
         inside = [=](float x, float y) {
             if (!inRoundRect(x, y, bx, by, bx + bw, by + bh, r))
@@ -158,6 +160,8 @@ void drawShape(CFrame& frame, const std::string& shape, float fScale, bool bCut,
         const float dw = bw * 2 / 3, dh = bh / 2;
         inside = [=](float x, float y) { return inRoundRect(x, y, cx - dw / 2, cy - dh / 2, cx + dw / 2, cy + dh / 2, dh / 2); };
     }
+    else if (shape == "topdash")
+        inside = [=](float x, float y) { return x < w / 2 && y < 2; };
     else if (shape.rfind("spin", 0) == 0 && shape.size() == 5 && shape[4] >= '0' && shape[4] <= '7')
     {
         // Eight dots round the centre; the lead dot N full, the others

@@ -243,10 +243,10 @@ std::vector<uint8_t> Coverage(ResourcesBitmap* pBitmap, int32_t iFrame)
     return pixels;
 }
 
-// Every frame of every bitmap is a picture: pixels mostly free beside
-// pixels mostly covered (a solid block, as a missing picture was drawn, has
-// one level only); an empty frame only where the table says nothing is
-// shown. Each frame of a
+// Every frame of every bitmap is a picture: at least two levels of
+// coverage, one of them at least half (a solid block, as a missing picture
+// was drawn, has one level only); an empty frame only where the table says
+// nothing is shown. Each frame of a
 // strip differs from the next, so that a state change is seen.
 TEST_F(ResourcesTest, EveryBitmapOfTheTableHasItsFramesDrawn)
 {
@@ -272,7 +272,7 @@ TEST_F(ResourcesTest, EveryBitmapOfTheTableHasItsFramesDrawn)
             }
             else
             {
-                EXPECT_LT(*lo, 128) << "nothing left free: a block";
+                EXPECT_LT(*lo, *hi) << "one level of coverage only: a block";
                 EXPECT_GE(*hi, 128) << "nothing drawn";
             }
             if (i > 0)

@@ -141,7 +141,7 @@ TEST_F(ApplicationControlBarSoundInsulationTest, TheWarningButtonShowsErrorsRedA
     Settle();
     EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{114, 1, 0}}));
     Gallery("ControlBarSoundInsulation-warning");
-    EXPECT_EQ(Rgb(430, kTop + 45), RgbOf(amber));
+    EXPECT_TRUE(ShowsColour(EwNewRect(400, kTop + 15, 460, kTop + 75), RgbOf(amber)));
 }
 
 TEST_F(ApplicationControlBarSoundInsulationTest, TheStartButtonSendsItsEventOnEveryPressAndRestsWhileRunning)

@@ -267,7 +267,15 @@ TEST_F(ApplicationGeneral_MicCalibViewerTest, Gallery)
     const KitPngImage windscreen = Gallery("General_MicCalibViewer-windscreen");
     // The panel keeps its colour under the pictures' column.
     EXPECT_EQ(Rgb(10, 600), RgbOf(EwGetVariantOfColor(ResColorMenuTopBar)));
-    EXPECT_NE(Rgb(405, 420), RgbOf(EwGetVariantOfColor(ResColorScreenBg)));
+    // The pictures' column shows something besides the screen's ground.
+    {
+        const SRgb ground = RgbOf(EwGetVariantOfColor(ResColorScreenBg));
+        bool bPicture = false;
+        for (int32_t y = 40; y < 530 && !bPicture; ++y)
+            for (int32_t x = 330; x < 480 && !bPicture; ++x)
+                bPicture = !(Rgb(x, y) == ground);
+        EXPECT_TRUE(bPicture);
+    }
     receiveValue(kPidAccessory, 7);
     EXPECT_TRUE(Differs(windscreen, Gallery("General_MicCalibViewer-weather-protection"), EwNewRect(330, 0, 480, 530)));
     ReceiveGlobalState(0, kMeasRunningB | kRestrictedB);

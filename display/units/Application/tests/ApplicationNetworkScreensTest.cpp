@@ -122,12 +122,14 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiAndLanPartsFollowTheirSwitchesAndTh
     receiveEnum(kPidEnableWifi, 1);
     receiveEnum(kPidEnableLan, 1);
     Gallery("General_NetworkManagerMenu-both-on");
-    const SRgb button = Rgb(435, 500);
+    // The details buttons' icon, in the icon colour somewhere in the button.
+    const SRgb button = RgbOf(EwGetVariantOfColor(ResColorBtnNormalBg));
     EXPECT_NE(button, background);
-    EXPECT_EQ(Rgb(435, 610), button);
+    EXPECT_TRUE(ShowsColour(EwNewRect(410, 475, 460, 525), button));
+    EXPECT_TRUE(ShowsColour(EwNewRect(410, 585, 460, 635), button));
     receiveEnum(kPidEnableWifi, 0);
     Gallery("General_NetworkManagerMenu-wifi-off");
-    EXPECT_EQ(Rgb(435, 500), button);
+    EXPECT_TRUE(ShowsColour(EwNewRect(410, 475, 460, 525), button));
     EXPECT_EQ(Rgb(435, 610), background);
 }
 

@@ -270,7 +270,11 @@ TEST_F(ApplicationSI_TableResultScreenTest, EachRoomValueShowsItsIconInFrontOfTh
             EXPECT_GE(value.Caption.Bounds.Point1.X, icon.Point2.X);
             const KitRect r = value.GetExtent();
             const int32_t y = (r.Point1.Y + r.Point2.Y) / 2;
-            EXPECT_NE(Rgb(r.Point1.X + (icon.Point1.X + icon.Point2.X) / 2, y), Rgb(r.Point1.X + 3, y));
+            bool bIcon = false;
+            for (int32_t x = r.Point1.X + icon.Point1.X; x < r.Point1.X + icon.Point2.X; ++x)
+                for (int32_t dy = -8; dy <= 8; ++dy)
+                    bIcon = bIcon || !(Rgb(x, y + dy) == Rgb(r.Point1.X + 3, y));
+            EXPECT_TRUE(bIcon);
         }
     }
     Gallery("SI_TableResultScreen-facade-astm-rooms");

@@ -131,14 +131,21 @@ TEST_F(ComponentsChartLabelsTest, AYLabelPutsItsTwoPixelLineThroughTheMiddle)
     pLabel->OnSetString(KitString("80"));
     Settle();
     Render();
-    for (int32_t x : {50, 150, 249})
+    // A dotted line: along rows 129 and 130 its dashes, above and below
+    // nothing, from x 50 to the right edge.
+    const auto dashes = [&](int32_t y, int32_t iFrom, int32_t iTo) {
+        int32_t n = 0;
+        for (int32_t x = iFrom; x < iTo; ++x)
+            n += Rgb(x, y) == line;
+        return n;
+    };
+    for (int32_t y : {129, 130})
     {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(Rgb(x, 128), white);
-        EXPECT_EQ(Rgb(x, 129), line);
-        EXPECT_EQ(Rgb(x, 130), line);
-        EXPECT_EQ(Rgb(x, 131), white);
+        EXPECT_GT(dashes(y, 50, 250), 200 / 3) << y;
+        EXPECT_LT(dashes(y, 50, 250), 200) << "dashes, not a bar " << y;
+        EXPECT_GT(dashes(y, 238, 250), 0) << "up to the edge " << y;
     }
+    EXPECT_EQ(dashes(128, 0, 250) + dashes(131, 0, 250), 0);
     EXPECT_EQ(Rgb(45, 129), white) << "the gap";
     EXPECT_TRUE(Inked(EwNewRect(0, 100, 40, 161))) << "the number on the left";
 
@@ -146,7 +153,7 @@ TEST_F(ComponentsChartLabelsTest, AYLabelPutsItsTwoPixelLineThroughTheMiddle)
     Settle();
     Render();
     EXPECT_EQ(Rgb(0, 129), line);
-    EXPECT_EQ(Rgb(199, 130), line);
+    EXPECT_GT(dashes(130, 188, 200), 0) << "up to the number";
     EXPECT_EQ(Rgb(200, 129), white);
     EXPECT_EQ(pLabel->ValueText.Bounds, EwNewRect(210, 0, 250, 61));
     EXPECT_FALSE(Inked(EwNewRect(0, 100, 40, 128)));

@@ -283,7 +283,7 @@ TEST_F(ComponentsFileExplorerItemTest, AResumableEntryShowsTheResumeIconOnItsBad
     EXPECT_EQ(pRow->ResumeIcon.Bounds, EwNewRect(42, H - 28, 64, H - 6));
     EXPECT_EQ(pRow->ResumeBadge.Bounds, EwNewRect(41, H - 28, 63, H - 6));
     Render();
-    EXPECT_EQ(Rgb(53, Y0 + H - 17), RgbOf(EwGetVariantOfColor(ResColorScreenBg))) << "the icon";
+    EXPECT_TRUE(ShowsColour(EwNewRect(42, Y0 + H - 28, 64, Y0 + H - 6), RgbOf(EwGetVariantOfColor(ResColorScreenBg)))) << "the icon";
     EXPECT_EQ(Rgb(41, Y0 + H - 17), RgbOf(EwGetVariantOfColor(ResColorStartBtnFocusedBg))) << "the badge beside it";
     EXPECT_NE(before, Rgb(41, Y0 + H - 17));
 

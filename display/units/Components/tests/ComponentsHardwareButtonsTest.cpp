@@ -191,9 +191,9 @@ TEST_F(ComponentsHardwareButtonsTest, ThePressedFaceShowsWhileDownAndForTheMinim
     // the background in the 2-pixel gap above the upper row; the icon in
     // the bar's text colour.
     Render();
-    EXPECT_EQ(Rgb(130, Y0 + 10), RgbOf(EwGetVariantOfColor(ResColorBtnFocusedBg)));
+    EXPECT_TRUE(ShowsColour(EwNewRect(120, Y0 + 2, 140, Y0 + 50), RgbOf(EwGetVariantOfColor(ResColorBtnFocusedBg))));
     EXPECT_EQ(Rgb(130, Y0), RgbOf(EwGetVariantOfColor(ResColorScreenBg)));
-    EXPECT_EQ(Rgb(180, Y0 + 26), RgbOf(EwGetVariantOfColor(ResColorBarText)));
+    EXPECT_TRUE(ShowsColour(EwNewRect(164, Y0 + 10, 196, Y0 + 42), RgbOf(EwGetVariantOfColor(ResColorBarText))));
 
     const uint32_t u32Down = KitGetTicks();
     Press(middleOf(6));

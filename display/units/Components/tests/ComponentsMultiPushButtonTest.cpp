@@ -300,10 +300,10 @@ TEST_F(ComponentsMultiPushButtonTest, Gallery)
     // The icon in the middle of the tile, under the caption's band.
     constexpr KitPoint kIcon{95, 90};
     const KitPngImage connected = Gallery("MultiButtonWifiMultiButton-connected");
-    EXPECT_EQ(Rgb(kIcon.X, kIcon.Y), RgbOf(EwGetVariantOfColor(ResColorBtnNormalBg)));
+    EXPECT_TRUE(ShowsColour(EwNewRect(kIcon.X - 24, kIcon.Y - 24, kIcon.X + 24, kIcon.Y + 24), RgbOf(EwGetVariantOfColor(ResColorBtnNormalBg))));
     ReceiveGlobalState(0, kNetworkNotAvailable);
     EXPECT_TRUE(Differs(connected, Gallery("MultiButtonWifiMultiButton-starting"), kTile));
-    EXPECT_EQ(Rgb(kIcon.X, kIcon.Y), RgbOf(EwGetVariantOfColor(ResColorBtnDisabledBg)));
+    EXPECT_TRUE(ShowsColour(EwNewRect(kIcon.X - 24, kIcon.Y - 24, kIcon.X + 24, kIcon.Y + 24), RgbOf(EwGetVariantOfColor(ResColorBtnDisabledBg))));
     ReceiveGlobalState(0, 0);
     // The icon style's pressed look is the parameters' colouring again.
     Press(kMiddle);

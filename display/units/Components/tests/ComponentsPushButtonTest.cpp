@@ -427,12 +427,13 @@ TEST_F(ComponentsPushButtonLooksTest, AHeightPaintsABandCentredVerticallyTheWhol
         pButton->OnSetHeight(c.Height);
         Settle();
         Render();
-        EXPECT_EQ(at(5, c.Top), face) << c.Height;
-        EXPECT_EQ(at(5, c.Bottom), face) << c.Height;
+        // The outline's straight top and bottom edges, half way along.
+        EXPECT_EQ(at(72, c.Top), face) << c.Height;
+        EXPECT_EQ(at(72, c.Bottom), face) << c.Height;
         if (c.Top > 0)
         {
-            EXPECT_EQ(at(5, c.Top - 1), SRgb{}) << c.Height;
-            EXPECT_EQ(at(5, c.Bottom + 1), SRgb{}) << c.Height;
+            EXPECT_EQ(at(72, c.Top - 1), SRgb{}) << c.Height;
+            EXPECT_EQ(at(72, c.Bottom + 1), SRgb{}) << c.Height;
         }
         EXPECT_TRUE(cleanAround(145, 48)) << c.Height;
     }

@@ -125,9 +125,19 @@ TEST_F(ComponentsRadioButtonListTest, ThreeValidValuesGiveThreeRowsWithTheMarkOn
     // pressed look, which has none of its own.
     Render();
     const SRgb unchecked = RgbOf(EwGetVariantOfColor(ResColorScreenText));
-    EXPECT_EQ(Rgb(markOf(pList, 0).X, markOf(pList, 0).Y), unchecked);
-    EXPECT_EQ(Rgb(markOf(pList, 2).X, markOf(pList, 2).Y), unchecked);
-    EXPECT_NE(Rgb(markOf(pList, 1).X, markOf(pList, 1).Y), unchecked);
+    // The marks are drawn; the chosen one differs from the others.
+    const auto mark = [&](int32_t i) {
+        std::vector<bool> covered;
+        const KitPoint at = markOf(pList, i);
+        for (int32_t y = at.Y - 12; y < at.Y + 12; ++y)
+            for (int32_t x = at.X - 12; x < at.X + 12; ++x)
+                covered.push_back(Rgb(x, y) == unchecked);
+        return covered;
+    };
+    EXPECT_TRUE(ShowsColour(EwNewRect(markOf(pList, 0).X - 12, markOf(pList, 0).Y - 12, markOf(pList, 0).X + 12,
+                                      markOf(pList, 0).Y + 12), unchecked));
+    EXPECT_EQ(mark(0), mark(2));
+    EXPECT_NE(mark(1), mark(0));
     EXPECT_TRUE(WithoutRequests(Sent()).empty()) << "showing the value sends nothing";
 }
 

@@ -159,7 +159,7 @@ TEST_F(ComponentsSettingsItemTest, ADisabledOnOffRowOpensItsScreenInItsNormalCol
         const KitColor text = bOpensScreen ? style()->TextColorDefault : style()->TextColorDisabled;
         EXPECT_EQ(pRow->Caption.Color, text);
         Render();
-        EXPECT_EQ(Rgb(kIcon.X, kIcon.Y), RgbOf(text));
+        EXPECT_TRUE(ShowsColour(EwNewRect(kIcon.X - 20, kIcon.Y - 20, kIcon.X + 20, kIcon.Y + 20), RgbOf(text)));
 
         m_Kit.Advance(1000);
         Tap(kRightQuarter, 80);

@@ -212,10 +212,17 @@ TEST_F(ComponentsShapesTest, TheDottedLineTilesItsBitmapUpToTheSizeInItsColour)
     Settle();
     EXPECT_EQ(pDots->Dots.Bounds, EwNewRect(0, 0, 100, 10));
     Render();
-    // The kit's bitmap resources are placeholders of full coverage: the
-    // tiled area shows in the colour.
-    EXPECT_EQ(at(0, 0), (SRgb{0xFF, 0, 0}));
-    EXPECT_EQ(at(99, 9), (SRgb{0xFF, 0, 0}));
+    // The dotted line's step, a dash in the top two rows of its left half,
+    // repeats along the size in the colour.
+    const SRgb red{0xFF, 0, 0};
+    const KitPoint step = KitLoadBitmap(ResDottedLineH_Small)->FrameSize;
+    for (int32_t x0 = 0; x0 + step.X <= 100; x0 += step.X)
+    {
+        EXPECT_EQ(at(x0, 0), red) << x0;
+        EXPECT_EQ(at(x0 + 1, 1), red) << x0;
+        EXPECT_EQ(at(x0 + step.X - 1, 0), kBlack) << x0;
+        EXPECT_EQ(at(x0, 2), kBlack) << x0;
+    }
     for (int32_t y = 0; y < 10; ++y)
         EXPECT_EQ(at(100, y), kBlack);
 }

@@ -473,7 +473,7 @@ TEST_F(ComponentsToplineStatusBarTest, EachCodeHasItsColourAndPlace)
         const int32_t x = c.Index * 30 + 80 - 70 - 10 - 1;
         const int32_t y = 35 - 20 - 2;
         EXPECT_EQ(pLabel->Point1, (KitPoint{x, y}));
-        EXPECT_EQ(Rgb(70 + x + 10, 2 + y + 10), RgbOf(c.Color));
+        EXPECT_TRUE(ShowsColour(EwNewRect(70 + x, 2 + y, 70 + x + 20, 2 + y + 20), RgbOf(c.Color)));
     }
     Gallery("ToplineStatusBar-mixed");
 }

@@ -386,7 +386,12 @@ TEST_F(WidgetBench, SystemFunctionsFillTheRowAndAskForTheCalibration)
         EXPECT_EQ(pItem->IconImage.Bitmap.get(), KitLoadBitmap(ResSystemFunctions));
         EXPECT_EQ(pItem->IconImage.FrameNumber, pItem->ItemIndex);
         const KitPoint centre = CentreOf(pItem);
-        EXPECT_NE(Rgb(centre.X, centre.Y), RgbOf(EwGetVariantOfColor(ResColorTopBar)));
+        // Ink of the picture somewhere about the centre.
+        bool bInk = false;
+        for (int32_t y = centre.Y - 20; y < centre.Y + 20; ++y)
+            for (int32_t x = centre.X - 20; x < centre.X + 20; ++x)
+                bInk = bInk || !(Rgb(x, y) == RgbOf(EwGetVariantOfColor(ResColorTopBar)));
+        EXPECT_TRUE(bInk);
     }
     Gallery("SystemFunctions-row");
     Sent();

@@ -155,8 +155,12 @@ TEST_F(ComponentsWifiNetworkListTest, Gallery)
     // The panel below the rows; the dots at the right of the touched row
     // only.
     EXPECT_EQ(Rgb(X0 + 135, Y0 + 300), RgbOf(EwGetVariantOfColor(ResColorItemSelectedBg)));
-    const SRgb dots = Rgb(X0 + 270 - 40, Y0 + ROW + ROW / 2);
-    EXPECT_EQ(dots, RgbOf(EwGetVariantOfColor(ResColorScreenText)));
-    EXPECT_NE(Rgb(X0 + 270 - 40, Y0 + ROW / 2), dots);
+    const SRgb text = RgbOf(EwGetVariantOfColor(ResColorScreenText));
+    const auto dotsAt = [&](int32_t iRow) {
+        const KitPoint c{X0 + 270 - 40, Y0 + iRow * ROW + ROW / 2};
+        return ShowsColour(EwNewRect(c.X - 25, c.Y - 25, c.X + 25, c.Y + 25), text);
+    };
+    EXPECT_TRUE(dotsAt(1));
+    EXPECT_FALSE(dotsAt(0));
 }
 }  // namespace
