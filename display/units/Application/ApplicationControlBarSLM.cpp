@@ -121,6 +121,8 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
 
     PauseButton.OnSetBounds(EwNewRect(400, 15, 460, 75));
     PauseButton.OnSetAppearance(EwGetAutoObject(ConfigsPauseButtonConfig));
+    PauseButton.OnSetIcon(KitLoadBitmap(ResPauseButton));
+    PauseButton.OnSetIconFrameNumber(0);
     PauseButton.OnActivate = KitSlot(this, &ApplicationControlBarSLM::onPause);
     Add(&PauseButton, 0);
 
@@ -131,6 +133,8 @@ ApplicationControlBarSLM::ApplicationControlBarSLM()
 
     MarkerButton.OnSetBounds(EwNewRect(340, 15, 400, 75));
     MarkerButton.OnSetAppearance(EwGetAutoObject(ConfigsSetMarkerButtonConfig));
+    MarkerButton.OnSetIcon(KitLoadBitmap(ResPauseButton));
+    MarkerButton.OnSetIconFrameNumber(1);
     MarkerButton.GlobalState0 = kHiddenWhileSeries;
     MarkerButton.GlobalState1 = kDisabledWhileSeries;
     MarkerButton.GlobalState2 = kHiddenWithoutMarkers;
