@@ -43,8 +43,9 @@ constexpr KitRect kPauseRing{{400, 725}, {460, 785}};
 constexpr KitRect kPanelLabels{{0, 150}, {170, 710}};
 constexpr KitRect kPanel1Value{{170, 240}, {480, 400}};
 constexpr KitPoint kPanelBackground{470, 260};
-// The menu's tabs, the selected one white: numerical, chart, spectrum.
-constexpr KitPoint kaTabs[] = {{60, 120}, {180, 120}, {300, 120}};
+// The menu's tabs, the selected one underlined in white: numerical, chart,
+// spectrum; points on each tab's underline.
+constexpr KitPoint kaTabs[] = {{60, 144}, {180, 144}, {300, 144}};
 // The spectrum's bands, 1/3 octave from 6.3 Hz to 20 kHz: the axis labels
 // "6.3Hz" and "20k" stand under the centres of the first and the last.
 constexpr int32_t kBandsTop = 180;

@@ -33,8 +33,9 @@ using displaytest::white;
 namespace fs = std::filesystem;
 
 // The menu's tabs (numerical first, settings last); the selected one white.
-constexpr KitPoint kNumericalTab{60, 120};
-constexpr KitPoint kSettingsTab{420, 120};
+// On the tab's underline, white while the tab is selected.
+constexpr KitPoint kNumericalTab{60, 144};
+constexpr KitPoint kSettingsTab{420, 144};
 // The numerical screen's first panel: its settings button with the level's
 // name at the left, its value between that and the unit.
 constexpr KitPoint kPanel1Settings{100, 200};

@@ -35,8 +35,9 @@ using displaytest::inkColumns;
 namespace fs = std::filesystem;
 
 // The menu's tabs (numerical first, settings last); the selected one white.
-constexpr KitPoint kNumericalTab{60, 120};
-constexpr KitPoint kSettingsTab{420, 120};
+// On the tab's underline, white while the tab is selected.
+constexpr KitPoint kNumericalTab{60, 144};
+constexpr KitPoint kSettingsTab{420, 144};
 // The settings overview's first entry, its title's band, and the page's
 // title bar under the tabs once a page is open.
 constexpr KitPoint kReportEntry{240, 195};

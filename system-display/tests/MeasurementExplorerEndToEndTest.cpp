@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 // The level meter's numerical tab (white while selected), its first
 // panel's value, and the save popup's title bar, panel and SAVE button.
-constexpr KitPoint kNumericalTab{60, 120};
+// On the tab's underline, white while the tab is selected.
+constexpr KitPoint kNumericalTab{60, 144};
 constexpr KitRect kPanel1Value{{170, 240}, {480, 400}};
 constexpr KitPoint kPanelBackground{470, 260};
 constexpr KitPoint kSaveTitleBar{240, 180};
