@@ -7,6 +7,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "FramePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,14 @@ TEST_F(ArtworkEndToEndTest, TheLevelMetersTabsKeysStatusStripAndSettingsRowsShow
         KitRect Area;
     };
     // Display coordinates: the tabs in the row 100..140, 120 wide; the
-    // control bar's pause key and timer-mode icon at y 710 + their places in
-    // the bar (marker and save keys stay hidden until a measurement asks
-    // for them); the strip's storage mark (no card in the simulated slot).
+    // control bar's pause key (inside its ring) and timer-mode icon at y 710
+    // + their places in the bar (marker and save keys stay hidden until a
+    // measurement asks for them); the strip's storage mark (no card in the
+    // simulated slot).
     const SIcon aIcons[] = {
         {"numerical tab", {{2, 102}, {118, 140}}}, {"chart tab", {{122, 102}, {238, 140}}},
         {"spectrum tab", {{242, 102}, {358, 140}}}, {"settings tab", {{362, 102}, {478, 140}}},
-        {"pause key", {{412, 737}, {448, 773}}},    {"timer-mode icon", {{120, 755}, {150, 785}}},
+        {"pause key", {{418, 743}, {442, 767}}},    {"timer-mode icon", {{120, 755}, {150, 785}}},
         {"status strip", {{100, 0}, {160, 40}}},
     };
     for (const SIcon& icon : aIcons)
@@ -78,6 +80,19 @@ TEST_F(ArtworkEndToEndTest, TheLevelMetersTabsKeysStatusStripAndSettingsRowsShow
         EXPECT_GT(fInk, 0.02) << "nothing drawn";
         EXPECT_LT(fInk, 0.8) << "a block";
     }
+
+    // Key 152 twice: the chart, then the spectrum, each tab underlined in
+    // white in turn.
+    for (const KitPoint underline : {KitPoint{180, 144}, KitPoint{300, 144}})
+    {
+        ASSERT_TRUE(input({"key", "152", "tap"}));
+        ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, frame) && displaytest::white(frame, underline); },
+                            std::chrono::seconds(10)))
+            << logs();
+    }
+    ASSERT_TRUE(waitUntilRowsStill(frame, 0, 150));
+    EXPECT_GT(inkShare(frame, {{242, 102}, {358, 140}}), 0.02) << "the spectrum tab's icon";
+    keep(m_Root / "/frontis.png", "LevelMeter-spectrum");
 
     // The settings tab: the level meter's settings rows, 85 high from y 155,
     // each with its icon at the left.

@@ -43,7 +43,8 @@ constexpr KitPoint kSaveButton{270, 604};
 // The main menu: its title bar left of "Menu", and the middle of the three
 // system tiles, the explorer's (the column's dark background beside it).
 constexpr KitPoint kMenuTitleBar{100, 34};
-constexpr KitPoint kExplorerTile{287, 619};
+// On the left edge of the explorer tile's folder icon (white ink).
+constexpr KitPoint kExplorerTile{268, 619};
 constexpr KitPoint kTilesBackground{100, 619};
 // The explorer below the system screen's header: the path bar, then rows
 // of 65 px from y 150, each with its icon at the left and, for all but the

@@ -46,7 +46,7 @@
     /* The chart's dash, stretched over each dash; the grid's dotted line, its top two rows shown, tiled. */          \
     X(ResDashForDottedLine, "Res::DashForDottedLine", 12, 6, 0, "@rect")                                                \
     X(ResDottedLineH_Small, "Res::DottedLineH_Small", 12, 10, 0, "@topdash")                                            \
-    X(ResHorizontalSliderTrackMedium, "Res::HorizontalSliderTrackMedium", 24, 12, 0, "@pill|@pill:84")                 \
+    X(ResHorizontalSliderTrackMedium, "Res::HorizontalSliderTrackMedium", 24, 12, 0, "@rect|@rect:84")                 \
     X(ResKreis_20px, "Res::Kreis_20px", 20, 20, 0, "@disc")                                                             \
     X(ResKreis_30px, "Res::Kreis_30px", 30, 30, 0, "@disc")                                                             \
     X(ResKreis_33px, "Res::Kreis_33px", 33, 33, 0, "@disc")                                                             \
@@ -144,11 +144,11 @@
     X(ResSaveDialogIcons, "Res::SaveDialogIcons", 50, 50, 0, "history|keyboard_voice")                                  \
     X(ResMediaControl36p, "Res::MediaControl36p", 36, 36, 0, "fiber_manual_record|play_arrow|pause|stop")               \
     X(ResSpeakerIcons, "Res::SpeakerIcons", 50, 50, 0, "volume_off|volume_down|volume_up")                             \
-    /* Storage and files: entry types of the explorer; the storage types, internal memory card (0) and USB (1). */      \
+    /* Storage and files: entry types of the explorer; the storage types, USB (0) and memory card (1). */            \
     X(ResFile_Folder, "Res::File_Folder", 50, 50, 0,                                                                    \
       "folder|folder_open|description|audio_file|insert_drive_file|folder_special|work|image|note")                      \
     X(ResResumeIcon35p, "Res::ResumeIcon35p", 22, 22, 0, "play_circle")                                                 \
-    X(ResStorageType, "Res::StorageType", 100, 100, 0, "sd_card:80|usb:80")                                             \
+    X(ResStorageType, "Res::StorageType", 100, 100, 0, "usb:80|sd_card:80")                                             \
     X(ResWarning64, "Res::Warning64", 64, 64, 0, "warning")                                                             \
     /* Popups of the quick menu and the power key. */                                                                  \
     X(ResDisplayBrightness, "Res::DisplayBrightness", 49, 50, 0, "brightness_low|brightness_high")                      \
