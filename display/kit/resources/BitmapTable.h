@@ -162,8 +162,9 @@
     /* Onboarding: a picture per page, the logo first; the done mark. */                                                \
     X(ResboardingIcons, "Res::boardingIcons", 96, 96, 0, "graphic_eq|language|wifi|schedule|person|check_circle")      \
     X(Rescheckmark_done_36, "Res::checkmark_done_36", 36, 36, 0, "done")                                                \
-    /* The microphone calibration's pictures: microphones, wind shields, sound fields, frames. */                       \
-    X(ResMicrophones, "Res::Microphones", 36, 380, 0, "mic|mic_external_on|settings_voice")                            \
+    /* The microphone calibration's pictures: microphones (a body the frame's height), wind shields, */              \
+    /* sound fields, frames. */                                                                                        \
+    X(ResMicrophones, "Res::Microphones", 36, 380, 0, "@pill|@pill+-@dot:50|@pill+-@ring:80")                            \
     X(ResWindShields, "Res::WindShields", 100, 100, 0, "circle:80|lens_blur:80|blur_on:80")                             \
     X(ResMicrophoneFields, "Res::MicrophoneFields", 140, 260, 0, "sensors|blur_circular")                               \
     X(ResRVFrames, "Res::RVFrames", 120, 420, 0, "straighten|height|expand")
