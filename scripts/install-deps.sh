@@ -12,7 +12,7 @@ packages=(
   libpng-dev libsystemd-dev libudev-dev
   zlib1g-dev console-setup-linux
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-material-design-icons-iconfont
-  python3 python3-yaml socat
+  python3 python3-yaml socat python3-pyvisa-py
   python3-numpy python3-scipy sox
   tzdata
   clang libclang-rt-dev
