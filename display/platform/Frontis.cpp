@@ -166,8 +166,9 @@ bool EwInit()
         return false;
 
     label("Create Embedded Wizard Root Object...", 45);
-    if (!result(FrontisChooseClasses()))
-        return false;
+    // The step's line says [failed] after the ids without a class.
+    if (!FrontisChooseClasses())
+        return result(false);
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationApplication::Class(), 0));
     if (!result(pRoot != nullptr))
         return false;

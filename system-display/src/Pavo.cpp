@@ -163,8 +163,9 @@ bool EwInit()
         return false;
 
     DisplayLoop_Label("Create Embedded Wizard Root Object...", 45);
-    if (!DisplayLoop_Result(PavoChooseClasses()))
-        return false;
+    // The step's line says [failed] after the ids without a class.
+    if (!PavoChooseClasses())
+        return DisplayLoop_Result(false);
     auto* pRoot = static_cast<CoreRoot*>(EwNewObjectIndirect(ApplicationPavo::Class(), 0));
     if (!DisplayLoop_Result(pRoot != nullptr))
         return false;

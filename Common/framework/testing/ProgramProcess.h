@@ -4,6 +4,7 @@
 // test ends, stopped (SIGTERM, then SIGKILL after a deadline) and reaped. The
 // one launcher of every multi-program test.
 
+#include "BuildVersion.h"
 #include "QueueQuotaGate.h"
 
 #include <algorithm>
@@ -165,6 +166,13 @@ private:
                 env.emplace_back(*p);
         }
         env.insert(env.end(), start.astrEnv.begin(), start.astrEnv.end());
+        // The program's root gets the build's version, as run.sh gives it.
+        for (auto it = env.rbegin(); it != env.rend(); ++it)
+            if (it->starts_with("ZEL_ROOT="))
+            {
+                layBuildVersion(it->substr(9));
+                break;
+            }
         std::vector<char*> envp;
         for (std::string& s : env)
             envp.push_back(s.data());

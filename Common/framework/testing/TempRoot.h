@@ -39,7 +39,6 @@ public:
         // block no other test holds meanwhile.
         ::setenv("ZEL_PORT_OFFSET", std::to_string(m_Ports.offset()).c_str(), 1);
         RuntimeEnv::reload();
-        layBuildVersion();
     }
     ~CTempRoot()
     {
@@ -61,30 +60,6 @@ public:
     const std::string& ipcPrefix() const { return m_strPrefix; }
 
 private:
-    // The build's version line (cmake/BuildVersion.cmake writes it beside
-    // the build folder's CMakeCache.txt) as the root's "/etc/build", as
-    // scripts/run.sh lays it: a program started here names the build that
-    // answers. A test that needs another version file writes its own.
-    void layBuildVersion() const
-    {
-        std::error_code ec;
-        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        for (std::filesystem::path dir = exe.parent_path(); !ec && !dir.empty(); dir = dir.parent_path())
-        {
-            if (std::filesystem::exists(dir / "CMakeCache.txt", ec))
-            {
-                if (std::filesystem::exists(dir / "etc-build", ec))
-                {
-                    std::filesystem::create_directories(m_Path / "etc", ec);
-                    std::filesystem::copy_file(dir / "etc-build", m_Path / "etc" / "build", ec);
-                }
-                return;
-            }
-            if (dir == dir.root_path())
-                return;
-        }
-    }
-
     // The named semaphores and shared-memory objects made under this root's
     // prefix (a program's lock semaphore, the display programs' shared
     // frame): a program that is killed, or that keeps its names for the

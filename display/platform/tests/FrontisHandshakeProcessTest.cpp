@@ -53,10 +53,10 @@ uint32_t rgbOf(const Qor_Engine::SShownFrame& frame, int32_t x, int32_t y)
 
 // Whether the frame shows the level meter's frame: the bands at their
 // places, away from what the bars hold (the run state in the control bar's
-// middle).
+// middle, the key's icon at its right).
 bool showsTheFrame(const Qor_Engine::SShownFrame& frame)
 {
-    for (int32_t x : {0, 60, 420, 479})
+    for (int32_t x : {0, 60, 380, 479})
     {
         for (int32_t y : {710, 755, 799})
             if (rgbOf(frame, x, y) != kMenuTopBar)
