@@ -51,7 +51,12 @@ bool CMeasSeriesResume::generateFileName()
         m_strFullFileName.clear();
         return false;
     }
-    if (m_PathSetup.SeriesStarted == 0)
+    // The explorer marks every stored measurement it hands over as a series
+    // going on; only a resume goes on, though. A measurement loaded to be
+    // looked at is read from its single file where its folder holds one, as
+    // a folder of a single measurement does.
+    const bool bContinued = m_PathSetup.SeriesStarted != 0 && m_PathSetup.ResumeAction != 0;
+    if (!bContinued)
     {
         setFullFileName(SINGLE_FILE_EXTENSION);
         if (isFileExisting(m_strFullFileName))

@@ -29,8 +29,9 @@ public:
     void onMeasDataLoad(const CStdMsg& msg);
 
     // Finds the result file of the kept path setup: the single file when the
-    // setup is no series and that file exists, else the function's series
-    // file. False when the folder cannot be built.
+    // setup continues no series (no series, or a load to look at) and that
+    // file exists, else the function's series file. False when the folder
+    // cannot be built.
     bool generateFileName();
     void setFullFileName(const char* pszExtension);
     static bool isFileExisting(const std::string& strPathname);

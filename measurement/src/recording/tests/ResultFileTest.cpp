@@ -538,8 +538,18 @@ TEST_F(CMeasSeriesResumeTest, TheSingleFileIsPreferredUnlessTheMeasurementIsASer
     EXPECT_EQ(sqlite(core(), "select data from SlmData"), "SlmData record 1\n");
     EXPECT_EQ(sqlite(core(), "select count(*) from sqlite_master where name like 'SlmSeries%'"), "0\n");
 
-    // A series goes on in the series file, whatever single file is there.
+    // The explorer hands every measurement over as a series going on; one
+    // loaded to be looked at still comes from its single file.
     m_Setup.SeriesStarted = 1;
+    m_Setup.Resumed = 1;
+    m_Setup.ResumeAction = 0;
+    EXPECT_EQ(loadSettings(m_Setup), 1u);
+    EXPECT_EQ(loadedMark(), "11000000\n");
+    EXPECT_FALSE(m_Resume.isSeriesFile());
+
+    // A resumed series goes on in the series file, whatever single file is
+    // there.
+    m_Setup.ResumeAction = 1;
     EXPECT_EQ(loadSettings(m_Setup), 1u);
     EXPECT_EQ(loadedMark(), "22000000\n");
     EXPECT_EQ(loadData(1), 1u);
@@ -633,6 +643,7 @@ TEST_F(CMeasSeriesResumeTest, FailedLoadsAnswerZeroAndADataLoadNeedsItsSettings)
     const fs::path file = folder() / "2024-05-01_SLM_0007.zelms";
     sqlite(file, "drop table SlmSeriesData");
     m_Setup.SeriesStarted = 1;
+    m_Setup.ResumeAction = 1;
     EXPECT_EQ(loadSettings(m_Setup), 1u);
     m_Log.clear();
     EXPECT_EQ(loadData(1), 0u);
