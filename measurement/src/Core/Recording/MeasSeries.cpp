@@ -289,6 +289,20 @@ void CMeasSeriesButtonEventHandler::setSeriesInactive()
                          ParamData.getValue(CParams::SLM_SPLIT_TIME_SINCE_MIDNIGHT));
 }
 
+void CMeasSeriesButtonEventHandler::onSeriesFinished()
+{
+    setSeriesInactive();
+    if (!isSoundInsulation())
+        return;
+    // The pending marks tell why the series was asked to end: a change of
+    // the top menu inside a partition finishes the series as well, and must
+    // leave the partition running.
+    if (PartitionBtnPressedHandler().isPartitionFinishPending())
+        PartitionBtnPressedHandler().triggerPartitionFinish();
+    else if (TopMenuSelectHandler().isSelectionChangePending())
+        TopMenuSelectHandler().takeSelectionOver();
+}
+
 void CMeasSeriesButtonEventHandler::resumeSlmSeries()
 {
     markActive(true);
@@ -346,9 +360,7 @@ void CSlmMeasSeriesIncrCycleHandler::handleUiParam(CStdMsg& msg)
 
 void CSlmMeasSeriesFinishAvrgHandler::handleDspParam(CStdMsg&)
 {
-    MeasSeriesButtonEventHandlerObj.setSeriesInactive();
-    if (isSoundInsulation() && PartitionBtnPressedHandler().isPartitionRunning())
-        PartitionBtnPressedHandler().markPartitionToEnd();
+    MeasSeriesButtonEventHandlerObj.onSeriesFinished();
 }
 
 void CSlmMeasSeriesFinalReportTriggerHandler::handleDspParam(CStdMsg&)

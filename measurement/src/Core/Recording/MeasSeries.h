@@ -87,6 +87,10 @@ public:
     void resumeRt60Series() override;
     void setSeriesActive();
     void setSeriesInactive() override;
+    // The processing has finished the series: inactive, and in sound
+    // insulation what waited for the end goes on: the partition's end the
+    // user confirmed, or the top-menu selection that was asked for.
+    void onSeriesFinished();
     bool isSeriesActive() const { return m_bSeriesActive; }
     // Level meter or reverberation time, with its series mode on.
     static bool isSeriesFunction();

@@ -573,12 +573,6 @@ void CRt60MeasSeriesFullHandler::handlePostProcParam(CStdMsg&)
 
 void CRt60MeasSeriesFinishAvrgHandler::handlePostProcParam(CStdMsg&)
 {
-    MeasSeriesButtonEventHandler().setSeriesInactive();
-    if (!isSoundInsulation())
-        return;
-    if (GlobalStateA.isSet(CGlobalStateSetA::SI_PARTITION_ACTIVE))
-        PartitionBtnPressedHandler().triggerPartitionFinish();
-    else
-        TopMenuSelectHandler().takeSelectionOver();
+    MeasSeriesButtonEventHandlerObj.onSeriesFinished();
 }
 }  // namespace Qor_Engine

@@ -289,8 +289,8 @@ TEST_F(CSiCoreHandlersTest, EndingAPartition)
     EXPECT_EQ(m_Log.count(DEBUG, "finish SLM measurement series"), 1u);  // an L1/L2 entry is a level series
     EXPECT_TRUE(PartitionBtnPressedHandler().isPartitionFinishPending());
     EXPECT_TRUE(m_PostProc.takeAll().empty());
-    // The series-finish handler, once the series has ended.
-    PartitionBtnPressedHandler().triggerPartitionFinish();
+    // The signal processing reports the series ended: the partition ends.
+    from(DSP, CParams::SLM_MEAS_SERIES_FINISH, 0);
     EXPECT_EQ(idsOf(m_PostProc.takeAll()), (std::vector<uint32_t>{CParams::SI_MEAS_AVERAGES, CParams::SI_PARTITION_FINISH}));
     EXPECT_FALSE(PartitionBtnPressedHandler().isPartitionFinishPending());
     EXPECT_TRUE(PartitionBtnPressedHandlerObj.isPartitionRunning()) << "until the post-processing answers";
@@ -468,9 +468,27 @@ TEST_F(CSiCoreHandlersTest, TopMenuSwitchesTheFunctionUnderneath)
     EXPECT_EQ(m_Log.count(DEBUG, "finish SLM measurement series"), 1u);  // an L1/L2 entry is a level series
     EXPECT_TRUE(TopMenuSelectHandler().isSelectionChangePending());
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::L1_2));
-    TopMenuSelectHandler().takeSelectionOver();
+    from(DSP, CParams::SLM_MEAS_SERIES_FINISH, 0);
     EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::L2_1));
     EXPECT_FALSE(TopMenuSelectHandler().isSelectionChangePending());
+    GlobalStateA.clearBits(CGlobalStateSetA::SI_PARTITION_ACTIVE);
+}
+
+// Leaving T2 inside a partition ends its reverberation series only: the
+// partition goes on under the new selection.
+TEST_F(CSiCoreHandlersTest, LeavingTheReverberationEntryKeepsThePartition)
+{
+    setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::T2);
+    startPartition();
+    m_Log.clear();
+    fromUi(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::D);
+    EXPECT_EQ(m_Log.count(DEBUG, "finish RT60 measurement series"), 1u);
+    m_PostProc.drain();
+    from(POSTPROC, CParams::RT60_MEAS_SERIES_FINISH, 0);
+    EXPECT_EQ(ParamData.getValue(CParams::SI_TOP_MENU_SELECT), static_cast<uint32_t>(CSiTopMenuSelect::D));
+    EXPECT_TRUE(PartitionBtnPressedHandlerObj.isPartitionRunning());
+    EXPECT_EQ(m_Log.count(DEBUG, "partition has no data -> no report generated"), 0u);
+    EXPECT_TRUE(of(m_PostProc.takeAll(), CParams::SI_PARTITION_FINISH).empty());
 }
 
 // Series deletion: B2 gets the default background spectrum for L2; the
