@@ -602,6 +602,14 @@ void CRunStatusManager::handleFileIoError(CFileError::Enum eError)
         setUiStatus(CRunStatus::STOP);
         break;
     default:
+        if (eError == CFileError::NONE)
+        {
+            // The recording thread answers "no error" to a report that was
+            // aborted before it had opened anything: the reverberation time
+            // does so when a measurement ends without a complete decay.
+            ZEL_LOG(DEBUG, "file answer without error in status %s", pszState);
+            return;
+        }
         ZEL_LOG(ERROR, "File IO error unexpected in status %s : %s ", pszState, pszError);
         break;
     }

@@ -562,6 +562,25 @@ TEST_F(CRunStatusTest, AFileErrorIsLoggedWithTheStateAndTheErrorText)
     }
 }
 
+// The answer to a report aborted before it had opened anything carries no
+// error: the stop goes on as it was, nothing is shown and nothing logged as
+// a fault.
+TEST_F(CRunStatusTest, AnAnswerWithoutErrorWhileStoppingLeavesTheStop)
+{
+    resetRunStatus();
+    PopupManager.cleanAllPopups();
+    for (const SIn& in : kToStopping)
+        apply(in);
+    m_Log.clear();
+    apply({EIn::FILE_ERROR, 0});
+    EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPING);
+    EXPECT_FALSE(PopupManager.isPopupCurrent());
+    EXPECT_EQ(m_Log.count(ERROR, "File IO error"), 0u);
+    EXPECT_EQ(m_Log.count(WARNING, "File IO error"), 0u);
+    apply({EIn::DSP, 10});
+    EXPECT_NE(RunStatusManager.getStatus(), S::STOPPING);
+}
+
 TEST_F(CRunStatusTest, AFullOrMissingDiskStopsAndTellsTheSaveDialogWhy)
 {
     for (const bool bFull : {true, false})
