@@ -57,11 +57,18 @@ constexpr int32_t kMoreX = 450;
 // the confirmation's amber title bar and OK; the deletion progress's title
 // bar and the OK it shows once done.
 constexpr KitPoint kActionTitleBar{60, 185};
+constexpr KitPoint kLoadAction{240, 477};
 constexpr KitPoint kDeleteAction{240, 523};
 constexpr KitPoint kConfirmTitleBar{60, 240};
 constexpr KitPoint kConfirmOk{340, 549};
 constexpr KitPoint kProgressTitleBar{60, 250};
 constexpr KitPoint kProgressOk{340, 539};
+// The load popup: its entry header (dark, where a message's blue title bar
+// would be), its panel below it and, beside "Measurement loaded
+// successfully", the blue button to the loaded measurement's details.
+constexpr KitPoint kLoadHeader{300, 340};
+constexpr KitPoint kLoadPanel{120, 500};
+constexpr KitPoint kLoadInfoButton{383, 449};
 // Below every popup and row: white on the explorer, dimmed under a popup.
 constexpr KitPoint kScreenBottom{240, 760};
 
@@ -90,6 +97,17 @@ bool inked(const KitPngImage& image, KitRect area)
 }
 // The first and last column inside the area that differ from the
 // background point, or {-1, -1}.
+bool dark(const KitPngImage& image, KitPoint at)
+{
+    const uint8_t* p = rgb(image, at);
+    return p[0] < 90 && p[1] < 90 && p[2] < 90;
+}
+// The load popup over the dimmed level meter.
+bool showsTheLoadPopup(const KitPngImage& image)
+{
+    return dark(image, kLoadHeader) && white(image, kLoadPanel) && blue(image, kLoadInfoButton) &&
+           !white(image, kScreenBottom);
+}
 int32_t rowTop(int32_t iRow)
 {
     return kFirstRowTop + iRow * kRowHeight;
@@ -179,6 +197,79 @@ protected:
         return bSaved;
     }
 
+    // The programs on the tone, onboarding reported and the level meter at
+    // rest before the first measurement: the start key sent while it is
+    // still being built may be lost.
+    bool startOnTheLevelMeter()
+    {
+        displaytest::SDisplayPrograms programs;
+        programs.strCapture = startTone();
+        if (!startPrograms(programs))
+            return false;
+        const bool bStarted = waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline) && reportOnboarded() &&
+                              waitForReady() &&
+                              waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s) &&
+                              waitUntilStill();
+        EXPECT_TRUE(bStarted) << "the level meter never came to rest\n" << logs();
+        return bStarted;
+    }
+
+    // The menu key, the explorer's tile and the one project the level meter
+    // saved into: the system display, which then has the input, lists the
+    // project's parent and its measurements, a "more" beside each
+    // measurement. True once that list stands still.
+    bool openTheProject(int32_t iMeasurements)
+    {
+        const char* pszStep = "main menu";
+        const bool bOpen =
+            input({"key", "149", "tap"}) &&
+            waitForFrame(
+                [](const KitPngImage& f) {
+                    return blue(f, kMenuTitleBar) && white(f, kExplorerTile) && !white(f, kTilesBackground);
+                },
+                10s) &&
+            waitUntilStill() && touch(kExplorerTile) &&
+            (pszStep = "explorer with the project",
+             waitForFrame([](const KitPngImage& f) { return explorerRows(f) == 1; }, 20s)) &&
+            (pszStep = "system display's frame", frontisShowsPavo(true)) && touch(rowMiddle(0)) &&
+            (pszStep = "the project's measurements",
+             waitForFrame(
+                 [&](const KitPngImage& f) {
+                     if (explorerRows(f) != iMeasurements + 1 || !white(f, {kMoreX, rowMiddle(0).Y}))
+                         return false;
+                     for (int32_t iRow = 1; iRow <= iMeasurements; ++iRow)
+                         if (!blue(f, {kMoreX, rowMiddle(iRow).Y}))
+                             return false;
+                     return true;
+                 },
+                 20s)) &&
+            waitUntilStill();
+        EXPECT_TRUE(bOpen) << "no " << pszStep << "\n" << logs();
+        return bOpen;
+    }
+
+    // "more" on a measurement's row: the action popup.
+    bool openTheActions(int32_t iRow)
+    {
+        const bool bOpen =
+            touch({kMoreX, rowMiddle(iRow).Y}) &&
+            waitForFrame([](const KitPngImage& f) { return blue(f, kActionTitleBar) && !white(f, kScreenBottom); },
+                         10s) &&
+            waitUntilStill();
+        EXPECT_TRUE(bOpen) << "no action popup\n" << logs();
+        return bOpen;
+    }
+
+    // The last snapshot of Frontis, into the PNG gallery.
+    void keepLastFrame(const char* pszName) const
+    {
+        const fs::path gallery = fs::path(ZEL_TEST_BINARY_DIR) / "display" / "gallery";
+        std::error_code error;
+        fs::create_directories(gallery, error);
+        fs::copy_file(m_Root / "/frontis.png", gallery / (std::string("system-") + pszName + ".png"),
+                      fs::copy_options::overwrite_existing, error);
+    }
+
     // The measurement folders ZelNonTA keeps on the medium
     // ("…_Projects/<folder>/<name>/").
     std::vector<fs::path> measurementFolders() const
@@ -206,61 +297,13 @@ protected:
 
 TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTheMediumAndTheList)
 {
-    displaytest::SDisplayPrograms programs;
-    programs.strCapture = startTone();
-    if (!startPrograms(programs))
-        return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
-    // The level meter at rest before the first measurement: the start key
-    // sent while it is still being built may be lost.
-    ASSERT_TRUE(waitForReady());
-    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return white(f, kNumericalTab); }, 10s)) << logs();
-    ASSERT_TRUE(waitUntilStill()) << logs();
-
     // Two measurements kept, so that a deletion that takes more than the
     // one chosen shows.
-    if (!saveMeasurement(1) || !saveMeasurement(2))
+    if (!startOnTheLevelMeter() || !saveMeasurement(1) || !saveMeasurement(2) || !openTheProject(2) ||
+        !openTheActions(1))
         return;
 
-    // The menu key: the system display takes the input and shows its main
-    // menu through the measurement display.
-    ASSERT_TRUE(input({"key", "149", "tap"}));
-    ASSERT_TRUE(waitForFrame(
-        [](const KitPngImage& f) {
-            return blue(f, kMenuTitleBar) && white(f, kExplorerTile) && !white(f, kTilesBackground);
-        },
-        10s))
-        << "no main menu\n"
-        << logs();
-    ASSERT_TRUE(waitUntilStill()) << logs();
-    ASSERT_TRUE(touch(kExplorerTile));
-
-    // The explorer opens on the projects, the one project the level meter
-    // saved into; opened, it lists its parent and both measurements, a
-    // "more" beside each measurement. All of it the system display's.
-    ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return explorerRows(f) == 1; }, 20s))
-        << "no explorer with the project\n"
-        << logs();
-    ASSERT_TRUE(frontisShowsPavo(true));
-    ASSERT_TRUE(touch(rowMiddle(0)));
-    ASSERT_TRUE(waitForFrame(
-        [](const KitPngImage& f) {
-            return explorerRows(f) == 3 && blue(f, {kMoreX, rowMiddle(1).Y}) && blue(f, {kMoreX, rowMiddle(2).Y}) &&
-                   white(f, {kMoreX, rowMiddle(0).Y});
-        },
-        20s))
-        << "the project's measurements are not listed\n"
-        << logs();
-    ASSERT_TRUE(waitUntilStill()) << logs();
-
-    // "more" on the first measurement, Delete, OK.
-    ASSERT_TRUE(touch({kMoreX, rowMiddle(1).Y}));
-    ASSERT_TRUE(
-        waitForFrame([](const KitPngImage& f) { return blue(f, kActionTitleBar) && !white(f, kScreenBottom); }, 10s))
-        << "no action popup\n"
-        << logs();
-    ASSERT_TRUE(waitUntilStill()) << logs();
+    // Delete on the first measurement, OK.
     ASSERT_TRUE(touch(kDeleteAction));
     ASSERT_TRUE(waitForFrame([](const KitPngImage& f) { return amber(f, kConfirmTitleBar); }, 10s))
         << "no delete confirmation\n"
@@ -280,6 +323,22 @@ TEST_F(MeasurementExplorerEndToEndTest, AMeasurementDeletedInTheExplorerLeavesTh
     ASSERT_TRUE(touch(kProgressOk));
     EXPECT_TRUE(waitForFrame([](const KitPngImage& f) { return explorerRows(f) == 2; }, 10s)) << logs();
     EXPECT_EQ(measurementFolders().size(), 1u) << mediumListing();
+}
+
+// Load in the action popup hands the stored measurement to ZelNonTA, which
+// reads its result file back and takes its settings and values over; the
+// measurement display then tells the user so in its load popup.
+TEST_F(MeasurementExplorerEndToEndTest, ALoadFromTheExplorerReadsTheResultFileAndSaysSo)
+{
+    if (!startOnTheLevelMeter() || !saveMeasurement(1) || !openTheProject(1) || !openTheActions(1))
+        return;
+    keepLastFrame("explorer-actions");
+    ASSERT_TRUE(touch(kLoadAction));
+
+    EXPECT_TRUE(waitFor([&] { return logCount("Copied core_settings table from") == 1; }, 20s)) << logs();
+    EXPECT_EQ(logCount("Resume Measurement failed"), 0u) << logs();
+    EXPECT_TRUE(waitForFrame(showsTheLoadPopup, 20s)) << logs();
+    keepLastFrame("explorer-load-popup");
 }
 }  // namespace
 #endif
