@@ -94,6 +94,9 @@ protected:
             }
     }
 
+    // The remote user's connection that switchFunction opened.
+    zeltest::CTcpClient& remote() { return m_Remote; }
+
 private:
     bool failed(const std::string& strWhat)
     {

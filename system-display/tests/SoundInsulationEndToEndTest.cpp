@@ -8,7 +8,7 @@
 // measurement (screen 22) with its settings bar, and the selector opened
 // from the title strip then offers L1-1 to be measured.
 // Built where the service programs are (system-display/CMakeLists.txt).
-#if defined(ZEL_NONTA_PATH)
+#if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "FramePixels.h"
 #include "MeasurementFunctionFixture.h"
 
@@ -16,6 +16,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -37,6 +39,15 @@ constexpr int32_t kPartitionOkX = 300;
 constexpr int32_t kButtonRowHeight = 60;
 // The settings bar of the level spectrum, above the control bar.
 constexpr KitRect kSpectrumSettingsBar{{0, 600}, {480, kBarTop}};
+constexpr KitPoint kStartButtonMiddle{(kStartButton.Point1.X + kStartButton.Point2.X) / 2,
+                                      (kStartButton.Point1.Y + kStartButton.Point2.Y) / 2};
+// The main menu: its first measurement function, the strip right of it that
+// closes it, and where the reason for a disabled entry shows.
+constexpr KitPoint kMenuTopBar{200, 10};
+constexpr KitPoint kMenuFunctions{300, 130};
+constexpr KitPoint kMenuListBottom{5, 560};
+constexpr KitPoint kMenuOutside{450, 400};
+constexpr KitRect kMenuColumn{{0, 0}, {410, 589}};
 // L1-1, the first button below the "Source Room" row of the selector.
 constexpr KitRect kL1_1{{60, 311}, {145, 361}};
 
@@ -47,6 +58,32 @@ int32_t whitePixels(const KitPngImage& image, KitRect area)
         for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
             n += white(image, {x, y}) ? 1 : 0;
     return n;
+}
+bool amber(const KitPngImage& image, KitPoint at)
+{
+    const uint8_t* p = image.At(at.X, at.Y);
+    return p[0] > 200 && p[1] > 120 && p[2] < 100;
+}
+bool blue(const KitPngImage& image, KitPoint at)
+{
+    const uint8_t* p = image.At(at.X, at.Y);
+    return p[2] > p[0] + 60;
+}
+// The main menu slid in over the screen, the screen dimmed beside it.
+bool showsTheMainMenu(const KitPngImage& image)
+{
+    return blue(image, kMenuTopBar) && white(image, kMenuFunctions) && white(image, kMenuListBottom) &&
+           !white(image, kMenuOutside);
+}
+// The amber tooltip that gives a disabled control's reason: more than a
+// few amber pixels in the area.
+bool showsAReason(const KitPngImage& image, KitRect area)
+{
+    int32_t n = 0;
+    for (int32_t y = area.Point1.Y; y < area.Point2.Y; y += 2)
+        for (int32_t x = area.Point1.X; x < area.Point2.X; x += 2)
+            n += amber(image, {x, y}) ? 1 : 0;
+    return n > 200;
 }
 bool hasOtherThan(const KitPngImage& image, KitRect area, int32_t x0, int32_t y0)
 {
@@ -122,6 +159,53 @@ protected:
     bool touch(KitPoint at) { return input({"touch", std::to_string(at.X), std::to_string(at.Y)}); }
     // Still between the strip and the bar.
     bool waitUntilStill(KitPngImage& frame) { return waitUntilRowsStill(frame, kStripBottom, kBarTop, 20s); }
+
+    // The bar's start button, then OK in the start-partition popup: true
+    // once the partition runs and its level spectrum stands still.
+    bool startPartition()
+    {
+        KitPngImage level;
+        KitPngImage popup;
+        KitPngImage started;
+        const char* pszStep = "the sound-insulation bar";
+        bool bStarted =
+            waitFor([&] { return snapshot(EFrame::Frontis, level) && showsTheSoundInsulationBar(level) && showsTheMenuButton(level); },
+                    20s) &&
+            waitUntilStill(level) && touch(kStartButtonMiddle) &&
+            (pszStep = "the start-partition popup",
+             waitFor([&] { return waitUntilStill(popup) && !sameArea(level, popup, kStripBottom, kBarTop); }, 30s));
+        const int32_t iPanelBottom = bStarted ? panelBottom(popup, kPartitionOkX) : -1;
+        bStarted = bStarted && iPanelBottom > kStripBottom + kButtonRowHeight &&
+                   touch({kPartitionOkX, iPanelBottom - kButtonRowHeight / 2}) &&
+                   (pszStep = "the partition", waitFor([&] { return logged("set partition active"); }, 20s)) &&
+                   (pszStep = "the level spectrum",
+                    waitFor([&] { return waitUntilStill(started) && showsTheLevelSpectrum(started); }, 20s));
+        EXPECT_TRUE(bStarted) << "no " << pszStep << "\n" << logs();
+        return bStarted;
+    }
+
+    // A query's reply, after the replies still on their way are read off.
+    std::optional<std::string> remoteQuery(const std::string& strQuery)
+    {
+        while (remote().readLine(std::chrono::milliseconds(300)))
+        {
+        }
+        return remote().query(strQuery);
+    }
+    // "MEASure:FUNCtion <function>" as the remote user sends it, and the
+    // function the measurement program then names.
+    std::string remoteSwitch(const std::string& strFunction)
+    {
+        remote().sendLine("MEASure:FUNCtion " + strFunction);
+        std::string strNow;
+        waitFor(
+            [&] {
+                strNow = remoteQuery("MEASure:FUNCtion?").value_or("");
+                return strNow == strFunction;
+            },
+            10s);
+        return strNow;
+    }
 };
 
 TEST_F(SoundInsulationEndToEndTest, TheControlApiSwitchesToSoundInsulationAndATouchedPartitionStarts)
@@ -161,5 +245,50 @@ TEST_F(SoundInsulationEndToEndTest, TheControlApiSwitchesToSoundInsulationAndATo
 
     stopPrograms();
 }
+// Inside a partition the function stays: the control API's switch to the
+// level meter is refused with an error code, the main menu's functions say
+// why when touched. "END Partition" and OK end the partition, and then the
+// same switch leaves sound insulation.
+TEST_F(SoundInsulationEndToEndTest, APartitionKeepsTheFunctionUntilItsEndIsConfirmed)
+{
+    KitPngImage levelMeter;
+    if (!startOnTheLevelMeter(levelMeter, kBarTop, startTone()) || !switchFunction("SI") || !startPartition())
+        return;
+
+    // The remote user's switch: refused, with a code other than 0.
+    EXPECT_EQ(remoteSwitch("SLM"), "SI");
+    const std::optional<std::string> error = remoteQuery("SYSTem:ERRor?");
+    ASSERT_TRUE(error) << logs();
+    EXPECT_NE(error->substr(0, error->find(',')), "0") << *error;
+
+    // The main menu's functions: touched, the reason shows in the amber
+    // tooltip over the menu; the function stays.
+    ASSERT_TRUE(input({"key", "149", "tap"}));
+    KitPngImage menu;
+    int32_t iShown = 0;
+    ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, menu) && (iShown = showsTheMainMenu(menu) ? iShown + 1 : 0) >= 2; }, 20s))
+        << "no main menu\n" << logs();
+    ASSERT_TRUE(touch(kMenuFunctions));
+    EXPECT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, menu) && showsAReason(menu, kMenuColumn); }, 10s))
+        << "no reason shown\n" << logs();
+    EXPECT_EQ(remoteQuery("MEASure:FUNCtion?").value_or(""), "SI");
+    ASSERT_TRUE(touch(kMenuOutside));
+    KitPngImage bar;
+    ASSERT_TRUE(waitFor([&] { return waitUntilStill(bar) && showsTheLevelSpectrum(bar); }, 20s)) << logs();
+
+    // "END Partition", OK: the partition ends, the function may go.
+    ASSERT_TRUE(touch(kStartButtonMiddle));
+    KitPngImage popup;
+    ASSERT_TRUE(waitFor([&] { return waitUntilStill(popup) && !sameArea(bar, popup, kStripBottom, kBarTop); }, 30s))
+        << "no end-partition popup\n" << logs();
+    const int32_t iPanelBottom = panelBottom(popup, kPartitionOkX);
+    ASSERT_GT(iPanelBottom, kStripBottom + kButtonRowHeight);
+    ASSERT_TRUE(touch({kPartitionOkX, iPanelBottom - kButtonRowHeight / 2}));
+    EXPECT_TRUE(waitFor([&] { return logged("set partition inactive"); }, 20s)) << logs();
+    EXPECT_EQ(remoteSwitch("SLM"), "SLM") << logs();
+
+    stopPrograms();
+}
+
 }  // namespace
 #endif
