@@ -12,12 +12,23 @@
 #include "FramePixels.h"
 #include "CompilerQuirks.h"
 #include "MeasurementFunctionFixture.h"
+#include "ToneWords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -126,6 +137,61 @@ bool tableHasResultColumns(const KitPngImage& frame, int32_t iResultColumns)
 
 class ReverberationEndToEndTest : public displaytest::MeasurementFunctionFixture
 {
+protected:
+    bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
+
+    // ZelNonTA traces from its start what its core sends the display of
+    // RT60_NUM_OF_CYCLES (parameter 401), the decays counted so far.
+    void traceTheDecays()
+    {
+        const std::filesystem::path cfg = m_Root / "/var/log/msgtracecfg.yaml";
+        std::filesystem::create_directories(cfg.parent_path());
+        std::ofstream(cfg) << "FILTERCFG:\n  AutoRun: enabled\n"
+                              "  filter0:\n    filter: enabled\n    source: MFCORE\n    target: LOCALUI\n    npid: 401\n";
+    }
+    // The most decays the core has told the display of.
+    uint32_t decaysCounted() const
+    {
+        std::ifstream in(m_Root / "/var/log/zel/msgtrace.log");
+        uint32_t u32Most = 0;
+        for (std::string strLine; std::getline(in, strLine);)
+        {
+            const std::size_t at = strLine.find("PYLD=#");
+            if (at == std::string::npos || strLine.size() < at + 6 + 16 ||
+                strLine.find("\"RT60_NUM_OF_CYCLES\"") == std::string::npos)
+                continue;
+            u32Most = std::max(u32Most, static_cast<uint32_t>(std::stoul(strLine.substr(at + 6 + 8, 8), nullptr, 16)));
+        }
+        return u32Most;
+    }
+    // The files of the reverberation measurements on the medium.
+    std::vector<std::string> resultFiles() const
+    {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(m_Root / "/media", error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->is_regular_file() && it->path().parent_path().filename().string().find("_RT_") != std::string::npos)
+                files.push_back(it->path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    // The function switched to reverberation time and its bar shown.
+    bool onTheReverberationBar(const std::string& strCapture)
+    {
+        KitPngImage levelMeter;
+        KitPngImage reverberation;
+        if (!startOnTheLevelMeter(levelMeter, kBarTop, strCapture) || !switchFunction("RT"))
+            return false;
+        const bool bShown = waitFor(
+            [&] {
+                return snapshot(EFrame::Frontis, reverberation) && !sameContent(levelMeter, reverberation) &&
+                       showsTheBarWithoutMarkerButton(reverberation) && barReadsReady(reverberation);
+            },
+            20s);
+        EXPECT_TRUE(bShown) << logs();
+        return bShown;
+    }
 };
 
 TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberationScreenAndBar)
@@ -214,5 +280,147 @@ TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAn
     stopPrograms();
 }
 ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
+
+// Interrupted noise as a loudspeaker in a room gives it: broadband noise of
+// about 95 dB for 1.5 s, then its decay by 60 dB in kDecaySeconds, then the
+// decay on to silence until the next burst, every kPeriodSeconds. Fed
+// through a named pipe for as long as the test runs, ahead of the card's
+// clock by the pipe's content; the pipe is held open for reading as well,
+// so that nothing here ever blocks.
+#ifdef ZEL_SIM_TONE_PATH
+// The save popup over the screen: its blue title bar, its white panel, and
+// SAVE in its button row.
+constexpr KitPoint kSaveTitleBar{240, 180};
+constexpr KitPoint kSavePanel{240, 300};
+constexpr KitPoint kSaveButton{340, 604};
+bool showsTheSavePopup(const KitPngImage& frame)
+{
+    const uint8_t* pTitle = frame.At(kSaveTitleBar.X, kSaveTitleBar.Y);
+    return pTitle[2] > pTitle[0] + 60 && displaytest::white(frame, kSavePanel) && displaytest::white(frame, kSaveButton);
+}
+
+class CDecayCapture
+{
+public:
+    static constexpr double kDecaySeconds = 0.5;
+    static constexpr double kPeriodSeconds = 4.0;
+
+    explicit CDecayCapture(const std::filesystem::path& fifo)
+    {
+        std::filesystem::create_directories(fifo.parent_path());
+        if (::mkfifo(fifo.c_str(), 0600) != 0)
+            return;
+        m_iFd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (m_iFd < 0)
+            return;
+        ::fcntl(m_iFd, F_SETPIPE_SZ, 1 << 20);
+        m_Thread = std::thread([this] { feed(); });
+    }
+    ~CDecayCapture()
+    {
+        m_bStop = true;
+        if (m_Thread.joinable())
+            m_Thread.join();
+        if (m_iFd >= 0)
+            ::close(m_iFd);
+    }
+    bool isOpen() const { return m_iFd >= 0; }
+
+private:
+    void feed()
+    {
+        using namespace Qor_Engine::SimInput;
+        const double dPeak = peakVoltsOf(95.0, 0.02) / std::sqrt(2.0);
+        const uint64_t u64Period = static_cast<uint64_t>(kPeriodSeconds * SAMPLE_RATE_HZ);
+        const uint64_t u64Burst = static_cast<uint64_t>(1.5 * SAMPLE_RATE_HZ);
+        // 60 dB, a factor of 1000 in amplitude, in kDecaySeconds.
+        const double dFall = std::pow(10.0, -3.0 / (kDecaySeconds * SAMPLE_RATE_HZ));
+        std::vector<int32_t> words(CHANNELS * 960);
+        uint64_t u64Sample = 0;
+        uint32_t u32Noise = 12345;
+        double dGain = 1.0;
+        while (!m_bStop)
+        {
+            for (std::size_t i = 0; i < 960; ++i, ++u64Sample)
+            {
+                const uint64_t u64Phase = u64Sample % u64Period;
+                dGain = u64Phase < u64Burst ? 1.0 : dGain * dFall;
+                // Uniform noise of unit RMS: the sum of three uniform values.
+                double dNoise = 0.0;
+                for (int k = 0; k < 3; ++k)
+                {
+                    u32Noise = u32Noise * 1664525u + 1013904223u;
+                    dNoise += (static_cast<double>(u32Noise) / 4294967296.0 - 0.5) * 2.0;
+                }
+                const double dVolts = dPeak * dGain * dNoise;
+                for (unsigned u32Path = 0; u32Path < 3; ++u32Path)
+                    words[CHANNELS * i + u32Path] = wordOf(dVolts, u32Path);
+                words[CHANNELS * i + 3] = 0;
+            }
+            const auto* pu8 = reinterpret_cast<const uint8_t*>(words.data());
+            std::size_t uLeft = words.size() * sizeof(int32_t);
+            while (uLeft > 0 && !m_bStop)
+            {
+                pollfd p{m_iFd, POLLOUT, 0};
+                if (::poll(&p, 1, 100) <= 0)
+                    continue;
+                const ssize_t n = ::write(m_iFd, pu8, uLeft);
+                if (n > 0)
+                {
+                    pu8 += n;
+                    uLeft -= static_cast<std::size_t>(n);
+                }
+            }
+        }
+    }
+
+    int m_iFd = -1;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_Thread;
+};
+
+// Decays measured, the stop key and SAVE in the save popup: the result
+// file and the report of the measurement are on the medium.
+TEST_F(ReverberationEndToEndTest, AStoppedMeasurementOfDecaysIsSavedWithItsReport)
+{
+    traceTheDecays();
+    CDecayCapture capture(m_Root / "/sim/capture.fifo");
+    ASSERT_TRUE(capture.isOpen());
+    if (!onTheReverberationBar((m_Root / "/sim/capture.fifo").string()))
+        return;
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    ASSERT_TRUE(waitFor([&] { return decaysCounted() >= 2; }, 60s)) << logs();
+    ASSERT_TRUE(input({"key", "53", "tap"}));
+    KitPngImage popup;
+    ASSERT_TRUE(waitFor([&] { return waitUntilRowsStill(popup, kStripBottom, kBarTop) && showsTheSavePopup(popup); }, 30s))
+        << "no save popup\n" << logs();
+    ASSERT_TRUE(input({"touch", std::to_string(kSaveButton.X), std::to_string(kSaveButton.Y)}));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::vector<std::string> files = resultFiles();
+            return files.size() == 2 && files[0].ends_with("_RT_0001.zel") && files[1].ends_with("_RT_0001_Report.txt");
+        },
+        30s))
+        << logs();
+    stopPrograms();
+}
+
+// A steady tone has no decay: the stop ends the measurement with nothing
+// to save, and without a fault logged on the way.
+TEST_F(ReverberationEndToEndTest, AMeasurementWithoutADecayStopsWithoutAFault)
+{
+    if (!onTheReverberationBar(startTone()))
+        return;
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    ASSERT_TRUE(waitFor([&] { return logged("DSP Acknowledged measurement start"); }, 30s)) << logs();
+    ASSERT_TRUE(input({"key", "53", "tap"}));
+    ASSERT_TRUE(waitFor([&] { return logged("changed from ABORT_MEASUREMENT to STOPPED"); }, 30s)) << logs();
+    KitPngImage ready;
+    EXPECT_TRUE(waitForReady(ready));
+    EXPECT_FALSE(logged("File IO error")) << logs();
+    EXPECT_TRUE(resultFiles().empty());
+    stopPrograms();
+}
+#endif
 }  // namespace
 #endif
