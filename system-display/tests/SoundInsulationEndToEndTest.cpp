@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -48,6 +49,11 @@ constexpr KitPoint kMenuFunctions{300, 130};
 constexpr KitPoint kMenuListBottom{5, 560};
 constexpr KitPoint kMenuOutside{450, 400};
 constexpr KitRect kMenuColumn{{0, 0}, {410, 589}};
+// The bar's switch of the live values, and where the live trace of the
+// 94 dB, 1 kHz tone peaks in the level spectrum: 1 kHz near x 290, 94 dB
+// near y 284 on the axis of 20 dB at y 550 and 120 dB at y 190.
+constexpr KitPoint kLiveSwitch{357, 740};
+constexpr KitRect kTonePeak{{265, 265}, {315, 320}};
 // L1-1, the first button below the "Source Room" row of the selector.
 constexpr KitRect kL1_1{{60, 311}, {145, 361}};
 
@@ -68,6 +74,15 @@ bool blue(const KitPngImage& image, KitPoint at)
 {
     const uint8_t* p = image.At(at.X, at.Y);
     return p[2] > p[0] + 60;
+}
+// The live trace in blue where the tone peaks.
+bool showsTheTonesPeak(const KitPngImage& image)
+{
+    int32_t n = 0;
+    for (int32_t y = kTonePeak.Point1.Y; y < kTonePeak.Point2.Y; ++y)
+        for (int32_t x = kTonePeak.Point1.X; x < kTonePeak.Point2.X; ++x)
+            n += blue(image, {x, y}) ? 1 : 0;
+    return n > 5;
 }
 // The main menu slid in over the screen, the screen dimmed beside it.
 bool showsTheMainMenu(const KitPngImage& image)
@@ -287,6 +302,26 @@ TEST_F(SoundInsulationEndToEndTest, APartitionKeepsTheFunctionUntilItsEndIsConfi
     EXPECT_TRUE(waitFor([&] { return logged("set partition inactive"); }, 20s)) << logs();
     EXPECT_EQ(remoteSwitch("SLM"), "SLM") << logs();
 
+    stopPrograms();
+}
+
+// The measurement program started again under the running displays: the
+// level spectrum it shows again streams, and its live trace shows the tone
+// peaking at 1 kHz.
+TEST_F(SoundInsulationEndToEndTest, AfterTheMeasurementProgramStartsAgainTheLiveSpectrumShowsTheTone)
+{
+    KitPngImage levelMeter;
+    if (!startOnTheLevelMeter(levelMeter, kBarTop, startTone()) || !switchFunction("SI") || !startPartition())
+        return;
+    m_pMeasurement->signal(SIGTERM);
+    ASSERT_TRUE(m_pMeasurement->waitForExit(20s));
+    startMeasurement();
+    ASSERT_TRUE(waitFor([&] { return logged("start-up synchronisation complete: displays open"); }, kStartDeadline))
+        << logs();
+    KitPngImage again;
+    ASSERT_TRUE(waitFor([&] { return waitUntilStill(again) && showsTheLevelSpectrum(again); }, 30s)) << logs();
+    ASSERT_TRUE(touch(kLiveSwitch));
+    EXPECT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, again) && showsTheTonesPeak(again); }, 20s)) << logs();
     stopPrograms();
 }
 

@@ -78,6 +78,11 @@ void DeviceDeviceClass::setDeviceReady(bool bReady)
     FirstActivation = bReady;
     // A service program that starts again answers nothing it was asked before.
     PendingScreenCount = 0;
+    // Nor does it know which values the shown screen streams: with the
+    // screen unchanged no screen change would tell it again, and its live
+    // spectra stayed empty.
+    if (bReady && CurrentScreen != 0)
+        ActivateStreaming(false, false);
     if (SystemTime)
         EwAttachObjObserver(KitSlot(this, &DeviceDeviceClass::SystemTimeCallback), SystemTime, 0);
 }

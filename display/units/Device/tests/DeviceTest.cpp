@@ -157,6 +157,23 @@ TEST_F(DeviceTest, StreamsFollowTheShownScreen)
     EXPECT_EQ(streams(), (std::vector<Bytes>{message(389, le32(1)), message(404, le32(1))}));
 }
 
+// A service program that starts again knows no stream: once it has
+// answered, the shown screen's stream is sent again, though the screen
+// stays what it was.
+TEST_F(DeviceTest, AServiceProgramStartedAgainIsToldTheShownScreensStream)
+{
+    ready();
+    device()->OnSetScreen(10);
+    sent();
+    device()->setDeviceReady(false);
+    device()->setDeviceReady(true);
+    std::vector<Bytes> streams;
+    for (const Bytes& d : sent())
+        if (d[8] != kScreenFocusSelect)
+            streams.push_back(d);
+    EXPECT_EQ(streams, (std::vector<Bytes>{message(kRt60LiveVisible, le32(1))}));
+}
+
 TEST_F(DeviceTest, BacklightSendsOnlyWhenItsWordChanges)
 {
     ready();
