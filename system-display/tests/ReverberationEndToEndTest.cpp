@@ -288,15 +288,16 @@ ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 // clock by the pipe's content; the pipe is held open for reading as well,
 // so that nothing here ever blocks.
 #ifdef ZEL_SIM_TONE_PATH
-// The save popup over the screen: its blue title bar, its white panel, and
-// SAVE in its button row.
+// The save popup over the screen: its blue title bar, its white panel and
+// button row, and SAVE in that row.
 constexpr KitPoint kSaveTitleBar{240, 180};
 constexpr KitPoint kSavePanel{240, 300};
+constexpr KitPoint kSaveRow{450, 590};
 constexpr KitPoint kSaveButton{340, 604};
 bool showsTheSavePopup(const KitPngImage& frame)
 {
     const uint8_t* pTitle = frame.At(kSaveTitleBar.X, kSaveTitleBar.Y);
-    return pTitle[2] > pTitle[0] + 60 && displaytest::white(frame, kSavePanel) && displaytest::white(frame, kSaveButton);
+    return pTitle[2] > pTitle[0] + 60 && displaytest::white(frame, kSavePanel) && displaytest::white(frame, kSaveRow);
 }
 
 class CDecayCapture
