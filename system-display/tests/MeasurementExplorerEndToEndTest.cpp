@@ -66,9 +66,11 @@ constexpr KitPoint kProgressOk{340, 539};
 // The load popup: its entry header (dark, where a message's blue title bar
 // would be), its panel below it and, beside "Measurement loaded
 // successfully", the blue button to the loaded measurement's details.
-constexpr KitPoint kLoadHeader{300, 340};
+// Right of the file's name in the dark strip, the white panel under the
+// text, and the info icon's blue ring left of its letter.
+constexpr KitPoint kLoadHeader{420, 340};
 constexpr KitPoint kLoadPanel{120, 500};
-constexpr KitPoint kLoadInfoButton{383, 449};
+constexpr KitPoint kLoadInfoButton{372, 452};
 // Below every popup and row: white on the explorer, dimmed under a popup.
 constexpr KitPoint kScreenBottom{240, 760};
 
