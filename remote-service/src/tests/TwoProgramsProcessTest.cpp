@@ -430,8 +430,21 @@ TEST_F(CRemoteServiceProcessTest, ALiveSplLogRequestIsAnsweredByTheMeasurementPr
     zeltest::CStreamClient binary;
     ASSERT_TRUE(binary.connect(m_pKolt->streamPort(0))) << logs();
     ASSERT_EQ(binary.readLine().value_or("").rfind("Zel Streaming API Binary, ", 0), 0u);
-    ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
-    ASSERT_TRUE(pumpUntil([&] { return countIn(mfLog(), "Streaming query for") >= 1; }, 20s)) << logs();
+    // A request while Kolt synchronises its mirror again (a busy machine
+    // can cost it an answer) is refused with 401 "Access to uninitialized
+    // mirror data"; it is asked again once the mirror is whole.
+    const auto asked = [&] { return countIn(mfLog(), "Streaming query for") >= 1; };
+    for (std::size_t uTry = 0; uTry < 5 && !asked(); ++uTry)
+    {
+        ASSERT_TRUE(binary.sendLine("SPLLOG:LIVE LAEQ"));
+        pumpUntil([&] { return asked() || countIn(koltLog(), "Streaming error 401") > uTry; }, 20s);
+        if (!asked())
+        {
+            ASSERT_TRUE(binary.readPackage(5s).has_value()) << logs();
+            ASSERT_TRUE(mirrorFilled(control)) << logs();
+        }
+    }
+    ASSERT_TRUE(asked()) << logs();
 
     // Error package on channel 1 (SPLLOG): the code, then its text.
     const std::optional<std::vector<uint8_t>> error = binary.readPackage(20s);
