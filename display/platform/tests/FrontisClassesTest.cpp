@@ -13,53 +13,6 @@ namespace
 {
 using namespace displaytest;
 
-// 16 is no screen id.
-const SScreenClassRow kScreens[] = {
-    {1, 0, "ApplicationSLM_NumericalContenScreen"},
-    {2, 1, "ApplicationSLM_RTAContentScreen"},
-    {3, 2, "ApplicationSLM_SettingsScreen"},
-    {4, 3, "ApplicationSLM_Set_ReportRecording"},
-    {5, 3, "ApplicationSLM_Set_Gliding_EQ"},
-    {6, 3, "ApplicationSLM_Set_Level_Stat"},
-    {7, 3, "ApplicationSLM_Set_K_Set"},
-    {8, 3, "ApplicationSLM_Set_Layout"},
-    {9, 4, "ApplicationGeneral_MicCalibViewer"},
-    {10, 0, "ApplicationRT_Main_Screen"},
-    {11, 4, "ApplicationGeneral_Overview"},
-    {12, 5, "ApplicationGeneral_NetworkManagerMenu"},
-    {13, 5, "ApplicationWifiSettingsScreen"},
-    {14, 5, "ApplicationBattManagementScreen"},
-    {15, 5, "ApplicationSettings_General"},
-    {17, 5, "ApplicationAboutThisSettingsScreen"},
-    {18, 1, "ApplicationRT_TimeScreen"},
-    {19, 2, "ApplicationRT_Settings"},
-    {20, 4, "ApplicationMeasurementExplorer"},
-    {21, 1, "ApplicationRT_TableScreen"},
-    {22, 0, "ApplicationSI_SLM_LineScreen"},
-    {23, 1, "ApplicationSI_RT_BarScreen"},
-    {24, 1, "ApplicationSI_RT_TimeScreen"},
-    {25, 1, "ApplicationSI_RT_TableScreen"},
-    {26, 1, "ApplicationSI_TableResultScreen"},
-    {27, 1, "ApplicationSI_ChartResultScreen"},
-    {28, 2, "ApplicationSI_SettingsScreen"},
-    {29, 8, "ApplicationOnboardScreen"},
-    {30, 2, "ApplicationSI_SettingsScreen"},
-    {31, 2, "ApplicationSI_SettingsScreen"},
-    {32, 1, "ApplicationSLM_XTContentScreen"},
-    {33, 1, "ApplicationSTIPA_NumericalContenScreen"},
-    {34, 1, "ApplicationSTIPA_MFTableContentScreen"},
-    {35, 1, "ApplicationSTIPA_AmbientNoiseContentScreen"},
-    {36, 2, "ApplicationSTIPA_Settings"},
-    {37, 3, "ApplicationSLM_Set_Markers"},
-    {38, 3, "ApplicationSLM_Set_Mark_Manual"},
-    {39, 3, "ApplicationSLM_Set_Mark_Thresh"},
-    {40, 3, "ApplicationSLM_Set_Mark_Period"},
-    {41, 5, "ApplicationAccessoriesList"},
-    {42, 5, "ApplicationAccessoryDetail"},
-    {43, 3, "ApplicationSLM_CIC_Settings"},
-    {44, 5, "ApplicationAccessoryDigitalIO"},
-};
-
 // Every popup id; a null class opens nothing.
 const SPopupClassRow kPopups[] = {
     {0, 0, nullptr},
@@ -167,7 +120,7 @@ const SPopupClassRow kPopups[] = {
 TEST(FrontisClassesTest, EveryScreenAndPopupIdOpensItsClass)
 {
     ASSERT_TRUE(FrontisChooseClasses());
-    ExpectScreenClasses(UtilsScreenClasses, kScreens, [](int32_t) { return true; });
+    ExpectScreenClasses(UtilsScreenClasses, kScreenClassRows, [](int32_t) { return true; });
     ExpectPopupClasses(ApplicationPopupClasses, kPopups);
     // The ids that open nothing: the silent ones and those that trace.
     for (size_t id : {0, 4, 5, 6, 41, 79})
