@@ -232,7 +232,9 @@ TEST_F(FrontisProcessTest, AFloodOfRefusedDatagramsIsToldInALineAnIntervalNotOne
         ASSERT_TRUE(measurement.sendTo(strDisplay, bad)) << i;
     // Its end tells what is left, once its loop has taken what its receive
     // queue holds; the few still in its socket then are never looked at.
-    constexpr int kUnread = 11;  // a datagram socket's queue and one in hand
+    // A datagram socket's queue, one in the receive thread's hand and one
+    // on its way to the receive queue when the stop comes.
+    constexpr int kUnread = 12;
     const std::string strQueue = Qor_Engine::RuntimeEnv::ipcName("/Socket_Messages_Ui");
     const mqd_t mqd = ::mq_open(strQueue.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_NE(mqd, static_cast<mqd_t>(-1));
