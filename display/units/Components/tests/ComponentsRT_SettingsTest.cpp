@@ -29,14 +29,13 @@ Bytes word(uint32_t u32)
     return Bytes{static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
                  static_cast<uint8_t>(u32 >> 24)};
 }
-ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
+// Built whole: GCC 12 at -O3 warns of an insert into the short vector.
 Bytes measVal(float fValue)
 {
-    Bytes b = word(std::bit_cast<uint32_t>(fValue));
-    b.insert(b.end(), {0, 0, 0, 4});
-    return b;
+    const uint32_t u32 = std::bit_cast<uint32_t>(fValue);
+    return Bytes{static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
+                 static_cast<uint8_t>(u32 >> 24), 0, 0, 0, 4};
 }
-ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END
 
 class ComponentsRT_SettingsTest : public WidgetBench
 {
