@@ -20,12 +20,14 @@
 
 // GCC 12 at -O3 also reports a std::vector<uint8_t>::insert of a few bytes at
 // the end of a short vector as a copy out of the bounds of the vector's old
-// storage (-Warray-bounds; GCC bug 107852). The copy goes to the new
-// storage and is sound. Used as the pair above, around the function the
-// warning's last "inlined from" line names.
+// storage (-Warray-bounds, or -Wstringop-overread for a read "from a region
+// of size 0"; GCC bug 107852). The copy goes to the new storage and is
+// sound. Used as the pair above, around the function the warning's last
+// "inlined from" line names.
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN                                                                    \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")                                \
+        _Pragma("GCC diagnostic ignored \"-Wstringop-overread\"")
 #define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END _Pragma("GCC diagnostic pop")
 #else
 #define ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
