@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -447,7 +450,9 @@ std::string report(const std::vector<SOffender>& offenders)
 
 std::string twoDigits(int32_t i)
 {
-    return (i < 10 ? "0" : "") + std::to_string(i);
+    char sz[16];
+    std::snprintf(sz, sizeof sz, "%02d", static_cast<int>(i));
+    return sz;
 }
 
 TEST_F(TextFitWalkTest, EveryScreenInItsFrameShowsEachTextWholeAndReadableInEveryScheme)
