@@ -279,12 +279,8 @@ private:
             // Spaces at the ends carry no ink.
             std::u16string s(row.Text.View());
             int32_t iLead = 0;
-            int32_t iTrail = 0;
             while (!s.empty() && (s.back() == u' ' || s.back() == 0xFEFF))
-            {
-                iTrail += row.Font->GetGlyphAdvance(s.back());
                 s.pop_back();
-            }
             size_t uFirst = 0;
             while (uFirst < s.size() && (s[uFirst] == u' ' || s[uFirst] == 0xFEFF))
                 iLead += row.Font->GetGlyphAdvance(s[uFirst++]);
