@@ -108,7 +108,7 @@ constexpr Schemes kScreenBg{0xFFFFFFFF, 0x034D86FF, 0x1C1C1CFF};
 constexpr Schemes kItemSelectedBg{0xE2F7FFFF, 0x003366FF, 0x2E2E2EFF};
 constexpr Schemes kItemDisabledBg{0xE3E3E3FF, 0xA7A7A7FF, 0xA7A7A7FF};
 constexpr Schemes kItemPressedBg{0xE2F7FFFF, 0xB5E9FFFF, 0x417CFFFF};
-// The light scheme's subtitle grey reads 4.5:1 on white; the Parts' #C7C7C7
+// The light scheme's subtitle grey reads 4.5:1 on white; the former #C7C7C7
 // read 1.7:1.
 constexpr Schemes kSubText{0x767676FF, 0xC9DDE5FF, 0xE3E3E3FF};
 constexpr Schemes kRTABars{0x0060A9FF, 0xFFFFFFFF, 0xFFFFFFFF};

@@ -266,7 +266,7 @@ private:
         if (KitIsRectEmpty(inside))
             return;
         auto* pComponents = EwCastObject<ComponentsTextView>(&text);
-        // A marquee scrolls what is wider than its view, as the Part wants.
+        // A marquee scrolls what is wider than its view: that is its purpose.
         const bool bScrolls = pComponents && pComponents->Scrolling && !pComponents->WrapText;
         const KitRect content = KitMoveRect(text.GetContentArea(), origin);
         const std::vector<SRow> rows = rowsOf(text);
