@@ -6,7 +6,9 @@
 // run time.
 
 #ifndef ZEL_SYSTEM_DISPLAY_BUILD
-#error "the display units are compiled for one program: define ZEL_SYSTEM_DISPLAY_BUILD as 0 or 1"
+// A unit that includes this header is compiled once per program; the build
+// finds such units when it is configured.
+#error "this unit asks which display program it is in: configure the build again, or define ZEL_SYSTEM_DISPLAY_BUILD as 0 or 1"
 #endif
 
 // On: no data streams, screen 0 an ordinary id, slides change nothing.
