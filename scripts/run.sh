@@ -66,6 +66,10 @@ else
 fi
 export ZEL_IPC_PREFIX="${ZEL_IPC_PREFIX:-zelrun$$_}"
 export ZEL_LOG_STDERR=1
+# Queue memory is counted per user across all processes, so another run of
+# the same user (or a test suite) beside this one could leave the programs
+# none: raised where the user may, otherwise left as it is.
+ulimit -q unlimited 2>/dev/null || ulimit -S -q "$(ulimit -H -q)" 2>/dev/null || true
 # The input and snapshot tools started with only ZEL_ROOT read this run's
 # prefix and port offset here (display/tools/RunSettings.h).
 mkdir -p "$ZEL_ROOT/run"
