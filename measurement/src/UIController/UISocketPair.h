@@ -47,8 +47,11 @@ public:
 
     // How long a send to the instrument's own display waits for room in its
     // socket while it reads; once it has not, sends do not wait until one
-    // goes through again (the signal processing's sends never wait).
-    static constexpr std::chrono::milliseconds ROOM_WAIT{20};
+    // goes through again (the signal processing's sends never wait). A
+    // socket queues only a few datagrams, and a display busy building a
+    // screen (or on a loaded processor) reads none for tens of milliseconds:
+    // a shorter wait lost the values of a function switch or a load.
+    static constexpr std::chrono::milliseconds ROOM_WAIT{250};
     static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{0};
 
 protected:

@@ -41,8 +41,10 @@ public:
     bool isSendingAllowed(const CStdMsg& msg) const;
     // How long a send to the system display waits for room in its socket
     // while it reads; once it has not, sends do not wait until one goes
-    // through again.
-    static constexpr std::chrono::milliseconds ROOM_WAIT{20};
+    // through again. A socket queues only a few datagrams, and a display
+    // busy building a page (or on a loaded processor) reads none for tens
+    // of milliseconds.
+    static constexpr std::chrono::milliseconds ROOM_WAIT{250};
     static constexpr std::chrono::microseconds STALLED_ROOM_WAIT{0};
     void enableReceptionOfMessages(bool bEnable) { m_bReceptionEnabled.store(bEnable); }
     void enableSendingOfMessages(bool bEnable) { m_bSendingEnabled.store(bEnable); }
