@@ -3,6 +3,7 @@
 #include "KoltThreads.h"
 #include "ZelLog.h"
 #include "api/RemCmdApiHandlers.h"
+#include "api/RemoteErrorQueue.h"
 #include "links/AnswerSyncs.h"
 #include "links/AppClientSocket.h"
 
@@ -81,5 +82,10 @@ void CKoltMirrorLinks::synchronousSyncDone(uint32_t u32Result)
 void CKoltMirrorLinks::measFunctionMirrored()
 {
     measFuncLoadMirrorUpdatedSync.set(0);
+}
+
+void CKoltMirrorLinks::queueError(uint32_t u32Number)
+{
+    kolt_errorqueue.push(u32Number);
 }
 }  // namespace Qor_Engine

@@ -20,5 +20,6 @@ public:
     int sendToControlWorker(CStdMsg& msg) override;
     void synchronousSyncDone(uint32_t u32Result) override;
     void measFunctionMirrored() override;
+    void queueError(uint32_t u32Number) override;
 };
 }  // namespace Qor_Engine

@@ -35,6 +35,10 @@ public:
     }
     void synchronousSyncDone(uint32_t /*u32Result*/) override {}
     void measFunctionMirrored() override {}
+    void queueError(uint32_t u32Number) override
+    {
+        ZEL_LOG(ERROR, "Mirror data: no error queue, error %u not queued", u32Number);
+    }
 };
 
 CUnlinkedMirrorLinks g_UnlinkedLinks;

@@ -75,6 +75,9 @@ public:
     // The measurement function has arrived, for a measurement-function or
     // configuration load that waits for the mirror to follow.
     virtual void measFunctionMirrored() = 0;
+    // An error of ZelNonTA that no command waits for, for the client to
+    // read from the control API's error queue.
+    virtual void queueError(uint32_t u32Number) = 0;
 };
 
 class CMirrorData

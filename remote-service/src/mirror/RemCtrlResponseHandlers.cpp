@@ -1,5 +1,7 @@
 #include "mirror/RemCtrlResponseHandlers.h"
 
+#include "Payloads/RemoteStreaming.h"
+#include "ValueSets/PowerSensorNetwork.h"
 #include "ZelLog.h"
 #include "mirror/MirrorData.h"
 #include "threads/ThreadBaseData.h"
@@ -12,6 +14,8 @@ namespace Qor_Engine
 namespace
 {
 constexpr unsigned kNoPayload = static_cast<unsigned>(-1);
+// "File I/O: Error while writing data to file".
+constexpr uint32_t kFileWriteError = 587;
 
 // The text of a message's payload: at most the mirror's text length, and
 // never beyond the payload, which need not hold a terminating zero.
@@ -138,10 +142,24 @@ unsigned CRemCtrlResponseHandlers::remctrlCoreIsStarted(const CStdMsg& /*msg*/, 
     return 0;
 }
 
-unsigned CRemCtrlResponseHandlers::remctrlSetResponse(const CStdMsg& /*msg*/, EThreadXID /*eReceiver*/,
+unsigned CRemCtrlResponseHandlers::remctrlSetResponse(const CStdMsg& msg, EThreadXID /*eReceiver*/,
                                                       bool& bComplete)
 {
     bComplete = true;
+    // No command waits on this socket for a set: an answer with an error is
+    // ZelNonTA's news of a failure of its own, which the client finds in its
+    // error queue. The medium's is a measurement ended because the card took
+    // no more data.
+    CRemoteSetResponse::SData answer{};
+    msg.getValue64(&answer);
+    if (answer.Error == CRemoteResponseError::OK) {
+        return 0;
+    }
+    const uint32_t u32Number = answer.Param == CParams::CURRENT_STORAGE_INFO
+                                   ? kFileWriteError
+                                   : translateRemSetRespErrorToAsciiRemoteErrorCode(answer.Error);
+    ZEL_LOG(WARNING, "RemoteResponse: the measurement program reports error %u without a command", u32Number);
+    m_Mirror.links().queueError(u32Number);
     return 0;
 }
 }  // namespace Qor_Engine

@@ -2,7 +2,9 @@
 // What the control socket does with each message of ZelNonTA: the answers to
 // the mirror's queries and the changes that ZelNonTA sends on its own go into
 // the mirror; CORE_IS_STARTED asks the control worker for a new
-// synchronisation. A handler's completion flag wakes the waiting query.
+// synchronisation; a set answer that carries an error, which no command
+// waits for here, goes into the control API's error queue. A handler's
+// completion flag wakes the waiting query.
 
 #include "CParams.h"
 #include "links/ResponseHandlerBase.h"

@@ -14,6 +14,8 @@
 #include "ProgramProcess.h"
 #include "SimPeers.h"
 #include "TcpClient.h"
+#include "ValueSets/RecordingSelections.h"
+#include "ValueSets/ScreenSelections.h"
 #include "stream/tests/StreamTestSupport.h"
 #include "TempRoot.h"
 #include "tests/KoltRun.h"
@@ -366,6 +368,66 @@ TEST_F(CRemoteServiceProcessTest, AStartOnAFullCardIsRefusedNotAMemoryError)
     EXPECT_EQ(ask(client, "INIT START"), "") << logs();
     EXPECT_EQ(ask(client, "SYST:ERR?"), "1005") << logs();
     EXPECT_EQ(ask(client, "INIT:STAT?"), "STOPPED");
+    EXPECT_TRUE(m_pKolt->end()) << logs();
+    EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
+    m_pMf.reset();
+}
+
+// The card fills up while a logged measurement runs: ZelNonTA stops it and
+// saves it, the local display shows that the card is full, and the remote
+// client, which started it and sees only the run status, finds the reason in
+// its error queue: the file-write error, once.
+TEST_F(CRemoteServiceProcessTest, AMeasurementStoppedForAFullCardIsNamedInTheErrorQueue)
+{
+    constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
+    constexpr uint32_t WIRE_AUTO_SAVE_MODE = 233;
+    using Qor_Engine::CAutoSaveMode;
+    using Qor_Engine::CPopupWindow;
+    using Qor_Engine::CRecordingInterval;
+    const uint32_t kLogEachSecond = CRecordingInterval::m_u32IdTable[CRecordingInterval::SEC1];
+    const uint32_t kAutoSaveOn = CAutoSaveMode::m_u32IdTable[CAutoSaveMode::ON];
+    const uint32_t kStorageFullAtStop = CPopupWindow::m_u32IdTable[CPopupWindow::STORAGE_FULL_MEAS_STOP];
+    m_strCapture = "capture.fifo";
+    const std::filesystem::path fifo = m_Root.path() / m_strCapture;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CProgramProcess tone(ZEL_SIM_TONE_PATH, {}, {"-l", "94.0", "-s", "0.02", "--loop", fifo.string()});
+    ASSERT_TRUE(tone.isSpawned());
+    startKolt();
+    zeltest::CTcpClient client;
+    ASSERT_TRUE(client.connect(controlPort())) << logs();
+    ASSERT_TRUE(client.readLine().has_value());
+    startMeasurementProgram();
+    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+    SKIP_WITHOUT_QUEUES();
+    ASSERT_TRUE(bHandshake) << logs();
+    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    ASSERT_TRUE(m_pDisplay->set(WIRE_SLM_RECORDING_INTERVAL_UI, kLogEachSecond));
+    ASSERT_TRUE(m_pSystemService->set(WIRE_AUTO_SAVE_MODE, kAutoSaveOn));
+
+    EXPECT_EQ(ask(client, "INIT START"), "") << logs();
+    EXPECT_EQ(ask(client, "INIT:STAT?"), "RUNNING") << logs();
+    const auto runningSince = Clock::now();
+    pumpUntil([&] { return Clock::now() - runningSince > 3s; }, 5s);
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+
+    // Another writer leaves 10 MiB of the card.
+    std::ofstream(m_Root / "/media/SdCard1.space") << "total 1073741824\nfree 10485760\n";
+    bool bPopup = false;
+    const bool bStopped = pumpUntil(
+        [&] {
+            if (!bPopup)
+            {
+                m_pDisplay->request(WIRE_POPUP_OPEN);
+                bPopup = m_pDisplay->popup() && m_pDisplay->popup()->u32Window == kStorageFullAtStop;
+            }
+            return bPopup && ask(client, "INIT:STAT?") == "STOPPED";
+        },
+        30s);
+    ASSERT_TRUE(bStopped) << "storage-full popup " << bPopup << "\n" << logs();
+    EXPECT_NE(countIn(mfLog(), "Measurement stopped because of full disk"), 0u) << logs();
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "587") << logs();
+    EXPECT_EQ(ask(client, "SYST:ERR?"), "0");
+
     EXPECT_TRUE(m_pKolt->end()) << logs();
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
     m_pMf.reset();

@@ -124,8 +124,19 @@ void CStorageSelector::checkFreeSpace(float f32MiB)
     }
     else if (f32MiB < MIN_FREE_MIB)
     {
+        const bool bWasRunning = RunStatusManager.isMeasurementRunning();
         RunStatusManager.handleDiskFull();
         ZEL_LOG(INFO, "Measurement stopped because of full disk");
+        // A remote client that started the measurement reads only the run
+        // status; its error queue is told why the run ended (no command of
+        // its own waits for this answer, so it goes on the control link).
+        if (bWasRunning)
+        {
+            CStdMsg msg(CParams::REMOTE_SET_RESPONSE, MFCORE,
+                        (static_cast<uint64_t>(CRemoteResponseError::REQUEST_FORBIDDEN) << 32) |
+                            CParams::CURRENT_STORAGE_INFO);
+            CoreOutbox.sendToAsciiRemoteControl(msg);
+        }
     }
 }
 

@@ -54,6 +54,7 @@ public:
     bool waitForQueryAnswer(int64_t) override { return false; }
     void sendToStreamCore(CStdMsg& msg) override { msg.freePayload(); }
     void writeConfigDocumentation(EThreadXID) override {}
+    void queueError(uint32_t) override {}
     int sendToControlWorker(CStdMsg& msg) override
     {
         if (msg.getParam() == CParams::KOLT_SYNCHRONOUS_MIRROR_DATA_SYNC) {

@@ -123,6 +123,34 @@ TEST_F(CCtrlResponse, SetAnswersCompleteAndTimeZoneNewsDoesNot)
     EXPECT_EQ(log.count(INFO, "RemoteResponse: Time Zone information received from MF Core"), 1u);
 }
 
+// ZelNonTA's own failures come as set answers that no command asked for:
+// each with an error is queued once for the client, a stop for the full
+// medium under the file-write error; one without an error queues nothing.
+TEST_F(CCtrlResponse, ASetAnswerWithAnErrorGoesIntoTheErrorQueue)
+{
+    struct SCase
+    {
+        CParams::Enum eParam;
+        CRemoteResponseError::Enum eError;
+        std::vector<uint32_t> queued;
+    };
+    const SCase cases[] = {
+        {CParams::CURRENT_STORAGE_INFO, CRemoteResponseError::REQUEST_FORBIDDEN, {587}},
+        {CParams::RUN_STATUS, CRemoteResponseError::INTERNAL_MEMORY_ERROR, {1006}},
+        {CParams::CURRENT_STORAGE_INFO, CRemoteResponseError::OK, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.eParam << " " << c.eError);
+        CFakeMirrorLinks links{m_Mirror};
+        m_Mirror.setLinks(&links);
+        const uint64_t u64Answer = (static_cast<uint64_t>(c.eError) << 32) | c.eParam;
+        EXPECT_EQ(dispatch(CStdMsg(CParams::REMOTE_SET_RESPONSE, kControlSocketThread, u64Answer)),
+                  std::make_pair(0u, true));
+        EXPECT_EQ(links.errors(), c.queued);
+        m_Mirror.setLinks(&m_Links);
+    }
+}
+
 TEST_F(CCtrlResponse, AMessageWithoutHandlerIsLoggedAndCompletesNothing)
 {
     CLogCapture log;

@@ -85,6 +85,16 @@ public:
         msg.freePayload();
     }
     void writeConfigDocumentation(Qor_Engine::EThreadXID /*eSender*/) override { ++m_iDocumentationWrites; }
+    void queueError(uint32_t u32Number) override
+    {
+        std::lock_guard lock(m_Lock);
+        m_aErrors.push_back(u32Number);
+    }
+    std::vector<uint32_t> errors()
+    {
+        std::lock_guard lock(m_Lock);
+        return m_aErrors;
+    }
     int sendToControlWorker(Qor_Engine::CStdMsg& msg) override
     {
         std::lock_guard lock(m_Lock);
@@ -157,6 +167,7 @@ private:
     std::mutex m_Lock;
     std::vector<SQuery> m_aQueries;
     std::vector<uint32_t> m_aStreamCore;
+    std::vector<uint32_t> m_aErrors;
     std::vector<uint32_t> m_aToWorker;
     std::vector<uint32_t> m_aSynchronousResults;
 };
