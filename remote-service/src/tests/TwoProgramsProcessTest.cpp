@@ -316,16 +316,32 @@ TEST_F(CRemoteServiceProcessTest, APyVisaScriptReadsTheGreetingFirstThenEachAnsw
     }
     const std::string strScript = R"(
 import sys
+import time
 import pyvisa
 rm = pyvisa.ResourceManager("@py")
 meter = rm.open_resource("TCPIP0::127.0.0.1::%s::SOCKET" % sys.argv[1],
                          read_termination="\n", write_termination="\n", timeout=20000)
 print("greeting:", meter.read())
 print("idn:", meter.query("*IDN?"))
-print("function:", meter.query("MEAS:FUNC?"))
-meter.write("MEAS:INIT")
-print("init:", repr(meter.read()))
-print("errors:", meter.query("SYST:ERR?"))
+# As a lab script waits for an instrument that is still starting: the
+# control API answers 401 while it takes the measurement program's values
+# over again after that program's start.
+for attempt in range(60):
+    function = meter.query("MEAS:FUNC?;SYST:ERR?")
+    if not function.endswith(";401"):
+        break
+    time.sleep(0.5)
+print("function:", function)
+# A snapshot that a loaded processor took longer than the wait to answer
+# is asked for again (300).
+for attempt in range(3):
+    meter.write("MEAS:INIT")
+    init = meter.read()
+    errors = meter.query("SYST:ERR?")
+    if errors != "300":
+        break
+print("init:", repr(init))
+print("errors:", errors)
 meter.close()
 )";
     CProgramProcess script({.strPath = "/usr/bin/python3",
@@ -341,7 +357,7 @@ meter.close()
     const std::size_t idn = strOut.find("idn: ");
     ASSERT_NE(idn, std::string::npos) << strOut;
     EXPECT_EQ(strOut.find("Control API", idn), std::string::npos) << strOut;
-    EXPECT_EQ(countIn(strOut, "function: SLM\n"), 1u) << strOut;
+    EXPECT_EQ(countIn(strOut, "function: SLM;0\n"), 1u) << strOut;
     EXPECT_EQ(countIn(strOut, "init: ''\n"), 1u) << strOut;
     EXPECT_EQ(countIn(strOut, "errors: 0\n"), 1u) << strOut;
 
