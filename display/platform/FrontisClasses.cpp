@@ -123,22 +123,11 @@ bool FrontisChooseClasses()
 
     // A row forgotten here would only show as a screen or popup that never
     // opens, far from its cause.
-    bool bComplete = true;
-    for (size_t id = 1; id <= 44; ++id)
-        if (id != 16 && !UtilsScreenClasses[id])
-        {
-            std::fprintf(stderr, "Frontis: screen %zu has no class\n", id);
-            bComplete = false;
-        }
+    bool bComplete = ApplicationEveryClassIsWired("Frontis", kFrontisScreens, kFrontisNoPopup);
     const SApplicationControlBarClasses& bars = ApplicationControlBarClasses;
     if (!bars.SLM || !bars.RT60 || !bars.SoundInsulation || !bars.STIPA)
     {
         std::fprintf(stderr, "Frontis: a measurement function has no control bar class\n");
-        bComplete = false;
-    }
-    if (int32_t iPopup = ApplicationFirstPopupWithoutClass(ApplicationPopupClasses, kFrontisNoPopup); iPopup >= 0)
-    {
-        std::fprintf(stderr, "Frontis: popup %d has no class\n", static_cast<int>(iPopup));
         bComplete = false;
     }
     return bComplete;

@@ -109,20 +109,7 @@ bool PavoChooseClasses()
 
     // A row forgotten here would only show as a screen or popup that never
     // opens, far from its cause.
-    bool bComplete = true;
-    for (size_t id : kPavoScreens)
-        if (!UtilsScreenClasses[id])
-        {
-            std::fprintf(stderr, "Pavo: screen %zu has no class\n", id);
-            bComplete = false;
-        }
-    if (int32_t iPopup = ApplicationFirstPopupWithoutClass(ApplicationPopupClasses, kPavoNoPopup, kPavoLastPopup + 1);
-        iPopup >= 0)
-    {
-        std::fprintf(stderr, "Pavo: popup %d has no class\n", static_cast<int>(iPopup));
-        bComplete = false;
-    }
-    return bComplete;
+    return ApplicationEveryClassIsWired("Pavo", kPavoScreens, kPavoNoPopup, kPavoLastPopup + 1);
 }
 
 void PavoSetClock(uint64_t (*pfnMillis)())

@@ -12,7 +12,10 @@
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
+#include "Utils/UtilsScreen.h"
 #include "WB_PERCENTILESelector/WB_PERCENTILESelector.h"
+
+#include <cstdio>
 
 ApplicationPopupClassTable ApplicationPopupClasses{};
 
@@ -205,6 +208,24 @@ int32_t ApplicationFirstPopupWithoutClass(const ApplicationPopupClassTable& tabl
             return iId;
     }
     return -1;
+}
+
+bool ApplicationEveryClassIsWired(const char* pszProgram, std::span<const size_t> screens,
+                                  std::span<const uint16_t> noPopup, int32_t iEnd)
+{
+    bool bComplete = true;
+    for (size_t id : screens)
+        if (id >= UtilsScreenClasses.size() || !UtilsScreenClasses[id])
+        {
+            std::fprintf(stderr, "%s: screen %zu has no class\n", pszProgram, id);
+            bComplete = false;
+        }
+    if (int32_t iPopup = ApplicationFirstPopupWithoutClass(ApplicationPopupClasses, noPopup, iEnd); iPopup >= 0)
+    {
+        std::fprintf(stderr, "%s: popup %d has no class\n", pszProgram, static_cast<int>(iPopup));
+        bComplete = false;
+    }
+    return bComplete;
 }
 
 UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, const ApplicationPopupClassTable& table)

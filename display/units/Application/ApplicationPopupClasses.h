@@ -42,5 +42,11 @@ UtilsPopupData* ApplicationNewWindowData(int32_t iWindow, uint32_t u32Instance, 
 // popup that never opens.
 int32_t ApplicationFirstPopupWithoutClass(const ApplicationPopupClassTable& table,
                                           std::span<const uint16_t> noPopup, int32_t iEnd = kApplicationPopupCount);
+// Whether every screen id the program shows has its class in
+// UtilsScreenClasses and every popup id below iEnd its row; each gap is
+// printed to stderr as "<program>: screen N has no class" or "<program>:
+// popup N has no class", so that the start-up fails its step naming it.
+bool ApplicationEveryClassIsWired(const char* pszProgram, std::span<const size_t> screens,
+                                  std::span<const uint16_t> noPopup, int32_t iEnd = kApplicationPopupCount);
 // Whether the manager must close the current popup before opening the id.
 bool ApplicationPopupReplaces(uint16_t u16Id);
