@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -149,14 +150,16 @@ TEST_F(CDelayTimerTest, FiresOnceAfterTheDelay)
 
 TEST_F(CDelayTimerTest, ARestartCountsTheDelayAgainFromNow)
 {
-    CDelayTimer timer(200, m_Target, CParams::MSG_Q_LOST_COUNTER);
+    // The restart comes well inside the delay, even when a busy machine
+    // stretches the sleep before it.
+    CDelayTimer timer(1000, m_Target, CParams::MSG_Q_LOST_COUNTER);
     EXPECT_FALSE(timer.restart());  // not started
     timer.start();
-    std::this_thread::sleep_for(milliseconds(120));
+    std::this_thread::sleep_for(milliseconds(200));
     const auto tRestart = steady_clock::now();
     EXPECT_TRUE(timer.restart());
     ASSERT_TRUE(zeltest::pollUntil([&] { return m_Target.count() == 1; }));
-    EXPECT_GE(std::chrono::duration_cast<milliseconds>(m_Target.m_aArrival[0] - tRestart).count(), 200);
+    EXPECT_GE(std::chrono::duration_cast<milliseconds>(m_Target.m_aArrival[0] - tRestart).count(), 1000);
 }
 
 TEST_F(CDelayTimerTest, ACancelledTimerSendsNothing)
@@ -217,15 +220,20 @@ TEST(TimeOut, ASingleTimerTellsHowFarItHasRun)
     EXPECT_EQ(zero.getPercentElapsed(), 0.0f);
     EXPECT_TRUE(zero.isElapsed());
 
+    // The part is bracketed by the time measured before and after it is
+    // read, so a busy machine that holds the test up between the two reads
+    // moves both bounds with it.
     CSingleTimer timer;
-    const auto t0 = steady_clock::now();
+    const auto tBeforeSet = steady_clock::now();
     timer.setNext(400);
+    const auto tAfterSet = steady_clock::now();
     std::this_thread::sleep_for(milliseconds(200));
+    const float f32Least = static_cast<float>(msSince(tAfterSet) - 1) / 400.0f;  // whole milliseconds
     const float f32Part = timer.getPercentElapsed();
-    const float f32Expected = static_cast<float>(msSince(t0)) / 400.0f;
+    const float f32Most = std::min(1.0f, static_cast<float>(msSince(tBeforeSet) + 1) / 400.0f);
+    EXPECT_GE(f32Part, f32Least);
+    EXPECT_LE(f32Part, f32Most);
     EXPECT_GT(f32Part, 0.0f);
-    EXPECT_LT(f32Part, 1.0f);
-    EXPECT_NEAR(f32Part, f32Expected, 0.05f);
     ASSERT_TRUE(zeltest::pollUntil([&] { return timer.isElapsed(); }));
     EXPECT_EQ(timer.getPercentElapsed(), 1.0f);
 }

@@ -95,7 +95,9 @@ TEST_F(CMsgQueueTest, CarriesTheSixWordsInOrderAndNeverWaits)
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(queue.send(CStdMsg(CParams::UNDEF, WORKER, 99u)), -1);
     EXPECT_EQ(errno, ETIMEDOUT);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 200ms);
+    // At once means no wait for room: a second is far beyond one system call
+    // even on a busy machine, and far below any wait a send could make.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
 
     long lDepth = 0;
     long lCount = 0;
@@ -118,7 +120,7 @@ TEST_F(CMsgQueueTest, CarriesTheSixWordsInOrderAndNeverWaits)
     CStdMsg msg;
     const auto t1 = std::chrono::steady_clock::now();
     EXPECT_EQ(queue.receiveNB(msg), -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - t1, 200ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - t1, 1s);
 }
 
 TEST_F(CMsgQueueTest, AStaleQueueWithTheSameAttributesIsTakenOverEmpty)

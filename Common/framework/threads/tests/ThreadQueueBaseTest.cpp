@@ -151,7 +151,9 @@ TEST_F(CThreadQueueTest, ASendToAFullQueueFailsAtOnceAndTheLossIsCountedMarkedAn
     CStdMsg lost(CParams::UNITS_NONE, WORKER, payloadWithText("lost"));
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_LT(thread.send(lost), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 200ms);
+    // At once: a second is far beyond the failed send and its log line on a
+    // busy machine, and half the room a terminate waits for.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
     EXPECT_FALSE(lost.hasPayload());
     EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 0, 0}));  // freed by the failed send
 

@@ -130,14 +130,21 @@ private:
 TEST(ParserRandomLines, AnyLineKeepsTheParserSound)
 {
     constexpr uint32_t LINES = 300000;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // The time is the test thread's own processor time: a busy machine that
+    // shares the processors out stretches the run, never shortens it.
+    const auto cpuNow = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    };
+    const auto deadline = cpuNow() + std::chrono::seconds(20);
 
     CLineMaker maker(0x5EEDC0DEu);
     CRemoteParser parser(kaParserTestTable);
     uint32_t u32Lines = 0;
     uint32_t u32Good = 0;
     for (; u32Lines < LINES; ++u32Lines) {
-        if ((u32Lines & 1023) == 0 && std::chrono::steady_clock::now() > deadline) {
+        if ((u32Lines & 1023) == 0 && cpuNow() > deadline) {
             break;
         }
         const std::string strLine = maker.next();

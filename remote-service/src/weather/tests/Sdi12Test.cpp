@@ -10,6 +10,7 @@
 
 #include "KoltThreadIds.h"
 #include "LogCapture.h"
+#include "PollUntil.h"
 #include "TempRoot.h"
 
 #include <gtest/gtest.h>
@@ -395,37 +396,47 @@ TEST_F(WeatherSdi12Thread, AShortIntervalIsPolledAndServedWithoutBusTraffic)
     m_pThread->initializeSDI12(1000, CKoltWeatherScanAttrib::SDI12, true);
     const std::size_t setup = m_Bus.station().commands().size();
 
-    // Three polls, about one polling period apart.
-    ASSERT_TRUE(m_Bus.station().waitForCommands(setup + 3, 5s));
+    // Polls about one polling period apart: the mean over four periods, as
+    // a poll held up on a busy machine shortens the gap behind it.
+    constexpr std::size_t POLLS = 6;
+    ASSERT_TRUE(m_Bus.station().waitForCommands(setup + POLLS, 10s));
     const std::vector<CPtyStation::SCommand> polls = m_Bus.station().commands();
-    for (std::size_t i = setup; i < setup + 3; ++i)
+    for (std::size_t i = setup; i < setup + POLLS; ++i)
         EXPECT_EQ(polls[i].strText, "0R1!");
-    const auto period = polls[setup + 2].time - polls[setup + 1].time;
+    const auto period = (polls[setup + POLLS - 1].time - polls[setup + 1].time) / (POLLS - 2);
     EXPECT_GE(period, 250ms);
     EXPECT_LT(period, 1000ms);
 
-    // The request right after a poll reads that poll, and the bus stays quiet.
+    // The request after a poll reads that poll, and the bus stays quiet.
     m_Bus.setReply(0, "R1", "+100+110+120+5.0+6.0+7.0");
     const std::size_t before = m_Bus.station().commands().size();
     ASSERT_TRUE(m_Bus.station().waitForCommands(before + 1, 5s));
-    std::this_thread::sleep_for(50ms);  // the reply is read and stored
+    const auto request = [&] {
+        CWeatherData::SData got{};
+        got.NumOfEntries = 1;
+        got.NumOfValid = 1;
+        m_pThread->getWeatherData(got, 1, false);
+        return got;
+    };
+    ASSERT_TRUE(pollUntil([&] { return request().Sensors[1].Wind.Values.DirectionAvg == 110; }, 5s))
+        << "the poll's reply is read and stored";
     const std::size_t now = m_Bus.station().commands().size();
-    CWeatherData::SData record{};
-    record.NumOfEntries = 1;
-    record.NumOfValid = 1;
-    m_pThread->getWeatherData(record, 1, false);
+    const CWeatherData::SData record = request();
     EXPECT_EQ(m_Bus.station().commands().size(), now);
     EXPECT_EQ(record.NumOfEntries, 2u);
     EXPECT_EQ(record.NumOfValid, 2u);
     EXPECT_EQ(record.Sensors[1].Descr.Interface, CWeatherSensorInterface::SDI_12);
     EXPECT_EQ(record.Sensors[1].Wind.Values.DirectionAvg, 110);
 
-    // The end of the measurement stops the polling.
+    // The end of the measurement stops the polling. A poll under way ends
+    // first (a busy machine may stretch it): the count is taken once the bus
+    // has been still for a polling period, and stays so for three more.
     m_pThread->onMeasurementClosed();
-    std::this_thread::sleep_for(400ms);
-    const std::size_t stopped = m_Bus.station().commands().size();
-    std::this_thread::sleep_for(800ms);
-    EXPECT_EQ(m_Bus.station().commands().size(), stopped);
+    const std::optional<std::size_t> stopped =
+        countOnceStill([&] { return m_Bus.station().commands().size(); }, 3 * TICK);
+    ASSERT_TRUE(stopped.has_value()) << "the polling went on";
+    std::this_thread::sleep_for(9 * TICK);
+    EXPECT_EQ(m_Bus.station().commands().size(), *stopped);
 }
 
 TEST_F(WeatherSdi12Thread, ALongIntervalQueriesOncePerRequestAndWaitsAtMostTwoAndAHalfSeconds)
@@ -459,7 +470,7 @@ TEST_F(WeatherSdi12Thread, ALongIntervalQueriesOncePerRequestAndWaitsAtMostTwoAn
     m_pThread->getWeatherData(record, 0, false);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, 2400ms);
-    EXPECT_LT(took, 2900ms);
+    EXPECT_LT(took, 3000ms) << "short of the three seconds the silent groups take";
     // The late answer reaches the next request.
     std::this_thread::sleep_for(1000ms);
     for (const char* pszGroup : {"R1", "R2", "R3"})

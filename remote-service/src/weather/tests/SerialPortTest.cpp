@@ -191,7 +191,10 @@ TEST_P(WeatherLineReader, LeadingNulBytesAreNotPartOfTheLine)
 TEST_P(WeatherLineReader, AFullBufferEndsTheRead)
 {
     std::atomic<bool> bStop{false};
+    // The buffer's worth comes at once, then the chatter goes on: a busy
+    // machine that slows the talker cannot make the buffer fill late.
     std::thread chatter([&] {
+        m_Station.write(std::string(ZeSerialPort::INPUT_BUFFER_SIZE, 'x'));
         while (!bStop)
         {
             m_Station.write(std::string(200, 'x'));

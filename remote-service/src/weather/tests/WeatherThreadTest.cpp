@@ -369,22 +369,15 @@ TEST_F(WeatherThreadWithThreeStations, AShortIntervalPollsTheBusALongOneQueriesI
     request(WIRE_LOOP_CMD, sync(9, CKoltWeatherSyncId::ACCESSORY_MEAS_CLOSE));
     EXPECT_EQ(answer(WIRE_LOOP_RESP), sync(9, CKoltWeatherSyncId::ACCESSORY_MEAS_CLOSE));
     const auto pollPeriod = CZeSdi12Thread::POLLING_PERIOD_S * TICK;
-    std::size_t closed = m_Bus.station().commands().size();
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const std::size_t before = m_Bus.station().commands().size();
-            std::this_thread::sleep_for(3 * pollPeriod);
-            closed = m_Bus.station().commands().size();
-            return closed == before;
-        },
-        10s))
-        << "the bus never came to rest";
+    const std::optional<std::size_t> closed =
+        countOnceStill([&] { return m_Bus.station().commands().size(); }, 3 * pollPeriod);
+    ASSERT_TRUE(closed.has_value()) << "the bus never came to rest";
     std::this_thread::sleep_for(10 * pollPeriod);
-    EXPECT_EQ(m_Bus.station().commands().size(), closed);
+    EXPECT_EQ(m_Bus.station().commands().size(), *closed);
 
     request(WIRE_START_REQ, cat({sync(2, CKoltWeatherSyncId::RECORDING_START), le32(LOG_60S), le32(0)}));
     EXPECT_EQ(answer(WIRE_START_RESP), sync(2, CKoltWeatherSyncId::RECORDING_START));
-    std::this_thread::sleep_for(20 * TICK);
+    ASSERT_TRUE(countOnceStill([&] { return m_Bus.station().commands().size(); }, 20 * TICK).has_value());
     m_Bus.station().clearCommands();
     std::this_thread::sleep_for(20 * TICK);
     EXPECT_TRUE(m_Bus.station().commandTexts().empty()) << "no polling for 60 s";
@@ -409,16 +402,18 @@ std::size_t sampleRequests(const CPtyStation& station)
 TEST_F(WeatherThreadWithThreeStations, LongIntervalsReadTheAnemometerBetweenRequestsUntilTheMeasurementCloses)
 {
     const auto readoutPeriod = 180 * TICK;
+    // Taken before the request: a busy machine may hold the answer up, never
+    // the readout timer's start before it.
+    const auto started = std::chrono::steady_clock::now();
     request(WIRE_START_REQ, cat({sync(1, CKoltWeatherSyncId::RECORDING_START), le32(LOG_300S), le32(0)}));
     EXPECT_EQ(answer(WIRE_START_RESP), sync(1, CKoltWeatherSyncId::RECORDING_START));
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(pollUntil([&] { return sampleRequests(m_Dlg.station()) >= 2; }, 10s));
     const std::vector<CPtyStation::SCommand> commands = m_Dlg.station().commands();
     std::vector<std::chrono::steady_clock::time_point> readouts;
     for (const CPtyStation::SCommand& c : commands)
         if (c.strText == kCmdSample)
             readouts.push_back(c.time);
-    EXPECT_GE(readouts[0] - started, readoutPeriod - 50ms) << "a full period after the start";
+    EXPECT_GE(readouts[0] - started, readoutPeriod) << "a full period after the start";
     EXPECT_GE(readouts[1] - readouts[0], readoutPeriod / 2);
 
     // The two readouts join the regular request's frame.
@@ -432,13 +427,16 @@ TEST_F(WeatherThreadWithThreeStations, LongIntervalsReadTheAnemometerBetweenRequ
     std::size_t before = sampleRequests(m_Dlg.station());
     ASSERT_TRUE(pollUntil([&] { return sampleRequests(m_Dlg.station()) > before; }, 10s));
 
-    // The file closes: no readouts any more.
+    // The file closes: no readouts any more. One under way ends first (a busy
+    // machine may stretch it); the count is taken once the anemometer has
+    // been still for a third of the period, and stays so for two periods.
     request(WIRE_LOOP_CMD, sync(4, CKoltWeatherSyncId::RECORDING_CLOSE_FILE));
     EXPECT_EQ(answer(WIRE_LOOP_RESP), sync(4, CKoltWeatherSyncId::RECORDING_CLOSE_FILE));
-    std::this_thread::sleep_for(100ms);
-    before = sampleRequests(m_Dlg.station());
+    const std::optional<std::size_t> closed =
+        countOnceStill([&] { return sampleRequests(m_Dlg.station()); }, readoutPeriod / 3);
+    ASSERT_TRUE(closed.has_value()) << "the readouts went on";
     std::this_thread::sleep_for(2 * readoutPeriod);
-    EXPECT_EQ(sampleRequests(m_Dlg.station()), before);
+    EXPECT_EQ(sampleRequests(m_Dlg.station()), *closed);
 
     // A minute's interval needs no readouts between requests.
     request(WIRE_START_REQ, cat({sync(5, CKoltWeatherSyncId::RECORDING_START), le32(LOG_60S), le32(0)}));

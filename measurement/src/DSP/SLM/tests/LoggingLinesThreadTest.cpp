@@ -5,6 +5,7 @@
 // them from the core's queue and decodes them with Python's struct.
 
 #include "DSP/RunState/DspRunStateCtrl.h"
+#include "DSP/SLM/LevelBlocks.h"
 #include "DSP/SLM/SLMParam.h"
 #include "DSP/Thread/DspSetupCtrl.h"
 #include "DSP/Thread/tests/DspThreadTestSupport.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <cstring>
 #include <sstream>
@@ -62,19 +64,30 @@ protected:
         send(CStdMsg(CParams::SLM_RECORDING_WB_SETUP, MFCORE, h));
     }
 
-    // The core's messages of these ids, collected while waiting.
-    std::vector<SSent> collect(std::initializer_list<CParams::Enum> aeIds, std::chrono::milliseconds wait)
+    // The core's messages of these ids, collected until the thread has
+    // processed that much audio, or until that many have come. The span is
+    // counted in the thread's own blocks: a busy machine that holds the
+    // thread up and lets it catch up after moves the span with it.
+    std::vector<SSent> collect(std::initializer_list<CParams::Enum> aeIds, std::chrono::milliseconds span,
+                               std::size_t uEnough = SIZE_MAX)
     {
-        const auto end = std::chrono::steady_clock::now() + wait;
+        const uint32_t u32End = m_pThread->GetBlockCount() + blocksOfMs(static_cast<float>(span.count()));
+        const auto deadline = std::chrono::steady_clock::now() + 10 * span + 10s;  // bounds a thread that stopped
         std::vector<SSent> aSeen;
-        while (std::chrono::steady_clock::now() < end)
-        {
+        const auto take = [&] {
             for (SSent& s : m_CoreQueue.takeAll())
                 for (CParams::Enum e : aeIds)
                     if (s.u32Id == static_cast<uint32_t>(e) && s.u32Source == DSP)
                         aSeen.push_back(std::move(s));
+        };
+        while (static_cast<int32_t>(m_pThread->GetBlockCount() - u32End) < 0 && aSeen.size() < uEnough &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            take();
             std::this_thread::sleep_for(20ms);
         }
+        if (aSeen.size() < uEnough)
+            take();  // what the blocks before the end sent
         return aSeen;
     }
 
@@ -175,8 +188,11 @@ TEST_F(CLoggingLinesThreadTest, OneLinePerSecondWhileLoggingAndTheFinalLineAtSto
     // the final spectrum line without an instantaneous spectrum.
     (void)collect({}, 1200ms);
     send(CStdMsg(CParams::CORE_RUNSTAT_EVENT, MFCORE, static_cast<unsigned>(COnCoreRunstatEvent::MEAS_STOP)));
-    const std::vector<SSent> aFinal =
-        collect({CParams::SLM_RECORDING_WB_DATA_FINAL, CParams::SLM_RECORDING_SPECTRUM_DATA_FINAL}, 1500ms);
+    std::vector<SSent> aFinal =
+        collect({CParams::SLM_RECORDING_WB_DATA_FINAL, CParams::SLM_RECORDING_SPECTRUM_DATA_FINAL}, 1500ms, 2);
+    // One of each: nothing more follows.
+    for (SSent& s : collect({CParams::SLM_RECORDING_WB_DATA_FINAL, CParams::SLM_RECORDING_SPECTRUM_DATA_FINAL}, 500ms))
+        aFinal.push_back(std::move(s));
     std::vector<SSent> aWbFinal, aSpectrumFinal;
     for (const SSent& s : aFinal)
         (s.u32Id == CParams::SLM_RECORDING_WB_DATA_FINAL ? aWbFinal : aSpectrumFinal).push_back(s);

@@ -294,10 +294,14 @@ TEST_F(CDspThreadTest, TheWaitForTheAudioStackIsBounded)
     m_pThread->WaitForAudioStack();
     EXPECT_EQ(m_Log.count(CRIT, "ALSA DRIVER ERROR : Audio stack not loaded"), 2u);
 
+    // A stack that is there ends the wait at once: a wait long enough that a
+    // busy machine cannot make the quick return look like its end.
     makeAudioStack();
+    waits.audioStack = 5s;
+    m_pThread->SetStartWaits(waits);
     t0 = std::chrono::steady_clock::now();
     m_pThread->WaitForAudioStack();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 100ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 2s);
     EXPECT_EQ(m_Log.count(CRIT, "ALSA DRIVER ERROR : Audio stack not loaded"), 2u);
 }
 
