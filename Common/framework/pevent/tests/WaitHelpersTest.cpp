@@ -227,7 +227,7 @@ TEST(TimeOut, ASingleTimerTellsHowFarItHasRun)
     const auto tBeforeSet = steady_clock::now();
     timer.setNext(400);
     const auto tAfterSet = steady_clock::now();
-    std::this_thread::sleep_for(milliseconds(200));
+    std::this_thread::sleep_for(milliseconds(100));  // a quarter: elapsed, not remaining
     const float f32Least = static_cast<float>(msSince(tAfterSet) - 1) / 400.0f;  // whole milliseconds
     const float f32Part = timer.getPercentElapsed();
     const float f32Most = std::min(1.0f, static_cast<float>(msSince(tBeforeSet) + 1) / 400.0f);
