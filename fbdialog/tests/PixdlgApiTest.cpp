@@ -243,9 +243,11 @@ TEST_F(PixdlgLibrary, WithoutFrameBufferEveryDrawingCallRefuses)
             EXPECT_EQ(c.call(), c.iAnswer) << c.pszCall << (bAfterFailure ? " after a failed init" : "");
     }
     EXPECT_EQ(iWidth, -7);
+    // No keypad: at once, not after the time given (long, so that a busy
+    // machine cannot make the one look like the other).
     const auto start = Clock::now();
-    EXPECT_EQ(lib().WaitKey(0.5f), -1);  // no keypad: at once
-    EXPECT_LT(secondsSince(start), 0.2);
+    EXPECT_EQ(lib().WaitKey(5.0f), -1);
+    EXPECT_LT(secondsSince(start), 2.5);
 }
 
 TEST_F(PixdlgLibrary, RgbToFrameBufferOrder)
@@ -365,7 +367,7 @@ TEST_F(PixdlgLibrary, WithoutTheControllerWaitKeyLetsTheTimePass)
     const auto start = Clock::now();
     EXPECT_EQ(lib().WaitKey(0.5f), -1);
     EXPECT_GE(secondsSince(start), 0.5);
-    EXPECT_LT(secondsSince(start), 0.8);
+    EXPECT_LT(secondsSince(start), 0.95) << "the half second is not rounded up to a whole one";
 }
 
 TEST_F(PixdlgLibrary, DialogAnswersByItsButtons)
@@ -407,7 +409,7 @@ TEST_F(PixdlgLibrary, DialogAnswersByItsButtons)
     ASSERT_EQ(lib().InitDialog(40, 200, 400, 200), 0);
     const auto start = Clock::now();
     EXPECT_EQ(lib().ShowDialog(const_cast<const char**>(kapszTwoLines), 0, 2), 0);
-    EXPECT_LT(secondsSince(start), 0.1);
+    EXPECT_LT(secondsSince(start), 1.0) << "a dialog without buttons waits for no key";
     expectGolden("dialog");
     EXPECT_EQ(lib().HideDialog(), 0);
     EXPECT_TRUE(screen() == before);

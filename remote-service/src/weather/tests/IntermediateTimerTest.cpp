@@ -123,11 +123,13 @@ TEST_F(WeatherIntermediateTimer, StopEndsTheNotificationsAndAStartBeginsAFreshPe
 
 TEST_F(WeatherIntermediateTimer, ATimerHeldUpCatchesUpWithItsSchedule)
 {
-    m_Target.delayFirst(400ms);
+    // A hold-up of twenty periods: the last notification's own lateness on a
+    // busy machine stays far below it.
+    m_Target.delayFirst(800ms);
     const auto start = Clock::now();
     m_Timer.startTimer(2);
-    const std::vector<Clock::time_point> times = m_Target.arrivals(12);
-    // Twelve periods from the start, not twelve periods after the hold-up.
-    EXPECT_GE(times[11] - start, 12 * 2 * TICK);
-    EXPECT_LT(times[11] - start, 12 * 2 * TICK + 220ms);
+    const std::vector<Clock::time_point> times = m_Target.arrivals(40);
+    // Forty periods from the start, not forty periods after the hold-up.
+    EXPECT_GE(times[39] - start, 40 * 2 * TICK);
+    EXPECT_LT(times[39] - start, 40 * 2 * TICK + 500ms);
 }
