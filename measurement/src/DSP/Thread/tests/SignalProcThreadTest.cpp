@@ -321,7 +321,11 @@ TEST_F(CDspThreadTest, TheWaitForTheFileSwitchesIsBoundedAndReportsWhatCame)
     EXPECT_GE(std::chrono::steady_clock::now() - t0, 300ms);
     EXPECT_EQ(m_Log.count(CRIT, "FILE SWITCH READING ERROR: File switch settings not received"), 1u);
 
-    // Arriving while the thread waits: found in the round after.
+    // Arriving while the thread waits: found in the round after. The wait is
+    // long now, so that a busy machine that starts the sender late cannot
+    // make the switches miss it.
+    waits.fileSwitches = 5s;
+    m_pThread->SetStartWaits(waits);
     std::thread pavoCore([&] {
         std::this_thread::sleep_for(120ms);
         fileSwitch(0x11000);
