@@ -188,7 +188,12 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
         {"unit without decimals, small", EPanel::Small, kTwoDecimals, 137, measVal(42.4f), "42", ""},
         {"infinity", EPanel::Middle, 0, -1, measVal(kInf), "--.-", "dB"},
         {"minus infinity", EPanel::Stipa, 0, -1, measVal(-kInf), "--.-", "dB"},
-        {"huge value, no decimals", EPanel::Big, 0, -1, measVal(1e30f), nullptr, "dB"},
+        // Ten significant digits hold no more integer digits: such a value
+        // reads as not defined, never as 31 digits across the panel.
+        {"huge value", EPanel::Big, 0, -1, measVal(1e30f), "--.-", "dB"},
+        {"huge negative value, small, comma", EPanel::Small, kComma, -1, measVal(-1e30f), "--,-", "dB"},
+        {"huge value in overload", EPanel::Middle, 0, -1, measVal(1e30f, 2), OVERLOAD, "dB"},
+        {"ten integer digits still fit", EPanel::Big, 0, -1, measVal(1234567936.0f), "1234567936", "dB"},
     };
     for (const SCase& c : aCases)
     {
@@ -201,18 +206,7 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
             Settle();
         }
         receiveValue(1, c.Record);
-        const std::string strValue = pPanel->ValueText.FormatString.ToUtf8();
-        if (c.Value)
-            EXPECT_EQ(strValue, c.Value);
-        else
-        {
-            // Ten significant digits leave no room for decimals: the integer
-            // part alone, all digits, the float's own rounding and no
-            // exponent.
-            EXPECT_EQ(strValue.substr(0, 9), "100000001") << strValue;
-            EXPECT_EQ(strValue.size(), 31u) << strValue;
-            EXPECT_EQ(strValue.find_first_not_of("0123456789"), std::string::npos) << strValue;
-        }
+        EXPECT_EQ(pPanel->ValueText.FormatString.ToUtf8(), c.Value);
         EXPECT_EQ(pPanel->UnitText.FormatString.ToUtf8(), c.Unit);
         Container()->Remove(pPanel);
         Settle();
