@@ -295,8 +295,12 @@ ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
 // in DejaVu's condensed faces, whose widths come nearest to the face those
 // boxes were drawn for; the full-width faces overrun titles such as "Sound
 // Level Meter" (60, 0)-(480, 50) and the settings labels. H3, H4, T7 and T10
-// are the bold roles. The values (Z) and the special signs stay full width
-// and bold: they stand alone in boxes made for their digits.
+// are the bold roles. The values (Z) and the special signs stay bold and,
+// but for Z3, full width: they stand alone in boxes made for their digits.
+// Z3 fills the small panels' 225-pixel value column, which in the full-width
+// face held "146.0" but not "-146.0" (257 pixels), so that a negative level
+// lost its sign at the column's left edge; condensed at 68 pixels it needs
+// 219.
 const KitFontResource ResourcesDefaultFont{"Resources::DefaultFont", EKitFontFace::Sans, 20};
 const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansCondensed, 32};
 const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansCondensed, 28};
@@ -314,7 +318,7 @@ const KitFontResource ResFontT9{"Res::FontT9", EKitFontFace::SansCondensed, 16};
 const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::SansCondensedBold, 16};
 const KitFontResource ResFontZ1{"Res::FontZ1", EKitFontFace::SansBold, 110};
 const KitFontResource ResFontZ2{"Res::FontZ2", EKitFontFace::SansBold, 90};
-const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansBold, 72};
+const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansCondensedBold, 68};
 const KitFontResource ResFontZ4{"Res::FontZ4", EKitFontFace::SansBold, 56};
 // The special-sign fonts draw the markers "<" and "!" beside values.
 const KitFontResource ResQOR_Sonderzeichen_Z1{"Res::QOR_Sonderzeichen_Z1", EKitFontFace::SansBold, 48};

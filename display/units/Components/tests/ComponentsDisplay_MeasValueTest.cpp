@@ -252,6 +252,41 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheDigitsAreInkedRightAlignedWithinTheir
     EXPECT_GT(iLast, value.Point2.X - iAdvance / 4);
 }
 
+// A level below zero (a peak level of silence on the digital input reads
+// -146 dB) keeps its sign: the whole text, minus included, lies in the small
+// panel's value column, in either scheme.
+TEST_F(ComponentsDisplay_MeasValueTest, ANegativeLevelKeepsItsMinusInsideTheSmallColumn)
+{
+    const struct
+    {
+        const char* Scheme;
+        uint32_t Styles;
+    } aSchemes[] = {{"blue-dark", kDark}, {"light", 0}};
+    for (const auto& scheme : aSchemes)
+    {
+        SCOPED_TRACE(scheme.Scheme);
+        KitSetStyles(scheme.Styles);
+        auto* pBackground = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+        pBackground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Settle();
+        ComponentsDisplay_MeasValue* pPanel = addPanel(EPanel::Small, 0, 100);
+        receiveValue(0, measVal(-146.0f));
+        ASSERT_EQ(pPanel->ValueText.String.ToUtf8(), "-146.0");
+        Render();
+        const KitRect value = absolute(pPanel->ValueText, pPanel);
+        const int32_t iAdvance = TextAdvance(ResFontZ3, KitString("-146.0"));
+        EXPECT_LE(iAdvance, value.Point2.X - value.Point1.X);
+        // The minus is inked where the right-aligned text begins.
+        const int32_t iStart = value.Point2.X - iAdvance;
+        const int32_t iMinus = TextAdvance(ResFontZ3, KitString("-"));
+        EXPECT_GE(inkColumns(EwNewRect(iStart, value.Point1.Y, iStart + iMinus, value.Point2.Y)).first, 0);
+        Gallery(std::string("ComponentsDisplay_MeasValue-negative-") + scheme.Scheme);
+        Container()->Remove(pPanel);
+        Container()->Remove(pBackground);
+        Settle();
+    }
+}
+
 TEST_F(ComponentsDisplay_MeasValueTest, AStylesChangeSitsTheSmallUnitOnTheValuesLowerEdge)
 {
     ComponentsDisplay_MeasValue* pPanel = addPanel(EPanel::Small, 0, 100);
