@@ -300,7 +300,9 @@ ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
 // Z3 fills the small panels' 225-pixel value column, which in the full-width
 // face held "146.0" but not "-146.0" (257 pixels), so that a negative level
 // lost its sign at the column's left edge; condensed at 68 pixels it needs
-// 219.
+// 219. T5 is the edit fields' face: at 22 pixels "114.00 dB" took 104 of the
+// float editor's 100-pixel caption and its first digit was cut into an "l";
+// at 21 it fits.
 const KitFontResource ResourcesDefaultFont{"Resources::DefaultFont", EKitFontFace::Sans, 20};
 const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansCondensed, 32};
 const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansCondensed, 28};
@@ -310,7 +312,7 @@ const KitFontResource ResFontT1{"Res::FontT1", EKitFontFace::SansCondensed, 33};
 const KitFontResource ResFontT2{"Res::FontT2", EKitFontFace::SansCondensed, 32};
 const KitFontResource ResFontT3{"Res::FontT3", EKitFontFace::SansCondensed, 25};
 const KitFontResource ResFontT4{"Res::FontT4", EKitFontFace::SansCondensed, 23};
-const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::SansCondensed, 22};
+const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::SansCondensed, 21};
 const KitFontResource ResFontT6{"Res::FontT6", EKitFontFace::SansCondensed, 20};
 const KitFontResource ResFontT7{"Res::FontT7", EKitFontFace::SansCondensedBold, 18};
 const KitFontResource ResFontT8{"Res::FontT8", EKitFontFace::SansCondensed, 18};
