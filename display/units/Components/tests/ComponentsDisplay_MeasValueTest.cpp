@@ -193,7 +193,7 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
         {"huge value", EPanel::Big, 0, -1, measVal(1e30f), "--.-", "dB"},
         {"huge negative value, small, comma", EPanel::Small, kComma, -1, measVal(-1e30f), "--,-", "dB"},
         {"huge value in overload", EPanel::Middle, 0, -1, measVal(1e30f, 2), OVERLOAD, "dB"},
-        {"ten integer digits still fit", EPanel::Big, 0, -1, measVal(1234567936.0f), "1234567936", "dB"},
+        {"ten integer digits are still written", EPanel::Big, 0, -1, measVal(1234567936.0f), "1234567936", "dB"},
     };
     for (const SCase& c : aCases)
     {
