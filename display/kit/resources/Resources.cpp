@@ -295,8 +295,14 @@ ResourcesBitmap* KitLoadBitmap(const KitBitmapResource& resource)
 // in DejaVu's condensed faces, whose widths come nearest to the face those
 // boxes were drawn for; the full-width faces overrun titles such as "Sound
 // Level Meter" (60, 0)-(480, 50) and the settings labels. H3, H4, T7 and T10
-// are the bold roles. The values (Z) and the special signs stay full width
-// and bold: they stand alone in boxes made for their digits.
+// are the bold roles. The values (Z) and the special signs stay bold and,
+// but for Z3, full width: they stand alone in boxes made for their digits.
+// Z3 fills the small panels' 225-pixel value column, which in the full-width
+// face held "146.0" but not "-146.0" (257 pixels), so that a negative level
+// lost its sign at the column's left edge; condensed at 68 pixels it needs
+// 219. T5 is the edit fields' face: at 22 pixels "114.00 dB" took 104 of the
+// float editor's 100-pixel caption and its first digit was cut into an "l";
+// at 21 it fits.
 const KitFontResource ResourcesDefaultFont{"Resources::DefaultFont", EKitFontFace::Sans, 20};
 const KitFontResource ResFontH1{"Res::FontH1", EKitFontFace::SansCondensed, 32};
 const KitFontResource ResFontH2{"Res::FontH2", EKitFontFace::SansCondensed, 28};
@@ -306,7 +312,7 @@ const KitFontResource ResFontT1{"Res::FontT1", EKitFontFace::SansCondensed, 33};
 const KitFontResource ResFontT2{"Res::FontT2", EKitFontFace::SansCondensed, 32};
 const KitFontResource ResFontT3{"Res::FontT3", EKitFontFace::SansCondensed, 25};
 const KitFontResource ResFontT4{"Res::FontT4", EKitFontFace::SansCondensed, 23};
-const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::SansCondensed, 22};
+const KitFontResource ResFontT5{"Res::FontT5", EKitFontFace::SansCondensed, 21};
 const KitFontResource ResFontT6{"Res::FontT6", EKitFontFace::SansCondensed, 20};
 const KitFontResource ResFontT7{"Res::FontT7", EKitFontFace::SansCondensedBold, 18};
 const KitFontResource ResFontT8{"Res::FontT8", EKitFontFace::SansCondensed, 18};
@@ -314,7 +320,7 @@ const KitFontResource ResFontT9{"Res::FontT9", EKitFontFace::SansCondensed, 16};
 const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::SansCondensedBold, 16};
 const KitFontResource ResFontZ1{"Res::FontZ1", EKitFontFace::SansBold, 110};
 const KitFontResource ResFontZ2{"Res::FontZ2", EKitFontFace::SansBold, 90};
-const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansBold, 72};
+const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansCondensedBold, 68};
 const KitFontResource ResFontZ4{"Res::FontZ4", EKitFontFace::SansBold, 56};
 // The special-sign fonts draw the markers "<" and "!" beside values.
 const KitFontResource ResQOR_Sonderzeichen_Z1{"Res::QOR_Sonderzeichen_Z1", EKitFontFace::SansBold, 48};

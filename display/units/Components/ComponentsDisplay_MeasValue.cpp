@@ -11,6 +11,8 @@
 #include "Utils/UtilsMeasValueHelper.h"
 #include "Utils/UtilsPopup.h"
 
+#include <cmath>
+
 namespace
 {
 // The settings popups of panels 0 to 4 are consecutive popup ids.
@@ -18,6 +20,7 @@ constexpr uint16_t kPanelSettingsPopup0 = 13;
 constexpr int32_t kPanelCount = 5;
 // The significant digits a panel shows at most.
 constexpr int8_t kValueDigits = 10;
+constexpr float kFirstValueBeyondTheDigits = 1e10f;
 constexpr int32_t kButtonMargin = 10;
 // MIDDLE and BIG keep their button as high as a SMALL panel.
 constexpr int32_t kLargeButtonBottom = 112;
@@ -93,12 +96,22 @@ void ComponentsDisplay_MeasValue::UpdateParameterData(KitObject* /*pSender*/)
 {
     postOnUpdate();
     UtilsMeasValueHelper* pHelper = EwGetAutoObject(UtilsValueHelper);
-    const KitString value =
+    KitString value =
         pHelper->getValueFromMeasValue_NoUnit(Parameter, kValueDigits, static_cast<int8_t>(Decimals), true);
     // Another kind of object was bound: the helper has said so in its trace;
     // the panel keeps what it showed.
-    if (!EwCastObject<StructsS_MEAS_VAL>(Parameter.get()))
+    auto* pRecord = EwCastObject<StructsS_MEAS_VAL>(Parameter.get());
+    if (!pRecord)
         return;
+    // Ten significant digits hold no value of more integer digits: such a
+    // value (a broken record, 1e30 dB) reads as not defined, as an infinite
+    // one does, and never as a row of digits wider than any panel.
+    if (std::isfinite(pRecord->Value) && std::fabs(pRecord->Value) >= kFirstValueBeyondTheDigits)
+    {
+        value = pHelper->getNotDefinedStringFloat(static_cast<int8_t>(Decimals));
+        if (pRecord->Attr)
+            value = pHelper->RangeViolationCheck(value, pRecord->Attr->RangeViolation);
+    }
     ValueText.OnSetFormatString(value);
     OnSetUnitStringPrefix(pHelper->getUnitScaleString(Parameter));
     const KitColor color = pHelper->getLimitColor(Parameter);

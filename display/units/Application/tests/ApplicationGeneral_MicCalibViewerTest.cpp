@@ -259,6 +259,60 @@ TEST_F(ApplicationGeneral_MicCalibViewerTest, ResetSendsOtherEvenWhenHeldAndTheE
     }
 }
 
+// The calibrator level reads with its unit's two decimals; "114.00 dB" (and
+// the highest level, "200.00 dB") fits the editor's caption whole, so its
+// first digit is not cut at the caption's left edge into an "l".
+TEST_F(ApplicationGeneral_MicCalibViewerTest, TheCalibratorLevelFitsItsFieldWithEveryDigit)
+{
+    const struct
+    {
+        const char* Scheme;
+        uint32_t Styles;
+    } aSchemes[] = {{"light", 0}, {"blue-dark", 1}};
+    ParameterParameter* pLevel = EwGetAutoObject(ParametersSENSOR_CALIBRATOR_LEVEL);
+    for (const auto& scheme : aSchemes)
+    {
+        SCOPED_TRACE(scheme.Scheme);
+        KitSetStyles(scheme.Styles);
+        // The page again over the scheme's own ground.
+        Container()->Remove(m_Screen);
+        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        m_Screen = openScreen();
+        for (const float fLevel : {114.0f, 200.0f})
+        {
+            uint32_t u32;
+            std::memcpy(&u32, &fLevel, sizeof u32);
+            Receive(pLevel, le32(u32));
+            Settle();
+            ComponentsGenericFloatParameterEditor& editor = m_Screen->CalibratorLevel;
+            const std::string strText = fLevel == 114.0f ? "114.00\u00A0dB" : "200.00\u00A0dB";
+            const KitRect caption = editor.Caption.Bounds;
+            const int32_t iLeft = editor.Bounds.Point1.X + caption.Point1.X;
+            const int32_t iRight = editor.Bounds.Point1.X + caption.Point2.X;
+            const int32_t iAdvance = TextAdvance(ResFontT5, KitString(fLevel == 114.0f ? "114.00 dB" : "200.00 dB"));
+            EXPECT_LE(iAdvance, iRight - iLeft) << strText;
+            if (fLevel != 114.0f)
+                continue;
+            Render();
+            // The field's face left of the caption; no ink on the caption's
+            // first columns (a cut glyph would leave some there), ink where
+            // the right-aligned "1" begins.
+            const SRgb face = Rgb(iLeft - 4, 660);
+            const auto inked = [&](int32_t x0, int32_t x1) {
+                for (int32_t x = x0; x < x1; ++x)
+                    for (int32_t y = 645; y < 676; ++y)
+                        if (Rgb(x, y) != face)
+                            return true;
+                return false;
+            };
+            EXPECT_FALSE(inked(iLeft, iLeft + 2));
+            const int32_t iStart = iRight - iAdvance;
+            EXPECT_TRUE(inked(iStart, iStart + TextAdvance(ResFontT5, KitString("1"))));
+            Gallery(std::string("General_MicCalibViewer-calibrator-114dB-") + scheme.Scheme);
+        }
+    }
+}
+
 TEST_F(ApplicationGeneral_MicCalibViewerTest, Gallery)
 {
     Receive(kPidModelString, textRecord("GRAS 40AE"));

@@ -174,6 +174,23 @@ TEST_F(ComponentsChartLabelsTest, TheDecimalCommaStyleShowsAComma)
     pLabel->OnSetString(KitString("-7.5"));
     EXPECT_EQ(pLabel->ValueText.String, KitString("-7,5"));
 }
+// The lowest level a zoomed spectrum axis shows, "-100", keeps its minus in
+// the 40-pixel number column: the text fits, and the column's first pixels,
+// where the right-aligned minus begins, are inked.
+TEST_F(ComponentsChartLabelsTest, TheLowestLevelKeepsItsMinusInTheNumberColumn)
+{
+    auto* pLabel = AddWidget<ComponentsYLabel_FullLine>(EwNewRect(0, 100, 250, 160));
+    pLabel->OnSetString(KitString("-100"));
+    Settle();
+    const KitRect column = pLabel->ValueText.Bounds;
+    ASSERT_EQ(column.Point2.X - column.Point1.X, 40);
+    const int32_t iAdvance = TextAdvance(ResFontT6, KitString("-100"));
+    EXPECT_LE(iAdvance, 40);
+    Render();
+    const int32_t iStart = column.Point2.X - iAdvance;
+    EXPECT_TRUE(Inked(EwNewRect(iStart, 100, iStart + TextAdvance(ResFontT6, KitString("-")), 160))) << "the minus";
+}
+
 TEST_F(ComponentsChartLabelsTest, AFullLineLabelDrawsASolidLineAndItsUnitUnderTheNumber)
 {
     const SRgb line = RgbOf(EwGetVariantOfColor(ResColorDisabledText));

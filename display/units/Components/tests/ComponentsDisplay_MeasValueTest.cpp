@@ -188,7 +188,12 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
         {"unit without decimals, small", EPanel::Small, kTwoDecimals, 137, measVal(42.4f), "42", ""},
         {"infinity", EPanel::Middle, 0, -1, measVal(kInf), "--.-", "dB"},
         {"minus infinity", EPanel::Stipa, 0, -1, measVal(-kInf), "--.-", "dB"},
-        {"huge value, no decimals", EPanel::Big, 0, -1, measVal(1e30f), nullptr, "dB"},
+        // Ten significant digits hold no more integer digits: such a value
+        // reads as not defined, never as 31 digits across the panel.
+        {"huge value", EPanel::Big, 0, -1, measVal(1e30f), "--.-", "dB"},
+        {"huge negative value, small, comma", EPanel::Small, kComma, -1, measVal(-1e30f), "--,-", "dB"},
+        {"huge value in overload", EPanel::Middle, 0, -1, measVal(1e30f, 2), OVERLOAD, "dB"},
+        {"ten integer digits are still written", EPanel::Big, 0, -1, measVal(1234567936.0f), "1234567936", "dB"},
     };
     for (const SCase& c : aCases)
     {
@@ -201,18 +206,7 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheValueTextFollowsPanelStylesRangeAndUn
             Settle();
         }
         receiveValue(1, c.Record);
-        const std::string strValue = pPanel->ValueText.FormatString.ToUtf8();
-        if (c.Value)
-            EXPECT_EQ(strValue, c.Value);
-        else
-        {
-            // Ten significant digits leave no room for decimals: the integer
-            // part alone, all digits, the float's own rounding and no
-            // exponent.
-            EXPECT_EQ(strValue.substr(0, 9), "100000001") << strValue;
-            EXPECT_EQ(strValue.size(), 31u) << strValue;
-            EXPECT_EQ(strValue.find_first_not_of("0123456789"), std::string::npos) << strValue;
-        }
+        EXPECT_EQ(pPanel->ValueText.FormatString.ToUtf8(), c.Value);
         EXPECT_EQ(pPanel->UnitText.FormatString.ToUtf8(), c.Unit);
         Container()->Remove(pPanel);
         Settle();
@@ -256,6 +250,41 @@ TEST_F(ComponentsDisplay_MeasValueTest, TheDigitsAreInkedRightAlignedWithinTheir
     EXPECT_GE(iFirst, value.Point2.X - iAdvance - 1);
     EXPECT_LE(iLast, value.Point2.X + 1);
     EXPECT_GT(iLast, value.Point2.X - iAdvance / 4);
+}
+
+// A level below zero (a peak level of silence on the digital input reads
+// -146 dB) keeps its sign: the whole text, minus included, lies in the small
+// panel's value column, in either scheme.
+TEST_F(ComponentsDisplay_MeasValueTest, ANegativeLevelKeepsItsMinusInsideTheSmallColumn)
+{
+    const struct
+    {
+        const char* Scheme;
+        uint32_t Styles;
+    } aSchemes[] = {{"blue-dark", kDark}, {"light", 0}};
+    for (const auto& scheme : aSchemes)
+    {
+        SCOPED_TRACE(scheme.Scheme);
+        KitSetStyles(scheme.Styles);
+        auto* pBackground = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+        pBackground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Settle();
+        ComponentsDisplay_MeasValue* pPanel = addPanel(EPanel::Small, 0, 100);
+        receiveValue(0, measVal(-146.0f));
+        ASSERT_EQ(pPanel->ValueText.String.ToUtf8(), "-146.0");
+        Render();
+        const KitRect value = absolute(pPanel->ValueText, pPanel);
+        const int32_t iAdvance = TextAdvance(ResFontZ3, KitString("-146.0"));
+        EXPECT_LE(iAdvance, value.Point2.X - value.Point1.X);
+        // The minus is inked where the right-aligned text begins.
+        const int32_t iStart = value.Point2.X - iAdvance;
+        const int32_t iMinus = TextAdvance(ResFontZ3, KitString("-"));
+        EXPECT_GE(inkColumns(EwNewRect(iStart, value.Point1.Y, iStart + iMinus, value.Point2.Y)).first, 0);
+        Gallery(std::string("ComponentsDisplay_MeasValue-negative-") + scheme.Scheme);
+        Container()->Remove(pPanel);
+        Container()->Remove(pBackground);
+        Settle();
+    }
 }
 
 TEST_F(ComponentsDisplay_MeasValueTest, AStylesChangeSitsTheSmallUnitOnTheValuesLowerEdge)

@@ -365,9 +365,12 @@ void CWbACZReportAndLogging::GetXTChartLoggingResults(CXtChart::SData* pChart) c
     {
         const CRingBuffer<float>& ring = m_aChart[g];
         const float* pf32 = ring.GetBuffer();
+        // The ring's write position holds the oldest point, the one before
+        // it the newest. Displays read entry 0 as "now": the legend shows it
+        // and the chart draws it at its right edge, so the newest goes first.
         const unsigned u32Index = static_cast<unsigned>(ring.GetIndex());
         for (unsigned k = 0; k < CHART_POINTS; ++k)
-            apLines[g]->Value[k] = pf32[(u32Index + k) % CHART_POINTS];
+            apLines[g]->Value[k] = pf32[(u32Index + CHART_POINTS - 1 - k) % CHART_POINTS];
     }
     pChart->DataAreValid = (m_abNewData[0] || m_abNewData[1]) ? 1u : 0u;
 }

@@ -280,7 +280,7 @@ TEST_F(CRecordsTest, LoggingOffSendsNothingAndTheNextLineCoversOnlyItsOwnInterva
     EXPECT_NEAR(aLines.back().Levels[0], 94.0f, 0.2f);
 }
 
-TEST_F(CRecordsTest, ChartKeepsTheLast390SamplesOldestFirstAndNoneOfAPausedInterval)
+TEST_F(CRecordsTest, ChartKeepsTheLast390SamplesNewestFirstAndNoneOfAPausedInterval)
 {
     SLMParam.m_aeXTChartSignal[0] = CSlmLevelType::LAEQ_DT;
     SLMParam.m_aeXTChartSignal[1] = CSlmLevelType::LAFMAX;
@@ -290,18 +290,19 @@ TEST_F(CRecordsTest, ChartKeepsTheLast390SamplesOldestFirstAndNoneOfAPausedInter
     run(320);
     CXtChart::SData chart{};
     m_pEngine->GetLogging().GetXTChartLoggingResults(&chart);
-    // Three samples so far, the newest last; the oldest entries are undefined.
-    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[0]));
-    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[386]));
-    EXPECT_NEAR(chart.Line1.Value[389], 94.0f, 0.1f);
-    EXPECT_NEAR(chart.Line1.Value[387], 94.0f, 0.1f);
-    EXPECT_NEAR(chart.Line2.Value[389], 94.0f, 0.2f);
+    // Three samples so far, the newest first (entry 0 is "now" for the
+    // displays); the older entries are undefined.
+    EXPECT_NEAR(chart.Line1.Value[0], 94.0f, 0.1f);
+    EXPECT_NEAR(chart.Line1.Value[2], 94.0f, 0.1f);
+    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[3]));
+    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[389]));
+    EXPECT_NEAR(chart.Line2.Value[0], 94.0f, 0.2f);
 
     // A paused interval adds no sample.
     DSPSLMRunState.SetCoreEvent(COnCoreRunstatEvent::PAUSE_START);
     run(150);
     m_pEngine->GetLogging().GetXTChartLoggingResults(&chart);
-    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[386]));
+    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[3]));
 
     // The chart goes to every display at its interval: 500 ms at a logging
     // interval of 1 s, 100 ms below 120 ms.
@@ -322,7 +323,7 @@ TEST_F(CRecordsTest, ChartKeepsTheLast390SamplesOldestFirstAndNoneOfAPausedInter
     // After a reset every entry is undefined.
     m_pEngine->ResetLoggingAndXTChart();
     m_pEngine->GetLogging().GetXTChartLoggingResults(&chart);
-    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[389]));
+    EXPECT_TRUE(CUndefFloat::is(chart.Line1.Value[0]));
     EXPECT_EQ(chart.DataAreValid, 0u);
 }
 
