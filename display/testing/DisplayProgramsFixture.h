@@ -77,9 +77,10 @@ class DisplayProgramsFixture : public ::testing::Test
 {
 protected:
     using Clock = std::chrono::steady_clock;
-    // The level meter's control bar: its run-state text, and the bar's
+    // The level meter's control bar: its run-state text (left of the save
+    // key, whose face begins at x 175 when saving is by hand), and the bar's
     // ground beside it.
-    static constexpr KitRect kRunStateArea{{20, 720}, {179, 760}};
+    static constexpr KitRect kRunStateArea{{20, 720}, {175, 760}};
     static constexpr KitPoint kControlBarGround{200, 715};
     // The measurement program's start-up waits for its signal processing.
     static constexpr std::chrono::seconds kStartDeadline{90};

@@ -2,15 +2,20 @@
 // done: in the level meter's snapshot the four tabs, the pause key, the
 // timer-mode icon and the status strip's storage mark show icons, each
 // drawn with ink beside its ground (a missing picture was a solid block, or
-// nothing), and the settings tab's rows each show their icon. The snapshots
-// go into the gallery under the build folder (display/gallery/Live-*.png).
+// nothing), and the settings tab's rows each show their icon; around a
+// measurement the bar's pause, marker and save keys show theirs, the save
+// key with its caption. The snapshots go into the gallery under the build
+// folder (display/gallery/Live-*.png).
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH) && defined(ZEL_SIM_TONE_PATH)
 #include "DisplayProgramsFixture.h"
+#include "CParams.h"
+#include "DataBase/ParamDbInterface.h"
 #include "FramePixels.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -19,17 +24,19 @@ namespace
 {
 using displaytest::EFrame;
 
-// The share of the area's pixels unlike its ground (the colour at its top
-// left corner): 0 nothing, 1 a block.
-double inkShare(const KitPngImage& frame, KitRect area)
+// The share of the area's pixels unlike its ground (the colour at the
+// ground point, by default the area's top left corner): 0 nothing, 1 a block.
+double inkShare(const KitPngImage& frame, KitRect area, KitPoint ground)
 {
-    const uint8_t* pGround = frame.At(area.Point1.X, area.Point1.Y);
+    const uint8_t* pGround = frame.At(ground.X, ground.Y);
     int32_t iInk = 0;
     for (int32_t y = area.Point1.Y; y < area.Point2.Y; ++y)
         for (int32_t x = area.Point1.X; x < area.Point2.X; ++x)
             iInk += std::memcmp(frame.At(x, y), pGround, 3) != 0;
     return static_cast<double>(iInk) / ((area.Point2.X - area.Point1.X) * (area.Point2.Y - area.Point1.Y));
 }
+
+double inkShare(const KitPngImage& frame, KitRect area) { return inkShare(frame, area, area.Point1); }
 
 void keep(const std::filesystem::path& png, const char* pszName)
 {
@@ -110,6 +117,101 @@ TEST_F(ArtworkEndToEndTest, TheLevelMetersTabsKeysStatusStripAndSettingsRowsShow
         EXPECT_GT(fInk, 0.02) << "nothing drawn";
         EXPECT_LT(fInk, 0.8) << "a block";
     }
+}
+// The level meter's bar keys around a measurement, with the two stored
+// settings that put them in the bar: saving by hand (with the default
+// prompt the save popup takes the save key's place) and the marker key on
+// the screen (by default it is the keypad's, which is not connected). The
+// start/pause key shows its pause symbol while the measurement runs; after
+// the stop the marker key its flag and the save key its icon beside its
+// caption.
+TEST_F(ArtworkEndToEndTest, TheBarKeysShowTheirIconsAndCaptionsWhileMeasuringAndAfterTheStop)
+{
+    {
+        const std::filesystem::path settings = m_Root / "/root/ZelCore.sqlite3";
+        std::filesystem::create_directories(settings.parent_path());
+        Qor_Engine::CParamDbInterface database(settings.c_str());
+        const uint32_t u32ByHand = 0;
+        const uint32_t u32OnScreen = 0;
+        ASSERT_TRUE(database.SetParam(Qor_Engine::CParams::getMemIdFromEnum(Qor_Engine::CParams::AUTO_SAVE_MODE), &u32ByHand, sizeof u32ByHand));
+        ASSERT_TRUE(database.SetParam(Qor_Engine::CParams::getMemIdFromEnum(Qor_Engine::CParams::SLM_MARKER_BUTTON_SOURCE), &u32OnScreen,
+                                      sizeof u32OnScreen));
+    }
+    displaytest::SDisplayPrograms programs;
+    programs.strCapture = startTone();
+    if (!startPrograms(programs))
+        return;
+    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
+    ASSERT_TRUE(reportOnboarded());
+    KitPngImage frame;
+    ASSERT_TRUE(waitForReady(frame));
+    // Beside the run state, where nothing but the bar's ground lies; a
+    // popup's dim layer darkens it.
+    std::array<uint8_t, 3> barGround{};
+    std::memcpy(barGround.data(), frame.At(kControlBarGround.X, kControlBarGround.Y), 3);
+    const auto dimmed = [&](const KitPngImage& f) {
+        return std::memcmp(f.At(kControlBarGround.X, kControlBarGround.Y), barGround.data(), 3) != 0;
+    };
+
+    struct SIcon
+    {
+        const char* What;
+        KitRect Area;
+        KitPoint Ground;
+    };
+    // Display coordinates: the bar from y 710; the pause key (400..460) and
+    // the marker key (340..400), their symbols inside their rings on the
+    // bar's ground; the save key's face (175..305, 728..783) with its icon
+    // left of its caption once there is a result to save.
+    const SIcon pauseSymbol{"pause symbol", {{418, 743}, {442, 767}}, kControlBarGround};
+    const SIcon markerFlag{"marker flag", {{355, 740}, {385, 770}}, kControlBarGround};
+    const KitPoint saveFace{180, 733};
+    const SIcon saveIcon{"save icon", {{200, 737}, {262, 774}}, saveFace};
+    const SIcon saveCaption{"save caption \"?\"", {{266, 737}, {300, 774}}, saveFace};
+    const auto expectIcons = [&](std::initializer_list<SIcon> icons) {
+        for (const SIcon& icon : icons)
+        {
+            SCOPED_TRACE(icon.What);
+            const double fInk = inkShare(frame, icon.Area, icon.Ground);
+            EXPECT_GT(fInk, 0.02) << "nothing drawn";
+            EXPECT_LT(fInk, 0.8) << "a block";
+        }
+    };
+
+    // Running: the measurement program has acknowledged the start, and the
+    // bar says so (no longer "READY").
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return zeltest::logOf(m_pMeasurement).find("DSP Acknowledged measurement start") != std::string::npos &&
+                   snapshot(EFrame::Frontis, frame) && !barReadsReady(frame) && !dimmed(frame);
+        },
+        std::chrono::seconds(30)))
+        << logs();
+    keep(m_Root / "/frontis.png", "LevelMeter-running");
+    expectIcons({pauseSymbol, markerFlag});
+
+    // Stopped: the save popup that may follow the stop is cancelled; then
+    // the bar reads "READY" again and the save key offers the result.
+    ASSERT_TRUE(input({"key", "53", "tap"}));
+    bool bCancelled = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!snapshot(EFrame::Frontis, frame))
+                return false;
+            if (dimmed(frame))
+            {
+                // The popup's CANCEL, at the left of its button row.
+                if (!bCancelled)
+                    bCancelled = input({"touch", "130", "605"});
+                return false;
+            }
+            return barReadsReady(frame) && inkShare(frame, saveCaption.Area, saveCaption.Ground) > 0.02;
+        },
+        std::chrono::seconds(30)))
+        << logs();
+    keep(m_Root / "/frontis.png", "LevelMeter-stopped");
+    expectIcons({pauseSymbol, markerFlag, saveIcon, saveCaption});
 }
 }  // namespace
 #endif

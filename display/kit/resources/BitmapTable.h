@@ -120,11 +120,11 @@
       "storage|error|warning|sd_card_alert:70")                                                                         \
     /* A mark per band status code; code 0 marks nothing. */                                                            \
     X(ResSpectrumTopLabels, "Res::SpectrumTopLabels", 20, 20, 0, "~|" ZEL_KIT_STATUS_MARKS) \
-    /* Measurement keys and their dialogs: pause (0) and marker (1); save by the save state (0 save, 1 data kept);  */ \
+    /* Measurement keys and their dialogs: pause (0) and marker (1); save by the save state (0 save, 1 unsaved);    */ \
     /* the timer modes; the history (0) and voice note (1) of the save dialogs; the marker kinds: manual (0),        */ \
     /* level-triggered (1), periodic (2); the more-options dots normal (0) and pressed (1).                          */ \
     X(ResPauseButton, "Res::PauseButton", 40, 40, 0, "pause|flag")                                                      \
-    X(ResSaveButtonIcons, "Res::SaveButtonIcons", 36, 36, 0, "save|file_download_done")                                 \
+    X(ResSaveButtonIcons, "Res::SaveButtonIcons", 36, 36, 0, "save|save_as")                                            \
     X(ResTimerModeIcon, "Res::TimerModeIcon", 30, 30, 0, "all_inclusive|timer|repeat|schedule")                         \
     X(ResTimer36p, "Res::Timer36p", 36, 36, 0, "timer")                                                                 \
     X(ResUndo, "Res::Undo", 36, 36, 0, "undo")                                                                          \
