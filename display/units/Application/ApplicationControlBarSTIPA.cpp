@@ -24,6 +24,7 @@ constexpr uint32_t kHiddenWhileAutoSave = 136;       // B2 set
 constexpr uint32_t kDisabledWhileAutoSave = 138;     // B2 set
 constexpr uint32_t kDisabledWhileInvalid = 142;      // B3 set
 constexpr int32_t kWarningFrame = 5;
+constexpr int32_t kAveragingFrame = 0;
 
 constexpr int32_t RUN_RUNNING = 10;
 constexpr int32_t RUN_PAUSE = 11;
@@ -87,6 +88,8 @@ ApplicationControlBarSTIPA::ApplicationControlBarSTIPA()
 
     AverageButton.OnSetBounds(EwNewRect(410, 98, 465, 153));
     AverageButton.OnSetAppearance(EwGetAutoObject(ConfigsStartActionButtonInHeaderConfig));
+    AverageButton.OnSetIcon(KitLoadBitmap(ResSTIPAIcons36));
+    AverageButton.OnSetIconFrameNumber(kAveragingFrame);
     AverageButton.GlobalState0 = kDisabledWhileRunning;
     AverageButton.OnActivate = KitSlot(this, &ApplicationControlBarSTIPA::averagePressed);
     Add(&AverageButton, 0);

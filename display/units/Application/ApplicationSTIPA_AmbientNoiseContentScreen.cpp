@@ -125,12 +125,14 @@ ApplicationSTIPA_AmbientNoiseContentScreen::ApplicationSTIPA_AmbientNoiseContent
 
     ImportButton.OnSetBounds(inData(332, 411, 387, 456));
     ImportButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
+    ImportButton.OnSetIcon(KitLoadBitmap(ResSTIPAIcons36));
     ImportButton.OnSetIconFrameNumber(kImportFrame);
     ImportButton.GlobalState0 = kDisabledWhileRunning;
     ImportButton.OnActivate = KitSlot(this, &ApplicationSTIPA_AmbientNoiseContentScreen::onImport);
     CorrectionData.Add(&ImportButton, 0);
     ExportButton.OnSetBounds(inData(405, 411, 460, 456));
     ExportButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
+    ExportButton.OnSetIcon(KitLoadBitmap(ResSTIPAIcons36));
     ExportButton.OnSetIconFrameNumber(kExportFrame);
     ExportButton.GlobalState0 = kDisabledWhileRunning;
     ExportButton.OnActivate = KitSlot(this, &ApplicationSTIPA_AmbientNoiseContentScreen::onExport);

@@ -75,6 +75,9 @@ ApplicationSTIPA_NumericalContenScreen::ApplicationSTIPA_NumericalContenScreen()
 
     AverageMark.OnSetBounds(EwNewRect(35, 89, 99, 153));
     AverageMark.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfigOnDark));
+    AverageMark.OnSetIcon(KitLoadBitmap(ResSTIPAIcons));
+    // A mark: the icon alone, without the button's default caption.
+    AverageMark.OnSetLabel(KitString());
     Add(&AverageMark, 0);
 
     EditionViewer.OnSetBounds(EwNewRect(256, 233, 329, 263));

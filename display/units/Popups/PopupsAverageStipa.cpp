@@ -78,6 +78,21 @@ PopupsAverageStipa::PopupsAverageStipa()
     setUpText(SpreadText, EwNewRect(312, 204, 420, 239), ResFontZ4, kAlignCentre);
     SpreadText.OnSetString(KitString(SPREAD_NOT_DEFINED));
     Add(&SpreadText, 0);
+    const struct
+    {
+        ViewsImage* Icon;
+        KitRect Bounds;
+        int32_t Frame;
+    } aIcons[] = {{&AverageIcon, EwNewRect(60, 202, 96, 238), 0}, {&SpreadIcon, EwNewRect(268, 199, 308, 241), 1}};
+    for (const auto& icon : aIcons)
+    {
+        icon.Icon->OnSetBounds(icon.Bounds);
+        icon.Icon->OnSetBitmap(KitLoadBitmap(ResSTIPAIcons));
+        icon.Icon->OnSetFrameNumber(icon.Frame);
+        icon.Icon->OnSetColor(kWhite);
+        icon.Icon->OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter | KitImageScaleToFit);
+        Add(icon.Icon, 0);
+    }
 
     CycleList.OnSetBounds(EwNewRect(60, 255, 420, 561));
     CycleList.listKind = ComponentsInteractiveList::KIND_STIPA_AVERAGING;

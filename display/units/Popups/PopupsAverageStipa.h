@@ -57,6 +57,9 @@ public:
     ComponentsTextView UnitText;
     ComponentsTextView AverageText;
     ComponentsTextView SpreadText;
+    // The marks beside the average (frame 0) and the spread (frame 1).
+    ViewsImage AverageIcon;
+    ViewsImage SpreadIcon;
     ComponentsInteractiveList CycleList;
     KitRef<ComponentsStipaAvgListItem> ListHeader;
     ViewsRectangle ProgressLine;

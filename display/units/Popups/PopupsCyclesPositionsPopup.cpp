@@ -59,21 +59,23 @@ PopupsCyclesPositionsPopup::PopupsCyclesPositionsPopup()
     DeleteBackground.OnSetBounds(EwNewRect(329, 601, 473, 699));
     SwitchBackground.OnSetBounds(EwNewRect(329, 601, 473, 699));
 
-    // No strip of series icons in this display: the arrows as text.
+    // The series icons: back (frame 0) and on (frame 1), no caption.
     const struct
     {
         ComponentsPushButton* Button;
         int32_t Left;
-        const char* Label;
+        int32_t Frame;
         void (PopupsCyclesPositionsPopup::*Slot)(KitObject*);
-    } aSkips[] = {{&LeftSkipButton, 329, "<", &PopupsCyclesPositionsPopup::onLeftSkipSlot},
-                  {&RightSkipButton, 401, ">", &PopupsCyclesPositionsPopup::onRightSkipSlot}};
+    } aSkips[] = {{&LeftSkipButton, 329, 0, &PopupsCyclesPositionsPopup::onLeftSkipSlot},
+                  {&RightSkipButton, 401, 1, &PopupsCyclesPositionsPopup::onRightSkipSlot}};
     for (const auto& skip : aSkips)
     {
         skip.Button->OnSetBounds(EwNewRect(skip.Left, 710, skip.Left + 72, 710 + kSkipHeight));
         skip.Button->OnSetAppearance(EwGetAutoObject(ConfigsRTASettingsConfig));
         skip.Button->OnSetAlignment(kCentred);
-        skip.Button->OnSetLabel(KitString(skip.Label));
+        skip.Button->OnSetLabel(KitString());
+        skip.Button->OnSetIcon(KitLoadBitmap(ResSeriesIcons));
+        skip.Button->OnSetIconFrameNumber(skip.Frame);
         skip.Button->GlobalState0 = kDisabledWhileLocked;
         skip.Button->OnSetEnabled(false);
         skip.Button->OnActivate = KitSlot(this, skip.Slot);
@@ -87,7 +89,8 @@ PopupsCyclesPositionsPopup::PopupsCyclesPositionsPopup()
     DeleteButton.OnSetBounds(EwNewRect(365, 601, 437, 665));
     DeleteButton.OnSetAppearance(EwGetAutoObject(ConfigsValueViewerOnDarkConfig));
     DeleteButton.OnSetAlignment(kCentred);
-    DeleteButton.OnSetLabel(KitString("X"));
+    DeleteButton.OnSetLabel(KitString());
+    DeleteButton.OnSetIcon(KitLoadBitmap(ResDelete));
     for (ComponentsGroup* pDelete : {static_cast<ComponentsGroup*>(&DeleteButton), static_cast<ComponentsGroup*>(&DeleteBackground)})
     {
         pDelete->GlobalState0 = kDisabledWhileNotRunning;

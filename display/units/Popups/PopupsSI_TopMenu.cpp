@@ -123,7 +123,7 @@ PopupsSI_TopMenu::PopupsSI_TopMenu()
     Add(&SourceTitle, 0);
     // No import icon strip of its own yet: the symbol strip's frame stands
     // in for it.
-    setUpRoomButton(SourceImportButton, KitLoadBitmap(ResourcesSymbolIconsMedium));
+    setUpRoomButton(SourceImportButton, KitLoadBitmap(ResSTIPAIcons36));
     SourceImportButton.OnSetIconFrameNumber(2);
     SourceImportButton.OnActivate = KitSlot(this, &PopupsSI_TopMenu::onImportSource);
     Add(&SourceImportButton, 0);
@@ -137,7 +137,7 @@ PopupsSI_TopMenu::PopupsSI_TopMenu()
 
     setUpTitle(ReceivingTitle, "Receiving Room", 240);
     Add(&ReceivingTitle, 0);
-    setUpRoomButton(ReceivingImportButton, KitLoadBitmap(ResourcesSymbolIconsMedium));
+    setUpRoomButton(ReceivingImportButton, KitLoadBitmap(ResSTIPAIcons36));
     ReceivingImportButton.OnSetIconFrameNumber(2);
     ReceivingImportButton.OnActivate = KitSlot(this, &PopupsSI_TopMenu::onImportReceive);
     Add(&ReceivingImportButton, 0);

@@ -193,6 +193,7 @@ PopupsBlockingTooltip::PopupsBlockingTooltip()
     Add(&Text, 0);
 
     LockSymbol.OnSetBounds(EwNewRect(29, -1, 53, 23));
+    LockSymbol.OnSetBitmap(KitLoadBitmap(ResLock24p));
     Add(&LockSymbol, 0);
 
     Fade.Value1 = 0;

@@ -13,6 +13,7 @@
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsScreen.h"
+#include "IconInk.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,15 @@ TEST_F(ApplicationControlBarSTIPATest, TheBarsBackgroundLiesBelowItsRatingBand)
         bOther = Rgb(x, 670) != bar;
     EXPECT_TRUE(bOther);
 }
+TEST_F(ApplicationControlBarSTIPATest, TheAveragingButtonShowsItsIcon)
+{
+    ApplicationControlBarSTIPA* pBar = show(33);
+    ASSERT_NE(pBar, nullptr);
+    const KitPngImage with = Render();
+    pBar->AverageButton.OnSetIcon(nullptr);
+    Settle();
+    const KitRect b = pBar->AverageButton.Bounds;
+    EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), EwNewRect(b.Point1.X, kBarTop + b.Point1.Y, b.Point2.X, kBarTop + b.Point2.Y))));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Enums/Enums.h"
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
+#include "IconInk.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -355,4 +356,32 @@ TEST_F(ApplicationSTIPA_ScreensTest, Gallery)
     addNoise();
     Gallery("STIPA_AmbientNoiseContentScreen");
 }
+TEST_F(ApplicationSTIPA_ScreensTest, TheAveragingMarkAndTheImportAndExportButtonsShowTheirIcons)
+{
+    addNumerical();
+    receiveInt(EwGetAutoObject(ParametersSTIPA_RESULT_IS_AVERAGE), 1);
+    KitPngImage with = Render();
+    m_Numerical->AverageMark.OnSetIcon(nullptr);
+    Settle();
+    EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), EwNewRect(35, 89, 99, 153)))) << "averaging mark";
+
+    receiveInt(EwGetAutoObject(ParametersSTIPA_NOISE_ADDED), 1);
+    addNoise();
+    const struct
+    {
+        const char* What;
+        ComponentsPushButton& Button;
+        KitRect Area;
+    } aButtons[] = {{"import", m_Noise->ImportButton, EwNewRect(332, 411, 387, 456)},
+                    {"export", m_Noise->ExportButton, EwNewRect(405, 411, 460, 456)}};
+    for (const auto& button : aButtons)
+    {
+        SCOPED_TRACE(button.What);
+        with = Render();
+        button.Button.OnSetIcon(nullptr);
+        Settle();
+        EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), button.Area)));
+    }
+}
+
 }  // namespace

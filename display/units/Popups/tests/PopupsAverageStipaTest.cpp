@@ -7,6 +7,7 @@
 
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
+#include "IconInk.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
 #include "Structs/Structs.h"
@@ -410,4 +411,19 @@ TEST_F(PopupsAverageStipaTest, Gallery)
     openNoise();
     Gallery("StipaNoiseMeasurePopup");
 }
+TEST_F(PopupsAverageStipaTest, TheAverageAndTheSpreadHaveTheirMarks)
+{
+    PopupsAverageStipa* pPopup = openAveraging();
+    ASSERT_NE(pPopup, nullptr);
+    for (ViewsImage* pIcon : {&pPopup->AverageIcon, &pPopup->SpreadIcon})
+    {
+        SCOPED_TRACE(pIcon == &pPopup->AverageIcon ? "average" : "spread");
+        const KitPngImage with = Render();
+        const KitRect area = pIcon->Bounds;
+        pIcon->OnSetBitmap(nullptr);
+        Settle();
+        EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), area)));
+    }
+}
+
 }  // namespace

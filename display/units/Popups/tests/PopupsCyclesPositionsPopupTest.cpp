@@ -6,6 +6,7 @@
 
 #include "Enums/Enums.h"
 #include "Enums/EnumsMeasurement.h"
+#include "IconInk.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
 #include "Utils/UtilsColors.h"
@@ -398,4 +399,33 @@ TEST_F(PopupsCyclesPositionsPopupTest, Gallery)
     open<PopupsCycleDeletionPrompt>(pPrompt);
     Gallery("CycleDeletionPrompt-3");
 }
+// The decay stepper with its delete button (the measurement program shows
+// it while no measurement runs and no series is enabled), in the accent the
+// dispatcher gives popup 102.
+TEST_F(PopupsCyclesPositionsPopupTest, TheSkipAndDeleteButtonsShowTheirIcons)
+{
+    UtilsPopupData* pData = record(102);
+    receive(pData->PopupParameter, 5);
+    receive(pData->PopupParameter1, 3);
+    auto* pPopup = open<PopupsCyclesPositionsPopup>(pData);
+    ASSERT_NE(pPopup, nullptr);
+    pPopup->OnSetColorAccent(UTILS_COLOR_REF(ColorStatusBar));
+    // The skip buttons take their look once the panel has grown.
+    RunFor(1000);
+    ASSERT_TRUE(visible(pPopup->DeleteButton));
+    const struct
+    {
+        const char* What;
+        ComponentsPushButton& Button;
+    } aButtons[] = {{"back", pPopup->LeftSkipButton}, {"on", pPopup->RightSkipButton}, {"delete", pPopup->DeleteButton}};
+    for (const auto& button : aButtons)
+    {
+        SCOPED_TRACE(button.What);
+        const KitPngImage with = Render();
+        button.Button.OnSetIcon(nullptr);
+        Settle();
+        EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), button.Button.Bounds)));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "Popups/PopupsStatus.h"
 #include "Enums/Enums.h"
+#include "IconInk.h"
 #include "Parameters/Parameters.h"
 #include "PopupBench.h"
 #include "Popups/PopupsPopupContainer.h"
@@ -287,4 +288,15 @@ TEST_F(PopupsTooltipTest, RequestWithoutATouchPositionShowsNothing)
     show(KitPoint{-1, 400});
     EXPECT_FALSE(shown());
 }
+TEST_F(PopupsTooltipTest, TheBubbleShowsItsLock)
+{
+    show(KitPoint{100, 400});
+    ASSERT_TRUE(shown());
+    const KitPngImage with = Render();
+    const KitRect lock = m_pTooltip->LockSymbol.Bounds;
+    m_pTooltip->LockSymbol.OnSetBitmap(nullptr);
+    Settle();
+    EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), lock)));
+}
+
 }  // namespace
