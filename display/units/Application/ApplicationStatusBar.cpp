@@ -4,6 +4,7 @@
 #include "Parameter/Parameter.h"
 #include "Device/Device.h"
 #include "Parameters/Parameters.h"
+#include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
 #include "Utils/UtilsPopup.h"
 
@@ -18,6 +19,7 @@ constexpr int32_t kEvent = 16;
 constexpr int32_t kSchedulerPending = 20;
 constexpr int32_t kSchedulerRunning = 21;
 constexpr int32_t kSchedulerRecording = 22;
+constexpr int32_t kDiskNoErrors = 6;   // EnumsE_DISK_DEVICE_STATE
 
 KitRect column(int32_t iLeft, int32_t iRight)
 {
@@ -82,6 +84,13 @@ ApplicationStatusBar::ApplicationStatusBar()
     Gps.OnSetItemsWithWarningColor(bit(2));
     Gps.OnSetParameter(EwGetAutoObject(ParametersGPS_STATE));
     Add(&Gps, 0);
+    StorageAlert.OnSetBounds(column(263, 289));
+    StorageAlert.OnSetIcon(KitLoadBitmap(ResStorageAlert24p));
+    StorageAlert.OnSetHideByIndexes(bit(kDiskNoErrors));
+    StorageAlert.OnSetDefaultColor(EwGetVariantOfColor(ResSignalAmber));
+    StorageAlert.OnSetBlinking(true);
+    StorageAlert.OnSetVisible(false);
+    Add(&StorageAlert, 0);
     Recording.OnSetBounds(column(263, 289));
     Recording.Icon.OnSetBitmap(KitLoadBitmap(ResRecordingIcon24));
     Recording.OnSetVisible(false);
@@ -94,6 +103,7 @@ ApplicationStatusBar::ApplicationStatusBar()
     Add(&QuickMenuStrip, 0);
 
     OnSetParameter(EwGetAutoObject(ParametersRUN_STATUS));
+    OnSetParameter1(EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT));
     DeviceDeviceClass* pDevice = EwGetAutoObject(DeviceDevice);
     for (const char* pszName : {"BATT_STATUS", "RUN_STATUS", "STORAGE_DEVICE_CURRENT"})
         if (const SParametersRow* pRow = ParametersRowByName(pszName))
@@ -140,6 +150,17 @@ void ApplicationStatusBar::UpdateParameterData(KitObject* pSender)
         Recording.OnSetVisible(pIcon != nullptr);
     }
     ComponentsView::UpdateParameterData(pSender);
+}
+
+void ApplicationStatusBar::UpdateParameterData1(KitObject* pSender)
+{
+    if (auto* pItem = EwCastObject<StructsS_STORAGE_DEVICE_ITEM>(Parameter1.get()); pItem && pItem->DeviceState)
+    {
+        StorageAlert.OnSetParameter(pItem->DeviceState.get());
+        // A new record fills the same state object: the icon reads it again.
+        StorageAlert.UpdateParameterData(pItem);
+    }
+    ComponentsView::UpdateParameterData1(pSender);
 }
 
 void ApplicationStatusBar::openQuickMenu(KitObject* /*pSender*/)

@@ -24,6 +24,8 @@ public:
     void OnSetEnabled(bool bEnabled) override;
     // RUN_STATUS: the recording icon, its picture and whether it blinks.
     void UpdateParameterData(KitObject* pSender) override;
+    // STORAGE_DEVICE_CURRENT: the storage alert follows the item's state.
+    void UpdateParameterData1(KitObject* pSender) override;
     void openQuickMenu(KitObject* pSender);
 
     // Which picture the recording icon shows for a run state; null: hidden.
@@ -45,6 +47,8 @@ public:
     ComponentsOnOffIcon NoiseLocator;
     ComponentsEnumDrivenIcon CloudSync;
     ComponentsEnumDrivenIcon Gps;
+    // Blinks with a picture per device state but "no errors", where it hides.
+    ComponentsEnumDrivenIcon StorageAlert;
     ComponentsTopBarIcon Recording;
     ComponentsScreenShotIcon ScreenShot;
     CoreWipeTouchHandler QuickMenuStrip;

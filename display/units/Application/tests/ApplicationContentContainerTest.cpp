@@ -12,6 +12,7 @@
 #include "Parameters/Parameters.h"
 #include "Utils/UtilsColors.h"
 #include "TitleScreens.h"
+#include "IconInk.h"
 #include "WidgetBench.h"
 
 #include <gtest/gtest.h>
@@ -439,5 +440,45 @@ TEST_F(ApplicationContentContainerTest, TheRecordingIconFollowsTheRunState)
         }
     }
     Gallery("ApplicationStatusBar-Recording");
+}
+
+// The storage alert blinks in the slot the recording icon shares, with the
+// picture of the current device's state; with no errors it hides.
+TEST_F(ApplicationContentContainerTest, TheStorageAlertShowsTheCurrentDevicesStateUnlessItHasNoErrors)
+{
+    auto* pBar = AddWidget<ApplicationStatusBar>(EwNewRect(0, 0, 480, 40));
+    Settle();
+    EXPECT_FALSE(pBar->StorageAlert.Visible) << "before the device is known";
+    // The state follows the type in the item's 88 bytes.
+    const auto item = [](uint32_t u32State) {
+        Bytes record(88, 0);
+        const Bytes state = le32(u32State);
+        std::copy(state.begin(), state.end(), record.begin() + 4);
+        return record;
+    };
+    const struct
+    {
+        uint32_t State;
+        bool Shown;
+    } aCases[] = {{2, true} /* unmounted */, {6, false} /* no errors */, {5, true} /* mount failed */, {3, true} /* read only */};
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.State);
+        Receive(EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT), item(c.State));
+        Settle();
+        ASSERT_EQ(pBar->StorageAlert.Visible, c.Shown);
+        if (!c.Shown)
+            continue;
+        EXPECT_TRUE(pBar->StorageAlert.Blinking);
+        EXPECT_EQ(pBar->StorageAlert.Icon.FrameNumber, static_cast<int32_t>(c.State));
+        const KitPngImage with = Render();
+        pBar->StorageAlert.Icon.OnSetBitmap(nullptr);
+        Settle();
+        EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), EwNewRect(263, 8, 289, 32))));
+        pBar->StorageAlert.Icon.OnSetBitmap(KitLoadBitmap(ResStorageAlert24p));
+    }
+    Receive(EwGetAutoObject(ParametersSTORAGE_DEVICE_CURRENT), item(2));
+    Settle();
+    Gallery("ApplicationStatusBar-StorageAlert");
 }
 }  // namespace
