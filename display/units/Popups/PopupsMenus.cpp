@@ -85,6 +85,7 @@ PopupsQuickMenu::PopupsQuickMenu()
     setUpTile(SensorTile, EwNewRect(15, 80, 145, 190));
     SensorTile.OnSetParameter(EwGetAutoObject(ParametersSENSOR_DETECTED));
     SensorTile.OnSetParameter1(EwGetAutoObject(ParametersSENSOR_MODEL_STRING));
+    SensorTile.OnSetIcon(KitLoadBitmap(ResMicIcon_64px));
     Add(&SensorTile, 0);
 
     setUpTile(BatteryTile, EwNewRect(335, 80, 465, 190));

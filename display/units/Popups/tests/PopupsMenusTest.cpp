@@ -3,6 +3,7 @@
 
 #include "Popups/PopupsMenus.h"
 #include "Enums/Enums.h"
+#include "IconInk.h"
 #include "Parameters/Parameters.h"
 #include "Structs/Structs.h"
 #include "Utils/UtilsColors.h"
@@ -245,5 +246,42 @@ TEST_F(PopupsMenusTest, MainMenuMeasurementFunctionsAreBlockedWithTheirReasonWhi
     const SSent choice{static_cast<uint32_t>(EwGetAutoObject(ParametersCONFIG_SELECT_IDX)->Pid), le32(1)};
     EXPECT_EQ(std::count(sent.begin(), sent.end(), choice), 1);
     EXPECT_EQ(PopupRequests(sent), kCloseMainMenu);
+}
+
+// Both menus in the light and the dark scheme, for a person to look at:
+// gallery PopupsQuickMenu-<scheme>.png and PopupsMainMenu-<scheme>.png.
+TEST_F(PopupsMenusTest, GalleryOfBothMenusInBothSchemes)
+{
+    const struct
+    {
+        uint32_t Styles;
+        const char* Name;
+    } aSchemes[] = {{4, "light"}, {2, "dark"}};
+    for (const auto& scheme : aSchemes)
+    {
+        SCOPED_TRACE(scheme.Name);
+        KitSetStyles(scheme.Styles);
+        ASSERT_NE(open<PopupsQuickMenu>(QUICK_MENU), nullptr);
+        Gallery(std::string("PopupsQuickMenu-") + scheme.Name);
+        EXPECT_EQ(Rgb(160, 60), RgbOf(EwGetVariantOfColor(ResColorScreenBg)));
+        CloseAllPopups();
+        ASSERT_NE(open<PopupsMainMenu>(MAIN_MENU), nullptr);
+        Gallery(std::string("PopupsMainMenu-") + scheme.Name);
+        CloseAllPopups();
+    }
+    KitSetStyles(0);
+}
+
+// The sensor tile shows the microphone (crossed out while none is
+// detected), as the Wi-Fi and battery tiles show theirs.
+TEST_F(PopupsMenusTest, TheQuickMenusSensorTileShowsTheMicrophone)
+{
+    auto* pMenu = open<PopupsQuickMenu>(QUICK_MENU);
+    ASSERT_NE(pMenu, nullptr);
+    const KitPngImage with = Render();
+    const KitRect tile = pMenu->SensorTile.Bounds;
+    pMenu->SensorTile.OnSetIcon(nullptr);
+    Settle();
+    EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), EwNewRect(tile.Point1.X, tile.Point1.Y, tile.Point2.X, tile.Point1.Y + 70))));
 }
 }  // namespace
