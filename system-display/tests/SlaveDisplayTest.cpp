@@ -255,7 +255,9 @@ TEST_F(SlaveDisplayTest, AnUpdateWithoutAreaTakesNoSemaphoreAndChangesNothing)
     {
         const auto start = std::chrono::steady_clock::now();
         update(area, 0xFFFF00FF);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+        // A wait for a semaphore would take its second; half of it leaves a
+        // busy machine room.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
     }
     EXPECT_EQ(info()->CommittedFrame, u32Committed);
     EXPECT_EQ(dirty(), before);
@@ -361,7 +363,7 @@ TEST_F(SlaveDisplayTest, ASemaphoreADeadMasterHeldHoldsOneWaitForASecond)
 
         start = std::chrono::steady_clock::now();
         update(EwNewRect(0, 0, 10, 10), 0xFF778899);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
         EXPECT_EQ(semValue(pszSem), 1);
         ::sem_close(pSem);
     }

@@ -179,8 +179,10 @@ TEST(SlaveTouchTest, NoTouchReachesTheGuiUnlessTheSlaveIsAliveAndShown)
     panel.contact(0, 30, 50, 60);
     EXPECT_TRUE(touchEvents().empty());
     SlaveInfo_SetActive(pInfo, 1);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(touchEvents(), (std::vector<STouch>{{50, 60, 0, 1}}));
+    // The reader wakes on the flag and takes the contact the panel holds.
+    std::vector<STouch> shown;
+    EXPECT_TRUE(zeltest::pollUntil([&] { return !(shown = touchEvents()).empty(); }));
+    EXPECT_EQ(shown, (std::vector<STouch>{{50, 60, 0, 1}}));
 
     // Stalled: nothing, whatever the panel says.
     slave.stall();

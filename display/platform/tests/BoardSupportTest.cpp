@@ -55,8 +55,7 @@ TEST(KeypadTest, ALiveActiveSlaveOwnsTheKeys)
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
     // The thread stops backing off (it looks every 10 ms) and must not lose
     // the key held meanwhile.
-    std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(EwBspGetKey(), 9);
+    EXPECT_TRUE(zeltest::pollUntil([] { return EwBspGetKey() == 9; }));
     // Alive again but no longer active: the keys stay here.
     pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     SlaveInfo_SetActive(pInfo, 0);
