@@ -371,10 +371,9 @@ f = struct.unpack('<780f', w[:3120])
 flag = struct.unpack('<I', w[3120:])[0]
 g1, g2 = f[:390], f[390:]
 defined = [i for i, v in enumerate(g1) if not math.isnan(v)]
-first = defined[0] if defined else 390
-contiguous = defined == list(range(first, 390))
-print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[first:]) if defined else 0,
-      sum(1 for v in g2 if not math.isnan(v)), flag)
+contiguous = defined == list(range(0, len(defined)))
+print(len(defined), int(contiguous), min(g1[i] for i in defined) if defined else 0,
+      max(g1[i] for i in defined) if defined else 0, sum(1 for v in g2 if not math.isnan(v)), flag)
 )",
                                         {file.string()});
     };
@@ -385,7 +384,8 @@ print(len(defined), int(contiguous), min(g1[first:]) if defined else 0, max(g1[f
     unsigned u32Defined = 0, u32Contiguous = 0, u32Graph2 = 99, u32Flag = 0;
     float f32Min = 0, f32Max = 0;
     in >> u32Defined >> u32Contiguous >> f32Min >> f32Max >> u32Graph2 >> u32Flag;
-    // A point per logging interval of the 4.5 s run, at the end of the line.
+    // A point per logging interval of the 4.5 s run, newest first: from
+    // entry 0 on, with nothing undefined between them.
     EXPECT_GE(u32Defined, 2u);
     EXPECT_LE(u32Defined, 6u);
     EXPECT_EQ(u32Contiguous, 1u);
