@@ -513,6 +513,7 @@ TEST_F(CDspRunStateCtrlThreadSafety, AnotherThreadReadsThePublishedWordWhileMeas
     std::atomic<bool> bDone{false};
     std::atomic<uint32_t> u32RunningSeen{0};
     std::atomic<uint32_t> u32OutOfRange{0};
+    std::atomic<uint32_t> u32LastSeen{CDspRunStateCtrl::STOPPED};
     std::thread reader([&] {
         uint32_t u32Last = CDspRunStateCtrl::STOPPED;
         while (!bDone.load())
@@ -523,20 +524,22 @@ TEST_F(CDspRunStateCtrlThreadSafety, AnotherThreadReadsThePublishedWordWhileMeas
             if (u32State == CDspRunStateCtrl::RUNNING && u32Last != CDspRunStateCtrl::RUNNING)
                 u32RunningSeen.fetch_add(1);
             u32Last = u32State;
+            u32LastSeen.store(u32State);
         }
     });
     constexpr uint32_t kRuns = 3;
+    // Each run lasts until the reader has seen it, and each stop until the
+    // reader has seen it end, however late a busy machine lets it look; a
+    // run never published as such ends at the deadline unseen.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (uint32_t u32Run = 0; u32Run < kRuns; ++u32Run)
     {
         startAndRun();
-        // Long enough for the reader to look at least once on any machine.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-        while (std::chrono::steady_clock::now() < until)
+        while (u32RunningSeen.load() <= u32Run && std::chrono::steady_clock::now() < deadline)
             block();
         m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
         ASSERT_TRUE(runUntil(CDspRunStateCtrl::STOPPED));
-        const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (std::chrono::steady_clock::now() < after)
+        while (u32LastSeen.load() == CDspRunStateCtrl::RUNNING && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
     }
     bDone = true;
