@@ -130,7 +130,7 @@ TEST_P(ShellEndToEndTest, FollowsTheMeasurementProgramThroughKeysAndARestartAndE
     // ZelNonTA dies and comes back. Its new announcement brings the overlay
     // back until it answers which screen to show. Frontis is held while the
     // new program starts, and ZelNonTA once it has logged its announcement
-    // (sent right after the line), so that the time between announcement
+    // (sent before the line), so that the time between announcement
     // and answer is the test's to look at.
     m_pMeasurement->signal(SIGKILL);
     ASSERT_TRUE(m_pMeasurement->waitForExit(10s));

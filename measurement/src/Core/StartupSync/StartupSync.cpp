@@ -86,13 +86,14 @@ void CMfCoreSyncedHandler::sendCoreIsStartedToUi()
 {
     if (!m_bDspInitialized || !m_bSynced)
         return;
-    ZEL_LOG(INFO, "start-up synchronisation complete: displays open");
     CUIController* pUi = UICtrl();
     pUi->enableReception();
     CStdMsg started(CParams::CORE_IS_STARTED, MFCORE, 0u);
     CoreOutbox.sendToAllUisSilently(started);
     CStdMsg inputControl(CParams::INPUT_CONTROL_STATUS, MFCORE, ParamData.getValue(CParams::INPUT_CONTROL_STATUS));
     CoreOutbox.sendToAllUisSilently(inputControl);
+    // After the sends: whoever reads the line knows the displays were told.
+    ZEL_LOG(INFO, "start-up synchronisation complete: displays open");
     StartupMeasResumeManager.setDspIsInitialzed();
 }
 }  // namespace Qor_Engine
