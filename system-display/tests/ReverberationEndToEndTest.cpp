@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
@@ -139,6 +140,14 @@ class ReverberationEndToEndTest : public displaytest::MeasurementFunctionFixture
 {
 protected:
     bool logged(const char* pszLine) const { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }
+    std::size_t occurrences(const char* pszLine) const
+    {
+        const std::string strLog = zeltest::logOf(m_pMeasurement);
+        std::size_t n = 0;
+        for (std::size_t at = strLog.find(pszLine); at != std::string::npos; at = strLog.find(pszLine, at + 1))
+            ++n;
+        return n;
+    }
 
     // ZelNonTA traces from its start what its core sends the display of
     // RT60_NUM_OF_CYCLES (parameter 401), the decays counted so far.
@@ -300,6 +309,14 @@ bool showsTheSavePopup(const KitPngImage& frame)
     return pTitle[2] > pTitle[0] + 60 && displaytest::white(frame, kSavePanel) && displaytest::white(frame, kSaveRow);
 }
 
+// The main menu: its white panel on the left, the dimmed screen to its right.
+bool showsTheMenu(const KitPngImage& frame)
+{
+    const uint8_t* pRight = frame.At(450, 600);
+    return displaytest::white(frame, {200, 480}) && displaytest::white(frame, {380, 450}) && pRight[0] < 110 &&
+           pRight[1] < 110 && pRight[2] < 110;
+}
+
 class CDecayCapture
 {
 public:
@@ -403,21 +420,73 @@ TEST_F(ReverberationEndToEndTest, AStoppedMeasurementOfDecaysIsSavedWithItsRepor
         },
         30s))
         << logs();
+    // Once the saving message has closed, the keys act at once: the start
+    // key starts the next measurement, the menu key opens the menu (its
+    // panel over the dimmed screen).
+    ASSERT_TRUE(waitFor([&] { return logged("removing event CLOSE_SAVING_POPUP"); }, 10s)) << logs();
+    const std::size_t nStarts = occurrences("started measurement");
+    ASSERT_TRUE(input({"key", "50", "tap"}));
+    EXPECT_TRUE(waitFor([&] { return occurrences("started measurement") > nStarts; }, 3s)) << logs();
+    ASSERT_TRUE(input({"key", "149", "tap"}));
+    KitPngImage menu;
+    EXPECT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, menu) && showsTheMenu(menu); }, 3s)) << logs();
     stopPrograms();
 }
 
+// The message window over the dimmed screen: its blue title bar, its white
+// panel, dark text lines in the middle, and its one button, OK, in blue.
+constexpr KitPoint kMessageTitleBar{240, 290};
+constexpr KitRect kMessageText{{100, 375}, {380, 435}};
+constexpr KitRect kMessageOk{{315, 490}, {365, 522}};
+bool blue(const uint8_t* p)
+{
+    return p[2] > p[0] + 60;
+}
+bool showsTheMessageWindow(const KitPngImage& frame)
+{
+    if (!blue(frame.At(kMessageTitleBar.X, kMessageTitleBar.Y)) || !displaytest::white(frame, {60, 360}) ||
+        !displaytest::white(frame, {420, 460}))
+        return false;
+    int32_t iText = 0, iOk = 0;
+    for (int32_t y = kMessageText.Point1.Y; y < kMessageText.Point2.Y; ++y)
+        for (int32_t x = kMessageText.Point1.X; x < kMessageText.Point2.X; ++x)
+            iText += frame.At(x, y)[0] < 80 && frame.At(x, y)[2] < 80 ? 1 : 0;
+    for (int32_t y = kMessageOk.Point1.Y; y < kMessageOk.Point2.Y; ++y)
+        for (int32_t x = kMessageOk.Point1.X; x < kMessageOk.Point2.X; ++x)
+            iOk += blue(frame.At(x, y)) ? 1 : 0;
+    return iText > 200 && iOk > 20;
+}
+
 // A steady tone has no decay: the stop ends the measurement with nothing
-// to save, and without a fault logged on the way.
-TEST_F(ReverberationEndToEndTest, AMeasurementWithoutADecayStopsWithoutAFault)
+// to save, without a fault logged on the way, and the user is told why in
+// a message window; OK closes it over the ready bar.
+TEST_F(ReverberationEndToEndTest, AMeasurementWithoutADecayStopsWithoutAFaultAndSaysWhy)
 {
     if (!onTheReverberationBar(startTone()))
         return;
+    KitPngImage before;
+    ASSERT_TRUE(snapshot(EFrame::Frontis, before));
+    EXPECT_FALSE(showsTheMessageWindow(before));
     ASSERT_TRUE(input({"key", "50", "tap"}));
     ASSERT_TRUE(waitFor([&] { return logged("DSP Acknowledged measurement start"); }, 30s)) << logs();
     ASSERT_TRUE(input({"key", "53", "tap"}));
     ASSERT_TRUE(waitFor([&] { return logged("changed from ABORT_MEASUREMENT to STOPPED"); }, 30s)) << logs();
+    KitPngImage message;
+    ASSERT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, message) && showsTheMessageWindow(message); }, 10s))
+        << "no message window\n" << logs();
+    EXPECT_TRUE(logged("Opened Popup 71")) << logs();
+    ASSERT_TRUE(input({"key", "1", "tap"}));
     KitPngImage ready;
     EXPECT_TRUE(waitForReady(ready));
+    EXPECT_TRUE(waitFor([&] { return snapshot(EFrame::Frontis, ready) && !showsTheMessageWindow(ready); }, 10s));
+    // The control API reads the stop as done (answers to the function
+    // queries before may still come first).
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::optional<std::string> state = remote().query("INIT:STAT?");
+            return state && state->find("STOPPED") != std::string::npos;
+        },
+        5s));
     EXPECT_FALSE(logged("File IO error")) << logs();
     EXPECT_TRUE(resultFiles().empty());
     stopPrograms();

@@ -280,7 +280,7 @@ const CPopupWindow PopupWindow;
 const uint32_t CPopupWindow::m_u32IdTable[ENUM_N] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 35, 36, 37, 38, 39, 12, 13, 14, 40, 41, 42, 43, 15, 16, 17, 18, 19,
     20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 70, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-    55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69
+    55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71
 };
 const CPopupWindow::Enum CPopupWindow::m_eEnumTable[ID_N] = {
     TEST, CALIBRATION_RUNNING, CALIB_ERR_INPUT_SIGNAL, CALIB_ERR_SENS_RANGE, CALIB_ERR_DELTA_TO_BIG,
@@ -299,17 +299,18 @@ const CPopupWindow::Enum CPopupWindow::m_eEnumTable[ID_N] = {
     RESUME_FAILED, STIPA_AMBIENT_NOISE_EXPORT_OVERWRITE, MEASEXPLORER_TOO_MANY_ENTRIES,
     STIPA_AMBIENT_NOISE_IMPORT_ERROR, MEAS_RESTART_ON_TIME_CORRECTION, STORAGE_FORMAT_CONFIRM,
     STORAGE_FORMAT_WORKING, STORAGE_FORMAT_DONE, STORAGE_FORMAT_FAILED, WRONG_SENSOR_ADJ_PASSWORD,
-    BLOCK_MEAS_WHILE_SCHEDULING, CIC_FAILED_TOO_NOISY, CIC_FAILED_INTERNAL_ERROR, END_EMPTY_PARTITION
+    BLOCK_MEAS_WHILE_SCHEDULING, CIC_FAILED_TOO_NOISY, CIC_FAILED_INTERNAL_ERROR, END_EMPTY_PARTITION,
+    RT60_NO_DECAY
 };
 const char* const CPopupWindow::m_pi8ReportTextTable[ENUM_N] = {
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""
+    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""
 };
 const uint32_t CPopupWindow::m_u32DisableMaskBTable[ENUM_N] = {
     0, 0, 0, 0, 0, 0, 0x4000, 0x4000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0
+    0, 0, 0, 0
 };
 const CPopupButton::Enum CPopupWindow::m_eButton1Table[ENUM_N] = {
     CPopupButton::OK, CPopupButton::CANCEL, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK,
@@ -324,7 +325,8 @@ const CPopupButton::Enum CPopupWindow::m_eButton1Table[ENUM_N] = {
     CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK,
     CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK,
     CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::EMPTY,
-    CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK
+    CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK, CPopupButton::OK,
+    CPopupButton::OK
 };
 const CPopupButton::Enum CPopupWindow::m_eButton2Table[ENUM_N] = {
     CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY,
@@ -341,7 +343,7 @@ const CPopupButton::Enum CPopupWindow::m_eButton2Table[ENUM_N] = {
     CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::CANCEL, CPopupButton::EMPTY,
     CPopupButton::CANCEL, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::CANCEL,
     CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY,
-    CPopupButton::EMPTY, CPopupButton::EMPTY
+    CPopupButton::EMPTY, CPopupButton::EMPTY, CPopupButton::EMPTY
 };
 const CParams::Enum CPopupWindow::m_eText1ParamTable[ENUM_N] = {
     /*  0 */ CParams::SLM_PANEL_1_VALUE,
@@ -415,6 +417,7 @@ const CParams::Enum CPopupWindow::m_eText1ParamTable[ENUM_N] = {
     /* 68 */ CParams::UNDEF,
     /* 69 */ CParams::SLM_CIC_F1_BACKGROUND_NOISE,
     /* 70 */ CParams::UNDEF,
+    /* 71 */ CParams::UNDEF,
 };
 const CParams::Enum CPopupWindow::m_eText2ParamTable[ENUM_N] = {
     /*  0 */ CParams::SLM_K_SET_AUDIENCE_TIME_STRING,
@@ -488,6 +491,7 @@ const CParams::Enum CPopupWindow::m_eText2ParamTable[ENUM_N] = {
     /* 68 */ CParams::UNDEF,
     /* 69 */ CParams::SLM_CIC_F2_BACKGROUND_NOISE,
     /* 70 */ CParams::UNDEF,
+    /* 71 */ CParams::UNDEF,
 };
 
 // CUiPopupCommand

@@ -413,9 +413,11 @@ public:
         BLOCK_MEAS_WHILE_SCHEDULING = 68,
         CIC_FAILED_TOO_NOISY = 69,
         CIC_FAILED_INTERNAL_ERROR = 70,
+        // A reverberation measurement stopped before a decay was measured.
+        RT60_NO_DECAY = 71,
     };
-    static constexpr unsigned ENUM_N = 71;
-    static constexpr unsigned ID_N = 71;
+    static constexpr unsigned ENUM_N = 72;
+    static constexpr unsigned ID_N = 72;
     static constexpr Enum DEFAULT = TEST;
     static constexpr const char* CLASS_NAME = "CPopupWindow";
     static const uint32_t m_u32IdTable[ENUM_N];

@@ -19,6 +19,7 @@ constexpr int32_t kDownloading = 3;
 constexpr int32_t kReadyToInstall = 5;
 constexpr int32_t kReadyToInstallRunning = 6;
 constexpr int32_t kReadyBatteryLow = 9;
+constexpr int32_t kServiceStarting = 12;
 constexpr int32_t kInstallNow = 3;   // FW_UPDATE_BUTTON_STATUS
 constexpr int32_t kLocked = 1;       // FW_UPDATE_LOCK_STATUS
 constexpr int32_t kLockable = 2;
@@ -54,7 +55,8 @@ KitString replaceAll(const KitString& text, const KitString& what, const KitStri
     return result + text.Mid(iFrom, text.Length() - iFrom);
 }
 
-void placeTitle(ComponentsEntry& entry, KitRect bounds, const KitString& text)
+// A string constant, so that the title follows a change of language.
+void placeTitle(ComponentsEntry& entry, KitRect bounds, const KitStringConstant& text)
 {
     entry.OnSetBounds(bounds);
     entry.OnSetTextToShow(text);
@@ -98,13 +100,13 @@ ApplicationAboutThisSettingsScreen::ApplicationAboutThisSettingsScreen()
 
     OnSetBounds(EwNewRect(0, 0, 480, 700));
 
-    placeTitle(SerialTitle, EwNewRect(20, 20, 260, 70), StringsTXT_ABOUT_SERIAL_NUMBER.Get());
+    placeTitle(SerialTitle, EwNewRect(20, 20, 260, 70), StringsTXT_ABOUT_SERIAL_NUMBER);
     Add(&SerialTitle, 0);
     placeValue(SerialValue, EwNewRect(260, 20, 460, 70));
     SerialValue.OnSetParameter(EwGetAutoObject(ParametersSERIAL_NO_STRING));
     Add(&SerialValue, 0);
 
-    placeTitle(DeviceNameTitle, EwNewRect(20, 70, 260, 120), StringsTXT_ABOUT_DEVICE_NAME.Get());
+    placeTitle(DeviceNameTitle, EwNewRect(20, 70, 260, 120), StringsTXT_ABOUT_DEVICE_NAME);
     Add(&DeviceNameTitle, 0);
     DeviceNameEditor.OnSetBounds(EwNewRect(260, 75, 460, 115));
     DeviceNameEditor.OnSetAlignment(kAlignRight);
@@ -116,12 +118,13 @@ ApplicationAboutThisSettingsScreen::ApplicationAboutThisSettingsScreen()
     Add(&UpperLine, 0);
 
     // A product name, never translated.
-    placeTitle(BootloaderTitle, EwNewRect(20, 140, 260, 190), KitString("Bootloader"));
+    BootloaderTitle.OnSetBounds(EwNewRect(20, 140, 260, 190));
+    BootloaderTitle.OnSetTextToShow(KitString("Bootloader"));
     Add(&BootloaderTitle, 0);
     placeValue(BootloaderValue, EwNewRect(210, 140, 460, 190));
     BootloaderValue.OnSetReplaceString(KitString());
     Add(&BootloaderValue, 0);
-    placeTitle(FirmwareTitle, EwNewRect(20, 190, 260, 240), StringsTXT_ABOUT_FIRMWARE.Get());
+    placeTitle(FirmwareTitle, EwNewRect(20, 190, 260, 240), StringsTXT_ABOUT_FIRMWARE);
     Add(&FirmwareTitle, 0);
     placeValue(FirmwareValue, EwNewRect(210, 190, 460, 240));
     FirmwareValue.OnSetReplaceString(KitString());
@@ -136,11 +139,11 @@ ApplicationAboutThisSettingsScreen::ApplicationAboutThisSettingsScreen()
     StatusLine.GlobalState0 = kHiddenWhileNetworkStarting;
     Add(&StatusLine, 0);
     placeStateLine(StartingLine);
-    StartingLine.OnSetTextToShow(StringsTXT_FW_UPD_NM_NOT_AVAILABLE.Get());
+    StartingLine.OnSetTextToShow(StringsTXT_FW_UPD_NM_NOT_AVAILABLE);
     StartingLine.GlobalState0 = kShownWhileNetworkStarting;
     Add(&StartingLine, 0);
     placeStateLine(LockedLine);
-    LockedLine.OnSetTextToShow(StringsTXT_FIRMWARE_UPDATE_LOCKED.Get());
+    LockedLine.OnSetTextToShow(StringsTXT_FIRMWARE_UPDATE_LOCKED);
     LockedLine.OnSetVisible(false);
     Add(&LockedLine, 0);
 
@@ -253,6 +256,24 @@ void ApplicationAboutThisSettingsScreen::updateStatusFunc(KitObject* /*pSender*/
     }
     StatusLine.OnSetTextToShow(text);
     PreviousStatus = iStatus;
+    updateStateLines();
+}
+
+// While the network is not yet available the service-starting line stands
+// in for the status, but only while the service itself says it is starting:
+// one that reports a state of its own (no network manager to start, so
+// offline) is shown as it reports, not as starting for ever.
+void ApplicationAboutThisSettingsScreen::updateStateLines()
+{
+    const bool bLocked = LockStatus->ID == kLocked;
+    const bool bStarting = Status->ID == kServiceStarting;
+    // The button keeps its condition: without a network it has nothing to do.
+    StatusLine.GlobalState0 = bStarting ? kHiddenWhileNetworkStarting : 0;
+    LockedLine.OnSetVisible(bLocked);
+    UpdateButton.OnSetVisible(!bLocked);
+    StartingLine.OnSetVisible(!bLocked && bStarting);
+    StatusLine.OnSetVisible(!bLocked);
+    StatusLine.onGlobalStateEvent(this);
 }
 
 void ApplicationAboutThisSettingsScreen::currenBootFwVersions(KitObject* /*pSender*/)
@@ -287,11 +308,7 @@ void ApplicationAboutThisSettingsScreen::buttonStatusUpdate(KitObject* /*pSender
 
 void ApplicationAboutThisSettingsScreen::FWlockChanged(KitObject* /*pSender*/)
 {
-    const bool bLocked = LockStatus->ID == kLocked;
-    LockedLine.OnSetVisible(bLocked);
-    UpdateButton.OnSetVisible(!bLocked);
-    StartingLine.OnSetVisible(!bLocked);
-    StatusLine.OnSetVisible(!bLocked);
+    updateStateLines();
 }
 
 void ApplicationAboutThisSettingsScreen::fwButtonPress(KitObject* /*pSender*/)

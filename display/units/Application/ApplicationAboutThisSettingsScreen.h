@@ -37,6 +37,8 @@ public:
     void onEnterFunc(KitObject* pSender) override;
 
     void updateStatusFunc(KitObject* pSender);
+    // Which of the status, starting and locked lines and the button show.
+    void updateStateLines();
     // Also the end of the long press's reveal.
     void currenBootFwVersions(KitObject* pSender);
     void disableUpdate(KitObject* pSender);

@@ -40,12 +40,30 @@ void ComponentsEntry::UpdateViewState(uint32_t u32State)
     TextView.OnSetColor((u32State & KitViewStateEnabled) ? pStyle->TextColorDefault : pStyle->TextColorDisabled);
 }
 
+KitObject* ComponentsEntry::HandleEvent(CoreEvent* pEvent)
+{
+    if (auto* pLanguage = EwCastObject<CoreLanguageEvent>(pEvent);
+        pLanguage && pLanguage->OldLanguage != pLanguage->NewLanguage && TextConstant != nullptr)
+    {
+        const KitStringConstant* pConstant = TextConstant;
+        OnSetTextToShow(*pConstant);
+    }
+    return ComponentsGroup::HandleEvent(pEvent);
+}
+
 void ComponentsEntry::OnSetTextToShow(const KitString& text)
 {
+    TextConstant = nullptr;
     if (text == TextToShow)
         return;
     TextToShow = text;
     TextView.OnSetFormatString(text);
+}
+
+void ComponentsEntry::OnSetTextToShow(const KitStringConstant& text)
+{
+    OnSetTextToShow(text.Get());
+    TextConstant = &text;
 }
 
 void ComponentsEntry::OnSetFont(ResourcesFont* pFont)

@@ -25,8 +25,15 @@ public:
     // the text as it is), the colour by the enabled state.
     void UpdateViewState(uint32_t u32State) override;
 
+    // The language event re-reads a text given as a string constant, so
+    // the label follows the language; a plain text stays as it is.
+    KitObject* HandleEvent(CoreEvent* pEvent) override;
+
     // Each stores a changed value only.
     void OnSetTextToShow(const KitString& text);
+    // The constant's text in the current language, again after each change
+    // of language.
+    void OnSetTextToShow(const KitStringConstant& text);
     // Null: the style's label font.
     void OnSetFont(ResourcesFont* pFont);
     void OnSetAlignment(int32_t iAlignment);
@@ -35,6 +42,8 @@ public:
     void OnSetWrapText(bool bWrap);
 
     KitString TextToShow;
+    // The constant TextToShow was read from; null for a plain text.
+    const KitStringConstant* TextConstant = nullptr;
     KitRef<ResourcesFont> Font;
     int32_t Alignment = KitTextAlignLeft | KitTextAlignVertCenter;
     int32_t Padding = 0;

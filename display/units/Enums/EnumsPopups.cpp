@@ -465,8 +465,9 @@ constexpr SEnumsMember kaPopupWindow[] = {
     {68, "CIC_FAILED_TOO_NOISY", &StringsTXT_CIC_TOO_NOISY, &StringsEMPTY, T::Member, N, N},
     {69, "CIC_FAILED_INTERNAL_ERROR", &StringsTXT_CIC_INTERNAL_ERROR, &StringsEMPTY, T::Member, N, N},
     {70, "END_EMPTY_PARTITION", &StringsPOPUP_END_EMPTY_PARTITION_TEXT, &StringsEMPTY, T::Member, N, N},
+    {71, "RT60_NO_DECAY", &StringsPOPUP_RT60_NO_DECAY_TEXT, &StringsEMPTY, T::Member, N, N},
 };
-constexpr int32_t kaiPopupWindowOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 35, 36, 37, 38, 39, 12, 13, 14, 40, 41, 42, 43, 28, 29, 30, 31, 32, 33, 34, 70, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
+constexpr int32_t kaiPopupWindowOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 35, 36, 37, 38, 39, 12, 13, 14, 40, 41, 42, 43, 28, 29, 30, 31, 32, 33, 34, 70, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71};
 
 // By window id: title, second text, the parameters that fill the two texts' "§", buttons.
 constexpr SWindowRow kaWindowRows[] = {
@@ -528,6 +529,7 @@ constexpr SWindowRow kaWindowRows[] = {
     {68, &StringsPOPUP_ERROR_TITLE, &StringsTXT_CIC_BG_NOISE_F2, "SLM_CIC_F1_BACKGROUND_NOISE", "SLM_CIC_F2_BACKGROUND_NOISE", B::OK, B::EMPTY},
     {69, &StringsPOPUP_ERROR_TITLE, &StringsEMPTY, nullptr, nullptr, B::OK, B::EMPTY},
     {70, &StringsPOPUP_END_PARTITION_TITLE, &StringsEMPTY, nullptr, nullptr, B::SAVE, B::DISCARD},
+    {71, &StringsPOPUP_DECAY_FULL_TITLE, &StringsEMPTY, nullptr, nullptr, B::OK, B::EMPTY},
 };
 
 constexpr SEnumsMember kaPopupButton[] = {

@@ -99,6 +99,7 @@ const KitStringConstant StringsPOPUP_START_MEAS_SERIES_FAILED_TEXT{{u"Cannot sta
 const KitStringConstant StringsPOPUP_SHIPPING_MODE_FAILED_TEXT{{u"Could not set battery into shipping mode!"}};
 const KitStringConstant StringsPOPUP_DECAY_FULL_TITLE{{u"Info"}};
 const KitStringConstant StringsPOPUP_DECAY_FULL_TEXT{{u"Decay memory is full.\nMeasurement is stopped."}};
+const KitStringConstant StringsPOPUP_RT60_NO_DECAY_TEXT{{u"No decay was measured.\nNothing is saved."}};
 const KitStringConstant StringsPOPUP_DECAY_OVERLOAD{{u"Measurement is stopped.\nRan out of intermediate buffers. Trigger the sound source more slowly."}};
 const KitStringConstant StringsPOPUP_STORAGE_NOT_USABLE{{u"No data can be saved on \ndrive §."}};
 const KitStringConstant StringsPOPUP_STORAGE_FILE_SYSTEM_WRONG{{u"It's file system is not supported"}};

@@ -105,6 +105,7 @@ extern const KitStringConstant StringsPOPUP_SHIPPING_MODE_FAILED_TEXT;
 extern const KitStringConstant StringsPOPUP_DECAY_FULL_TITLE;
 extern const KitStringConstant StringsPOPUP_DECAY_FULL_TEXT;
 extern const KitStringConstant StringsPOPUP_DECAY_OVERLOAD;
+extern const KitStringConstant StringsPOPUP_RT60_NO_DECAY_TEXT;
 extern const KitStringConstant StringsPOPUP_STORAGE_NOT_USABLE;
 extern const KitStringConstant StringsPOPUP_STORAGE_FILE_SYSTEM_WRONG;
 extern const KitStringConstant StringsPOPUP_STORAGE_FILE_SYSTEM_ERROR;

@@ -266,6 +266,11 @@ void CCoreParamHandler::sendToNwm(CStdMsg& msg)
     sendTo(ICommQSNWMCtrl(), msg);
 }
 
+bool CCoreParamHandler::sendToNwmReached(CStdMsg& msg)
+{
+    return sendTo(ICommQSNWMCtrl(), msg) != -1;
+}
+
 void CCoreParamHandler::sendToRootService(CStdMsg& msg)
 {
     const CParams::Enum eId = msg.getParam();

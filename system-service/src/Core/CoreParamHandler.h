@@ -142,6 +142,8 @@ public:
     // To the other programs and threads.
     static void sendToMfCore(CStdMsg& msg);
     static void sendToNwm(CStdMsg& msg);
+    // The same; false when no network manager took it (no socket of its own).
+    static bool sendToNwmReached(CStdMsg& msg);
     // Logs INFO "could not send parameter %s to root service" when it is lost.
     static void sendToRootService(CStdMsg& msg);
     static void sendToFileExplorer(CStdMsg& msg);

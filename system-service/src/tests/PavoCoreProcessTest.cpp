@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "PollUntil.h"
 #include "PythonOracle.h"
+#include "RuntimeEnv.h"
 #include "tests/PavoCoreProcess.h"
 
 #include <csignal>
@@ -168,6 +169,33 @@ TEST_F(CPavoCoreProcessTest, TheNetworkManagerIsToldAndItsStartUpQuestionAnswere
     EXPECT_EQ(root[0].u32(), 0u);
     EXPECT_EQ(root[1].u32Wire, WIRE_PARAM_REQUEST);
     EXPECT_EQ(root[1].u32(), WIRE_WIFI_PERMANENTLY_DISABLED);
+}
+
+// The update status the About page shows before the network manager has
+// reported: "starting" while one is there to report; on a system without
+// one (its socket is not there) nothing will make the network available,
+// so the status is offline, not a start that never ends.
+TEST_F(CPavoCoreProcessTest, WithoutANetworkManagerTheUpdateStatusIsOfflineNotStarting)
+{
+    constexpr uint32_t kWireFwUpdateStatusUi = 452;
+    constexpr uint32_t kOffline = 0, kStarting = 12;
+    for (const bool bNetworkManager : {true, false})
+    {
+        SCOPED_TRACE(bNetworkManager ? "with a network manager" : "without a network manager");
+        if (!bNetworkManager)
+            std::filesystem::remove(Qor_Engine::RuntimeEnv::path(Qor_Engine::SocketPath::FromMFCoreToNWMgr));
+        startAndAwaitCore();
+        completeHandshake();
+        ASSERT_TRUE(m_LocalUi.sendU32(WIRE_PARAM_REQUEST, kWireFwUpdateStatusUi, CLIENT_LOCAL));
+        const auto answer = awaitWire(m_LocalUi, kWireFwUpdateStatusUi, 3s);
+        ASSERT_TRUE(answer) << log();
+        EXPECT_EQ(answer->u32(), bNetworkManager ? kStarting : kOffline);
+        EXPECT_EQ(log().find("no network manager") != std::string::npos, !bNetworkManager) << log();
+        m_pProgram.reset();
+        zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
+        for (CPairEnd* pEnd : {&m_MfCore, &m_RootSvc, &m_Nwm, &m_LocalUi, &m_RemoteUi, &m_KoltSetup})
+            drainUnread(*pEnd);
+    }
 }
 
 TEST_F(CPavoCoreProcessTest, DisplaysAreHeardOnlyAfterTheSyncAndAnsweredOnTheirOwnClient)

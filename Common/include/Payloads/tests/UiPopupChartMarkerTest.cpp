@@ -217,9 +217,9 @@ TEST(UiPopupChartMarkerRecords, ConversionErrorsNameTheirSets)
                   "CHANGE_TIMER_DELAY is not allowed to send to UI");
     }
     {
-        CPopupWindowStruct::SData d{71, 0};
-        EXPECT_EQ(errorOf([&] { PopupWindowStruct.getIdFromEnum(&d, sizeof(d)); }), "CPopupWindow: EnumMember >= 71");
-        EXPECT_EQ(errorOf([&] { PopupWindowStruct.getEnumFromId(&d, sizeof(d)); }), "CPopupWindow: Id > 71");
+        CPopupWindowStruct::SData d{72, 0};
+        EXPECT_EQ(errorOf([&] { PopupWindowStruct.getIdFromEnum(&d, sizeof(d)); }), "CPopupWindow: EnumMember >= 72");
+        EXPECT_EQ(errorOf([&] { PopupWindowStruct.getEnumFromId(&d, sizeof(d)); }), "CPopupWindow: Id > 72");
     }
     {
         // The names are texts and are never looked at; a bad Visible word is.

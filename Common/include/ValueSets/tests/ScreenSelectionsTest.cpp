@@ -15,7 +15,7 @@ TEST(ScreenSelectionsCatalogue, EverySetKeepsTheFamilyContract)
         {&Screens, "CScreens", 48, 48, 0},
         {&ScreenTypes, "CScreenTypes", 10, 10, 0},
         {&Popups, "CPopups", 172, 172, 0},
-        {&PopupWindow, "CPopupWindow", 71, 71, 0},
+        {&PopupWindow, "CPopupWindow", 72, 72, 0},
         {&UiPopupCommand, "CUiPopupCommand", 3, 3, 0},
         {&HwKey, "CHwKey", 3, 3, 0},
         {&ScreenHandling, "CScreenHandling", 2, 2, 0},
@@ -43,7 +43,7 @@ TEST(PopupWindow, OutOfSequenceWireIds)
         {CPopupWindow::WRITE_ERROR_SAVING, 39},            {CPopupWindow::MEAS_START_ERR_STORAGE_MISSING, 12},
         {CPopupWindow::STORAGE_MISSING_SERIES_START, 43},  {CPopupWindow::FW_UPDATE_SUCCESFUL, 28},
         {CPopupWindow::END_EMPTY_PARTITION, 70},           {CPopupWindow::BATTERY_SHIPPING_MODE_FAILED, 44},
-        {CPopupWindow::CIC_FAILED_INTERNAL_ERROR, 69},
+        {CPopupWindow::CIC_FAILED_INTERNAL_ERROR, 69},     {CPopupWindow::RT60_NO_DECAY, 71},
     };
     for (const SCase& c : aCases)
     {
@@ -52,7 +52,7 @@ TEST(PopupWindow, OutOfSequenceWireIds)
     }
     EXPECT_EQ(static_cast<unsigned>(CPopupWindow::OPEN_PERMISSION_ERROR_SAVING), 12u);
     EXPECT_EQ(static_cast<unsigned>(CPopupWindow::END_EMPTY_PARTITION), 44u);
-    EXPECT_EQ(errorOf([] { PopupWindow.getEnumFromId(71); }), "CPopupWindow: Id > 71");
+    EXPECT_EQ(errorOf([] { PopupWindow.getEnumFromId(72); }), "CPopupWindow: Id > 72");
     // The reserved members keep wire ids 15 to 27.
     for (unsigned u = 24; u <= 36; ++u)
         EXPECT_EQ(PopupWindow.getIdFromEnum(u), u - 9);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ protected:
     {
         WidgetBench::SetUp();
         // The settings frame's background, which the page itself leaves out.
-        AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT))->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        m_Ground = AddWidget<ViewsRectangle>(EwNewRect(0, 0, WIDTH, HEIGHT));
+        m_Ground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
         m_Screen = AddWidget<ApplicationAboutThisSettingsScreen>(EwNewRect(0, 0, 480, 700));
         Settle();
     }
@@ -98,6 +100,7 @@ protected:
     }
 
     KitRef<ApplicationAboutThisSettingsScreen> m_Screen;
+    ViewsRectangle* m_Ground = nullptr;
 };
 
 TEST_F(ApplicationAboutThisSettingsScreenTest, AsksForTheUpdateStateAndTellsTheServiceWhenEntered)
@@ -275,33 +278,94 @@ TEST_F(ApplicationAboutThisSettingsScreenTest, AVersionChangeEndsTheRevealAtOnce
     EXPECT_EQ(m_Screen->FirmwareValue.ReplaceString.ToUtf8(), "3.3");
 }
 
-TEST_F(ApplicationAboutThisSettingsScreenTest, ALockedUpdateOrAStartingNetworkReplacesStatusAndButton)
+// The service says "starting" while the network manager has not reported;
+// one that has no network manager to wait for says "offline", which shows
+// as such instead of a start that never ends.
+TEST_F(ApplicationAboutThisSettingsScreenTest, ALockedUpdateOrAStartingServiceReplacesStatusAndButton)
 {
-    receiveEnum(kPidStatus, 1);
     receiveEnum(kPidButtonStatus, 4);
+    constexpr int32_t kOffline = 0, kUpToDate = 1, kStarting = 12;
     const struct
     {
         const char* Name;
+        int32_t Status;
         int32_t Lock;
         uint32_t WordB;
-        bool Status, Button, Starting, Locked;
+        bool StatusShown, Button, Starting, Locked;
     } aRows[] = {
-        {"unlocked", 0, 0, true, true, false, false},
-        {"network starting", 0, kNetworkStartingB, false, false, true, false},
-        {"locked", 1, 0, false, false, false, true},
-        {"locked, network starting", 1, kNetworkStartingB, false, false, false, true},
-        {"lockable", 2, 0, true, true, false, false},
+        {"unlocked", kUpToDate, 0, 0, true, true, false, false},
+        {"network starting", kStarting, 0, kNetworkStartingB, false, false, true, false},
+        {"no network manager", kOffline, 0, kNetworkStartingB, true, false, false, false},
+        {"locked", kUpToDate, 1, 0, false, false, false, true},
+        {"locked, network starting", kStarting, 1, kNetworkStartingB, false, false, false, true},
+        {"lockable", kUpToDate, 2, 0, true, true, false, false},
     };
     for (const auto& row : aRows)
     {
         SCOPED_TRACE(row.Name);
+        receiveEnum(kPidStatus, row.Status);
         receiveEnum(kPidLockStatus, row.Lock);
         ReceiveGlobalState(0, row.WordB);
-        EXPECT_EQ(visible(m_Screen->StatusLine), row.Status);
+        EXPECT_EQ(visible(m_Screen->StatusLine), row.StatusShown);
         EXPECT_EQ(visible(m_Screen->UpdateButton), row.Button);
         EXPECT_EQ(visible(m_Screen->StartingLine), row.Starting);
         EXPECT_EQ(visible(m_Screen->LockedLine), row.Locked);
     }
+    EXPECT_EQ(status(), "Firmware is up to date");
+}
+
+TEST_F(ApplicationAboutThisSettingsScreenTest, ALanguageChangeReadsEveryTitleAgain)
+{
+    ComponentsEntry* const apTitles[] = {&m_Screen->SerialTitle, &m_Screen->DeviceNameTitle,
+                                         &m_Screen->FirmwareTitle, &m_Screen->StartingLine, &m_Screen->LockedLine};
+    std::vector<std::string> texts;
+    for (ComponentsEntry* pTitle : apTitles)
+    {
+        texts.push_back(pTitle->TextToShow.ToUtf8());
+        pTitle->TextView.OnSetFormatString(KitString("stale"));
+        pTitle->TextToShow = KitString("stale");
+    }
+    KitSetLanguage(1);
+    Settle();
+    for (std::size_t i = 0; i < std::size(apTitles); ++i)
+    {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(apTitles[i]->TextToShow.ToUtf8(), texts[i]);
+        EXPECT_EQ(apTitles[i]->TextView.String.ToUtf8(), texts[i]);
+    }
+}
+
+// The page on a system without a network manager, in the light and a dark
+// scheme: the status line holds the offline text where the starting line
+// would stand.
+TEST_F(ApplicationAboutThisSettingsScreenTest, WithoutANetworkManagerTheStatusLineShowsInEachScheme)
+{
+    const uint32_t u32Styles = KitGetStyles();
+    receive(kPidFirmware, textRecord("1.0.0"));
+    receiveEnum(kPidStatus, 0);
+    ReceiveGlobalState(0, kNetworkStartingB);
+    for (const auto& [pszScheme, u32Style] : {std::pair{"light", 0x4u}, std::pair{"blue-dark", 0x1u}})
+    {
+        SCOPED_TRACE(pszScheme);
+        KitSetStyles((u32Styles & ~0x7u) | u32Style);
+        m_Ground->OnSetColor(EwGetVariantOfColor(ResColorScreenBg));
+        Settle();
+        const KitPngImage shown = Gallery(std::string("AboutThisSettingsScreen-no-network-manager-") + pszScheme);
+        EXPECT_EQ(status(), "Get online to check for updates");
+        EXPECT_TRUE(visible(m_Screen->StatusLine));
+        EXPECT_FALSE(visible(m_Screen->StartingLine));
+        // Ink in the status band: the text shows against the page.
+        const uint8_t* pGround = shown.At(10, 275);
+        bool bInk = false;
+        for (int32_t y = 245; y < 305 && !bInk; ++y)
+            for (int32_t x = 25; x < 455 && !bInk; ++x)
+            {
+                const uint8_t* p = shown.At(x, y);
+                bInk = std::abs(p[0] - pGround[0]) + std::abs(p[1] - pGround[1]) + std::abs(p[2] - pGround[2]) > 240;
+            }
+        EXPECT_TRUE(bInk);
+    }
+    KitSetStyles(u32Styles);
 }
 
 TEST_F(ApplicationAboutThisSettingsScreenTest, Gallery)

@@ -261,6 +261,7 @@ const SWindowRow kaWindowRows[] = {
     {68, "CIC_FAILED_TOO_NOISY", u"Error", u"Could not measure CIC.\nThe background noise level is too high.\n\nF1: §", u"F2: §", "SLM_CIC_F1_BACKGROUND_NOISE", "SLM_CIC_F2_BACKGROUND_NOISE", "OK", "EMPTY"},
     {69, "CIC_FAILED_INTERNAL_ERROR", u"Error", u"Could not measure CIC.\nAn internal error occurred.", u"", nullptr, nullptr, "OK", "EMPTY"},
     {70, "END_EMPTY_PARTITION", u"End Partition", u"No measurements recorded. Save the partition for a later resume?", u"", nullptr, nullptr, "SAVE", "DISCARD"},
+    {71, "RT60_NO_DECAY", u"Info", u"No decay was measured.\nNothing is saved.", u"", nullptr, nullptr, "OK", "EMPTY"},
 };
 // clang-format on
 
@@ -351,6 +352,6 @@ TEST_F(ApplicationPopupTablesTest, EveryWindowRowAgreesWithTheWindowEnumeration)
     KitRef<EnumsE_POPUP_WINDOW> window = KitNew<EnumsE_POPUP_WINDOW>();
     for (int32_t iId = 15; iId <= 27; ++iId)
         EXPECT_EQ(window->GetEnumName(iId), EnumsNameNotFound()) << iId;
-    EXPECT_EQ(window->GetEnumName(71), EnumsNameNotFound());
+    EXPECT_EQ(window->GetEnumName(72), EnumsNameNotFound());
 }
 }  // namespace

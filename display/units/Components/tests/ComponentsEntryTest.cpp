@@ -226,6 +226,29 @@ TEST_F(ComponentsEntryTest, ADisabledEntryIsGreyAndEnabledAgainTakesTheScreenTex
     }
 }
 
+// The system's string tables hold English only; this constant has a second
+// language as a translated table would.
+const KitStringConstant kTwoLanguages{{u"Serial Number", u"Seriennummer"}};
+
+TEST_F(ComponentsEntryTest, ALabelFromAStringConstantFollowsTheLanguagePlainTextStays)
+{
+    auto* pLabel = AddWidget<ComponentsEntry>(EwNewRect(20, 100, 320, 160));
+    pLabel->OnSetTextToShow(kTwoLanguages);
+    auto* pPlain = AddWidget<ComponentsEntry>(EwNewRect(20, 200, 320, 260));
+    pPlain->OnSetTextToShow(kTwoLanguages);
+    pPlain->OnSetTextToShow(KitString("Bootloader"));
+    Settle();
+    for (const auto& [iLanguage, pszShown] : {std::pair{1, "Seriennummer"}, std::pair{0, "Serial Number"}})
+    {
+        SCOPED_TRACE(iLanguage);
+        KitSetLanguage(iLanguage);
+        Settle();
+        EXPECT_EQ(pLabel->TextToShow.ToUtf8(), pszShown);
+        EXPECT_EQ(pLabel->TextView.String.ToUtf8(), pszShown);
+        EXPECT_EQ(pPlain->TextToShow.ToUtf8(), "Bootloader");
+    }
+}
+
 TEST_F(ComponentsEntryTest, AnEntrysOwnFontOutlastsAStyleChange)
 {
     auto* pOwn = AddWidget<ComponentsEntry>(EwNewRect(20, 100, 320, 160));

@@ -225,7 +225,7 @@ TEST_F(EnumsPopupsTest, AWindowGivesTitleTextsTheirParametersAndButtons)
 
     // Ids 15..27 are no window, nor is anything outside 0..70: their
     // properties are window 0's, their texts "Name Not Found".
-    for (int32_t iId : {15, 27, 71, -1, INT32_MIN})
+    for (int32_t iId : {15, 27, 72, -1, INT32_MIN})
     {
         SCOPED_TRACE(iId);
         auto* pWindow = make<EnumsE_POPUP_WINDOW>(iId);
@@ -243,7 +243,7 @@ TEST_F(EnumsPopupsTest, WindowsListTheirIdsInTheirOwnOrder)
 {
     auto* pWindow = make<EnumsE_POPUP_WINDOW>(0);
     const std::pair<int32_t, int32_t> aCases[] = {{0, 0},   {11, 11}, {12, 35}, {16, 39}, {17, 12}, {19, 14}, {20, 40},
-                                                  {23, 43}, {24, 28}, {30, 34}, {31, 70}, {32, 44}, {57, 69}, {58, -1}};
+                                                  {23, 43}, {24, 28}, {30, 34}, {31, 70}, {32, 44}, {57, 69}, {58, 71}, {59, -1}};
     for (auto [iIndex, iId] : aCases)
         EXPECT_EQ(pWindow->GetIDByIndex(iIndex), iId) << iIndex;
 }

@@ -95,6 +95,30 @@ protected:
     std::vector<KitRef<KitObject>> m_aKeep;
 };
 
+// The reverberation stop without a decay: its window says why and has OK
+// only, in the light and a dark scheme.
+TEST_F(PopupsGenericCorePopupTest, TheNoDecayWindowSaysWhyWithOkOnlyInEachScheme)
+{
+    const uint32_t u32Styles = KitGetStyles();
+    for (const auto& [pszScheme, u32Style] : {std::pair{"light", 0x4u}, std::pair{"blue-dark", 0x1u}})
+    {
+        SCOPED_TRACE(pszScheme);
+        KitSetStyles((u32Styles & ~0x7u) | u32Style);
+        Settle();
+        auto* pPopup = open(71);
+        ASSERT_NE(pPopup, nullptr);
+        EXPECT_EQ(pPopup->Background.TitleText.String.ToUtf8(), "Info");
+        EXPECT_EQ(pPopup->TextView1.String.ToUtf8(), "No decay was measured.\nNothing is saved.");
+        EXPECT_TRUE(pPopup->Background.RightButton.Visible);
+        EXPECT_EQ(pPopup->Background.RightButton.Label.ToUtf8(), "OK");
+        EXPECT_FALSE(pPopup->Background.LeftButton.Visible);
+        Gallery(std::string("PopupsGenericCorePopup-no-decay-") + pszScheme);
+        m_pManager->ClosePopup(pPopup);
+        Settle();
+    }
+    KitSetStyles(u32Styles);
+}
+
 TEST_F(PopupsGenericCorePopupTest, AWindowShowsTheTitleTextsAndButtonsOfItsRow)
 {
     Receive(EwGetAutoObject(ParametersSENSOR_CALIB_DELTA_LAST_POPUP), measPayload(0.24f));
@@ -320,7 +344,7 @@ TEST_F(PopupsGenericCorePopupTest, TheStorageWindowLiesOnItsPanelOverTheDarkened
 
 TEST_F(PopupsGenericCorePopupTest, AWindowIdWithoutRowOpensNothing)
 {
-    for (int32_t iWindow : {15, 27, 71, -1, 100000})
+    for (int32_t iWindow : {15, 27, 72, -1, 100000})
     {
         SCOPED_TRACE(iWindow);
         m_Kit.ClearConsole();

@@ -524,6 +524,11 @@ void CRt60ResultAverageHandler::handlePostProcParam(CStdMsg& msg)
 void CRt60ResultAbortHandler::handlePostProcParam(CStdMsg& msg)
 {
     Rt60ResultDataManagerObj.abortResultStore();
+    // A stop before the first decay leaves nothing to save and no save
+    // dialog; without a word the user would not know why.
+    if (RunStatusManager.getStatus() == CRunStatusManager::STOPPING &&
+        ParamData.getValue(CParams::RT60_NUM_OF_CYCLES) == 0)
+        PopupManager.storePopup(CPopupWindow::RT60_NO_DECAY, nullptr, nullptr);
     CoreOutbox.sendToRecording(msg);
 }
 

@@ -4,6 +4,7 @@
 #include "Core/FileSwitch/FileSwitchManagerOs.h"
 #include "Core/Firmware/Versions.h"
 #include "Core/GlobalState/GlobalState.h"
+#include "Core/Network/NetworkHandlers.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupsOs.h"
 #include "Core/StartupSync/StartupHandshake.h"
@@ -104,7 +105,7 @@ void CFirmwareUpdateStatusHandler::updateUpdateStatus(CFirmwareUpdateStatus::Enu
     ParamData.setValue(CParams::FW_UPDATE_STATUS, static_cast<uint32_t>(eStatus));
     uint32_t u32Ui = CFirmwareUpdateStatus::m_eFwUpdateStatusUITable[eStatus];
     if (!isRootServiceUp() || CGlobalStateB::isStateActive(CGlobalStateSetB::NM_NOT_AVAILABLE))
-        u32Ui = CFirmwareUpdateStatusUI::IS_STARTING;
+        u32Ui = NwmAvailableHandler.isNwmAbsent() ? CFirmwareUpdateStatusUI::OFFLINE : CFirmwareUpdateStatusUI::IS_STARTING;
     ParamData.setValue(CParams::FW_UPDATE_STATUS_UI, u32Ui);
     const SStatusShown& shown = kaShown[eStatus];
     ParamData.setValue(CParams::FW_UPDATE_BUTTON_STATUS, static_cast<uint32_t>(shown.eButton));

@@ -6,6 +6,7 @@
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Popups/PopupsOs.h"
 #include "Core/ThreadAccessors.h"
+#include "ZelLog.h"
 #include "pevent/PeriodicEvent.h"
 
 namespace Qor_Engine
@@ -157,7 +158,9 @@ bool CNwmAvailableHandler::registerObjectToDispatcher()
 {
     const bool bRegistered = registerMyParam(CParams::NM_AVAILABLE);
     CStdMsg request = requestFor(CParams::NM_AVAILABLE, CLIENT_ALL);
-    sendToNwm(request);
+    m_bAbsent = !sendToNwmReached(request);
+    if (m_bAbsent)
+        ZEL_LOG(INFO, "no network manager: the update service is not available");
     return bRegistered;
 }
 
@@ -171,6 +174,7 @@ void CNwmAvailableHandler::publishStateBit(uint32_t u32Available)
 
 void CNwmAvailableHandler::handleNwmParam(CStdMsg& msg)
 {
+    m_bAbsent = false;
     m_u32Available = msg.getUInt();
     sendToAllUis(CParams::NM_AVAILABLE, m_u32Available);
     publishStateBit(m_u32Available);

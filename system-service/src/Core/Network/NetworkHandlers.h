@@ -119,10 +119,17 @@ public:
     void handleRootServiceRequest(CParams::Enum eId) override;
     void handleMfCoreRequest(CParams::Enum eId, uint32_t u32Client) override;
 
+    // No network manager took the question at the start (no socket of its
+    // own), until it reports: nothing will make the network available, so
+    // the update service is not "starting".
+    bool isNwmAbsent() const { return m_bAbsent; }
+
 private:
     static void publishStateBit(uint32_t u32Available);
     uint32_t m_u32Available = 0;
+    bool m_bAbsent = false;
 };
+extern CNwmAvailableHandler NwmAvailableHandler;
 
 // NM_OPEN_CONN_WATCHDOG_POPUP: the popup closes by itself 30 s after it
 // became visible.

@@ -1,3 +1,4 @@
+#include "Core/Recording/Rt60ResultDataManager.h"
 #include "Core/RunStatus/RunStatusHandlers.h"
 #include "Core/RunStatus/tests/RunStatusTestFixture.h"
 #include "RuntimeEnv.h"
@@ -10,6 +11,11 @@
 
 using namespace Qor_Engine;
 using namespace zeltest;
+
+namespace Qor_Engine
+{
+extern CRt60ResultAbortHandler Rt60ResultAbortHandler;
+}
 
 namespace
 {
@@ -579,6 +585,44 @@ TEST_F(CRunStatusTest, AnAnswerWithoutErrorWhileStoppingLeavesTheStop)
     EXPECT_EQ(m_Log.count(WARNING, "File IO error"), 0u);
     apply({EIn::DSP, 10});
     EXPECT_NE(RunStatusManager.getStatus(), S::STOPPING);
+}
+
+// A reverberation stop before the first decay ends in an aborted report and
+// no save dialog: the user is told why. An abort with decays (a hand-over
+// that failed) or one the signal processing's own fault caused while running
+// (its own message tells) adds nothing.
+TEST_F(CRunStatusTest, AReverberationStopWithoutADecayTellsTheUserWhy)
+{
+    struct SCase
+    {
+        const char* pszName;
+        std::vector<SIn> path;
+        uint32_t u32Cycles;
+        bool bTold;
+    };
+    const SCase kaCases[] = {
+        {"stopped without a decay", kToStopping, 0, true},
+        {"stopped with decays", kToStopping, 3, false},
+        {"running without a decay", kToRunning, 0, false},
+    };
+    for (const SCase& c : kaCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        resetRunStatus();
+        PopupManager.cleanAllPopups();
+        setStored(CParams::RT60_NUM_OF_CYCLES, c.u32Cycles);
+        for (const SIn& in : c.path)
+            apply(in);
+        CStdMsg abort(CParams::RT60_REPORT_ABORT, POSTPROC, 0u);
+        Rt60ResultAbortHandler.handlePostProcParam(abort);
+        ASSERT_EQ(PopupManager.isPopupCurrent(), c.bTold);
+        if (c.bTold)
+        {
+            EXPECT_EQ(PopupManager.getCurrentWindow(), CPopupWindow::RT60_NO_DECAY);
+            // The wire id the displays know the window by.
+            EXPECT_EQ(PopupWindow.getIdFromEnum(CPopupWindow::RT60_NO_DECAY), 71u);
+        }
+    }
 }
 
 TEST_F(CRunStatusTest, AFullOrMissingDiskStopsAndTellsTheSaveDialogWhy)

@@ -108,7 +108,9 @@ TEST_F(CFirmwareUpdateTest, AReadyUpdateFollowsThePowerSupplyAndTheMeasurement)
     dispatch(CParams::MEASUREMENT_IS_RUNNING, MFCORECTL, 0);
     EXPECT_EQ(CFirmwareUpdateStatusHandler::storedStatus(), S::READY_TO_INSTALL);
 
-    // While the network manager is away, every status shows as starting.
+    // While the network manager is not yet available, every status shows as
+    // starting (one that reports is there; without one, see the process test).
+    dispatch(CParams::NM_AVAILABLE, NWMGR, 0);
     ParamData.setValue(CParams::GLOBAL_STATE_SET_B, CGlobalStateSetB::NM_NOT_AVAILABLE);
     dispatch(CParams::FW_UPDATE_STATUS, NWMGR, S::NEW_AVAILABLE);
     EXPECT_EQ(shown(CParams::FW_UPDATE_STATUS_UI), static_cast<uint32_t>(CFirmwareUpdateStatusUI::IS_STARTING));
