@@ -223,7 +223,7 @@ ApplicationGeneral_MicCalibViewer::ApplicationGeneral_MicCalibViewer()
     Add(&CalibrationTitle, 0);
     LiveLevelLabel.OnSetBounds(EwNewRect(20, 585, 150, 635));
     LiveLevelLabel.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfigOnDark));
-    LiveLevelLabel.OnSetTextToShow(StringsTXT_MIC_CALIB_L_HP_100_F.Get());
+    LiveLevelLabel.OnSetTextToShow(StringsTXT_MIC_CALIB_L_HP_100_F);
     Add(&LiveLevelLabel, 0);
     LiveLevel.OnSetBounds(EwNewRect(150, 590, 290, 640));
     LiveLevel.OnSetAlignment(kAlignRight);
@@ -296,16 +296,16 @@ void ApplicationGeneral_MicCalibViewer::observe(bool bAttach)
 
 void ApplicationGeneral_MicCalibViewer::setTitles()
 {
-    SensorTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SENSOR.Get());
+    SensorTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SENSOR);
     DetectionText.OnSetOnText(StringsTXT_DETECTED.Get());
-    SensitivityTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SENSIVITY_TITLE.Get());
+    SensitivityTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SENSIVITY_TITLE);
     UnitScale.OnSetListTitle(StringsTXT_SCALE_UNIT_SENSITIVITY.Get());
     PhantomPower.OnSetTextForToggleButton(StringsTXT_MIC_CALIB_PHANTOMPOWER_TITLE.Get());
-    ConfigurationTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SETUP.Get());
+    ConfigurationTitle.OnSetTextToShow(StringsTXT_MIC_CALIB_SETUP);
     Accessory.OnSetListTitle(StringsTXT_MIC_CALIB_ACCESSORY_TITLE.Get());
     SoundField.OnSetListTitle(StringsTXT_MIC_CALIB_ACCESSORY_SOUND_FIELD.Get());
     CalibrationTitle.OnSetTitle(StringsPOPUP_CALIBRATION_TITLE.Get());
-    CalibratorLabel.OnSetTextToShow(StringsTXT_MIC_CALIB_CLIBRATOR_LEVEL.Get());
+    CalibratorLabel.OnSetTextToShow(StringsTXT_MIC_CALIB_CLIBRATOR_LEVEL);
     StartButton.OnSetLabel(StringsTXT_BUTTON_START.Get());
     RestrictedStartButton.OnSetLabel(StringsTXT_BUTTON_START.Get());
 }

@@ -118,16 +118,16 @@ ApplicationSLM_CIC_Settings::~ApplicationSLM_CIC_Settings()
 void ApplicationSLM_CIC_Settings::setTitles()
 {
     AutoToggle.OnSetTextForToggleButton(kAutoVerification.Get());
-    ConnectMessage.OnSetTextToShow(kConnect.Get());
-    VerificationTitle.Title.OnSetTextToShow(kVerification.Get());
+    ConnectMessage.OnSetTextToShow(kConnect);
+    VerificationTitle.Title.OnSetTextToShow(kVerification);
     VerifyStart.OnSetLabel(kStart.Get());
-    ResultRow.Title.OnSetTextToShow(kResult.Get());
-    VerifyTimeRow.Title.OnSetTextToShow(kTime.Get());
+    ResultRow.Title.OnSetTextToShow(kResult);
+    VerifyTimeRow.Title.OnSetTextToShow(kTime);
     DeltaF1Row.Title.OnSetTextToShow(kDelta.Get() + KitString(" f1"));
     DeltaF2Row.Title.OnSetTextToShow(kDelta.Get() + KitString(" f2"));
-    ReferenceTitle.Title.OnSetTextToShow(kReference.Get());
+    ReferenceTitle.Title.OnSetTextToShow(kReference);
     MeasureStart.OnSetLabel(kStart.Get());
-    ReferenceTimeRow.Title.OnSetTextToShow(kTime.Get());
+    ReferenceTimeRow.Title.OnSetTextToShow(kTime);
     LevelF1Row.Title.OnSetTextToShow(kLevel.Get() + KitString(" f1"));
     LevelF2Row.Title.OnSetTextToShow(kLevel.Get() + KitString(" f2"));
 }

@@ -187,7 +187,7 @@ void ApplicationSLM_Set_K_Set::setTexts()
     DifferenceTitle.OnSetTitle(kDifference.Get());
     UndoButton.OnSetLabel(StringsTXT_UNDO.Get());
     ClearAllButton.OnSetLabel(StringsTXT_SLM_K_SET_CLEAR_ALL.Get());
-    TimeTitle.OnSetTextToShow(kMeasurementTime.Get());
+    TimeTitle.OnSetTextToShow(kMeasurementTime);
     TimeMenu.OnSetListTitle(kMeasurementTime.Get());
 }
 

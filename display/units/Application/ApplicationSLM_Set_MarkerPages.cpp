@@ -181,11 +181,11 @@ ApplicationSLM_Set_Mark_Manual::~ApplicationSLM_Set_Mark_Manual()
 
 void ApplicationSLM_Set_Mark_Manual::setTitles()
 {
-    SourceRow.Title.OnSetTextToShow(kSource.Get());
-    ModeRow.Title.OnSetTextToShow(kMode.Get());
+    SourceRow.Title.OnSetTextToShow(kSource);
+    ModeRow.Title.OnSetTextToShow(kMode);
     AllKeysToggle.OnSetTextForToggleButton(kAllKeys.Get());
-    MaxDurationRow.Title.OnSetTextToShow(kMaxMarkerDuration.Get());
-    ListTitle.Title.OnSetTextToShow(kMarkersList.Get());
+    MaxDurationRow.Title.OnSetTextToShow(kMaxMarkerDuration);
+    ListTitle.Title.OnSetTextToShow(kMarkersList);
 }
 
 void ApplicationSLM_Set_Mark_Manual::ReInit()
@@ -323,14 +323,14 @@ ApplicationSLM_Set_Mark_Thresh::~ApplicationSLM_Set_Mark_Thresh()
 void ApplicationSLM_Set_Mark_Thresh::setTitles()
 {
     ActiveToggle.OnSetTextForToggleButton(kActive.Get());
-    EvaluationRow.Title.OnSetTextToShow(kEvaluation.Get());
-    SignalRow.Title.OnSetTextToShow(kLevel.Get());
+    EvaluationRow.Title.OnSetTextToShow(kEvaluation);
+    SignalRow.Title.OnSetTextToShow(kLevel);
     SignalDiffRow.Title.OnSetTextToShow(KitString(u"\u2014  "));
-    OperationRow.Title.OnSetTextToShow(kTriggerCondition.Get());
-    StartRow.Title.OnSetTextToShow(kStart.Get());
-    StopRow.Title.OnSetTextToShow(kStop.Get());
-    HysteresisRow.Title.OnSetTextToShow(kHysteresis.Get());
-    MaxRecordingRow.Title.OnSetTextToShow(kMaxRecordingTime.Get());
+    OperationRow.Title.OnSetTextToShow(kTriggerCondition);
+    StartRow.Title.OnSetTextToShow(kStart);
+    StopRow.Title.OnSetTextToShow(kStop);
+    HysteresisRow.Title.OnSetTextToShow(kHysteresis);
+    MaxRecordingRow.Title.OnSetTextToShow(kMaxRecordingTime);
 }
 
 void ApplicationSLM_Set_Mark_Thresh::ReInit()
@@ -447,9 +447,9 @@ ApplicationSLM_Set_Mark_Period::~ApplicationSLM_Set_Mark_Period()
 void ApplicationSLM_Set_Mark_Period::setTitles()
 {
     ActiveToggle.OnSetTextForToggleButton(kActive.Get());
-    IntervalRow.Title.OnSetTextToShow(kInterval.Get());
-    DurationRow.Title.OnSetTextToShow(kDuration.Get());
-    OffsetRow.Title.OnSetTextToShow(kOffset.Get());
+    IntervalRow.Title.OnSetTextToShow(kInterval);
+    DurationRow.Title.OnSetTextToShow(kDuration);
+    OffsetRow.Title.OnSetTextToShow(kOffset);
 }
 
 void ApplicationSLM_Set_Mark_Period::ReInit()

@@ -124,19 +124,19 @@ ApplicationSLM_Set_ReportRecording::~ApplicationSLM_Set_ReportRecording()
 
 void ApplicationSLM_Set_ReportRecording::setTitles()
 {
-    SpectraRow.Title.OnSetTextToShow(kSpectra.Get());
-    IntervalRow.Title.OnSetTextToShow(kLoggingInterval.Get());
+    SpectraRow.Title.OnSetTextToShow(kSpectra);
+    IntervalRow.Title.OnSetTextToShow(kLoggingInterval);
     Interval.OnSetListTitle(kLoggingInterval.Get());
-    AudioRow.Title.OnSetTextToShow(kAudio.Get());
-    FormatRow.Title.OnSetTextToShow(kAudioFormat.Get());
-    SampleRateRow.Title.OnSetTextToShow(kSamplingFreq.Get());
-    RangeRow.Title.OnSetTextToShow(kRange.Get());
-    PreRecordingRow.Title.OnSetTextToShow(kPreRecording.Get());
-    MinDurationRow.Title.OnSetTextToShow(kMinMarkerDuration.Get());
-    DailyRow.Title.OnSetTextToShow(kNewDaily.Get());
-    AutomaticRow.Title.OnSetTextToShow(kAutomaticNew.Get());
-    LevelsRow.Title.OnSetTextToShow(kLevels.Get());
-    WeatherRow.Title.OnSetTextToShow(kWeather.Get());
+    AudioRow.Title.OnSetTextToShow(kAudio);
+    FormatRow.Title.OnSetTextToShow(kAudioFormat);
+    SampleRateRow.Title.OnSetTextToShow(kSamplingFreq);
+    RangeRow.Title.OnSetTextToShow(kRange);
+    PreRecordingRow.Title.OnSetTextToShow(kPreRecording);
+    MinDurationRow.Title.OnSetTextToShow(kMinMarkerDuration);
+    DailyRow.Title.OnSetTextToShow(kNewDaily);
+    AutomaticRow.Title.OnSetTextToShow(kAutomaticNew);
+    LevelsRow.Title.OnSetTextToShow(kLevels);
+    WeatherRow.Title.OnSetTextToShow(kWeather);
 }
 
 void ApplicationSLM_Set_ReportRecording::ReInit()

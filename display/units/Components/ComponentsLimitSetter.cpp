@@ -64,8 +64,8 @@ void ComponentsTabLimitsSetter::UpdateViewState(uint32_t u32State)
 void ComponentsTabLimitsSetter::ReInit()
 {
     ComponentsExpandMenuContentContainer::ReInit();
-    RedTitle.OnSetTextToShow(kRedText.Get());
-    AmberTitle.OnSetTextToShow(kAmberText.Get());
+    RedTitle.OnSetTextToShow(kRedText);
+    AmberTitle.OnSetTextToShow(kAmberText);
 }
 
 void ComponentsTabLimitsSetter::OpenNumericalSelectionUpperLimit(KitObject* /*pSender*/)

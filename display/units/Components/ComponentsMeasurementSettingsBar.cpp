@@ -482,14 +482,14 @@ ComponentsSIChartResultBar::ComponentsSIChartResultBar()
         pEntry->OnSetAppearance(EwGetAutoObject(ConfigsRTASettingsConfig));
         Add(pEntry, 0);
     }
-    ReferenceEntry.OnSetTextToShow(kReferenceText.Get());
+    ReferenceEntry.OnSetTextToShow(kReferenceText);
     OnSetParameter(EwGetAutoObject(ParametersSI_TOP_MENU_SELECT));
 }
 
 void ComponentsSIChartResultBar::ReInit()
 {
     ComponentsMeasurementSettingsBar::ReInit();
-    ReferenceEntry.OnSetTextToShow(kReferenceText.Get());
+    ReferenceEntry.OnSetTextToShow(kReferenceText);
 }
 
 void ComponentsSIChartResultBar::UpdateViewState(uint32_t u32State)

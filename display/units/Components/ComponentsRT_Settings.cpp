@@ -107,7 +107,7 @@ ComponentsRT60MeasPopupSelector::ComponentsRT60MeasPopupSelector()
     SelectT30 = EwGetAutoObject(ParametersRT60_RESULT_SELECT_T30);
 
     Title.OnSetBounds(EwNewRect(20, 2, 267, 52));
-    Title.OnSetTextToShow(kReadingText.Get());
+    Title.OnSetTextToShow(kReadingText);
     Add(&Title, 0);
     ButtonArea.OnSetBounds(EwNewRect(20, 55, 380, 180));
     ButtonArea.OnSetSpaceHorz(10);
@@ -144,7 +144,7 @@ ComponentsRT60MeasPopupSelector::ComponentsRT60MeasPopupSelector()
 void ComponentsRT60MeasPopupSelector::ReInit()
 {
     ComponentsGroup::ReInit();
-    Title.OnSetTextToShow(kReadingText.Get());
+    Title.OnSetTextToShow(kReadingText);
 }
 
 void ComponentsRT60MeasPopupSelector::updateButtonsStatus(KitObject* /*pSender*/)
