@@ -2,7 +2,6 @@
 // until the next kit timer, so every timer left running on a screen where
 // nothing changes is a wake-up that draws nothing.
 #include "Application/ApplicationApplication.h"
-#include "BoardSupport.h"
 #include "DisplayLinkFixture.h"
 #include "Frontis.h"
 #include "ShadowFrameBuffer.h"
@@ -50,7 +49,6 @@ protected:
     void SetUp() override
     {
         DisplayLinkFixture::SetUp();
-        EwBspTouchInit(480, 800, 480, 800);
         ASSERT_TRUE(FrontisChooseClasses());
         m_App = KitNew<ApplicationApplication>();
         m_App->Initialize(KitPoint{480, 800});
@@ -59,7 +57,6 @@ protected:
     {
         m_App = nullptr;
         m_Kit.Settle();
-        EwBspTouchDone();
         ::shm_unlink(Qor_Engine::RuntimeEnv::ipcName(kShadowFrameBufferName).c_str());
         DisplayLinkFixture::TearDown();
     }
