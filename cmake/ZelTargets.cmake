@@ -66,7 +66,9 @@ function(zel_subsystem_tests target dir)
   list(FILTER srcs INCLUDE REGEX "/tests/[^/]*\\.cpp$")
   # The ThreadSanitizer build runs only the *ThreadSafety suites: it compiles
   # the test sources that hold one and the support sources that hold no test.
-  if(ZEL_TSAN)
+  # ZEL_TSAN_WHOLE_SUITE compiles every test, for a run by hand (too long for
+  # CI).
+  if(ZEL_TSAN AND NOT ZEL_TSAN_WHOLE_SUITE)
     set(kept)
     foreach(src IN LISTS srcs)
       file(STRINGS ${src} suite REGEX "ThreadSafety" LIMIT_COUNT 1)

@@ -16,6 +16,25 @@
 #endif
 #endif
 
+// ThreadSanitizer sees no order in what passes through the kernel: a
+// message queue orders the sender's writes before the receiver's reads of
+// what the message names, but the reader is reported racing the writer.
+// Qor_Engine::handOver(token) before the send and takeOver(token) after the
+// receive, both with the same address (the queue's or the block's), tell it;
+// other builds see empty functions.
+#if defined(__SANITIZE_THREAD__)
+#define ZEL_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZEL_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef ZEL_THREAD_SANITIZER
+extern "C" void __tsan_acquire(void* pAddress);
+extern "C" void __tsan_release(void* pAddress);
+#endif
+
 #ifdef ZEL_ADDRESS_SANITIZER
 #include <cstddef>
 #include <pthread.h>
@@ -43,5 +62,19 @@ namespace Qor_Engine
 }
 #else
 inline void forgetCancelledFrames() {}
+#endif
+
+#ifdef ZEL_THREAD_SANITIZER
+inline void handOver(const void* pToken)
+{
+    __tsan_release(const_cast<void*>(pToken));
+}
+inline void takeOver(const void* pToken)
+{
+    __tsan_acquire(const_cast<void*>(pToken));
+}
+#else
+inline void handOver(const void*) {}
+inline void takeOver(const void*) {}
 #endif
 }  // namespace Qor_Engine

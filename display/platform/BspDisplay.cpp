@@ -46,7 +46,9 @@ bool EwBspDisplayInit(DisplayInfo* pInfo)
     g_FbDev.putVariableInfo(g_VarInfo);
     g_FbDev.getFixedInfo(g_FixInfo);
     g_uMapped = static_cast<size_t>(g_FixInfo.line_length) * g_VarInfo.yres * 2;
-    void* p = ::mmap(nullptr, g_uMapped, PROT_READ | PROT_WRITE, MAP_SHARED, g_FbDev.fd(), 0);
+    // Both frames are drawn into from the first frame on: mapped in at once,
+    // not a fault per page as the first frames reach them.
+    void* p = ::mmap(nullptr, g_uMapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, g_FbDev.fd(), 0);
     if (p == MAP_FAILED || p == nullptr)
     {
         std::printf("EwBspDisplayInit: Cannot access framebuffer!");

@@ -41,8 +41,10 @@ constexpr auto kChordWindow = std::chrono::milliseconds(50);
 constexpr auto kDeviceWait = std::chrono::seconds(1);
 
 // The reader's answer to the start: whether it has tried its device yet.
-std::mutex g_DeviceMutex;
-std::condition_variable g_DeviceTried;
+// Never destroyed: the detached reader may still signal it while the program
+// ends and runs the destructors of its globals.
+std::mutex& g_DeviceMutex = *new std::mutex;
+std::condition_variable& g_DeviceTried = *new std::condition_variable;
 bool g_bDeviceTried = false;
 
 void deviceTried()

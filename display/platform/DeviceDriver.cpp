@@ -5,6 +5,7 @@
 #include "Parameter/Parameter.h"
 #include "PayloadHeap.h"
 #include "RuntimeEnv.h"
+#include "SanitizerQuirks.h"
 #include "threads/sockets/SocketPaths.h"
 
 #include <atomic>
@@ -154,6 +155,8 @@ bool DeviceDriver_ApplyOneMessage(int iQueue)
     uint32_t u32Handle = 0;
     if (::mq_receive(iQueue, reinterpret_cast<char*>(&u32Handle), sizeof(u32Handle), nullptr) != sizeof(u32Handle))
         return false;
+    // The receive thread filled the block before it queued the handle.
+    Qor_Engine::takeOver(pheap_dataptr(u32Handle));
     I_SocketReceive(pheap_dataptr(u32Handle));
     pheap_free(u32Handle);
     return true;
@@ -184,6 +187,7 @@ void I_SocketReceiveCallback(const uint8_t* pBytes, int32_t iLength)
         pheap_free(u32Handle);
         return;
     }
+    Qor_Engine::handOver(pBuffer);
     if (::mq_send(g_Queue, reinterpret_cast<const char*>(&u32Handle), sizeof(u32Handle), 1) != 0)
     {
         pheap_free(u32Handle);

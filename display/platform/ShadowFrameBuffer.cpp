@@ -70,7 +70,8 @@ int64_t SlaveInfo_MonotonicSeconds()
 
 bool SlaveInfo_IsAlive(const volatile SlaveInfo* pInfo)
 {
-    return pInfo && SlaveInfo_KeepAliveIsFresh(pInfo->KeepAlive, SlaveInfo_MonotonicSeconds());
+    // Another process writes the word while this reads it: one atomic load.
+    return pInfo && SlaveInfo_KeepAliveIsFresh(__atomic_load_n(&pInfo->KeepAlive, __ATOMIC_RELAXED), SlaveInfo_MonotonicSeconds());
 }
 
 void SlaveInfo_SetActive(volatile SlaveInfo* pInfo, uint32_t u32Active)

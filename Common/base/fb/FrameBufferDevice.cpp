@@ -32,17 +32,42 @@ bool readInfo(const std::string& strPath, InfoMap& info)
     return info.count("xres") && info.count("yres") && info.count("bits_per_pixel");
 }
 
-// Written beside and renamed over, so a reader never sees half a description.
-bool writeInfo(const std::string& strPath, const InfoMap& info)
+// The pan offset's digits take a fixed width, so that a pan rewrites them in
+// place (trailing blanks are white space to every reader of the format).
+constexpr int kPanDigits = 10;
+
+std::string panDigits(uint32_t uOffset)
 {
+    char acDigits[kPanDigits + 1] = {};
+    std::snprintf(acDigits, sizeof(acDigits), "%-10u", uOffset);
+    return std::string(acDigits, kPanDigits);
+}
+
+// Written beside and renamed over, so a reader never sees half a description.
+// pPanAt: where the pan offset's digits begin in the file.
+bool writeInfo(const std::string& strPath, const InfoMap& info, off_t* pPanAt = nullptr)
+{
+    std::string strText;
+    for (const auto& [strKey, uValue] : info)
+    {
+        strText += strKey + ' ';
+        if (strKey == "yoffset")
+        {
+            if (pPanAt)
+                *pPanAt = static_cast<off_t>(strText.size());
+            strText += panDigits(uValue);
+        }
+        else
+            strText += std::to_string(uValue);
+        strText += '\n';
+    }
     const std::string strInfo = fileFrameInfoPath(strPath);
     const std::string strTemp = strInfo + ".new";
     {
         std::ofstream out(strTemp, std::ios::trunc);
         if (!out)
             return false;
-        for (const auto& [strKey, uValue] : info)
-            out << strKey << ' ' << uValue << '\n';
+        out << strText;
         if (!out.flush())
             return false;
     }
@@ -109,6 +134,11 @@ bool CFrameBufferDevice::open(const std::string& strPath, bool bWritable)
     }
     m_iFd = iFd;
     m_strPath = strPath;
+    if (m_bFile && bWritable && !keepInfo(info))
+    {
+        close();
+        return false;
+    }
     return true;
 }
 
@@ -117,6 +147,24 @@ void CFrameBufferDevice::close()
     if (m_iFd >= 0)
         ::close(m_iFd);
     m_iFd = -1;
+    if (m_iInfoFd >= 0)
+        ::close(m_iInfoFd);
+    m_iInfoFd = -1;
+    m_Info.clear();
+}
+
+bool CFrameBufferDevice::keepInfo(const std::map<std::string, uint32_t>& info)
+{
+    if (m_iInfoFd >= 0)
+        ::close(m_iInfoFd);
+    m_iInfoFd = -1;
+    off_t panAt = -1;
+    if (!writeInfo(m_strPath, info, &panAt) || panAt < 0)
+        return false;
+    m_iInfoFd = ::open(fileFrameInfoPath(m_strPath).c_str(), O_WRONLY | O_CLOEXEC);
+    m_Info = info;
+    m_PanAt = panAt;
+    return m_iInfoFd >= 0;
 }
 
 bool CFrameBufferDevice::getFixedInfo(fb_fix_screeninfo& fix) const
@@ -173,6 +221,8 @@ bool CFrameBufferDevice::putVariableInfo(const fb_var_screeninfo& var)
         return false;
     info["xoffset"] = var.xoffset;
     info["yoffset"] = var.yoffset;
+    if (m_iInfoFd >= 0)
+        return keepInfo(info);
     return writeInfo(m_strPath, info);
 }
 
@@ -182,14 +232,29 @@ bool CFrameBufferDevice::pan(const fb_var_screeninfo& var)
         return false;
     if (!m_bFile)
         return ::ioctl(m_iFd, FBIOPAN_DISPLAY, &var) == 0;
+    // A pan comes with every frame: the writer checks it against the
+    // description it wrote and rewrites only the offset's digits, in place.
+    // A reader that must see the offset that goes with the pixels takes the
+    // frame's lock, which the drawing program holds across its pan.
     InfoMap info;
-    if (!readInfo(m_strPath, info))
+    if (m_iInfoFd < 0 && !readInfo(m_strPath, info))
         return false;
-    const uint32_t uVirtual = std::max(info["yres_virtual"], info["yres"]);
-    if (var.yoffset + info["yres"] > uVirtual || var.xoffset != 0)
+    InfoMap& shown = m_iInfoFd >= 0 ? m_Info : info;
+    const uint32_t uVirtual = std::max(shown["yres_virtual"], shown["yres"]);
+    if (var.yoffset + shown["yres"] > uVirtual || var.xoffset != 0)
         return false;
-    info["yoffset"] = var.yoffset;
-    return writeInfo(m_strPath, info);
+    if (m_iInfoFd < 0)
+    {
+        info["yoffset"] = var.yoffset;
+        return writeInfo(m_strPath, info);
+    }
+    if (shown["yoffset"] == var.yoffset)
+        return true;
+    const std::string strDigits = panDigits(var.yoffset);
+    if (::pwrite(m_iInfoFd, strDigits.data(), strDigits.size(), m_PanAt) != static_cast<ssize_t>(strDigits.size()))
+        return false;
+    shown["yoffset"] = var.yoffset;
+    return true;
 }
 
 bool CFrameBufferDevice::waitForVsync()

@@ -5,12 +5,16 @@
 // with a small text description beside it ("<path>.info": resolution, bits
 // per pixel, colour field offsets, virtual resolution, pan offset), which
 // answers the same queries and records panning, so that a reader knows which
-// frame is shown. Paths given here are already resolved (RuntimeEnv::path).
+// frame is shown. A program that opens it for writing rewrites the pan offset
+// in place at each pan (its digits take a fixed width) and the rest of the
+// description only when that changes. Paths given here are already resolved (RuntimeEnv::path).
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 #include <linux/fb.h>
+#include <sys/types.h>
 
 namespace Qor_Engine
 {
@@ -38,9 +42,16 @@ public:
     bool waitForVsync();
 
 private:
+    // Writes the description and keeps it open for the pans.
+    bool keepInfo(const std::map<std::string, uint32_t>& info);
     int m_iFd = -1;
     bool m_bFile = false;
     std::string m_strPath;
+    // A file frame opened for writing: its description as written, the
+    // description file and where the pan offset's digits lie in it.
+    std::map<std::string, uint32_t> m_Info;
+    int m_iInfoFd = -1;
+    off_t m_PanAt = -1;
 };
 
 // The description file of a file frame.

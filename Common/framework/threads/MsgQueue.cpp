@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "RuntimeEnv.h"
+#include "SanitizerQuirks.h"
 #include "ZelLog.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +21,20 @@ namespace Qor_Engine
 {
 namespace
 {
+// Where a send and a receive of the same queue meet for the thread
+// sanitizer (SanitizerQuirks.h): one address per queue name in the process.
+const void* handOverToken([[maybe_unused]] const std::string& strName)
+{
+#ifdef ZEL_THREAD_SANITIZER
+    static std::mutex s_Mutex;
+    static auto* s_pTokens = new std::map<std::string, char>;
+    const std::lock_guard<std::mutex> lock(s_Mutex);
+    return &(*s_pTokens)[strName];
+#else
+    return nullptr;
+#endif
+}
+
 // The host kernel's limit for the depth of a queue opened without
 // CAP_SYS_RESOURCE. Deliberately the real /proc: a private root cannot change
 // what the kernel allows. 10 is the kernel's own default.
@@ -229,6 +245,7 @@ int CMsgQueue::send(const CStdMsg& msg)
     }
     char acBuf[CStdMsg::SIZE];
     msg.storeWords(acBuf);
+    handOver(handOverToken(m_strName));
     // An absolute time-out in the past: a full queue fails at once.
     return mq_timedsend(m_Mqd, acBuf, sizeof(acBuf), 0, &m_notimeout);
 }
@@ -242,6 +259,7 @@ int CMsgQueue::sendWithin(const CStdMsg& msg, std::chrono::milliseconds timeout)
     }
     char acBuf[CStdMsg::SIZE];
     msg.storeWords(acBuf);
+    handOver(handOverToken(m_strName));
     const timespec deadline = realtimeDeadline(timeout);
     int iResult;
     do
@@ -261,6 +279,7 @@ int CMsgQueue::receive(CStdMsg& msg)
     const ssize_t n = mq_receive(m_Mqd, acBuf, sizeof(acBuf), nullptr);
     if (n != static_cast<ssize_t>(sizeof(acBuf)))
         return -1;
+    takeOver(handOverToken(m_strName));
     msg.loadWords(acBuf);
     return static_cast<int>(n);
 }
@@ -276,6 +295,7 @@ int CMsgQueue::receiveNB(CStdMsg& msg)
     const ssize_t n = mq_timedreceive(m_Mqd, acBuf, sizeof(acBuf), nullptr, &m_notimeout);
     if (n != static_cast<ssize_t>(sizeof(acBuf)))
         return -1;
+    takeOver(handOverToken(m_strName));
     msg.loadWords(acBuf);
     return static_cast<int>(n);
 }

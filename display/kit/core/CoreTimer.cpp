@@ -131,3 +131,8 @@ int32_t EwNextTimerExpiration()
         iNext = std::min(iNext, std::max(Until(pTimer->m_u32Due, u32Now), 0));
     return iNext;
 }
+
+std::vector<CoreTimer*> EwRunningTimers()
+{
+    return Running();
+}

@@ -3,6 +3,8 @@
 
 #include "kit/rte/Rte.h"
 
+#include <vector>
+
 // Signals OnTrigger, with the timer as sender, Begin ms after it was enabled
 // (Period ms when Begin is 0) and then every Period ms; with Period 0 it
 // fires once and switches itself off. Changing Period or Begin of a running
@@ -42,3 +44,6 @@ int32_t EwProcessTimers();
 // Milliseconds to the next expiry: 0 when one is due, 0x7FFFFFFF when no
 // timer runs.
 int32_t EwNextTimerExpiration();
+// The timers running now, in the order they were started; what keeps the
+// main loop waking.
+std::vector<CoreTimer*> EwRunningTimers();

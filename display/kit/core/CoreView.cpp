@@ -54,6 +54,25 @@ void CoreView::initLayoutContext(KitRect ownerBounds, CoreOutline* /*pOutline*/)
     m_bHasLayoutContext = true;
 }
 
+bool CoreView::IsShown()
+{
+    if (!HasState(KitViewStateVisible))
+        return false;
+    KitRect area = GetExtent();
+    for (CoreGroup* pOwner = m_Owner; pOwner; pOwner = pOwner->Owner())
+    {
+        if (!pOwner->HasState(KitViewStateVisible) || pOwner->Opacity <= 0)
+            return false;
+        // Children lie in their owner's coordinates and are clipped to its box.
+        area = KitIntersectRect(KitMoveRect(area, pOwner->Bounds.Point1), pOwner->Bounds);
+        if (KitIsRectEmpty(area))
+            return false;
+        if (EwCastObject<CoreRoot>(pOwner))
+            return true;
+    }
+    return false;
+}
+
 CoreRoot* CoreView::GetRoot()
 {
     return m_Owner ? m_Owner->GetRoot() : nullptr;

@@ -143,6 +143,10 @@ public:
     uint32_t Layout = 0;
 
     CoreGroup* Owner() const { return m_Owner; }
+    // Whether some of it would be drawn: it and every owner up to a root
+    // visible and not transparent, and part of it inside each owner's box.
+    // What draws only for the eye (a scroll, a blink) waits while it is not.
+    bool IsShown();
     CoreView* Next() const { return m_Next; }
     CoreView* Prev() const { return m_Prev; }
 

@@ -119,7 +119,8 @@ TEST_F(SlaveViewTest, AWaitTimesOutAndRestoresOnlyASemaphoreADeadSlaveHeld)
     std::thread slave([&] {
         while (!bStop)
         {
-            SlaveView_Info()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
+            // The slave's store, as its process makes it: one atomic word.
+            __atomic_store_n(&SlaveView_Info()->KeepAlive, static_cast<uint32_t>(SlaveInfo_MonotonicSeconds()), __ATOMIC_RELAXED);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });

@@ -613,6 +613,11 @@ void ComponentsTextView::drawRow(GraphicsCanvas* pCanvas, KitRect clip, const Ro
 
 void ComponentsTextView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)
 {
+    if (m_bScrollAwaitsDraw)
+    {
+        m_bScrollAwaitsDraw = false;
+        EwPostSignal(KitSlot(this, &ComponentsTextView::startScrolling), this);
+    }
     if (!hasScripts)
     {
         ViewsText::Draw(pCanvas, clip, offset, iOpacity, bBlend);
@@ -650,6 +655,7 @@ void ComponentsTextView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint of
 void ComponentsTextView::startScrolling(KitObject* /*pSender*/)
 {
     const KitSlot stop(this, &ComponentsTextView::stopScrolling);
+    m_bScrollAwaitsDraw = false;
     if (!Scrolling || !Font || WrapText)
     {
         EwPostSignal(stop, this);
@@ -659,6 +665,14 @@ void ComponentsTextView::startScrolling(KitObject* /*pSender*/)
     const int32_t iBoundsWidth = KitRectSize(Bounds).X;
     if (iBoundsWidth >= iTextWidth)
     {
+        EwPostSignal(stop, this);
+        return;
+    }
+    // A scroll nobody sees would only wake the loop every 15 ms; the next
+    // draw of the view starts it.
+    if (!IsShown())
+    {
+        m_bScrollAwaitsDraw = true;
         EwPostSignal(stop, this);
         return;
     }
@@ -683,6 +697,12 @@ void ComponentsTextView::startScrolling(KitObject* /*pSender*/)
 
 void ComponentsTextView::onScroll(KitObject* /*pSender*/)
 {
+    if (!IsShown())
+    {
+        m_bScrollAwaitsDraw = true;
+        stopScrolling(this);
+        return;
+    }
     const int32_t v = scrollEffect.Value;
     int32_t x = 0;
     if (ScrollingCircular)

@@ -5,7 +5,8 @@
 // - subscript and superscript segments in a smaller script font: the grave
 //   accent opens a subscript that the acute accent closes, and the other way
 //   round; a symbol with its index wraps as one word;
-// - marquee scrolling of a single row wider than the view.
+// - marquee scrolling of a single row wider than the view, while the view
+//   is shown (a hidden or clipped-away view starts it at its next draw).
 //
 // A text without script segments, or a view without a script font, is laid
 // out, drawn and measured by the kit's text view alone.
@@ -126,4 +127,6 @@ private:
     bool hasScripts = false;
     int32_t m_iScrollTextWidth = 0;
     int32_t m_iScrollRange = 0;
+    // The text is too wide but was not shown when its scroll would start.
+    bool m_bScrollAwaitsDraw = false;
 };

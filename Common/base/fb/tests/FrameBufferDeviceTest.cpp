@@ -149,6 +149,50 @@ TEST_F(FileFrameTest, AReaderSeesTheFrameAtThePanOffsetInRgba)
     EXPECT_EQ(std::vector<uint8_t>(frame.rgba.end() - 4, frame.rgba.end()), (std::vector<uint8_t>{0xAA, 0xBB, 0xCC, 0x80}));
 }
 
+// A pan comes with every frame: it rewrites the offset in the description the
+// readers already read, not a new file each time, and readers of both kinds
+// follow it back and forth.
+TEST_F(FileFrameTest, APanRewritesTheOffsetInPlaceAndEveryReaderFollowsIt)
+{
+    ASSERT_TRUE(createFileFrame(framePath(), 4, 3, 32));
+    // A description written in the short form of another writer.
+    std::ofstream(fileFrameInfoPath(framePath()))
+        << "xres 4\nyres 3\nxres_virtual 4\nyres_virtual 3\nxoffset 0\nyoffset 0\nbits_per_pixel 32\n"
+           "blue_offset 0\ngreen_offset 8\nred_offset 16\ntransp_offset 24\n";
+    CFrameBufferDevice device;
+    ASSERT_TRUE(device.open(framePath()));
+    fb_var_screeninfo var{};
+    ASSERT_TRUE(device.getVariableInfo(var));
+    var.yres_virtual = 6;
+    ASSERT_TRUE(device.putVariableInfo(var));
+    poke(0, 0, 0xFF112233);
+    poke(0, 3, 0xFF445566);
+    struct stat before{};
+    ASSERT_EQ(::stat(fileFrameInfoPath(framePath()).c_str(), &before), 0);
+
+    CFrameBufferDevice reader;
+    ASSERT_TRUE(reader.open(framePath(), false));
+    for (uint32_t uOffset : {3u, 0u, 3u, 3u, 0u})
+    {
+        SCOPED_TRACE(uOffset);
+        var.yoffset = uOffset;
+        ASSERT_TRUE(device.pan(var));
+        fb_var_screeninfo seen{};
+        ASSERT_TRUE(reader.getVariableInfo(seen));
+        EXPECT_EQ(seen.yoffset, uOffset);
+        EXPECT_EQ(seen.yres_virtual, 6u);
+        EXPECT_EQ(seen.bits_per_pixel, 32u);
+        SShownFrame frame;
+        std::string strError;
+        ASSERT_TRUE(readShownFrame(framePath(), frame, strError)) << strError;
+        EXPECT_EQ(frame.rgba[0], uOffset == 0 ? 0x11 : 0x44);
+        struct stat after{};
+        ASSERT_EQ(::stat(fileFrameInfoPath(framePath()).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the description was replaced for a pan";
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+}
+
 TEST_F(FileFrameTest, AReaderWaitsForTheLockOfTheDrawingProgram)
 {
     ASSERT_TRUE(createFileFrame(framePath(), 4, 3, 32));

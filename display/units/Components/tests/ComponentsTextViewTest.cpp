@@ -395,6 +395,63 @@ TEST_F(ComponentsTextViewTest, AWideSingleRowScrollsAfterTheDelayAndStopsWhenItF
     EXPECT_EQ(pView->ScrollOffset.X, 0);
 }
 
+// A scroll that is not seen runs no timer: the main loop would wake every
+// 15 ms on a screen that shows nothing new.
+TEST_F(ComponentsTextViewTest, AWideRowScrollsOnlyWhileItIsShownAndStartsAgainWhenItIsDrawn)
+{
+    const auto scrollTimers = [](ComponentsTextView* pView) {
+        int32_t iCount = 0;
+        for (const CoreTimer* pTimer : EwRunningTimers())
+            iCount += pTimer->OnTrigger.Object() == &pView->scrollEffect ? 1 : 0;
+        return iCount;
+    };
+    const struct
+    {
+        const char* Name;
+        void (*Hide)(CoreGroup* pOwner, ComponentsTextView* pView);
+        void (*Show)(CoreGroup* pOwner, ComponentsTextView* pView);
+    } aCases[] = {
+        {"the view hidden", [](CoreGroup*, ComponentsTextView* p) { p->ChangeViewState(0, KitViewStateVisible); },
+         [](CoreGroup*, ComponentsTextView* p) { p->ChangeViewState(KitViewStateVisible, 0); }},
+        {"its owner hidden", [](CoreGroup* g, ComponentsTextView*) { g->OnSetVisible(false); },
+         [](CoreGroup* g, ComponentsTextView*) { g->OnSetVisible(true); }},
+        {"its owner transparent", [](CoreGroup* g, ComponentsTextView*) { g->OnSetOpacity(0); },
+         [](CoreGroup* g, ComponentsTextView*) { g->OnSetOpacity(255); }},
+        {"outside its owner's box", [](CoreGroup*, ComponentsTextView* p) { p->OnSetBounds(EwNewRect(310, 10, 410, 50)); },
+         [](CoreGroup*, ComponentsTextView* p) { p->OnSetBounds(EwNewRect(10, 10, 110, 50)); }},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto* pOwner = AddWidget<CoreGroup>(EwNewRect(0, 0, 300, 100));
+        auto* pView = AddWidget<ComponentsTextView>(EwNewRect(10, 10, 110, 50), pOwner);
+        pView->OnSetFont(KitLoadFont(ResFontT3));
+        pView->OnSetString(KitString("a row far wider than its view"));
+        c.Hide(pOwner, pView);
+        pView->OnSetScrolling(true);
+        Settle();
+        RunFor(3000, 50);
+        EXPECT_EQ(scrollTimers(pView), 0) << "not shown from the start";
+        EXPECT_EQ(pView->ScrollOffset.X, 0);
+
+        // Shown and drawn: the scroll starts with its delay.
+        c.Show(pOwner, pView);
+        Render();
+        Settle();
+        RunFor(2150, 5);
+        EXPECT_EQ(pView->ScrollOffset.X, -10);
+        EXPECT_EQ(scrollTimers(pView), 1);
+
+        // Gone while it scrolls: it stops at the next step, at its start.
+        c.Hide(pOwner, pView);
+        RunFor(100, 5);
+        EXPECT_EQ(scrollTimers(pView), 0) << "hidden while scrolling";
+        EXPECT_EQ(pView->ScrollOffset.X, 0);
+        Container()->Remove(pOwner);
+        Settle();
+    }
+}
+
 TEST_F(ComponentsTextViewTest, WrappedOrFittingTextNeverScrolls)
 {
     const struct
