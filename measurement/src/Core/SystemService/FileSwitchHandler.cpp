@@ -31,7 +31,14 @@ void CFileSwitchHandler::handlePavoCoreParam(CStdMsg& msg)
     AudioFileSplitSetup.readFromSdCard();
     notifyDspM8(CParams::M8_DIGI_IO_PIN4);
     m_bSwitchesReceived = u32Switches != 0;
+    m_u32Switches = u32Switches;
     m_Received.notify_one();
+}
+
+uint32_t CFileSwitchHandler::receivedSwitches() const
+{
+    std::lock_guard lock(m_Lock);
+    return m_u32Switches;
 }
 
 bool CFileSwitchHandler::switchesReceived() const

@@ -34,6 +34,7 @@ public:
     bool switchesReceived() const override;
     // The flag at once when set; else waits up to 100 ms for it.
     bool waitForFileSwitches() override;
+    uint32_t receivedSwitches() const override;
     // A message of the id with its stored value from MFCORE to the signal
     // processing.
     void notifyDspM8(CParams::Enum eId);
@@ -42,6 +43,7 @@ private:
     mutable std::mutex m_Lock;
     std::condition_variable m_Received;
     bool m_bSwitchesReceived = false;
+    uint32_t m_u32Switches = 0;
 };
 
 // The interval at which audio recordings are split into files: 3600 s, or

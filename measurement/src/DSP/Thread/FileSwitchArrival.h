@@ -4,6 +4,8 @@
 // switch. The core's FILE_SWITCH handler implements it; the program hands it
 // to the thread where it is wired together.
 
+#include <cstdint>
+
 namespace Qor_Engine
 {
 class CFileSwitchArrival
@@ -14,5 +16,9 @@ public:
     virtual bool switchesReceived() const = 0;
     // The flag at once when set; else waits a short while for it.
     virtual bool waitForFileSwitches() = 0;
+    // The switches last received, 0 before any. Any thread: the signal
+    // processing reads them here, not from the core's parameter memory,
+    // which the core writes meanwhile.
+    virtual uint32_t receivedSwitches() const = 0;
 };
 }  // namespace Qor_Engine

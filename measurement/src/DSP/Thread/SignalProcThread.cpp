@@ -213,7 +213,7 @@ void CThrdSignalProc::WaitForFileSwitches()
     }
     if (bReceived)
         ZEL_LOG(INFO, "File switches received after %d iterations. All File Switches : %08X", iRounds,
-                static_cast<unsigned>(coreUiLink().getParamValue(CParams::FILE_SWITCH)));
+                static_cast<unsigned>(pSwitches->receivedSwitches()));
     else
         ZEL_LOG(CRIT, "FILE SWITCH READING ERROR: File switch settings not received");
     if (!IsStopRequested())
