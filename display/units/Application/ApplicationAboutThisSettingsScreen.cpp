@@ -62,11 +62,15 @@ void placeTitle(ComponentsEntry& entry, KitRect bounds, const KitStringConstant&
     entry.OnSetTextToShow(text);
 }
 
+// A row is one line high: a serial number or version longer than its value
+// box scrolls, as wrapped it would stand over the rows around it, and cut it
+// would lose the characters that tell builds apart.
 void placeValue(ComponentsDisplay_StringValue& value, KitRect bounds)
 {
     value.OnSetBounds(bounds);
     value.OnSetAlignment(kAlignRight);
     value.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfig));
+    value.OnSetScrolling(true);
 }
 
 void placeStateLine(ComponentsEntry& entry)
@@ -174,6 +178,11 @@ ApplicationAboutThisSettingsScreen::ApplicationAboutThisSettingsScreen()
     DebugLink.OnSetBounds(EwNewRect(460, 580, 480, 700));
     DebugLink.OnSetTextToShow(KitString("Debug"));
     DebugLink.OnSetTextVertical(true);
+    // Vertical text stacks one letter a row at the wrapping caption's row
+    // distance; the link face's letters are taller than that row and run
+    // into each other, the small bold face's stand apart in it, and no two
+    // of them fit side by side in the strip.
+    DebugLink.Button.Caption.OnSetFont(KitLoadFont(ResFontT7));
     DebugLink.LinkPopup = kPopupDetails;
     DebugLink.GlobalState0 = kHiddenForServiceLocked;
     Add(&DebugLink, 0);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -381,5 +382,55 @@ TEST_F(ApplicationAboutThisSettingsScreenTest, Gallery)
     // Only the status band and the button's change.
     EXPECT_TRUE(Differs(ready, locked, EwNewRect(20, 240, 460, 350)));
     EXPECT_FALSE(Differs(ready, locked, EwNewRect(0, 0, 480, 235)));
+}
+}  // namespace
+
+namespace
+{
+constexpr uint32_t kPidSerial = 266;
+
+int32_t rowsOf(ComponentsTextView& text)
+{
+    return text.HasScripts() ? static_cast<int32_t>(text.Rows().size()) : text.GetNoOfRows();
+}
+
+// The identity rows as the live instrument fills them (a build of a changed
+// tree names itself so): each value is one line in its row, scrolling when
+// longer, never wrapped into it; and the stacked letters of the service link each stand
+// in a row of their own inside the link's strip at the screen's edge.
+TEST_F(ApplicationAboutThisSettingsScreenTest, TheIdentityValuesStayOnOneLineAndTheDebugLettersInTheirStrip)
+{
+    receive(kPidSerial, textRecord("B7R-20417-11"));
+    receive(kPidFirmware, textRecord("1.0.0 13a4a79502-modified"));
+    receive(kPidBootloader, textRecord("2023.04-zel 1.0.4 13a4a79502-modified"));
+    for (ComponentsDisplay_StringValue* pValue : {&m_Screen->SerialValue, &m_Screen->FirmwareValue, &m_Screen->BootloaderValue})
+    {
+        SCOPED_TRACE(pValue->ValueText.String.ToUtf8());
+        EXPECT_EQ(rowsOf(pValue->ValueText), 1);
+        EXPECT_TRUE(pValue->ValueText.Scrolling);
+    }
+
+    ComponentsHyperLinkOpenPopup& link = m_Screen->DebugLink;
+    ComponentsTextView& caption = link.Button.Caption.TextView;
+    ASSERT_EQ(rowsOf(caption), 5);
+    const KitRect strip = link.Bounds;
+    // The text view's content area in the strip's owner, the page.
+    const int32_t iTop = strip.Point1.Y + link.Button.Bounds.Point1.Y + link.Button.Caption.Bounds.Point1.Y +
+                         caption.GetContentArea().Point1.Y;
+    const int32_t iPitch = caption.RowDistance;
+    int32_t iLastInkBottom = INT32_MIN;
+    for (int32_t r = 0; r < 5; ++r)
+    {
+        const KitString letter = caption.GetRowString(r);
+        SCOPED_TRACE(letter.ToUtf8());
+        const KitRect ink = caption.Font->GetTextExtent(letter);
+        const int32_t iBaseline = iTop + r * iPitch + caption.Font->Ascent;
+        EXPECT_LE(caption.Font->GetTextAdvance(letter), strip.Point2.X - strip.Point1.X);
+        EXPECT_GE(iBaseline + ink.Point1.Y, strip.Point1.Y);
+        EXPECT_LE(iBaseline + ink.Point2.Y, strip.Point2.Y);
+        // No letter's ink reaches into the one above it.
+        EXPECT_GE(iBaseline + ink.Point1.Y, iLastInkBottom);
+        iLastInkBottom = iBaseline + ink.Point2.Y;
+    }
 }
 }  // namespace
