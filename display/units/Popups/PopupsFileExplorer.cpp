@@ -364,6 +364,9 @@ PopupsFileDeleteConfirm::PopupsFileDeleteConfirm()
     Add(&Name, 0);
     placeText(Question, EwNewRect(70, 400, 410, 470), KitTextAlignHorzCenter | KitTextAlignVertCenter);
     Question.OnSetWrapText(true);
+    // The box holds two rows: the longest question, the restricted delete,
+    // takes three in the name's face and two in this one.
+    Question.OnSetFont(KitLoadFont(ResFontT6));
     Add(&Question, 0);
 }
 
@@ -371,6 +374,9 @@ void PopupsFileDeleteConfirm::UpdateViewState(uint32_t u32State)
 {
     PopupsMediumPopup::UpdateViewState(u32State);
     Background.TitleBar.OnSetColor(UTILS_COLOR_REF(SignalAmber));
+    // The amber bar is the same in every scheme and light: the scheme's
+    // title white stands at under 2:1 on it, black at over 10:1.
+    Background.TitleText.OnSetColor(UtilsRgba(0x000000FF));
 }
 
 void PopupsFileDeleteConfirm::UpdateParameterData(KitObject* pSender)

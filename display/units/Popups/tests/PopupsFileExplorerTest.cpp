@@ -86,6 +86,25 @@ bool visible(const CoreView& view)
     return view.HasState(KitViewStateVisible);
 }
 
+// Every row the text view lays out lies whole in its box: as wide as the
+// kit's advance of it, as many as fit one under the other.
+void expectWholeRowsInside(ComponentsTextView& text)
+{
+    SCOPED_TRACE(text.String.ToUtf8());
+    const KitRect box = text.Bounds;
+    const int32_t iPitch = text.RowDistance > 0 ? text.RowDistance : text.Font->Ascent + text.Font->Descent + text.Font->Leading;
+    std::vector<int32_t> advances;
+    if (text.HasScripts())
+        for (const ComponentsTextView::Row& row : text.Rows())
+            advances.push_back(text.getTextAdvance(row));
+    else
+        for (int32_t r = 0; r < text.GetNoOfRows(); ++r)
+            advances.push_back(text.Font->GetTextAdvance(text.GetRowString(r)));
+    EXPECT_LE(static_cast<int32_t>(advances.size()) * iPitch, box.Point2.Y - box.Point1.Y) << advances.size() << " rows";
+    for (int32_t iAdvance : advances)
+        EXPECT_LE(iAdvance, box.Point2.X - box.Point1.X - 2 * text.Padding);
+}
+
 class PopupsFileExplorerTest : public PopupBench
 {
 protected:
@@ -289,6 +308,7 @@ TEST_F(PopupsFileExplorerTest, TheDeleteConfirmationAsksByTypeAndOnlyAFolderOrMe
         ASSERT_TRUE(pConfirm);
         EXPECT_EQ(pConfirm->Name.String.ToUtf8(), row.Shown);
         EXPECT_EQ(pConfirm->Question.String.ToUtf8(), row.Question);
+        expectWholeRowsInside(pConfirm->Question);
         if (row.Info.Type == DIRECTORY)
             Gallery("FileDeleteConfirm-restricted-folder");
         TapFrameButton(*pConfirm, pConfirm->Background.RightButton);
@@ -349,6 +369,13 @@ TEST_F(PopupsFileExplorerTest, TheInfoTextReplacesOnlyTheFirstAmpersandAndDollar
     EXPECT_EQ(pInfo->CreatedValue.TextToShow.ToUtf8(), "2026-12-01");
     EXPECT_TRUE(visible(pInfo->ProgressBar));
     Gallery("FileInfo-counting");
+    // The date as the service writes it, with its time: each label and value
+    // stays in its own box, the date on its one row.
+    ReceiveAndSettle(kPidInfo, measInfo({.Type = SLM, .Name = "Meas_0007", .Info = "1204 $, 13 &", .LastChanged = "2026-12-31 20:08"}));
+    for (ComponentsEntry* pEntry : {&pInfo->CreatedLabel, &pInfo->ContentLabel, &pInfo->CreatedValue, &pInfo->ContentValue})
+        expectWholeRowsInside(pEntry->TextView);
+    EXPECT_EQ(pInfo->CreatedValue.TextView.GetNoOfRows(), 1);
+    Gallery("FileInfo-measurement");
     ReceiveAndSettle(kPidInfo, measInfo({.Type = DIRECTORY, .Name = "Hall", .Info = "4 $", .ShowProgressBar = 0}));
     EXPECT_FALSE(visible(pInfo->ProgressBar));
     EwGetAutoObject(ParametersFILE_EXPLORER_MEASUREMENT_INFO_CLOSED)->Value = 9;

@@ -93,8 +93,6 @@ constexpr SKnownOffender kaKnownOffenders[] = {
      "the tab's icon, a bitmap without pixels, is drawn as a white block over its caption (issue 173's bitmaps)"},
     {"popup38", "MicCalDetailsSensor/", "", true, "open: the sensor details drawn in the on-dark text colour on the light panel"},
     {"popup65", "Popups::Debug/Components::PushButton/", "", false, "open: service page; the video buttons' captions overrun"},
-    {"popup86", "FileDeleteConfirm/Components::PopupBackground/Components::TextView", "Warning", true,
-     "open: white title on the amber warning bar"},
     {"popup97", "RT60SignalSettingPopup/Components::RT60MeasPopupSelector/", "", false,
      "open: the reading column is laid out beyond the popup's right edge"},
 };
