@@ -228,8 +228,11 @@ ApplicationContentContainerWithRT60ControlBar::ApplicationContentContainerWithRT
 ApplicationContentContainerWithSIControlbar::ApplicationContentContainerWithSIControlbar()
 {
     addControlBar(ApplicationControlBarClasses.SoundInsulation, 710);
+    // The pill runs past the screen's right edge, so only its rounded left
+    // end shows; a caption flush with that hidden end was cut by the edge,
+    // centred in the part that shows it stands whole.
     MenuButton.OnSetBounds(EwNewRect(356, 47, 486, 87));
-    MenuButton.OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
+    MenuButton.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignVertCenter);
     MenuButton.OnSetAppearance(EwGetAutoObject(ConfigsSoundInsulationMenuButton));
     MenuButton.OnSetParameter(EwGetAutoObject(ParametersSI_TOP_MENU_SELECT));
     MenuButton.OnActivate = KitSlot(this, &ApplicationContentContainerWithSIControlbar::openSIMenu);

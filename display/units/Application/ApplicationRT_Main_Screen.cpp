@@ -30,6 +30,10 @@ ApplicationRT_Main_Screen::ApplicationRT_Main_Screen()
     LevelMarkerButton.OnSetBounds(EwNewRect(70, 440, 340, 495));
     LevelMarkerButton.OnSetAppearance(EwGetAutoObject(ConfigsIconButtonConfig));
     LevelMarkerButton.OnSetAlignment(kCentred);
+    // "Set Level Markers T20" is ten pixels wider than the button in the
+    // bold button face; the regular face of the same size holds it, and a
+    // cut would lose the evaluation range it names.
+    LevelMarkerButton.Caption.OnSetFont(KitLoadFont(ResFontT3));
     LevelMarkerButton.GlobalState0 = kDisabledWhileRunning;
     LevelMarkerButton.OnActivate = KitSlot(this, &ApplicationRT_Main_Screen::onSetLevel);
     Add(&LevelMarkerButton, 0);

@@ -28,6 +28,9 @@ void row(CoreGroup& page, ComponentsEntryTitle& label, ComponentsDropDownMenuEnu
 {
     label.OnSetBounds(EwNewRect(20, iTop, 260, iTop + kRowHeight));
     label.OnSetAlignment(kLeftMiddle);
+    // "Ambient noise time" is wider than the 240-pixel label in the title
+    // face; the rows of the page share the entry face, which holds it.
+    label.OnSetFont(KitLoadFont(ResFontT3));
     page.Add(&label, 0);
     menu.OnSetBounds(EwNewRect(260, iTop, 460, iTop + kRowHeight));
     menu.OnSetAppearance(EwGetAutoObject(ConfigsEditTextButtonConfig));

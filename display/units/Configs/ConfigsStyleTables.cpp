@@ -310,7 +310,8 @@ const SConfigsSetting ConfigsStyleTables::kaPushButton[] = {
     CONFIGS_SET(ConfigsSetMarkerButtonConfigClass, FaceTintFocused, UtilsRgba(0xFFFFFFFF)),
     CONFIGS_SET(ConfigsSetMarkerButtonConfigClass, FaceTintDefault, UtilsRgba(0xFFFFFFFF)),
     CONFIGS_SET(ConfigsSoundInsulationMenuButtonClass, TextColorPressed, &ResColorBtnPressedTextLight),
-    CONFIGS_SET(ConfigsSoundInsulationMenuButtonClass, TextColorDefault, UtilsRgba(0xFFFFFFFF)),
+    // White stood at under 3:1 on the light blue pill of every scheme.
+    CONFIGS_SET(ConfigsSoundInsulationMenuButtonClass, TextColorDefault, UtilsRgba(0x000000FF)),
     CONFIGS_SET(ConfigsSoundInsulationMenuButtonClass, FaceTintPressed, &ResColorBtnPressedBgLight),
     CONFIGS_SET(ConfigsSoundInsulationMenuButtonClass, FaceTintDefault, &ResColorBtnFocusedBg),
     CONFIGS_SET(ConfigsSpaceMenuEditButtonConfigClass, LabelFont, &ResFontT5),
