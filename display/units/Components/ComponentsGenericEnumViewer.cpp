@@ -162,7 +162,9 @@ ComponentsGenericFloatParameterViewerWithTitle::ComponentsGenericFloatParameterV
     OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
     Title.OnSetBounds(EwNewRect(0, 0, 50, 50));
     Title.OnSetAlignment(KitTextAlignLeft | KitTextAlignVertCenter);
-    Title.OnSetColor(KitColor::FromWord(0xFFC7C7C7));
+    // The scheme's grey for secondary text: the fixed light grey stood at
+    // 1.5:1 on the light scheme's field face.
+    Title.OnSetColor(EwGetVariantOfColor(ResColorSubText));
     Title.OnSetFont(KitLoadFont(ResFontT8));
     Title.OnSetScriptFont(KitLoadFont(ResFontT6));
     Title.OnSetReplacement(KitPropRef<KitString>(static_cast<ComponentsPushButton*>(this),
@@ -182,6 +184,12 @@ void ComponentsGenericFloatParameterViewerWithTitle::UpdateLayout(KitPoint size)
     Caption.OnSetBounds(caption);
     Title.OnSetBounds(EwNewRect(MARGIN, caption.Point1.Y, caption.Point1.X, caption.Point2.Y));
     IconImage.OnSetBounds(Title.Bounds);
+}
+
+void ComponentsGenericFloatParameterViewerWithTitle::ReInit()
+{
+    ComponentsGenericFloatParameterViewer::ReInit();
+    Title.OnSetColor(EwGetVariantOfColor(ResColorSubText));
 }
 
 void ComponentsGenericFloatParameterViewerWithTitle::OnSetTitleText(const KitString& text)

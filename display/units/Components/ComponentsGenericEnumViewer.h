@@ -86,6 +86,7 @@ public:
     ComponentsGenericFloatParameterViewerWithTitle();
 
     void UpdateLayout(KitPoint size) override;
+    void ReInit() override;
 
     void OnSetTitleText(const KitString& text);
 

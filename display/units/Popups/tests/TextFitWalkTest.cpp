@@ -76,10 +76,6 @@ constexpr SKnownOffender kaKnownOffenders[] = {
     {"", "WifiButton/Components::AverageTextView", "", true, kFaces},
     {"", "EnumButton/Components::AverageTextView", "", true, kFaces},
     // Not mended yet; each stays listed here until its cause is mended.
-    {"screen06", "SLM_Set_Level_Stat/Components::EnumButton/", "", false, "open: the reading button's caption sits right of its box"},
-    {"screen07", "SLM_Set_K_Set/Components::EntryTitle/", "", false, "open: the level title right of the k-set value overruns its box"},
-    {"screen07", "SLM_Set_K_Set/Components::GenericFloatParameterViewerWithTitle/", "", true,
-     "open: the k titles in the disabled grey on the light panel"},
     {"popup117", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
     {"popup118", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
     {"popup119", "AverageStipa/Components::TextView", "", false, "open: the index and its title overrun their boxes"},
@@ -172,6 +168,11 @@ private:
         KitString Text;
         int32_t Advance = 0;
         ResourcesFont* Font = nullptr;
+        // A row with sub- or superscripts draws them in the smaller script
+        // face: its ink across, from the row's start, by each segment's face.
+        bool HasInkAcross = false;
+        int32_t InkLeft = 0;
+        int32_t InkRight = 0;
     };
 
     void offend(ViewsText& text, const KitString& shown, const std::string& strFault)
@@ -198,10 +199,26 @@ private:
         {
             for (const ComponentsTextView::Row& row : pComponents->Rows())
             {
-                KitString s;
+                SRow shown{{}, pComponents->getTextAdvance(row), text.Font};
+                int32_t iPen = 0;
                 for (const ComponentsTextView::SSegment& segment : row)
-                    s += segment.Text;
-                rows.push_back({s, pComponents->getTextAdvance(row), text.Font});
+                {
+                    shown.Text += segment.Text;
+                    ResourcesFont* pFont = pComponents->getFont(segment.Kind);
+                    std::u16string drawn(segment.Text.View());
+                    std::erase(drawn, char16_t{0xFEFF});
+                    if (!pFont || drawn.empty())
+                        continue;
+                    const KitRect extent = pFont->GetTextExtent(KitString(drawn));
+                    if (!KitIsRectEmpty(extent))
+                    {
+                        shown.InkLeft = shown.HasInkAcross ? std::min(shown.InkLeft, iPen + extent.Point1.X) : iPen + extent.Point1.X;
+                        shown.InkRight = shown.HasInkAcross ? std::max(shown.InkRight, iPen + extent.Point2.X) : iPen + extent.Point2.X;
+                        shown.HasInkAcross = true;
+                    }
+                    iPen += pFont->GetTextAdvance(KitString(drawn));
+                }
+                rows.push_back(shown);
             }
             return rows;
         }
@@ -292,8 +309,8 @@ private:
                 continue;   // no glyph with ink, as a no-break space
             const int32_t iPen = x + iLead;
             const int32_t iBaseline = iTopHere + text.Font->Ascent;
-            const KitRect ink{{iPen + extent.Point1.X, iBaseline + extent.Point1.Y},
-                              {iPen + extent.Point2.X, iBaseline + extent.Point2.Y}};
+            const KitRect ink{{row.HasInkAcross ? x + row.InkLeft : iPen + extent.Point1.X, iBaseline + extent.Point1.Y},
+                              {row.HasInkAcross ? x + row.InkRight : iPen + extent.Point2.X, iBaseline + extent.Point2.Y}};
             // What the row stands on: its whole line, where the ink is a
             // minority.
             const KitRect line = KitIntersectRect(KitRect{{x, iTopHere}, {x + row.Advance, iTopHere + iPitch}}, inside);
