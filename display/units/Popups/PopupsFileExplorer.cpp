@@ -590,6 +590,14 @@ PopupsMeasurementLoadedInfo::PopupsMeasurementLoadedInfo()
 
     for (ComponentsDisplay_StringValue* pText : {&Texts[0], &Texts[1], &Texts[2], &Texts[3], &StartTime})
         pText->OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
+    // Correction names such as "No Accessory (Default)" are wider than the
+    // value column: they scroll there, right-aligned like the other values
+    // while they fit, rather than run out of the table.
+    for (ComponentsGenericEnumViewer* pViewer : {&Accessory, &SoundField})
+    {
+        pViewer->OnSetAlignment(KitTextAlignRight | KitTextAlignVertCenter);
+        pViewer->Caption.OnSetScrolling(true);
+    }
     Texts[0].OnSetParameter(EwGetAutoObject(ParametersSERIAL_NUMBER_STR_LOAD));
     Texts[1].OnSetReplaceString(KitString());
     Texts[2].OnSetParameter(EwGetAutoObject(ParametersSENSOR_MODEL_STRING_LOAD));

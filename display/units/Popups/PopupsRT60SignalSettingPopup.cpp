@@ -37,6 +37,7 @@ PopupsRT60SignalSettingPopup::PopupsRT60SignalSettingPopup()
         pPage->ChangeViewState(KitViewStateEmbedded, 0);
         Add(pPage, 0);
     }
+    BarPage.OnSetVisible(false);
 }
 
 void PopupsRT60SignalSettingPopup::onUpdatePopup(KitObject* pSender)
@@ -57,8 +58,12 @@ void PopupsRT60SignalSettingPopup::onTabSelected(KitObject* pMenu)
 {
     PopupsBigPopupWithTabMenu::onTabSelected(pMenu);
     ShownPage = TabMenu.SelectedTab == 1 ? 1 : 0;
-    const int32_t iWidth = PagesOutline.Bounds.Point2.X - PagesOutline.Bounds.Point1.X;
-    PagesOutline.OnSetScrollOffset(KitPoint{-ShownPage * iWidth, 0});
+    // Only the tab's page is shown, so the outline lays it at its own left
+    // edge. Scrolled side by side instead, the other page stood beyond the
+    // popup's right edge: an outline arranges its views but cuts none.
+    DashPage.OnSetVisible(ShownPage == 0);
+    BarPage.OnSetVisible(ShownPage == 1);
+    PagesOutline.Arrange();
 }
 
 void PopupsRT60SignalSettingPopup::onFinishedAnimation(KitObject* pSender)

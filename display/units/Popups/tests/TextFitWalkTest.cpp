@@ -79,13 +79,10 @@ constexpr SKnownOffender kaKnownOffenders[] = {
     {"popup117", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
     {"popup118", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
     {"popup119", "AverageStipa/Components::TextView", "", false, "open: the index and its title overrun their boxes"},
-    {"popup129", "MeasurementLoadedInfo/", "", false, "open: the accessory row's value and title overrun the info table"},
     {"popup18", "RTASignalSettingPopup/Components::HorizontalMenuGenericTabs/", "", true,
      "the tab's icon, a bitmap without pixels, is drawn as a white block over its caption (issue 173's bitmaps)"},
     {"popup38", "MicCalDetailsSensor/", "", true, "open: the sensor details drawn in the on-dark text colour on the light panel"},
     {"popup65", "Popups::Debug/Components::PushButton/", "", false, "open: service page; the video buttons' captions overrun"},
-    {"popup97", "RT60SignalSettingPopup/Components::RT60MeasPopupSelector/", "", false,
-     "open: the reading column is laid out beyond the popup's right edge"},
 };
 
 double channel(uint8_t u8)
@@ -140,14 +137,16 @@ public:
     {
     }
 
-    void Walk(CoreView* pView, KitPoint origin, KitRect clip, int32_t iOpacity, bool bEnabled = true)
+    // bScrolled: the view is content a slide scrolls through a window, which
+    // cuts the rows at its edges on purpose; such a text must fit its own box.
+    void Walk(CoreView* pView, KitPoint origin, KitRect clip, int32_t iOpacity, bool bEnabled = true, bool bScrolled = false)
     {
         if (!pView->HasState(KitViewStateVisible))
             return;
         bEnabled = bEnabled && pView->HasState(KitViewStateEnabled);
         if (auto* pText = EwCastObject<ViewsText>(pView))
         {
-            check(*pText, origin, clip, iOpacity, bEnabled);
+            check(*pText, origin, clip, iOpacity, bEnabled, bScrolled);
             return;
         }
         auto* pGroup = EwCastObject<CoreGroup>(pView);
@@ -158,8 +157,14 @@ public:
         if (KitIsRectEmpty(inside))
             return;
         const int32_t iHere = iOpacity * pGroup->Opacity / 255;
+        CoreOutline* pOutline = nullptr;
         for (CoreView* p = pGroup->FirstView(); p; p = p->Next())
-            Walk(p, bounds.Point1, inside, iHere, bEnabled);
+        {
+            if (auto* pIsOutline = EwCastObject<CoreOutline>(p))
+                pOutline = pIsOutline;
+            const bool bSlid = pOutline && pOutline->SlideHandler && p->HasState(KitViewStateEmbedded);
+            Walk(p, bounds.Point1, inside, iHere, bEnabled, bScrolled || bSlid);
+        }
     }
 
 private:
@@ -264,7 +269,7 @@ private:
         return SRgb{static_cast<uint8_t>(u32Best >> 16), static_cast<uint8_t>(u32Best >> 8), static_cast<uint8_t>(u32Best)};
     }
 
-    void check(ViewsText& text, KitPoint origin, KitRect clip, int32_t iOpacity, bool bEnabled)
+    void check(ViewsText& text, KitPoint origin, KitRect clip, int32_t iOpacity, bool bEnabled, bool bScrolled)
     {
         if (!text.Font || text.String.IsEmpty())
             return;
@@ -315,19 +320,22 @@ private:
             // minority.
             const KitRect line = KitIntersectRect(KitRect{{x, iTopHere}, {x + row.Advance, iTopHere + iPitch}}, inside);
             const KitRect seen = KitIntersectRect(ink, inside);
+            // What the text must fit: its box as its owners cut it, or, for
+            // scrolled content, its own box.
+            const KitRect fit = bScrolled ? bounds : inside;
             if (KitIsRectEmpty(seen))
             {
-                if (!bScrolls)
+                if (!bScrolls && !bScrolled)
                     offend(text, row.Text, "not shown: outside its box");
                 continue;
             }
             std::ostringstream fault;
-            if (!bScrolls && (ink.Point1.X + kInkTolerance < inside.Point1.X || ink.Point2.X - kInkTolerance > inside.Point2.X))
-                fault << "wider than its box: ink " << ink.Point1.X << ".." << ink.Point2.X << ", box " << inside.Point1.X << ".."
-                      << inside.Point2.X << "; ";
-            if (ink.Point1.Y + kInkTolerance < inside.Point1.Y || ink.Point2.Y - kInkTolerance > inside.Point2.Y)
-                fault << "cut at top or bottom: ink " << ink.Point1.Y << ".." << ink.Point2.Y << ", box " << inside.Point1.Y << ".."
-                      << inside.Point2.Y << "; ";
+            if (!bScrolls && (ink.Point1.X + kInkTolerance < fit.Point1.X || ink.Point2.X - kInkTolerance > fit.Point2.X))
+                fault << "wider than its box: ink " << ink.Point1.X << ".." << ink.Point2.X << ", box " << fit.Point1.X << ".."
+                      << fit.Point2.X << "; ";
+            if (ink.Point1.Y + kInkTolerance < fit.Point1.Y || ink.Point2.Y - kInkTolerance > fit.Point2.Y)
+                fault << "cut at top or bottom: ink " << ink.Point1.Y << ".." << ink.Point2.Y << ", box " << fit.Point1.Y << ".."
+                      << fit.Point2.Y << "; ";
             const SRgb background = under(KitIsRectEmpty(line) ? seen : line);
             const SRgb ink8{text.Color.Red, text.Color.Green, text.Color.Blue};
             const auto blend = [&](uint8_t f, uint8_t b) { return static_cast<uint8_t>((f * iAlpha + b * (255 - iAlpha) + 127) / 255); };
