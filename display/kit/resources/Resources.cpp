@@ -321,7 +321,9 @@ const KitFontResource ResFontT10{"Res::FontT10", EKitFontFace::SansCondensedBold
 const KitFontResource ResFontZ1{"Res::FontZ1", EKitFontFace::SansBold, 110};
 const KitFontResource ResFontZ2{"Res::FontZ2", EKitFontFace::SansBold, 90};
 const KitFontResource ResFontZ3{"Res::FontZ3", EKitFontFace::SansCondensedBold, 68};
-const KitFontResource ResFontZ4{"Res::FontZ4", EKitFontFace::SansBold, 56};
+// 40 as the font page lists it: the STIPA averaging's unit and spread boxes
+// (72 x 41, 108 x 35) hold " STI" and "-.---" at that size, not at 56.
+const KitFontResource ResFontZ4{"Res::FontZ4", EKitFontFace::SansBold, 40};
 // The special-sign fonts draw the markers "<" and "!" beside values.
 const KitFontResource ResQOR_Sonderzeichen_Z1{"Res::QOR_Sonderzeichen_Z1", EKitFontFace::SansBold, 48};
 const KitFontResource ResQOR_Sonderzeichen_Z2{"Res::QOR_Sonderzeichen_Z2", EKitFontFace::SansBold, 40};

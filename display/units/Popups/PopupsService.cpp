@@ -13,10 +13,14 @@ namespace
 {
 const char* const kNoStateYet = "PRESS REQUEST TO GET THE GLOBAL STATES";
 
+// Two service buttons share a row of 420 pixels: "Start Screen Video" takes
+// 236 of a button's 190 in the button face, 170 in the entry face's small
+// size, which every button of the page uses alike.
 void setUpButton(ComponentsPushButton& button, KitRect bounds, const char* pLabel)
 {
     button.OnSetBounds(bounds);
     button.OnSetLabel(KitString(pLabel));
+    button.Caption.OnSetFont(KitLoadFont(ResFontT8));
 }
 
 void setUpStateText(ViewsText& text, CoreSlideTouchHandler& slide, KitRect bounds)
