@@ -20,7 +20,7 @@ void setUpEntry(ComponentsEntry& entry, KitRect bounds, ComponentsWidgetConfig* 
 void setUpViewer(ComponentsValueViewer& viewer, KitRect bounds, ParameterParameter* pParameter)
 {
     viewer.OnSetBounds(bounds);
-    viewer.OnSetAppearance(EwGetAutoObject(ConfigsValueViewerOnDarkConfig));
+    viewer.OnSetAppearance(EwGetAutoObject(ConfigsEntryConfig));
     viewer.OnSetParameter(pParameter);
 }
 
@@ -50,9 +50,12 @@ PopupsMicCalDetailsSensor::PopupsMicCalDetailsSensor()
     m_User = EwGetAutoObject(ParametersSENSOR_UI_USER_SENSITIVITY);
 
     Background.OnSetBounds(EwNewRect(30, 150, 450, 650));
-    ComponentsWidgetConfig* pSmall = EwGetAutoObject(ConfigsEntryConfigSmallOnDark);
+    // The panel is the scheme's, light in the light scheme: the on-dark
+    // styles' white stood on white there. These styles have the same faces
+    // and the scheme's screen text colour.
+    ComponentsWidgetConfig* pSmall = EwGetAutoObject(ConfigsEntryConfigSmall);
 
-    setUpEntry(Model, EwNewRect(50, 215, 430, 255), EwGetAutoObject(ConfigsEntryConfigClassOnDarkBig));
+    setUpEntry(Model, EwNewRect(50, 215, 430, 255), EwGetAutoObject(ConfigsEntryConfigTitleBold));
     setUpEntry(SerialTitle, EwNewRect(50, 255, 150, 285), pSmall, "S/Nr.");
     setUpEntry(SerialNumber, EwNewRect(150, 255, 430, 285), pSmall);
 

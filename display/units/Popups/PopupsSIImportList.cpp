@@ -37,7 +37,9 @@ PopupsSIImportList::PopupsSIImportList() : Action(KitNew<EnumsE_SI_IMPORT_ACTION
     EmptyText.OnSetString(KitString("Nothing to import from this project yet."));
     EmptyText.OnSetWrapText(true);
     EmptyText.OnSetFont(KitLoadFont(ResFontH4));
-    EmptyText.OnSetColor(EwGetVariantOfColor(ResColorItemDisabledText));
+    // A note to read, not a disabled row: the disabled rows' grey stood at
+    // 1.3 to 2.6:1 on the panels, the secondary text grey at 4.5:1 or more.
+    EmptyText.OnSetColor(EwGetVariantOfColor(ResColorSubText));
     EmptyText.OnSetAlignment(KitTextAlignHorzCenter | KitTextAlignTop);
     EmptyText.ChangeViewState(0, KitViewStateVisible);
     Add(&EmptyText, 0);

@@ -76,11 +76,8 @@ constexpr SKnownOffender kaKnownOffenders[] = {
     {"", "WifiButton/Components::AverageTextView", "", true, kFaces},
     {"", "EnumButton/Components::AverageTextView", "", true, kFaces},
     // Not mended yet; each stays listed here until its cause is mended.
-    {"popup117", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
-    {"popup118", "SIImportList/Views::Text", "", true, "open: the empty-list note in the disabled item colour"},
     {"popup18", "RTASignalSettingPopup/Components::HorizontalMenuGenericTabs/", "", true,
      "the tab's icon, a bitmap without pixels, is drawn as a white block over its caption (issue 173's bitmaps)"},
-    {"popup38", "MicCalDetailsSensor/", "", true, "open: the sensor details drawn in the on-dark text colour on the light panel"},
 };
 
 double channel(uint8_t u8)
