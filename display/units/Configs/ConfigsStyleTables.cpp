@@ -197,7 +197,9 @@ const SConfigsSetting ConfigsStyleTables::kaPushButton[] = {
     CONFIGS_SET(ConfigsNoBackgroundT3Class, TextColorDisabled, &ResColorDisabledText),
     CONFIGS_SET(ConfigsNoBackgroundT3Class, TextColorDefault, &ResColorScreenText),
     CONFIGS_SET(ConfigsNoBackgroundT3Class, TextColorFocused, &ResColorScreenText),
-    CONFIGS_SET(ConfigsOnOffButtonOutlineClass, TextColorDisabled, &ResColorItemDisabledText),
+    // The disabled caption in its outline's grey: the disabled item text
+    // stood at 1.3:1 on the blue-dark screen.
+    CONFIGS_SET(ConfigsOnOffButtonOutlineClass, TextColorDisabled, &ResColorBtnDisabledBg),
     CONFIGS_SET(ConfigsOnOffButtonOutlineClass, FaceTintDisabled, &ResColorBtnDisabledBg),
     CONFIGS_SET(ConfigsPanelSettingsButtonConfigClass, LabelFont, &ResFontT1),
     CONFIGS_SET(ConfigsPanelSettingsButtonConfigClass, ScriptFont, &ResFontT3),
@@ -210,7 +212,7 @@ const SConfigsSetting ConfigsStyleTables::kaPushButton[] = {
     CONFIGS_SET(ConfigsPauseButtonConfigClass, FaceTintFocused, UtilsRgba(0xFFFFFFFF)),
     CONFIGS_SET(ConfigsPauseButtonConfigClass, FaceTintDefault, UtilsRgba(0xFFFFFFFF)),
     CONFIGS_SET(ConfigsPopupButtonWarningConfigClass, TextColorPressed, &ResColorBtnNormalText),
-    CONFIGS_SET(ConfigsPopupButtonWarningConfigClass, TextColorDefault, UtilsRgba(0xF4AC2FFF)),
+    CONFIGS_SET(ConfigsPopupButtonWarningConfigClass, TextColorDefault, &ResColorWarningText),
     CONFIGS_SET(ConfigsPopupButtonWarningConfigClass, TextColorFocused, UtilsRgba(0xFFFFFFFF)),
     CONFIGS_SET(ConfigsProjectEditTextConfigClass, LabelFont, &ResFontT3),
     CONFIGS_SET(ConfigsProjectEditTextConfigClass, TextColorPressed, &ResColorScreenText),

@@ -281,7 +281,7 @@ void PopupsCyclesPositionsPopup::onCountSelected(KitObject* pSender)
 PopupsCycleDeletionPrompt::PopupsCycleDeletionPrompt()
 {
     Text.OnSetBounds(EwNewRect(60, 350, 420, 475));
-    Background.OnSetBackgroundColor(UTILS_COLOR_REF(SignalAmber));
+    warningLook();
     for (ComponentsPushButton* pButton : {&Background.LeftButton, &Background.RightButton})
         pButton->OnSetAppearance(EwGetAutoObject(ConfigsPopupButtonWarningConfig));
 }
@@ -321,7 +321,16 @@ void PopupsCycleDeletionPrompt::updateLabel()
 void PopupsCycleDeletionPrompt::UpdateViewState(uint32_t u32State)
 {
     PopupsGenericMessagePopup::UpdateViewState(u32State);
-    Background.OnSetBackgroundColor(UTILS_COLOR_REF(SignalAmber));
+    warningLook();
+}
+
+// The delete warning's look, as the file deletion's: an amber title bar with
+// a black title over the scheme's panel. An amber panel left the warning
+// buttons' amber captions at 1:1 and the message at 2:1 in the dark schemes.
+void PopupsCycleDeletionPrompt::warningLook()
+{
+    Background.TitleBar.OnSetColor(UTILS_COLOR_REF(SignalAmber));
+    Background.TitleText.OnSetColor(UtilsRgba(0x000000FF));
 }
 
 void PopupsCycleDeletionPrompt::onOk(KitObject* /*pSender*/)

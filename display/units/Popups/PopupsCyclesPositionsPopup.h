@@ -103,6 +103,7 @@ public:
 
 private:
     void sendDeletion(KitObject* pSender);
+    void warningLook();
     uint32_t m_u32Deleting = 0;
 };
 

@@ -31,7 +31,9 @@ constexpr KitColor UtilsRgba(uint32_t u32Rgba) noexcept
     PLAIN(ResColorWHITE, 0xFFFFFFFF)                                      \
     SCHEME(ResColorStartBtnFocusedBg, 0x1DADD2FF, 0x42CDF7FF, 0x42CDF7FF) \
     SCHEME(ResColorTopBar, 0x3C3C3CFF, 0x003366FF, 0x2E2E2EFF)            \
-    SCHEME(ResColorBtnNormalBg, 0x0060A9FF, 0xB5E9FFFF, 0x4B9DFFFF)       \
+    /* Black-dark faces #3F8FF2, a shade under #4B9DFF: white captions   \
+       on them stand at 3.3:1, not 2.8:1 (also the two faces below). */ \
+    SCHEME(ResColorBtnNormalBg, 0x0060A9FF, 0xB5E9FFFF, 0x3F8FF2FF)       \
     SCHEME(ResColorMenuTopBar, 0x034D86FF, 0x0060A9FF, 0x434343FF)        \
     SCHEME(ResColorScreenText, 0x000000FF, 0xFFFFFFFF, 0xFFFFFFFF)        \
     SCHEME(ResColorItemSelectedBg, 0xE2F7FFFF, 0x003366FF, 0x2E2E2EFF)    \
@@ -52,7 +54,7 @@ constexpr KitColor UtilsRgba(uint32_t u32Rgba) noexcept
     SCHEME(ResColorBtnNormalText, 0xFFFFFFFF, 0x003366FF, 0xFFFFFFFF)       \
     SCHEME(ResColorBtnPressedBgLight, 0xFFFFFFFF, 0x85DBFFFF, 0x417CFFFF)   \
     SCHEME(ResColorBtnPressedTextLight, 0x034D86FF, 0x003366FF, 0xFFFFFFFF) \
-    SCHEME(ResColorBtnNormalBgLight, 0xE2F7FFFF, 0xB5E9FFFF, 0x4B9DFFFF)    \
+    SCHEME(ResColorBtnNormalBgLight, 0xE2F7FFFF, 0xB5E9FFFF, 0x3F8FF2FF)    \
     SCHEME(ResColorBtnNormalTextLight, 0x034D86FF, 0x003366FF, 0xFFFFFFFF)  \
     SCHEME(ResColorItemPressedBg, 0xE2F7FFFF, 0xB5E9FFFF, 0x417CFFFF)       \
     SCHEME(ResColorItemSelectedText, 0x000000FF, 0x000000FF, 0xFFFFFFFF)    \
@@ -62,11 +64,14 @@ constexpr KitColor UtilsRgba(uint32_t u32Rgba) noexcept
     SCHEME(ResColorScrollBar, 0x00000080, 0x0000007D, 0x0000007D)           \
     SCHEME(ResColorScrollBarThumb, 0xADB4B6FF, 0x4371A1FF, 0x555555FF)      \
     SCHEME(ResColorSpaceMenuBtnBg, 0xE2F7FFFF, 0x034D86FF, 0x1C1C1CFF)      \
-    SCHEME(ResColorStartBtnNormalBg, 0xE2F7FFFF, 0xB5E9FFFF, 0x4B9DFFFF)    \
+    SCHEME(ResColorStartBtnNormalBg, 0xE2F7FFFF, 0xB5E9FFFF, 0x3F8FF2FF)    \
     SCHEME(ResColorStartBtnPressedBg, 0xFFFFFFFF, 0x85DBFFFF, 0x417CFFFF)   \
     SCHEME(ResToggleBckgdOn, 0x034D86FF, 0x85DBFFFF, 0x417CFFFF)            \
     SCHEME(ResToggleThumbOn, 0x0060A9FF, 0xB5E9FFFF, 0x4B9DFFFF)            \
     SCHEME(ResToggleThumbOff, 0xE3E3E3FF, 0xC9DDE5FF, 0xE3E3E3FF)           \
+    /* The warning buttons' caption: the amber itself on the light   \
+       panel stood at 2:1, this darker amber at 3.8:1. */           \
+    SCHEME(ResColorWarningText, 0xB87400FF, 0xF4AC2FFF, 0xF4AC2FFF)   \
     /* The text of a disabled entry, the same in every scheme. */ \
     PLAIN(ResColorDisabledText, 0xC7C7C7FF)
 // clang-format on

@@ -60,24 +60,12 @@ struct SKnownOffender
     bool ContrastOnly;
     const char* Why;
 };
-// The captions of push buttons and choice buttons stand on the button's
-// face: frame 0 of the face bitmaps is an outline, which the kit's bitmaps
-// without pixels fill; the caption against its face tint belongs to the
-// button faces (issue 173), not to the text.
-constexpr const char* kFaces = "button face and its tint (issue 173): the outline face is drawn filled until the faces land";
 constexpr SKnownOffender kaKnownOffenders[] = {
-    {"", "MenuBranchDisplay/", "", true, kFaces},
-    {"", "EnumSelectedItem/", "", true, kFaces},
-    {"", "EnumOnOff/", "", true, kFaces},
-    {"", "EnumButtonPosIndicators/", "", true, kFaces},
-    {"", "StaticEnumButtonWithNotification/", "", true, kFaces},
-    {"", "KeyBoardKey/", "", true, kFaces},
-    {"", "PushButton/Components::AverageTextView", "", true, kFaces},
-    {"", "WifiButton/Components::AverageTextView", "", true, kFaces},
-    {"", "EnumButton/Components::AverageTextView", "", true, kFaces},
-    // Not mended yet; each stays listed here until its cause is mended.
-    {"popup18", "RTASignalSettingPopup/Components::HorizontalMenuGenericTabs/", "", true,
-     "the tab's icon, a bitmap without pixels, is drawn as a white block over its caption (issue 173's bitmaps)"},
+    // The keyboards keep the OK key touchable while the entry is not yet a
+    // value, and show that it takes no press by the disabled grey face: its
+    // caption stands at 2.4:1 there, over the 1.5:1 of a disabled text,
+    // which the walk cannot know from the key's view state.
+    {"popup", "KeyBoardKey/Views::Text", "OK", true, "the OK key's disabled look while the entry is no value"},
 };
 
 double channel(uint8_t u8)
