@@ -101,7 +101,9 @@ using LI = ConfigsListItemConfig;
 constexpr Schemes kItemDisabledText{0xA2A2A2FF, 0x3C3C3CFF, 0x5B5B5BFF};
 constexpr Schemes kBtnDisabledBg{0xA2A2A2FF, 0xA7A7A7FF, 0xA7A7A7FF};
 constexpr Schemes kBtnNormalText{0xFFFFFFFF, 0x003366FF, 0xFFFFFFFF};
-constexpr Schemes kBtnNormalBg{0x0060A9FF, 0xB5E9FFFF, 0x4B9DFFFF};
+// The black-dark faces a shade under #4B9DFF, where white captions read
+// 2.8:1; they read 3.3:1 on #3F8FF2.
+constexpr Schemes kBtnNormalBg{0x0060A9FF, 0xB5E9FFFF, 0x3F8FF2FF};
 constexpr Schemes kBtnFocusedBg{0x1DADD2FF, 0x42CDF7FF, 0x42CDF7FF};
 constexpr Schemes kScreenText{0x000000FF, 0xFFFFFFFF, 0xFFFFFFFF};
 constexpr Schemes kScreenBg{0xFFFFFFFF, 0x034D86FF, 0x1C1C1CFF};
@@ -142,7 +144,7 @@ TEST_F(ConfigsSchemeTest, ASchemeChangeRecoloursTheStylesOfTheWidgetsAndAnEqualS
     const KitRef<CObserver> observer = KitNew<CObserver>();
     EwAttachObjObserver(KitSlot(observer.get(), &CObserver::Changed), pMain, 0);
     KitSetStyles(kDark);
-    EXPECT_EQ(Held(pMain->OnGetFaceTintDefault()), 0x4B9DFFFF);
+    EXPECT_EQ(Held(pMain->OnGetFaceTintDefault()), 0x3F8FF2FF);
     EXPECT_EQ(Held(pEntryStyle->TextColorDefault), 0xFFFFFFFF);
     Settle();
     EXPECT_EQ(observer->iCalls, 1);
@@ -165,8 +167,10 @@ TEST_F(ConfigsStylesTest, AClassHoldsItsOwnValuesAndItsBasesWhereItSetsNone)
     const int64_t none = 0;
     ExpectUnderEachScheme({
         // On/off outline <- selected enumeration item <- outline <- push button.
+        // In its outline's grey: the disabled item text read 1.3:1 on the
+        // blue-dark screen.
         {"OnOffButtonOutline.TextColorDisabled", Loaded(ConfigsOnOffButtonOutline, &PB::TextColorDisabled),
-         kItemDisabledText},
+         kBtnDisabledBg},
         {"OnOffButtonOutline.FaceTintDisabled", Loaded(ConfigsOnOffButtonOutline, &PB::OnGetFaceTintDisabled),
          kBtnDisabledBg},
         {"OnOffButtonOutline.TextColorPressed", Loaded(ConfigsOnOffButtonOutline, &PB::TextColorPressed),
@@ -263,7 +267,7 @@ TEST_F(ConfigsStylesTest, TheAddedFieldsAndTheStylesOfSwitchesBarsTablesAndChart
          Loaded(ConfigsToggleItemDefaultConfig, &ConfigsToggleConfig::DisabledAlpha), Each(77)},
         {"ToggleItemOnDarkBg.KnobColorOn",
          Loaded(ConfigsToggleItemOnDarkBg, &ConfigsToggleConfig::KnobColorOn),
-         {0xE2F7FFFF, 0xB5E9FFFF, 0x4B9DFFFF}},
+         {0xE2F7FFFF, 0xB5E9FFFF, 0x3F8FF2FF}},
         {"ToggleItemOnDarkBg.SwitchColorOff", Loaded(ConfigsToggleItemOnDarkBg, &ConfigsToggleConfig::SwitchColorOff),
          kBtnDisabledBg},
         {"VertScrollBarDefaultConfig.TrackColor",
