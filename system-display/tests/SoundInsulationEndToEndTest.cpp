@@ -123,10 +123,18 @@ bool showsTheSoundInsulationBar(const KitPngImage& frame)
     return !same(frame, {x0, y0}, {x0, kBarTop - 5}) || !same(frame, {240, y0}, {240, kBarTop - 5});
 }
 
-// The selector's button writes the selected measurement in white.
+// The selector's button writes the selected measurement in black on its
+// light blue pill.
 bool showsTheMenuButton(const KitPngImage& frame)
 {
-    return whitePixels(frame, kMenuButton) > 20;
+    int32_t iInk = 0;
+    for (int32_t y = kMenuButton.Point1.Y; y < kMenuButton.Point2.Y; ++y)
+        for (int32_t x = kMenuButton.Point1.X; x < kMenuButton.Point2.X; ++x)
+        {
+            const uint8_t* p = frame.At(x, y);
+            iInk += p[0] < 0x40 && p[1] < 0x40 && p[2] < 0x40 ? 1 : 0;
+        }
+    return iInk > 20;
 }
 
 // The popup's panel is white over the dimmed screen: its lowest white row.
