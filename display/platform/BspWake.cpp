@@ -60,7 +60,7 @@ void BspForm_WaitWhileReaderIdles(const volatile SlaveInfo* pInfo, const std::at
     {
         // The word first: a change after this read ends the wait at once.
         const uint32_t u32Active = pInfo ? pInfo->Active : 0;
-        const uint32_t u32KeepAlive = pInfo ? pInfo->KeepAlive : 0;
+        const uint32_t u32KeepAlive = pInfo ? __atomic_load_n(&pInfo->KeepAlive, __ATOMIC_RELAXED) : 0;
         if (!BspForm_ReaderIdles(pInfo))
             return;
         SlaveInfo_WaitForActiveChange(pInfo, u32Active, msUntilKeepAliveRunsOut(u32KeepAlive));

@@ -133,8 +133,9 @@ void EwBspSyncDrawing(int32_t iLock)
 void EwBspKeepAlive()
 {
     const auto u32Now = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
-    if (g_Slave.Info && g_Slave.Info->KeepAlive != u32Now)
-        g_Slave.Info->KeepAlive = u32Now;
+    // One word, which the master's threads load as such.
+    if (g_Slave.Info && __atomic_load_n(&g_Slave.Info->KeepAlive, __ATOMIC_RELAXED) != u32Now)
+        __atomic_store_n(&g_Slave.Info->KeepAlive, u32Now, __ATOMIC_RELAXED);
 }
 
 void GfxEndUpdate(KitViewport* pViewport, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight)

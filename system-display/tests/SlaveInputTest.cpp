@@ -42,14 +42,14 @@ public:
     {
         m_bStop = true;
         m_Thread.join();
-        m_pInfo->KeepAlive = 0;
+        __atomic_store_n(&m_pInfo->KeepAlive, 0u, __ATOMIC_RELAXED);
         SlaveInfo_SetActive(m_pInfo, 0);
     }
     // A slave whose loop has not run for 3 s.
     void stall()
     {
         m_bBeating = false;
-        m_pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
+        __atomic_store_n(&m_pInfo->KeepAlive, static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3), __ATOMIC_RELAXED);
     }
     void resume()
     {
@@ -58,7 +58,11 @@ public:
     }
 
 private:
-    void beat() { m_pInfo->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds()); }
+    // One word, as the readers load it: the beat runs on a thread of its own.
+    void beat()
+    {
+        __atomic_store_n(&m_pInfo->KeepAlive, static_cast<uint32_t>(SlaveInfo_MonotonicSeconds()), __ATOMIC_RELAXED);
+    }
     SlaveInfo* m_pInfo;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bBeating{true};
