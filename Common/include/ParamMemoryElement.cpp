@@ -35,16 +35,31 @@ void CParamMemoryElement::init(CParams::Enum member)
     m_Size = u32Size;
 }
 
+// Word by word, each word one load or store: a cell the core writes is read
+// on other threads without its lock (the signal processing asks the file
+// switches), and a word must never be read half written. No lock, no
+// allocation: the signal-processing thread may call it.
 void CParamMemoryElement::get(void* dst, unsigned int size) const
 {
-    if (m_Size != 0)
-        std::memcpy(dst, m_pu32Value.get(), std::min(size, m_Size));
+    const uint32_t u32Bytes = std::min(size, m_Size);
+    auto* pu8Dst = static_cast<uint8_t*>(dst);
+    for (uint32_t u32At = 0; u32At < u32Bytes; u32At += 4)
+    {
+        const uint32_t u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
+        std::memcpy(pu8Dst + u32At, &u32Word, std::min(4u, u32Bytes - u32At));
+    }
 }
 
 void CParamMemoryElement::set(const void* src)
 {
-    if (m_Size != 0)
-        std::memcpy(m_pu32Value.get(), src, m_Size);
+    const auto* pu8Src = static_cast<const uint8_t*>(src);
+    for (uint32_t u32At = 0; u32At < m_Size; u32At += 4)
+    {
+        // A last part word keeps the bytes past the value's size.
+        uint32_t u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
+        std::memcpy(&u32Word, pu8Src + u32At, std::min(4u, m_Size - u32At));
+        __atomic_store_n(&m_pu32Value[u32At / 4], u32Word, __ATOMIC_RELAXED);
+    }
 }
 
 bool CParamMemoryElement::isAligned32(const void* p) const
