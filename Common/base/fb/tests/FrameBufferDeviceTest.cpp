@@ -57,6 +57,16 @@ protected:
         ::close(iFd);
     }
 
+    // Opens the frame at framePath() and gives it room for two frames of
+    // its height, as a drawing program does before its first pan.
+    void openWithTwoFrames(CFrameBufferDevice& device, fb_var_screeninfo& var)
+    {
+        ASSERT_TRUE(device.open(framePath()));
+        ASSERT_TRUE(device.getVariableInfo(var));
+        var.yres_virtual = 2 * var.yres;
+        ASSERT_TRUE(device.putVariableInfo(var));
+    }
+
     zeltest::CTempRoot m_Root;
 };
 
@@ -125,11 +135,8 @@ TEST_F(FileFrameTest, AReaderSeesTheFrameAtThePanOffsetInRgba)
 {
     ASSERT_TRUE(createFileFrame(framePath(), 4, 3, 32));
     CFrameBufferDevice device;
-    ASSERT_TRUE(device.open(framePath()));
     fb_var_screeninfo var{};
-    ASSERT_TRUE(device.getVariableInfo(var));
-    var.yres_virtual = 6;
-    ASSERT_TRUE(device.putVariableInfo(var));
+    ASSERT_NO_FATAL_FAILURE(openWithTwoFrames(device, var));
     poke(0, 0, 0xFF112233);   // frame 1: opaque R 11, G 22, B 33
     poke(3, 5, 0x80AABBCC);   // frame 2, last pixel: half transparent
 
@@ -160,11 +167,8 @@ TEST_F(FileFrameTest, APanRewritesTheOffsetInPlaceAndEveryReaderFollowsIt)
         << "xres 4\nyres 3\nxres_virtual 4\nyres_virtual 3\nxoffset 0\nyoffset 0\nbits_per_pixel 32\n"
            "blue_offset 0\ngreen_offset 8\nred_offset 16\ntransp_offset 24\n";
     CFrameBufferDevice device;
-    ASSERT_TRUE(device.open(framePath()));
     fb_var_screeninfo var{};
-    ASSERT_TRUE(device.getVariableInfo(var));
-    var.yres_virtual = 6;
-    ASSERT_TRUE(device.putVariableInfo(var));
+    ASSERT_NO_FATAL_FAILURE(openWithTwoFrames(device, var));
     poke(0, 0, 0xFF112233);
     poke(0, 3, 0xFF445566);
     struct stat before{};
