@@ -47,6 +47,13 @@ constexpr auto kDisplaysOpenDeadline = 40s;
 constexpr auto kHandshakeDeadline = 20s;
 constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup sync finished successfully";
 
+// The user's queue memory is shared by every process on the machine; without
+// their queues the programs cannot be judged.
+#define SKIP_WITHOUT_QUEUES()                                                                                          \
+    if (queuesMissing())                                                                                               \
+    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
+                    "run again alone"
+
 class CRemoteServiceProcessTest : public ::testing::Test
 {
 protected:
@@ -137,6 +144,20 @@ protected:
     {
         return pumpUntil([&] { return client.query("MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline);
     }
+    // Kolt first and a control client it greeted, then ZelNonTA until the two
+    // have shaken hands and the mirror holds its values. A failure fails the
+    // test, a machine without queue memory skips it.
+    void startKoltThenTheMeasurementProgram(zeltest::CTcpClient& client)
+    {
+        startKolt();
+        ASSERT_TRUE(client.connect(controlPort())) << logs();
+        ASSERT_TRUE(client.readLine().has_value());
+        startMeasurementProgram();
+        const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
+        SKIP_WITHOUT_QUEUES();
+        ASSERT_TRUE(bHandshake) << logs();
+        ASSERT_TRUE(mirrorFilled(client)) << logs();
+    }
     // A line and its reply, the peers played while Kolt waits for ZelNonTA.
     std::optional<std::string> ask(zeltest::CTcpClient& client, const std::string& strLine)
     {
@@ -162,12 +183,6 @@ protected:
     std::unique_ptr<zeltest::CKoltRun> m_pKolt;
 };
 
-// The user's queue memory is shared by every process on the machine; without
-// their queues the programs cannot be judged.
-#define SKIP_WITHOUT_QUEUES()                                                                                          \
-    if (queuesMissing())                                                                                               \
-    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
-                    "run again alone"
 
 TEST_F(CRemoteServiceProcessTest, MeasurementProgramFirstThenKoltAndARestartOfTheMeasurementProgram)
 {
@@ -231,15 +246,10 @@ TEST_F(CRemoteServiceProcessTest, AToneIsMeasuredThroughTheControlApi)
     CProgramProcess tone(ZEL_SIM_TONE_PATH, {}, {"-l", "94.0", "-s", "0.02", "--loop", fifo.string()});
     ASSERT_TRUE(tone.isSpawned());
 
-    startKolt();
     zeltest::CTcpClient client;
-    ASSERT_TRUE(client.connect(controlPort())) << logs();
-    ASSERT_TRUE(client.readLine().has_value());
-    startMeasurementProgram();
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    startKoltThenTheMeasurementProgram(client);
+    if (HasFatalFailure() || IsSkipped())
+        return;
 
     // ZelNonTA answers the start once its signal processing has settled and
     // acknowledged it: the client sees the measurement running at once; the
@@ -371,15 +381,10 @@ meter.close()
 TEST_F(CRemoteServiceProcessTest, AStartOnAFullCardIsRefusedNotAMemoryError)
 {
     std::ofstream(m_Root / "/media/SdCard1.space") << "total 1073741824\nfree 41943040\n";
-    startKolt();
     zeltest::CTcpClient client;
-    ASSERT_TRUE(client.connect(controlPort())) << logs();
-    ASSERT_TRUE(client.readLine().has_value());
-    startMeasurementProgram();
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    startKoltThenTheMeasurementProgram(client);
+    if (HasFatalFailure() || IsSkipped())
+        return;
 
     EXPECT_EQ(ask(client, "INIT START"), "") << logs();
     EXPECT_EQ(ask(client, "SYST:ERR?"), "1005") << logs();
@@ -408,15 +413,10 @@ TEST_F(CRemoteServiceProcessTest, AMeasurementStoppedForAFullCardIsNamedInTheErr
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     CProgramProcess tone(ZEL_SIM_TONE_PATH, {}, {"-l", "94.0", "-s", "0.02", "--loop", fifo.string()});
     ASSERT_TRUE(tone.isSpawned());
-    startKolt();
     zeltest::CTcpClient client;
-    ASSERT_TRUE(client.connect(controlPort())) << logs();
-    ASSERT_TRUE(client.readLine().has_value());
-    startMeasurementProgram();
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    startKoltThenTheMeasurementProgram(client);
+    if (HasFatalFailure() || IsSkipped())
+        return;
     ASSERT_TRUE(m_pDisplay->set(WIRE_SLM_RECORDING_INTERVAL_UI, kLogEachSecond));
     ASSERT_TRUE(m_pSystemService->set(WIRE_AUTO_SAVE_MODE, kAutoSaveOn));
 
@@ -455,15 +455,10 @@ TEST_F(CRemoteServiceProcessTest, AMeasurementStoppedForAFullCardIsNamedInTheErr
 // the next start of the program has it.
 TEST_F(CRemoteServiceProcessTest, ASettingChangedWhileTheDatabaseIsLockedIsKeptAndWrittenLater)
 {
-    startKolt();
     zeltest::CTcpClient client;
-    ASSERT_TRUE(client.connect(controlPort())) << logs();
-    ASSERT_TRUE(client.readLine().has_value());
-    startMeasurementProgram();
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(mirrorFilled(client)) << logs();
+    startKoltThenTheMeasurementProgram(client);
+    if (HasFatalFailure() || IsSkipped())
+        return;
     const std::optional<std::string> before = ask(client, "MEAS:RT60:TRIG:LEV:MIN?");
     ASSERT_TRUE(before.has_value());
     std::optional<std::string> changed;
@@ -495,15 +490,10 @@ TEST_F(CRemoteServiceProcessTest, ASettingChangedWhileTheDatabaseIsLockedIsKeptA
 // written, so the recording thread answers that it has no data.
 TEST_F(CRemoteServiceProcessTest, ALiveSplLogRequestIsAnsweredByTheMeasurementProgram)
 {
-    startKolt();
     zeltest::CTcpClient control;
-    ASSERT_TRUE(control.connect(controlPort())) << logs();
-    ASSERT_TRUE(control.readLine().has_value());
-    startMeasurementProgram();
-    const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
-    ASSERT_TRUE(bHandshake) << logs();
-    ASSERT_TRUE(mirrorFilled(control)) << logs();
+    startKoltThenTheMeasurementProgram(control);
+    if (HasFatalFailure() || IsSkipped())
+        return;
 
     zeltest::CStreamClient binary;
     ASSERT_TRUE(binary.connect(m_pKolt->streamPort(0))) << logs();
