@@ -258,6 +258,13 @@ protected:
     // The switch to the level meter: onboarding completed, reported on the
     // system display's link as its last setup page does.
     bool reportOnboarded() { return input({"onboarded"}); }
+    // Pavo's first-start page on Frontis's screen, then the end of the
+    // onboarding reported: the way of every test that begins on the level
+    // meter.
+    bool passTheFirstStartPage()
+    {
+        return waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline) && reportOnboarded();
+    }
 
     // The level meter's control bar reads "READY": ink as wide as the word
     // in the bar's 24 px face, and nothing else, in its run-state area.

@@ -57,8 +57,7 @@ TEST_F(ArtworkEndToEndTest, TheLevelMetersTabsKeysStatusStripAndSettingsRowsShow
     programs.strCapture = startTone();
     if (!startPrograms(programs))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     KitPngImage frame;
     ASSERT_TRUE(waitForReady(frame));
     ASSERT_TRUE(waitUntilRowsStill(frame, 0));
@@ -141,8 +140,7 @@ TEST_F(ArtworkEndToEndTest, TheBarKeysShowTheirIconsAndCaptionsWhileMeasuringAnd
     programs.strCapture = startTone();
     if (!startPrograms(programs))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     KitPngImage frame;
     ASSERT_TRUE(waitForReady(frame));
     // Beside the run state, where nothing but the bar's ground lies; a

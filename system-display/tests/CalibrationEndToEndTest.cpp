@@ -131,8 +131,7 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
     programs.strCapture = startTone();
     if (!startPrograms(programs))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     ASSERT_TRUE(waitForReady());
 
     // The quick menu's sensor tile: the system service passes the request

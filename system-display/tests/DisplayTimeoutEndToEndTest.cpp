@@ -47,8 +47,7 @@ TEST_F(DisplayTimeoutEndToEndTest, AnIdleTimeSetOnTheSystemDisplayDarkensTheMeas
 {
     if (!startPrograms({}))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     ASSERT_TRUE(waitForReady());
     ASSERT_TRUE(backlightOn()) << logs();
 
@@ -70,8 +69,7 @@ TEST_F(DisplayTimeoutEndToEndTest, NoValueIsLostToTheDisplaysAtTheStart)
 {
     if (!startPrograms({}))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     ASSERT_TRUE(waitForReady());
     for (const auto* pProgram : {&m_pMeasurement, &m_pSystemService})
     {

@@ -44,8 +44,7 @@ TEST_F(MessageWindowEndToEndTest, AStartWithoutStorageIsRefusedWithAWindowThatEn
     std::filesystem::remove(m_Root / "/sim/storage/devices");
     if (!startPrograms({.bPavo = true}))
         return;
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     // The level meter back, whose bar reads "READY" without a medium too.
     KitPngImage before;
     ASSERT_TRUE(waitForReady(before));

@@ -86,8 +86,7 @@ TEST_F(PavoMenusEndToEndTest, TheStripIsPavosAndItsQuickMenuTakesAScreenshotWith
     if (!startPrograms({.bPavo = true}))
         return;
     // The onboarding frame first, the whole of Frontis's screen Pavo's.
-    ASSERT_TRUE(waitFor([&] { return frontisShowsPavo(true); }, kStartDeadline)) << logs();
-    ASSERT_TRUE(reportOnboarded());
+    ASSERT_TRUE(passTheFirstStartPage()) << logs();
     // The level meter with the strip, pixel for pixel rows 0..39 of Pavo's
     // frame.
     ASSERT_TRUE(waitFor([&] { return stripOverOwnScreen(); }, 10s)) << logs();
