@@ -88,7 +88,9 @@ protected:
         m_pKolt = std::make_unique<CKoltRun>();
         ASSERT_TRUE(m_pKolt->started());
         ASSERT_TRUE(m_Client.connect(m_pKolt->controlPort())) << m_pKolt->log();
-        ASSERT_TRUE(m_Client.readLine().has_value());
+        // The greeting comes once the server serves, which a busy machine
+        // can hold up well past a reply's usual wait.
+        ASSERT_TRUE(m_Client.readLine(std::chrono::seconds(60)).has_value()) << m_pKolt->log();
         // The first synchronisation of the mirror has run.
         ASSERT_TRUE(pollUntil([&] { return m_Mf.mirrorQueries() >= 16; })) << m_pKolt->log();
     }
