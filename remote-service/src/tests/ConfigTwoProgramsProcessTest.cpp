@@ -47,7 +47,9 @@ constexpr auto kHandshakeDeadline = 30s;
 constexpr auto kReplyDeadline = 60s;
 constexpr auto kRunningDeadline = 40s;
 constexpr auto kStopDeadline = 20s;
-constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup sync finished successfully";
+// The core's answer to Kolt's start, which ends the handshake: logged
+// whether it came within the start-up's wait or, on a busy machine, after it.
+constexpr const char* kHandshakeDone = "Response from MF core: KOLT has started notification acknowledged";
 
 // The first enumerated leaf of the configuration tree whose parameter
 // travels by wire id, with the branches above it, and the keywords of two

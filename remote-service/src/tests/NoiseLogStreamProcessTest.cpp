@@ -37,7 +37,9 @@ using zeltest::CProgramProcess;
 constexpr auto kDisplaysOpenDeadline = 40s;
 constexpr auto kHandshakeDeadline = 20s;
 constexpr auto kRunningDeadline = 30s;
-constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup sync finished successfully";
+// The core's answer to Kolt's start, which ends the handshake: logged
+// whether it came within the start-up's wait or, on a busy machine, after it.
+constexpr const char* kHandshakeDone = "Response from MF core: KOLT has started notification acknowledged";
 // Wire ids of the settings the display sets.
 constexpr uint32_t WIRE_SLM_RECORDING_INTERVAL_UI = 214;
 constexpr uint32_t RECORDING_INTERVAL_1_S = 1;

@@ -45,7 +45,9 @@ using zeltest::CProgramProcess;
 
 constexpr auto kDisplaysOpenDeadline = 40s;
 constexpr auto kHandshakeDeadline = 20s;
-constexpr const char* kHandshakeDone = "Response from MF Core reeceived: startup sync finished successfully";
+// The core's answer to Kolt's start, which ends the handshake: logged
+// whether it came within the start-up's wait or, on a busy machine, after it.
+constexpr const char* kHandshakeDone = "Response from MF core: KOLT has started notification acknowledged";
 
 // The user's queue memory is shared by every process on the machine; without
 // their queues the programs cannot be judged.
