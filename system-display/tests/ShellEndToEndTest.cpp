@@ -14,6 +14,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
@@ -103,6 +105,20 @@ protected:
         return waitFor([&] { return zeltest::logOf(m_pMeasurement).find(pszLine) != std::string::npos; }, deadline);
     }
     std::string failure() { return probes(m_Shown) + logs(); }
+    // A stop signal is delivered, not obeyed, when kill() returns: on a busy
+    // machine the program may still run a while. True once it has stopped.
+    bool stopped(const zeltest::CProgramProcess& process)
+    {
+        return waitFor(
+            [&] {
+                std::ifstream stat("/proc/" + std::to_string(process.pid()) + "/stat");
+                std::string strStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+                // The state follows the command's closing parenthesis.
+                const size_t uEnd = strStat.rfind(')');
+                return uEnd != std::string::npos && uEnd + 2 < strStat.size() && strStat[uEnd + 2] == 'T';
+            },
+            std::chrono::seconds(10));
+    }
 
     KitPngImage m_Shown;
 };
@@ -135,9 +151,12 @@ TEST_P(ShellEndToEndTest, FollowsTheMeasurementProgramThroughKeysAndARestartAndE
     m_pMeasurement->signal(SIGKILL);
     ASSERT_TRUE(m_pMeasurement->waitForExit(10s));
     m_pFrontis->signal(SIGSTOP);
+    ASSERT_TRUE(stopped(*m_pFrontis));
     startMeasurement();
     const bool bAnnounced = measurementLogged("displays open", kStartDeadline);
     m_pMeasurement->signal(SIGSTOP);
+    // Frontis runs again only once ZelNonTA cannot answer it.
+    ASSERT_TRUE(stopped(*m_pMeasurement));
     m_pFrontis->signal(SIGCONT);
     ASSERT_TRUE(bAnnounced) << failure();
     EXPECT_TRUE(frontisShows(showsTheOverlay, 10s)) << failure();

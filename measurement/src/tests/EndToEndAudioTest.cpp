@@ -113,13 +113,36 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stopAndKeep());
     }
 
+    // Every file and folder on the card. The program renames and removes
+    // files while it runs (a hidden file gets its name at its end), so a
+    // listing that meets an entry gone meanwhile is taken again.
+    std::vector<fs::directory_entry> cardEntries() const
+    {
+        for (int iTry = 0;; ++iTry)
+        {
+            try
+            {
+                std::vector<fs::directory_entry> entries;
+                for (const fs::directory_entry& e : fs::recursive_directory_iterator(m_CardFolder))
+                    entries.push_back(e);
+                return entries;
+            }
+            catch (const fs::filesystem_error&)
+            {
+                if (iTry == 20)
+                    throw;
+            }
+        }
+    }
+
     std::vector<fs::path> filesEndingIn(const std::string& strEnd) const
     {
         std::vector<fs::path> files;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(m_CardFolder))
+        for (const fs::directory_entry& e : cardEntries())
         {
             const std::string strName = e.path().filename().string();
-            if (e.is_regular_file() && strName.size() >= strEnd.size() &&
+            std::error_code ec;
+            if (e.is_regular_file(ec) && strName.size() >= strEnd.size() &&
                 strName.compare(strName.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
                 files.push_back(e.path());
         }
@@ -131,7 +154,7 @@ protected:
     std::string tree() const
     {
         std::string str;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(m_CardFolder))
+        for (const fs::directory_entry& e : cardEntries())
             str += fs::relative(e.path(), m_CardFolder).string() + "\n";
         return str;
     }
