@@ -246,8 +246,14 @@ TEST_F(PavoProcessTest, StartsInOrderRunsOnWithoutItsServiceAndEndsOnTheSharedSh
 
     // Each step in its turn and confirmed; the board support's own lines
     // (missing input devices, the mapping) may come between a label and
-    // its result.
-    const std::string strOut = m_pPavo->out();
+    // its result. The input threads print their missing devices whenever
+    // they get to it, inside a later step's line as well: the steps are
+    // read without those lines.
+    std::string strOut = m_pPavo->out();
+    for (const char* pszMissing : {"Error: failed to open KeyPad input device", "Error: failed to open touch input device"})
+        if (const size_t u = strOut.find(pszMissing); u != std::string::npos)
+            if (const size_t uEnd = strOut.find(".\n", u); uEnd != std::string::npos)
+                strOut.erase(u, uEnd + 2 - u);
     size_t uAt = 0;
     for (const char* psz : {"Initialize Display...                        ", "[OK]\n", "Initialize Touch Driver...                   ",
                             "[OK]\n", "Initialize KeyPad...                          ", "[OK]\n",
