@@ -233,7 +233,9 @@ protected:
             waitUntilStill() && touch(kExplorerTile) &&
             (pszStep = "explorer with the project",
              waitForFrame([](const KitPngImage& f) { return explorerRows(f) == 1; }, 20s)) &&
-            (pszStep = "system display's frame", frontisShowsPavo(true)) && touch(rowMiddle(0)) &&
+            // The copy follows Pavo's frame on the slave view's next look.
+            (pszStep = "system display's frame", waitFor([&] { return frontisShowsPavo(true); }, 10s)) &&
+            touch(rowMiddle(0)) &&
             (pszStep = "the project's measurements",
              waitForFrame(
                  [&](const KitPngImage& f) {
