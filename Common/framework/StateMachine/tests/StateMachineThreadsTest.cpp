@@ -38,9 +38,10 @@ struct SPingPongRig
         machine.AddState(1, ping);
         machine.AddState(2, pong);
     }
+    // The states outlive the machine, whose destructor leaves the current one.
     SPingPong context;
-    CPingPongMachine machine{&context};
     CPingPongState ping{2}, pong{1};
+    CPingPongMachine machine{&context};
 };
 
 // Two threads, each with its own machine of one context type (the decay

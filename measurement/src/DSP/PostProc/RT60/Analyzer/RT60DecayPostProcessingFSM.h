@@ -87,7 +87,22 @@ class CRT60DecayPostProcessingMeasFinishedState final : public CRT60DecayPostPro
 {
 };
 
-class CRT60DecayPostProcessingFSM : public CRT60DecayPostProcessingMachine
+// What the machine owns, built before and destroyed after the machine base,
+// whose destructor still runs the current state's OnExit.
+struct SRT60DecayPostProcessingParts
+{
+    CRT60DecayPostProcessingCommonData m_CommonData;
+    CRT60DecayPostProcessingMeasFloorState m_MeasFloor;
+    CRT60DecayPostProcessingMeasValidateState m_MeasValidate;
+    CRT60DecayPostProcessingMeasStopState m_MeasStop;
+    CRT60DecayPostProcessingMeasDecayState m_MeasDecay;
+    CRT60DecayPostProcessingMeasStartState m_MeasStart;
+    CRT60DecayPostProcessingMeasValidState m_MeasValid;
+    CRT60DecayPostProcessingMeasErrorState m_MeasError;
+    CRT60DecayPostProcessingMeasFinishedState m_MeasFinished;
+};
+
+class CRT60DecayPostProcessingFSM : private SRT60DecayPostProcessingParts, public CRT60DecayPostProcessingMachine
 {
 public:
     enum EKey : int
@@ -119,15 +134,6 @@ public:
     int GetWalkStart() const { return m_i32WalkStart; }
 
 private:
-    CRT60DecayPostProcessingCommonData m_CommonData;
     int m_i32WalkStart = -1;
-    CRT60DecayPostProcessingMeasFloorState m_MeasFloor;
-    CRT60DecayPostProcessingMeasValidateState m_MeasValidate;
-    CRT60DecayPostProcessingMeasStopState m_MeasStop;
-    CRT60DecayPostProcessingMeasDecayState m_MeasDecay;
-    CRT60DecayPostProcessingMeasStartState m_MeasStart;
-    CRT60DecayPostProcessingMeasValidState m_MeasValid;
-    CRT60DecayPostProcessingMeasErrorState m_MeasError;
-    CRT60DecayPostProcessingMeasFinishedState m_MeasFinished;
 };
 }  // namespace Qor_Engine
