@@ -32,9 +32,12 @@ set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test
 # every source that used it missed the compiler cache in a fresh clone,
 # which costs more than parsing the test framework's headers once per source.
 function(zel_test_compile_setup target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>)
-  # Under the sanitizers, optimising the long test bodies doubles their compile
-  # time and finds nothing more; the code under test keeps its optimisation.
+  # Optimising the long test bodies costs a sixth of their compile time (under
+  # the sanitizers half) and finds nothing more; the code under test keeps its
+  # optimisation. The Release build optimises the tests as well: the
+  # optimiser's warnings are what that build is compiled for.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>
+                                           $<$<CONFIG:RelWithDebInfo,Debug>:-O0>)
   if(ZEL_FUZZ)
     target_compile_options(${target} PRIVATE -O0)
   endif()

@@ -7,23 +7,32 @@
 # ./build, whose record_bytes_tests this script builds and runs first).
 # Tests that need real-time audio, message queues or several processes stay
 # on the host (README, "The board's architecture").
+# With "build" it only installs and cross-builds, with "test" it only runs
+# what an earlier "build" compiled; without an argument it does both.
 set -euo pipefail
+step="${1:-all}"
+case "$step" in all | build | test) ;; *) echo "usage: $0 [build|test]" >&2; exit 2 ;; esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$here/scripts/compiler-cache.sh"
 host="${ZEL_BUILD_DIR:-$here/build}"
 arm="${ZEL_ARMHF_BUILD_DIR:-$here/build-armhf}"
 jobs="${ZEL_ARMHF_JOBS:-$(nproc)}"
 
-"$here/scripts/install-deps-armhf.sh"
+if [ "$step" != test ]; then
+  "$here/scripts/install-deps-armhf.sh"
+  # Line tables only: enough for a failure's backtrace under the emulator, and
+  # a fifth less to compile than full debug information.
+  cmake -S "$here" -B "$arm" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/armhf-toolchain.cmake" -DZEL_HOST_BUILD_DIR="$host" >/dev/null
+  cmake --build "$arm" -j"$jobs"
+fi
+[ "$step" != build ] || exit 0
 
 # The host's bytes first: the armhf run compares with them.
 cmake -S "$here" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$host" -j"$jobs" --target record_bytes_tests
 ctest --test-dir "$host" -L '^record_bytes_tests$' --output-on-failure --no-tests=error --timeout 300
-
-cmake -S "$here" -B "$arm" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_TOOLCHAIN_FILE="$here/cmake/armhf-toolchain.cmake" -DZEL_HOST_BUILD_DIR="$host" >/dev/null
-cmake --build "$arm" -j"$jobs"
 
 # The level engine's suites are those of its folders' tests; the rest of the
 # measurement program's executable, and the logging-lines thread among them,

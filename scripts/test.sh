@@ -10,6 +10,48 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if "$here/scripts/install-deps-armhf.sh"; then armhf_tools=1; else armhf_tools=0; fi
 . "$here/scripts/compiler-cache.sh"
 "$here/scripts/build.sh"
+build="${ZEL_BUILD_DIR:-$here/build}"
+release="${ZEL_RELEASE_BUILD_DIR:-$here/build-release}"
+tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"
+fuzz="${ZEL_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+# The CI's own builds carry line tables only, enough for a sanitizer's or a
+# failure's backtrace; full debug information would cost a fifth of their
+# compile time.
+line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
+# The later stages' builds, compiled while the plain tests run: those tests
+# spend most of their time waiting on the simulated card's real time, and
+# the suite passes with every core busy. At a lower priority, so that the
+# tests' programs come first.
+#  - the Release build of everything (GCC's optimiser warns where the plain
+#    build does not: every build type the README promises compiles with
+#    warnings as errors), compiled only;
+#  - ThreadSanitizer's build of the tests of code that two threads share;
+#  - the clang build with AddressSanitizer and UndefinedBehaviorSanitizer of
+#    the fuzz targets and the unit tests;
+#  - the board's architecture, cross-built.
+later_builds() {
+  renice -n 10 "$BASHPID" >/dev/null
+  cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$release" -j"$(nproc)"
+  cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON "${line_tables[@]}" >/dev/null
+  cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
+  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON "${line_tables[@]}" >/dev/null
+  cmake --build "$fuzz" -j"$(nproc)" --target zel_fuzz_targets zel_unit_tests
+  if [ "$armhf_tools" -eq 1 ]; then
+    ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" build
+  fi
+}
+mkdir -p "$build"
+later_log="$build/later-builds.log"
+# A group of its own, so that a failing plain run stops it whole.
+set -m
+( set -e; later_builds ) </dev/null >"$later_log" 2>&1 &
+later=$!
+set +m
+trap 'kill -- -"$later" 2>/dev/null || true' EXIT
+echo "test.sh: the later stages compile meanwhile (log: $later_log)"
+
 # As root, two tests per core: the process tests spend most of their time
 # waiting on the simulated card's real time, and one per core leaves the
 # cores idle four fifths of the plain run. More would run the sanitizer
@@ -20,46 +62,36 @@ if "$here/scripts/install-deps-armhf.sh"; then armhf_tools=1; else armhf_tools=0
 # wait.
 if [ "$(id -u)" -eq 0 ]; then tests_at_once=$((2 * $(nproc))); else tests_at_once=$(nproc); fi
 tests_at_once="${ZEL_TEST_JOBS:-$tests_at_once}"
-cd "${ZEL_BUILD_DIR:-$here/build}"
-ctest --output-on-failure -j"$tests_at_once" --timeout 600
+ctest --test-dir "$build" --output-on-failure -j"$tests_at_once" --timeout 600
 
-# Every build type the README promises compiles with warnings as errors:
-# the Release build of everything (GCC's optimiser warns where the plain
-# build does not), compiled only, through the same compiler cache.
-release="${ZEL_RELEASE_BUILD_DIR:-$here/build-release}"
-cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$release" -j"$(nproc)" >"$release/build.log" 2>&1 || { tail -n 60 "$release/build.log" >&2; exit 1; }
+if ! wait "$later"; then
+  tail -n 60 "$later_log" >&2
+  echo "test.sh: a later stage's build failed (log: $later_log)" >&2
+  exit 1
+fi
+trap - EXIT
 echo "test.sh: the Release build compiled ($release)"
 
 # Tests of code that two threads share (suites named *ThreadSafety) once more
-# under ThreadSanitizer, in a build of their own; a data race fails them.
-tsan="${ZEL_TSAN_BUILD_DIR:-$here/build-tsan}"
-cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON >/dev/null
-cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
+# under ThreadSanitizer; a data race fails them.
 ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600
 
-# Every fuzz target from its corpus for a short fixed run, in a clang build
-# with AddressSanitizer and UndefinedBehaviorSanitizer of its own; a crash, a
-# leak or a sanitizer report fails it.
-fuzz="${ZEL_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON >/dev/null
-cmake --build "$fuzz" -j"$(nproc)" --target zel_fuzz_targets
+# Every fuzz target from its corpus for a short fixed run; a crash, a leak or
+# a sanitizer report fails it.
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L fuzz -j"$(nproc)" --no-tests=error --timeout 600
 
 # The unit tests once more in the same build, under AddressSanitizer,
 # UndefinedBehaviorSanitizer and the leak checker; a report fails the test.
-cmake --build "$fuzz" -j"$(nproc)" --target zel_unit_tests
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$tests_at_once" --no-tests=error --timeout 600
 
-# The board's architecture: every program, library and test cross-built for
-# armhf, the data model's, framework's and level engine's tests under
-# qemu-arm, and every record's bytes compared with this build's. A failure
-# there fails the run; a machine that cannot install the cross tools skips
-# the stage and says so.
+# The board's architecture: the data model's, framework's and level engine's
+# tests under qemu-arm, and every record's bytes compared with this build's.
+# A failure there fails the run; a machine that cannot install the cross
+# tools skips the stage and says so.
 if [ "$armhf_tools" -eq 1 ]; then
-  ZEL_BUILD_DIR="${ZEL_BUILD_DIR:-$here/build}" "$here/scripts/test-armhf.sh"
+  ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" test
 else
   echo "test.sh: armhf stage skipped: scripts/install-deps-armhf.sh could not install the cross compiler and the armhf libraries" >&2
 fi
