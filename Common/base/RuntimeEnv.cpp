@@ -38,6 +38,7 @@ struct SSettings
     std::string astrAlsa[4];
     std::string strTraceConsoleAddr;
     SFrameBufferGeometry fbGeometry;
+    unsigned uProvisionalResultSeconds = 30;
 };
 
 std::string envOr(const char* pszName, const char* pszDefault)
@@ -96,6 +97,13 @@ SSettings readSettings()
     s.astrAlsa[static_cast<int>(EAlsaDevice::MixerCard)] = envOr("ZEL_ALSA_MIXER_CARD", "default");
     s.strTraceConsoleAddr = envOr("ZEL_TRACE_CONSOLE_ADDR", "");
     s.fbGeometry = parseGeometry(envOr("ZEL_FB_GEOMETRY", ""));
+    const std::string strProvisional = envOr("ZEL_PROVISIONAL_RESULT_SECONDS", "");
+    unsigned uSeconds = 0;
+    const auto [pEnd, err] =
+        std::from_chars(strProvisional.data(), strProvisional.data() + strProvisional.size(), uSeconds);
+    if (err == std::errc() && pEnd == strProvisional.data() + strProvisional.size() && uSeconds >= 1 &&
+        uSeconds <= 3600)
+        s.uProvisionalResultSeconds = uSeconds;
     return s;
 }
 
@@ -176,6 +184,11 @@ bool logToStderr()
 std::string alsaDevice(EAlsaDevice device)
 {
     return withSettings([&](const SSettings& s) { return s.astrAlsa[static_cast<int>(device)]; });
+}
+
+unsigned provisionalResultSeconds()
+{
+    return withSettings([](const SSettings& s) { return s.uProvisionalResultSeconds; });
 }
 
 std::string traceConsoleAddress()

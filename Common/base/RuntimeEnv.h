@@ -49,6 +49,12 @@ enum class EAlsaDevice
 };
 std::string alsaDevice(EAlsaDevice device);
 
+// ZEL_PROVISIONAL_RESULT_SECONDS: the measuring time between two
+// provisional results of a running measurement, which a power loss leaves
+// to be finished at the next start; a whole number from 1 to 3600, 30 when
+// not set or not such a number.
+unsigned provisionalResultSeconds();
+
 // ZEL_TRACE_CONSOLE_ADDR: the address the message-trace console binds to
 // instead of the loopback address; empty when not set.
 std::string traceConsoleAddress();

@@ -112,6 +112,31 @@ TEST(RuntimeEnv, FrameBufferGeometryOfAFileStandIn)
     RuntimeEnv::reload();
 }
 
+TEST(RuntimeEnv, TheProvisionalResultPeriodIsAWholeNumberOfSecondsUpToAnHour)
+{
+    struct SCase
+    {
+        const char* pszValue;  // null: not set
+        unsigned uSeconds;
+    };
+    const SCase aCases[] = {
+        {nullptr, 30}, {"3", 3}, {"1", 1}, {"3600", 3600}, {"0", 30},
+        {"3601", 30},  {"-5", 30}, {"2.5", 30}, {"10s", 30}, {"", 30},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pszValue != nullptr ? c.pszValue : "(unset)");
+        if (c.pszValue != nullptr)
+            ::setenv("ZEL_PROVISIONAL_RESULT_SECONDS", c.pszValue, 1);
+        else
+            ::unsetenv("ZEL_PROVISIONAL_RESULT_SECONDS");
+        RuntimeEnv::reload();
+        EXPECT_EQ(RuntimeEnv::provisionalResultSeconds(), c.uSeconds);
+    }
+    ::unsetenv("ZEL_PROVISIONAL_RESULT_SECONDS");
+    RuntimeEnv::reload();
+}
+
 TEST(RuntimeEnv, CommandsRunWithoutAShellFromUnderTheRoot)
 {
     zeltest::CTempRoot root;
