@@ -6,6 +6,7 @@
 // stand-in for a part not built.
 
 #include "Core/Cic/CicCheck.h"
+#include "RuntimeEnv.h"
 #include "Core/Recording/ResultFileTableNames.h"
 #include "Core/ParamMemory/ParamData.h"
 #include "Core/Recording/RecordingManager.h"
@@ -697,6 +698,9 @@ void buildStaticObjects()
     static CProgramRunStateNeighbours s_RunStateNeighbours;
     if (DSPSLMRunState.getNeighbours() == nullptr)
         DSPSLMRunState.setNeighbours(&s_RunStateNeighbours);
+    // A single measurement keeps its result so far on the medium each
+    // period: a power loss loses at most that much of its report.
+    DSPSLMRunState.setProvisionalPeriodMs(RuntimeEnv::provisionalResultSeconds() * 1000u);
     // The measurement time the control bars show.
     static CTimerValueToCore s_TimerValueToCore;
     if (TimeControl.getMeasTimer().getOutput() == nullptr)

@@ -263,15 +263,18 @@ std::string CFileCtrlBase::getRootFolder()
 bool CFileCtrl::openFile(const CRecordingPathSetup::SData& setup, unsigned flags)
 {
     closeFile();
-    if (setup.MeasIdxFcn == 0)
+    m_bProvisional = (flags & FLAG_PROVISIONAL) != 0;
+    // A stand-in changes nothing of the measurement that goes on.
+    if (setup.MeasIdxFcn == 0 && !m_bProvisional)
         m_subIndices[SUBIDX_SCREENSHOT] = 1;
     m_strPathname = createRecordingPathname(setup, getSubIndexSelector(), flags);
     if (m_strPathname.empty())
         return false;
-    m_bPushOnClose = (flags & FLAG_NO_PUSH) == 0;
-    if (setup.PushLock != 0 && (flags & FLAG_NO_PUSH_LOCK) == 0)
+    m_bPushOnClose = (flags & FLAG_NO_PUSH) == 0 && !m_bProvisional;
+    if (setup.PushLock != 0 && (flags & FLAG_NO_PUSH_LOCK) == 0 && !m_bProvisional)
         CLockFile::CreatePushLock(setup, flags);
-    m_Fd = ::open(RuntimeEnv::path(m_strPathname).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string strOpen = m_strPathname + (m_bProvisional ? PROVISIONAL_SUFFIX : "");
+    m_Fd = ::open(RuntimeEnv::path(strOpen).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (m_Fd < 0)
     {
         const int iErr = errno;
@@ -287,12 +290,42 @@ void CFileCtrl::closeFile()
 {
     if (m_Fd < 0)
         return;
-    ::fsync(m_Fd);
-    ::close(m_Fd);
+    const bool bSynced = ::fsync(m_Fd) == 0;
+    const bool bClosed = ::close(m_Fd) == 0;
     m_Fd = -1;
+    if (m_bProvisional)
+    {
+        closeProvisional(bSynced && bClosed);
+        return;
+    }
     finalizeFilename();
     if (m_bPushOnClose)
         CLockFile::PushFile(finalPathname());
+}
+
+void CFileCtrl::closeProvisional(bool bWhole)
+{
+    m_bProvisional = false;
+    const std::string strReal = RuntimeEnv::path(m_strPathname);
+    const std::string strPart = strReal + PROVISIONAL_SUFFIX;
+    // A part that is not known to be on the medium whole never replaces the
+    // last one.
+    if (!bWhole || ::rename(strPart.c_str(), strReal.c_str()) != 0)
+    {
+        ZEL_LOG(WARNING, "Provisional file %s not replaced: %d", m_strPathname.c_str(), errno);
+        ::unlink(strPart.c_str());
+        return;
+    }
+    complete_sync();
+}
+
+void CFileCtrl::abandonProvisional()
+{
+    if (m_Fd < 0 || !m_bProvisional)
+        return;
+    ::close(m_Fd);
+    m_Fd = -1;
+    closeProvisional(false);
 }
 
 // README of a restarted measurement.

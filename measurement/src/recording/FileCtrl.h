@@ -32,6 +32,12 @@ public:
     static constexpr unsigned FLAG_CURRENT_FUNCTION = 0x20;
     static constexpr unsigned FLAG_NO_PUSH_LOCK = 0x40;
     static constexpr unsigned FLAG_NO_PUSH = 0x80;
+    // A file that stands in for one a running measurement would write at its
+    // end: written as "<hidden name>.part" and renamed over the hidden name
+    // at the close, so that a power loss during the write leaves the last
+    // one whole. It never takes its final name itself and is never pushed.
+    static constexpr unsigned FLAG_PROVISIONAL = 0x100;
+    static constexpr const char* PROVISIONAL_SUFFIX = ".part";
     static constexpr unsigned FLAG_TEMPORARY = 0x4000;
     static constexpr unsigned FLAG_FIXED_NAME = 0x8000;
     static constexpr unsigned CANDIDATES = 3;
@@ -93,6 +99,9 @@ public:
 
     virtual bool openFile(const CRecordingPathSetup::SData& setup, unsigned flags);
     virtual void closeFile();
+    // A provisional file whose write failed: closed and removed, the last
+    // one kept.
+    void abandonProvisional();
 
     bool isOpen() const { return m_Fd >= 0; }
     int fd() const { return m_Fd; }
@@ -101,9 +110,12 @@ public:
     unsigned timeLimitSeconds() const { return m_TimeLimitSeconds; }
 
 protected:
+    void closeProvisional(bool bWhole);
+
     std::string m_strPathname;
     int m_Fd = -1;
     bool m_bPushOnClose = true;
+    bool m_bProvisional = false;
     timespec m_OpenTime{};
     unsigned m_TimeLimitSeconds;
 };

@@ -152,6 +152,11 @@ void CThrdRecording::registerMessageHandlers()
 unsigned CThrdRecording::forwardToServices(const CStdMsg& msg)
 {
     guardCardSpace();
+    if (isProvisionalResult(msg))
+        return onMsgProvisionalResult(msg);
+    // The report that is written now takes the place of the stand-ins.
+    if (msg.getParam() == CParams::SLM_REPORT_RESULT_END || msg.getParam() == CParams::SLM_REPORT_RESULT_REPEAT)
+        m_Provisional.discard();
     for (const SForwardRow& row : kaForwardRows)
         if (row.eId == msg.getParam())
             return m_Neighbours.services.handle(row.pszHandler, msg);
@@ -419,6 +424,7 @@ unsigned CThrdRecording::onMsgRecordingWbSetup(const CStdMsg& msg)
         return 0;
     const CRecordingSlmSetup::SData& setup = *pSetup;
     m_Neighbours.services.resetReporting(setup.HwSetup);
+    m_Provisional.discard();
     if (setup.IsSplit != 0)
         ZEL_LOG(INFO, "SLM_RECORDING_WB_SETUP: Setup after split for measurement %s",
                 m_MeasurementUuid.getText().c_str());
@@ -777,6 +783,9 @@ unsigned CThrdRecording::onMsgRecordingCloseFile(const CStdMsg& msg)
     guardCardSpace();
     if (m_u32DataLogging != 1)
         return 0;
+    // The measurement has ended: what it is saved as is written by its
+    // report, if it is kept at all.
+    m_Provisional.discard();
     ZEL_LOG(INFO, "Now closing all recording files and closing open live streams.");
     m_Neighbours.stateOfHealth.terminateLogging(CRecordingFileBaseSlm::m_SlmSetupData);
     const uint32_t u32Format = logFormat();
@@ -794,6 +803,28 @@ unsigned CThrdRecording::onMsgRecordingCloseFile(const CStdMsg& msg)
     }
     resetRecordings();
     notifyDiskSpaceToCore();
+    return 0;
+}
+
+// A report period's result of status 0: a single measurement has no report
+// periods (a repeated timer's cycles are status 2, a series' positions 3), so
+// it is the result so far of one that runs.
+bool CThrdRecording::isProvisionalResult(const CStdMsg& msg)
+{
+    if (msg.getParam() != CParams::SLM_REPORT_RESULT_REPEAT || !msg.hasPayload() ||
+        msg.hheapobj().getAllocatedSize() < sizeof(CSlmResult::SData))
+        return false;
+    return static_cast<const CSlmResult::SData*>(msg.getpValue())->Setup.ReportStatus ==
+           CSlmResultReportStatus::STATUS_0;
+}
+
+unsigned CThrdRecording::onMsgProvisionalResult(const CStdMsg& msg)
+{
+    // Only beside a log that is being written: the log's folder is the
+    // measurement's, and its hidden files are what the next start finishes.
+    if (m_u32DataLogging != 1)
+        return 0;
+    m_Provisional.write(*static_cast<const CSlmResult::SData*>(msg.getpValue()));
     return 0;
 }
 
@@ -1124,6 +1155,7 @@ unsigned CThrdRecording::onDeleteMeasurement(const CStdMsg& msg)
         return 0;
     }
     m_Neighbours.services.deleteTemporaryVoiceMicRecording(*pSetup);
+    m_Provisional.discard();
     unsigned removed = 0;
     std::atomic<bool> stop{false};
     // The tree removal answers true also when a file stayed: only a folder
@@ -1171,8 +1203,11 @@ void CThrdRecording::finishUnfinishedMeasurementsOnce()
     CCardReserve::removeLeftover(m_strStorageMountPath);
     const SUnfinishedResult result = finishUnfinishedMeasurements(m_strStorageMountPath);
     if (result.uFolders > 0)
-        ZEL_LOG(WARNING, "%u unfinished measurement folder(s) on %s: %u text file(s) sealed, %u file(s) shown, %u left",
-                result.uFolders, m_strStorageMountPath.c_str(), result.uSealed, result.uRevealed, result.uFailed);
+        ZEL_LOG(WARNING,
+                "%u unfinished measurement folder(s) on %s: %u text file(s) sealed, %u file(s) shown, %u cut-short "
+                "part(s) removed, %u left",
+                result.uFolders, m_strStorageMountPath.c_str(), result.uSealed, result.uRevealed, result.uRemoved,
+                result.uFailed);
 }
 
 void CThrdRecording::setupExplorerRootPath()

@@ -10,6 +10,7 @@
 #include "files/Uuid.h"
 #include "recording/CardReserve.h"
 #include "recording/MeasViewResume/MeasSeriesResume.h"
+#include "recording/ProvisionalResult.h"
 #include "recording/RecordingNeighbours.h"
 #include "recording/ReportRT60.h"
 #include "recording/ReportSI.h"
@@ -137,6 +138,8 @@ private:
     unsigned onMsgRecordingWbFinalData(const CStdMsg& msg);
     unsigned onMsgRecordingSpectrumFinalData(const CStdMsg& msg);
     unsigned onMsgRecordingCloseFile(const CStdMsg& msg);
+    static bool isProvisionalResult(const CStdMsg& msg);
+    unsigned onMsgProvisionalResult(const CStdMsg& msg);
     unsigned onMsgRecordingSplit(const CStdMsg& msg);
     // Weather.
     unsigned onMsgRecordingWeatherStart(const CStdMsg& msg);
@@ -311,6 +314,7 @@ private:
     // The medium whose unfinished measurements were finished.
     std::string m_strFinishedMountPath;
     CCardReserve m_CardReserve;
+    CProvisionalResult m_Provisional;
     std::string m_strStorageRootPath;
 };
 }  // namespace Qor_Engine

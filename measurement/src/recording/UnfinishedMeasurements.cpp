@@ -2,6 +2,7 @@
 
 #include "RuntimeEnv.h"
 #include "ZelLog.h"
+#include "recording/FileCtrl.h"
 #include "recording/LockFile.h"
 #include "recording/RecordingFileBase.h"
 
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
@@ -135,6 +136,17 @@ bool isTextFile(const fs::path& path)
 {
     return path.extension() == ".txt";
 }
+
+// "<hidden name>.part", and the journal the database leaves beside one.
+bool isUnfinishedPart(const std::string& strName)
+{
+    const std::string_view suffix = CFileCtrlBase::PROVISIONAL_SUFFIX;
+    const std::size_t pos = strName.rfind(suffix);
+    if (pos == std::string::npos)
+        return false;
+    const std::string_view rest = std::string_view(strName).substr(pos + suffix.size());
+    return rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm";
+}
 }  // namespace
 
 SUnfinishedResult finishUnfinishedMeasurements(const std::string& strFolder)
@@ -163,10 +175,23 @@ SUnfinishedResult finishUnfinishedMeasurements(const std::string& strFolder)
     }
     std::sort(hidden.begin(), hidden.end());
 
-    std::set<fs::path> folders;
+    std::map<fs::path, std::string> folders;  // the names each folder's files took
     for (const fs::path& path : hidden)
     {
-        folders.insert(path.parent_path());
+        std::string& strNames = folders[path.parent_path()];
+        if (isUnfinishedPart(path.filename().string()))
+        {
+            // The stand-in whose rewrite the power loss cut short: the last
+            // whole one beside it is what was measured.
+            if (::unlink(path.c_str()) == 0)
+                ++result.uRemoved;
+            else
+            {
+                ZEL_LOG(ERROR, "Unfinished part %s cannot be removed: %d", path.c_str(), errno);
+                ++result.uFailed;
+            }
+            continue;
+        }
         const fs::path visible = path.parent_path() / path.filename().string().substr(1);
         if (fs::exists(visible, ec))
         {
@@ -190,15 +215,16 @@ SUnfinishedResult finishUnfinishedMeasurements(const std::string& strFolder)
             continue;
         }
         ++result.uRevealed;
+        strNames += (strNames.empty() ? "" : ", ") + visible.filename().string();
         const std::string strInstrumentPath =
             strFolder + "/" + fs::relative(visible, root, ec).string();
         CLockFile::PushFile(strInstrumentPath);
     }
     result.uFolders = static_cast<unsigned>(folders.size());
-    for (const fs::path& folder : folders)
+    for (const auto& [folder, strNames] : folders)
         ZEL_LOG(WARNING, "Measurement in %s ended without its stop (power loss?): its files finished from what "
-                         "was written",
-                folder.c_str());
+                         "was written: %s",
+                folder.c_str(), strNames.empty() ? "none" : strNames.c_str());
     return result;
 }
 }  // namespace Qor_Engine

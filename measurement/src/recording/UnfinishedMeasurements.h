@@ -6,6 +6,9 @@
 // written: each text file gets the checksum section over its bytes as they
 // are, under the serial number its own header names, and every such file
 // takes its final name, so that nothing of the measurement stays hidden.
+// Among them are the report and result file the measurement kept rewriting
+// while it ran (recording/ProvisionalResult.h); the part of one whose rewrite
+// was cut short is removed, the last whole one beside it stays.
 //
 // Recording thread only, and only while it writes no measurement (a hidden
 // file then belongs to the one being written).
@@ -19,6 +22,7 @@ struct SUnfinishedResult
     unsigned uFolders = 0;    // measurement folders that held hidden files
     unsigned uSealed = 0;     // text files that got their checksum section
     unsigned uRevealed = 0;   // files that took their final name
+    unsigned uRemoved = 0;    // parts of a rewrite that was cut short
     unsigned uFailed = 0;     // files left as they were (logged)
 };
 

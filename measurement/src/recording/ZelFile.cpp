@@ -6,8 +6,11 @@
 #include "recording/ResultsFileExporter.h"
 #include "recording/ZelFileHasher.h"
 
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Qor_Engine
 {
@@ -38,6 +41,43 @@ bool CZelFile::writeFile(const std::string& strPath, const std::vector<const cha
     const bool bOk = copyBaseTables(exporter) && copyDataTables(exporter, srcTableNames);
     exporter.Flush();
     return bOk;
+}
+
+bool CZelFile::writeProvisionalTables(const CRecordingPathSetup::SData& pathSetup,
+                                      const std::vector<const char*>& srcTableNames)
+{
+    const std::string strPathname = createRecordingPathname(pathSetup, SUBIDX_NONE, m_u32NamingFlags);
+    if (strPathname.empty())
+        return false;
+    const std::string strRealPath = RuntimeEnv::path(strPathname);
+    const std::string strPart = strRealPath + PROVISIONAL_SUFFIX;
+    // A part a power loss left would be continued by the database instead
+    // of written anew.
+    ::unlink(strPart.c_str());
+    bool bOk = false;
+    try
+    {
+        bOk = writeFile(strPart, srcTableNames) && CZelFileHasher::appendHash(strPart);
+    }
+    catch (const std::exception& e)
+    {
+        ZEL_LOG(WARNING, "Provisional result file %s: %s", strPathname.c_str(), e.what());
+    }
+    if (bOk)
+    {
+        const int fd = ::open(strPart.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        bOk = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (!bOk || ::rename(strPart.c_str(), strRealPath.c_str()) != 0)
+    {
+        ZEL_LOG(WARNING, "Provisional result file %s not replaced: %d", strPathname.c_str(), errno);
+        ::unlink(strPart.c_str());
+        return false;
+    }
+    complete_sync();
+    return true;
 }
 
 bool CZelFile::writeTables(const CRecordingPathSetup::SData& pathSetup, const std::vector<const char*>& srcTableNames)

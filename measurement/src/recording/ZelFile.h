@@ -32,6 +32,12 @@ public:
     // pushes it. A file that could not be written or signed keeps its hidden
     // name, is not pushed, and the result is false.
     bool writeTables(const CRecordingPathSetup::SData& pathSetup, const std::vector<const char*>& srcTableNames);
+    // The same file under its hidden name only, for a measurement that goes
+    // on: written and signed as "<hidden name>.part", then renamed over the
+    // last one; a file that is not whole leaves the last one as it was.
+    // Never named finally, never pushed.
+    bool writeProvisionalTables(const CRecordingPathSetup::SData& pathSetup,
+                                const std::vector<const char*>& srcTableNames);
     // The settings, then the data tables, into the database at the path.
     // Throws when the file cannot be opened.
     bool writeFile(const std::string& strPath, const std::vector<const char*>& srcTableNames);

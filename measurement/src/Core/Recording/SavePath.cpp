@@ -213,6 +213,13 @@ void CSavePath::get(CRecordingPathSetup::SData* pSetup)
     m_Setup.MeasIdxFcn = 1;
 }
 
+void CSavePath::peek(CRecordingPathSetup::SData* pSetup)
+{
+    const uint32_t u32Used = m_Setup.MeasIdxFcn;
+    get(pSetup);
+    m_Setup.MeasIdxFcn = u32Used;
+}
+
 void CSavePath::getNow(CRecordingPathSetup::SData* pSetup)
 {
     m_i64CreateTime = nowMs();

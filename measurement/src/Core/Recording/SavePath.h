@@ -63,6 +63,9 @@ public:
     // A copy of the current setup (or the resume setup); later copies carry
     // 1 at offset 392. Throws CSavePathException while not valid.
     void get(CRecordingPathSetup::SData* pSetup);
+    // As get(), for a copy that is not the measurement's own use of the
+    // path (a stand-in for its report while it runs): nothing changes.
+    void peek(CRecordingPathSetup::SData* pSetup);
     // A new name made now, and its copy.
     void getNow(CRecordingPathSetup::SData* pSetup);
     // The measurement's start time (unless in a series), a new name.

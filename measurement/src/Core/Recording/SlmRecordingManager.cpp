@@ -638,6 +638,11 @@ void CSlmResultHandler::handleDspParam(CStdMsg& msg)
         return;
     }
     CSlmResultDataManager& manager = SlmResultDataManagerObj;
+    if (msg.getParam() == CParams::SLM_REPORT_RESULT_REPEAT)
+    {
+        manager.sendProvisionalToRecording(*pResult);
+        return;
+    }
     CParams::Enum eToRecording = CParams::UNDEF;
     switch (pResult->Setup.ReportStatus)
     {

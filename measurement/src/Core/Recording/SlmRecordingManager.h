@@ -186,11 +186,16 @@ public:
     void handleUiRequest(CParams::Enum eId, uint32_t u32Client) override;
 };
 
-// SLM_RESULT from the signal processing: stored, and routed to the report.
+// SLM_RESULT from the signal processing: stored, and routed to the report;
+// SLM_REPORT_RESULT_REPEAT from it, a single measurement's result so far
+// while it runs: kept against a power loss.
 class CSlmResultHandler final : public CCoreParamHandler
 {
 public:
-    bool registerObjectToDispatcher() override { return registerMyParam(CParams::SLM_RESULT); }
+    bool registerObjectToDispatcher() override
+    {
+        return registerMyParams({CParams::SLM_RESULT, CParams::SLM_REPORT_RESULT_REPEAT});
+    }
     void handleDspParam(CStdMsg& msg) override;
 };
 

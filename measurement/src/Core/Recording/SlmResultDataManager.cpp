@@ -113,6 +113,67 @@ void CSlmResultDataManager::fillPathFromSavePath(CRecordingPathSetup::SData& pat
     SavePathObj.get(&path);
 }
 
+void CSlmResultDataManager::prepareReportSetup(CSlmResult::SData& result, bool bAddSignals)
+{
+    CRecordingPathSetup::SData& path = result.Setup.PathSetup;
+    result.Setup.GeneralSetup.ReportIndex = path.MeasSeriesPos != CRecordingPathSetup::NONE ? path.MeasSeriesPos : 1;
+    path.PushLock = 0;
+    path.MeasIdxFcn = 0;
+    std::memset(result.Setup.GeneralSetup.ReportComment, 0, sizeof(result.Setup.GeneralSetup.ReportComment));
+    const bool bFinal = isFinalReportAllowed();
+    if (bFinal)
+    {
+        char szComment[sizeof(result.Setup.GeneralSetup.ReportComment) + 1] = {};
+        ReportComment.getString(szComment, sizeof(szComment));
+        std::memcpy(result.Setup.GeneralSetup.ReportComment, szComment, sizeof(result.Setup.GeneralSetup.ReportComment));
+    }
+    if (bFinal || bAddSignals)
+    {
+        result.Setup.NumOfSignals = 0;
+        fillWbSignals(result.Setup);
+    }
+}
+
+void CSlmResultDataManager::sendProvisionalToRecording(CSlmResult::SData& result)
+{
+    // A repeated timer's cycles, a series and sound insulation report while
+    // they run; without a log the measurement has no folder yet.
+    if (isSoundInsulation() || !isFinalReportAllowed() || ParamData.getValue(CParams::SLM_MEAS_SERIES_ENABLED) == 1 ||
+        ParamData.getValue(CParams::SLM_RECORDING_ON) != 1 || !RunStatusManager.isMeasurementRunning() ||
+        RunStatusManager.getStatus() == CRunStatusManager::STOPPING)
+        return;
+    fillInHeaderData(result);
+    try
+    {
+        SavePathObj.peek(&result.Setup.PathSetup);
+    }
+    catch (const std::exception& e)
+    {
+        ZEL_LOG(WARNING, "Provisional SLM result without a save path: %s", e.what());
+        return;
+    }
+    copyPositionUsedFlag(result);
+    // The result file is made of the database's tables. Marked as reported:
+    // after a power loss the next start finishes its files, and loads it as
+    // the saved result. The stop's result is written over it as today.
+    const bool bStoredToReport = m_Storage.isStoredToReport();
+    m_Storage.setStoredToReport(true);
+    const bool bWritten = m_Storage.write(result);
+    m_Storage.setStoredToReport(bStoredToReport);
+    if (!bWritten)
+        return;
+    const hheapobj_t h = copyOnHeap(result);
+    CSlmResult::SData* pResult = resultOf(h);
+    if (pResult == nullptr)
+        return;
+    prepareReportSetup(*pResult, false);
+    // Status 0, a single measurement's result, as a report period's: the
+    // recording thread tells it from the rows of a report by that.
+    pResult->Setup.ReportStatus = CSlmResultReportStatus::STATUS_0;
+    CStdMsg msg = CCoreOutbox::makeMsg(CParams::SLM_REPORT_RESULT_REPEAT, h, CCoreOutbox::CLIENT_ALL);
+    CoreOutbox.sendToRecording(msg);
+}
+
 void CSlmResultDataManager::sendResultToRecording(bool bAddSignals)
 {
     const hheapobj_t h = copyOnHeap(*m_pResult);
@@ -129,23 +190,7 @@ void CSlmResultDataManager::sendResultToRecording(bool bAddSignals)
         h.free();
         return;
     }
-    CRecordingPathSetup::SData& path = pResult->Setup.PathSetup;
-    pResult->Setup.GeneralSetup.ReportIndex = path.MeasSeriesPos != CRecordingPathSetup::NONE ? path.MeasSeriesPos : 1;
-    path.PushLock = 0;
-    path.MeasIdxFcn = 0;
-    std::memset(pResult->Setup.GeneralSetup.ReportComment, 0, sizeof(pResult->Setup.GeneralSetup.ReportComment));
-    const bool bFinal = isFinalReportAllowed();
-    if (bFinal)
-    {
-        char szComment[sizeof(pResult->Setup.GeneralSetup.ReportComment) + 1] = {};
-        ReportComment.getString(szComment, sizeof(szComment));
-        std::memcpy(pResult->Setup.GeneralSetup.ReportComment, szComment, sizeof(pResult->Setup.GeneralSetup.ReportComment));
-    }
-    if (bFinal || bAddSignals)
-    {
-        pResult->Setup.NumOfSignals = 0;
-        fillWbSignals(pResult->Setup);
-    }
+    prepareReportSetup(*pResult, bAddSignals);
     CStdMsg msg = CCoreOutbox::makeMsg(CParams::SLM_REPORT_RESULT_END, h, CCoreOutbox::CLIENT_ALL);
     CoreOutbox.sendToRecording(msg);
     m_Storage.setStoredToReport(true);

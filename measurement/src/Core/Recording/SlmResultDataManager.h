@@ -30,6 +30,12 @@ public:
     // of a report; bAddSignals adds the signal list also when no final
     // report is allowed.
     void sendResultToRecording(bool bAddSignals) override;
+    // A provisional result of the running measurement: kept in the core
+    // database as the result it would be saved with now, and sent to the
+    // recording thread, which rewrites the measurement's report and result
+    // file under their hidden names with it. Only for a single logged
+    // measurement that runs; the stop's result replaces it.
+    void sendProvisionalToRecording(CSlmResult::SData& result);
     void resetResult() override;
     bool isAlreadyStoredToReport() override { return m_Storage.isStoredToReport(); }
 
@@ -54,6 +60,8 @@ public:
     // The report's used column (general setup byte 49).
     static void setUsedColumn(CSlmResult::SData& result, bool bOn) { result.Setup.GeneralSetup.Reserved3 = bOn ? 1 : 0; }
     void fillInHeaderData(CSlmResult::SData& result);
+    // The report's part of a result sent to the recording thread.
+    void prepareReportSetup(CSlmResult::SData& result, bool bAddSignals);
     void changePathForSeriesReport(hheapobj_t hResult);
 
     hheapobj_t getSeriesResultOnMsgHeap(int i32Position);

@@ -52,6 +52,7 @@ public:
     void CopyPreLEQ() override {}
     void SendRecording(EMeasType, unsigned, unsigned, bool, bool, ERecLine) override {}
     void SendReporting(long long, unsigned, unsigned, bool, CSlmResultReportStatus::Enum) override {}
+    void SendProvisionalReporting(long long, unsigned, unsigned, bool) override {}
     void SendWeatherRecording(unsigned, unsigned, unsigned) override {}
     void SendLumexLiveDataNow(unsigned) override {}
     void ResetOVRemote() override {}

@@ -119,6 +119,12 @@ void CDSPReportingUTCStartTime::GetCycleTimes(uint64_t& u64Start, uint32_t& u32L
     u32Length = m_u32CycleLengthMs;
 }
 
+void CDSPReportingUTCStartTime::GetRunningCycleTimes(uint32_t u32MeasMs, uint64_t& u64Start, uint32_t& u32Length) const
+{
+    u64Start = m_u64BaseStartMs + m_u32CycleEndMs;
+    u32Length = u32MeasMs - m_u32CycleEndMs;
+}
+
 // ---------------------------------------------------------------------------
 // CDspRunStateCtrl
 
@@ -383,6 +389,7 @@ void CDspRunStateCtrl::stepSettled()
     m_TimeCtrl.Start(false);
     m_eLastRunEvent = COnCoreRunstatEvent::MEAS_START;
     m_u32CycleCount = 0;
+    m_u32NextProvisionalMs = m_u32ProvisionalPeriodMs;
     if (m_pNeighbours != nullptr)
     {
         if (!m_pNeighbours->isAudioClockSyncEnabled())
@@ -469,6 +476,8 @@ void CDspRunStateCtrl::stepRunning(CMeasAttr::SData attr)
 
     if (m_TimeCtrl.getRecording().isStopReached())
         changeState(STOP_MEASURMENT);
+    else if (!bSplitDue)
+        sendProvisionalIfDue();
 
     if (m_TimeCtrl.takeWeatherLineDue() && m_pSL != nullptr)
         m_pSL->SendWeatherRecording(timerMs(), measMs(),
@@ -492,6 +501,7 @@ void CDspRunStateCtrl::stepRunning(CMeasAttr::SData attr)
         SendUTCMeasStartTimeToCore(static_cast<long long>(u64NewStart));
         CBandAndReset::ResetObjectsOnMeasurementStart(CBandAndReset::RESET_AT_SPLIT, CBandAndReset::RST_ALL);
         m_TimeCtrl.Start(true);
+        m_u32NextProvisionalMs = measMs() + m_u32ProvisionalPeriodMs;
         CStdMsg msg(CParams::SLM_RECORDING_SPLIT, DSP, 1u);
         m_pSink->send(msg);
     }
@@ -514,6 +524,28 @@ void CDspRunStateCtrl::stepStop()
     changeState(eAudio == CRecordingAudioMode::EVENTS || eAudio == CRecordingAudioMode::MARKERS
                     ? WAIT_FOR_RECORDING_AUDIO_FINISHED
                     : ACK_STOP_REQ_TO_CORE);
+}
+
+// Only a single measurement that goes on: a repeated timer's cycles and a
+// series' positions have reports of their own, and the stop sends the final
+// record. The flags are read, not taken: the final record still needs them.
+void CDspRunStateCtrl::sendProvisionalIfDue()
+{
+    if (m_u32ProvisionalPeriodMs == 0 || m_pSL == nullptr || m_eState == STOP_MEASURMENT ||
+        m_eLastRunEvent != COnCoreRunstatEvent::MEAS_START || measMs() < m_u32NextProvisionalMs)
+        return;
+    const CTimerMode::Enum eMode = m_TimeCtrl.getMeasTimer().getMode();
+    if (eMode == CTimerMode::REPEATED || eMode == CTimerMode::REPEATED_SYNC ||
+        (m_pMSStateCtrl != nullptr && m_pMSStateCtrl->isActive()) ||
+        (m_pNeighbours != nullptr && m_pNeighbours->isSpeechIntelligibility()))
+        return;
+    const uint32_t u32MeasMs = measMs();
+    // The next one a whole period on, however late this block came.
+    m_u32NextProvisionalMs = u32MeasMs + m_u32ProvisionalPeriodMs;
+    uint64_t u64Start = 0;
+    uint32_t u32Length = 0;
+    m_ReportTimes.GetRunningCycleTimes(u32MeasMs, u64Start, u32Length);
+    m_pSL->SendProvisionalReporting(static_cast<long long>(u64Start), timerMs(), u32Length, m_OVRStickyMeas.Get());
 }
 
 void CDspRunStateCtrl::closeCycle(bool bOverload)

@@ -82,6 +82,8 @@ public:
     void SetStartTimeInMs(uint64_t u64Ms);
     void SetNextCycleStart(uint32_t u32MeasMs);
     void GetCycleTimes(uint64_t& u64Start, uint32_t& u32Length) const;
+    // The cycle that runs, as the next SetNextCycleStart would close it.
+    void GetRunningCycleTimes(uint32_t u32MeasMs, uint64_t& u64Start, uint32_t& u32Length) const;
     uint64_t getBaseStartMs() const { return m_u64BaseStartMs; }
 
 private:
@@ -138,6 +140,9 @@ public:
     CRunStateNeighbours* getNeighbours() const { return m_pNeighbours; }
     void setSink(CDspMsgSink& sink) { m_pSink = &sink; }
     void setClock(CRunStateClock& clock) { m_pClock = &clock; }
+    // The measuring time between two provisional result records of a
+    // single measurement; 0 sends none. Set before the thread runs.
+    void setProvisionalPeriodMs(uint32_t u32Ms) { m_u32ProvisionalPeriodMs = u32Ms; }
 
     bool isStoppedOrFrozen() const override { return m_eState == STOPPED || m_eState == FREEZE; }
     EState getState() const { return m_eState; }
@@ -174,6 +179,7 @@ private:
     void sendIntervalRecord();
     void sendFinalRecord(bool bOverload);
     void closeCycle(bool bOverload);
+    void sendProvisionalIfDue();
     bool isCycleEnd();
     uint32_t timerMs() const;
     uint32_t measMs() const;
@@ -196,6 +202,8 @@ private:
     COnDspRunstatEvent::Enum m_eSettlingEvent = COnDspRunstatEvent::MEAS_STOPPED;
     COnCoreRunstatEvent::Enum m_eLastRunEvent = COnCoreRunstatEvent::MEAS_STOP;
     uint32_t m_u32CycleCount = 0;
+    uint32_t m_u32ProvisionalPeriodMs = 0;
+    uint32_t m_u32NextProvisionalMs = 0;  // measurement time
     CEntireSecondSync m_EntireSecondSync;
     COVSticky m_OVSticky;
     COVRStickyMeas m_OVRStickyMeas;

@@ -57,6 +57,10 @@ public:
                                ERecLine eLine) = 0;
     virtual void SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs,
                                bool bOverload, CSlmResultReportStatus::Enum eStatus) = 0;
+    // The result record of the running measurement so far, sent without
+    // ending or resetting anything: what a power loss leaves to finish from.
+    virtual void SendProvisionalReporting(long long i64StartMs, unsigned u32TimerMs, unsigned u32MeasMs,
+                                          bool bOverload) = 0;
     virtual void SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs) = 0;
     virtual void SendLumexLiveDataNow(unsigned u32MeasMs) = 0;
     virtual void ResetOVRemote() = 0;

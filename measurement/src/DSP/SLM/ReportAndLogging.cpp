@@ -269,7 +269,7 @@ void CWbACZReportAndLogging::SendRecording(EMeasType eType, unsigned u32TimerMs,
 }
 
 void CWbACZReportAndLogging::SendReporting(long long i64ReportTimeMs, unsigned u32TimerMs, unsigned u32MeasMs,
-                                           bool bOverload, CSlmResultReportStatus::Enum eStatus)
+                                           bool bOverload, CSlmResultReportStatus::Enum eStatus, CParams::Enum eParam)
 {
     if (m_pOutput == nullptr)
         return;
@@ -288,7 +288,7 @@ void CWbACZReportAndLogging::SendReporting(long long i64ReportTimeMs, unsigned u
     pResult->SpectrumData.Interval = u32TimerMs;
     m_Spectrum.GetAllSpectrumResults(MEAS_TYPE_MEASUREMENT, bOverload, &pResult->SpectrumData, 0);
     pResult->PositionEnabled = 1;
-    CStdMsg msg(CParams::SLM_RESULT, m_eSender, h);
+    CStdMsg msg(eParam, m_eSender, h);
     m_pOutput->sendToCore(msg);
 }
 

@@ -11,6 +11,7 @@
 // Signal-processing thread only; a record costs one payload buffer, nothing
 // else in it allocates.
 
+#include "CParams.h"
 #include "DSP/LevelBlocks/RingBuffer.h"
 #include "DSP/SLM/MSWideband.h"
 #include "DSP/SLM/SLMParam.h"
@@ -53,8 +54,10 @@ public:
     // is selected. Nothing is sent while the logging is off.
     void SendRecording(EMeasType eType, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload, bool bPaused,
                        bool bFinal);
+    // The result record, to the core as SLM_RESULT or, as the result so far
+    // of a measurement that goes on, as SLM_REPORT_RESULT_REPEAT.
     void SendReporting(long long i64ReportTimeMs, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload,
-                       CSlmResultReportStatus::Enum eStatus);
+                       CSlmResultReportStatus::Enum eStatus, CParams::Enum eParam = CParams::SLM_RESULT);
     // The result record of a series position or of the average; 1 when sent.
     int SendFinalReportingLine(CSlmResultReportStatus::Enum eStatus, unsigned u32Position,
                                const SPositionParam& header);

@@ -384,6 +384,14 @@ void CSL::SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned
                 static_cast<unsigned>(static_cast<float>(u32Lost) * gPeriodPerBlockMs() + 0.5f));
 }
 
+void CSL::SendProvisionalReporting(long long i64StartMs, unsigned u32TimerMs, unsigned u32MeasMs, bool bOverload)
+{
+    // The lost audio is read, not cleared: the final record still says it.
+    const bool bLost = m_LostBlocks.isLostSinceReport();
+    m_Logging.SendReporting(i64StartMs, u32TimerMs, u32MeasMs, bOverload || bLost, CSlmResultReportStatus::STATUS_0,
+                            CParams::SLM_REPORT_RESULT_REPEAT);
+}
+
 void CSL::SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs)
 {
     m_Logging.SendWeatherRecording(u32TimerMs, u32MeasMs, u32IntervalMs);

@@ -108,6 +108,8 @@ public:
                        ERecLine eLine) override;
     void SendReporting(long long i64CycleStartMs, unsigned u32TimerMs, unsigned u32CycleLengthMs, bool bOverload,
                        CSlmResultReportStatus::Enum eStatus) override;
+    void SendProvisionalReporting(long long i64StartMs, unsigned u32TimerMs, unsigned u32MeasMs,
+                                  bool bOverload) override;
     void SendWeatherRecording(unsigned u32TimerMs, unsigned u32MeasMs, unsigned u32IntervalMs) override;
     void SendLumexLiveDataNow(unsigned u32TimeMs) override;
     void ResetOVRemote() override;

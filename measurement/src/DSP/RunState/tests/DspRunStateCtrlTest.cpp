@@ -100,6 +100,10 @@ public:
     {
         m_Reports.push_back({i64Start, u32TimerMs, u32Length, bOverload, eStatus});
     }
+    void SendProvisionalReporting(long long i64Start, unsigned u32TimerMs, unsigned u32Length, bool bOverload) override
+    {
+        m_Provisional.push_back({i64Start, u32TimerMs, u32Length, bOverload, CSlmResultReportStatus::STATUS_0});
+    }
     void SendWeatherRecording(unsigned, unsigned, unsigned) override {}
     void SendLumexLiveDataNow(unsigned) override { ++m_u32LiveData; }
     void ResetOVRemote() override {}
@@ -109,6 +113,7 @@ public:
     std::vector<uint64_t> m_FastSettlingAt;
     std::vector<SRecord> m_Records;
     std::vector<SReport> m_Reports;
+    std::vector<SReport> m_Provisional;
     unsigned m_u32CopyPreLeq = 0;
     unsigned m_u32LiveData = 0;
 };
@@ -288,6 +293,70 @@ TEST_F(CDspRunStateCtrlTest, StopEndsTheLastIntervalAndTheFinalRecordOnTheNextWh
     EXPECT_EQ(pos.u64StartTime, u64Start);
     EXPECT_EQ(pos.u32Param, 13000u);
     EXPECT_FALSE(pos.bFlag);
+}
+
+// A single measurement sends its result so far once per period of its
+// running time, counted from its start, without ending anything: the
+// interval records, the final record and report, and the overload that the
+// final report owes are the ones without it. The stop sends none, even when
+// its whole second reaches a period.
+TEST_F(CDspRunStateCtrlTest, ASingleMeasurementSendsItsResultSoFarEachPeriodWithoutEndingAnything)
+{
+    m_Ctrl.setProvisionalPeriodMs(3000);
+    startAndRun();
+    const uint64_t u64Start = m_Sink.valuesOf(CParams::MEAS_START_TIME_64BIT).at(0);
+    for (int i = 0; i < 3; ++i)
+        block(2);
+    for (int i = 0; i < 1147; ++i)  // up to 11.5 s
+        block();
+    m_Ctrl.SetCoreEvent(COnCoreRunstatEvent::MEAS_STOP);
+    ASSERT_TRUE(runUntil(CDspRunStateCtrl::STOPPED));
+
+    ASSERT_EQ(m_Engine.m_Provisional.size(), 3u);
+    for (unsigned i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<uint64_t>(m_Engine.m_Provisional[i].i64Start), u64Start);
+        EXPECT_EQ(m_Engine.m_Provisional[i].u32Length, 3000u * (i + 1));
+        EXPECT_EQ(m_Engine.m_Provisional[i].u32TimerMs, 3000u * (i + 1));
+        EXPECT_TRUE(m_Engine.m_Provisional[i].bOverload);
+    }
+    ASSERT_EQ(m_Engine.m_Reports.size(), 1u);
+    EXPECT_EQ(m_Engine.m_Reports[0].eStatus, CSlmResultReportStatus::STATUS_0);
+    EXPECT_TRUE(m_Engine.m_Reports[0].bOverload) << "the overload is the final report's still";
+    EXPECT_EQ(m_Engine.m_Reports[0].u32Length, 12000u);
+    EXPECT_EQ(static_cast<uint64_t>(m_Engine.m_Reports[0].i64Start), u64Start);
+    EXPECT_EQ(m_Engine.m_u32CopyPreLeq, 1u);
+    ASSERT_EQ(m_Engine.m_Records.size(), 13u);  // 12 intervals and the final record
+    EXPECT_EQ(m_Engine.m_Records.back().eLine, CSLRunStateItf::REC_LINE_FINAL);
+    EXPECT_EQ(m_Engine.m_Records.back().u32MeasMs, 12000u);
+}
+
+// A repeated timer reports each cycle and a series each position: neither
+// sends a result so far, and without a period nothing does.
+TEST_F(CDspRunStateCtrlTest, NoResultSoFarFromARepeatedTimerOrWithoutAPeriod)
+{
+    struct SCase
+    {
+        const char* pszName;
+        CTimerMode::Enum eMode;
+        uint32_t u32PeriodMs;
+    };
+    for (const SCase& c : {SCase{"repeated", CTimerMode::REPEATED, 1000}, SCase{"repeated, synchronised",
+                                                                                CTimerMode::REPEATED_SYNC, 1000},
+                           SCase{"no period", CTimerMode::CONTINUOUS, 0}})
+    {
+        SCOPED_TRACE(c.pszName);
+        m_Engine.m_Provisional.clear();
+        m_Ctrl.Reset();
+        m_TimeCtrl.getMeasTimer().SetMode(c.eMode);
+        m_TimeCtrl.getMeasTimer().SetIntervalMs(2000);
+        m_Ctrl.setProvisionalPeriodMs(c.u32PeriodMs);
+        startAndRun();
+        for (int i = 0; i < 500; ++i)
+            block();
+        EXPECT_TRUE(m_Engine.m_Provisional.empty());
+    }
 }
 
 TEST_F(CDspRunStateCtrlTest, StopDuringSettlingIsAcknowledgedAtOnceWithoutRecordOrReport)
