@@ -1081,6 +1081,152 @@ TEST_F(CEndToEndLoggingTest, AMeasurementEndedByAPowerLossIsFinishedAtTheNextSta
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 }
 
+namespace
+{
+// LAeq and LAE of a saved measurement's report (its result row " #01 ")
+// and of its result file (the core's record, levels by their wire ids):
+// "<LAeq> <LAE>" each, on two lines.
+const char* const kLevelsOfReportAndResultFile = R"(
+import sqlite3, struct, sys
+report, zel, laeq_id, lae_id = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+lines = open(report, encoding='latin-1', newline='').read().split('\r\n')
+rows = [l.split('\t') for l in lines if '\t #01 ' in l]
+header = next(l for l in lines if len(l.split('\t')) == len(rows[0]) and 'LAeq' in l).split('\t')
+names = [n.strip() for n in header]
+value = lambda name: float(rows[0][names.index(name)].strip().replace(',', '.'))
+print(len(rows), value('LAeq'), value('LAE'))
+blob, = sqlite3.connect(zel).execute("SELECT data FROM SlmData").fetchone()
+assert struct.unpack_from("<4sI", blob, 88) == (b"WBDT", 1176)
+levels = dict(struct.unpack_from("<If", blob, 136 + 8 * m) for m in range(142))
+print(levels[laeq_id], levels[lae_id])
+)";
+
+// The report's and the result file's levels: its rows, and the seconds the
+// exposure stands for (LAE - LAeq = 10 lg(T / 1 s)).
+struct SSavedLevels
+{
+    unsigned u32Rows = 0;
+    double dReportLAeq = 0.0, dReportSeconds = 0.0, dFileLAeq = 0.0, dFileSeconds = 0.0;
+};
+SSavedLevels savedLevels(const std::filesystem::path& report, const std::filesystem::path& zel)
+{
+    using Qor_Engine::CSlmLevelType;
+    const zeltest::SPythonResult levels = zeltest::runPythonScript(
+        kLevelsOfReportAndResultFile, {report.string(), zel.string(),
+                                       std::to_string(CSlmLevelType::m_u32IdTable[CSlmLevelType::LAEQ]),
+                                       std::to_string(CSlmLevelType::m_u32IdTable[CSlmLevelType::LAE])});
+    EXPECT_EQ(levels.iExitCode, 0) << levels.strOutput;
+    SSavedLevels saved;
+    double dReportLAE = 0.0, dFileLAE = 0.0;
+    std::istringstream in(levels.strOutput);
+    in >> saved.u32Rows >> saved.dReportLAeq >> dReportLAE >> saved.dFileLAeq >> dFileLAE;
+    saved.dReportSeconds = std::pow(10.0, (dReportLAE - saved.dReportLAeq) / 10.0);
+    saved.dFileSeconds = std::pow(10.0, (dFileLAE - saved.dFileLAeq) / 10.0);
+    return saved;
+}
+}  // namespace
+
+// The program keeps a running measurement's result so far every few
+// seconds (3 s here through its runtime setting; 30 s by default). A power
+// loss after ten seconds of the tone: the next start shows the report and
+// the result file of the last kept result beside the sealed log. The
+// report's checksum verifies, report and result file read the tone's LAeq,
+// and their exposure stands for at least one period and at most what was
+// measured.
+TEST_F(CEndToEndLoggingTest, APowerLossLeavesTheReportAndResultFileOfTheMeasurementSoFarToTheNextStart)
+{
+    namespace fs = std::filesystem;
+    m_ExtraEnvironment = {"ZEL_PROVISIONAL_RESULT_SECONDS=3"};
+    logAndSave([] {}, SIGKILL);
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+            entry.path().parent_path().filename() == "MyProject")
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u) << log();
+    const std::string strName = folders[0].filename().string();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folders[0]))
+        left.push_back(entry.path().filename().string());
+    for (const std::string& strFile : {strName + "_Report.txt", strName + ".zel"})
+    {
+        ASSERT_TRUE(fs::exists(folders[0] / ("." + strFile)))
+            << "what the power loss left: " << testing::PrintToString(left) << "\n" << log();
+        ASSERT_FALSE(fs::exists(folders[0] / strFile)) << "never shown before the next start";
+    }
+
+    const fs::path logFile = folders[0] / (strName + "_Log.txt");
+    const fs::path reportFile = folders[0] / (strName + "_Report.txt");
+    const fs::path resultFile = folders[0] / (strName + ".zel");
+    startProgram();
+    ASSERT_TRUE(pumpUntil([&] { return fs::exists(logFile) && fs::exists(reportFile) && fs::exists(resultFile); },
+                          kDisplaysOpenDeadline))
+        << log();
+    EXPECT_EQ(zeltest::verifyChecksum(logFile.string(), m_strSettings), "OK\n");
+    EXPECT_EQ(zeltest::verifyChecksum(reportFile.string(), m_strSettings), "OK\n");
+    const zeltest::SCommandResult integrity =
+        zeltest::runShell("sqlite3 " + zeltest::shellQuoted(resultFile.string()) + " 'PRAGMA integrity_check'");
+    EXPECT_EQ(integrity.strOutput, "ok\n");
+    const SSavedLevels saved = savedLevels(reportFile, resultFile);
+    EXPECT_EQ(saved.u32Rows, 1u);
+    EXPECT_NEAR(saved.dReportLAeq, 94.0, 0.1);
+    EXPECT_NEAR(saved.dFileLAeq, 94.0, 0.1);
+    for (const double dSeconds : {saved.dReportSeconds, saved.dFileSeconds})
+    {
+        EXPECT_GE(dSeconds, 2.9);
+        EXPECT_LE(dSeconds, 15.1);
+    }
+    // The report prints tenths of a decibel: 0.1 dB is 2.3 % of the seconds.
+    EXPECT_NEAR(saved.dReportSeconds, saved.dFileSeconds, 0.03 * saved.dFileSeconds) << "one record";
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a hidden file is left: " << entry.path();
+    const std::string strLog = log();
+    EXPECT_NE(strLog.find("ended without its stop"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(reportFile.filename().string()), std::string::npos) << "named as finished\n" << strLog;
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+}
+
+// The same measurement stopped and saved while its result so far was kept:
+// the saved report and result file are the stop's, with the whole
+// measurement in them, and no stand-in is left beside them.
+TEST_F(CEndToEndLoggingTest, AMeasurementThatKeptItsResultSoFarIsSavedWithTheResultOfItsStop)
+{
+    m_ExtraEnvironment = {"ZEL_PROVISIONAL_RESULT_SECONDS=3"};
+    logAndSave([] {});
+    if (m_bNoQueues)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    if (HasFatalFailure())
+        return;
+    expectSavedWhole();
+    namespace fs = std::filesystem;
+    fs::path reportFile, resultFile;
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+    {
+        const std::string strName = entry.path().filename().string();
+        if (strName.ends_with("_SLM_0001.zel"))
+            resultFile = entry.path();
+        else if (strName.ends_with("_SLM_0001_Report.txt"))
+            reportFile = entry.path();
+        EXPECT_EQ(strName.find(".part"), std::string::npos) << entry.path();
+    }
+    ASSERT_FALSE(reportFile.empty());
+    ASSERT_FALSE(resultFile.empty());
+    const SSavedLevels saved = savedLevels(reportFile, resultFile);
+    EXPECT_EQ(saved.u32Rows, 1u);
+    EXPECT_NEAR(saved.dReportLAeq, 94.0, 0.1);
+    EXPECT_NEAR(saved.dFileLAeq, 94.0, 0.1);
+    // The stop ends on the whole second after ten seconds of running.
+    EXPECT_GE(saved.dReportSeconds, 9.9);
+    // The report prints tenths of a decibel: 0.1 dB is 2.3 % of the seconds.
+    EXPECT_NEAR(saved.dReportSeconds, saved.dFileSeconds, 0.03 * saved.dFileSeconds) << "one record";
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, CEndToEndStopSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT    ? "SIGINT"

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zeltest
 {
@@ -34,7 +35,9 @@ protected:
 
     void startProgram()
     {
-        m_pProgram = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, simulatedCardEnvironment(m_Root, m_CaptureFile));
+        std::vector<std::string> environment = simulatedCardEnvironment(m_Root, m_CaptureFile);
+        environment.insert(environment.end(), m_ExtraEnvironment.begin(), m_ExtraEnvironment.end());
+        m_pProgram = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, environment);
     }
     // One round: the system service, then the display.
     void pumpPeers()
@@ -64,6 +67,9 @@ protected:
     CQueueQuotaLock m_QueueQuota;
     CTempRoot m_Root;
     std::filesystem::path m_CaptureFile;
+    // Runtime settings of the program beyond the simulated card's
+    // ("NAME=value"), for the next start.
+    std::vector<std::string> m_ExtraEnvironment;
     Qor_Engine::SimPeers::CSystemServicePeer m_SystemService{(m_Root / "/media/SdCard1").string()};
     Qor_Engine::SimPeers::CLocalDisplayPeer m_Display;
     // Cleared: the system service stops reading its socket.
