@@ -1227,6 +1227,70 @@ TEST_F(CEndToEndLoggingTest, AMeasurementThatKeptItsResultSoFarIsSavedWithTheRes
     EXPECT_NEAR(saved.dReportSeconds, saved.dFileSeconds, 0.03 * saved.dFileSeconds) << "one record";
 }
 
+// The same measurement not kept at its stop (the save prompt answered
+// "cancel"): nothing of it is left, the result so far it kept included.
+TEST_F(CEndToEndLoggingTest, AMeasurementThatKeptItsResultSoFarAndIsNotKeptLeavesNothing)
+{
+    namespace fs = std::filesystem;
+    m_ExtraEnvironment = {"ZEL_PROVISIONAL_RESULT_SECONDS=3"};
+    writeTone(m_CaptureFile, 60.0, 94.0, 0.02);
+    m_SystemService.setProject("MyProject");
+    startProgram();
+    const bool bOpen = pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline);
+    if (log().find("Failed to create queue") != std::string::npos)
+        GTEST_SKIP() << "the program got no message queues (the user's queue memory is taken by other "
+                        "processes); run again alone";
+    ASSERT_TRUE(bOpen) << log();
+    ASSERT_TRUE(
+        m_Display.set(WIRE_SLM_RECORDING_INTERVAL_UI,
+                      Qor_Engine::CRecordingInterval::m_u32IdTable[Qor_Engine::CRecordingInterval::SEC1]));
+    pump(500ms);
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_START));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() && isRunning(*m_Display.runStatus()); }, kRunningDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n"
+        << log();
+    const auto runningSince = Clock::now();
+    ASSERT_TRUE(pumpUntil([&] { return Clock::now() - runningSince >= kRunningTime; }, kRunningTime + 5s));
+    const auto hasMeasurementFile = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+            if (entry.is_regular_file() && entry.path().parent_path().filename().string().ends_with("_SLM_0001"))
+                return true;
+        return false;
+    };
+    const auto hasStandIn = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+            if (const std::string strName = entry.path().filename().string();
+                strName.front() == '.' && strName.ends_with("_SLM_0001_Report.txt"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(hasStandIn()) << "the report of the result so far while it runs\n" << log();
+
+    ASSERT_TRUE(m_Display.set(WIRE_UI_RUNSTAT_EVENT, RUNSTAT_STOP));
+    auto nextAsk = Clock::now() + 1s;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (Clock::now() >= nextAsk)
+            {
+                m_Display.request(WIRE_RUN_STATUS);
+                nextAsk = Clock::now() + 1s;
+            }
+            return m_Display.runStatus() == RUN_STATUS_SAVING;
+        },
+        kStopDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n"
+        << log();
+    ASSERT_TRUE(m_Display.set(WIRE_SAVE_DIALOG_RESPONSE, POPUP_BUTTON_CANCEL));
+    ASSERT_TRUE(pumpUntil([&] { return m_Display.runStatus() == RUN_STATUS_STOPPED && !hasMeasurementFile(); },
+                          kStopDeadline))
+        << historyText(m_Display.runStatusHistory()) << "\n"
+        << log();
+    ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
+    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
+        EXPECT_FALSE(entry.path().string().find("_SLM_0001") != std::string::npos && entry.is_regular_file())
+            << entry.path();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, CEndToEndStopSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT    ? "SIGINT"
