@@ -266,10 +266,11 @@ void BM_ReclaimAfterFivePanelValues(benchmark::State& state)
 BENCHMARK(BM_ReclaimAfterFivePanelValues)->Unit(benchmark::kMillisecond);
 
 // A pass of the main loop on a still level meter with the system display
-// alive beside it, 15 ms of the kit's clock after the last: the slave view's
-// timer fires and takes an empty changed area, every other timer due fires
-// (the clock's second once in 66 passes), the signals run, what needs it is
-// drawn, and the loop reclaims memory as after any pass that had work.
+// alive beside it, 15 ms of the kit's clock after the last, woken by news of
+// the system display that changed nothing: the slave view takes an empty
+// changed area, every timer due fires (the clock's second once in 66
+// passes), the signals run, what needs it is drawn, and the loop reclaims
+// memory as after any pass that had work.
 struct SIdleLevelMeter : SLevelMeter
 {
     volatile SlaveInfo* Info = nullptr;
@@ -286,7 +287,8 @@ struct SIdleLevelMeter : SLevelMeter
     int64_t pass()
     {
         Info->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
-        Kit.Advance(ApplicationSlaveView::kUpdatePeriodMs);
+        Kit.Advance(15);
+        Root->SlaveView->UpdateSlave(nullptr);
         EwProcessTimers();
         EwProcessSignals();
         if (!Root->DoesNeedUpdate())
@@ -296,7 +298,7 @@ struct SIdleLevelMeter : SLevelMeter
     }
 };
 
-void BM_IdlePassOfTheSlaveViewTimer(benchmark::State& state)
+void BM_IdlePassOnTheSlavesNews(benchmark::State& state)
 {
     SIdleLevelMeter meter;
     int64_t i64Drawn = 0;
@@ -309,7 +311,7 @@ void BM_IdlePassOfTheSlaveViewTimer(benchmark::State& state)
     // What a still screen draws: nothing.
     state.counters["drawn_px"] = benchmark::Counter(static_cast<double>(i64Drawn), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_IdlePassOfTheSlaveViewTimer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdlePassOnTheSlavesNews)->Unit(benchmark::kMicrosecond);
 
 // The reclaiming alone after such a pass.
 void BM_ReclaimAfterAnIdlePass(benchmark::State& state)

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -15,15 +14,9 @@ namespace
 // limit bounds what a word written without SlaveInfo_SetActive waits for.
 constexpr int32_t kIdleLookMaxMs = 1000;
 
-// Milliseconds until the keep-alive read now stops counting (it counts while
-// less than 3 s old, in whole seconds of the monotonic clock).
 int32_t msUntilKeepAliveRunsOut(uint32_t u32KeepAlive)
 {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    const int64_t i64NowMs = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-    const int64_t i64Ms = (static_cast<int64_t>(static_cast<int32_t>(u32KeepAlive)) + 3) * 1000 - i64NowMs;
-    return static_cast<int32_t>(std::clamp<int64_t>(i64Ms, 1, kIdleLookMaxMs));
+    return static_cast<int32_t>(std::min<int64_t>(SlaveInfo_MsUntilKeepAliveRunsOut(u32KeepAlive), kIdleLookMaxMs));
 }
 
 int wakeFd()

@@ -125,6 +125,17 @@ bool result(bool bOk)
 {
     return DisplayLoop_Result(bOk);
 }
+
+// The system display announced an area or came or went: the root's slave
+// view takes it. True when there was a view to take it.
+bool updateSlaveView()
+{
+    auto* pApplication = EwCastObject<ApplicationApplication>(RootObject);
+    if (!pApplication || !pApplication->SlaveView)
+        return false;
+    pApplication->SlaveView->UpdateSlave(nullptr);
+    return true;
+}
 }  // namespace
 
 void FrontisSetClock(uint64_t (*pfnMillis)())
@@ -198,6 +209,7 @@ bool EwInit()
     }
     // The lock a screenshot reader shares: the device in use, never created.
     g_fd_lock = ::open(EwBspDisplayDevicePath().c_str(), O_RDONLY | O_CLOEXEC);
+    SlaveView_StartWatch();
 
     std::printf("Starting Embedded Wizard main loop - press <p> to shutdown application...\n");
     std::fflush(stdout);
@@ -214,6 +226,8 @@ int EwProcess()
 
     iWork |= static_cast<int32_t>(DisplayLoop_Keys(RootObject, g_Keys, EwBspGetKey(), now()));
     iWork |= static_cast<int32_t>(DisplayLoop_Touch(RootObject));
+    if (SlaveView_TakeNews())
+        iWork |= static_cast<int32_t>(updateSlaveView());
 
     iWork |= EwProcessTimers();
     // A pass that applied a message does not sleep: at start-up hundreds of
@@ -235,6 +249,7 @@ int EwProcess()
 
 void EwDone()
 {
+    SlaveView_StopWatch();
     SlaveView_Deinitialize();
     DeviceDriver_Deinitialize();
 

@@ -82,21 +82,55 @@ void SlaveInfo_SetActive(volatile SlaveInfo* pInfo, uint32_t u32Active)
     SlaveInfo_WakeActiveWaiters(pInfo);
 }
 
+namespace
+{
+// Not the private form: the words are shared with the other program, whose
+// mapping lies at another address. A word that already changed, a wake-up
+// or the time-out all return; the caller looks again.
+void futexWait(const volatile uint32_t* pWord, uint32_t u32Seen, int32_t iTimeoutMs)
+{
+    const timespec ts{static_cast<time_t>(iTimeoutMs / 1000), static_cast<long>(iTimeoutMs % 1000) * 1000000L};
+    ::syscall(SYS_futex, const_cast<const uint32_t*>(pWord), FUTEX_WAIT, u32Seen, iTimeoutMs < 0 ? nullptr : &ts, nullptr, 0);
+}
+
+void futexWakeAll(const volatile uint32_t* pWord)
+{
+    ::syscall(SYS_futex, const_cast<const uint32_t*>(pWord), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+}
+}  // namespace
+
 void SlaveInfo_WaitForActiveChange(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs)
 {
-    if (!pInfo)
-        return;
-    const timespec ts{static_cast<time_t>(iTimeoutMs / 1000), static_cast<long>(iTimeoutMs % 1000) * 1000000L};
-    // Not the private form: the word is shared with the other program, whose
-    // mapping lies at another address. A word that already changed, a
-    // wake-up or the time-out all return; the caller looks again.
-    ::syscall(SYS_futex, const_cast<const uint32_t*>(&pInfo->Active), FUTEX_WAIT, u32Seen, &ts, nullptr, 0);
+    if (pInfo)
+        futexWait(&pInfo->Active, u32Seen, iTimeoutMs);
 }
 
 void SlaveInfo_WakeActiveWaiters(const volatile SlaveInfo* pInfo)
 {
     if (pInfo)
-        ::syscall(SYS_futex, const_cast<const uint32_t*>(&pInfo->Active), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+        futexWakeAll(&pInfo->Active);
+}
+
+void SlaveInfo_AnnounceNews(const volatile SlaveInfo* pInfo)
+{
+    if (pInfo)
+        futexWakeAll(&pInfo->DirtyX2);
+}
+
+void SlaveInfo_WaitForNews(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs)
+{
+    if (pInfo)
+        futexWait(&pInfo->DirtyX2, u32Seen, iTimeoutMs);
+}
+
+int64_t SlaveInfo_MsUntilKeepAliveRunsOut(uint32_t u32KeepAlive)
+{
+    // It counts while less than 3 s old, in whole seconds of the monotonic
+    // clock.
+    const SStamp now = GetTimeStamp(CLOCK_MONOTONIC);
+    const int64_t i64NowMs = now.Seconds * 1000 + now.Nanoseconds / 1000000;
+    const int64_t i64Ms = (static_cast<int64_t>(static_cast<int32_t>(u32KeepAlive)) + 3) * 1000 - i64NowMs;
+    return i64Ms < 1 ? 1 : i64Ms;
 }
 
 bool SemTimedWait(sem_t* pSem, int32_t iTimeoutMs, const char* pszName)

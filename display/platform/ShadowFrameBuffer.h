@@ -44,6 +44,16 @@ void SlaveInfo_SetActive(volatile SlaveInfo* pInfo, uint32_t u32Active);
 // which nobody announces.
 void SlaveInfo_WaitForActiveChange(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs);
 void SlaveInfo_WakeActiveWaiters(const volatile SlaveInfo* pInfo);
+// The slave's news, announced on the dirty x2 word (word 4), which is not 0
+// exactly while a changed area waits for the master: the slave announces
+// each area it unites into the rectangle and each new keep-alive second.
+// One futex wake-up on the shared word; nobody waiting costs the call alone.
+void SlaveInfo_AnnounceNews(const volatile SlaveInfo* pInfo);
+// Waits while word 4 still holds u32Seen, until an announcement or after
+// iTimeoutMs (negative: no limit). The caller looks at the words again.
+void SlaveInfo_WaitForNews(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs);
+// Milliseconds, at least 1, until a keep-alive read now stops counting.
+int64_t SlaveInfo_MsUntilKeepAliveRunsOut(uint32_t u32KeepAlive);
 // Seconds of the monotonic clock, the keep-alive's clock.
 int64_t SlaveInfo_MonotonicSeconds();
 
@@ -75,6 +85,15 @@ void SlaveView_Deactivate();
 // The area the slave changed since the last call, clamped to the frame;
 // empty when nothing changed.
 KitRect SlaveView_GetUpdateArea(KitRect* pRect);
+// The watch over the slave's news (a thread): each announced area, and the
+// slave coming or going, wakes the GUI thread once (EwBspWakeGui) and is
+// taken there with SlaveView_TakeNews, so that a still system display costs
+// the master nothing. Started after SlaveView_Initialize; a second start,
+// or a start without the object, does nothing.
+void SlaveView_StartWatch();
+void SlaveView_StopWatch();
+// True once after the watch saw news: the slave view then takes the area.
+bool SlaveView_TakeNews();
 // Copies the area of the committed frame into the canvas.
 void SlaveView_Draw(GraphicsCanvas* pDestination, KitRect clip, KitRect dstRect, KitPoint srcPos, const KitColors& colors, bool bBlend);
 // The control block of the slave view's mapping (null before initialisation).

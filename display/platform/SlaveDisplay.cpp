@@ -114,9 +114,12 @@ void EwBspSetUpdateArea(int32_t x, int32_t y, int32_t iWidth, int32_t iHeight)
     const KitRect result = KitUnionRect(dirty, area);
     p->DirtyX1 = static_cast<uint32_t>(result.Point1.X);
     p->DirtyY1 = static_cast<uint32_t>(result.Point1.Y);
-    p->DirtyX2 = static_cast<uint32_t>(result.Point2.X);
+    // The master's watch reads this word outside the semaphore.
+    __atomic_store_n(&p->DirtyX2, static_cast<uint32_t>(result.Point2.X), __ATOMIC_RELAXED);
     p->DirtyY2 = static_cast<uint32_t>(result.Point2.Y);
     SemRelease(g_Slave.SlaveSem, bTaken);
+    // The master copies only when told: it does not look on its own.
+    SlaveInfo_AnnounceNews(p);
 }
 
 void EwBspSyncDrawing(int32_t iLock)
@@ -135,7 +138,12 @@ void EwBspKeepAlive()
     const auto u32Now = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     // One word, which the master's threads load as such.
     if (g_Slave.Info && __atomic_load_n(&g_Slave.Info->KeepAlive, __ATOMIC_RELAXED) != u32Now)
+    {
         __atomic_store_n(&g_Slave.Info->KeepAlive, u32Now, __ATOMIC_RELAXED);
+        // A master that counted this program as gone, or that started
+        // after it and cleared the word, shows it again at once.
+        SlaveInfo_AnnounceNews(g_Slave.Info);
+    }
 }
 
 void GfxEndUpdate(KitViewport* pViewport, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight)

@@ -17,12 +17,13 @@
 // be opened or mapped. EwBspDisplayDone does nothing: the mapping stays
 // until the process ends.
 
-// Unites (x, y, x + w, y + h) into the dirty rectangle, under "/SEM".
+// Unites (x, y, x + w, y + h) into the dirty rectangle, under "/SEM", and
+// announces it to the master (SlaveInfo_AnnounceNews).
 void EwBspSetUpdateArea(int32_t x, int32_t y, int32_t iWidth, int32_t iHeight);
 // 1 takes "/SEMFB" (at most 1 s); any other value gives back what was taken.
 void EwBspSyncDrawing(int32_t iLock);
-// Writes the monotonic second into word 0 when it changed: once per main-loop
-// pass.
+// Writes the monotonic second into word 0 when it changed, and announces
+// it: once per main-loop pass.
 void EwBspKeepAlive();
 // The viewport's update hook: copies the union of the previous and this
 // update's area from the off-screen surface into the frame committed now

@@ -1,9 +1,14 @@
 #include "ShadowFrameBuffer.h"
 
+#include "BoardSupport.h"
 #include "BspForm.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -21,6 +26,53 @@ struct SMaster
     sem_t* FrameSem = SEM_FAILED;
 };
 SMaster g_Master;
+
+// The watch over the slave's news and its hand-over to the GUI thread.
+struct SWatch
+{
+    // A program that ends by exit() (a failed semaphore wait ends it with
+    // status 1) leaves the thread to the end of the process instead of
+    // aborting in its destruction.
+    ~SWatch()
+    {
+        if (Thread.joinable())
+            Thread.detach();
+    }
+    std::thread Thread;
+    std::atomic<uint32_t> Stop{0};
+    std::atomic<uint32_t> Running{0};
+    std::atomic<uint32_t> News{0};
+};
+SWatch g_Watch;
+
+// News for the GUI thread: an area the slave reported while it lives, and
+// the slave coming or going. Between them it sleeps on the dirty x2 word
+// until the slave announces an area or a keep-alive second, or until a live
+// slave's keep-alive runs out, which nobody announces. It reads the words,
+// never writes them.
+void watchSlave(const volatile SlaveInfo* pInfo)
+{
+    bool bAnnouncedAlive = false;
+    while (g_Watch.Stop.load(std::memory_order_acquire) == 0)
+    {
+        const uint32_t u32DirtyX2 = __atomic_load_n(&pInfo->DirtyX2, __ATOMIC_RELAXED);
+        const uint32_t u32KeepAlive = __atomic_load_n(&pInfo->KeepAlive, __ATOMIC_RELAXED);
+        const bool bAlive = SlaveInfo_KeepAliveIsFresh(u32KeepAlive, SlaveInfo_MonotonicSeconds());
+        if (bAlive != bAnnouncedAlive || (bAlive && u32DirtyX2 != 0))
+        {
+            bAnnouncedAlive = bAlive;
+            g_Watch.News.store(1, std::memory_order_release);
+            EwBspWakeGui();
+        }
+        // An area told of is not told again: the GUI thread has it in hand,
+        // and the slave announces the next one, whatever the word holds by
+        // then. A keep-alive ahead of this clock counts as fresh: the wait
+        // of a live slave lasts at most the 3 s of a fresh one.
+        const int64_t i64Ms = bAlive ? std::min<int64_t>(SlaveInfo_MsUntilKeepAliveRunsOut(u32KeepAlive), 3000) : -1;
+        SlaveInfo_WaitForNews(pInfo, u32DirtyX2, static_cast<int32_t>(i64Ms));
+    }
+    g_Watch.Running.store(0, std::memory_order_release);
+}
 }  // namespace
 
 // The master form: the readers pause while a live slave is shown, and the
@@ -124,13 +176,44 @@ KitRect SlaveView_GetUpdateArea(KitRect* pRect)
             rect = KitRect{};
         p->DirtyX1 = 0;
         p->DirtyY1 = 0;
-        p->DirtyX2 = 0;
+        // The watch reads this word outside the semaphore.
+        __atomic_store_n(&p->DirtyX2, 0u, __ATOMIC_RELAXED);
         p->DirtyY2 = 0;
         SemRelease(g_Master.SlaveSem, bTaken);
     }
     if (pRect)
         *pRect = rect;
     return rect;
+}
+
+void SlaveView_StartWatch()
+{
+    if (!g_Master.Info || g_Watch.Thread.joinable())
+        return;
+    g_Watch.Stop.store(0);
+    g_Watch.Running.store(1);
+    g_Watch.Thread = std::thread(watchSlave, g_Master.Info);
+}
+
+void SlaveView_StopWatch()
+{
+    if (!g_Watch.Thread.joinable())
+        return;
+    g_Watch.Stop.store(1, std::memory_order_release);
+    // A wake-up between the watch's look at the flag and its wait would be
+    // lost, and a wait for an absent slave has no limit: woken until it
+    // has ended.
+    while (g_Watch.Running.load(std::memory_order_acquire) != 0)
+    {
+        SlaveInfo_AnnounceNews(g_Master.Info);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    g_Watch.Thread.join();
+}
+
+bool SlaveView_TakeNews()
+{
+    return g_Watch.News.exchange(0, std::memory_order_acquire) != 0;
 }
 
 void SlaveView_Draw(GraphicsCanvas* pDestination, KitRect clip, KitRect dstRect, KitPoint srcPos, const KitColors& colors, bool bBlend)

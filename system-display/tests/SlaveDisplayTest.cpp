@@ -2,22 +2,28 @@
 // through the kit viewport's hook, the dirty rectangle and the semaphores,
 // with the master played through a second mapping of the shared objects.
 #include "FakeInputDevices.h"
+#include "PollUntil.h"
 #include "SlaveDisplay.h"
 #include "TempRoot.h"
 #include "kit/testing/KitHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <semaphore.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -39,6 +45,14 @@ std::string shmFile()
 std::string semFile(const char* pszName)
 {
     return "/dev/shm/sem." + Qor_Engine::RuntimeEnv::ipcName(pszName).substr(1);
+}
+
+// True while the thread sits in a futex wait: the system call it is in.
+bool waitsInFutex(pid_t tid)
+{
+    std::ifstream syscall("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long lNumber = -1;
+    return static_cast<bool>(syscall >> lNumber) && lNumber == SYS_futex;
 }
 
 int semValue(const char* pszName)
@@ -378,5 +392,47 @@ TEST_F(SlaveDisplayTest, TheKeepAliveIsTheMonotonicSecond)
     EXPECT_GE(static_cast<int64_t>(info()->KeepAlive), iBefore);
     EXPECT_LE(static_cast<int64_t>(info()->KeepAlive), iAfter);
     EXPECT_TRUE(SlaveInfo_IsAlive(info()));
+}
+
+// The master copies only when told. Each update wakes whoever waits on the
+// dirty x2 word, even when the word keeps its value (the new area lies
+// within the one not yet taken), and so does each new keep-alive second, so
+// that a master that counted the slave as gone shows it again. The wait is
+// on the master's mapping, at another address, as in the other program.
+TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
+{
+    ASSERT_TRUE(start());
+    update(EwNewRect(0, 0, 480, 40), 0xFF0000FF);
+    struct SCase
+    {
+        const char* Name;
+        std::function<void()> Step;
+    };
+    const SCase aCases[] = {
+        {"an update within the area not yet taken", [&] { update(EwNewRect(10, 10, 20, 20), 0xFF00FF00); }},
+        {"a new keep-alive second",
+         [&] {
+             __atomic_store_n(&info()->KeepAlive, 0u, __ATOMIC_RELAXED);
+             EwBspKeepAlive();
+         }},
+    };
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.Name);
+        const uint32_t u32X2 = __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED);
+        std::atomic<pid_t> tid{0};
+        std::atomic<bool> bWoken{false};
+        std::thread master([&] {
+            tid = ::gettid();
+            SlaveInfo_WaitForNews(info(), u32X2, 10000);
+            bWoken = true;
+        });
+        const bool bAsleep = zeltest::pollUntil([&] { return tid != 0 && waitsInFutex(tid); });
+        c.Step();
+        EXPECT_TRUE(zeltest::pollUntil([&] { return bWoken.load(); }, 5s));
+        master.join();
+        EXPECT_TRUE(bAsleep);
+        EXPECT_EQ(__atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), u32X2);
+    }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ProgramProcess.h"
 #include "RawPeer.h"
 #include "ShadowFrameBuffer.h"
+#include "SlaveDisplay.h"
 #include "TempRoot.h"
 #include "fb/FrameBufferDevice.h"
 #include "kit/testing/KitHarness.h"
@@ -48,6 +49,8 @@ struct SRgb
 };
 constexpr SRgb kRed{0xFF, 0, 0};
 constexpr SRgb kBlue{0, 0, 0xFF};
+constexpr SRgb kGreen{0, 0xFF, 0};
+constexpr SRgb kYellow{0xFF, 0xFF, 0};
 
 // A pixel the snapshot must show (or must not, bIs false).
 struct SProbe
@@ -204,6 +207,66 @@ TEST_F(SlaveProcessTest, TheSlavesFrameAndTheKeysGoWhereTheInputControlSays)
     ASSERT_TRUE(m_pFrontis->waitForExit(10s));
     ASSERT_TRUE(WIFEXITED(m_pFrontis->status()));
     EXPECT_EQ(WEXITSTATUS(m_pFrontis->status()), 187);
+    ::munmap(pInfo, sizeof(SlaveInfo));
+}
+
+// Frontis copies the system display's frame when that program announces it,
+// and looks at nothing in between: each frame, and two drawn one right after
+// the other, is on Frontis's screen before the keep-alive written with it
+// runs out. A frame Frontis was not told of would show only then, and not at
+// all, as the slave counts as gone by that time. This process is the slave,
+// through the system display's own board support.
+TEST_F(SlaveProcessTest, EachAnnouncedFrameOfTheSlaveReachesFrontisBeforeItsKeepAliveRunsOut)
+{
+    m_pFrontis = start(ZEL_FRONTIS_PATH, {}, "Surface rotation");
+    ASSERT_FALSE(m_pFrontis->hasExited()) << logs();
+    ASSERT_TRUE(m_MeasurementSide.sendValue(kCoreIsStarted, 0));
+    ASSERT_TRUE(m_MeasurementSide.send(kScreenFocusSelect, {1, 0, 0, 0, 0, 0, 0, 0}));
+    KitHarness kit;
+    DisplayInfo info;
+    info.DisplayWidth = 480;
+    info.DisplayHeight = 800;
+    ::testing::internal::CaptureStdout();
+    const bool bStarted = EwBspDisplayInit(&info);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(bStarted);
+    KitViewport* pViewport = EwInitViewport(KitPoint{480, 800}, EwNewRect(0, 0, 480, 800), 0, 255, info.FrameBuffer, info.DoubleBuffer,
+                                            nullptr, &GfxEndUpdate);
+    ASSERT_NE(pViewport, nullptr);
+    const auto draw = [&](KitRect area, KitColor colour) {
+        KitBitmap* pBitmap = EwBeginUpdate(pViewport);
+        KitFillRectangle(pBitmap, 0, area, area, KitColors(colour), false);
+        EwEndUpdate(pViewport, area);
+    };
+    SlaveInfo* pInfo = ShadowFrameBuffer_MapControlBlock();
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_TRUE(m_MeasurementSide.sendValue(kInputControlStatus, 1));
+
+    struct SStep
+    {
+        const char* Name;
+        std::vector<std::pair<KitRect, KitColor>> Frames;
+        std::vector<SProbe> Probes;
+    };
+    const SStep aSteps[] = {
+        {"the whole screen", {{EwNewRect(0, 0, 480, 800), KitColor{0xFF, 0, 0, 0xFF}}}, {{0, 0, kRed}, {240, 400, kRed}, {479, 799, kRed}}},
+        {"a square", {{EwNewRect(10, 10, 30, 30), KitColor{0, 0, 0xFF, 0xFF}}}, {{10, 10, kBlue}, {29, 29, kBlue}, {30, 30, kRed}}},
+        {"two frames in a row",
+         {{EwNewRect(100, 500, 200, 600), KitColor{0, 0xFF, 0, 0xFF}}, {EwNewRect(300, 100, 320, 120), KitColor{0xFF, 0xFF, 0, 0xFF}}},
+         {{150, 550, kGreen}, {310, 110, kYellow}, {15, 15, kBlue}, {240, 400, kRed}}},
+    };
+    for (const SStep& step : aSteps)
+    {
+        SCOPED_TRACE(step.Name);
+        EwBspKeepAlive();
+        const int64_t i64RunsOutMs = SlaveInfo_MsUntilKeepAliveRunsOut(__atomic_load_n(&pInfo->KeepAlive, __ATOMIC_RELAXED));
+        const auto drawn = std::chrono::steady_clock::now();
+        for (const auto& [area, colour] : step.Frames)
+            draw(area, colour);
+        ASSERT_TRUE(waitForScreen(step.Probes, std::chrono::milliseconds(i64RunsOutMs))) << logs();
+        EXPECT_LT(std::chrono::steady_clock::now() - drawn, std::chrono::milliseconds(i64RunsOutMs));
+    }
+    EwDoneViewport(pViewport);
     ::munmap(pInfo, sizeof(SlaveInfo));
 }
 }  // namespace

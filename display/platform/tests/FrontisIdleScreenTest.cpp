@@ -63,15 +63,15 @@ protected:
     KitRef<ApplicationApplication> m_App;
 };
 
-TEST_F(FrontisIdleScreenTest, TheStillLevelMeterRunsNoTimerButTheSlaveStripsLook)
+// The slave strip too: the system display announces each frame, so the
+// strip does not look for changes on a timer of its own.
+TEST_F(FrontisIdleScreenTest, TheStillLevelMeterRunsNoTimer)
 {
     receive(kCoreIsStarted, le32(0));
     receive(kScreenFocusSelect, Bytes{1, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_FALSE(m_App->IsStarting());
     // Past every first delay: the tab captions wait 2 s before they scroll.
     m_Kit.RunFor(5000, 5);
-    // The slave strip still looks for the system display's changes every
-    // 15 ms: the system display announces no frame.
-    EXPECT_EQ(runningTimers(), std::vector<std::string>{"Application::SlaveView every 15 ms"});
+    EXPECT_EQ(runningTimers(), std::vector<std::string>{});
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The master side of the shadow frame buffer against a slave played by the
 // test.
+#include "BoardSupport.h"
 #include "ShadowFrameBuffer.h"
 #include "TempRoot.h"
 #include "kit/testing/KitHarness.h"
@@ -50,9 +51,27 @@ protected:
         const bool bEmpty = p->DirtyX2 == 0 && p->DirtyY2 == 0;
         p->DirtyX1 = bEmpty ? x1 : std::min<uint32_t>(uint32_t{p->DirtyX1}, x1);
         p->DirtyY1 = bEmpty ? y1 : std::min<uint32_t>(uint32_t{p->DirtyY1}, y1);
-        p->DirtyX2 = std::max<uint32_t>(uint32_t{p->DirtyX2}, x2);
+        // The word the master's watch reads outside the semaphore: whole.
+        __atomic_store_n(&p->DirtyX2, std::max<uint32_t>(uint32_t{p->DirtyX2}, x2), __ATOMIC_RELAXED);
         p->DirtyY2 = std::max<uint32_t>(uint32_t{p->DirtyY2}, y2);
         ::sem_post(m_pSem);
+    }
+    // And tells the master of it.
+    void slaveAnnounces(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2)
+    {
+        slaveReports(x1, y1, x2, y2);
+        SlaveInfo_AnnounceNews(SlaveView_Info());
+    }
+    static void keepAlive(int64_t i64AgoSeconds)
+    {
+        __atomic_store_n(&SlaveView_Info()->KeepAlive, static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - i64AgoSeconds), __ATOMIC_RELAXED);
+    }
+    // Waits for the GUI thread's wake-up and takes it.
+    static bool guiWoken(std::chrono::milliseconds within)
+    {
+        const bool bWoken = EwBspWaitForWork(-1, static_cast<int32_t>(within.count()));
+        EwBspWakeClear();
+        return bWoken;
     }
     int semValue() const
     {
@@ -139,5 +158,67 @@ TEST_F(SlaveViewTest, AWaitTimesOutAndRestoresOnlyASemaphoreADeadSlaveHeld)
     EXPECT_EQ(semValue(), 1);   // given back once
     SlaveView_GetUpdateArea(nullptr);
     EXPECT_EQ(semValue(), 1);   // and never above 1
+}
+
+// The watch that stands for a look on a timer: Frontis's GUI thread hears of
+// each area the slave announces, and of the slave coming and going, and of
+// nothing else. Half a live slave's keep-alive (1 s of its 2 to 3) bounds
+// "at once": a watch that missed the announcement would wake only when the
+// keep-alive runs out.
+TEST_F(SlaveViewTest, TheWatchWakesTheGuiForEachAnnouncedAreaAndForTheSlaveComingAndGoing)
+{
+    using namespace std::chrono_literals;
+    SlaveView_GetUpdateArea(nullptr);
+    EwBspWakeClear();
+    SlaveView_TakeNews();
+    keepAlive(0);
+    SlaveView_StartWatch();
+    ASSERT_TRUE(guiWoken(5s)) << "the live slave, once seen";
+    EXPECT_TRUE(SlaveView_TakeNews());
+    EXPECT_FALSE(guiWoken(300ms)) << "a still slave wakes nobody";
+    EXPECT_FALSE(SlaveView_TakeNews());
+
+    // Frames one after the other, each taken before the next.
+    const KitRect aAreas[] = {EwNewRect(2, 3, 10, 8), EwNewRect(0, 0, kWidth, 1), EwNewRect(2, 3, 10, 8)};
+    for (const KitRect& area : aAreas)
+    {
+        keepAlive(0);
+        const auto start = std::chrono::steady_clock::now();
+        slaveAnnounces(area.Point1.X, area.Point1.Y, area.Point2.X, area.Point2.Y);
+        ASSERT_TRUE(guiWoken(5s));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_TRUE(SlaveView_TakeNews());
+        EXPECT_EQ(SlaveView_GetUpdateArea(nullptr), area);
+    }
+    // A second frame before the first is taken: both in the one area.
+    keepAlive(0);
+    slaveAnnounces(2, 3, 10, 8);
+    ASSERT_TRUE(guiWoken(5s));
+    slaveAnnounces(5, 1, 20, 6);
+    EXPECT_TRUE(SlaveView_TakeNews());
+    EXPECT_EQ(SlaveView_GetUpdateArea(nullptr), EwNewRect(2, 1, 20, 8));
+
+    // Gone: nobody announces that, the keep-alive's age tells it. (The
+    // second frame's announcement may wake the GUI once more first.)
+    keepAlive(0);
+    SlaveInfo_AnnounceNews(SlaveView_Info());
+    bool bTold = false;
+    while (!bTold && guiWoken(5s))
+        bTold = SlaveView_TakeNews() && !SlaveView_IsAlive();
+    EXPECT_TRUE(bTold) << "not told when the keep-alive ran out";
+    // Back: its first keep-alive is announced.
+    const auto back = std::chrono::steady_clock::now();
+    keepAlive(0);
+    SlaveInfo_AnnounceNews(SlaveView_Info());
+    ASSERT_TRUE(guiWoken(5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 1s);
+    EXPECT_TRUE(SlaveView_TakeNews());
+
+    // It ends while it waits without a limit for an absent slave.
+    keepAlive(3);
+    SlaveInfo_AnnounceNews(SlaveView_Info());
+    ASSERT_TRUE(guiWoken(5s));
+    SlaveView_StopWatch();
+    SlaveView_TakeNews();
 }
 }  // namespace

@@ -70,15 +70,6 @@ void ApplicationApplication::updateScreen(KitObject* /*pSender*/)
 ApplicationSlaveView::ApplicationSlaveView()
 {
     Handle = SlaveView_GetHandle();
-    // The slave reports its changes through the control block; taken every
-    // 15 ms, a change is on the screen within a frame of the slave's.
-    Timer = KitNew<CoreTimer>();
-    if (Timer)
-    {
-        Timer->OnTrigger = KitSlot(this, &ApplicationSlaveView::UpdateSlave);
-        Timer->OnSetPeriod(kUpdatePeriodMs);
-        Timer->OnSetEnabled(true);
-    }
 }
 
 void ApplicationSlaveView::Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend)

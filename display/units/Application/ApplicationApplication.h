@@ -26,13 +26,13 @@ class ApplicationSlaveView : public CoreRectView
 {
     KIT_CLASS(ApplicationSlaveView, CoreRectView, "Application::SlaveView")
 public:
-    static constexpr int32_t kUpdatePeriodMs = 15;
-
     ApplicationSlaveView();
     // The slave's frame, while the slave is alive.
     void Draw(GraphicsCanvas* pCanvas, KitRect clip, KitPoint offset, int32_t iOpacity, bool bBlend) override;
     // Takes the slave's changed area while it is alive, and redraws the view
-    // when the slave comes or goes.
+    // when the slave comes or goes. The main loop calls it when the slave
+    // announced news (SlaveView_TakeNews): a still system display costs no
+    // look at all.
     void UpdateSlave(KitObject* pSender);
     // Hands the input to the slave and covers the whole screen.
     void Expand();
@@ -40,7 +40,6 @@ public:
     void Collapse();
 
     void* Handle = nullptr;
-    KitRef<CoreTimer> Timer;
     bool ShownAlive = false;
 };
 

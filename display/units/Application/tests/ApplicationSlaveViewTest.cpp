@@ -21,8 +21,6 @@ using namespace displaytest;
 
 constexpr int32_t kInputControlPid = 307;
 constexpr KitRect kWholeScreen{{0, 0}, {480, 800}};
-// A change of the slave is on the screen within one of its frames.
-constexpr int32_t kSlaveFrameMs = 15;
 
 class ApplicationSlaveViewTest : public DisplayLinkFixture
 {
@@ -48,6 +46,8 @@ protected:
         DisplayLinkFixture::TearDown();
     }
     SlaveInfo* slave() { return reinterpret_cast<SlaveInfo*>(m_pShared); }
+    // What Frontis's loop does when the system display announced news.
+    void slaveAnnounced() { m_App->SlaveView->UpdateSlave(nullptr); }
     uint32_t* frame1() { return reinterpret_cast<uint32_t*>(m_pShared + sizeof(SlaveInfo)); }
     // The root's picture after its next update, into the same surface as the
     // updates before (the root draws only what changed).
@@ -153,6 +153,7 @@ TEST_F(ApplicationSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhen
     slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     slave()->DirtyX2 = 480;
     slave()->DirtyY2 = 800;
+    slaveAnnounced();
     EXPECT_EQ(shownAt(240, 400), kBackground);
     receive(kInputControlPid, le32(1));
     m_Kit.RunFor(200, 10);
@@ -170,14 +171,16 @@ TEST_F(ApplicationSlaveViewTest, ShowsTheSlavesFrameWhileItIsAliveAndHidesItWhen
     m_Kit.RunFor(200, 10);
     ASSERT_EQ(shownAt(240, 400), kRed);
     slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds() - 3);
+    slaveAnnounced();
     m_Kit.RunFor(200, 10);
     EXPECT_EQ(shownAt(240, 400), kBackground);
     EXPECT_EQ(shownAt(240, 20), kBackground);
 }
 
-// Collapsed, the strip shows the slave's changed top rows within one update
-// period; without a live slave there is no strip at all.
-TEST_F(ApplicationSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMilliseconds)
+// Collapsed, the strip shows the slave's changed top rows when the slave
+// announces them, and nothing it did not announce; without a live slave
+// there is no strip at all.
+TEST_F(ApplicationSlaveViewTest, TheStripShowsAnAnnouncedChangeOfTheSlave)
 {
     constexpr uint32_t kBlue = 0xFF0000FF;
     constexpr uint32_t kGreen = 0xFF00FF00;
@@ -185,16 +188,18 @@ TEST_F(ApplicationSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMill
     for (int32_t i = 0; i < 480 * 40; ++i)
         frame1()[i] = kBlue;
     slave()->CommittedFrame = 1;
+    slaveAnnounced();
     m_Kit.RunFor(100, 5);
     EXPECT_EQ(shownAt(240, 20), u32Before) << "no live slave: no strip";
 
     slave()->KeepAlive = static_cast<uint32_t>(SlaveInfo_MonotonicSeconds());
     slave()->DirtyX2 = 480;
     slave()->DirtyY2 = 40;
-    m_Kit.RunFor(kSlaveFrameMs, 1);
+    slaveAnnounced();
     EXPECT_EQ(shownAt(240, 20), kBlue);
 
-    // A change of a part of the strip.
+    // A change of a part of the strip: not looked for on a timer, taken
+    // when announced.
     for (int32_t y = 0; y < 40; ++y)
         for (int32_t x = 100; x < 200; ++x)
             frame1()[y * 480 + x] = kGreen;
@@ -202,7 +207,9 @@ TEST_F(ApplicationSlaveViewTest, TheStripShowsAChangeOfTheSlaveWithinFifteenMill
     slave()->DirtyY1 = 0;
     slave()->DirtyX2 = 200;
     slave()->DirtyY2 = 40;
-    m_Kit.RunFor(kSlaveFrameMs, 1);
+    m_Kit.RunFor(1000, 10);
+    EXPECT_EQ(shownAt(150, 20), kBlue);
+    slaveAnnounced();
     EXPECT_EQ(shownAt(150, 20), kGreen);
     EXPECT_EQ(shownAt(240, 20), kBlue);
 }
