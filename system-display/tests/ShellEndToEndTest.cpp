@@ -8,6 +8,7 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
 #include "DisplayProgramsFixture.h"
+#include "PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,11 @@ protected:
     std::string failure() { return probes(m_Shown) + logs(); }
     // A stop signal is delivered, not obeyed, when kill() returns: on a busy
     // machine the program may still run a while. True once it has stopped.
+    // Not the fixture's wait, which gives up at once while a program has
+    // ended, as the killed measurement program has here.
     bool stopped(const zeltest::CProgramProcess& process)
     {
-        return waitFor(
+        return zeltest::pollUntil(
             [&] {
                 std::ifstream stat("/proc/" + std::to_string(process.pid()) + "/stat");
                 std::string strStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
