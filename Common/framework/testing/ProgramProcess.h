@@ -154,16 +154,21 @@ private:
     // The sanitizer's report goes to the program's error output, and its exit
     // code only to a test that looks at the status; a program stopped with
     // SIGKILL does not even get that far. So the report itself fails the test.
+    // Not a report of a call that is unsafe in a signal handler: the fault
+    // handlers' last log lines are a best effort on the way to the abort,
+    // ended by an alarm should they hang.
     void failOnRaceReport() const
     {
-        static constexpr std::string_view MARK = "WARNING: ThreadSanitizer:";
+        static constexpr std::string_view MARK = "WARNING: ThreadSanitizer: ";
+        static constexpr std::string_view SIGNAL_UNSAFE = "signal-unsafe call inside of a signal";
         std::lock_guard lock(m_Lock);
         for (const std::string* pText : {&m_strOut, &m_strErr})
-        {
-            const std::size_t at = pText->find(MARK);
-            if (at != std::string::npos)
-                ADD_FAILURE() << m_strPath << " reported a race:\n" << pText->substr(at, 16384);
-        }
+            for (std::size_t at = pText->find(MARK); at != std::string::npos; at = pText->find(MARK, at + 1))
+                if (pText->compare(at + MARK.size(), SIGNAL_UNSAFE.size(), SIGNAL_UNSAFE) != 0)
+                {
+                    ADD_FAILURE() << m_strPath << " reported a race:\n" << pText->substr(at, 16384);
+                    break;
+                }
     }
 
     void spawn(const SProgramStart& start)

@@ -54,14 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramProcessRaceReport,
     ::testing::Values(SReportCase{"OnErrorOutputThenExitsCleanly", kOnErr + "exit 0", false, false},
                       SReportCase{"InOneStreamWithOtherLines", kOnErr + "echo 'more'; exit 0", true, false},
-                      SReportCase{"ThenKilledBeforeItCouldExit", kOnErr + "exec sleep 60", false, true}),
+                      SReportCase{"ThenKilledBeforeItCouldExit", kOnErr + "exec sleep 60", false, true},
+                      SReportCase{"AfterASignalUnsafeCall",
+                                  "echo 'WARNING: ThreadSanitizer: signal-unsafe call inside of a signal (pid=7)' >&2; " +
+                                      kOnErr + "exit 0",
+                                  false, false}),
     [](const auto& info) { return std::string(info.param.pcName); });
 
-TEST(ProgramProcessRaceReport, AProgramThatOnlyNamesTheSanitizerFailsNothing)
+TEST(ProgramProcessRaceReport, ASignalUnsafeCallOrAMereMentionFailsNothing)
 {
-    CProgramProcess program(SProgramStart{
-        .strPath = "/bin/sh", .astrArgs = {"-c", "echo 'built with ThreadSanitizer: yes' >&2; exit 0"}});
-    EXPECT_TRUE(program.waitForExit(std::chrono::seconds(10)));
+    const char* apszScripts[] = {
+        "echo 'built with ThreadSanitizer: yes' >&2",
+        "echo 'WARNING: ThreadSanitizer: signal-unsafe call inside of a signal (pid=7)' >&2",
+    };
+    for (const char* pszScript : apszScripts)
+    {
+        SCOPED_TRACE(pszScript);
+        CProgramProcess program(SProgramStart{.strPath = "/bin/sh", .astrArgs = {"-c", pszScript}});
+        EXPECT_TRUE(program.waitForExit(std::chrono::seconds(10)));
+    }
 }
 
 }  // namespace
