@@ -16,6 +16,14 @@ endfunction()
 # The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
 # and runs them once more under its sanitizers (label "sanitize").
 set(ZEL_UNIT_TEST_PROPERTIES)
+# The ThreadSanitizer build: every test, and every program a test starts (it
+# inherits the environment), reads the suppressions of reports inside
+# libraries the project does not own.
+set(ZEL_TSAN_TEST_ENV)
+if(ZEL_TSAN)
+  set(ZEL_TSAN_TEST_ENV ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan-suppressions.txt")
+  set(ZEL_UNIT_TEST_PROPERTIES ${ZEL_TSAN_TEST_ENV})
+endif()
 if(ZEL_FUZZ)
   if(NOT TARGET zel_unit_tests)
     add_custom_target(zel_unit_tests)
@@ -113,11 +121,12 @@ function(zel_subsystem_tests target dir)
   # (an underrun tone fails a calibration, a key lost under load a run).
   if(DEFINED ${target}_REAL_TIME_TESTS)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${${target}_REAL_TIME_TESTS}"
-                         PROPERTIES TIMEOUT 1800 LABELS ${label})
+                         PROPERTIES TIMEOUT 1800 LABELS ${label} ${ZEL_TSAN_TEST_ENV})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${${target}_REAL_TIME_TESTS}"
-                         PROPERTIES TIMEOUT 1800 LABELS ${label} PROCESSORS ${ZEL_REAL_TIME_TEST_CORES})
+                         PROPERTIES TIMEOUT 1800 LABELS ${label} PROCESSORS ${ZEL_REAL_TIME_TEST_CORES}
+                         ${ZEL_TSAN_TEST_ENV})
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS ${label})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800 LABELS ${label} ${ZEL_TSAN_TEST_ENV})
   endif()
   if(ZEL_FUZZ)
     add_dependencies(zel_unit_tests ${target})

@@ -105,9 +105,21 @@ CParamMemoryElement& CParamMemoryElement::operator=(const CParamMemoryElement& s
     if (this == &src)
         return *this;
     ZEL_ASSERT(m_Size == src.m_Size);
+    // Word by word as set(): the core copies its shadow values in while
+    // other threads read the cell.
     const uint32_t u32Size = std::min(m_Size, src.m_Size);
-    if (u32Size != 0)
-        std::memcpy(m_pu32Value.get(), src.m_pu32Value.get(), u32Size);
+    for (uint32_t u32At = 0; u32At < u32Size; u32At += 4)
+    {
+        const uint32_t u32Src = __atomic_load_n(&src.m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
+        uint32_t u32Word = u32Src;
+        if (u32Size - u32At < 4)
+        {
+            // A last part word keeps the bytes past the copied size.
+            u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
+            std::memcpy(&u32Word, &u32Src, u32Size - u32At);
+        }
+        __atomic_store_n(&m_pu32Value[u32At / 4], u32Word, __ATOMIC_RELAXED);
+    }
     return *this;
 }
 }  // namespace Qor_Engine

@@ -600,10 +600,20 @@ TEST_F(PixdlgLibrary, AFailedCopyLeavesTheOldDestination)
 
 TEST_F(PixdlgLibrary, ACrashIsReportedAndEndsTheProcessByItsSignal)
 {
-#ifdef ZEL_ADDRESS_SANITIZER
+    // Where the host has a sanitizer, its SIGSEGV handling is the
+    // sanitizer's: a report of its own and an exit with its code.
+#if defined(ZEL_ADDRESS_SANITIZER)
     constexpr bool kbHostHandlesSegv = true;
+    constexpr int kiHostExit = 1;
+    constexpr const char* kpszHostReport = "AddressSanitizer: SEGV";
+#elif defined(ZEL_THREAD_SANITIZER)
+    constexpr bool kbHostHandlesSegv = true;
+    constexpr int kiHostExit = 66;
+    constexpr const char* kpszHostReport = "ThreadSanitizer: SEGV";
 #else
     constexpr bool kbHostHandlesSegv = false;
+    constexpr int kiHostExit = 0;
+    constexpr const char* kpszHostReport = "";
 #endif
     struct SCase
     {
@@ -634,12 +644,11 @@ TEST_F(PixdlgLibrary, ACrashIsReportedAndEndsTheProcessByItsSignal)
         const std::vector<uint8_t> bytes = pixdlgtest::readFile(errors);
         const std::string strReport(bytes.begin(), bytes.end());
         // Then the handling the host had. The default ends the process by
-        // the signal; under AddressSanitizer the host's SIGSEGV handling is
-        // the sanitizer's, which reports the fault and exits with 1.
+        // the signal.
         if (c.iSignal == SIGSEGV && kbHostHandlesSegv)
         {
-            EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 1) << iStatus;
-            EXPECT_NE(strReport.find("AddressSanitizer: SEGV"), std::string::npos) << strReport;
+            EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == kiHostExit) << iStatus;
+            EXPECT_NE(strReport.find(kpszHostReport), std::string::npos) << strReport;
         }
         else
         {

@@ -131,9 +131,8 @@ int main(int argc, char** argv)
         for (uint32_t uCode = kFirstCode; uCode <= kLastCode && uCode < uCount; ++uCode)
             codeToGlyph.emplace(uCode, uCode);
 
-    std::vector<uint8_t> out;
     const char acMagic[12] = "tinyfont";
-    out.insert(out.end(), acMagic, acMagic + sizeof(acMagic));
+    std::vector<uint8_t> out(acMagic, acMagic + sizeof(acMagic));
     putLe32(out, static_cast<uint32_t>(codeToGlyph.size()));
     putLe32(out, uHeight);
     putLe32(out, uWidth);

@@ -65,9 +65,29 @@ void CEvent::reset()
     pthread_mutex_unlock(&m_Mutex);
 }
 
+namespace
+{
+// A thread cancelled inside the timed wait gets the mutex back before it
+// unwinds; this gives it up again on the way out, so that the event's setter
+// does not hang on it and the event can be destroyed (a receiving thread is
+// cancelled at its stop while it waits for an answer).
+class CUnlockOnExit
+{
+public:
+    explicit CUnlockOnExit(pthread_mutex_t& mutex) : m_Mutex(mutex) {}
+    ~CUnlockOnExit() { pthread_mutex_unlock(&m_Mutex); }
+    CUnlockOnExit(const CUnlockOnExit&) = delete;
+    CUnlockOnExit& operator=(const CUnlockOnExit&) = delete;
+
+private:
+    pthread_mutex_t& m_Mutex;
+};
+}  // namespace
+
 bool CEvent::wait(long long llMilliseconds)
 {
     pthread_mutex_lock(&m_Mutex);
+    const CUnlockOnExit unlock(m_Mutex);
     if (!m_bSignalled)
     {
         const timespec deadline = monotonicDeadline(llMilliseconds);
@@ -82,7 +102,6 @@ bool CEvent::wait(long long llMilliseconds)
     const bool bSignalled = m_bSignalled;
     if (bSignalled && m_bAutoReset)
         m_bSignalled = false;
-    pthread_mutex_unlock(&m_Mutex);
     return bSignalled;
 }
 }  // namespace Qor_Engine

@@ -2,7 +2,8 @@
 // A program of the system started by a test as a real process: its own
 // environment, its standard output and error collected, and, however the
 // test ends, stopped (SIGTERM, then SIGKILL after a deadline) and reaped. The
-// one launcher of every multi-program test.
+// one launcher of every multi-program test. A race that ThreadSanitizer
+// reports in the program fails the test that started it.
 
 #include "BuildVersion.h"
 #include "QueueQuotaGate.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <grp.h>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +23,7 @@
 #include <poll.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -79,6 +82,7 @@ public:
         end();
         if (m_Reader.joinable())
             m_Reader.join();
+        failOnRaceReport();
     }
     CProgramProcess(const CProgramProcess&) = delete;
     CProgramProcess& operator=(const CProgramProcess&) = delete;
@@ -147,8 +151,29 @@ public:
     }
 
 private:
+    // The sanitizer's report goes to the program's error output, and its exit
+    // code only to a test that looks at the status; a program stopped with
+    // SIGKILL does not even get that far. So the report itself fails the test.
+    // Not a report of a call that is unsafe in a signal handler: the fault
+    // handlers' last log lines are a best effort on the way to the abort,
+    // ended by an alarm should they hang.
+    void failOnRaceReport() const
+    {
+        static constexpr std::string_view MARK = "WARNING: ThreadSanitizer: ";
+        static constexpr std::string_view SIGNAL_UNSAFE = "signal-unsafe call inside of a signal";
+        std::lock_guard lock(m_Lock);
+        for (const std::string* pText : {&m_strOut, &m_strErr})
+            for (std::size_t at = pText->find(MARK); at != std::string::npos; at = pText->find(MARK, at + 1))
+                if (pText->compare(at + MARK.size(), SIGNAL_UNSAFE.size(), SIGNAL_UNSAFE) != 0)
+                {
+                    ADD_FAILURE() << m_strPath << " reported a race:\n" << pText->substr(at, 16384);
+                    break;
+                }
+    }
+
     void spawn(const SProgramStart& start)
     {
+        m_strPath = start.strPath;
         // The program opens its queues on the test's slot.
         std::string strWhy;
         if (!holdQueueQuotaSlot(std::chrono::minutes(5), &strWhy))
@@ -270,6 +295,7 @@ private:
                 ::close(fd.fd);
     }
 
+    std::string m_strPath;
     pid_t m_Pid = -1;
     bool m_bExited = false;
     int m_iStatus = 0;

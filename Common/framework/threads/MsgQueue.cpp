@@ -328,4 +328,9 @@ void CMsgQueue::flush()
     {
     }
 }
+
+void takeOverQueueMessage(const std::string& strIpcName)
+{
+    takeOver(handOverToken(strIpcName));
+}
 }  // namespace Qor_Engine

@@ -96,4 +96,9 @@ private:
     bool m_bCreated = false;
     bool m_bOpen = false;
 };
+
+// For a reader that takes a message from a queue (by its IPC name) without
+// this class, as the tests do beside a program's queue: the thread
+// sanitizer then sees the payload handed over as with receive().
+void takeOverQueueMessage(const std::string& strIpcName);
 }  // namespace Qor_Engine

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 using namespace Qor_Engine;
 
@@ -165,4 +168,45 @@ TEST(ParamMemoryElement, RebindsAndRefusesAMemberWithoutDefault)
     EXPECT_EQ(log.count(CRIT, "member < CParams::DFLT_N"), 1u);
     EXPECT_EQ(cell.getParam(), CParams::CONFIG_DESCRIPTION);
     EXPECT_EQ(cell.getSize(), 116u);
+}
+
+TEST(ParamMemoryElementThreadSafety, AReaderSeesEveryWordOfAnAssignedValueWhole)
+{
+    // The core assigns its shadow cells to the live ones while other threads
+    // read them (the signal processing asks the file switches): each word
+    // read is the old or the new one, never part of each.
+    CParamMemoryElement live, first, second;
+    for (CParamMemoryElement* pCell : {&live, &first, &second})
+        pCell->init(CParams::USER_NAME);
+    const std::string astrTexts[2] = {std::string(115, 'A'), std::string(115, 'B')};
+    first.set(astrTexts[0].c_str());
+    second.set(astrTexts[1].c_str());
+    live = first;
+    std::atomic<bool> bStop{false};
+    std::thread writer([&] {
+        for (int i = 0; !bStop.load(); ++i)
+            live = (i & 1) != 0 ? second : first;
+    });
+    int iTornWords = 0;
+    int iReads = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (; iReads < 5000 && std::chrono::steady_clock::now() < deadline; ++iReads)
+    {
+        const std::string strRead = textOf(live);
+        if (strRead.size() != 115)
+        {
+            ++iTornWords;
+            continue;
+        }
+        for (std::size_t u = 0; u < strRead.size(); u += 4)
+        {
+            const std::string strWord = strRead.substr(u, 4);
+            if (strWord.find_first_not_of(strWord[0]) != std::string::npos)
+                ++iTornWords;
+        }
+    }
+    bStop = true;
+    writer.join();
+    EXPECT_EQ(iTornWords, 0);
+    EXPECT_GT(iReads, 100);
 }

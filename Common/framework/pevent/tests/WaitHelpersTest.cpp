@@ -122,6 +122,51 @@ TEST(Event, ASetWakesTheWaiterAndAutoResetConsumesTheSignal)
     EXPECT_FALSE(event.wait(-5));
 }
 
+TEST(EventThreadSafety, AWaiterCancelledInItsWaitLeavesTheEventToItsSetter)
+{
+    // As a receiving thread that is stopped while it waits for an answer:
+    // the answering thread's set() must not hang on the mutex the cancelled
+    // wait took back. Kept on the heap: on a failure the setter stays stuck
+    // with it.
+    auto* pEvent = new CEvent(false);
+    std::atomic<bool> bWaiting{false};
+    struct SWaiter
+    {
+        CEvent* pEvent;
+        std::atomic<bool>* pbWaiting;
+    } waiter{pEvent, &bWaiting};
+    pthread_t thread{};
+    ASSERT_EQ(pthread_create(
+                  &thread, nullptr,
+                  [](void* p) -> void* {
+                      auto* pWaiter = static_cast<SWaiter*>(p);
+                      *pWaiter->pbWaiting = true;
+                      pWaiter->pEvent->wait(60000);
+                      return nullptr;
+                  },
+                  &waiter),
+              0);
+    // Its one cancellation point after this is the timed wait: a cancel
+    // that comes before the wait ends it there.
+    ASSERT_TRUE(zeltest::pollUntil([&] { return bWaiting.load(); }));
+    ASSERT_EQ(pthread_cancel(thread), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+
+    std::atomic<bool> bSet{false};
+    std::thread setter([&] {
+        pEvent->set();
+        bSet = true;
+    });
+    if (!zeltest::pollUntil([&] { return bSet.load(); }, std::chrono::seconds(5)))
+    {
+        setter.detach();
+        FAIL() << "set() hangs on the mutex of the cancelled wait";
+    }
+    setter.join();
+    EXPECT_TRUE(pEvent->wait(0));
+    delete pEvent;
+}
+
 class CDelayTimerTest : public ::testing::Test
 {
 protected:

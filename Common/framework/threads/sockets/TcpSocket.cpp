@@ -65,11 +65,13 @@ ssize_t TCPSocket::sendToClient(const sockaddr& address, const void* pData, std:
 {
     // A client that went away is an error of this send, not the end of the
     // program, whatever the caller asked for.
+    std::lock_guard lock(m_ClientLock);
     return ::sendto(m_iClientSocket.load(), pData, length, iFlags | MSG_NOSIGNAL, &address, sizeof(sockaddr_in));
 }
 
 ssize_t TCPSocket::sendAllToClient(const void* pData, std::size_t length)
 {
+    std::lock_guard lock(m_ClientLock);
     const int iClient = m_iClientSocket.load();
     const auto* p = static_cast<const uint8_t*>(pData);
     std::size_t sent = 0;
@@ -118,6 +120,7 @@ std::string TCPSocket::ip4client(const sockaddr& address)
 
 int TCPSocket::closeConnection()
 {
+    std::lock_guard lock(m_ClientLock);
     const int iClient = m_iClientSocket.load();
     if (iClient < 0)
         return -1;
@@ -126,6 +129,14 @@ int TCPSocket::closeConnection()
 
 void TCPSocket::closeClient()
 {
+    // Only the serving thread closes the descriptor (the destructor once it
+    // has stopped), so it may shut it down without the lock: a sender that
+    // waits for room wakes at once instead of holding the close up for its
+    // stall time.
+    const int iShut = m_iClientSocket.load();
+    if (iShut >= 0)
+        ::shutdown(iShut, SHUT_RDWR);
+    std::lock_guard lock(m_ClientLock);
     const int iClient = m_iClientSocket.exchange(-1);
     if (iClient >= 0)
         ::close(iClient);

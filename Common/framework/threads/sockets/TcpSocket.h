@@ -100,6 +100,10 @@ private:
     std::atomic<int> m_iClientSocket{-1};
     sockaddr_in m_ClientAddr{};
     std::mutex m_Mutex;  // construction and destruction only
+    // Held by every other thread's use of the client descriptor and by its
+    // close: a close between a sender's load and its send would let the
+    // send reach whatever file the descriptor's number is given to next.
+    std::mutex m_ClientLock;
     char m_InputBuffer[INPUT_BUFFER_SIZE];
     std::size_t m_Held = 0;  // bytes of the input buffer not yet part of a line
     bool m_bDropping = false;  // within a line that overflowed the buffer

@@ -15,6 +15,7 @@
 #include "QueueBudget.h"
 #include "TempRoot.h"
 #include "UIController/Displays.h"
+#include "threads/MsgQueue.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadBaseData.h"
 #include "ThreadIdsMeasurement.h"
@@ -446,9 +447,9 @@ private:
 class CQueueReader
 {
 public:
-    explicit CQueueReader(const char* pszQueue) : m_strQueue(pszQueue)
+    explicit CQueueReader(const char* pszQueue) : m_strQueue(pszQueue), m_strIpcName(RuntimeEnv::ipcName(pszQueue))
     {
-        m_Mqd = mq_open(RuntimeEnv::ipcName(pszQueue).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_Mqd = mq_open(m_strIpcName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }
     ~CQueueReader()
     {
@@ -474,6 +475,7 @@ public:
         char acBuf[CStdMsg::SIZE];
         if (!isOpen() || mq_receive(m_Mqd, acBuf, sizeof(acBuf), nullptr) != static_cast<ssize_t>(sizeof(acBuf)))
             return false;
+        takeOverQueueMessage(m_strIpcName);
         msg.loadWords(acBuf);
         return true;
     }
@@ -494,6 +496,7 @@ public:
 
 private:
     std::string m_strQueue;
+    std::string m_strIpcName;
     mqd_t m_Mqd = static_cast<mqd_t>(-1);
 };
 

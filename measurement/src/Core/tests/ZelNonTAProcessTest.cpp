@@ -162,7 +162,13 @@ bool blocksSigterm(pid_t pid)
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("SigBlk:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))) != 0;
+        {
+            // The program blocks its stop signals only. A mask with
+            // SIGWINCH in it as well is a sanitizer's, which blocks nearly
+            // every signal for a moment while it creates a thread.
+            const unsigned long long ullMask = std::stoull(line.substr(7), nullptr, 16);
+            return (ullMask & (1ull << (SIGTERM - 1))) != 0 && (ullMask & (1ull << (SIGWINCH - 1))) == 0;
+        }
     return false;
 }
 

@@ -87,14 +87,16 @@ public:
     // To the connected client; false without one.
     bool sendLine(const std::string& strLine)
     {
-        const int iClient = m_iClient.load();
         const std::string strData = strLine + "\n";
+        std::lock_guard lock(m_ClientLock);
+        const int iClient = m_iClient.load();
         return iClient >= 0 && ::send(iClient, strData.data(), strData.size(), MSG_NOSIGNAL) ==
                                    static_cast<ssize_t>(strData.size());
     }
     // The daemon goes away: the connection closes.
     void dropClient()
     {
+        std::lock_guard lock(m_ClientLock);
         const int iClient = m_iClient.exchange(-1);
         if (iClient >= 0)
             ::close(iClient);
@@ -126,13 +128,19 @@ private:
             if (afd[1].fd >= 0 && (afd[1].revents & (POLLIN | POLLHUP)) != 0)
             {
                 char acBuf[1024];
-                const ssize_t iRead = ::recv(afd[1].fd, acBuf, sizeof(acBuf), MSG_DONTWAIT);
+                ssize_t iRead = -1;
+                {
+                    // The test may have dropped the client since the poll.
+                    std::lock_guard lock(m_ClientLock);
+                    if (m_iClient.load() == afd[1].fd)
+                        iRead = ::recv(afd[1].fd, acBuf, sizeof(acBuf), MSG_DONTWAIT);
+                }
                 if (iRead > 0)
                 {
                     std::lock_guard lock(m_Lock);
                     m_strReceived.append(acBuf, static_cast<std::size_t>(iRead));
                 }
-                else if (iRead == 0 && m_iClient.load() == afd[1].fd)
+                else if (iRead == 0)
                     dropClient();
             }
         }
@@ -146,6 +154,9 @@ private:
     std::atomic<bool> m_bRefuse{false};
     mutable std::mutex m_Lock;
     std::string m_strReceived;
+    // Held by every use of the client descriptor and by its close, which the
+    // test may do from its own thread.
+    std::mutex m_ClientLock;
     std::thread m_Thread;
 };
 }  // namespace zeltest

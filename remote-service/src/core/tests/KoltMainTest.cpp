@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -39,6 +40,8 @@ public:
     }
     const CKoltMain::SPlan& plan() const { return m_Plan; }
     const std::vector<std::string>& done() const { return m_aDone; }
+    // The steps done so far, for another thread than the plan's.
+    std::size_t doneCount() const { return m_DoneCount.load(); }
 
 private:
     CKoltMain::SStep step(const char* pszVerb, const char* pszName)
@@ -52,6 +55,7 @@ private:
                         throw std::runtime_error("boom in " + strStep);
                     }
                     m_aDone.push_back(strStep);
+                    ++m_DoneCount;
                 }};
     }
 
@@ -59,6 +63,7 @@ private:
     bool m_bUnknown;
     CKoltMain::SPlan m_Plan;
     std::vector<std::string> m_aDone;
+    std::atomic<std::size_t> m_DoneCount{0};
 };
 
 using Steps = std::vector<std::string>;
@@ -71,7 +76,7 @@ TEST(KoltMain, CreatesStartsAndAfterTheStopRequestStopsInTheirOrders)
     CStopRequest stop;
     std::thread requester([&] {
         // Only once everything has started.
-        while (recorded.done().size() < 6)
+        while (recorded.doneCount() < 6)
             std::this_thread::sleep_for(1ms);
         stop.request();
     });

@@ -495,5 +495,15 @@ TEST_F(CStreamServers, AConfigurationIsStoredAndLoadedByName)
     EXPECT_EQ(pavo.loads.size(), 1u);
     EXPECT_FALSE(fs::exists(folder / "c2.zelcfg"));
     EXPECT_FALSE(fs::exists(m_Root.path() / "media" / "c3.zelcfg"));
+    // The server's thread tells the stream core of the close through the
+    // objects of this scope: it must be done before they go.
+    text.close();
+    EXPECT_TRUE(pollUntil([&] {
+        for (const SRecordedMsg& m : m_StreamCore.messages())
+            if (m.u32Id == CParams::STREAMING_CONNECTION_CLOSED &&
+                m.u64Value == static_cast<uint64_t>(CStreamingSocketId::SOCKET_C))
+                return true;
+        return false;
+    }));
 }
 }  // namespace

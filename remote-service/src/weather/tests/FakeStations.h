@@ -301,10 +301,6 @@ public:
     CFakeVaisala()
         : m_Station(CPtyStation::EFraming::CrLf, [this](const std::string& strCommand) { return answer(strCommand); })
     {
-        m_Replies["0XF"] = "0XF,f=11111111,i=HEL___,n=V4130012,2=1.0";
-        m_Replies["0R1"] = "0R1,Dn=236D,Dm=240D,Dx=246D,Sn=0.5M,Sm=0.7M,Sx=0.9M";
-        m_Replies["0R2"] = "0R2,Ta=23.4C,Ua=45.2P,Pa=1013.2H";
-        m_Replies["0R3"] = "0R3,Rc=0.00M,Rd=0s,Ri=1.5M,Hc=0.0M,Hd=0s,Hi=0.3M";
     }
     // "<silent>": no answer.
     void setReply(const std::string& strCommand, const std::string& strReply)
@@ -328,7 +324,13 @@ private:
     }
 
     std::mutex m_Lock;
-    std::map<std::string, std::string> m_Replies;
+    // Filled before the station's thread starts, which may ask at once.
+    std::map<std::string, std::string> m_Replies{
+        {"0XF", "0XF,f=11111111,i=HEL___,n=V4130012,2=1.0"},
+        {"0R1", "0R1,Dn=236D,Dm=240D,Dx=246D,Sn=0.5M,Sm=0.7M,Sx=0.9M"},
+        {"0R2", "0R2,Ta=23.4C,Ua=45.2P,Pa=1013.2H"},
+        {"0R3", "0R3,Rc=0.00M,Rd=0s,Ri=1.5M,Hc=0.0M,Hd=0s,Hi=0.3M"},
+    };
     CPtyStation m_Station;
 };
 

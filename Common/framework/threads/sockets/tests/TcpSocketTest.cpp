@@ -393,3 +393,36 @@ TEST(TCPSocket, CancelledInsideItsHandlerItLogsItsEndAndClosesTheConnection)
     EXPECT_EQ(::recv(iClient, &c, 1, 0), 0) << "the connection is closed";
     ::close(iClient);
 }
+
+TEST(TCPSocketThreadSafety, AClientsCloseWaitsForTheSendInProgressAndLaterSendsFail)
+{
+    // Another thread sends all along while clients come and go: the serving
+    // thread's close of each client must not fall between a send's look at
+    // the descriptor and its use, or the bytes could reach whatever file the
+    // number is given to next. The gap is a few instructions wide: it takes
+    // many clients for ThreadSanitizer to see a send in it.
+    CLineRecorder server(0, true);
+    std::atomic<bool> bStop{false};
+    std::atomic<int> iSent{0};
+    std::thread sender([&] {
+        const std::string strLine = "tick\n";
+        while (!bStop.load())
+            if (server.sendAllToClient(strLine.data(), strLine.size()) > 0)
+                ++iSent;
+    });
+    constexpr int kiClients = 1500;
+    for (int i = 0; i < kiClients; ++i)
+    {
+        const int iClient = connectTo("127.0.0.1", server.localPort());
+        ASSERT_GE(iClient, 0);
+        EXPECT_EQ(readLine(iClient), "tick");
+        ::close(iClient);
+        ASSERT_TRUE(zeltest::pollUntil([&] { return server.m_iClosed.load() == i + 1; }));
+    }
+    bStop = true;
+    sender.join();
+    EXPECT_GE(iSent.load(), kiClients);
+    EXPECT_EQ(server.m_iAccepted.load(), kiClients);
+    // Nobody connected: a send fails instead of reaching a reused number.
+    EXPECT_EQ(server.sendAllToClient("x\n", 2), -1);
+}

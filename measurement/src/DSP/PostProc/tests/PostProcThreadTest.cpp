@@ -294,7 +294,8 @@ TEST_F(CPostProcThreadTest, LateAnalyserStillGetsItsEvaluationAndQueueIsServedMe
 
     CRT60 analyser;
     m_pThread->SetRT60(&analyser);
-    ASSERT_TRUE(pollUntil([&] { return m_pThread->GetRT60TimeResult() != nullptr; }));
+    // The thread makes its evaluation at the start of its next pass, before
+    // it takes these messages; the evaluation's report below shows it came.
     queue(CStdMsg(CParams::RT60_LEVEL_ZOOM_PAN_Y, MFCORE, 0u));
     CRT60DecayDetectionFSM::m_RunMode = CRT60DecayDetectionFSM::RUN_MODE_RUNNING;
     for (uint32_t u : {1u, 2u, 3u})

@@ -156,7 +156,7 @@ TEST_F(CLoggingLinesThreadTest, OneLinePerSecondWhileLoggingAndTheFinalLineAtSto
     send(CStdMsg(CParams::SLM_RECORDING_INTERVAL, MFCORE, 1000u));
     sendSetup();
     send(CStdMsg(CParams::CORE_RUNSTAT_EVENT, MFCORE, static_cast<unsigned>(COnCoreRunstatEvent::MEAS_START)));
-    ASSERT_TRUE(pollUntil([&] { return DSPSLMRunState.getState() == CDspRunStateCtrl::RUNNING; }, 30000ms));
+    ASSERT_TRUE(pollUntil([&] { return DSPSLMRunState.publishedState() == CDspRunStateCtrl::RUNNING; }, 30000ms));
     m_CoreQueue.drain();
 
     // Running: a line a second, the time growing by 1000 ms.

@@ -9,6 +9,7 @@
 #include "DSP/PostProc/RT60/Analyzer/RT60ResultsContainer.h"
 #include "RuntimeEnv.h"
 #include "tests/TestProcessRoot.h"
+#include "threads/MsgQueue.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadCommItf.h"
 #include "ThreadIdsMeasurement.h"
@@ -97,6 +98,7 @@ private:
         if (m_Mqd == static_cast<mqd_t>(-1) ||
             mq_receive(m_Mqd, acBuf, sizeof(acBuf), nullptr) != static_cast<ssize_t>(sizeof(acBuf)))
             return false;
+        Qor_Engine::takeOverQueueMessage(Qor_Engine::RuntimeEnv::ipcName("/qorQueuePostProc"));
         msg.loadWords(acBuf);
         return true;
     }
