@@ -797,16 +797,23 @@ protected:
         ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
     }
 
+    // The folders of the project's first level-meter measurement.
+    std::vector<std::filesystem::path> measurementFolders() const
+    {
+        std::vector<std::filesystem::path> folders;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_CardFolder))
+            if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
+                entry.path().parent_path().filename() == "MyProject")
+                folders.push_back(entry.path());
+        return folders;
+    }
+
     // The measurement's folder holds the log and the report with verifying
     // checksum sections and a whole result file, and no hidden file.
     void expectSavedWhole()
     {
         namespace fs = std::filesystem;
-        std::vector<fs::path> folders;
-        for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-            if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
-                entry.path().parent_path().filename() == "MyProject")
-                folders.push_back(entry.path());
+        const std::vector<fs::path> folders = measurementFolders();
         ASSERT_EQ(folders.size(), 1u) << log();
         const std::string strName = folders[0].filename().string();
         const fs::path logFile = folders[0] / (strName + "_Log.txt");
@@ -1019,11 +1026,7 @@ TEST_F(CEndToEndLoggingTest, ACardFilledByAnotherWriterStillTakesTheWholeMeasure
     fs::remove(filler);
     ASSERT_TRUE(endProgram(SIGTERM, kStopDeadline)) << log();
 
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
-            entry.path().parent_path().filename() == "MyProject")
-            folders.push_back(entry.path());
+    const std::vector<fs::path> folders = measurementFolders();
     ASSERT_EQ(folders.size(), 1u) << log();
     const std::string strName = folders[0].filename().string();
     const fs::path logFile = folders[0] / (strName + "_Log.txt");
@@ -1053,11 +1056,7 @@ TEST_F(CEndToEndLoggingTest, AMeasurementEndedByAPowerLossIsFinishedAtTheNextSta
                         "processes); run again alone";
     if (HasFatalFailure())
         return;
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
-            entry.path().parent_path().filename() == "MyProject")
-            folders.push_back(entry.path());
+    const std::vector<fs::path> folders = measurementFolders();
     ASSERT_EQ(folders.size(), 1u) << log();
     const std::string strName = folders[0].filename().string();
     const fs::path hiddenLog = folders[0] / ("." + strName + "_Log.txt");
@@ -1143,11 +1142,7 @@ TEST_F(CEndToEndLoggingTest, APowerLossLeavesTheReportAndResultFileOfTheMeasurem
                         "processes); run again alone";
     if (HasFatalFailure())
         return;
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(m_CardFolder))
-        if (entry.is_directory() && entry.path().filename().string().ends_with("_SLM_0001") &&
-            entry.path().parent_path().filename() == "MyProject")
-            folders.push_back(entry.path());
+    const std::vector<fs::path> folders = measurementFolders();
     ASSERT_EQ(folders.size(), 1u) << log();
     const std::string strName = folders[0].filename().string();
     std::vector<std::string> left;
