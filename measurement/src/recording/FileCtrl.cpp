@@ -250,6 +250,22 @@ bool CFileCtrlBase::finalizeFilename()
     return bOk;
 }
 
+bool CFileCtrlBase::putPartInPlace(const std::string& strPathname, bool bWhole)
+{
+    const std::string strReal = RuntimeEnv::path(strPathname);
+    const std::string strPart = strReal + PROVISIONAL_SUFFIX;
+    // A part that is not known to be on the medium whole never replaces the
+    // last one.
+    if (!bWhole || ::rename(strPart.c_str(), strReal.c_str()) != 0)
+    {
+        ZEL_LOG(WARNING, "Provisional file %s not replaced: %d", strPathname.c_str(), errno);
+        ::unlink(strPart.c_str());
+        return false;
+    }
+    complete_sync();
+    return true;
+}
+
 void CFileCtrlBase::initializeRootFolder()
 {
     CRecordingPath::initializeRootFolder();
@@ -306,17 +322,7 @@ void CFileCtrl::closeFile()
 void CFileCtrl::closeProvisional(bool bWhole)
 {
     m_bProvisional = false;
-    const std::string strReal = RuntimeEnv::path(m_strPathname);
-    const std::string strPart = strReal + PROVISIONAL_SUFFIX;
-    // A part that is not known to be on the medium whole never replaces the
-    // last one.
-    if (!bWhole || ::rename(strPart.c_str(), strReal.c_str()) != 0)
-    {
-        ZEL_LOG(WARNING, "Provisional file %s not replaced: %d", m_strPathname.c_str(), errno);
-        ::unlink(strPart.c_str());
-        return;
-    }
-    complete_sync();
+    putPartInPlace(m_strPathname, bWhole);
 }
 
 void CFileCtrl::abandonProvisional()

@@ -70,6 +70,10 @@ public:
     static void setFileSubIndex(ESubIndexSel eSelector, uint32_t u32Value);
 
     bool finalizeFilename();
+    // A stand-in's close: its part (the hidden pathname with
+    // PROVISIONAL_SUFFIX) renamed over the hidden pathname when the part is
+    // known to be whole, else removed, the last one staying as it was.
+    bool putPartInPlace(const std::string& strPathname, bool bWhole);
     bool complete_sync();
     // Random bytes for a name suffix; false without a buffer.
     static bool fillrandom(unsigned long long* pu64Buffer);

@@ -6,7 +6,6 @@
 #include "recording/ResultsFileExporter.h"
 #include "recording/ZelFileHasher.h"
 
-#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <thread>
@@ -49,8 +48,7 @@ bool CZelFile::writeProvisionalTables(const CRecordingPathSetup::SData& pathSetu
     const std::string strPathname = createRecordingPathname(pathSetup, SUBIDX_NONE, m_u32NamingFlags);
     if (strPathname.empty())
         return false;
-    const std::string strRealPath = RuntimeEnv::path(strPathname);
-    const std::string strPart = strRealPath + PROVISIONAL_SUFFIX;
+    const std::string strPart = RuntimeEnv::path(strPathname) + PROVISIONAL_SUFFIX;
     // A part a power loss left would be continued by the database instead
     // of written anew.
     ::unlink(strPart.c_str());
@@ -70,14 +68,7 @@ bool CZelFile::writeProvisionalTables(const CRecordingPathSetup::SData& pathSetu
         if (fd >= 0)
             ::close(fd);
     }
-    if (!bOk || ::rename(strPart.c_str(), strRealPath.c_str()) != 0)
-    {
-        ZEL_LOG(WARNING, "Provisional result file %s not replaced: %d", strPathname.c_str(), errno);
-        ::unlink(strPart.c_str());
-        return false;
-    }
-    complete_sync();
-    return true;
+    return putPartInPlace(strPathname, bOk);
 }
 
 bool CZelFile::writeTables(const CRecordingPathSetup::SData& pathSetup, const std::vector<const char*>& srcTableNames)
