@@ -50,16 +50,18 @@ void CParamMemoryElement::get(void* dst, unsigned int size) const
     }
 }
 
+void CParamMemoryElement::storeWord(uint32_t u32At, const void* pSrc, uint32_t u32Bytes)
+{
+    uint32_t u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
+    std::memcpy(&u32Word, pSrc, u32Bytes);
+    __atomic_store_n(&m_pu32Value[u32At / 4], u32Word, __ATOMIC_RELAXED);
+}
+
 void CParamMemoryElement::set(const void* src)
 {
     const auto* pu8Src = static_cast<const uint8_t*>(src);
     for (uint32_t u32At = 0; u32At < m_Size; u32At += 4)
-    {
-        // A last part word keeps the bytes past the value's size.
-        uint32_t u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
-        std::memcpy(&u32Word, pu8Src + u32At, std::min(4u, m_Size - u32At));
-        __atomic_store_n(&m_pu32Value[u32At / 4], u32Word, __ATOMIC_RELAXED);
-    }
+        storeWord(u32At, pu8Src + u32At, std::min(4u, m_Size - u32At));
 }
 
 bool CParamMemoryElement::isAligned32(const void* p) const
@@ -111,14 +113,7 @@ CParamMemoryElement& CParamMemoryElement::operator=(const CParamMemoryElement& s
     for (uint32_t u32At = 0; u32At < u32Size; u32At += 4)
     {
         const uint32_t u32Src = __atomic_load_n(&src.m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
-        uint32_t u32Word = u32Src;
-        if (u32Size - u32At < 4)
-        {
-            // A last part word keeps the bytes past the copied size.
-            u32Word = __atomic_load_n(&m_pu32Value[u32At / 4], __ATOMIC_RELAXED);
-            std::memcpy(&u32Word, &u32Src, u32Size - u32At);
-        }
-        __atomic_store_n(&m_pu32Value[u32At / 4], u32Word, __ATOMIC_RELAXED);
+        storeWord(u32At, &u32Src, std::min(4u, u32Size - u32At));
     }
     return *this;
 }

@@ -47,6 +47,10 @@ public:
     unsigned int getSize() const { return m_Size; }
 
 private:
+    // One word of the cell from u32Bytes (1 to 4) bytes at pSrc, in one
+    // atomic store; a last part word keeps the bytes past the value's size.
+    void storeWord(uint32_t u32At, const void* pSrc, uint32_t u32Bytes);
+
     CParams::Enum m_eParam = CParams::UNDEF;
     uint32_t m_Size = 0;
     std::unique_ptr<uint32_t[]> m_pu32Value;
