@@ -41,9 +41,10 @@ set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test
 # which costs more than parsing the test framework's headers once per source.
 function(zel_test_compile_setup target)
   # Optimising the long test bodies costs a sixth of their compile time (under
-  # the sanitizers half) and finds nothing more; the code under test keeps its
-  # optimisation. The Release build optimises the tests as well: the
-  # optimiser's warnings are what that build is compiled for.
+  # the sanitizers half), and unoptimised they no longer hide a call on a
+  # destroyed object; the code under test keeps its optimisation. The Release
+  # build optimises the tests as well: the optimiser's warnings are what that
+  # build is compiled for.
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>
                                            $<$<CONFIG:RelWithDebInfo,Debug>:-O0>)
   if(ZEL_FUZZ)
