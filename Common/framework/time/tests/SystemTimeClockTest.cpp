@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+namespace system_time_clock_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -21,11 +24,23 @@ long long unixNow()
 }
 
 // POSIX rules need no time-zone database: Central Europe, a fixed +05:30,
-// a fixed -03:30, and a zone whose daylight saving lasts all year.
+// a fixed -03:30.
 constexpr const char* kpszCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr const char* kpszIndia = "<+0530>-5:30";
 constexpr const char* kpszNewfoundlandLike = "<-0330>3:30";
-constexpr const char* kpszAlwaysSummer = "XST-1XDT,J1/0,J365/25";
+
+// A zone in daylight saving now. No rule keeps it all year: the C library
+// leaves an hour of standard time at the seam, the year's turn in the
+// northern form and the end of June in the southern one, so the test takes
+// the form whose seam is months away.
+const char* alwaysSummerNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    const bool bMidYear = utc.tm_mon >= 3 && utc.tm_mon <= 8;
+    return bMidYear ? "XST-1XDT,J1/0,J365/25" : "XST-1XDT,J182/0,J181/24";
+}
 }  // namespace
 
 TEST(SystemTimeClock, UtcOffsetFollowsTheZoneRulesAtTheInstant)
@@ -82,7 +97,7 @@ TEST(SystemTimeClock, NowInUtcAndLocalTime)
 
 TEST(SystemTimeClock, LocalTimeCarriesTheDaylightSavingFlag)
 {
-    CScopedTz tz(kpszAlwaysSummer);
+    CScopedTz tz(alwaysSummerNow());
     const long long before = unixNow() + CSystemTime::SECONDS_1900_TO_1970;
     CSystemTime local;
     ASSERT_EQ(local.now(CSystemTime::TSF_LOCAL), 0);
@@ -135,3 +150,4 @@ TEST(TimeStamp, UpTimeUnitsAgreeAndNeverGoBack)
     const timespec ep = CTimeStamp::GetTimeStampEP();
     EXPECT_GE(static_cast<long long>(ep.tv_sec), 1700000000LL);  // a real wall clock, not zero
 }
+}  // namespace system_time_clock_test
