@@ -72,6 +72,58 @@ function(zel_test_folders target)
                                                "ZEL_TEST_BINARY_DIR=::zeltest::inBuild(\".\")")
 endfunction()
 
+# Test sources compile in batches, each batch one source that includes them
+# (ZEL_TEST_BATCH of one folder at a time): each test source alone spends
+# three quarters of its time in the test framework's and the project's
+# headers, which a batch parses once. A source of its own is a batch of one.
+# The batch source includes its members by paths relative to itself, so that
+# it reads the same in every clone and the compiler cache serves a fresh one
+# (CMake's own unity build writes absolute paths). The members share one
+# translation unit: helpers in their anonymous namespaces need names of
+# their own.
+set(ZEL_TEST_BATCH 8 CACHE STRING "Test sources compiled together as one translation unit (1: each alone)")
+function(zel_test_batches target out)
+  set(batches)
+  if(ZEL_TEST_BATCH LESS_EQUAL 1)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  set(folder_of_batch)
+  set(members)
+  set(index 0)
+  # The sources come sorted, so that a folder's run is whole and a new
+  # source shifts the batches of its own folder only.
+  set(srcs ${ARGN})
+  list(SORT srcs)
+  list(APPEND srcs "<end>")
+  foreach(src IN LISTS srcs)
+    get_filename_component(folder "${src}" DIRECTORY)
+    list(LENGTH members count)
+    if(count GREATER 0 AND (NOT folder STREQUAL folder_of_batch OR count EQUAL ZEL_TEST_BATCH OR src STREQUAL "<end>"))
+      if(count EQUAL 1)
+        list(APPEND batches ${members})
+      else()
+        set(batch "${CMAKE_CURRENT_BINARY_DIR}/${target}.batches/batch${index}.cpp")
+        get_filename_component(batch_dir "${batch}" DIRECTORY)
+        set(text "// Generated: test sources compiled as one translation unit.\n")
+        foreach(member IN LISTS members)
+          file(RELATIVE_PATH rel "${batch_dir}" "${member}")
+          string(APPEND text "#include \"${rel}\"\n")
+        endforeach()
+        # Written only when it changed, so that a new configure run
+        # recompiles nothing.
+        file(CONFIGURE OUTPUT "${batch}" CONTENT "${text}")
+        list(APPEND batches "${batch}")
+        math(EXPR index "${index} + 1")
+      endif()
+      set(members)
+    endif()
+    set(folder_of_batch "${folder}")
+    list(APPEND members "${src}")
+  endforeach()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
 set(ZEL_REAL_TIME_TEST_CORES 3 CACHE STRING "Cores ctest books for each test that runs several programs in real time")
 function(zel_subsystem_tests target dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -94,8 +146,12 @@ function(zel_subsystem_tests target dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  zel_test_batches(${target} batches ${srcs})
+  add_executable(${target} ${batches})
   zel_test_compile_setup(${target})
+  # GCC takes a batch's members for headers, where a type of an anonymous
+  # namespace as a base of a test's class would be a fault.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
   zel_test_folders(${target})
   # Every queue a test opens goes through the queue-quota slots first.

@@ -9,6 +9,7 @@
 #include "PollUntil.h"
 #include "RawPeer.h"
 #include "TempRoot.h"
+#include "WireBytes.h"
 #include "kit/testing/KitHarness.h"
 #include "threads/sockets/SocketPaths.h"
 
@@ -23,14 +24,6 @@
 
 namespace displaytest
 {
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes le32(uint32_t u32)
-{
-    return {static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
-            static_cast<uint8_t>(u32 >> 24)};
-}
-
 // A datagram as the display sends it (client id 0x00010000).
 inline Bytes message(uint32_t u32Id, const Bytes& payload, uint32_t u32Client = 0x10000)
 {

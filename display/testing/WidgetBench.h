@@ -17,6 +17,7 @@
 #include "Device/Device.h"
 #include "RawPeer.h"
 #include "TempRoot.h"
+#include "WireBytes.h"
 #include "kit/testing/KitHarness.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,6 @@ struct sUDPSocketPair;
 
 namespace displaytest
 {
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes le32(uint32_t u32)
-{
-    return {static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
-            static_cast<uint8_t>(u32 >> 24)};
-}
-
 // One datagram the display sent: its wire id and payload.
 struct SSent
 {

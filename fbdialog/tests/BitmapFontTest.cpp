@@ -13,6 +13,9 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace bitmap_font_test
+{
+
 using namespace Pixdlg;
 using pixdlgtest::STestFont;
 
@@ -173,3 +176,4 @@ TEST(BitmapFont, AFileThatEndsEarlyLeavesNoGlyphsBehind)
     EXPECT_EQ(font.getGlyphFromCode(65), nullptr);
     EXPECT_EQ(font.getGlyphCount(), 0);
 }
+}  // namespace bitmap_font_test

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace canvas_test
+{
+
 using namespace Pixdlg;
 
 namespace
@@ -237,3 +240,4 @@ TEST(Canvas, RefreshRedrawsTheObjectsAndClearRemovesThem)
     EXPECT_TRUE(canvas.getObjects().empty());
     EXPECT_EQ(canvas.getPixels(), std::vector<uint32_t>(24, 0));
 }
+}  // namespace canvas_test

@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace framebuffer_test
+{
+
 using namespace Pixdlg;
 namespace fs = std::filesystem;
 
@@ -226,3 +229,4 @@ TEST_F(FileFramebuffer, TheLibrarysOwnFontsLoad)
     };
     EXPECT_GT(lit(fb.getBoldFont()), lit(fb.getRegularFont()));
 }
+}  // namespace framebuffer_test

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <linux/input.h>
 
+namespace keypad_test
+{
+
 using namespace Pixdlg;
 using pixdlgtest::CSimKeypad;
 using Clock = std::chrono::steady_clock;
@@ -109,3 +112,4 @@ TEST(Keypad, OpeningNeedsAFoundDevice)
     CKeypad bare;
     EXPECT_EQ(bare.OpenDevice(), -2);
 }
+}  // namespace keypad_test

@@ -25,6 +25,9 @@
 #include <thread>
 #include <unistd.h>
 
+namespace pixdlg_api_test
+{
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using pixdlgtest::CSimKeypad;
@@ -671,3 +674,4 @@ TEST_F(PixdlgLibrary, ACrashIsReportedAndEndsTheProcessByItsSignal)
     }
     ::munmap(const_cast<uint8_t*>(pu8Forbidden), 4096);
 }
+}  // namespace pixdlg_api_test

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace text_test
+{
+
 using namespace Pixdlg;
 
 namespace
@@ -163,3 +166,4 @@ TEST_F(TextOnCanvas, AGlyphWithoutCodeDrawsNothing)
     EXPECT_EQ(litColumns(canvas, 2, kYellow), std::vector<int>{5});
     EXPECT_EQ(litColumns(canvas, 4, kBlue).size(), 4u);  // cut at the right edge
 }
+}  // namespace text_test

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+namespace windows_test
+{
+
 using namespace Pixdlg;
 
 namespace
@@ -190,3 +193,4 @@ TEST_F(WindowsWithFont, ProgressKeepsWorkingAfterClear)
     EXPECT_EQ(progress.getBar(), nullptr);
     EXPECT_EQ(progress.ShowProgress(screen.data(), 200, 60), 0);
 }
+}  // namespace windows_test

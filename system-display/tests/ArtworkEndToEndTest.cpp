@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <string>
 
+namespace artwork_end_to_end_test
+{
 namespace
 {
 using displaytest::EFrame;
@@ -213,3 +215,4 @@ TEST_F(ArtworkEndToEndTest, TheBarKeysShowTheirIconsAndCaptionsWhileMeasuringAnd
 }
 }  // namespace
 #endif
+}  // namespace artwork_end_to_end_test

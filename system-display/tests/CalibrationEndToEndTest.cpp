@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace calibration_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -226,3 +228,4 @@ TEST_F(CalibrationEndToEndTest, ACalibrationStartedAndAppliedByTouchReachesTheMe
 }
 }  // namespace
 #endif
+}  // namespace calibration_end_to_end_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace display_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -171,3 +173,4 @@ INSTANTIATE_TEST_SUITE_P(EitherStartOrder, DisplayEndToEndTest,
                          [](const ::testing::TestParamInfo<SOrder>& info) { return info.param.Name; });
 }  // namespace
 #endif
+}  // namespace display_end_to_end_test

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace display_timeout_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -79,3 +81,4 @@ TEST_F(DisplayTimeoutEndToEndTest, NoValueIsLostToTheDisplaysAtTheStart)
     }
 }
 }  // namespace
+}  // namespace display_timeout_end_to_end_test

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace level_meter_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -321,3 +323,4 @@ TEST_F(LevelMeterTwelfthOctaveTest, TheTonesSpectrumInTwelfthOctavesShowsItsBars
 }
 }  // namespace
 #endif
+}  // namespace level_meter_end_to_end_test

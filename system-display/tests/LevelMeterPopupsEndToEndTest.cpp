@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace level_meter_popups_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -417,3 +419,4 @@ TEST_F(LevelMeterPopupsEndToEndTest, AMarkerSetOnTheKeypadDuringAMeasurementLand
 }
 }  // namespace
 #endif
+}  // namespace level_meter_popups_end_to_end_test

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace level_meter_saving_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -374,3 +376,4 @@ TEST_F(LevelMeterSavingEndToEndTest, ACommentTypedOnTheKeyboardGoesIntoTheReport
 }
 }  // namespace
 #endif
+}  // namespace level_meter_saving_end_to_end_test

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace measurement_explorer_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -346,3 +348,4 @@ TEST_F(MeasurementExplorerEndToEndTest, ALoadFromTheExplorerReadsTheResultFileAn
 }
 }  // namespace
 #endif
+}  // namespace measurement_explorer_end_to_end_test

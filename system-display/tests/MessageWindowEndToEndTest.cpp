@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+namespace message_window_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -77,3 +79,4 @@ TEST_F(MessageWindowEndToEndTest, AStartWithoutStorageIsRefusedWithAWindowThatEn
 }
 }  // namespace
 #endif
+}  // namespace message_window_end_to_end_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace onboarding_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -216,3 +218,4 @@ TEST_F(OnboardingEndToEndTest, TheOkKeyMovesOnAndTheBackKeyReturnsWhereTheirButt
 }
 }  // namespace
 #endif
+}  // namespace onboarding_end_to_end_test

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+namespace pavo_battery_accessory_pages_test
+{
+
 static_assert(kSystemDisplayBuild, "the pages run on the units' system display build");
 
 namespace
@@ -263,3 +266,4 @@ TEST_F(PavoBatteryAccessoryPagesTest, ADetailWithTwentyRowsShowsTheTwelveTheReco
     gallery("ApplicationPavo-accessory-detail-capped");
 }
 }  // namespace
+}  // namespace pavo_battery_accessory_pages_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pavo_classes_test
+{
 namespace
 {
 using namespace displaytest;
@@ -102,3 +104,4 @@ TEST(PavoClassesTest, APopupRowLeftOutIsNamed)
     }
 }
 }  // namespace
+}  // namespace pavo_classes_test

@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+namespace pavo_loop_test
+{
+
 static_assert(kSystemDisplayBuild, "Pavo links the display units' system display build");
 
 namespace
@@ -222,3 +225,4 @@ TEST_F(PavoLoopTest, TheSharedShutdownWordEndsTheNextPass)
     m_pInfo->GlobalShutdown = 0;
 }
 }  // namespace
+}  // namespace pavo_loop_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace pavo_menus_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -152,3 +154,4 @@ TEST_F(PavoMenusEndToEndTest, TheStripIsPavosAndItsQuickMenuTakesAScreenshotWith
 }
 }  // namespace
 #endif
+}  // namespace pavo_menus_end_to_end_test

@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+namespace pavo_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -375,3 +377,4 @@ TEST_F(PavoBesideFrontisTest, FrontisShowsPavosFrameWhileHandedTheScreenAndHides
     EXPECT_EQ(WEXITSTATUS(m_pPavoCore->status()), 0);
 }
 }  // namespace
+}  // namespace pavo_process_test

@@ -36,6 +36,9 @@
 #include <string>
 #include <vector>
 
+namespace pavo_root_test
+{
+
 static_assert(kSystemDisplayBuild, "the system display's root runs on the units' system display build");
 
 namespace
@@ -823,3 +826,4 @@ TEST_F(PavoRootTest, OverAMeasurementScreenTheStripIsTheStatusBarsOwnWithTheTime
     EXPECT_GT(iWhite, 20) << "the time in the strip";
 }
 }  // namespace
+}  // namespace pavo_root_test

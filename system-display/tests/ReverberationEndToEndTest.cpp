@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace reverberation_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -494,3 +496,4 @@ TEST_F(ReverberationEndToEndTest, AMeasurementWithoutADecayStopsWithoutAFaultAnd
 #endif
 }  // namespace
 #endif
+}  // namespace reverberation_end_to_end_test

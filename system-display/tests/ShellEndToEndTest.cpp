@@ -21,6 +21,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace shell_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -177,3 +179,4 @@ INSTANTIATE_TEST_SUITE_P(EitherStartOrder, ShellEndToEndTest,
                          [](const ::testing::TestParamInfo<SOrder>& info) { return info.param.Name; });
 }  // namespace
 #endif
+}  // namespace shell_end_to_end_test

@@ -27,6 +27,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace slave_display_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -436,3 +438,4 @@ TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
     }
 }
 }  // namespace
+}  // namespace slave_display_test

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+namespace slave_input_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -199,3 +201,4 @@ TEST(SlaveTouchTest, NoTouchReachesTheGuiUnlessTheSlaveIsAliveAndShown)
     EXPECT_EQ(touchEvents(), (std::vector<STouch>{{70, 60, 0, 3}}));
 }
 }  // namespace
+}  // namespace slave_input_test

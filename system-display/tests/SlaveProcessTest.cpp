@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace slave_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -270,3 +272,4 @@ TEST_F(SlaveProcessTest, EachAnnouncedFrameOfTheSlaveReachesFrontisBeforeItsKeep
     ::munmap(pInfo, sizeof(SlaveInfo));
 }
 }  // namespace
+}  // namespace slave_process_test

@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 
+namespace sound_insulation_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -335,3 +337,4 @@ TEST_F(SoundInsulationEndToEndTest, AfterTheMeasurementProgramStartsAgainTheLive
 
 }  // namespace
 #endif
+}  // namespace sound_insulation_end_to_end_test

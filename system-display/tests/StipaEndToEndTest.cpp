@@ -38,6 +38,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace stipa_end_to_end_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -294,3 +296,4 @@ TEST_F(StipaEndToEndTest, TheControlApiSwitchesToStipaAndARunOnTheKeypadEndsWith
 }
 }  // namespace
 #endif
+}  // namespace stipa_end_to_end_test

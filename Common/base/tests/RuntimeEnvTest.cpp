@@ -11,6 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace runtime_env_test
+{
+
 using namespace Qor_Engine;
 
 TEST(RuntimeEnv, DefaultsAreTheInstrumentsOwnValues)
@@ -257,3 +260,4 @@ TEST(RuntimeEnv, SpaceOfAFolderFromTheFileSystemOrItsDescription)
     info = RuntimeEnv::space("/media/SdCard1");
     EXPECT_EQ(info.u64Total, before.capacity);
 }
+}  // namespace runtime_env_test

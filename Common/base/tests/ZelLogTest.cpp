@@ -16,6 +16,9 @@
 #include <thread>
 #include <unistd.h>
 
+namespace zel_log_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -207,3 +210,4 @@ TEST(ZelLogOutput, AThreadCancelledWhileWritingLeavesNoLockBehind)
         std::_Exit(1);
     }
 }
+}  // namespace zel_log_test

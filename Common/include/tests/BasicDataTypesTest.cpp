@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace basic_data_types_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -110,3 +113,4 @@ TEST(BooleanSet, MembersTextsAndBounds)
     EXPECT_EQ(errorOf([] { Boolean.getEnumFromId(2u); }), "CBoolean: Id > 2");
     EXPECT_EQ(errorOf([] { Boolean.getIdFromEnum(2u); }), "CBoolean: EnumMember >= 2");
 }
+}  // namespace basic_data_types_test

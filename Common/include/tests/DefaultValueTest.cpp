@@ -15,6 +15,9 @@
 #include <string>
 #include <typeinfo>
 
+namespace default_value_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -343,3 +346,4 @@ TEST(DefaultValueTable, EnumeratedDefaultsAreTheMembersTheirKeywordsName)
             << pType->getRemoteText(u32Value) << "\", expected \"" << strKeyword << "\"";
     }
 }
+}  // namespace default_value_test

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace dsp_init_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -173,3 +176,4 @@ TEST(DspInitLists, SetupListsShareTheirCommonHeadAndEnd)
     EXPECT_EQ(StipaPostProcInit.getParam(5), CParams::STIPA_EDITION);
     EXPECT_EQ(Reverberation_TimePostProcInit.getParam(11), CParams::RT60_MEAS_SERIES_ENABLED);
 }
+}  // namespace dsp_init_test

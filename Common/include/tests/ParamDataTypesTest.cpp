@@ -13,6 +13,9 @@
 #include <string>
 #include <typeinfo>
 
+namespace param_data_types_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -239,3 +242,4 @@ TEST(ParamDataTypes, EveryPayloadWithAWireIdFitsOneDatagram)
     EXPECT_EQ(largeInternal, (std::set<std::string>{"SlmResult", "SiMeasAverages"}));
     EXPECT_EQ(CParamDataTypes::m_pDataTypeTable[CParamDataTypes::DT_UiNoiseRatingCurves]->getSizeOfBasicType(), 4084u);
 }
+}  // namespace param_data_types_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <thread>
 
+namespace param_memory_element_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -210,3 +213,4 @@ TEST(ParamMemoryElementThreadSafety, AReaderSeesEveryWordOfAnAssignedValueWhole)
     EXPECT_EQ(iTornWords, 0);
     EXPECT_GT(iReads, 100);
 }
+}  // namespace param_memory_element_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace params_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -327,3 +330,4 @@ TEST(ParamsCatalogue, ReservedMembersHoldNeutralEntries)
         }
     }
 }
+}  // namespace params_test

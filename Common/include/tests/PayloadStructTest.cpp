@@ -9,6 +9,9 @@
 #include <functional>
 #include <string>
 
+namespace payload_struct_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -165,3 +168,4 @@ TEST(PayloadStructFamily, TextsAreCutToFitTheirTerminator)
     const char ai8Full[3] = {'x', 'y', 'z'};
     EXPECT_EQ(payloadText(ai8Full), "xyz");
 }
+}  // namespace payload_struct_test

@@ -27,6 +27,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace board_support_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -462,3 +464,4 @@ TEST_F(LoopTest, APassThatAppliedAMessageDoesNotSleep)
     DeviceDriver_Deinitialize();
 }
 }  // namespace
+}  // namespace board_support_test

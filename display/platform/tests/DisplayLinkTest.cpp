@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+namespace display_link_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -363,3 +365,4 @@ TEST_F(DisplayLinkTest, SendsNeverHangTheGui)
     I_DeallocateData(pHandle);
 }
 }  // namespace
+}  // namespace display_link_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace frontis_classes_test
+{
 namespace
 {
 using namespace displaytest;
@@ -142,3 +144,4 @@ TEST(FrontisClassesTest, APopupRowLeftOutIsNamedAndAnIdThatOpensNothingIsNot)
     }
 }
 }  // namespace
+}  // namespace frontis_classes_test

@@ -21,6 +21,8 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+namespace frontis_colour_scheme_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -128,3 +130,4 @@ TEST_F(FrontisColourSchemeProcessTest, TheScreenFollowsTheReportedScheme)
     EXPECT_FALSE(m_pFrontis->hasExited());
 }
 }  // namespace
+}  // namespace frontis_colour_scheme_process_test

@@ -28,6 +28,8 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+namespace frontis_handshake_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -329,3 +331,4 @@ TEST_F(FrontisHandshakeProcessTest, MeasurementProgramFirst)
     expectTheLevelMetersFirstScreenAndEnd();
 }
 }  // namespace
+}  // namespace frontis_handshake_process_test

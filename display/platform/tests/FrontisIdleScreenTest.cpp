@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace frontis_idle_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -75,3 +77,4 @@ TEST_F(FrontisIdleScreenTest, TheStillLevelMeterRunsNoTimer)
     EXPECT_EQ(runningTimers(), std::vector<std::string>{});
 }
 }  // namespace
+}  // namespace frontis_idle_screen_test

@@ -32,6 +32,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace frontis_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -407,3 +409,4 @@ TEST_F(FrontisProcessTest, AReaderOfItsOutputThatGoesAwayEndsNothing)
     EXPECT_EQ(WEXITSTATUS(program->status()), 187);
 }
 }  // namespace
+}  // namespace frontis_process_test

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace payload_heap_test
+{
 namespace
 {
 // A datagram of n bytes takes a buffer of n + 8 (the head in front of it).
@@ -113,3 +115,4 @@ TEST_F(PayloadHeapTest, FreeIgnoresWhatItDidNotHandOut)
     EXPECT_EQ(m_pHeap->alloc(1000), u32Block);
 }
 }  // namespace
+}  // namespace payload_heap_test

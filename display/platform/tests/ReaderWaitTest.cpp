@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace reader_wait_test
+{
 namespace
 {
 using displaytest::CFakeKeypad;
@@ -86,3 +88,4 @@ TEST(ReaderWaitThreadSafety, AnIdleReaderReadsTheKeyWhenTheInputComesBack)
 }
 
 }  // namespace
+}  // namespace reader_wait_test

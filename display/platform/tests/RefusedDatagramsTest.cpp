@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace refused_datagrams_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -86,3 +88,4 @@ TEST(RefusedDatagramsTest, ADatagramIsRefusedOnceForItsFirstReason)
     EXPECT_EQ(refusals.refused() - u32Before, 1u);
 }
 }  // namespace
+}  // namespace refused_datagrams_test

@@ -15,6 +15,8 @@
 #include <semaphore.h>
 #include <sys/mman.h>
 
+namespace slave_view_test
+{
 namespace
 {
 constexpr int32_t kWidth = 40;
@@ -222,3 +224,4 @@ TEST_F(SlaveViewTest, TheWatchWakesTheGuiForEachAnnouncedAreaAndForTheSlaveComin
     SlaveView_TakeNews();
 }
 }  // namespace
+}  // namespace slave_view_test

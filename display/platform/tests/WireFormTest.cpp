@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace wire_form_test
+{
 namespace
 {
 using Bytes = std::vector<uint8_t>;
@@ -235,3 +237,4 @@ TEST(RegistryTest, HoldsOneObjectPerIdBelow2000)
     EXPECT_EQ(I_GetMaxParameters(), 2000);
 }
 }  // namespace
+}  // namespace wire_form_test

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace display_input_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -321,3 +323,4 @@ TEST_F(DisplayInputTest, AMalformedCommandIsRefusedWithItsUsage)
     EXPECT_TRUE(keypad.events().empty());
 }
 }  // namespace
+}  // namespace display_input_test

@@ -65,7 +65,7 @@ ComponentsDropDownList::ComponentsDropDownList() : EscapeKey(this), DownKey(this
     Scrollbar.OnSetContentArea(260);
     Add(&Scrollbar, 0);
 
-    EscapeKey.Filter = KEY_ESCAPE;
+    EscapeKey.Filter = KEYCODE_ESCAPE;
     EscapeKey.OnPress = EscapeKey.OnHold = EscapeKey.OnRelease = KitSlot(this, &ComponentsDropDownList::onEscape);
     DownKey.Filter = KitKeyDown;
     DownKey.OnPress = DownKey.OnHold = KitSlot(this, &ComponentsDropDownList::onScrollDown);

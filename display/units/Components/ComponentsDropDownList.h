@@ -34,7 +34,7 @@ public:
     // Lower windows show all their rows and do not slide.
     static constexpr int32_t MIN_SLIDING_HEIGHT = 350;
     static constexpr int32_t SCROLL_MS = 250;
-    static constexpr int32_t KEY_ESCAPE = 150;
+    static constexpr int32_t KEYCODE_ESCAPE = 150;
 
     ComponentsDropDownList();
 

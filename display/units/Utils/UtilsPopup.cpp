@@ -27,10 +27,10 @@ UtilsPopup::UtilsPopup()
     OnSetBounds(ConfigsContentScreenSize);
     IDCounter = POPUP_ID_BASE;
 
-    EscapeKeyHandler.Filter = KEY_ESCAPE;
+    EscapeKeyHandler.Filter = KEYCODE_ESCAPE;
     EscapeKeyHandler.OnRelease = KitSlot(this, &UtilsPopup::onCancel);
     EscapeKeyHandler.OnSetOwner(this);
-    EnterKeyHandler.Filter = KEY_ENTER;
+    EnterKeyHandler.Filter = KEYCODE_ENTER;
     EnterKeyHandler.OnRelease = KitSlot(this, &UtilsPopup::onOk);
     EnterKeyHandler.OnSetOwner(this);
 
@@ -42,7 +42,7 @@ UtilsPopup::UtilsPopup()
     OutsideTouchHandler.OnPress = KitSlot(this, &UtilsPopup::onCancel);
     Add(&OutsideTouchHandler, 0);
 
-    OkKeyHandler.Filter = KEY_OK;
+    OkKeyHandler.Filter = KEYCODE_OK;
     OkKeyHandler.OnRelease = KitSlot(this, &UtilsPopup::onOk);
     OkKeyHandler.OnSetOwner(this);
 }

@@ -68,9 +68,9 @@ class UtilsPopup : public ComponentsView
 {
     KIT_CLASS(UtilsPopup, ComponentsView, "Utils::Popup")
 public:
-    static constexpr int32_t KEY_ESCAPE = 150;
-    static constexpr int32_t KEY_ENTER = 149;
-    static constexpr int32_t KEY_OK = 1;
+    static constexpr int32_t KEYCODE_ESCAPE = 150;
+    static constexpr int32_t KEYCODE_ENTER = 149;
+    static constexpr int32_t KEYCODE_OK = 1;
 
     UtilsPopup();
 

@@ -36,6 +36,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace end_to_end_audio_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -499,3 +501,4 @@ INSTANTIATE_TEST_SUITE_P(Formats, CEndToEndAudioCutShortTest,
                          [](const testing::TestParamInfo<SCutShortCase>& info) {
                              return info.param.u32Format == 1 ? std::string("Int24") : std::string("Float32");
                          });
+}  // namespace end_to_end_audio_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace end_to_end_calc_server_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -120,3 +122,4 @@ TEST_F(CEndToEndCalcServerTest, TheDisplaysFollowTheServerAndAreAnsweredFromIt)
     ASSERT_TRUE(pumpUntil([&] { return !m_astrText.empty(); }, kServerDeadline)) << m_pServer->out() << log();
     EXPECT_EQ(m_astrText, (std::vector<std::string>{"NXR: Calculation OK"}));
 }
+}  // namespace end_to_end_calc_server_test

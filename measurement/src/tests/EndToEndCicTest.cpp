@@ -39,6 +39,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace end_to_end_cic_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -419,3 +421,4 @@ TEST_F(CEndToEndCicTest, WithAnotherModelTheCheckDoesNotRun)
     EXPECT_NE(switchByte, std::vector<uint8_t>{1});
     EXPECT_NE(switchByte, std::vector<uint8_t>{0});
 }
+}  // namespace end_to_end_cic_test

@@ -50,6 +50,8 @@
 #include <thread>
 #include <vector>
 
+namespace end_to_end_measurement_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -1572,3 +1574,4 @@ TEST_F(CEndToEndMeasurementTest, AMinuteOfMeasuringOnTheSimulatedCardBringsNoTim
     ASSERT_TRUE(WIFEXITED(m_pProgram->status())) << log();
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
 }
+}  // namespace end_to_end_measurement_test

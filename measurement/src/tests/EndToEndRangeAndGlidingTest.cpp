@@ -39,6 +39,8 @@
 #include <utility>
 #include <vector>
 
+namespace end_to_end_range_and_gliding_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -626,3 +628,4 @@ for name, value in zip(header, row):
         }
     }
 }
+}  // namespace end_to_end_range_and_gliding_test

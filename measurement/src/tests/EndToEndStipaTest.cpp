@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+namespace end_to_end_stipa_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -310,3 +312,4 @@ TEST_F(CEndToEndStipaTest, TheRemotesSetsOfTheSettingsAreRefusedWhileSaving)
         EXPECT_EQ(after->word(0), before->word(0));
     }
 }
+}  // namespace end_to_end_stipa_test

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <string>
 
+namespace measurement_thread_table_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -178,3 +181,4 @@ TEST(MeasurementThreadTable, TraceConsoleLookUp)
     EXPECT_EQ(MsgTraceQStatus::findItemIndex(DSPWORKER), 12);
     EXPECT_EQ(MsgTraceQStatus::findItemIndex(LOCALUI), -1);
 }
+}  // namespace measurement_thread_table_test

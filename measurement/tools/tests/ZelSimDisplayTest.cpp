@@ -23,6 +23,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace zel_sim_display_test
+{
 namespace
 {
 std::string runDisplay(const zeltest::CTempRoot& root, zeltest::SCommandResult& result)
@@ -163,3 +165,4 @@ TEST(ZelSimDisplayTest, StartedFirstItIsOpenedAndASocketRemovedUnderItIsBoundAga
     zeltest::removeProgramQueues(root.ipcPrefix().c_str());
 }
 #endif
+}  // namespace zel_sim_display_test

@@ -35,6 +35,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace config_two_programs_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -264,10 +266,6 @@ private:
     zeltest::CTcpClient m_Client;
 };
 
-#define SKIP_WITHOUT_QUEUES(instrument)                                                                                \
-    if ((instrument).queuesMissing())                                                                                 \
-    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
-                    "run again alone"
 
 TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTheSameOnceItDoesNotMeasure)
 {
@@ -280,7 +278,7 @@ TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTh
     {
         CInstrument a;
         const bool bStarted = a.start();
-        SKIP_WITHOUT_QUEUES(a);
+        SKIP_WITHOUT_QUEUES(a.queuesMissing());
         ASSERT_TRUE(bStarted) << a.logs();
         ASSERT_EQ(a.load(docWith(leaf, leaf.strKeywordA)), "0") << a.logs();
         const std::optional<std::string> doc = a.document();
@@ -295,7 +293,7 @@ TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTh
 
     CInstrument b;
     const bool bStarted = b.start();
-    SKIP_WITHOUT_QUEUES(b);
+    SKIP_WITHOUT_QUEUES(b.queuesMissing());
     ASSERT_TRUE(bStarted) << b.logs();
     ASSERT_EQ(b.load(docWith(leaf, leaf.strKeywordB)), "0") << b.logs();
     const std::optional<std::string> docB = b.document();
@@ -320,3 +318,4 @@ TEST(CConfigTwoProgramsProcessTest, ADocumentOfOneInstrumentMakesAnotherAnswerTh
     EXPECT_TRUE(b.end()) << b.logs();
 }
 }  // namespace
+}  // namespace config_two_programs_process_test

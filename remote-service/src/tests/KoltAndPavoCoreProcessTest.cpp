@@ -31,6 +31,8 @@
 #include <sys/wait.h>
 #include <thread>
 
+namespace kolt_and_pavo_core_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -250,3 +252,4 @@ print('ok')
     EXPECT_EQ(loadByName("cfg1"), "0");
 }
 }  // namespace
+}  // namespace kolt_and_pavo_core_process_test

@@ -30,6 +30,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace kolt_process_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -338,3 +341,4 @@ TEST_F(CKoltProcessTest, WithoutQueueMemoryItNamesWhatItsQueuesNeedAndEnds)
     EXPECT_EQ(strLog.find("Creating"), std::string::npos) << strLog;
 }
 }  // namespace
+}  // namespace kolt_process_test

@@ -86,3 +86,11 @@ private:
     CProgramProcess m_Process;
 };
 }  // namespace zeltest
+
+// The user's queue memory is shared by every process on the machine; without
+// their queues the programs cannot be judged. missing: whether a program
+// logged that it got none.
+#define SKIP_WITHOUT_QUEUES(missing)                                                                                   \
+    if (missing)                                                                                                       \
+    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
+                    "run again alone"

@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+namespace kolt_thread_table_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -75,3 +78,4 @@ TEST(KoltThreadTable, AMessageWithoutSenderComesFromUnknown)
     EXPECT_EQ(CStdMsg().source(), static_cast<uint32_t>(UNKNOWN));
 }
 }  // namespace
+}  // namespace kolt_thread_table_test

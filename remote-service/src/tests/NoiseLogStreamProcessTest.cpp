@@ -28,6 +28,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace noise_log_stream_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -114,12 +116,6 @@ for i in range(count):
     print('%d %.1f' % (start + t, (v - 0x1000 if v & 0x800 else v) / 10.0))
 )";
 
-// The user's queue memory is shared by every process on the machine;
-// without their queues the programs cannot be judged.
-#define SKIP_WITHOUT_QUEUES()                                                                                          \
-    if (queuesMissing())                                                                                               \
-    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
-                    "run again alone"
 
 class CNoiseLogStreamProcessTest : public ::testing::Test
 {
@@ -222,7 +218,7 @@ protected:
         m_pMf = std::make_unique<CProgramProcess>(ZEL_NONTA_PATH, environment());
         ASSERT_TRUE(m_pMf->isSpawned());
         const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-        SKIP_WITHOUT_QUEUES();
+        SKIP_WITHOUT_QUEUES(queuesMissing());
         ASSERT_TRUE(bHandshake) << logs();
         ASSERT_TRUE(pumpUntil([&] { return m_Display.isOpen(); }, kDisplaysOpenDeadline)) << logs();
         ASSERT_TRUE(pumpUntil([&] { return ask(m_Control, "MEAS:FUNC?;SYST:ERR?") == "SLM;0"; }, kHandshakeDeadline))
@@ -470,3 +466,4 @@ TEST_F(CNoiseLogStreamProcessTest, AStoredLevelLogStreamsTheFilesBlocksAndEnds)
     EXPECT_TRUE(endProgram(SIGTERM, 20s)) << logs();
 }
 }  // namespace
+}  // namespace noise_log_stream_process_test

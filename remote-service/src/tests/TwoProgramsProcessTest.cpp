@@ -37,6 +37,8 @@
 #include <sys/wait.h>
 #include <thread>
 
+namespace two_programs_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -49,12 +51,6 @@ constexpr auto kHandshakeDeadline = 20s;
 // whether it came within the start-up's wait or, on a busy machine, after it.
 constexpr const char* kHandshakeDone = "Response from MF core: KOLT has started notification acknowledged";
 
-// The user's queue memory is shared by every process on the machine; without
-// their queues the programs cannot be judged.
-#define SKIP_WITHOUT_QUEUES()                                                                                          \
-    if (queuesMissing())                                                                                               \
-    GTEST_SKIP() << "the programs got no message queues (the user's queue memory is taken by other processes); "       \
-                    "run again alone"
 
 class CRemoteServiceProcessTest : public ::testing::Test
 {
@@ -156,7 +152,7 @@ protected:
         ASSERT_TRUE(client.readLine().has_value());
         startMeasurementProgram();
         const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-        SKIP_WITHOUT_QUEUES();
+        SKIP_WITHOUT_QUEUES(queuesMissing());
         ASSERT_TRUE(bHandshake) << logs();
         ASSERT_TRUE(mirrorFilled(client)) << logs();
     }
@@ -190,12 +186,12 @@ TEST_F(CRemoteServiceProcessTest, MeasurementProgramFirstThenKoltAndARestartOfTh
 {
     startMeasurementProgram();
     const bool bOpen = pumpUntil([&] { return m_pDisplay->isOpen(); }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bOpen) << logs();
     startKolt();
     // Kolt announces itself at its start; ZelNonTA's core acknowledges.
     const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kHandshakeDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bHandshake) << logs();
     EXPECT_GE(countIn(mfLog(), "Kolt Core socket got a remote has started notification with 0 enqueued messages"), 1u);
     // No measurement runs: the stations were scanned.
@@ -211,7 +207,7 @@ TEST_F(CRemoteServiceProcessTest, MeasurementProgramFirstThenKoltAndARestartOfTh
     ASSERT_TRUE(endedWithZero(*m_pMf)) << logs();
     startMeasurementProgram();
     const bool bAgain = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bAgain) << logs();
     ASSERT_TRUE(mirrorFilled(client)) << logs();
 
@@ -229,7 +225,7 @@ TEST_F(CRemoteServiceProcessTest, KoltFirstThenTheMeasurementProgram)
     startMeasurementProgram();
     // ZelNonTA's announcement is answered by Kolt's start-up message.
     const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bHandshake) << logs();
     ASSERT_TRUE(mirrorFilled(client)) << logs();
 
@@ -318,7 +314,7 @@ TEST_F(CRemoteServiceProcessTest, APyVisaScriptReadsTheGreetingFirstThenEachAnsw
     startKolt();
     startMeasurementProgram();
     const bool bHandshake = pumpUntil([&] { return countIn(mfLog(), kHandshakeDone) >= 1; }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bHandshake) << logs();
     {
         zeltest::CTcpClient client;
@@ -562,14 +558,14 @@ TEST_F(CRemoteServiceProcessTest, TheInitialScanAfterTheHandshakeCountsThreeWeat
 
     startMeasurementProgram();
     const bool bOpen = pumpUntil([&] { return m_pDisplay->isOpen(); }, kDisplaysOpenDeadline);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     ASSERT_TRUE(bOpen) << logs();
     startKolt();
     // The SDI-12 bus needs its 10 s after the power comes on.
     const bool bCounted = pumpUntil(
         [&] { return countIn(mfLog(), "Weather sensor connection status changed to Connected (sensors: 3)") >= 1; },
         kHandshakeDeadline + 30s);
-    SKIP_WITHOUT_QUEUES();
+    SKIP_WITHOUT_QUEUES(queuesMissing());
     EXPECT_TRUE(bCounted) << logs();
     EXPECT_EQ(countIn(koltLog(), "Weather sensor list:"), 1u) << logs();
     EXPECT_EQ(countIn(koltLog(), "\nUSB: Vaisala, SNo. V4130012"), 1u) << logs();
@@ -579,4 +575,4 @@ TEST_F(CRemoteServiceProcessTest, TheInitialScanAfterTheHandshakeCountsThreeWeat
     EXPECT_TRUE(m_pKolt->end()) << logs();
     EXPECT_TRUE(endedWithZero(*m_pMf)) << logs();
 }
-
+}  // namespace two_programs_process_test

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sys/wait.h>
 
+namespace end_to_end_startup_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -140,3 +142,4 @@ TEST_F(CEndToEndStartupTest, BothProgramsOpenTheirDisplaysWhicheverStartsFirst)
     }
 }
 }  // namespace
+}  // namespace end_to_end_startup_test

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+namespace explorer_process_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -245,3 +247,4 @@ TEST_F(CExplorerProcessTest, TheSystemDisplayPagesThroughTheCardsProjects)
     EXPECT_EQ(page->u32Client, CLIENT_LOCAL);
 }
 }  // namespace
+}  // namespace explorer_process_test

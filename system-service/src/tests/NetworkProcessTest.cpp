@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace network_process_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -74,3 +76,4 @@ TEST_F(CPavoCoreProcessTest, SecretsPassToTheNetworkManagerButNeverIntoTheTraceL
     }
 }
 }  // namespace
+}  // namespace network_process_test

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <thread>
 
+namespace pavo_core_process_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -372,3 +374,4 @@ TEST_F(CPavoCoreProcessTest, ASecondCopyOnTheSameRootAndPrefixTouchesNothing)
     completeHandshake();
 }
 }  // namespace
+}  // namespace pavo_core_process_test

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+namespace shutdown_process_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -48,3 +50,4 @@ TEST_F(CPavoCoreProcessTest, AShutdownTriggerOnTheCardAsksTheMeasurementProgramA
     EXPECT_EQ(sent->u32(), 0u);  // "Shutdown"
 }
 }  // namespace
+}  // namespace shutdown_process_test

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace storage_process_test
+{
 namespace
 {
 using namespace zeltest::pavo;
@@ -82,3 +84,4 @@ TEST_F(CStorageProcessTest, AStickIsMountedChosenAndOnRemovalEjectedAfterTheNewC
     EXPECT_EQ(mounts().find("/dev/sda"), std::string::npos);
 }
 }  // namespace
+}  // namespace storage_process_test

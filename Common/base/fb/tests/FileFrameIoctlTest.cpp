@@ -11,6 +11,8 @@
 #include <linux/fb.h>
 #include <unistd.h>
 
+namespace file_frame_ioctl_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -58,3 +60,4 @@ TEST(FileFrameIoctl, TheScreenInformationOfAFileFrameIsTheFramesOwn)
     }
 }
 }  // namespace
+}  // namespace file_frame_ioctl_test

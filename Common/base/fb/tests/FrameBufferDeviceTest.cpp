@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace frame_buffer_device_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -248,3 +250,4 @@ TEST_F(FileFrameTest, WhatCannotBeReadSaysWhy)
     EXPECT_NE(strError.find("16 bits per pixel"), std::string::npos) << strError;
 }
 }  // namespace
+}  // namespace frame_buffer_device_test

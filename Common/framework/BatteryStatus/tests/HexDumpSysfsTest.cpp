@@ -8,6 +8,9 @@
 #include <fstream>
 #include <functional>
 
+namespace hex_dump_sysfs_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CStatusRecord;
 
@@ -228,3 +231,4 @@ TEST_F(CHexDump, MissingDumpFileEndsAtOnce)
     EXPECT_EQ(reader.m_uWaits, 0u);
     EXPECT_EQ(strOut, "\n   Failed to open driver file /sys/bus/spi/devices/spi1.0/debug_msp: No such file or directory\n");
 }
+}  // namespace hex_dump_sysfs_test

@@ -6,6 +6,9 @@
 #include <random>
 #include <string>
 
+namespace msp_battery_status_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CStatusRecord;
 
@@ -539,3 +542,4 @@ TEST(MspBatteryStatusTexts, LimitsAndPackCodeChecksNeedAnAttachedBattery)
         }
     }
 }
+}  // namespace msp_battery_status_test

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+namespace msp_write_cmd_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CStatusRecord;
 
@@ -123,3 +126,4 @@ TEST_F(CMspCommand, PageLockFailsWithoutTheCommandFile)
     EXPECT_FALSE(std::filesystem::exists(m_Root / kCommand));
     EXPECT_EQ(m_Log.count(INFO, "Found Battery Status"), 0u);  // nothing read back for a command not sent
 }
+}  // namespace msp_write_cmd_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace db_table_handler_test
+{
+
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
 
@@ -286,3 +289,4 @@ TEST_F(CDbTableHandlerOnItems, FileExistsWhenItCanBeRead)
     EXPECT_FALSE(m_pHandler->FileExists((m_Root.path() / "missing.txt").string()));
     EXPECT_FALSE(m_pHandler->FileExists(static_cast<const char*>(nullptr)));
 }
+}  // namespace db_table_handler_test

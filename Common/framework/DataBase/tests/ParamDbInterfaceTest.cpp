@@ -9,6 +9,9 @@
 #include <array>
 #include <string>
 
+namespace param_db_interface_test
+{
+
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
 
@@ -154,3 +157,4 @@ TEST_F(CSettingsTable, AMissingTableIsReportedAndNothingIsRead)
     EXPECT_EQ(m_Log.count(ERROR, "Error inserting/replacing value for parameter #03 in table core_settings: "), 1u);
     EXPECT_EQ(m_Log.count(ERROR, "Error deleting parameter #03 from table core_settings: "), 1u);
 }
+}  // namespace param_db_interface_test

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace param_persist_handler_test
+{
+
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
 
@@ -243,3 +246,4 @@ TEST_F(CPersistedSettings, ASoundDatabaseIsLeftInPlace)
     ASSERT_TRUE(handler.getValue(&u32Value));
     EXPECT_EQ(u32Value, static_cast<uint32_t>(CParams::MEAS_FUNCTION));
 }
+}  // namespace param_persist_handler_test

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+namespace file_switch_manager_test
+{
+
 using namespace Qor_Engine;
 using FS = CFileSwitchManager;
 
@@ -126,3 +129,4 @@ TEST_F(CFileSwitchFilesTest, ASwitchFileIsRemovedOnlyWhileTheSwitchIsOn)
     EXPECT_FALSE(exists("RtDumpBuf.txt"));
     m_Card.remove(FS::FS_RT_DUMP_BUF);  // gone already: nothing happens
 }
+}  // namespace file_switch_manager_test

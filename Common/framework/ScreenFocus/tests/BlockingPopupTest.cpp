@@ -5,6 +5,9 @@
 
 #include <vector>
 
+namespace blocking_popup_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CFakeCoreUiLink;
 using SSent = CFakeCoreUiLink::SSent;
@@ -116,3 +119,4 @@ TEST_F(CBlockingPopupTest, AStartingDisplayGetsTheOpenWindowOnly)
                                   {CFakeCoreUiLink::VIA_ONE, CParams::WORKING_MESSAGE_TEXT, 7, kA}}));
     m_Popup.close(u32A);
 }
+}  // namespace blocking_popup_test

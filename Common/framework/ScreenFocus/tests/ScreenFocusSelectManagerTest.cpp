@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace screen_focus_select_manager_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CFakeCoreUiLink;
 using SData = CScreenFocusSelectManager::SData;
@@ -349,3 +352,4 @@ TEST_F(CScreenFocusSelectManagerTest, APopupBeyondTheSetInAScreenChangeThrowsAnd
     EXPECT_TRUE(m_Link.m_aSetParams.empty());
     EXPECT_EQ(m_Log.count(INFO, "Screen changed from 1 to 2"), 0u);
 }
+}  // namespace screen_focus_select_manager_test

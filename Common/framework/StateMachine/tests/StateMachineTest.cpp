@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace state_machine_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -227,3 +230,4 @@ TEST(CContainedObject, ChecksItsContainer)
     EXPECT_EQ(log.count("pContainer != nullptr"), 1u);
     EXPECT_THROW(contained.GetContainerObjectPtr(), std::runtime_error);
 }
+}  // namespace state_machine_test

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <thread>
 
+namespace state_machine_threads_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -76,3 +79,4 @@ TEST(StateMachineThreadSafety, TransitionCounterOfOneContextTypeCountsBothThread
     EXPECT_EQ(CPingPongMachine::GetTransitionsCounter().load(), 2u * kTransitions);
 }
 }  // namespace
+}  // namespace state_machine_threads_test

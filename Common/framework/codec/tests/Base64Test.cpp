@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace base64_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -151,3 +154,4 @@ TEST(Base64, DecodesABlockIntoExactlyItsOwnSize)
     EXPECT_EQ(CBase64::decodeString(strText.c_str(), 216, out.data(), 159), 0u);
     EXPECT_EQ(out[159], 0xAA);
 }
+}  // namespace base64_test

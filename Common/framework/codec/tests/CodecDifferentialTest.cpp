@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace codec_differential_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -137,3 +140,4 @@ TEST(CodecDifferential, AgreesWithPythonOnRandomBuffers)
         }
     }
 }
+}  // namespace codec_differential_test

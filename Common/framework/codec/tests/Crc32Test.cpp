@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace crc32_test
+{
+
 using namespace Qor_Engine;
 
 TEST(Crc32, CheckValueAndTableEntriesAreTheStandardOnes)
@@ -16,3 +19,4 @@ TEST(Crc32, CheckValueAndTableEntriesAreTheStandardOnes)
     EXPECT_EQ(CRC32::m_tab[128], 0xEDB88320u);
     EXPECT_EQ(CRC32::m_tab[255], 0x2D02EF8Du);
 }
+}  // namespace crc32_test

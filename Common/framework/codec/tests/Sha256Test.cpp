@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace sha256_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -186,3 +189,4 @@ for count in (0x20000005, 0x100000005, 0x7A0000005):
         EXPECT_EQ(zeltest::toHex(au8Digest, 32), expected[i]);
     }
 }
+}  // namespace sha256_test

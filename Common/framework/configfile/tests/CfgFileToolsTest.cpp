@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace cfg_file_tools_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -252,3 +255,4 @@ TEST_F(CfgFileToolsTest, NamesThatLeaveTheFolderAreRefused)
     EXPECT_EQ(fileBytes(root.path() / "media" / "outside.zelcfg"), strValid);
     EXPECT_TRUE(folderEntries().empty());
 }
+}  // namespace cfg_file_tools_test

@@ -13,6 +13,9 @@
 #include <sstream>
 #include <string>
 
+namespace config_file_header_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -201,3 +204,4 @@ TEST(ConfigFileHeader, SerializesNumbersAndUnknownKinds)
     writer.EndObject();
     EXPECT_EQ(std::string(buffer.GetString()), R"({"Level":2.5,"Odd":"unknown"})");
 }
+}  // namespace config_file_header_test

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+namespace explorer_base_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -220,3 +223,4 @@ TEST(ExplorerBase, AnyFileSystemObjectExists)
     EXPECT_FALSE(CExplorerBase::isFileExisting("/media/SdCard1/gone"));
     EXPECT_FALSE(CExplorerBase::isFileExisting(""));
 }
+}  // namespace explorer_base_test

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+namespace projects_folder_mgr_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -188,3 +191,4 @@ TEST_F(CProjectsFolder, NameThatLeavesTheStorageIsRefused)
     EXPECT_EQ(folderName(".hidden"), 0);
     EXPECT_TRUE(isFolder("/media/SdCard1/.hidden"));
 }
+}  // namespace projects_folder_mgr_test

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <limits>
 
+namespace scroll_list_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -129,3 +132,4 @@ TEST(ScrollList, ResetEmptiesTheListingAndKeepsItsPath)
     EXPECT_EQ(list.firstVisibleIndex(), 0u);
     EXPECT_EQ(list.findName("a.txt"), -1);
 }
+}  // namespace scroll_list_test

@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace directory_scan_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -672,3 +675,4 @@ TEST(DirectoryPaths, RemoveLastFolderInPlace)
     EXPECT_EQ(CDirectory::removeLastFolder_inplace(acBuffer, 0), 0u);
     EXPECT_STREQ(acBuffer, "a/b");
 }
+}  // namespace directory_scan_test

@@ -11,6 +11,9 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace directory_tree_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -352,3 +355,4 @@ TEST(DirectoryMkdir, CreatesMissingFoldersWithMode0750)
     EXPECT_FALSE(zeltest::exists(root.path() / "long"));
     ::umask(oldMask);
 }
+}  // namespace directory_tree_test

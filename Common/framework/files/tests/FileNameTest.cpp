@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+namespace file_name_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -173,3 +176,4 @@ TEST(DirListEntryTest, SeparatesNameAndExtensionOfFilesOnly)
         EXPECT_EQ(strExtension, c.pszExtension);
     }
 }
+}  // namespace file_name_test

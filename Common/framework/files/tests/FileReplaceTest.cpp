@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace file_replace_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -88,3 +91,4 @@ TEST_F(CFileReplaceTest, AFolderOfTheNameIsNotReplaced)
     EXPECT_EQ(entries(), 2u);
 }
 }  // namespace
+}  // namespace file_replace_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace system_environment_test
+{
+
 using namespace Qor_Engine;
 
 TEST(SystemEnvironment, TheConfigurationFolderLiesUnderTheRuntimeRoot)
@@ -42,3 +45,4 @@ TEST(SystemEnvironment, NamesOfTheSystem)
     EXPECT_EQ(CSystemEnvironment::getNoiseMonitoringFolderName(true), "/NoiseMonitoring");
     EXPECT_EQ(CSystemEnvironment::getNoiseMonitoringFolderName(false), "NoiseMonitoring");
 }
+}  // namespace system_environment_test

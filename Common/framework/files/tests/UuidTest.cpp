@@ -8,6 +8,9 @@
 #include <cstring>
 #include <vector>
 
+namespace uuid_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -154,3 +157,4 @@ TEST(Uuid, ParseTakesExactlyTheTextFormInEitherCase)
         EXPECT_TRUE(uuid == before) << pszBad;
     }
 }
+}  // namespace uuid_test

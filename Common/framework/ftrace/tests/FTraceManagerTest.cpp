@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace f_trace_manager_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -321,3 +324,4 @@ TEST_F(CFTraceDeathTest, SwitchThatCannotBeWrittenDoesNotHoldUpTheEnd)
     EXPECT_EQ(m_Tree.enable("irq"), "0");
     EXPECT_EQ(m_Tree.get("tracing_on"), "0");
 }
+}  // namespace f_trace_manager_test

@@ -17,6 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace x_run_f_trace_manager_test
+{
+
 using namespace Qor_Engine;
 namespace fs = std::filesystem;
 
@@ -246,3 +249,4 @@ TEST_F(CFTraceTree, WithoutACardNoFileAppearsButTheMarkersAreWritten)
     EXPECT_FALSE(fs::exists(card()));
     EXPECT_FALSE(fs::exists(m_Tree.m_Root / "/media"));
 }
+}  // namespace x_run_f_trace_manager_test

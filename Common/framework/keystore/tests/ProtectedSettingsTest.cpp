@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace protected_settings_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -92,3 +95,4 @@ TEST_F(CProtectedSettingsTest, BadEntriesAndBadRequestsFallBackWithoutShowingThe
     EXPECT_EQ(m_Log.count("0f0e0d0c"), 0u);
 }
 }  // namespace
+}  // namespace protected_settings_test

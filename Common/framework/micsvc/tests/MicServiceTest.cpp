@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace mic_service_test
+{
 namespace
 {
 using Qor_Engine::CMicService;
@@ -192,3 +194,4 @@ TEST(MicServiceTest, DefaultCalibrationDate)
     EXPECT_EQ(date.Day, 1);
 }
 }  // namespace
+}  // namespace mic_service_test

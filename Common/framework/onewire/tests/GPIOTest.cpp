@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace gpio_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -162,3 +165,4 @@ TEST_F(CGpioLine, MissingDebugTestPointIsExportedAndStaysClosed)
     EXPECT_FALSE(point.Set(1));
     EXPECT_EQ(point.Read(), 255);
 }
+}  // namespace gpio_test

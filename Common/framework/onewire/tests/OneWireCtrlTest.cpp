@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace one_wire_ctrl_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -232,3 +235,4 @@ TEST_F(COneWireMaster, SlavePathsBelongToTheirMasterAndAFailedOpenIsLogged)
     EXPECT_TRUE(bus.tryopen(strEeprom));
     EXPECT_TRUE(log.records().empty());
 }
+}  // namespace one_wire_ctrl_test

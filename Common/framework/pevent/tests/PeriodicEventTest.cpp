@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace periodic_event_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -448,3 +451,4 @@ TEST_F(CPeriodicEventTest, ABurstOfCommandsBeyondTheQueueLosesNoneAndKeepsTheirO
     EXPECT_EQ(m_Core.take().size(), std::size(aeIds) - 1);
 }
 }  // namespace
+}  // namespace periodic_event_test

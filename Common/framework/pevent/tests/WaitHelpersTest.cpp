@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+namespace wait_helpers_test
+{
+
 using namespace Qor_Engine;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
@@ -282,3 +285,4 @@ TEST(TimeOut, ASingleTimerTellsHowFarItHasRun)
     ASSERT_TRUE(zeltest::pollUntil([&] { return timer.isElapsed(); }));
     EXPECT_EQ(timer.getPercentElapsed(), 1.0f);
 }
+}  // namespace wait_helpers_test

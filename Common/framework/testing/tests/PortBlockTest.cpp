@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+namespace port_block_test
+{
+
 using zeltest::CPortBlock;
 
 namespace
@@ -67,3 +70,4 @@ TEST(PortBlockTest, ATemporaryRootMovesTheProgramsPortsOntoItsBlock)
     EXPECT_GE(std::abs(other.offset() - iOffset), kWidth);
 }
 }  // namespace
+}  // namespace port_block_test

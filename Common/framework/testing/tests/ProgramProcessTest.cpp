@@ -7,6 +7,8 @@
 #include <csignal>
 #include <string>
 
+namespace program_process_test
+{
 namespace
 {
 using zeltest::CProgramProcess;
@@ -76,3 +78,4 @@ TEST(ProgramProcessRaceReport, ASignalUnsafeCallOrAMereMentionFailsNothing)
 }
 
 }  // namespace
+}  // namespace program_process_test

@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace queue_quota_gate_test
+{
+
 using namespace zeltest;
 
 namespace
@@ -228,3 +231,4 @@ TEST(QueueQuotaSlot, TwoSlotsTogetherHoldMoreQueueMemoryThanOneUserMay)
     ::close(aiPipe[0]);
     ::waitpid(pid, nullptr, 0);
 }
+}  // namespace queue_quota_gate_test

@@ -9,6 +9,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace temp_root_test
+{
 namespace
 {
 bool shmExists(const std::string& strName)
@@ -90,3 +92,4 @@ TEST(TempRootTest, TheMessageQueuesOfItsPrefixGoWithItAndNoOthers)
     ::mq_unlink(strForeign.c_str());
 }
 }  // namespace
+}  // namespace temp_root_test

@@ -32,6 +32,9 @@
 #include <typeinfo>
 #include <vector>
 
+namespace record_bytes_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -342,3 +345,4 @@ TEST(RecordBytesAcrossArchitectures, NameTheFirstDifference)
     EXPECT_FALSE(fromLine("no tab", strName, bytes));
     EXPECT_FALSE(fromLine("odd\tabc", strName, bytes));
 }
+}  // namespace record_bytes_test

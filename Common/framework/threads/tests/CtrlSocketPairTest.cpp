@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+namespace ctrl_socket_pair_test
+{
+
 using namespace Qor_Engine;
 using zeltest::Bytes;
 using zeltest::cat;
@@ -854,3 +857,4 @@ TEST_F(CSocketPairTest, APayloadThatFillsItsBufferIsLostWhileTheHeapHasNoBufferF
     EXPECT_EQ(Bytes(datagram->begin() + 12, datagram->end()), wire);
     msg.freePayload();
 }
+}  // namespace ctrl_socket_pair_test

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 
+namespace datagram_peer_process_test
+{
+
 using namespace Qor_Engine;
 using zeltest::Bytes;
 using zeltest::cat;
@@ -113,3 +116,4 @@ TEST_F(CDatagramPeerProcessTest, APeerProgramAndAPairExchangeHandBuiltDatagrams)
     EXPECT_EQ(peer.output(), "20000000" "01000000" "03000000" "05000000\n");
     EXPECT_EQ(zeltest::heapCounts(), (zeltest::SHeapCounts{0, 0, 0}));
 }
+}  // namespace datagram_peer_process_test

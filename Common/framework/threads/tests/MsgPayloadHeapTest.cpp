@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+namespace msg_payload_heap_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -407,3 +410,4 @@ TEST(MsgPayloadHeapThreads, ConcurrentUsersNeverShareABuffer)
     EXPECT_EQ(countsOf(heap), (SCounts{0, 0, 0}));
     EXPECT_EQ(heap.heapUsage(), 0);
 }
+}  // namespace msg_payload_heap_test

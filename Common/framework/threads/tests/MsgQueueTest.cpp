@@ -18,6 +18,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace msg_queue_test
+{
+
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
 
@@ -270,3 +273,4 @@ TEST_F(CMsgQueueTest, AQueueRefusedForTheMachinesCountOfQueuesIsToldApart)
     EXPECT_EQ(WEXITSTATUS(iStatus), 0) << "10 no namespace, 11 no count set, 12 the right kept, 13 told before, 14 "
                                           "opened, 15 not told apart, 16 the start not refused";
 }
+}  // namespace msg_queue_test

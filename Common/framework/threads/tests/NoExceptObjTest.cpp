@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace no_except_obj_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -76,3 +79,4 @@ TEST_F(CNoExceptObjTest, TextsAreCutAtTheEndOfTheBufferAndThenDropped)
         }
     }
 }
+}  // namespace no_except_obj_test

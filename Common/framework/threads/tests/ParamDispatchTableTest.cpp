@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
+namespace param_dispatch_table_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -123,3 +126,4 @@ TEST(ParamDispatchTable, AThrowingHandlerIsLoggedAndTheNextMessageIsHandled)
     EXPECT_EQ(handler.m_au32Values, (std::vector<unsigned>{CRecordingHandler::THROW, 2}));
     EXPECT_EQ(log.count(ERROR, "unhandled MFCore Exception"), 1u);
 }
+}  // namespace param_dispatch_table_test

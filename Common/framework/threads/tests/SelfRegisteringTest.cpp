@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace self_registering_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -55,3 +58,4 @@ TEST(SelfRegistering, ObjectsListThemselvesInConstructionOrderAndLeaveWhenDestro
     const SFirstFamily again(7);  // an emptied list starts afresh
     EXPECT_EQ(tags<SFirstFamily>(), std::vector<int>{7});
 }
+}  // namespace self_registering_test

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <new>
 
+namespace std_msg_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -290,3 +293,4 @@ TEST_F(StdMsgPayload, CopyingWithAnExhaustedHeapThrowsAndChangesNothing)
     EXPECT_THROW({ CStdMsg copy(stale); }, std::bad_alloc);
     EXPECT_EQ(zeltest::heapCounts(), before);
 }
+}  // namespace std_msg_test

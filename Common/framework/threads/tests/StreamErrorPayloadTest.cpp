@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+namespace stream_error_payload_test
+{
+
 using namespace Qor_Engine;
 
 TEST(StreamErrorPayload, BinaryFormIsTheCodeThenTheTerminatedText)
@@ -42,3 +45,4 @@ TEST(StreamErrorPayload, TextFormIsCodeSemicolonText)
     const std::string strExpected = "4294967295;" + strLong.substr(0, 1023 - 11);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(payload.payloadptr())), strExpected);
 }
+}  // namespace stream_error_payload_test

@@ -18,6 +18,9 @@
 #include <thread>
 #include <unistd.h>
 
+namespace thread_base_test
+{
+
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
 
@@ -340,3 +343,4 @@ TEST(ThreadCommBase, AThreadWithoutAQueueHasNoStatistics)
     thread.resetLostMsgsCnt();
     thread.resetMaxNumOfMsgs();
 }
+}  // namespace thread_base_test

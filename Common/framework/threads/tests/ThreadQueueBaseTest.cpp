@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+namespace thread_queue_base_test
+{
+
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
 
@@ -354,3 +357,4 @@ TEST_F(CThreadQueueTest, SendersOnManyThreadsLoseNothingWhileThereIsRoom)
     }
     EXPECT_EQ(thread.terminate(), 0);
 }
+}  // namespace thread_queue_base_test

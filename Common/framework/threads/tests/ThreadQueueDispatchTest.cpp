@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace thread_queue_dispatch_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -180,3 +183,4 @@ TEST_F(CThreadQueueDispatchTest, TerminateEndsAnIdleThread)
     EXPECT_TRUE(thread.calls().empty());
     EXPECT_EQ(m_Log.count(ERROR, ""), 0u);
 }
+}  // namespace thread_queue_dispatch_test

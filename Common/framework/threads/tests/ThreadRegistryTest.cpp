@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+namespace thread_registry_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -68,3 +71,4 @@ TEST(ThreadRegistry, IdsBeyondTheTableAreUnknown)
     EXPECT_STREQ(CThreadBaseData::getParamName(1094), "---");
     EXPECT_STREQ(CThreadBaseData::getParamName(0xFFFFFFFF), "---");
 }
+}  // namespace thread_registry_test

@@ -8,6 +8,8 @@
 
 namespace Qor_Engine
 {
+namespace display_clock_test
+{
 namespace
 {
 class CFakeClock : public IClockSource
@@ -133,4 +135,5 @@ TEST_F(TimeContinuumCheckTest, ALateTickSkipsTheCheck)
     EXPECT_EQ(log.count(WARNING, "Monotonic time jump of -100 ms"), 1u);
 }
 }  // namespace
+}  // namespace display_clock_test
 }  // namespace Qor_Engine

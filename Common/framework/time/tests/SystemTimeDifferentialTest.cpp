@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+namespace system_time_differential_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -64,3 +67,4 @@ TEST(SystemTimeDifferential, AgreesWithPythonOnEveryDayFrom1900To2099)
     }
     EXPECT_EQ(failures, 0u);
 }
+}  // namespace system_time_differential_test

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+namespace system_time_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -405,3 +408,4 @@ TEST(SystemTimeInject, YearAndMonthFromDigits)
         EXPECT_EQ(t.m_u16Day, 1);
     }
 }
+}  // namespace system_time_test

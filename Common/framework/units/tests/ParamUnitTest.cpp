@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 
+namespace param_unit_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -134,3 +136,4 @@ TEST(ParamUnitDefaultsTest, ProgramConverterStartsWithItsDefaults)
     EXPECT_EQ(unit.m_u32OutUnit, U::DBSPL);
 }
 }  // namespace
+}  // namespace param_unit_test

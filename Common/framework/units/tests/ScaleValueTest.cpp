@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace scale_value_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -71,3 +73,4 @@ TEST(ScaleValueTest, LinearValueOfAScaledRecord)
     EXPECT_EQ(std::bit_cast<uint32_t>(CScaleValue::getLinear(nullptr)), FLOAT_UNDEF_BITS);
 }
 }  // namespace
+}  // namespace scale_value_test

@@ -14,6 +14,8 @@
 #include <limits>
 #include <vector>
 
+namespace unit_conv_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -410,3 +412,4 @@ TEST(MicSensitivityTest, KeepsBothFormsTogether)
     }
 }
 }  // namespace
+}  // namespace unit_conv_test

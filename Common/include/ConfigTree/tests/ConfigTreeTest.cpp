@@ -21,6 +21,9 @@
 #include <typeinfo>
 #include <vector>
 
+namespace config_tree_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -648,3 +651,4 @@ TEST(ConfigTreeNames, KeysAreShortAndUniqueAmongSiblings)
     EXPECT_EQ(findByPath("SI/SLM"), nullptr);
     EXPECT_EQ(findByPath("slm"), nullptr);
 }
+}  // namespace config_tree_test

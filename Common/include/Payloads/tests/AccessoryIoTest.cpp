@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace accessory_io_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -286,3 +289,4 @@ TEST(AccessoryIoRecords, DevicesListKeepsAtMostEightAccessories)
     EXPECT_FALSE(CAccessoryDevicesList::add(strange, CAccessorySensorListEntry::SData{}));
     EXPECT_EQ(strange.NumOfDevices, 1000u);
 }
+}  // namespace accessory_io_test

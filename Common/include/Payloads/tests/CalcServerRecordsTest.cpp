@@ -7,6 +7,9 @@
 #include <limits>
 #include <memory>
 
+namespace calc_server_records_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -122,3 +125,4 @@ TEST(CalcServerRecords, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace calc_server_records_test

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <new>
 
+namespace health_battery_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -291,3 +294,4 @@ TEST(HealthBatteryRecords, BatteryManagerCommandTravelsAsA64BitValueWithItsTopBy
         EXPECT_EQ(back.Argument2, r.u16Argument2);
     }
 }
+}  // namespace health_battery_test

@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstring>
 
+namespace level_spectrum_test
+{
+
 using namespace Qor_Engine;
 using zelgolden::EKind;
 using zelgolden::countWords;
@@ -189,3 +192,4 @@ TEST(LevelSpectrumRecords, ToleranceEnumeratedPassChecksTheSizeOnly)
     SpectrumTolerance.getEnumFromId(&d, 1756);
     EXPECT_EQ(std::memcmp(&d, &before, sizeof(d)), 0);
 }
+}  // namespace level_spectrum_test

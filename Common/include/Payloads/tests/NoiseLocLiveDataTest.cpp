@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace noise_loc_live_data_test
+{
+
 using namespace Qor_Engine;
 using zelgolden::EKind;
 using zelgolden::countWords;
@@ -253,3 +256,4 @@ TEST(NoiseLocLiveDataRecords, ConversionStopsAtTheBadField)
     EXPECT_EQ(errorOf([&] { KoltNoiseLocStatusResp.getIdFromEnum(&k, sizeof(k)); }),
               "CHANGE_TIMER_DELAY is not allowed to send to UI");
 }
+}  // namespace noise_loc_live_data_test

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace recording_setup_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -329,3 +332,4 @@ TEST(RecordingSetupRecords, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace recording_setup_test

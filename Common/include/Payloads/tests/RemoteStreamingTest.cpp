@@ -7,6 +7,9 @@
 #include <cstring>
 #include <vector>
 
+namespace remote_streaming_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -391,3 +394,4 @@ TEST(RemoteStreamingRecords, AcknowledgementOfBlockZeroIsIgnored)
     EXPECT_TRUE(CStreamingAcknowledge::acknowledgesBlock({4, 0xFFFFFFFFu}));
     expectWireForm(StreamingAcknowledge, CStreamingAcknowledge::SData{2, 0}, hex("02 00 00 00 00 00 00 00"));
 }
+}  // namespace remote_streaming_test

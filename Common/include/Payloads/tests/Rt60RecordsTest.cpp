@@ -5,6 +5,9 @@
 
 #include <memory>
 
+namespace rt60_records_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -148,3 +151,4 @@ TEST(Rt60Records, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace rt60_records_test

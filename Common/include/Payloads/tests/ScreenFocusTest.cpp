@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace screen_focus_test
+{
+
 using namespace Qor_Engine;
 using zelgolden::EKind;
 using zelgolden::errorOf;
@@ -74,3 +77,4 @@ TEST(ScreenFocusRecords, MembersBeyondTheirSetsNameTheSet)
         EXPECT_EQ(errorOf([&] { ScreenFocusSelectPopup.getEnumFromId(&d, sizeof(d)); }), row.pszIn);
     }
 }
+}  // namespace screen_focus_test

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace sensor_eeprom_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -316,3 +319,4 @@ TEST(SensorEepromRecords, ValuesBeyondTheirSetsAreRefused)
     sensor.SensorDetected = 2;
     EXPECT_EQ(errorOf([&] { SensorData.getIdFromEnum(&sensor, sizeof(sensor)); }), "CBoolean: EnumMember >= 2");
 }
+}  // namespace sensor_eeprom_test

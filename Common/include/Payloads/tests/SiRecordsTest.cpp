@@ -12,6 +12,9 @@
 #include <tuple>
 #include <vector>
 
+namespace si_records_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -245,3 +248,4 @@ TEST(SiRecords, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace si_records_test

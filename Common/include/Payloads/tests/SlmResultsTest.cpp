@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+namespace slm_results_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -135,3 +138,4 @@ TEST(SlmResultRecords, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace slm_results_test

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace stipa_records_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest::payload;
 using zelgolden::EKind;
@@ -138,3 +141,4 @@ TEST(StipaRecords, ConverterKinds)
     for (const SConverterKinds& row : aRows)
         expectConverterKinds(row);
 }
+}  // namespace stipa_records_test

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+namespace storage_explorer_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -488,3 +491,4 @@ TEST(StorageExplorerRecords, StrangersAreRefused)
     EXPECT_EQ(errorOf([&] { ConfigLoadResponse.getIdFromEnum(&response, sizeof(response)); }),
               "SENSOR_OPERATION_RESPONSE is not allowed to send to UI");
 }
+}  // namespace storage_explorer_test

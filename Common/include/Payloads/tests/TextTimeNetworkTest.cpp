@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+namespace text_time_network_test
+{
+
 using namespace Qor_Engine;
 using zelgolden::EKind;
 using zelgolden::errorOf;
@@ -221,3 +224,4 @@ TEST(TextTimeNetworkRecords, BadFieldStopsTheConversionThere)
     EXPECT_EQ(errorOf([&] { WifiConnectionState.getIdFromEnum(&d, sizeof(d)); }),
               "CNMActiveConnectionState: EnumMember >= 13");
 }
+}  // namespace text_time_network_test

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace ui_popup_chart_marker_test
+{
+
 using namespace Qor_Engine;
 using zelgolden::EKind;
 using zelgolden::errorOf;
@@ -235,3 +238,4 @@ TEST(UiPopupChartMarkerRecords, ConversionErrorsNameTheirSets)
         EXPECT_EQ(errorOf([&] { SlmMarkerLabels.getIdFromEnum(&d, sizeof(d)); }), "CBoolean: EnumMember >= 2");
     }
 }
+}  // namespace ui_popup_chart_marker_test

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace weather_records_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -572,3 +575,4 @@ TEST(WeatherRecords, UndefinedReadingKeepsItsMarkersOnTheWay)
                                                  {88, nan},
                                                  {96, hex("01 00 00 00")}})));
 }
+}  // namespace weather_records_test

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace acoustics_sets_test
+{
+
 using namespace Qor_Engine;
 
 TEST(AcousticsSetsCatalogue, EverySetKeepsTheFamilyContract)
@@ -235,3 +238,4 @@ TEST(Reverberation, AccessorTablesReachTheInstalledStoreByRange)
     setRt60ResultStore(nullptr);
     EXPECT_EQ(CRT60TMeas::m_eRT60ResultGetterFcnTable[CRT60TMeas::T20](0), nullptr);
 }
+}  // namespace acoustics_sets_test

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace control_selections_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -207,3 +210,4 @@ TEST(TimerMode, OnlyTimedModesHaveAValue)
     EXPECT_STREQ(TimerMode.getReportText(CTimerMode::REPEATED), "Repeated no sync");
     EXPECT_STREQ(TimerMode.getReportText(CTimerMode::REPEATED_SYNC), "Repeated");
 }
+}  // namespace control_selections_test

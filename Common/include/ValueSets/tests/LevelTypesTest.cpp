@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace level_types_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -271,3 +274,4 @@ TEST(LevelCompanionSets, MembersTextsAndDefaults)
     EXPECT_STREQ(KValueAdd.getReportText(2), "+k2");
     EXPECT_EQ(errorOf([] { KValueAdd.getEnumFromId(3u); }), "CKValueAdd: Id > 3");
 }
+}  // namespace level_types_test

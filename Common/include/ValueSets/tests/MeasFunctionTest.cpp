@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+namespace meas_function_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -164,3 +167,4 @@ TEST(ValueSetMasks, SelectingAMemberTouchesOnlyItsOwnStateBits)
     EXPECT_EQ(CMaskedSet::applyGlobalStateB(CMaskedSet::NOT_HALF_INCH, 0x1234u), 0x1234u);
     EXPECT_EQ(CMeasFunction::applyGlobalStateA(CMeasFunction::STIPA, 0x55u), 0x55u);
 }
+}  // namespace meas_function_test

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+namespace mid_band_frequencies_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -135,3 +138,4 @@ TEST(MidBandFrequencies, OctaveAWeightingMatchesTheStandardCurve)
     EXPECT_EQ(CMidBandFrequencies1_1::m_f32AWeighting_dB_OffsetTable[CMidBandFrequencies1_1::HZ_1000], 0.0f);
     EXPECT_EQ(CMidBandFrequencies1_1::m_f32AWeighting_dB_OffsetTable[CMidBandFrequencies1_1::HZ_16000], -6.6f);
 }
+}  // namespace mid_band_frequencies_test

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+namespace parameter_tables_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -413,3 +416,4 @@ TEST(DataStreamSignalColumns, WidebandLevelsAndTheRest)
         EXPECT_EQ(CDataStreamSignal::m_eSpectrumWeightingTable[c.u32Member], c.eWeighting) << c.u32Member;
     }
 }
+}  // namespace parameter_tables_test

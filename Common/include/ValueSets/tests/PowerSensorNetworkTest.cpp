@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace power_sensor_network_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -106,3 +109,4 @@ TEST(SensorCalibStat, CodesInTheSensorMemory)
         EXPECT_EQ(CSensorCalibStat::m_u8VmdIdMapTable[u], au8Code[u]);
     EXPECT_STREQ(SensorCalibStat.getReportText(CSensorCalibStat::CAL_CENTER), "Cal. Center");
 }
+}  // namespace power_sensor_network_test

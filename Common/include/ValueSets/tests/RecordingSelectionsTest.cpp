@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace recording_selections_test
+{
+
 using namespace Qor_Engine;
 
 TEST(RecordingSelectionsCatalogue, EverySetKeepsTheFamilyContract)
@@ -137,3 +140,4 @@ TEST(SaveButton, SubtitleFollowsTheState)
     for (unsigned u = 0; u < CSaveButtonState::ENUM_N; ++u)
         EXPECT_EQ(CSaveButtonState::m_eSubTitleStateTable[u], aeExpected[u]) << u;
 }
+}  // namespace recording_selections_test

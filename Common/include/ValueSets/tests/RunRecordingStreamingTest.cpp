@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace run_recording_streaming_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -162,3 +165,4 @@ TEST(DataStreamSignal, SingleBandBlocksMirrorTheirSpectra)
     EXPECT_EQ(CDataStreamSignal::m_eSignalTypeTable[281], T::WIDEBAND_PERZ);
     EXPECT_EQ(CDataStreamSignal::m_eSignalTypeTable[100], T::WIDEBAND);
 }
+}  // namespace run_recording_streaming_test

@@ -5,6 +5,9 @@
 
 #include <set>
 
+namespace screen_selections_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -153,3 +156,4 @@ TEST(DisplayBrightness, NetworkLedIs32TimesTheLevel)
         EXPECT_EQ(CDisplayBrightness::m_u32NetworkLedBrightnessTable[u], 32 * (u + 1));
     }
 }
+}  // namespace screen_selections_test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace sensor_system_sets_test
+{
+
 using namespace Qor_Engine;
 
 TEST(SensorSystemSetsCatalogue, EverySetKeepsTheFamilyContract)
@@ -73,3 +76,4 @@ TEST(SensorSystemTexts, ReportTextsOfTheLoggedSets)
     EXPECT_STREQ(CicAutoExecWarning.getReportText(CCicAutoExecWarning::NONE), "");
     EXPECT_STREQ(ConfigLoadSource.getReportText(1), "control_api");
 }
+}  // namespace sensor_system_sets_test

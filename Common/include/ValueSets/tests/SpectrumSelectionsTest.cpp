@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+namespace spectrum_selections_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -216,3 +219,4 @@ TEST(SpectrumSelections, UnitScaleAndZoom)
     for (unsigned m = 0; m < CZoomResolution::ENUM_N; ++m)
         EXPECT_EQ(CZoomResolution::m_f32ValueTable[m], afZoom[m]);
 }
+}  // namespace spectrum_selections_test

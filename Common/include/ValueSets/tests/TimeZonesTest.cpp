@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+namespace time_zones_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -66,3 +69,4 @@ TEST(TimeZone, OrderedByZoneDatabaseNameWithPlausibleOffsets)
     EXPECT_EQ(CTimeZone::m_i32OffsetTable[CTimeZone::AS_KATHMANDU], 5 * 3600 + 45 * 60);
     EXPECT_EQ(CTimeZone::m_i32OffsetTable[CTimeZone::PA_MARQUESAS], -(9 * 3600 + 30 * 60));
 }
+}  // namespace time_zones_test

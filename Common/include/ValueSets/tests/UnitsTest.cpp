@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace units_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -230,3 +233,4 @@ TEST(UnitSets, LevelSetHasAGapAtWireId3)
     EXPECT_EQ(eHysteresis, U::DB_HYSTERESIS);
     EXPECT_EQ(U::m_f32ValMaxTable[eHysteresis], 50.0f);
 }
+}  // namespace units_test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace weather_accessory_io_test
+{
+
 using namespace Qor_Engine;
 using zeltest::errorOf;
 
@@ -104,3 +107,4 @@ TEST(AccessoryTexts, DetailRowsAndDevices)
     EXPECT_STREQ(AnlgOutXlrinFilter.getReportText(1), "");
     EXPECT_STREQ(WeatherSensorSignal.getReportText(11), "Rain_Score");
 }
+}  // namespace weather_accessory_io_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace core_input_test
+{
 namespace
 {
 std::vector<std::string> g_Log;
@@ -384,3 +386,4 @@ TEST_F(CoreInputTest, ALayerFindsTheViewsBehindItInDrawingOrder)
 }
 
 }   // namespace
+}  // namespace core_input_test

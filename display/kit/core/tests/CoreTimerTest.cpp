@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace core_timer_test
+{
 namespace
 {
 class TestAlarm : public KitObject
@@ -153,3 +155,4 @@ TEST(CoreTimerWrap, TicksWrapWithoutLosingTimers)
     EXPECT_EQ(pAlarm->Fired, (std::vector<uint32_t>{0xFFFFFFFAu, 4u, 14u}));
 }
 }   // namespace
+}  // namespace core_timer_test

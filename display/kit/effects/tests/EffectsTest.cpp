@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace effects_test
+{
 namespace
 {
 class TestWatcher : public KitObject
@@ -211,3 +213,4 @@ TEST_F(EffectsTest, DismissEndsEveryRunningTransitionOfTheDialog)
     EXPECT_EQ(m_pWatcher->Completed, 1);
 }
 }   // namespace
+}  // namespace effects_test

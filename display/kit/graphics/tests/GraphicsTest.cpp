@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace graphics_test
+{
 namespace
 {
 constexpr KitColor kAmber = KitColor::FromWord(0xFF2FACF4);   // red F4, green AC, blue 2F
@@ -330,3 +332,4 @@ TEST_F(GraphicsTest, AViewportWithAnUpdateHookDrawsOffScreenAndLeavesTheFramesTo
     EwDoneViewport(pViewport);
 }
 }   // namespace
+}  // namespace graphics_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace resources_test
+{
 namespace
 {
 class TestStyledGroup : public CoreGroup
@@ -358,3 +360,4 @@ TEST_F(ResourcesTest, BitmapVariantsOfAnotherSize)
     EXPECT_EQ(KitLoadBitmap(variant)->NoOfFrames, 3);
 }
 }   // namespace
+}  // namespace resources_test

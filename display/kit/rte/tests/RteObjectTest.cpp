@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace rte_object_test
+{
 namespace
 {
 std::vector<std::string> g_Log;
@@ -345,3 +347,4 @@ TEST_F(RteObjectTest, AutoObjectInitSeesItself)
     EXPECT_EQ(KitHeapObjectCount(), 1);
 }
 }   // namespace
+}  // namespace rte_object_test

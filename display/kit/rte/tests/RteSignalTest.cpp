@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace rte_signal_test
+{
 namespace
 {
 std::vector<std::string> g_Log;
@@ -265,3 +267,4 @@ TEST_F(RteSignalTest, PropertyReferenceAndSlotFieldsKeepTheirObjects)
     EXPECT_EQ(KitHeapObjectCount(), 2);   // the fixture's locked pair
 }
 }   // namespace
+}  // namespace rte_signal_test

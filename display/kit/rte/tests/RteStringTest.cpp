@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace rte_string_test
+{
 namespace
 {
 struct SFormatCase
@@ -203,3 +205,4 @@ TEST_F(RteConsoleDeathTest, IndexCheckPrintsTheFatalLineFirst)
     EXPECT_EXIT(KIT_CHECKED_INDEX(-1, 4), ::testing::ExitedWithCode(1), "Array index -1 out of bounds 4\n");
 }
 }   // namespace
+}  // namespace rte_string_test

@@ -10,6 +10,8 @@
 #include <numbers>
 #include <unistd.h>
 
+namespace views_test
+{
 namespace
 {
 class ViewsTest : public ::testing::Test
@@ -266,3 +268,4 @@ TEST_F(ViewsTest, AWarpGroupShowsOnlyItsSourceAreaEnlarged)
     EXPECT_NEAR(ReadBack().At(120, 60)[1], 128, 2);
 }
 }  // namespace
+}  // namespace views_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace application_about_this_settings_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -434,3 +436,4 @@ TEST_F(ApplicationAboutThisSettingsScreenTest, TheIdentityValuesStayOnOneLineAnd
     }
 }
 }  // namespace
+}  // namespace application_about_this_settings_screen_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace application_accessory_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -298,3 +300,4 @@ TEST_F(ApplicationAccessoryScreensTest, Gallery)
     EXPECT_FALSE(Differs(empty, full, EwNewRect(0, pPage->Table.Bounds.Point2.Y + 5, 480, 700)));
 }
 }  // namespace
+}  // namespace application_accessory_screens_test

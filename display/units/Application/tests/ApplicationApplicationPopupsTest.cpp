@@ -32,6 +32,8 @@
 #include <string>
 #include <sys/mman.h>
 
+namespace application_application_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -39,8 +41,8 @@ using namespace displaytest;
 constexpr uint32_t kScreenFocusSelect = 6;
 constexpr uint8_t OPEN = 1;
 constexpr uint8_t CLOSE = 2;
-constexpr int32_t KEY_ENTER = UtilsPopup::KEY_ENTER;
-constexpr int32_t KEY_ESCAPE = UtilsPopup::KEY_ESCAPE;
+constexpr int32_t KEYCODE_ENTER = UtilsPopup::KEYCODE_ENTER;
+constexpr int32_t KEYCODE_ESCAPE = UtilsPopup::KEYCODE_ESCAPE;
 
 uint32_t pidOf(const char* pszName)
 {
@@ -298,7 +300,7 @@ TEST_F(ApplicationApplicationPopupsTest, PopupOneOpensOneWindowPerRequestAfterTh
     windowAnswer(12, 43);
     EXPECT_EQ(shown(), 1);
 
-    key(KEY_ENTER);
+    key(KEYCODE_ENTER);
     EXPECT_EQ(confirmations(), (std::vector<Bytes>{confirmation(2, 42)}));
     EXPECT_EQ(shown(), 1) << "only the measurement program closes it";
     popupRecord(1, CLOSE);
@@ -320,9 +322,9 @@ TEST_F(ApplicationApplicationPopupsTest, UnderCemRestrictionsEnterPressesNothing
     windowAnswer(6, 77);
     ASSERT_EQ(shown(), 1);
     sent();
-    key(KEY_ENTER);
+    key(KEYCODE_ENTER);
     EXPECT_TRUE(confirmations().empty());
-    key(KEY_ESCAPE);
+    key(KEYCODE_ESCAPE);
     EXPECT_EQ(confirmations(), (std::vector<Bytes>{confirmation(1, 77)}));
     EXPECT_EQ(shown(), 1);
 }
@@ -339,3 +341,4 @@ TEST_F(ApplicationApplicationPopupsTest, AWindowWithoutRowOpensNothingAndTheScre
     EXPECT_EQ(current()->PopupId, 9);
 }
 }  // namespace
+}  // namespace application_application_popups_test

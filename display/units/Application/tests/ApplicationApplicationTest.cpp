@@ -16,6 +16,8 @@
 
 #include <sys/mman.h>
 
+namespace application_application_test
+{
 namespace
 {
 using namespace displaytest;
@@ -364,3 +366,4 @@ TEST_F(ApplicationApplicationTest, EveryShowAndHideOfTheWorkingMessageAsksToOpen
     EXPECT_EQ(sent(), (std::vector<Bytes>{popup(2)}));
 }
 }  // namespace
+}  // namespace application_application_test

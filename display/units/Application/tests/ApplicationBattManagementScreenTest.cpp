@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace application_batt_management_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -236,3 +238,4 @@ TEST_F(ApplicationBattManagementScreenTest, Gallery)
     EXPECT_TRUE(Differs(normal, none, EwNewRect(205, 285, 460, 365)));
 }
 }  // namespace
+}  // namespace application_batt_management_screen_test

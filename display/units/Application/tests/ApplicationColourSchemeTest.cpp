@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace application_colour_scheme_test
+{
 namespace
 {
 using namespace displaytest;
@@ -90,3 +92,4 @@ TEST_F(ApplicationColourSchemeTest, AStartedMeasurementProgramsSchemeAppliesEven
     EXPECT_EQ(colours(), std::pair(0xFF1C1C1Cu, 0xFF5B5B5Bu));
 }
 }  // namespace
+}  // namespace application_colour_scheme_test

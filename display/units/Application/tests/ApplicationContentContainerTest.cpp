@@ -19,6 +19,8 @@
 
 #include <string>
 
+namespace application_content_container_test
+{
 namespace
 {
 using namespace displaytest;
@@ -482,3 +484,4 @@ TEST_F(ApplicationContentContainerTest, TheStorageAlertShowsTheCurrentDevicesSta
     Gallery("ApplicationStatusBar-StorageAlert");
 }
 }  // namespace
+}  // namespace application_content_container_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace application_content_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -102,3 +104,4 @@ TEST_F(ApplicationContentScreenTest, TheScreenTakesTouchesOnItsWholeAreaAfterEac
     Release();
 }
 }  // namespace
+}  // namespace application_content_screen_test

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace application_control_bar_rt60_test
+{
 namespace
 {
 using namespace displaytest;
@@ -89,3 +91,4 @@ TEST_F(ApplicationControlBarRT60Test, Gallery)
     EXPECT_EQ(Rgb(345, kTop + 20), bar);
 }
 }  // namespace
+}  // namespace application_control_bar_rt60_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace application_control_bar_slm_test
+{
 namespace
 {
 using namespace displaytest;
@@ -324,3 +326,4 @@ TEST_F(ApplicationControlBarSLMTest, Gallery)
     EXPECT_TRUE(Differs(running, off, EwNewRect(313, kTop, 333, kTop + 90)));
 }
 }  // namespace
+}  // namespace application_control_bar_slm_test

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace application_control_bar_stipa_test
+{
 namespace
 {
 using namespace displaytest;
@@ -222,3 +224,4 @@ TEST_F(ApplicationControlBarSTIPATest, TheAveragingButtonShowsItsIcon)
 }
 
 }  // namespace
+}  // namespace application_control_bar_stipa_test

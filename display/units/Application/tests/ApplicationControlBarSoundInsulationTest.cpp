@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace application_control_bar_sound_insulation_test
+{
 namespace
 {
 using namespace displaytest;
@@ -233,3 +235,4 @@ TEST_F(ApplicationControlBarSoundInsulationTest, TheLiveSwitchAndThePauseFollowT
     EXPECT_TRUE(visible(m_Bar->PauseButton));
 }
 }  // namespace
+}  // namespace application_control_bar_sound_insulation_test

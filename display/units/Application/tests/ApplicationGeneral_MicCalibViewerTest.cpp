@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace application_general_mic_calib_viewer_test
+{
 namespace
 {
 using namespace displaytest;
@@ -336,3 +338,4 @@ TEST_F(ApplicationGeneral_MicCalibViewerTest, Gallery)
     EXPECT_TRUE(Differs(windscreen, Gallery("General_MicCalibViewer-measuring-restricted"), EwNewRect(0, 0, 480, 700)));
 }
 }  // namespace
+}  // namespace application_general_mic_calib_viewer_test

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace application_handshake_test
+{
 namespace
 {
 using namespace displaytest;
@@ -115,3 +117,4 @@ TEST_F(ApplicationHandshakeTest, OtherAnnouncementsAreIgnored)
     EXPECT_TRUE(device()->DeviceReady);
 }
 }  // namespace
+}  // namespace application_handshake_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace application_measurement_explorer_test
+{
 namespace
 {
 using namespace displaytest;
@@ -161,3 +163,4 @@ TEST_F(ApplicationMeasurementExplorerTest, ACountBeyondTheWindowFromThePeerShows
     EXPECT_LE(aNames.size(), 13u);
 }
 }  // namespace
+}  // namespace application_measurement_explorer_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace application_network_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -329,3 +331,4 @@ TEST_F(ApplicationNetworkScreensTest, TheWifiSwitchIsDisabledWhileTheDeviceDisab
         EXPECT_EQ(sent.Pid, 225u) << "NM_WIFI_FOCUS_SELECT alone";
 }
 }  // namespace
+}  // namespace application_network_screens_test

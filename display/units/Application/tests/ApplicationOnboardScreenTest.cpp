@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace application_onboard_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -352,3 +354,4 @@ TEST_F(ApplicationOnboardScreenTest, StartOnTheClosingPageReportsCompletionOnEve
     EXPECT_EQ(pScreen->NextButton.Label.ToUtf8(), "NEXT");
 }
 }  // namespace
+}  // namespace application_onboard_screen_test

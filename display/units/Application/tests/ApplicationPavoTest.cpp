@@ -14,6 +14,9 @@
 
 #include <vector>
 
+namespace application_pavo_test
+{
+
 static_assert(!kSystemDisplayBuild, "the measurement display's build of the units");
 
 namespace
@@ -73,3 +76,4 @@ TEST_F(ApplicationPavoTest, TheQuickMenusScreenshotEntryOnlyClosesTheMenu)
         EXPECT_NE(b[8] | b[9] << 8, static_cast<int>(u32ScreenShot)) << "no screenshot asked for";
 }
 }  // namespace
+}  // namespace application_pavo_test

@@ -15,6 +15,8 @@
 
 #include <sys/mman.h>
 
+namespace application_popup_echo_test
+{
 namespace
 {
 using namespace displaytest;
@@ -118,3 +120,4 @@ TEST_F(ApplicationPopupEchoTest, ARequestOfTheDisplaysOwnStillGoesOutAfterThePro
     EXPECT_TRUE(records().empty());
 }
 }  // namespace
+}  // namespace application_popup_echo_test

@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+namespace application_popup_tables_test
+{
 namespace
 {
 struct SPopupRow
@@ -355,3 +357,4 @@ TEST_F(ApplicationPopupTablesTest, EveryWindowRowAgreesWithTheWindowEnumeration)
     EXPECT_EQ(window->GetEnumName(72), EnumsNameNotFound());
 }
 }  // namespace
+}  // namespace application_popup_tables_test

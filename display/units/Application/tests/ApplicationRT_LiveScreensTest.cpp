@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+namespace application_rt_live_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -143,3 +145,4 @@ TEST_F(ApplicationRT_LiveScreensTest, Gallery)
     Gallery("RT_TimeScreen-empty");
 }
 }  // namespace
+}  // namespace application_rt_live_screens_test

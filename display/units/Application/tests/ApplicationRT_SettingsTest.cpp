@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace application_rt_settings_test
+{
 namespace
 {
 using namespace displaytest;
@@ -113,3 +115,4 @@ TEST_F(ApplicationRT_SettingsTest, Gallery)
     EXPECT_TRUE(Differs(idle, running, EwNewRect(20, 55, 460, 105)));
 }
 }  // namespace
+}  // namespace application_rt_settings_test

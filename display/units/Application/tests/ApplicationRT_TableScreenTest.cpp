@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace application_rt_table_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -317,3 +319,4 @@ TEST_F(ApplicationRT_TableScreenTest, Gallery)
     EXPECT_TRUE(Differs(full, t20, EwNewRect(147, 148, 353, 235)));
 }
 }  // namespace
+}  // namespace application_rt_table_screen_test

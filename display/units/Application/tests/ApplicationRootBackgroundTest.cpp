@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace application_root_background_test
+{
 namespace
 {
 // An opaque frame pixel is the word 0xFFRRGGBB.
@@ -59,3 +61,4 @@ TEST(ApplicationRootBackgroundTest, TheBackgroundIsTheScreenColourOfEachScheme)
     }
 }
 }  // namespace
+}  // namespace application_root_background_test

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace application_si_rt_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -102,3 +104,4 @@ TEST_F(ApplicationSI_RT_ScreensTest, AnExcludedPositionDimsWithoutASeriesButNotW
     EXPECT_FALSE(visible(time->FadeRect));
 }
 }  // namespace
+}  // namespace application_si_rt_screens_test

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace application_si_settings_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -95,3 +97,4 @@ TEST_F(ApplicationSI_SettingsScreenTest, APartitionLocksTheReverberationChoiceAn
         EXPECT_TRUE(m_Screen->Menus[i].ReadOnly) << "row " << i;
 }
 }  // namespace
+}  // namespace application_si_settings_screen_test

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace application_si_spectrum_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -113,3 +115,4 @@ TEST_F(ApplicationSI_SpectrumScreensTest, TheRatingChartKeepsTo50HzTo5kHz)
     Gallery("SI_ChartResultScreen-empty");
 }
 }  // namespace
+}  // namespace application_si_spectrum_screens_test

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace application_si_table_result_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -295,3 +297,4 @@ TEST_F(ApplicationSI_TableResultScreenTest, Gallery)
     EXPECT_NE(Rgb(240, y + 4), RgbOf(EwGetVariantOfColor(ResColorScreenText)));
 }
 }  // namespace
+}  // namespace application_si_table_result_screen_test

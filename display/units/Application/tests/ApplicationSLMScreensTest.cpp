@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -175,3 +177,4 @@ TEST_F(ApplicationSLMScreensTest, Gallery)
     Gallery("SLM_RTAContentScreen-empty");
 }
 }  // namespace
+}  // namespace application_slm_screens_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_settings_menus_test
+{
 namespace
 {
 using namespace displaytest;
@@ -176,3 +178,4 @@ TEST_F(ApplicationSLMSettingsMenusTest, Gallery)
     EXPECT_TRUE(Differs(overview, Gallery("SLM_Set_Markers-menu"), EwNewRect(0, 0, 480, 300)));
 }
 }  // namespace
+}  // namespace application_slm_settings_menus_test

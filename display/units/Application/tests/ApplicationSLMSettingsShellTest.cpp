@@ -23,6 +23,8 @@
 #include <sys/mman.h>
 #include <vector>
 
+namespace application_slm_settings_shell_test
+{
 namespace
 {
 using namespace displaytest;
@@ -147,3 +149,4 @@ TEST_F(ApplicationSLMSettingsShellTest, TheOverviewEntryOpensTheReportPageWhoseR
     EXPECT_FALSE(pPage->FormatRow.HasState(KitViewStateVisible));
 }
 }  // namespace
+}  // namespace application_slm_settings_shell_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_cic_settings_test
+{
 namespace
 {
 using namespace displaytest;
@@ -127,3 +129,4 @@ TEST_F(ApplicationSLM_CIC_SettingsTest, Gallery)
     EXPECT_TRUE(Differs(none, Gallery("SLM_CIC_Settings-no-reference"), EwNewRect(20, 70, 460, 580)));
 }
 }  // namespace
+}  // namespace application_slm_cic_settings_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_set_averages_test
+{
 namespace
 {
 using namespace displaytest;
@@ -89,3 +91,4 @@ TEST_F(ApplicationSLM_Set_AveragesTest, Gallery)
     Gallery("SLM_Set_Level_Stat-values");
 }
 }  // namespace
+}  // namespace application_slm_set_averages_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_set_k_set_test
+{
 namespace
 {
 using namespace displaytest;
@@ -143,3 +145,4 @@ TEST_F(ApplicationSLM_Set_K_SetTest, Gallery)
     EXPECT_TRUE(Differs(measured, Gallery("SLM_Set_K_Set-running"), EwNewRect(20, 170, 141, 215)));
 }
 }  // namespace
+}  // namespace application_slm_set_k_set_test

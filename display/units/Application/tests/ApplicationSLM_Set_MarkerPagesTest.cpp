@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_set_marker_pages_test
+{
 namespace
 {
 using namespace displaytest;
@@ -225,3 +227,4 @@ TEST_F(ApplicationSLM_Set_MarkerPagesTest, Gallery)
     Gallery("SLM_Set_Mark_Period-active");
 }
 }  // namespace
+}  // namespace application_slm_set_marker_pages_test

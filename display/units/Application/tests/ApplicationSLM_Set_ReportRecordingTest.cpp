@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace application_slm_set_report_recording_test
+{
 namespace
 {
 using namespace displaytest;
@@ -180,3 +182,4 @@ TEST_F(ApplicationSLM_Set_ReportRecordingTest, Gallery)
     EXPECT_TRUE(Differs(off, Gallery("SLM_Set_ReportRecording-all-rows"), EwNewRect(20, 130, 460, 590)));
 }
 }  // namespace
+}  // namespace application_slm_set_report_recording_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace application_stipa_screens_test
+{
 namespace
 {
 using namespace displaytest;
@@ -385,3 +387,4 @@ TEST_F(ApplicationSTIPA_ScreensTest, TheAveragingMarkAndTheImportAndExportButton
 }
 
 }  // namespace
+}  // namespace application_stipa_screens_test

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace application_stipa_settings_test
+{
 namespace
 {
 using namespace displaytest;
@@ -97,3 +99,4 @@ TEST_F(ApplicationSTIPA_SettingsTest, Gallery)
     Gallery("STIPA_Settings");
 }
 }  // namespace
+}  // namespace application_stipa_settings_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <sys/mman.h>
 
+namespace application_shell_test
+{
 namespace
 {
 using namespace displaytest;
@@ -528,3 +530,4 @@ TEST_F(ApplicationShellTest, AWipeOverTheTopStripAsksForTheQuickMenuUnlessTheSys
     EXPECT_TRUE(sent().empty());
 }
 }  // namespace
+}  // namespace application_shell_test

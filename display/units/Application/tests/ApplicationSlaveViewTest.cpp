@@ -15,6 +15,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace application_slave_view_test
+{
 namespace
 {
 using namespace displaytest;
@@ -214,3 +216,4 @@ TEST_F(ApplicationSlaveViewTest, TheStripShowsAnAnnouncedChangeOfTheSlave)
     EXPECT_EQ(shownAt(240, 20), kBlue);
 }
 }  // namespace
+}  // namespace application_slave_view_test

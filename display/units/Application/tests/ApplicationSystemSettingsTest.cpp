@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace application_system_settings_test
+{
 namespace
 {
 using namespace displaytest;
@@ -158,3 +160,4 @@ TEST_F(ApplicationSystemSettingsTest, TheScrollBarWaitsForTheLayoutAndThenFollow
     EXPECT_EQ(pPage->Scrollbar.Position, -pPage->Outline.ScrollOffset.Y);
 }
 }  // namespace
+}  // namespace application_system_settings_test

@@ -26,6 +26,8 @@
 #include <bit>
 #include <sys/mman.h>
 
+namespace application_touch_layers_test
+{
 namespace
 {
 using namespace displaytest;
@@ -298,3 +300,4 @@ TEST_F(ApplicationSettingsTouchTest, EachMenuOfTheReportPageOpensItsOwnListFromA
     }
 }
 }  // namespace
+}  // namespace application_touch_layers_test

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace application_wifi_focus_test
+{
 namespace
 {
 using namespace displaytest;
@@ -96,3 +98,4 @@ TEST_F(ApplicationWifiFocusTest, LeavingTheSetupScreenSendsOffEvenWhenItIsOffAlr
     EXPECT_EQ(pScreen->PageIndex, 0);
 }
 }  // namespace
+}  // namespace application_wifi_focus_test

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace components_alpha_num_keyboard_test
+{
 namespace
 {
 using namespace displaytest;
@@ -226,3 +228,4 @@ TEST_F(ComponentsAlphaNumKeyboardTest, FrenchLayoutGallery)
     Gallery("AlphaNumKeyboard-french");
 }
 }  // namespace
+}  // namespace components_alpha_num_keyboard_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace components_async_updatable_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -230,3 +232,4 @@ TEST_F(ComponentsAsyncUpdatableListTest, ADisabledListIsCoveredByAButtonThatSays
     EXPECT_EQ(pEntry->ItemDetails->String, KitString("accessory 0"));
 }
 }  // namespace
+}  // namespace components_async_updatable_list_test

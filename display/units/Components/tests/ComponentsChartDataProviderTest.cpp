@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace components_chart_data_provider_test
+{
 namespace
 {
 using namespace charttest;
@@ -232,3 +234,4 @@ TEST(ComponentsChartHaltTest, MisuseHaltsWithItsText)
         EXPECT_EXIT(c.Misuse(), ::testing::ExitedWithCode(1), c.Text + "\n(.|\n)*PANIC: System halted") << c.Name;
 }
 }  // namespace
+}  // namespace components_chart_data_provider_test

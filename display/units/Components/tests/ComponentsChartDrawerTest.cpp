@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <limits>
 
+namespace components_chart_drawer_test
+{
 namespace
 {
 using namespace charttest;
@@ -526,3 +528,4 @@ TEST_F(ComponentsChartDrawerTest, Gallery)
     }
 }
 }  // namespace
+}  // namespace components_chart_drawer_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace components_chart_labels_test
+{
 namespace
 {
 using namespace displaytest;
@@ -235,3 +237,4 @@ TEST_F(ComponentsChartLabelsTest, TheColoursFollowTheColourScheme)
     EXPECT_EQ(pY->ValueText.Color, UtilsRgba(0xFFFFFFFF));
 }
 }  // namespace
+}  // namespace components_chart_labels_test

@@ -17,6 +17,8 @@
 #include <limits>
 #include <string>
 
+namespace components_chart_test
+{
 namespace
 {
 using namespace charttest;
@@ -537,3 +539,4 @@ TEST_F(ComponentsChartTest, Gallery)
     EXPECT_TRUE(Differs(plain, wide, EwNewRect(40, 100, 460, 500)));
 }
 }  // namespace
+}  // namespace components_chart_test

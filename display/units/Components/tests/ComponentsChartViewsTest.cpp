@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace components_chart_views_test
+{
 namespace
 {
 using namespace charttest;
@@ -821,3 +823,4 @@ TEST_F(ChartViewsTest, Gallery)
     EXPECT_TRUE(Differs(shaded, greyed, pReference->BandChart.Bounds));
 }
 }  // namespace
+}  // namespace components_chart_views_test

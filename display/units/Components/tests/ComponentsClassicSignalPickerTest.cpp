@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace components_classic_signal_picker_test
+{
 namespace
 {
 using namespace displaytest;
@@ -404,3 +406,4 @@ TEST_F(ComponentsClassicSignalPickerTest, APreselectionDeeperThanFiveLevelsHalts
                 "Array index 5 out of bounds 5\n(.|\n)*PANIC: System halted");
 }
 }  // namespace
+}  // namespace components_classic_signal_picker_test

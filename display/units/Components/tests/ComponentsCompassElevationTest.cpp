@@ -17,6 +17,8 @@
 #include <limits>
 #include <string>
 
+namespace components_compass_elevation_test
+{
 namespace
 {
 using namespace displaytest;
@@ -209,3 +211,4 @@ TEST_F(ComponentsCompassElevationTest, Gallery)
     EXPECT_NE(Rgb(390, kAt.Y + 147), text);
 }
 }  // namespace
+}  // namespace components_compass_elevation_test

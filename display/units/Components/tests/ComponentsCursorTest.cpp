@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace components_cursor_test
+{
 namespace
 {
 using namespace displaytest;
@@ -173,3 +175,4 @@ TEST_F(ComponentsCursorTest, Gallery)
     EXPECT_TRUE(Differs(automatic, manual, EwNewRect(200, 200, 242, 255)));
 }
 }  // namespace
+}  // namespace components_cursor_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace components_display_meas_value_test
+{
 namespace
 {
 using namespace displaytest;
@@ -594,3 +596,4 @@ TEST_F(ComponentsSLM_Numerical_ListTest, Gallery)
         }
 }
 }  // namespace
+}  // namespace components_display_meas_value_test

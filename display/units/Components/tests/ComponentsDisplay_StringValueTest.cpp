@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace components_display_string_value_test
+{
 namespace
 {
 using namespace displaytest;
@@ -462,3 +464,4 @@ TEST_F(ComponentsTimerTest, Gallery)
     EXPECT_TRUE(Differs(counted, Gallery("CycleCountSelector-av"), EwNewRect(100, 100, 258, 158)));
 }
 }  // namespace
+}  // namespace components_display_string_value_test

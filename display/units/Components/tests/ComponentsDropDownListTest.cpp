@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace components_drop_down_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -314,7 +316,7 @@ TEST_F(ComponentsDropDownListTest, ATouchOutsideTheWindowOrTheEscapeKeyChoosesNo
     Settle();
     EXPECT_EQ(m_pActivations->Count, 1);
     m_Kit.Advance(1000);
-    Key(ComponentsDropDownList::KEY_ESCAPE);
+    Key(ComponentsDropDownList::KEYCODE_ESCAPE);
     Settle();
     EXPECT_EQ(m_pActivations->Count, 3) << "press and release of the escape key";
     EXPECT_TRUE(WithoutRequests(Sent()).empty());
@@ -360,3 +362,4 @@ TEST_F(ComponentsDropDownListTest, Gallery)
     Gallery("ComponentsDropDownList-open");
 }
 }  // namespace
+}  // namespace components_drop_down_list_test

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <vector>
 
+namespace components_drop_down_menu_test
+{
 namespace
 {
 using namespace displaytest;
@@ -525,3 +527,4 @@ TEST_F(ComponentsDropDownMenuTest, Gallery)
     EXPECT_TRUE(Differs(closed, open, kMenu));
 }
 }  // namespace
+}  // namespace components_drop_down_menu_test

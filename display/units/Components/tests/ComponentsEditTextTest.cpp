@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace components_edit_text_test
+{
 namespace
 {
 using namespace displaytest;
@@ -307,3 +309,4 @@ TEST_F(ComponentsEditTextTest, TheNumericFieldKeepsItsTextFivePixelsIn)
     EXPECT_EQ(text(pField), u"");
 }
 }  // namespace
+}  // namespace components_edit_text_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace components_editors_test
+{
 namespace
 {
 using namespace displaytest;
@@ -334,3 +336,4 @@ TEST_F(ComponentsEditorsTest, Gallery)
     EXPECT_TRUE(Differs(normal, Gallery("EditableTextFieldPassword-set"), pPassword->Bounds));
 }
 }  // namespace
+}  // namespace components_editors_test

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace components_entry_test
+{
 namespace
 {
 using namespace displaytest;
@@ -316,3 +318,4 @@ TEST_F(ComponentsEntryTest, ATitleTakesItsColourThroughTheReferenceUntilDisabled
     EXPECT_FALSE(Shows(disabled, text, RgbOf(EwGetVariantOfColor(ResSignalAmber))));
 }
 }  // namespace
+}  // namespace components_entry_test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace components_enum_viewers_test
+{
 namespace
 {
 using namespace displaytest;
@@ -682,3 +684,4 @@ TEST_F(ComponentsEnumViewersTest, EnumButtonGallery)
     Gallery("EnumButton-subtitle-icon-badges");
 }
 }  // namespace
+}  // namespace components_enum_viewers_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace components_file_explorer_item_test
+{
 namespace
 {
 using namespace displaytest;
@@ -400,3 +402,4 @@ TEST_F(ComponentsFileExplorerItemTest, Gallery)
     }
 }
 }  // namespace
+}  // namespace components_file_explorer_item_test

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+namespace components_global_state_test
+{
 namespace
 {
 using namespace displaytest;
@@ -197,3 +199,4 @@ TEST(ComponentsGlobalStateHaltTest, AStatusOutsideTheEightConditionsHaltsTheProg
                 "\\[FATAL ERROR in .*ComponentsGroup\\.cpp:[0-9]+\\] Array index 8 out of bounds 8\n(.|\n)*PANIC: System halted");
 }
 }  // namespace
+}  // namespace components_global_state_test

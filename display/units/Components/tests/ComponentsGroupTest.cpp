@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_group_test
+{
 namespace
 {
 using namespace displaytest;
@@ -391,3 +393,4 @@ TEST_F(ComponentsGroupTest, AGroupFilledOutsideAViewIsNumberedDepthFirstWhenAdde
     EXPECT_EQ(pOuter->GetComponentByID(53), pA1);
 }
 }  // namespace
+}  // namespace components_group_test

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+namespace components_hardware_buttons_test
+{
 namespace
 {
 using namespace displaytest;
@@ -233,3 +235,4 @@ TEST_F(ComponentsHardwareButtonsTest, Gallery)
     EXPECT_TRUE(Differs(normal, Render(), kBar));
 }
 }  // namespace
+}  // namespace components_hardware_buttons_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_icon_gallery_test
+{
 namespace
 {
 using namespace displaytest;
@@ -125,3 +127,4 @@ TEST_F(ComponentsIconGalleryTest, EveryFrameShowsInBothSchemes)
 }
 ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 }  // namespace
+}  // namespace components_icon_gallery_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace components_interactive_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -291,3 +293,4 @@ TEST_F(ComponentsInteractiveListTest, ACycleEntryThatIsNoCycleHalts)
                 "Signal was null or not setted\n(.|\n)*PANIC: System halted");
 }
 }  // namespace
+}  // namespace components_interactive_list_test

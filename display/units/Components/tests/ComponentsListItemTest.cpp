@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace components_list_item_test
+{
 namespace
 {
 using namespace displaytest;
@@ -284,3 +286,4 @@ TEST_F(ComponentsListItemTest, Gallery)
     EXPECT_EQ(pRow->getDisabledReason(), KitString("Ongoing measurement"));
 }
 }  // namespace
+}  // namespace components_list_item_test

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace components_list_paging_test
+{
 namespace
 {
 struct SStep
@@ -137,3 +139,4 @@ TEST(ComponentsListCache, ARowWhosePageHasNotArrivedShowsNothing)
     EXPECT_EQ(cache.At(27), "");
 }
 }  // namespace
+}  // namespace components_list_paging_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace components_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -539,3 +541,4 @@ TEST_F(ComponentsListTest, TheScrollbarFollowsTheViewAndGoesToTheGallery)
     EXPECT_FALSE(m_pList->VertScrollbar.HasState(KitViewStateVisible));
 }
 }  // namespace
+}  // namespace components_list_test

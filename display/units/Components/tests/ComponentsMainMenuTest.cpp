@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace components_main_menu_test
+{
 namespace
 {
 using namespace displaytest;
@@ -277,3 +279,4 @@ TEST_F(ComponentsMainMenuTest, ChoosingAConfigurationPublishesItsIndexEvenWhenIt
     EXPECT_EQ(select->Value, 2u);
 }
 }  // namespace
+}  // namespace components_main_menu_test

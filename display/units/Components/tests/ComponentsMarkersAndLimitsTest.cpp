@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace components_markers_and_limits_test
+{
 namespace
 {
 using namespace displaytest;
@@ -302,3 +304,4 @@ TEST_F(ComponentsMarkersAndLimitsTest, LimitActiveEnablesTheViewersWhichOpenThei
     EXPECT_TRUE(p->Limits.AmberOffset.HasState(KitViewStateEnabled));
 }
 }  // namespace
+}  // namespace components_markers_and_limits_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace components_measurement_settings_bar_test
+{
 namespace
 {
 using namespace displaytest;
@@ -371,3 +373,4 @@ TEST_F(ComponentsMeasurementSettingsBarTest, Gallery)
     }
 }
 }  // namespace
+}  // namespace components_measurement_settings_bar_test

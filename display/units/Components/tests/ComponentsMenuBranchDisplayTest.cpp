@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace components_menu_branch_display_test
+{
 namespace
 {
 using namespace displaytest;
@@ -241,3 +243,4 @@ TEST_F(ComponentsMenuExpanderTitleTest, TheTitleShowsTheChoiceOrTheUnitAndTellsI
     EXPECT_TRUE(Differs(unit, Gallery("MenuExpanderTitle-choice"), pTitle->Bounds));
 }
 }  // namespace
+}  // namespace components_menu_branch_display_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_menu_view_test
+{
 namespace
 {
 using namespace displaytest;
@@ -473,3 +475,4 @@ TEST_F(ComponentsGenericTabsTest, GalleryGenericTabs)
     EXPECT_EQ(Rgb(300, kTop + 30), RgbOf(EwGetVariantOfColor(ResColoStatusBar)));
 }
 }  // namespace
+}  // namespace components_menu_view_test

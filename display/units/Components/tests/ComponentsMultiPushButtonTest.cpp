@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace components_multi_push_button_test
+{
 namespace
 {
 using namespace displaytest;
@@ -335,3 +337,4 @@ TEST_F(ComponentsMultiPushButtonTest, Gallery)
     EXPECT_TRUE(Differs(charged, Gallery("StateOfCharge-unknown"), kTile));
 }
 }  // namespace
+}  // namespace components_multi_push_button_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace components_network_list_item_test
+{
 namespace
 {
 using namespace displaytest;
@@ -287,3 +289,4 @@ TEST_F(ComponentsNetworkListItemTest, Gallery)
     EXPECT_TRUE(Differs(accessory, Gallery("AccessoryListItem-disabled"), kRow));
 }
 }  // namespace
+}  // namespace components_network_list_item_test

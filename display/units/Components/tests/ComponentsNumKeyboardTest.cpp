@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace components_num_keyboard_test
+{
 namespace
 {
 using namespace displaytest;
@@ -159,3 +161,4 @@ TEST_F(ComponentsNumKeyboardTest, OkShowsOnceSetAndActsOnlyWhileEnabledTheSignSi
     EXPECT_EQ(counter->iSign, 1);
 }
 }  // namespace
+}  // namespace components_num_keyboard_test

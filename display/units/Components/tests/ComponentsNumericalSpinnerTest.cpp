@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace components_numerical_spinner_test
+{
 namespace
 {
 using namespace displaytest;
@@ -179,3 +181,4 @@ TEST_F(ComponentsNumericalSpinnerTest, TheValueSitsBetweenTheButtonsInTheTextCol
     EXPECT_FALSE(inkedRows(330, 350));
 }
 }  // namespace
+}  // namespace components_numerical_spinner_test

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace components_popup_background_test
+{
 namespace
 {
 using namespace displaytest;
@@ -207,3 +209,4 @@ TEST_F(ComponentsPopupBackgroundTest, Gallery)
     EXPECT_TRUE(Differs(one, two, EwNewRect(0, TOP + HEIGHT - 60, 240, TOP + HEIGHT)));
 }
 }  // namespace
+}  // namespace components_popup_background_test

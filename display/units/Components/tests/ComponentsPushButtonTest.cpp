@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace components_push_button_test
+{
 namespace
 {
 using namespace displaytest;
@@ -700,3 +702,4 @@ TEST_F(ComponentsPushButtonLooksTest, Gallery)
     Gallery("CircleButton-filled");
 }
 }  // namespace
+}  // namespace components_push_button_test

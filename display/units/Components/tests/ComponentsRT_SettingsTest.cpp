@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace components_rt_settings_test
+{
 namespace
 {
 using namespace displaytest;
@@ -185,3 +187,4 @@ TEST_F(ComponentsRT_SettingsTest, ASettingOutsideTheEvaluationsHighlightsNothing
     }
 }
 }  // namespace
+}  // namespace components_rt_settings_test

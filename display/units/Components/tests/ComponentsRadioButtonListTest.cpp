@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace components_radio_button_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -299,3 +301,4 @@ TEST_F(ComponentsRadioButtonListTest, Gallery)
     EXPECT_TRUE(Differs(column, Gallery("RadioButtonListParameter-disabled"), kArea));
 }
 }  // namespace
+}  // namespace components_radio_button_list_test

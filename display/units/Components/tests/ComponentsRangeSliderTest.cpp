@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace components_range_slider_test
+{
 namespace
 {
 using namespace displaytest;
@@ -220,3 +222,4 @@ TEST_F(ComponentsDoubleSliderHorTest, Gallery)
     Settle();
 }
 }  // namespace
+}  // namespace components_range_slider_test

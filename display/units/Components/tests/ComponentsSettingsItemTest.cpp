@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace components_settings_item_test
+{
 namespace
 {
 using namespace displaytest;
@@ -325,3 +327,4 @@ TEST_F(ComponentsSettingsItemTest, Gallery)
     EXPECT_TRUE(Differs(normal, Gallery("ConfigFunctionItem-braces"), kRow));
 }
 }  // namespace
+}  // namespace components_settings_item_test

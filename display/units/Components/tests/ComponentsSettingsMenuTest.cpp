@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_settings_menu_test
+{
 namespace
 {
 using namespace displaytest;
@@ -156,3 +158,4 @@ TEST_F(ComponentsSettingsMenuTest, Gallery)
     EXPECT_TRUE(Differs(menu, Render(), kMenu));
 }
 }  // namespace
+}  // namespace components_settings_menu_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace components_shapes_test
+{
 namespace
 {
 using namespace displaytest;
@@ -241,3 +243,4 @@ TEST_F(ComponentsShapesTest, Gallery)
     EXPECT_TRUE(Differs(filled, outlined, EwNewRect(X0, Y0, X0 + 200, Y0 + 100)));
 }
 }  // namespace
+}  // namespace components_shapes_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace components_slider_test
+{
 namespace
 {
 using namespace displaytest;
@@ -279,3 +281,4 @@ TEST_F(ComponentsSliderTest, Gallery)
     EXPECT_TRUE(Differs(atZero, Gallery("Slider-disabled"), area));
 }
 }  // namespace
+}  // namespace components_slider_test

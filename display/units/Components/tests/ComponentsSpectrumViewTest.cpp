@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace components_spectrum_view_test
+{
 namespace
 {
 using namespace charttest;
@@ -492,3 +494,4 @@ TEST_F(ComponentsToplineStatusBarTest, CodesPastTheBandsAreIgnored)
     Settle();
 }
 }  // namespace
+}  // namespace components_spectrum_view_test

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace components_system_status_test
+{
 namespace
 {
 using namespace displaytest;
@@ -518,3 +520,4 @@ TEST_F(WidgetBench, WaitingDotPropertyRunsOnAnimate)
     EXPECT_EQ(pDot->Dot.Color, (KitColor{255, 0, 0, 255}));
 }
 }  // namespace
+}  // namespace components_system_status_test

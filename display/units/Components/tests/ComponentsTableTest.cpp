@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace components_table_test
+{
 namespace
 {
 using namespace displaytest;
@@ -388,3 +390,4 @@ TEST_F(ComponentsTableTest, TheLimitsHaltTheProgram)
     }
 }
 }  // namespace
+}  // namespace components_table_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace components_text_view_test
+{
 namespace
 {
 using namespace displaytest;
@@ -535,3 +537,4 @@ TEST_F(ComponentsTextViewTest, Gallery)
     EXPECT_FALSE(KitIsRectEmpty(Ink(Render(), EwNewRect(20, 20, 460, 120))));
 }
 }  // namespace
+}  // namespace components_text_view_test

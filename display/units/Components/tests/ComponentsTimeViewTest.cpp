@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_time_view_test
+{
 namespace
 {
 using namespace charttest;
@@ -305,3 +307,4 @@ TEST_F(ComponentsTimeViewTest, Gallery)
     EXPECT_TRUE(Differs(history, overlay, m_pView->Overlay.Bounds));
 }
 }  // namespace
+}  // namespace components_time_view_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace components_toggle_buttons_test
+{
 namespace
 {
 using namespace displaytest;
@@ -473,3 +475,4 @@ TEST_F(ComponentsToggleButtonsTest, Gallery)
     Gallery("OnOffViewer_Text-off-on");
 }
 }  // namespace
+}  // namespace components_toggle_buttons_test

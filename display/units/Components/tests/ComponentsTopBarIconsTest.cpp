@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace components_top_bar_icons_test
+{
 namespace
 {
 using namespace displaytest;
@@ -443,3 +445,4 @@ TEST_F(ComponentsTopBarIconsTest, GalleryOfTheEventIcons)
     EXPECT_TRUE(Differs(busy, failed, EwNewRect(70, 0, 150, 40)));
 }
 }  // namespace
+}  // namespace components_top_bar_icons_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace components_touch_control_test
+{
 namespace
 {
 using namespace displaytest;
@@ -214,3 +216,4 @@ TEST_F(ComponentsTouchControlTest, ADisabledWidgetWithoutAReasonShowsNothing)
     EXPECT_EQ(pControl->DisabledTouchPosition, (KitPoint{150, 250}));
 }
 }  // namespace
+}  // namespace components_touch_control_test

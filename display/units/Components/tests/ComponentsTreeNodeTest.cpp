@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace components_tree_node_test
+{
 namespace
 {
 // Counts the two notifications of one node. One watch per node: a slot
@@ -152,3 +154,4 @@ TEST_F(ComponentsTreeNodeTest, LockAndReleaseTheNodesOfALevel)
     EXPECT_EQ(watch("root")->iSelectable, 0);
 }
 }  // namespace
+}  // namespace components_tree_node_test

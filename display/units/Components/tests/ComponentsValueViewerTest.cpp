@@ -18,6 +18,8 @@
 #include <limits>
 #include <string>
 
+namespace components_value_viewer_test
+{
 namespace
 {
 using namespace displaytest;
@@ -195,3 +197,4 @@ TEST_F(ComponentsValueViewerTest, TheFrequencyViewerNamesTheWidebandLevelWhereNo
     EXPECT_EQ(textOf(p), "--.-- Hz");   // frequencies have two decimals
 }
 }  // namespace
+}  // namespace components_value_viewer_test

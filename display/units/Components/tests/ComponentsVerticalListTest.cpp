@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace components_vertical_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -313,3 +315,4 @@ TEST_F(ComponentsVertScrollbarTest, TheThumbIsDrawnWhereItLies)
     EXPECT_NE(Rgb(402, 100 + 115), thumb);
 }
 }  // namespace
+}  // namespace components_vertical_list_test

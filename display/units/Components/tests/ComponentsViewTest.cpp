@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace components_view_test
+{
 namespace
 {
 using namespace displaytest;
@@ -130,3 +132,4 @@ TEST_F(ComponentsViewTest, HidingAnOutlineDisablesTheGroupsItArrangesAndShowingL
     EXPECT_TRUE(pB->HasState(KitViewStateEnabled));
 }
 }  // namespace
+}  // namespace components_view_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace components_wifi_network_list_test
+{
 namespace
 {
 using namespace displaytest;
@@ -164,3 +166,4 @@ TEST_F(ComponentsWifiNetworkListTest, Gallery)
     EXPECT_FALSE(dotsAt(0));
 }
 }  // namespace
+}  // namespace components_wifi_network_list_test

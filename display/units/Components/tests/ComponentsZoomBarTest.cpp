@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace components_zoom_bar_test
+{
 namespace
 {
 using namespace displaytest;
@@ -202,3 +204,4 @@ TEST_F(ComponentsDoubleSliderVertTest, Gallery)
     Settle();
 }
 }  // namespace
+}  // namespace components_zoom_bar_test

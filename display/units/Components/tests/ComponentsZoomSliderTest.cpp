@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace components_zoom_slider_test
+{
 namespace
 {
 using namespace displaytest;
@@ -152,3 +154,4 @@ TEST_F(ComponentsZoomSliderTest, Gallery)
     Settle();
 }
 }  // namespace
+}  // namespace components_zoom_slider_test

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace widget_bench_test
+{
 namespace
 {
 using namespace displaytest;
@@ -147,3 +149,4 @@ TEST_F(WidgetBench, TooltipsAreRecordedWithTheirPosition)
     EXPECT_TRUE(Tooltips().empty());
 }
 }  // namespace
+}  // namespace widget_bench_test

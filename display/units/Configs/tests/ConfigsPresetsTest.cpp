@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace configs_presets_test
+{
 namespace
 {
 class CWatcher : public KitObject
@@ -140,3 +142,4 @@ TEST_F(ConfigsPresetsTest, TheLargeSliderTakesTheColoursOfTheSchemeItIsMadeIn)
     }
 }
 }  // namespace
+}  // namespace configs_presets_test

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace configs_styles_test
+{
 namespace
 {
 // The colour-scheme styles.
@@ -470,3 +472,4 @@ TEST(ConfigsStylesHaltTest, SettingAReadOnlyFieldFromOutsideHaltsTheProgram)
     }
 }
 }  // namespace
+}  // namespace configs_styles_test

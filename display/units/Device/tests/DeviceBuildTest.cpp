@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace device_build_test
+{
 namespace
 {
 using namespace displaytest;
@@ -190,3 +192,4 @@ TEST_F(DeviceBuildTest, ScreenRequestsFollowTheBuild)
     EXPECT_EQ(device()->PopupCommand, 0);
 }
 }  // namespace
+}  // namespace device_build_test

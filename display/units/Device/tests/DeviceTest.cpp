@@ -16,6 +16,9 @@
 #include <sys/mman.h>
 #include <vector>
 
+namespace device_test
+{
+
 // These tests hold the measurement display's screen handling.
 static_assert(!kSystemDisplayBuild, "Frontis links the display units' measurement display build");
 
@@ -387,3 +390,4 @@ TEST_F(DeviceTest, WithoutATooltipClassNothingIsShown)
     EXPECT_EQ(root->CountViews(), 0);
 }
 }  // namespace
+}  // namespace device_test

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace enums_catalogue_test
+{
 namespace
 {
 TEST(EnumsCatalogueTest, EveryEnumerationOfTheCatalogueIsBuilt)
@@ -42,3 +44,4 @@ TEST(EnumsCatalogueTest, EveryEnumerationOfTheCatalogueIsBuilt)
     EXPECT_TRUE(missing.empty()) << "not built:" << strMissing;
 }
 }  // namespace
+}  // namespace enums_catalogue_test

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace enums_family_test
+{
 namespace
 {
 struct SClass
@@ -220,3 +222,4 @@ TEST_F(EnumsFamilyTest, ALanguageWithoutItsVariantShowsTheEnglishText)
     KitSetLanguage(0);
 }
 }  // namespace
+}  // namespace enums_family_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace enums_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -348,3 +350,4 @@ TEST_F(EnumsPopupsTest, TracingAPopupsObjectsShowsNoStoredKey)
         EXPECT_EQ(strOut.find(std::string(pszKey + u, 4)), std::string::npos) << strOut;
 }
 }  // namespace
+}  // namespace enums_popups_test

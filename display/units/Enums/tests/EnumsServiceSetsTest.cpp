@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 
+namespace enums_service_sets_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -120,3 +122,4 @@ TEST_F(EnumsServiceSetsTest, WindowsHaveTheServiceProgramsButtonsParametersAndRu
     }
 }
 }  // namespace
+}  // namespace enums_service_sets_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace enums_test
+{
 namespace
 {
 class EnumsTest : public ::testing::Test
@@ -133,3 +135,4 @@ TEST_F(EnumsTest, ScreenStreamsAreTheServiceProgramsWhereBothHaveThem)
     EXPECT_GE(iCompared, 3);
 }
 }  // namespace
+}  // namespace enums_test

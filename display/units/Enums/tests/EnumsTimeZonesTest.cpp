@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace enums_time_zones_test
+{
 namespace
 {
 class EnumsTimeZonesTest : public ::testing::Test
@@ -168,3 +170,4 @@ TEST_F(EnumsTimeZonesTest, ResultCodesSkipTenAndTextTheConfigurationFailures)
     }
 }
 }  // namespace
+}  // namespace enums_time_zones_test

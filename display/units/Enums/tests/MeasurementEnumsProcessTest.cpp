@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace measurement_enums_process_test
+{
 namespace
 {
 // The requests that stay unanswered: the display's commands, which the
@@ -60,3 +62,4 @@ TEST_F(MeasurementEnumsProcessTest, EveryValueTheProgramsSendIsAMemberOfItsClass
     EXPECT_EQ(unanswered, kUnanswered) << logs();
 }
 }  // namespace
+}  // namespace measurement_enums_process_test

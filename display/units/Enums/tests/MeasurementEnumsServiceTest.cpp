@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+namespace measurement_enums_service_test
+{
 namespace
 {
 using enumstest::pairs;
@@ -150,3 +152,4 @@ TEST_F(MeasurementEnumsServiceLinkTest, LevelTypesTakeTheServiceSidesUnitSets)
     }
 }
 }  // namespace
+}  // namespace measurement_enums_service_test

@@ -19,6 +19,8 @@
 #include <set>
 #include <string>
 
+namespace measurement_enums_test
+{
 namespace
 {
 using namespace displaytest;
@@ -567,3 +569,4 @@ TEST_F(MeasurementEnumsTest, EveryCatalogueRowOfTheseClassesIsAnObjectThatAsksOn
     EXPECT_TRUE(sent(true).empty());
 }
 }  // namespace
+}  // namespace measurement_enums_test

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+namespace system_enums_process_test
+{
 namespace
 {
 class SystemEnumsProcessTest : public displaytest::ServiceProgramsFixture
@@ -57,3 +59,4 @@ TEST_F(SystemEnumsProcessTest, EveryValueTheProgramsSendIsAMemberOfItsClass)
         EXPECT_EQ(answered.count(pszName), 1u) << pszName << " never came\n" << logs();
 }
 }  // namespace
+}  // namespace system_enums_process_test

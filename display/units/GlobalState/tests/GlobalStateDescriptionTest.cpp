@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace global_state_description_test
+{
 namespace
 {
 TEST(GlobalStateDescriptionTest, EachDisablingConditionNamesItsReason)
@@ -29,3 +31,4 @@ TEST(GlobalStateDescriptionTest, EachDisablingConditionNamesItsReason)
     }
 }
 }  // namespace
+}  // namespace global_state_description_test

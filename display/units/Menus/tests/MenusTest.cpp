@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace menus_test
+{
 namespace
 {
 using namespace displaytest;
@@ -288,3 +290,4 @@ TEST_F(MenusTest, EveryMeasurementFunctionHasItsTabMenu)
     }
 }
 }  // namespace
+}  // namespace menus_test

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace parameter_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -229,3 +231,4 @@ TEST_F(ParameterTest, EnumerationsListOnlyTheIdsThatMayBeShown)
     EXPECT_EQ(e->ParameterTypeEnum::GetTextByEnum(12), KitString("12"));
 }
 }  // namespace
+}  // namespace parameter_test

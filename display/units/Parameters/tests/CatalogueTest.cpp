@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+namespace catalogue_test
+{
 namespace
 {
 using namespace displaytest;
@@ -190,3 +192,4 @@ TEST_F(CatalogueTest, SecretsNeverReachTheOutputOrTheTrace)
         EXPECT_EQ(strOut.find(std::string(pszSecret, 8)), std::string::npos) << strOut;
 }
 }  // namespace
+}  // namespace catalogue_test

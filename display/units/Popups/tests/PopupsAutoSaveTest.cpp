@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_auto_save_test
+{
 namespace
 {
 using namespace displaytest;
@@ -101,7 +103,7 @@ TEST_F(PopupsAutoSaveTest, SaveIsAnsweredEveryTimeAfterFolderNameAndComment)
         {
             SCOPED_TRACE(testing::Message() << "popup " << c.PopupId << " round " << iRound);
             ASSERT_NE(openRow(c.PopupId), nullptr);
-            Key(UtilsPopup::KEY_ENTER);
+            Key(UtilsPopup::KEYCODE_ENTER);
             RunFor(300);
             const std::vector<SSent> sent = Sent();
             EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{c.PopupId, 2, 0}}));
@@ -126,7 +128,7 @@ TEST_F(PopupsAutoSaveTest, CancelAnswersCancelAndOnlyAPopupWithCancelAsksForTheV
     {
         SCOPED_TRACE(testing::Message() << "popup " << c.PopupId);
         ASSERT_NE(openRow(c.PopupId), nullptr);
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{c.PopupId, 2, 0}}));
@@ -148,7 +150,7 @@ TEST_F(PopupsAutoSaveTest, TheSeriesAnswersOkWithThreeAndCancelWithOne)
         int32_t Key;
         uint32_t Answer;
     };
-    constexpr SCase kaCases[] = {{UtilsPopup::KEY_ENTER, 3}, {UtilsPopup::KEY_ESCAPE, 1}, {UtilsPopup::KEY_ENTER, 3}};
+    constexpr SCase kaCases[] = {{UtilsPopup::KEYCODE_ENTER, 3}, {UtilsPopup::KEYCODE_ESCAPE, 1}, {UtilsPopup::KEYCODE_ENTER, 3}};
     for (const SCase& c : kaCases)
     {
         SCOPED_TRACE(testing::Message() << "key " << c.Key);
@@ -286,3 +288,4 @@ TEST_F(PopupsAutoSaveTest, TheHistoryAndVoiceNoteButtonsLieInsideTheirPanel)
     }
 }
 }  // namespace
+}  // namespace popups_auto_save_test

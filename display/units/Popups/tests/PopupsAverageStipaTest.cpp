@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_average_stipa_test
+{
 namespace
 {
 using namespace displaytest;
@@ -427,3 +429,4 @@ TEST_F(PopupsAverageStipaTest, TheAverageAndTheSpreadHaveTheirMarks)
 }
 
 }  // namespace
+}  // namespace popups_average_stipa_test

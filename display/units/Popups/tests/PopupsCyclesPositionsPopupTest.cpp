@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace popups_cycles_positions_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -429,3 +431,4 @@ TEST_F(PopupsCyclesPositionsPopupTest, TheSkipAndDeleteButtonsShowTheirIcons)
 }
 
 }  // namespace
+}  // namespace popups_cycles_positions_popup_test

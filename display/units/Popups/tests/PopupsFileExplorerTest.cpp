@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_file_explorer_test
+{
 namespace
 {
 using namespace displaytest;
@@ -497,3 +499,4 @@ TEST_F(PopupsMeasurementLoadedInfoTest, TheFirmwareShowsShortAndTheScrollBarFoll
     EXPECT_EQ(pPopup->Scrollbar.Position, -pPopup->Outline.ScrollOffset.Y);
 }
 }  // namespace
+}  // namespace popups_file_explorer_test

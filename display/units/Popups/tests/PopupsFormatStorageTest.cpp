@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+namespace popups_format_storage_test
+{
 namespace
 {
 using namespace displaytest;
@@ -139,3 +141,4 @@ TEST_F(PopupsFormatStorageTest, SoftResetGoesOutOnceAndFormatAfterTheClose)
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{kFormat, 2, 0}}));
 }
 }  // namespace
+}  // namespace popups_format_storage_test

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace popups_frames_test
+{
 namespace
 {
 using namespace displaytest;
@@ -183,7 +185,7 @@ TEST_F(PopupsProtocolTest, OkAsksForTheCloseThenSendsEachValueOnce)
     edit();
     EXPECT_TRUE(values(Sent()).empty());  // held back while open
 
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     const std::vector<SSent> sent = WithoutRequests(Sent());
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(PopupRequests({sent.front()}), (std::vector<SPopupRequest>{{ID, 2, 0}}));
@@ -199,7 +201,7 @@ TEST_F(PopupsProtocolTest, CancelAsksForTheValuesAgainAndATapOutsideDoesNothing)
     Tap(KitPoint{10, 790});
     EXPECT_TRUE(Sent().empty());
 
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     const std::vector<SSent> sent = Sent();
     EXPECT_TRUE(values(sent).empty());
     EXPECT_EQ(RequestedIds(sent), (std::vector<uint32_t>{700, 701}));
@@ -288,3 +290,4 @@ TEST_F(PopupsTabMenuTest, StripFollowsOnlyRecordsOfItsOwnPopupUntilItCloses)
     }
 }
 }  // namespace
+}  // namespace popups_frames_test

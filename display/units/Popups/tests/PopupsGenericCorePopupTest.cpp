@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_generic_core_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -162,21 +164,21 @@ struct SKeyCase
 TEST_F(PopupsGenericCorePopupTest, KeysPressTheButtonTheyStandForAndTheWindowStays)
 {
     const SKeyCase aCases[] = {
-        {"window 6: Enter presses APPLY", 6, false, UtilsPopup::KEY_ENTER, APPLY},
-        {"window 6: the Ok key too", 6, false, UtilsPopup::KEY_OK, APPLY},
-        {"window 6: Escape presses CANCEL", 6, false, UtilsPopup::KEY_ESCAPE, CANCEL},
-        {"window 6, CEM: Enter presses nothing", 6, true, UtilsPopup::KEY_ENTER, std::nullopt},
-        {"window 6, CEM: Escape presses CANCEL", 6, true, UtilsPopup::KEY_ESCAPE, CANCEL},
-        {"window 7, CEM: Enter presses nothing", 7, true, UtilsPopup::KEY_ENTER, std::nullopt},
-        {"window 9, CEM greys no other window", 9, true, UtilsPopup::KEY_ENTER, OK},
-        {"window 1: Escape presses its only CANCEL", 1, false, UtilsPopup::KEY_ESCAPE, CANCEL},
-        {"window 1: Enter presses nothing", 1, false, UtilsPopup::KEY_ENTER, std::nullopt},
-        {"window 12: Enter presses OK", 12, false, UtilsPopup::KEY_ENTER, OK},
-        {"window 12: Escape presses nothing", 12, false, UtilsPopup::KEY_ESCAPE, std::nullopt},
-        {"window 63: no buttons, Enter", 63, false, UtilsPopup::KEY_ENTER, std::nullopt},
-        {"window 63: no buttons, Escape", 63, false, UtilsPopup::KEY_ESCAPE, std::nullopt},
-        {"window 70: Enter presses SAVE", 70, false, UtilsPopup::KEY_ENTER, SAVE},
-        {"window 70: Escape presses DISCARD", 70, false, UtilsPopup::KEY_ESCAPE, DISCARD},
+        {"window 6: Enter presses APPLY", 6, false, UtilsPopup::KEYCODE_ENTER, APPLY},
+        {"window 6: the Ok key too", 6, false, UtilsPopup::KEYCODE_OK, APPLY},
+        {"window 6: Escape presses CANCEL", 6, false, UtilsPopup::KEYCODE_ESCAPE, CANCEL},
+        {"window 6, CEM: Enter presses nothing", 6, true, UtilsPopup::KEYCODE_ENTER, std::nullopt},
+        {"window 6, CEM: Escape presses CANCEL", 6, true, UtilsPopup::KEYCODE_ESCAPE, CANCEL},
+        {"window 7, CEM: Enter presses nothing", 7, true, UtilsPopup::KEYCODE_ENTER, std::nullopt},
+        {"window 9, CEM greys no other window", 9, true, UtilsPopup::KEYCODE_ENTER, OK},
+        {"window 1: Escape presses its only CANCEL", 1, false, UtilsPopup::KEYCODE_ESCAPE, CANCEL},
+        {"window 1: Enter presses nothing", 1, false, UtilsPopup::KEYCODE_ENTER, std::nullopt},
+        {"window 12: Enter presses OK", 12, false, UtilsPopup::KEYCODE_ENTER, OK},
+        {"window 12: Escape presses nothing", 12, false, UtilsPopup::KEYCODE_ESCAPE, std::nullopt},
+        {"window 63: no buttons, Enter", 63, false, UtilsPopup::KEYCODE_ENTER, std::nullopt},
+        {"window 63: no buttons, Escape", 63, false, UtilsPopup::KEYCODE_ESCAPE, std::nullopt},
+        {"window 70: Enter presses SAVE", 70, false, UtilsPopup::KEYCODE_ENTER, SAVE},
+        {"window 70: Escape presses DISCARD", 70, false, UtilsPopup::KEYCODE_ESCAPE, DISCARD},
     };
     for (const SKeyCase& c : aCases)
     {
@@ -230,7 +232,7 @@ TEST_F(PopupsGenericCorePopupTest, CemRestrictionsSetWhileTheWindowIsOpenGreyApp
     EXPECT_TRUE(pPopup->Background.RightButton.HasState(KitViewStateEnabled));
     ReceiveGlobalState(0, CEM_RESTRICTIONS);
     EXPECT_FALSE(pPopup->Background.RightButton.HasState(KitViewStateEnabled));
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     EXPECT_TRUE(confirmations().empty());
 }
 
@@ -355,3 +357,4 @@ TEST_F(PopupsGenericCorePopupTest, AWindowIdWithoutRowOpensNothing)
     }
 }
 }  // namespace
+}  // namespace popups_generic_core_popup_test

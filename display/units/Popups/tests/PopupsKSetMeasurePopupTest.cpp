@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_k_set_measure_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -94,7 +96,7 @@ TEST_F(PopupsKSetMeasurePopupTest, EscapeStopsTheRunOnce)
     EwGetAutoObject(ParametersSLM_K_SET_AUDIENCE_RUN_BUTTON)->SetIDPure(0);
     progress(10);
     ASSERT_NE(open(), nullptr);
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     Settle();
     RunFor(300);
     const std::vector<SSent> sent = Sent();
@@ -102,3 +104,4 @@ TEST_F(PopupsKSetMeasurePopupTest, EscapeStopsTheRunOnce)
     EXPECT_EQ(runButton(sent), (std::vector<SSent>{{kPidAudienceRun, le32(1)}}));
 }
 }  // namespace
+}  // namespace popups_k_set_measure_popup_test

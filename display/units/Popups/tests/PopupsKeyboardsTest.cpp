@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_keyboards_test
+{
 namespace
 {
 using namespace displaytest;
@@ -146,7 +148,7 @@ TEST_F(PopupsKeyboardsTest, TextEntriesAreValidInsideTheirLengthAndWithoutForbid
         EXPECT_EQ(isRed(pPopup->EditLine), !c.Valid);
         // Nothing leaves before OK, valid or not.
         EXPECT_TRUE(SentTo(c.Pid, Sent()).empty());
-        Key(UtilsPopup::KEY_ENTER);
+        Key(UtilsPopup::KEYCODE_ENTER);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
         if (c.Valid)
@@ -267,7 +269,7 @@ TEST_F(PopupsKeyboardsTest, AddressesAreFourNumbersUpTo255WrittenWithoutLeadingZ
         EXPECT_EQ(isRed(pPopup->EditLine), !c.Valid);
         if (&c == &kaAddressCases[0])
             Gallery("PopupsIpAddressKeyboardString-normalised");
-        Key(UtilsPopup::KEY_ENTER);
+        Key(UtilsPopup::KEYCODE_ENTER);
         RunFor(300);
         const std::vector<SSent> sent = Sent();
         EXPECT_EQ(SentTo(kPidLanAddress, sent),
@@ -293,7 +295,7 @@ TEST_F(PopupsKeyboardsTest, TheCalibratorLevelOutsideItsUnitIsRedAndInsideIsHeld
     EXPECT_TRUE(isRed(pPopup->EditLine));
     EXPECT_FALSE(pPopup->Keyboard.OkKeyEnabled);
     Gallery("PopupsNumericalFloatKeyboard-outside-range");
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_TRUE(PopupRequests(Sent()).empty());
 
@@ -303,7 +305,7 @@ TEST_F(PopupsKeyboardsTest, TheCalibratorLevelOutsideItsUnitIsRedAndInsideIsHeld
     EXPECT_FALSE(isRed(pPopup->EditLine));
     EXPECT_FLOAT_EQ(EwGetAutoObject(ParametersSENSOR_CALIBRATOR_LEVEL)->OnGetValue(), 114.0f);
     EXPECT_TRUE(SentTo(kPidCalibratorLevel, Sent()).empty());
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_EQ(SentTo(kPidCalibratorLevel, Sent()), (std::vector<SSent>{{kPidCalibratorLevel, floatBytes(114.0f)}}));
 }
@@ -345,7 +347,7 @@ TEST_F(PopupsKeyboardsTest, CancelOfTheAdjustmentPasswordDropsTheDigitsForTheNex
     EXPECT_FALSE(pPopup->IsValid());
     type("4711");
     EXPECT_TRUE(pPopup->IsValid());
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     RunFor(300);
     EXPECT_TRUE(SentTo(kPidAdjustmentPassword, Sent()).empty());
     EXPECT_EQ(plain(EwGetAutoObject(ParametersSENSOR_ADJUSTMENT_PASSWORD)->String), "");
@@ -355,3 +357,4 @@ TEST_F(PopupsKeyboardsTest, CancelOfTheAdjustmentPasswordDropsTheDigitsForTheNex
     Gallery("PopupsNumericalStringKeyboard-open");
 }
 }  // namespace
+}  // namespace popups_keyboards_test

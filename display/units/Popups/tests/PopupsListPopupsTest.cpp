@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_list_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -196,7 +198,7 @@ TEST_F(PopupsListPopupsTest, PickingANoiseFileImportsItAndLeavesThePopupOpen)
         EXPECT_EQ(m_pManager->GetCurrentPopup(), pPopup);
     }
     // Enter ends nothing either.
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_TRUE(PopupRequests(Sent()).empty());
 }
@@ -264,3 +266,4 @@ TEST_F(PopupsListPopupsTest, AHistoryOfMoreNamesThanItHoldsShowsTheFirstOnes)
     EXPECT_EQ(pPopup->List.OnGetNumOfAllEntries(), 10);
 }
 }  // namespace
+}  // namespace popups_list_popups_test

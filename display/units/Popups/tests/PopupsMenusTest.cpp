@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_menus_test
+{
 namespace
 {
 using namespace displaytest;
@@ -285,3 +287,4 @@ TEST_F(PopupsMenusTest, TheQuickMenusSensorTileShowsTheMicrophone)
     EXPECT_TRUE(looksLikeAnIcon(addedInk(with, Render(), EwNewRect(tile.Point1.X, tile.Point1.Y, tile.Point2.X, tile.Point1.Y + 70))));
 }
 }  // namespace
+}  // namespace popups_menus_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_message_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -143,8 +145,8 @@ struct SAnswerCase
 
 TEST_F(PopupsMessagePopupTest, OkPublishesTheValueThenTheAnswerAndCancelPublishesNothing)
 {
-    const int32_t ENTER = UtilsPopup::KEY_ENTER;
-    const int32_t ESCAPE = UtilsPopup::KEY_ESCAPE;
+    const int32_t ENTER = UtilsPopup::KEYCODE_ENTER;
+    const int32_t ESCAPE = UtilsPopup::KEYCODE_ESCAPE;
     const SAnswerCase aCases[] = {
         {"forget all networks, OFF", 46, "NM_WIFI_FORGET_ALL_AP", 0, ENTER, {0, 1}},
         {"forget all networks, already ON: sent again", 46, "NM_WIFI_FORGET_ALL_AP", 1, ENTER, {1, 1}},
@@ -179,8 +181,9 @@ TEST_F(PopupsMessagePopupTest, OkPublishesTheValueThenTheAnswerAndCancelPublishe
 TEST_F(PopupsMessagePopupTest, TheBatteryAlertsOkOnlyAsksToClose)
 {
     ASSERT_NE(open<PopupsMessagePopupViewAlert>(9), nullptr);
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(50);
     EXPECT_EQ(wire(), (std::vector<std::string>{"close 9"}));
 }
 }  // namespace
+}  // namespace popups_message_popup_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_mic_cal_details_sensor_test
+{
 namespace
 {
 using namespace displaytest;
@@ -115,3 +117,4 @@ TEST_F(PopupsMicCalDetailsSensorTest, RowsFollowTheirParametersWhileOpen)
     Gallery("PopupsMicCalDetailsSensor-filled");
 }
 }  // namespace
+}  // namespace popups_mic_cal_details_sensor_test

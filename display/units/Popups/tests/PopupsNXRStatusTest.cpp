@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_nxr_status_test
+{
 namespace
 {
 using namespace displaytest;
@@ -106,3 +108,4 @@ TEST_F(PopupsNXRStatusTest, TheServersTextReplacesItAndThePanelGrowsWithIt)
     Gallery("NXRStatus-long-message");
 }
 }  // namespace
+}  // namespace popups_nxr_status_test

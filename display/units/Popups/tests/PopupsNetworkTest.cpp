@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_network_test
+{
 namespace
 {
 using namespace displaytest;
@@ -323,7 +325,7 @@ TEST_F(PopupsNetworkTest, TheEnterKeyCannotSendAnIncompleteNetwork)
     ASSERT_TRUE(pPopup);
     pPopup->Security->OnSetID(3);
     Settle();
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_TRUE(PopupBench::SentTo(kPidHidden, Sent()).empty());
     EXPECT_TRUE(m_pManager->IsPopupOpen());
@@ -395,3 +397,4 @@ TEST_F(PopupsNetworkTest, DataUsageShowsTheMonthAndItsOkSendsNothing)
         EXPECT_EQ(s.Pid, 6u) << "only the close request";
 }
 }  // namespace
+}  // namespace popups_network_test

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <vector>
 
+namespace popups_popup_container_test
+{
 namespace
 {
 using namespace displaytest;
@@ -156,3 +158,4 @@ TEST_F(PopupsPopupContainerTest, Gallery)
     EXPECT_TRUE(std::ifstream(GalleryPath("PopupsPopupContainer-shadow")).good());
 }
 }  // namespace
+}  // namespace popups_popup_container_test

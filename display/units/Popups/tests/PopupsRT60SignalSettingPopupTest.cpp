@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace popups_rt60_signal_setting_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -142,3 +144,4 @@ TEST_F(PopupsRT60SignalSettingPopupTest, Gallery)
     EXPECT_TRUE(Differs(dash, bar, EwNewRect(40, 153, 440, 236)));
 }
 }  // namespace
+}  // namespace popups_rt60_signal_setting_popup_test

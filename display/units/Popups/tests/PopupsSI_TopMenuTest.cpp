@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace popups_si_top_menu_test
+{
 namespace
 {
 using namespace displaytest;
@@ -324,3 +326,4 @@ TEST_F(PopupsSI_TopMenuTest, ASilentProgramLeavesTheSelectorUsableAfterTwoSecond
     EXPECT_EQ(of(kPidTopMenuSelect, Sent()), (std::vector<SSent>{{kPidTopMenuSelect, le32(1)}}));
 }
 }  // namespace
+}  // namespace popups_si_top_menu_test

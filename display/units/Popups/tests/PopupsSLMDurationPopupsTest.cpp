@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace popups_slm_duration_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -105,7 +107,7 @@ TEST_F(PopupsSLMDurationPopupsTest, OkWithNothingChosenWhileTheParameterHoldsThe
     ASSERT_NE(pPopup, nullptr);
     EXPECT_EQ(ids(pPopup->FirstGrid), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(ids(pPopup->SecondGrid), (std::vector<int32_t>{5, 6, 7, 8}));
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     const std::vector<SSent> sent = Sent();
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{kMaxDurationPopup, 2, 0}}));
@@ -124,7 +126,7 @@ TEST_F(PopupsSLMDurationPopupsTest, OkSendsTheChoiceAndConfirmsItOnceMore)
     choose(pPopup->SecondGrid, 6);
     EXPECT_EQ(pPopup->SelectedID, 6);
     EXPECT_TRUE(of(kPidMaxDuration, Sent()).empty());
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_EQ(of(kPidMaxDuration, Sent()), (std::vector<SSent>{{kPidMaxDuration, le32(6)}, {kPidMaxDuration, le32(6)}}));
 }
@@ -148,3 +150,4 @@ TEST_F(PopupsSLMDurationPopupsTest, TheIntervalPopupListsOneAndTwoMinutesFirst)
     EXPECT_EQ(ids(pPopup->SecondGrid), (std::vector<int32_t>{5, 6, 7, 8}));
 }
 }  // namespace
+}  // namespace popups_slm_duration_popups_test

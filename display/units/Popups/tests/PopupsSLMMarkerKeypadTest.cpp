@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_slm_marker_keypad_test
+{
 namespace
 {
 using namespace displaytest;
@@ -184,7 +186,7 @@ TEST_F(PopupsSLMMarkerKeypadTest, TheShownButtonsStackFromTheBottomAndTheBackgro
         }
         EXPECT_TRUE(pKeypad->CloseButton.Visible);
         EXPECT_EQ(pKeypad->CloseButton.Bounds.Point2.Y, pKeypad->Bounds.Point2.Y - pKeypad->Bounds.Point1.Y - 15);
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         closeAsAsked();
     }
@@ -240,7 +242,7 @@ TEST_F(PopupsSLMMarkerKeypadTest, EscapeAndTheCloseButtonSendNothingButTheCloseA
         if (c.bCloseButton)
             Tap(centreOf(pKeypad->CloseButton.Bounds), 80);
         else
-            Key(c.bEnter ? UtilsPopup::KEY_ENTER : UtilsPopup::KEY_ESCAPE);
+            Key(c.bEnter ? UtilsPopup::KEYCODE_ENTER : UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         RunFor(200);
         const std::vector<SSent> sent = Sent();
@@ -252,3 +254,4 @@ TEST_F(PopupsSLMMarkerKeypadTest, EscapeAndTheCloseButtonSendNothingButTheCloseA
     }
 }
 }  // namespace
+}  // namespace popups_slm_marker_keypad_test

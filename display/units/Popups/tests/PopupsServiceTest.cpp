@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace popups_service_test
+{
 namespace
 {
 using namespace displaytest;
@@ -139,3 +141,4 @@ TEST_F(PopupsServiceTest, FontPageShowsEachFontsLineInThatFont)
     }
 }
 }  // namespace
+}  // namespace popups_service_test

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace popups_shutdown_test
+{
 namespace
 {
 using namespace displaytest;
@@ -161,7 +163,7 @@ TEST_F(PopupsShutdownTest, ProgressScreenShowsItsTextInCapitalsAndIgnoresEveryth
 
         for (KitPoint at : {KitPoint{5, 5}, KitPoint{240, 400}, KitPoint{475, 795}})
             tap(at);
-        for (int32_t iKey : {UtilsPopup::KEY_ESCAPE, UtilsPopup::KEY_ENTER, UtilsPopup::KEY_OK, 152})
+        for (int32_t iKey : {UtilsPopup::KEYCODE_ESCAPE, UtilsPopup::KEYCODE_ENTER, UtilsPopup::KEYCODE_OK, 152})
             Key(iKey);
         Settle();
         EXPECT_TRUE(PopupRequests(Sent()).empty());
@@ -207,3 +209,4 @@ TEST_F(PopupsShutdownTest, FromTheirRowsRestartReachesTheServiceAndTheProgressSa
     Settle();
 }
 }  // namespace
+}  // namespace popups_shutdown_test

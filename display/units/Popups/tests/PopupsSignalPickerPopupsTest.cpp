@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_signal_picker_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -133,13 +135,13 @@ protected:
     }
     void ok()
     {
-        Key(UtilsPopup::KEY_ENTER);
+        Key(UtilsPopup::KEYCODE_ENTER);
         Settle();
         RunFor(200);
     }
     void cancel()
     {
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         RunFor(200);
     }
@@ -714,3 +716,4 @@ TEST_F(PopupsSignalPickerPopupsTest, ConfigurationsAndRunningMeasurementsLockThe
     ReceiveGlobalState(0, 0);
 }
 }  // namespace
+}  // namespace popups_signal_picker_popups_test

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace popups_start_partition_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -176,3 +178,4 @@ TEST_F(PopupsStartPartitionPopupTest, Gallery)
     Gallery("StartPartitionPopup-facade");
 }
 }  // namespace
+}  // namespace popups_start_partition_popup_test

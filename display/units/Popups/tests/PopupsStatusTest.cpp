@@ -14,6 +14,8 @@
 #include <fstream>
 #include <vector>
 
+namespace popups_status_test
+{
 namespace
 {
 using namespace displaytest;
@@ -64,9 +66,9 @@ protected:
     // Every way a user would try to end a popup, but a long Escape.
     void tryToDismiss()
     {
-        Key(UtilsPopup::KEY_ENTER);
-        Key(UtilsPopup::KEY_OK);
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ENTER);
+        Key(UtilsPopup::KEYCODE_OK);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Tap(KitPoint{20, 700});
         Tap(KitPoint{240, 400});
         Settle();
@@ -115,18 +117,18 @@ TEST_F(PopupsStatusTest, WorkingMessageClosesOnlyAfterEscapeIsHeldTenSeconds)
 {
     ASSERT_NE(open<PopupsWorkingMessage>(WORKING_MESSAGE), nullptr);
 
-    KeyDown(UtilsPopup::KEY_ESCAPE);
+    KeyDown(UtilsPopup::KEYCODE_ESCAPE);
     RunFor(9000, 100);
-    KeyUp(UtilsPopup::KEY_ESCAPE);
+    KeyUp(UtilsPopup::KEYCODE_ESCAPE);
     RunFor(2000, 100);
     EXPECT_TRUE(PopupRequests(Sent()).empty());
 
-    KeyDown(UtilsPopup::KEY_ESCAPE);
+    KeyDown(UtilsPopup::KEYCODE_ESCAPE);
     RunFor(9900, 100);
     EXPECT_TRUE(PopupRequests(Sent()).empty());
     RunFor(200, 100);
     EXPECT_EQ(PopupRequests(Sent()), (std::vector<SPopupRequest>{{WORKING_MESSAGE, 2, 0}}));
-    KeyUp(UtilsPopup::KEY_ESCAPE);
+    KeyUp(UtilsPopup::KEYCODE_ESCAPE);
 }
 
 TEST_F(PopupsStatusTest, LockIndicatorShowsItsFrameAndAsksToCloseAfterTwoSeconds)
@@ -300,3 +302,4 @@ TEST_F(PopupsTooltipTest, TheBubbleShowsItsLock)
 }
 
 }  // namespace
+}  // namespace popups_status_test

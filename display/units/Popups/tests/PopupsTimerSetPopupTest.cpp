@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_timer_set_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -224,7 +226,7 @@ TEST_F(PopupsTimerSetPopupTest, OkPublishesTheModeOnceMoreThenTheChoice)
     tapFirstChoice(*pPopup);
     EXPECT_TRUE(of({kPidRepeatChoice}, Sent()).empty());
 
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     sent = Sent();
     EXPECT_EQ(PopupRequests(sent), (std::vector<SPopupRequest>{{kTimerPopup, 2, 0}}));
@@ -244,7 +246,7 @@ TEST_F(PopupsTimerSetPopupTest, CancelAsksForTheModeAndTheChoiceAgainAndSendsNei
     KitRef<PopupsTimerSetPopup> keep = pPopup;
     tapFirstChoice(*pPopup);
     Sent();
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     RunFor(300);
     const std::vector<SSent> sent = Sent();
     EXPECT_TRUE(of({kPidMode, kPidSingleChoice}, sent).empty());
@@ -322,3 +324,4 @@ TEST_F(PopupsTimerSetPopupTest, Gallery)
     EXPECT_TRUE(Differs(single, continuous, durationArea));
 }
 }  // namespace
+}  // namespace popups_timer_set_popup_test

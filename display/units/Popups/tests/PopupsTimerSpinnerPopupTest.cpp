@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace popups_timer_spinner_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -71,9 +73,10 @@ TEST_F(PopupsTimerSpinnerPopupTest, OkWritesTheSpinnersAndConfirmsWithDefinedAsR
     pPopup->MinutesSpinner.OnSetCurrentVal(59);
     Settle();
     EXPECT_TRUE(offsets(Sent()).empty());
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     RunFor(300);
     EXPECT_EQ(offsets(Sent()), (std::vector<Bytes>{{23, 2, 3, 7}, {23, 59, 3, 7}, {23, 59, 3, 7}}));
     Gallery("PopupsTimerSpinnerPopup-open");
 }
 }  // namespace
+}  // namespace popups_timer_spinner_popup_test

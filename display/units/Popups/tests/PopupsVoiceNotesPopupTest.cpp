@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace popups_voice_notes_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -84,7 +86,7 @@ TEST_F(PopupsVoiceNotesPopupTest, TheControlsFollowTheRecordersState)
         EXPECT_EQ(enabled(m_pPopup->DeleteButton), c.DeleteOn);
         EXPECT_EQ(m_pPopup->OkEnabled, c.OkOn);
         // Enter confirms only while nothing records or plays.
-        Key(UtilsPopup::KEY_ENTER);
+        Key(UtilsPopup::KEYCODE_ENTER);
         RunFor(300);
         const std::vector<SPopupRequest> closes = PopupRequests(Sent());
         const std::vector<SPopupRequest> expected =
@@ -95,7 +97,7 @@ TEST_F(PopupsVoiceNotesPopupTest, TheControlsFollowTheRecordersState)
 
 TEST_F(PopupsVoiceNotesPopupTest, EscapeAndOutsideTouchesDoNothing)
 {
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     Tap(KitPoint{240, 100}, 60);
     RunFor(300);
     EXPECT_TRUE(WithoutRequests(Sent()).empty());
@@ -137,3 +139,4 @@ TEST_F(PopupsVoiceNotesPopupTest, OneSliderStepChangesTheGainByFiveAtOnce)
     EXPECT_EQ(SentTo(kPidGain, Sent()), (std::vector<SSent>{{kPidGain, le32(50)}, {kPidGain, le32(45)}}));
 }
 }  // namespace
+}  // namespace popups_voice_notes_popup_test

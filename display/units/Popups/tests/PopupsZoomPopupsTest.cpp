@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace popups_zoom_popups_test
+{
 namespace
 {
 using namespace displaytest;
@@ -190,7 +192,7 @@ TEST_F(PopupsZoomPopupsTest, TheLevelWindowIsPlacedInWholeStepsInsideTheAxis)
         EXPECT_EQ(pPopup->Slider.Divisions, static_cast<int32_t>((pPopup->AxisMax - pPopup->AxisMin) / iStep));
         EXPECT_EQ(pPopup->Slider.Val2, static_cast<int32_t>((pPopup->AxisMax - c.fShownStart) / iStep));
         EXPECT_TRUE(of(zoom, Sent()).empty()) << "placing sends nothing";
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         closeAsAsked();
     }
@@ -241,7 +243,7 @@ TEST_F(PopupsZoomPopupsTest, TheResolutionButtonAndTheUpperKnobKeepTheWindowWher
         EXPECT_EQ(yRecord(pPopup)->Resolution->ID, c.iTo);
         EXPECT_EQ(yRecord(pPopup)->Start, c.fStartAfter);
         EXPECT_EQ(of(zoom, sent), (std::vector<SSent>{{static_cast<uint32_t>(zoom->Pid), yZoom(c.fStartAfter, c.iTo)}}));
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         closeAsAsked();
     }
@@ -283,7 +285,7 @@ TEST_F(PopupsZoomPopupsTest, PanningGoesOutOnceAtTheEndOfTheDragAndStopsAtTheAxi
         Settle();
         EXPECT_EQ(yRecord(pPopup)->Start, c.fStartAfter);
         EXPECT_EQ(of(zoom, Sent()), (std::vector<SSent>{{static_cast<uint32_t>(zoom->Pid), yZoom(c.fStartAfter, c.iResolution)}}));
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         closeAsAsked();
     }
@@ -297,7 +299,7 @@ TEST_F(PopupsZoomPopupsTest, TheLevelTimeChartsZoomStandsAtTheRightEdge)
     EXPECT_EQ(pLeft->ZoomGraphic.Bounds, EwNewRect(20, 170, 60, 580));
     EXPECT_EQ(pLeft->ResolutionButton.Bounds, EwNewRect(70, 335, 170, 415));
     Gallery("PopupsYZoom-spectrum");
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     Settle();
     closeAsAsked();
     auto* pRight = open<PopupsYZoomRightAligned>(112);
@@ -420,9 +422,10 @@ TEST_F(PopupsZoomPopupsTest, TheBandSliderSendsEachRangeAsTheFingerMovesAndWitho
             EXPECT_TRUE(after.empty());
             EXPECT_FALSE(zoom->SendingLocked);
         }
-        Key(UtilsPopup::KEY_ESCAPE);
+        Key(UtilsPopup::KEYCODE_ESCAPE);
         Settle();
         closeAsAsked();
     }
 }
 }  // namespace
+}  // namespace popups_zoom_popups_test

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace text_fit_walk_test
+{
 namespace
 {
 using namespace displaytest;
@@ -508,3 +510,4 @@ TEST_F(TextFitWalkTest, EveryPopupShowsEachTextWholeAndReadableInEveryScheme)
         std::cout << "Known, listed in the walk's table:\n" << report(m_Known);
 }
 }  // namespace
+}  // namespace text_fit_walk_test

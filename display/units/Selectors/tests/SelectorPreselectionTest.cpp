@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace selector_preselection_test
+{
 namespace
 {
 using namespace displaytest;
@@ -74,3 +76,4 @@ TEST_F(SelectorPreselectionTest, ALevelTypeTheTreeDoesNotKnowGivesNoBranch)
     EXPECT_EQ(className(leaf), "LevelSelectorAWTD_FAST_LIVE_KOFF");
 }
 }  // namespace
+}  // namespace selector_preselection_test

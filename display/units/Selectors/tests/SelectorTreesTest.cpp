@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace selector_trees_test
+{
 namespace
 {
 using namespace selectortest;
@@ -489,3 +491,4 @@ TEST_F(SelectorTreesTest, ParameterNodesCarryTheParametersTheyShow)
     EXPECT_EQ(pPercentile->FirstParameter.get(), objectOf<ParametersSLM_PERCENTILE_3>());
 }
 }  // namespace
+}  // namespace selector_trees_test

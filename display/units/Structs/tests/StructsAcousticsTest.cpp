@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace structs_acoustics_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -161,3 +163,4 @@ TEST_F(StructsAcousticsLinkTest, DeletingCyclesTwoAndFiveIsOneMessage)
     EXPECT_EQ(sent(), (std::vector<Bytes>{displaytest::message(551, expected)}));
 }
 }  // namespace
+}  // namespace structs_acoustics_test

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+namespace structs_bad_input_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -79,3 +81,4 @@ TEST(StructsBadInputTest, ARecordOfTheWrongSizeIsRefusedWhole)
     }
 }
 }  // namespace
+}  // namespace structs_bad_input_test

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace structs_basic_test
+{
 namespace
 {
 using namespace displaytest;
@@ -214,3 +216,4 @@ TEST_F(StructsLevelMeterLinkTest, ABandSetToWhatItHoldsSendsNothingANaNSendsEach
     }
 }
 }  // namespace
+}  // namespace structs_basic_test

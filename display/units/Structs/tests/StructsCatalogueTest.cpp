@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+namespace structs_catalogue_test
+{
 namespace
 {
 using Qor_Engine::CParamDataTypes;
@@ -123,3 +125,4 @@ TEST(StructsCatalogueTest, EveryPopupSlotThatNamesARecordGivesItsObject)
     }
 }
 }  // namespace
+}  // namespace structs_catalogue_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace structs_network_test
+{
 namespace
 {
 using namespace displaytest;
@@ -179,3 +181,4 @@ TEST_F(StructsNetworkLinkTest, AnAccessPointRequestSendsItsNameAndZerosForWhatWa
     EXPECT_EQ(sent(), (std::vector<Bytes>{message(200, expected)}));
 }
 }  // namespace
+}  // namespace structs_network_test

@@ -17,6 +17,8 @@
 #include <set>
 #include <string>
 
+namespace structs_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -94,3 +96,4 @@ TEST_F(StructsProcessTest, EveryRecordTheProgramsSendDecodesAndGoesOutAsItCame)
     EXPECT_GT(uRecords, came.size());  // live values came more than once
 }
 }  // namespace
+}  // namespace structs_process_test

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace structs_round_trip_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -599,3 +601,4 @@ TEST(StructsRoundTripTest, EveryRecordSendsBackTheBytesItReceived)
     }
 }
 }  // namespace
+}  // namespace structs_round_trip_test

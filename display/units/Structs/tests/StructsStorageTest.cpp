@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+namespace structs_storage_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -254,3 +256,4 @@ TEST_F(StructsStorageLinkTest, AnExplorerActionComposedWithSendingLockedIsOneMes
     EXPECT_EQ(sent(), (std::vector<Bytes>{displaytest::message(259, Bytes{27, 0, 0, 0, 3, 0, 0, 0})}));
 }
 }  // namespace
+}  // namespace structs_storage_test

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace structs_test
+{
 namespace
 {
 using namespace displaytest;
@@ -110,3 +112,4 @@ TEST_F(StructsTest, TimerAndTextsReadAndWriteInFieldOrder)
     EXPECT_EQ(longText->DataSize, 500);
 }
 }  // namespace
+}  // namespace structs_test

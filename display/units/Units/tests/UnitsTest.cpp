@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace units_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -140,3 +142,4 @@ TEST_F(UnitsTest, AValueReadsWithTheDecimalsAndTextOfItsUnit)
     EXPECT_EQ(level->GetValueAsString(), KitString("94"));
 }
 }  // namespace
+}  // namespace units_test

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace utils_colors_test
+{
 namespace
 {
 // The colour-scheme styles: BLUE_LIGHT, BLUE_DARK, BLACK_DARK, and none set.
@@ -86,3 +88,4 @@ TEST(UtilsColorsTest, TheStylesColoursBesideTheHelpers)
 }
 
 }  // namespace
+}  // namespace utils_colors_test

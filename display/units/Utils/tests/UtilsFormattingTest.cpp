@@ -18,6 +18,8 @@
 #include <limits>
 #include <string>
 
+namespace utils_formatting_test
+{
 namespace
 {
 constexpr uint32_t kTwoDecimals = 8;
@@ -373,3 +375,4 @@ TEST_F(UtilsFormattingTest, ReplacementsGoFromLeftToRightWithoutOverlap)
     }
 }
 }  // namespace
+}  // namespace utils_formatting_test

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace utils_helper_test
+{
 namespace
 {
 using namespace displaytest;
@@ -189,3 +191,4 @@ TEST_F(UtilsHelperTest, TheGlobalStateWordsAsDebugText)
     EXPECT_EQ(helper()->PrintGlobalStateB().ToUtf8(), strB);
 }
 }  // namespace
+}  // namespace utils_helper_test

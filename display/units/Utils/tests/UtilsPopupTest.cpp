@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace utils_popup_test
+{
 namespace
 {
 using namespace displaytest;
@@ -110,7 +112,7 @@ TEST_F(UtilsPopupTest, CancelSendsOnlyTheLiveSlotAndAsksForTheHeldBackOnesAgain)
     editAll(pData);
     EXPECT_EQ(published(Sent()), std::vector<uint32_t>{pid(pData, 4)});
 
-    Key(UtilsPopup::KEY_ESCAPE);
+    Key(UtilsPopup::KEYCODE_ESCAPE);
     const std::vector<SSent> sent = Sent();
     EXPECT_TRUE(published(sent).empty());
     EXPECT_EQ(RequestedIds(sent), (std::vector<uint32_t>{pid(pData, 0), pid(pData, 1), pid(pData, 2), pid(pData, 3)}));
@@ -126,7 +128,7 @@ TEST_F(UtilsPopupTest, OkAsksForTheCloseFirstThenPublishesEachHeldBackValueOnce)
     editAll(pData);
     Sent();
 
-    Key(UtilsPopup::KEY_ENTER);
+    Key(UtilsPopup::KEYCODE_ENTER);
     const std::vector<SSent> sent = WithoutRequests(Sent());
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(PopupRequests({sent.front()}), (std::vector<SPopupRequest>{{12, 2, 0}}));
@@ -264,3 +266,4 @@ TEST_F(UtilsPopupDeathTest, ATenthSlotHaltsTheProgram)
                 "Cannot set this parameter for a popup\nPANIC: System halted");
 }
 }  // namespace
+}  // namespace utils_popup_test

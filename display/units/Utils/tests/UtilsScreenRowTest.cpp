@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace utils_screen_row_test
+{
 namespace
 {
 using namespace displaytest;
@@ -343,3 +345,4 @@ TEST_F(UtilsScreenRowTest, GalleryOfAScreenMidSlideAndSettled)
 }
 #endif
 }  // namespace
+}  // namespace utils_screen_row_test

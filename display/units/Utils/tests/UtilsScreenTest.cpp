@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace utils_screen_test
+{
 namespace
 {
 using namespace displaytest;
@@ -129,3 +131,4 @@ TEST_F(UtilsScreenTest, TheTitleScreenShowsTheTitleOfTheScreenIdTheDeviceHolds)
     Gallery("TestTitleScreen-settings");
 }
 }  // namespace
+}  // namespace utils_screen_test

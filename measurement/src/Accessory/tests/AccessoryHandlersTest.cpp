@@ -15,6 +15,9 @@
 #include <cstring>
 #include <vector>
 
+namespace accessory_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -206,3 +209,4 @@ TEST_F(CAccessoryHandlersTest, AdapterOutputsPassBetweenTheSystemServiceAndTheM8
     ASSERT_EQ(m_Links.to(PAVOCORE).size(), 1u);
     EXPECT_EQ(m_Links.to(PAVOCORE)[0].low(), 1u);
 }
+}  // namespace accessory_handlers_test

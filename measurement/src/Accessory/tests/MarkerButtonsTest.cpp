@@ -16,6 +16,9 @@
 #include <cstring>
 #include <vector>
 
+namespace marker_buttons_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -410,3 +413,4 @@ TEST_F(CMarkerButtonsTest, ThePanelListsTheActiveButtonsAndHidesFiveAndSixForThe
         EXPECT_EQ(answers[0].u32Client, CLIENT_ID_LOCAL_UI);
     }
 }
+}  // namespace marker_buttons_test

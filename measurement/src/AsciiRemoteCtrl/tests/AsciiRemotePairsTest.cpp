@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace ascii_remote_pairs_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -200,3 +203,4 @@ TEST_F(CArcPairsTest, TheDataPairGivesTheCoreOneSecondToAnswerEachCommand)
     EXPECT_EQ(m_Log.count(WARNING, "did not respond within 1 second"), 2u);
 }
 }  // namespace
+}  // namespace ascii_remote_pairs_test

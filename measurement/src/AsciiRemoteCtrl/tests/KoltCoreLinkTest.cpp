@@ -18,6 +18,9 @@
 #include <set>
 #include <thread>
 
+namespace kolt_core_link_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -368,3 +371,4 @@ TEST_F(CKoltCoreLinkTest, TheOldestOf128OpenTransactionsMakesRoomAndItsLateAnswe
     EXPECT_EQ(coreMessagesOf(P::SLM_RECORDING_WEATHER_SPLIT).size(), 1u);
 }
 }  // namespace
+}  // namespace kolt_core_link_test

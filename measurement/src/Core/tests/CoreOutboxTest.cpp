@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace core_outbox_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -185,3 +188,4 @@ TEST_F(CCoreOutboxTest, TheChecksOfTheSignalProcessingTargetsComeFirst)
     }
 }
 }  // namespace
+}  // namespace core_outbox_test

@@ -14,6 +14,9 @@
 
 #include <string>
 
+namespace core_param_handler_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -338,3 +341,4 @@ TEST_F(CCoreParamHandlerTest, ARemoteSetTheLockedDatabaseRefusesIsInForceAndSays
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].high(), static_cast<uint32_t>(CRemoteResponseError::OK));
 }
+}  // namespace core_param_handler_test

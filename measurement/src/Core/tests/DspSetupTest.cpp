@@ -17,6 +17,9 @@
 #include <memory>
 #include <vector>
 
+namespace dsp_setup_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -285,3 +288,4 @@ TEST_F(CDspSetupTest, ASimpleSettingReachesTheSignalProcessingOnlyForTheActiveFu
                                                 : std::vector<uint32_t>{});
     }
 }
+}  // namespace dsp_setup_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace global_state_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -182,3 +185,4 @@ TEST_F(CGlobalStateTest, StartUpClearsSeriesAndPartitionBeforeTheHandlersSetThei
             au32Shown.push_back(s.low());
     EXPECT_EQ(au32Shown, std::vector<uint32_t>{0});
 }
+}  // namespace global_state_test

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace marker_wiring_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -136,3 +139,4 @@ TEST_F(CMarkerWiringTest, TheRecordingTakesTheMarkersIndicationsAndAStartResetsT
     EXPECT_FALSE(RecordingAudioLinks().takeMarkerStart());
     EXPECT_EQ(EvtMarker.GetMaxDurationMs(), 20000.0f) << "taken from the marker settings at the start";
 }
+}  // namespace marker_wiring_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace param_data_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -226,3 +229,4 @@ TEST_F(CParamDataTest, ShortValuesArePaddedAndLongOnesReadNoFurtherThanGiven)
     for (std::size_t i = 8; i < acStored.size(); ++i)
         ASSERT_EQ(acStored[i], '\0') << i;
 }
+}  // namespace param_data_test

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace param_request_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -198,3 +201,4 @@ TEST_F(CParamRequestTest, TheRemoteControlChannelIsKeptInformedOfWhatItAskedFor)
     EXPECT_TRUE(m_Links.to(KOLTCTL).empty());
     EXPECT_EQ(m_Links.to(KOLTCONFIG).size(), 1u);
 }
+}  // namespace param_request_test

@@ -23,6 +23,9 @@
 #include <thread>
 #include <vector>
 
+namespace program_lifecycle_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -230,3 +233,4 @@ TEST(ProgramLifecycle, ARealSegmentationFaultLogsTheFaultingThreadAndAborts)
                 "Caught signal 11 \\(SIGSEGV\\)(.|\n)*<<<<< Backtrace >>>>>(.|\n)*\\[00\\] ==> "
                 "(.|\n)*<<<<< Backtrace ends >>>>>");
 }
+}  // namespace program_lifecycle_test

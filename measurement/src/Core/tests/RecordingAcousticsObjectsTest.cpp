@@ -46,6 +46,9 @@
 #include <type_traits>
 #include <vector>
 
+namespace recording_acoustics_objects_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -519,3 +522,4 @@ TEST_F(CRecordingAcousticsObjectsTest, ObjectsStartWithTheirConstructionValues)
     EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
 }
 }  // namespace
+}  // namespace recording_acoustics_objects_test

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+namespace system_service_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -177,3 +180,4 @@ TEST_F(CSystemServiceHandlersTest, AStoredSettingFromADisplayIsShownEverywhereAn
     EXPECT_EQ(answers[0].low(), 1u);
     EXPECT_EQ(answers[1].low(), 1u);
 }
+}  // namespace system_service_handlers_test

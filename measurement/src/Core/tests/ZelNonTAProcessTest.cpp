@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace zel_non_ta_process_test
+{
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -731,3 +733,4 @@ TEST_F(CZelNonTAProcessTest, AReadOnlyRootIsNamedAndNothingStarts)
     }
     std::filesystem::permissions(m_Root.path(), std::filesystem::perms::owner_all);
 }
+}  // namespace zel_non_ta_process_test

@@ -16,6 +16,9 @@
 #include <fstream>
 #include <vector>
 
+namespace simple_display_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -265,3 +268,4 @@ TEST_F(CSimpleDisplayHandlersTest, StoresReflectionsAndForwards)
                                    {CParams::DISK_MSG_Q_MAX, 0, 0x10000}}));
     EXPECT_EQ(ICommQSRecording()->getMaxNumOfMsgs(), 0);
 }
+}  // namespace simple_display_handlers_test

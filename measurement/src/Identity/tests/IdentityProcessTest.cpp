@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+namespace identity_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -138,3 +140,4 @@ TEST_F(CIdentityProcessTest, AMissingSerialNumberIsOneErrorOfTheRun)
                    strLine.find("Invalid serial number") != std::string::npos;
     EXPECT_EQ(nErrors, 1u) << m_pProgram->err();
 }
+}  // namespace identity_process_test

@@ -23,6 +23,9 @@
 #include <semaphore.h>
 #include <string>
 
+namespace identity_recording_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -105,3 +108,4 @@ TEST(CIdentityRecordingTest, AMeasurementFileLiesInTheBoardsProjectsFolder)
     fs::create_directories(root / "/media/SdCard1");
     EXPECT_EXIT(writeAndCheck(root.path()), ::testing::ExitedWithCode(0), "");
 }
+}  // namespace identity_recording_test

@@ -18,6 +18,9 @@
 #include <sstream>
 #include <string>
 
+namespace identity_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -235,3 +238,4 @@ TEST_F(CTypeApprovalTest, TheIndicatorFollowsBrightnessAndFunction)
     plain.setLed();
     EXPECT_EQ(led(), "0");
 }
+}  // namespace identity_test

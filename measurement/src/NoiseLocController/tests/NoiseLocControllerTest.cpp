@@ -19,6 +19,9 @@
 #include <memory>
 #include <vector>
 
+namespace noise_loc_controller_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -126,3 +129,4 @@ TEST_F(CNoiseLocPairTest, AFullHandOverQueueCostsTheMessageAndItsPayload)
         msg.freePayload();
 }
 }  // namespace
+}  // namespace noise_loc_controller_test

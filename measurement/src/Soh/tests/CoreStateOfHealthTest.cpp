@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace core_state_of_health_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -362,3 +365,4 @@ TEST_F(CCoreSohTest, TheAutorunFailureMarkerHoldsItsReason)
     EXPECT_FALSE(std::filesystem::exists(marker));
     AutoRunFailIndicator.remove();  // nothing there: nothing happens
 }
+}  // namespace core_state_of_health_test

@@ -20,6 +20,9 @@
 #include <string>
 #include <unistd.h>
 
+namespace gps_and_soh_thread_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -261,3 +264,4 @@ TEST_F(CSohThreadTest, EveryTickSendsASampleWithThePositionAndAsksForTheClockSou
     timers.tick();
     EXPECT_EQ(timers.getTimer(CParams::SOH_DATA_UPDATE_TICK), nullptr);
 }
+}  // namespace gps_and_soh_thread_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace soh_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -115,3 +117,4 @@ TEST_F(CSohProcessTest, TheSystemServiceGetsThePositionAndAStopEndsTheReaderWhil
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
     EXPECT_TRUE(WIFEXITED(m_pProgram->status()) && WEXITSTATUS(m_pProgram->status()) == 0) << m_pProgram->err();
 }
+}  // namespace soh_process_test

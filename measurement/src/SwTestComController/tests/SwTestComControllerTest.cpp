@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace sw_test_com_controller_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -192,3 +195,4 @@ TEST_F(CSwTestPairTest, OnlyAnAllowedPeerSwitchesTypeApprovalOffAndRemovesTheLoc
     TaManagerObj.setTaMode(false);
     CemRestrictionsHandler.resetLock();
 }
+}  // namespace sw_test_com_controller_test

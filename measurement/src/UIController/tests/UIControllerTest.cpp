@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace ui_controller_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -260,3 +262,4 @@ TEST_F(CUIControllerTest, ADisplayThatStopsReadingCostsOneWaitAndThenNone)
     ASSERT_TRUE(d);
     EXPECT_EQ(d->word(), 8u);
 }
+}  // namespace ui_controller_test

@@ -29,6 +29,8 @@
 #include <memory>
 #include <string>
 
+namespace headless_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -204,3 +206,4 @@ TEST_F(CHeadlessProcessTest, TheDetectionWaitAfterAWindowEndsEndsAtItsTimeOutWit
     EXPECT_TRUE(m_SystemService.last(CParams::m_u32IdTable[CParams::RTC_LOCAL_WAKE_UP_TIME]).has_value())
         << m_pProgram->err();
 }
+}  // namespace headless_process_test

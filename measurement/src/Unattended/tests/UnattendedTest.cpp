@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+namespace unattended_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -557,3 +560,4 @@ TEST_F(CUnattendedTest, AUserStoppedAutorunMeasurementStartsAgainUnlessTheUserSt
     dspEvent(COnDspRunstatEvent::MEAS_STOPPED);
     EXPECT_FALSE(AutorunRestartTimerObj.isActive());
 }
+}  // namespace unattended_test

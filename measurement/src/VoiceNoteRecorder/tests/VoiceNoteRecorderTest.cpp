@@ -26,6 +26,8 @@
 
 namespace zeltest
 {
+namespace voice_note_recorder_test
+{
 namespace
 {
 // The core as the recorder sees it.
@@ -400,4 +402,5 @@ TEST(CThrdVoiceNoteRecorderTest, TheStopEndsTheStartUpsWaits)
     }
 }
 }  // namespace
+}  // namespace voice_note_recorder_test
 }  // namespace zeltest

@@ -20,6 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace headphones_jack_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -184,3 +187,4 @@ TEST_F(CHeadphonesJackTest, AnUnreadableControlCountsAsUnpluggedAndAClosedGateEn
     EXPECT_EQ(m_Log.count(ERROR, "Wait for ALSA Timed out"), 1u);
     EXPECT_TRUE(waiting.m_aReads.empty());
 }
+}  // namespace headphones_jack_test

@@ -11,6 +11,8 @@
 
 namespace zeltest
 {
+namespace audio_wave_header_test
+{
 namespace
 {
 using Qor_Engine::CNMAudioWaveHeaderBase;
@@ -115,4 +117,5 @@ TEST(AudioWaveHeaderTest, TheFormatAndCountsOfChunksAtTheHeadersEnd)
     EXPECT_EQ(data.header().dataSize(), 96000u);
 }
 }  // namespace
+}  // namespace audio_wave_header_test
 }  // namespace zeltest

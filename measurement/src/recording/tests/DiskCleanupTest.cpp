@@ -10,6 +10,8 @@
 
 namespace zeltest
 {
+namespace disk_cleanup_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -148,4 +150,5 @@ TEST_F(CDiskCleanupTest, AFolderThatKeepsAFileBackIsNoDeletedFolder)
     EXPECT_TRUE(exists(c)) << "and everything newer";
 }
 }  // namespace
+}  // namespace disk_cleanup_test
 }  // namespace zeltest

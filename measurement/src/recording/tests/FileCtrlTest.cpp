@@ -21,6 +21,8 @@
 
 namespace zeltest
 {
+namespace file_ctrl_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -473,4 +475,5 @@ TEST_F(CFileCtrlTest, FinishedFilesArePushedAtOnceOrAfterThePushLock)
     EXPECT_EQ(sent[0].second.size(), 1023u);
 }
 }  // namespace
+}  // namespace file_ctrl_test
 }  // namespace zeltest

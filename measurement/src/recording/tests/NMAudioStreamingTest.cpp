@@ -16,6 +16,8 @@
 
 namespace zeltest
 {
+namespace nm_audio_streaming_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -398,4 +400,5 @@ TEST_F(CNMAudioStreamingTest, AStreamOfTheFileBeingRecordedGoesOnUnderItsFinalNa
     EXPECT_EQ(m_Capture.closes(), 1u);
 }
 }  // namespace
+}  // namespace nm_audio_streaming_test
 }  // namespace zeltest

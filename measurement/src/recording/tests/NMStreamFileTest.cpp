@@ -15,6 +15,8 @@
 
 namespace zeltest
 {
+namespace nm_stream_file_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -410,4 +412,5 @@ TEST(CRecordingSignalNamesTest, SpectrumNamesAndTheOrderOfTheRecordedSpectra)
     EXPECT_EQ(walk(CRecordingSpectrum::ALL).size(), 12u);
 }
 }  // namespace
+}  // namespace nm_stream_file_test
 }  // namespace zeltest

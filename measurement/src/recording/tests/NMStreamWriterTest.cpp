@@ -14,6 +14,8 @@
 
 namespace zeltest
 {
+namespace nm_stream_writer_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -487,4 +489,5 @@ TEST(CStreamDataFilterTest, TheRecordBufferLimitsTheValuesOfARequest)
     }
 }
 }  // namespace
+}  // namespace nm_stream_writer_test
 }  // namespace zeltest

@@ -16,6 +16,8 @@
 
 namespace zeltest
 {
+namespace nm_streaming_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -437,4 +439,5 @@ TEST(CRemoteStreamSocketPairTest, BindsItsPathForTheServiceUserAndDropsWhatTheQu
     EXPECT_EQ(log.count(ERROR, "PavoCoreCtrlSocketPair: Failed to send message to Core"), 1u);
 }
 }  // namespace
+}  // namespace nm_streaming_test
 }  // namespace zeltest

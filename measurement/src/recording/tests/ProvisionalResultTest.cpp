@@ -24,6 +24,8 @@
 
 namespace zeltest
 {
+namespace provisional_result_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -235,4 +237,5 @@ TEST_F(CProvisionalResultTest, WithoutATextReportOnlyTheResultFileStandsIn)
     EXPECT_EQ(filesIn(folder()), std::set<std::string>{names.strZel});
     EXPECT_EQ(recordIn(folder() / names.strZel), "record 1");
 }
+}  // namespace provisional_result_test
 }  // namespace zeltest

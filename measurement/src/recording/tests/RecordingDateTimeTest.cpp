@@ -11,6 +11,8 @@
 
 namespace zeltest
 {
+namespace recording_date_time_test
+{
 namespace
 {
 using Qor_Engine::msAfter;
@@ -67,4 +69,5 @@ TEST(RecordingDateTimeTest, DifferencesAndSumsOfTimesSaturate)
         }
 }
 }  // namespace
+}  // namespace recording_date_time_test
 }  // namespace zeltest

@@ -22,6 +22,8 @@
 
 namespace zeltest
 {
+namespace recording_text_file_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -413,4 +415,5 @@ TEST_F(CRecordingTextFileTest, AShortWriteFailsTheSectionAndKeepsTheBytes)
     EXPECT_STREQ(CRecordingFileBase::__getFileTypeName(7), "UnknownFileType");
 }
 }  // namespace
+}  // namespace recording_text_file_test
 }  // namespace zeltest

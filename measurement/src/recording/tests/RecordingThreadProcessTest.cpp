@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+namespace recording_thread_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -171,3 +173,4 @@ TEST_F(CRecordingThreadProcessTest, AsksForTheDeviceNameSleepsRefusesUnknownIdsA
     const std::string strQueue = "/" + m_Root.ipcPrefix() + "qorQueueRecording";
     EXPECT_EQ(mq_open(strQueue.c_str(), O_RDONLY), static_cast<mqd_t>(-1));
 }
+}  // namespace recording_thread_process_test

@@ -26,6 +26,8 @@
 
 namespace zeltest
 {
+namespace report_rt60_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -324,4 +326,5 @@ TEST_F(CReportRT60Test, AThirdOctaveReportNamesItsTwentyFourBands)
     EXPECT_NE(strReport.find("\tResolution:     \t1/3 Octave\r\n"), std::string::npos);
 }
 }  // namespace
+}  // namespace report_rt60_test
 }  // namespace zeltest

@@ -34,6 +34,8 @@
 
 namespace zeltest
 {
+namespace result_file_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -650,4 +652,5 @@ TEST_F(CMeasSeriesResumeTest, FailedLoadsAnswerZeroAndADataLoadNeedsItsSettings)
     EXPECT_EQ(m_Log.count(WARNING, "table SlmSeriesData"), 1u);
 }
 }  // namespace
+}  // namespace result_file_test
 }  // namespace zeltest

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace screenshot_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -151,3 +153,4 @@ print(ihdr, list(raw[1:7]))
     EXPECT_EQ(decoded.iExitCode, 0) << decoded.strOutput;
     EXPECT_EQ(decoded.strOutput, "(4, 2, 8, 2) [255, 128, 64, 0, 0, 255]\n");
 }
+}  // namespace screenshot_process_test

@@ -8,6 +8,8 @@
 
 namespace zeltest
 {
+namespace screenshot_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -118,4 +120,5 @@ TEST_F(CScreenshotTest, NamesCountOnAndRefusedBuffersLeaveNoFile)
               static_cast<std::ptrdiff_t>(files));
 }
 }  // namespace
+}  // namespace screenshot_test
 }  // namespace zeltest

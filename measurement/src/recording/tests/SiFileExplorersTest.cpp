@@ -24,6 +24,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace si_file_explorers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 namespace fs = std::filesystem;
@@ -419,3 +422,4 @@ TEST_F(CSiFileExplorersTest, AFailedCopyLeavesNoDestination)
     EXPECT_FALSE(CSiImportExplorer::copyFile("/media/SdCard1/none.zel", "/media/SdCard1/to.zel"));
     EXPECT_FALSE(fs::exists(real("/media/SdCard1/to.zel")));
 }
+}  // namespace si_file_explorers_test

@@ -26,6 +26,8 @@
 
 namespace zeltest
 {
+namespace slm_report_failures_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -639,4 +641,5 @@ TEST_F(CSlmReportFailuresTest, TheFullSpectrumReportWritesElevenBlocksAndTheCapt
     ParamData.setValue(CParams::FILE_SWITCH, &u32None, sizeof(u32None));
 }
 }  // namespace
+}  // namespace slm_report_failures_test
 }  // namespace zeltest

@@ -13,6 +13,8 @@
 
 namespace zeltest
 {
+namespace spectrum_files_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -254,4 +256,5 @@ TEST_F(CSpectrumFilesTest, TheReportFlowWritesOneRowAPeriodAndCloses)
     EXPECT_FALSE(reporting.session().isActive()) << "the end releases the report";
 }
 }  // namespace
+}  // namespace spectrum_files_test
 }  // namespace zeltest

@@ -13,6 +13,8 @@
 
 namespace zeltest
 {
+namespace state_of_health_files_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -233,4 +235,5 @@ TEST(CSpectrumRefDataTest, BandCountsAndFrequencies)
     EXPECT_TRUE(f32 == 0.0f && std::signbit(f32)) << "beyond the count";
 }
 }  // namespace
+}  // namespace state_of_health_files_test
 }  // namespace zeltest

@@ -5,6 +5,7 @@
 // the displays' links.
 
 #include "Core/tests/CoreTestSupport.h"
+#include "CompilerQuirks.h"
 #include "recording/AcousticsRecordingServices.h"
 #include "recording/RecordingPath.h"
 #include "recording/StipaANExport.h"
@@ -21,6 +22,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+namespace stipa_ambient_noise_files_test
+{
 
 using namespace Qor_Engine;
 using namespace zeltest;
@@ -246,6 +250,7 @@ TEST_F(CStipaAmbientNoiseFilesTest, ParserReadsTextAndBinaryFiles)
 
 // The list: sub-folders and ".txt" files, ten at a time; an import of one
 // entry sends its levels, a bad file the error trigger.
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CStipaAmbientNoiseFilesTest, ListAndImportOfAProjectsFiles)
 {
     const fs::path folder = folderOf("Q");
@@ -297,6 +302,7 @@ TEST_F(CStipaAmbientNoiseFilesTest, ListAndImportOfAProjectsFiles)
     sendValue(CParams::STIPA_AMBIENT_NOISE_SELECTED, 13);
     EXPECT_TRUE(m_Core.takeAll().empty());
 }
+ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(CStipaAmbientNoiseFilesTest, ListOfAMissingOrForeignFolderIsNotSent)
 {
@@ -323,3 +329,4 @@ TEST_F(CStipaAmbientNoiseFilesTest, AHandlerNoServiceKnowsIsAnErrorThatNamesIt)
     EXPECT_EQ(m_Services.handle("onStipaReportSetup", msg), CThreadQueueDispatch::DISPATCH_NO_HANDLER);
     EXPECT_EQ(m_Log.count(ERROR, "no recording service onStipaReportSetup for STIPA_REPORT_SETUP"), 1u);
 }
+}  // namespace stipa_ambient_noise_files_test

@@ -25,6 +25,8 @@
 
 namespace zeltest
 {
+namespace thrd_recording_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -640,9 +642,12 @@ TEST_F(CThrdRecordingTest, AudioWithoutLoggingOpensNoLogAndIgnoresWeather)
     EXPECT_EQ(m_pThread->dataLoggingState(), 0u);
 }
 }  // namespace
+}  // namespace thrd_recording_test
 }  // namespace zeltest
 
 namespace zeltest
+{
+namespace thrd_recording_test
 {
 namespace
 {
@@ -680,9 +685,12 @@ TEST_F(CThrdRecordingTest, TheMediumsSizeAndFreeSpaceGoToTheSystemService)
     EXPECT_TRUE(m_Links.to(PAVOCORE).empty());
 }
 }  // namespace
+}  // namespace thrd_recording_test
 }  // namespace zeltest
 
 namespace zeltest
+{
+namespace thrd_recording_test
 {
 namespace
 {
@@ -965,4 +973,5 @@ TEST_F(CThrdRecordingTest, AMessageQueuedDuringACleanUpIsHandledBeforeItEnds)
     EXPECT_TRUE(fs::exists(m_Root / folders[2]));
 }
 }  // namespace
+}  // namespace thrd_recording_test
 }  // namespace zeltest

@@ -16,6 +16,8 @@
 
 namespace zeltest
 {
+namespace unfinished_measurements_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -98,4 +100,5 @@ TEST_F(CUnfinishedMeasurementsTest, AMissingFolderIsNothingToDo)
     EXPECT_EQ(result.uFolders, 0u);
     EXPECT_EQ(result.uFailed, 0u);
 }
+}  // namespace unfinished_measurements_test
 }  // namespace zeltest

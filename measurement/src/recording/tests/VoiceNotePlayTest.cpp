@@ -19,6 +19,8 @@
 
 namespace zeltest
 {
+namespace voice_note_play_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -270,4 +272,5 @@ TEST_F(CVoiceNotePlayThreadSafety, AThousandRequestsBetweenTwoThreadsStayClean)
     EXPECT_TRUE(blocks.back().bFinal);
 }
 }  // namespace
+}  // namespace voice_note_play_test
 }  // namespace zeltest

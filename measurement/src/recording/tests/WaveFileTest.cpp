@@ -21,6 +21,8 @@
 
 namespace zeltest
 {
+namespace wave_file_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -525,4 +527,5 @@ TEST_F(CWaveFileTest, TheLegacyFormatLeavesNoFileAndAVoiceNoteWaitsForItsMeasure
     EXPECT_TRUE(fs::exists(m_Root / (std::string(destination.path()) + "/" + strDestination)));
 }
 }  // namespace
+}  // namespace wave_file_test
 }  // namespace zeltest

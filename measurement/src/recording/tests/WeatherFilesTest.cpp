@@ -14,6 +14,8 @@
 
 namespace zeltest
 {
+namespace weather_files_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -207,4 +209,5 @@ TEST_F(CWeatherFilesTest, TheWeatherChannelStreamsFromTheBlockAtTheRequestedTime
     EXPECT_EQ(m_Capture.of(C::DATA)[0].data.NumOfBytes, 5u * 32u);
 }
 }  // namespace
+}  // namespace weather_files_test
 }  // namespace zeltest

@@ -21,6 +21,8 @@
 
 namespace zeltest
 {
+namespace wideband_log_test
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -427,4 +429,5 @@ TEST_F(CWidebandLogTest, AWholeLogOnRealFiles)
     EXPECT_FALSE(refused.openFile(CRecordingFileBaseSlm::m_SlmSetupData, CFileCtrlBase::FLAG_NO_PUSH));
 }
 }  // namespace
+}  // namespace wideband_log_test
 }  // namespace zeltest

@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+namespace calibration_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -323,3 +325,4 @@ TEST_F(CCalibrationProcessTest, TheProgramSetsTheProbeTestPointsUpAsOutputs)
     }
     stopProgram();
 }
+}  // namespace calibration_process_test

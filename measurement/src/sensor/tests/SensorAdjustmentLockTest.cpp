@@ -21,6 +21,9 @@
 #include <fstream>
 #include <sys/stat.h>
 
+namespace sensor_adjustment_lock_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -241,3 +244,4 @@ TEST_F(CAdjustmentLockTest, ConfirmingAnyResultPopupLocksAgain)
         EXPECT_EQ(std::bit_cast<float>(ParamData.getValue(CParams::SENSOR_SENSITIVITY)), 0.05f) << "nothing stored";
     }
 }
+}  // namespace sensor_adjustment_lock_test

@@ -18,6 +18,9 @@
 #include <cstring>
 #include <vector>
 
+namespace sensor_core_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -490,3 +493,4 @@ TEST_F(CCalibrationFlowTest, NoCalibrationDuringAMeasurementAndNoEventWhenTheMen
     EXPECT_EQ(dspValues(CParams::SENSOR_CALIB_ON_CORE_STAT_EVENT), std::vector<uint32_t>{3});
     EXPECT_EQ(SensorCalibRunStatus.getState(), CSensorCalibRunStatus::MENU_OPEN);
 }
+}  // namespace sensor_core_test

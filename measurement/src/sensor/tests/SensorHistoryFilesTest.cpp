@@ -13,6 +13,9 @@
 #include <sstream>
 #include <string>
 
+namespace sensor_history_files_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -159,3 +162,4 @@ TEST_F(CHistoryFilesTest, AHundredCicEntriesSurviveARewrite)
                      "print(len(e), set(len(x.split('\\t')) for x in e), e[-1].split('\\t')[4].strip())\n"),
               "100 {13} 6\n");
 }
+}  // namespace sensor_history_files_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace sensor_restart_timers_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -53,3 +56,4 @@ TEST(CSensorRestartTimersTest, TheDailyScheduleTakesTheRestartWhileItHasItsStart
         EXPECT_EQ(autorun.uStarts, c.uAutorun);
     }
 }
+}  // namespace sensor_restart_timers_test

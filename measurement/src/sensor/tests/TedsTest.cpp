@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+namespace teds_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -280,3 +283,4 @@ TEST(CTedsTest, PagesOneAndTwoAreReadOnlyFromAValidPageZero)
     EXPECT_EQ(record.au8Page1Raw[0], 0xA1);
     EXPECT_EQ(record.au8Page2Raw[0], 0xC1);
 }
+}  // namespace teds_test

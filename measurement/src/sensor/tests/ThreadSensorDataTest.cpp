@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace thread_sensor_data_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -680,3 +683,4 @@ TEST_F(CSensorDataThreadTest, ThePhantomFieldOfTheTemplateSwitchesPhantomPowerTh
         stopThread();
     }
 }
+}  // namespace thread_sensor_data_test

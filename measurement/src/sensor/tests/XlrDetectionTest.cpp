@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace xlr_detection_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -325,3 +328,4 @@ TEST(CHwSwitchEventTest, NoDeviceWithinSixteenLooksEndsTheThread)
     EXPECT_EQ(thread.join(), 0);
     EXPECT_EQ(log.count(WARNING, "XLRPLUGDET: Could not open xlr event interface files: Is driver running?"), 1u);
 }
+}  // namespace xlr_detection_test

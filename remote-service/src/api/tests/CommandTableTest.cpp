@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+namespace command_table_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -317,3 +320,4 @@ TEST(KoltCommandTable, GlidingTimeSuffixIsOptional)
     EXPECT_EQ(without.parsed.u32CmdIndex, 57u);
     EXPECT_EQ(without.parsed.au32Suffixes[0], Spec::SUFFIX_NOT_GIVEN);
 }
+}  // namespace command_table_test

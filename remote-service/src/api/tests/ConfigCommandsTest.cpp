@@ -20,6 +20,9 @@
 #include <sstream>
 #include <string>
 
+namespace config_commands_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 namespace fs = std::filesystem;
@@ -136,3 +139,4 @@ TEST_F(CConfigCommands, TheDocumentationFileIsWritten)
     EXPECT_FALSE(doc.Parse(ss.str().c_str()).HasParseError());
 }
 }  // namespace
+}  // namespace config_commands_test

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace control_api_doc_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -167,3 +170,4 @@ TEST(ControlApiDocTest, TheErrorListHoldsEveryNumberOfTheErrorTableWithItsText)
     EXPECT_EQ(joined(astrRows), joined(astrExpected)) << "the rows docs/control-api.md should have:\n"
                                                        << joined(astrExpected);
 }
+}  // namespace control_api_doc_test

@@ -31,6 +31,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace control_api_process_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -323,3 +326,4 @@ TEST_F(CControlApiProcess, AFileIsStoredOnTheCardAndReadBack)
     client.close();
     EXPECT_TRUE(kolt.end()) << kolt.log();
 }
+}  // namespace control_api_process_test

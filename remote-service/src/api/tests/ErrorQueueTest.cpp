@@ -9,6 +9,9 @@
 #include <chrono>
 #include <string>
 
+namespace error_queue_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -164,3 +167,4 @@ TEST(CmdParserErrNo, AnOutOfOrderTableIsReported)
     EXPECT_EQ(log.count(ERROR, "Wrong error code order in tab: previous code 5 not less than current code 5 at tab pos 2"),
               1u);
 }
+}  // namespace error_queue_test

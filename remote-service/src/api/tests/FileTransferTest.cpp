@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace file_transfer_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 namespace fs = std::filesystem;
@@ -276,3 +279,4 @@ TEST_F(CFileTransfer, AFailedWriteKeepsThePreviousFile)
     EXPECT_EQ(m_Log.count(ERROR, "Failed to write file '/media/SdCard1/keep.txt'"), 1u);
 }
 }  // namespace
+}  // namespace file_transfer_test

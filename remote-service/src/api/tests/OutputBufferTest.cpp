@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace output_buffer_test
+{
+
 using namespace Qor_Engine;
 
 TEST(OutputBuffer, AnswersAreSeparatedOnceAndFailedQueriesKeepTheirField)
@@ -59,3 +62,4 @@ TEST(OutputBuffer, FormattedAnswers)
     buffer.append(strLong.c_str());
     EXPECT_EQ(buffer.length(), 2000u);
 }
+}  // namespace output_buffer_test

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace pavo_command_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -160,3 +163,4 @@ TEST(PavoCommandErrors, ResultsBecomeResponseErrorMembers)
     }
 }
 }  // namespace
+}  // namespace pavo_command_handlers_test

@@ -28,6 +28,9 @@
 #include <optional>
 #include <string>
 
+namespace relay_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -318,3 +321,4 @@ TEST_F(CRelayHandlers, MicrophoneServiceWritesCarryTheirRecords)
     EXPECT_EQ(readLe32(*adapter.datagram, 20), Boolean.getIdFromEnum(1));
 }
 }  // namespace
+}  // namespace relay_handlers_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace remote_cmd_enum_test
+{
+
 
 using namespace Qor_Engine;
 
@@ -49,3 +52,4 @@ TEST(RemoteCmdEnum, TimerModeItemsMapBackToTheirMembers)
         EXPECT_STREQ(ex.what(), "RemoteCmdEnum: TimerMode item number is out of range");
     }
 }
+}  // namespace remote_cmd_enum_test

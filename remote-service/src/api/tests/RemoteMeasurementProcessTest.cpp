@@ -21,6 +21,9 @@
 #include <thread>
 #include <vector>
 
+namespace remote_measurement_process_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -265,3 +268,4 @@ TEST_F(CRemoteMeasurement, TheMeasurementFunctionIsChangedByPavoCoreAfterTheComm
     EXPECT_TRUE(requestsOf(P::REMOTE_MEAS_FUNCTION).empty());
 }
 }  // namespace
+}  // namespace remote_measurement_process_test

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+namespace remote_response_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -464,3 +467,4 @@ TEST_F(CRemoteResponses, AnAnswerWithoutHandlerCompletesNothing)
     EXPECT_EQ(m_Log.count(ERROR, "Failed to dispatch message from CORE - no handler registered for"), 1u);
 }
 }  // namespace
+}  // namespace remote_response_handlers_test

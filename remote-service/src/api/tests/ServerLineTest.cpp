@@ -13,6 +13,9 @@
 #include <regex>
 #include <string>
 
+namespace server_line_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -218,4 +221,4 @@ TEST(ServerParseForQuery, AFailedCommandIsAQueryWhenAQuestionMarkEndsAKeyword)
         EXPECT_EQ(CRemoteSocketServer::parseForQuery(c.pszText, std::strlen(c.pszText)), c.bQuery) << c.pszText;
     }
 }
-
+}  // namespace server_line_test

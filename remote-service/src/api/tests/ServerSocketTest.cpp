@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+namespace server_socket_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -154,3 +157,4 @@ TEST_F(CServerSocket, GreetingShowsTheMirroredTexts)
     EXPECT_EQ(client.query("MEAS:FUNC STI"), "");
     EXPECT_EQ(client.query("SYST:ERR?"), "70, 40");
 }
+}  // namespace server_socket_test

@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+namespace slm_wb_signal_hndl_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -188,3 +191,4 @@ TEST_F(CSlmWbSignal, AnUnfilledMirrorFailsOnlyTheItemsThatNeedIt)
     EXPECT_THROW(m_Select.getSignal(itemOf("L\xA7%"), 95, 0), mirrordata_exception);
 }
 }  // namespace
+}  // namespace slm_wb_signal_hndl_test

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+namespace config_doc_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -394,3 +397,4 @@ TEST(ConfigDocText, TrimJoinsAPrettyDocumentIntoOneLineAndStricmpIgnoresCase)
     EXPECT_EQ(CConfigDoc::stricmp("a", nullptr), 1);
 }
 }  // namespace
+}  // namespace config_doc_test

@@ -25,6 +25,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace config_process_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -412,3 +415,4 @@ TEST_F(CConfigEndToEnd, ALinkOrAPipeInTheConfigurationFolderIsNoConfiguration)
     EXPECT_TRUE(m_Client.query("*IDN?").has_value());
 }
 }  // namespace
+}  // namespace config_process_test

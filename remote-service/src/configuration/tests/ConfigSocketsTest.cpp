@@ -30,6 +30,9 @@
 #include <tuple>
 #include <unistd.h>
 
+namespace config_sockets_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -422,3 +425,4 @@ TEST_F(CConfigSocketsRaw, AFileLoadAnswerReleasesTheLoadByName)
     EXPECT_EQ(configLoadFromFileFinishedSync.returnedError(), 1029u);
 }
 }  // namespace
+}  // namespace config_sockets_test

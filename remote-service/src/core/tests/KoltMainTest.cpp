@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+namespace kolt_main_test
+{
+
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
 using zeltest::CLogCapture;
@@ -193,3 +196,4 @@ TEST_F(CrashHandlerDeathTest, AnAbortIsLoggedWithABacktrace)
                 "Received signal 6 \\(Aborted\\)(.|\n)*crit_err_hdlr backtrace returned(.|\n)*Backtrace ends");
 }
 }  // namespace
+}  // namespace kolt_main_test

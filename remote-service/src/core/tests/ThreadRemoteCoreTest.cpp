@@ -22,6 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace thread_remote_core_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -328,3 +331,4 @@ TEST_F(CRemCoreLink, TheBoundSocketFileIsGivenToTheServiceUser)
     }
 }
 }  // namespace
+}  // namespace thread_remote_core_test

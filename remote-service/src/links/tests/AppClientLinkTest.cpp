@@ -26,6 +26,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace app_client_link_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -315,3 +318,4 @@ TEST(CAppClientLinkMissing, AMessageIsLostAndItsCommandTimesOut)
     koltsync.reset();
 }
 }  // namespace
+}  // namespace app_client_link_test

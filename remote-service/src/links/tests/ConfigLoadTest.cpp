@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace config_load_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -181,3 +184,4 @@ TEST_F(CConfigLoadByName, WithoutAPayloadBufferNothingIsSent)
         h.free();
 }
 }  // namespace
+}  // namespace config_load_test

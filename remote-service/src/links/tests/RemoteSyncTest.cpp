@@ -11,6 +11,9 @@
 #include <future>
 #include <thread>
 
+namespace remote_sync_test
+{
+
 using namespace Qor_Engine;
 using namespace std::chrono_literals;
 using zeltest::CLogCapture;
@@ -193,3 +196,4 @@ TEST(BackupExportWait, ReturnsTheAnswerOr300WithALogLine)
     EXPECT_EQ(log.count(ERROR, "] Ascii Remote BackupExport Sync wait timed out"), 1u);
 }
 }  // namespace
+}  // namespace remote_sync_test

@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace ctrl_response_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -160,3 +163,4 @@ TEST_F(CCtrlResponse, AMessageWithoutHandlerIsLoggedAndCompletesNothing)
               1u);
     EXPECT_EQ(actualMask(), 0u);
 }
+}  // namespace ctrl_response_test

@@ -11,6 +11,9 @@
 #include <limits>
 #include <string>
 
+namespace mirror_data_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -332,3 +335,4 @@ TEST(MirrorUnlinked, QueriesFailUntilTheProgramLinksTheMirror)
     EXPECT_EQ(mirror.syncMirror(kControlWorkerThread, CMirrorData::SYNC_ALL), -1);
     EXPECT_GE(log.count(ERROR, "Mirror data: no link to ZelNonTA"), 1u);
 }
+}  // namespace mirror_data_test

@@ -12,6 +12,9 @@
 #include <chrono>
 #include <thread>
 
+namespace thrd_ctrl_worker_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -94,3 +97,4 @@ TEST(ThrdCtrlWorker, AWholeSynchronisationThatFoundAnAnswerMissingIsTriedAgainFo
     }
     CMirrorData::m_bRunPostMirrorSyncOnce = false;
 }
+}  // namespace thrd_ctrl_worker_test

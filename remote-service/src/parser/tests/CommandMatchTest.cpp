@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+namespace command_match_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -309,3 +312,4 @@ TEST(CommandTable, GetKeywordPicksOneItemOfAList)
         EXPECT_EQ(CParserCmdTypes::getKeyword(c.pszList, c.u32Count, c.u32Index), c.pszExpected);
     }
 }
+}  // namespace command_match_test

@@ -14,6 +14,9 @@
 #include <limits>
 #include <string>
 
+namespace param_translate_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -795,3 +798,4 @@ TEST_F(CParamTranslate, ListingsOfItemsAreCutAtBlanks)
                   0, parseGood("VMD:DS2431:PAGE1 " + strWords + " LAF"), seSlmWbLevels, aItems, u32Count, 8),
               115u);
 }
+}  // namespace param_translate_test

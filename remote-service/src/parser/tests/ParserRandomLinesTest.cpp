@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace parser_random_lines_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -176,3 +179,4 @@ TEST(ParserRandomLines, AnyLineKeepsTheParserSound)
     EXPECT_GT(u32Good, u32Lines / 10) << "good commands among " << u32Lines << " lines";
     EXPECT_GT(u32Lines, 50000u) << "too few lines within the time";
 }
+}  // namespace parser_random_lines_test

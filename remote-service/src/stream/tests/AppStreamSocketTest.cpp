@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace app_stream_socket_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -119,3 +122,4 @@ TEST_F(CAppStreamSocketRaw, TheReceiveSocketBelongsToTheServiceUser)
     }
 }
 }  // namespace
+}  // namespace app_stream_socket_test

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+namespace stream_core_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -293,3 +296,4 @@ TEST_F(CStreamCore, StopsAreForwardedAndTheChannelWaitsForItsClose)
     EXPECT_EQ(m_TextClient.readLine(), "4;1");
 }
 }  // namespace
+}  // namespace stream_core_test

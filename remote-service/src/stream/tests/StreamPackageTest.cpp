@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace stream_package_test
+{
+
 using namespace Qor_Engine;
 using Bytes = std::vector<uint8_t>;
 
@@ -109,3 +112,4 @@ TEST(CStreamPackageBytes, UnknownIdsAndModesAreLoggedAndBuildNoGarbage)
     EXPECT_EQ(binary.dataptr()[6] | binary.dataptr()[7] << 8, 2048);
 }
 }  // namespace
+}  // namespace stream_package_test

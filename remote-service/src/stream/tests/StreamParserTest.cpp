@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace stream_parser_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -148,3 +151,4 @@ TEST(StreamTables, AnyLineKeepsBothParsersSound)
     EXPECT_GT(u32Lines, 10000u);
 }
 }  // namespace
+}  // namespace stream_parser_test

@@ -20,6 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace stream_process_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -278,3 +281,4 @@ TEST_F(CStreamEndToEnd, AConfigurationFileThroughTheTextPort)
     EXPECT_EQ(text.readLine(), "1;0;586;Input is an invalid base64 encoded string");
 }
 }  // namespace
+}  // namespace stream_process_test

@@ -31,6 +31,9 @@
 #include <thread>
 #include <vector>
 
+namespace stream_server_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -507,3 +510,4 @@ TEST_F(CStreamServers, AConfigurationIsStoredAndLoadedByName)
     }));
 }
 }  // namespace
+}  // namespace stream_server_test

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace dlg_averaging_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -202,3 +205,4 @@ TEST(WeatherDlgAveraging, IntervalsWithoutSamplesCarryTheLastResults)
     EXPECT_EQ(entry.Wind.Values.DirectionMax, WEATHER_UNDEF_DIRECTION);
     EXPECT_FLOAT_EQ(entry.Ptu.Values.Temperature, 25.0f);
 }
+}  // namespace dlg_averaging_test

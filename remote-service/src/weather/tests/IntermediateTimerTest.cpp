@@ -12,6 +12,9 @@
 #include <chrono>
 #include <thread>
 
+namespace intermediate_timer_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -133,3 +136,4 @@ TEST_F(WeatherIntermediateTimer, ATimerHeldUpCatchesUpWithItsSchedule)
     EXPECT_GE(times[39] - start, 40 * 2 * TICK);
     EXPECT_LT(times[39] - start, 40 * 2 * TICK + 500ms);
 }
+}  // namespace intermediate_timer_test

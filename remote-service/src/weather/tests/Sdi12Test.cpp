@@ -19,6 +19,9 @@
 #include <fstream>
 #include <sstream>
 
+namespace sdi12_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -480,3 +483,4 @@ TEST_F(WeatherSdi12Thread, ALongIntervalQueriesOncePerRequestAndWaitsAtMostTwoAn
     EXPECT_EQ(record.NumOfEntries, 1u);
     EXPECT_EQ(record.NumOfValid, 0u) << "the transmitter stopped answering";
 }
+}  // namespace sdi12_test

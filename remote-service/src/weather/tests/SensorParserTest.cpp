@@ -9,6 +9,9 @@
 #include <cmath>
 #include <string>
 
+namespace sensor_parser_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -274,3 +277,4 @@ TEST(WeatherSensorParser, AsciiPrecipitationAndFactoryRows)
         EXPECT_EQ(Parser::translateFactorySerial(parsed), c.pszSerial);
     }
 }
+}  // namespace sensor_parser_test

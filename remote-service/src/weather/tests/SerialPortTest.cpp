@@ -15,6 +15,9 @@
 #include <termios.h>
 #include <thread>
 
+namespace serial_port_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -229,3 +232,4 @@ TEST(WeatherSerialPort, SettingsChangeOnlyWhileClosedAndAMissingNodeFailsTheOpen
     EXPECT_FALSE(port.setBaudRate(1200));
     EXPECT_EQ(port.baudRate(), 19200u);
 }
+}  // namespace serial_port_test

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace usb_stations_test
+{
+
 
 using namespace Qor_Engine;
 using namespace zeltest;
@@ -342,3 +345,4 @@ TEST(WeatherUsbDlg, ARenamedNodeIsFoundAgainByItsSerialNumberAndTheAnemometerRes
     EXPECT_FALSE(sensor.reopenPort());
     EXPECT_TRUE(stranger.station().commandTexts().empty());
 }
+}  // namespace usb_stations_test

@@ -23,6 +23,9 @@
 #include <map>
 #include <sstream>
 
+namespace weather_thread_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -530,3 +533,4 @@ TEST(WeatherSensorListLog, OneLinePerSensorWithTheCapabilitiesOfAVaisala)
                                                          "???: unknown, SNo. X\n"
                                                          "SDI-12 A0: Vaisala, SNo. , +PRECIP");
 }
+}  // namespace weather_thread_test

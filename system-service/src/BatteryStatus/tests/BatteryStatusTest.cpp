@@ -20,6 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace battery_status_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -246,3 +248,4 @@ TEST_F(CBatteryThreadTest, AFailingEventReadBacksOffWithOneLine)
     thread.terminate();
 }
 }  // namespace
+}  // namespace battery_status_test

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace shipping_mode_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -257,3 +259,4 @@ TEST(ShippingModeThread, TheFailurePopupIsAskedOfTheCoreThread)
     EXPECT_EQ(sent[0].u32(), static_cast<uint32_t>(CPopupWindow::BATTERY_SHIPPING_MODE_FAILED));
 }
 }  // namespace
+}  // namespace shipping_mode_test

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace core_param_handler_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -206,3 +208,4 @@ TEST_F(CCoreHandlerTest, RequestsOfTheOutsideServicesWithoutAHandlerGetNothing)
     EXPECT_TRUE(m_Displays.sent.empty());
 }
 }  // namespace
+}  // namespace core_param_handler_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+namespace param_data_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -166,3 +168,4 @@ TEST(ParamDataThreadSafety, AReaderNeverSeesHalfOfATextBeingWritten)
     EXPECT_GE(aiSeen[0] + aiSeen[1], 5000);
 }
 }  // namespace
+}  // namespace param_data_test

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <thread>
 
+namespace configuration_explorer_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -371,3 +373,4 @@ TEST_F(CConfigurationExplorerTest, WithoutAConfigurationFolderTheListIsEmpty)
     EXPECT_EQ(list.NumOfAllEntries, 0u);
 }
 }  // namespace
+}  // namespace configuration_explorer_test

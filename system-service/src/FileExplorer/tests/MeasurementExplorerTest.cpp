@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace measurement_explorer_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -545,3 +547,4 @@ TEST_F(CMeasurementExplorerTest, SymbolicLinksNeverLeadOutOfTheProjectsRoot)
     EXPECT_TRUE(zeltest::fs::exists(m_Root / "/etc/zel-system-file"));
 }
 }  // namespace
+}  // namespace measurement_explorer_test

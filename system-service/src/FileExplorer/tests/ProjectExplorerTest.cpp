@@ -5,6 +5,8 @@
 #include "FileExplorer/ProjectExplorer.h"
 #include "FileExplorer/tests/ExplorerFixture.h"
 
+namespace project_explorer_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -215,3 +217,4 @@ TEST_F(CProjectExplorerTest, BeforeTheRootIsKnownNothingIsListedOrMade)
     EXPECT_EQ(m_Log.count(ERROR, "Attempt to set a new project with incomplete path initializations (00)"), 1u);
 }
 }  // namespace
+}  // namespace project_explorer_test

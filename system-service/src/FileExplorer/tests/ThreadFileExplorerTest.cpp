@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace thread_file_explorer_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -266,3 +268,4 @@ TEST_F(CThreadFileExplorerTest, AFullQueueNeverLosesTheMountPathOrTheProjectsFol
     EXPECT_EQ(zeltest::pageNames(pages().back()), (std::vector<std::string>{"NewProject"}));
 }
 }  // namespace
+}  // namespace thread_file_explorer_test

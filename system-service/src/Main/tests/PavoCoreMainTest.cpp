@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace pavo_core_main_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -102,3 +104,4 @@ TEST(PavoCoreMainTest, AnExceptionStopsWhatWasCreatedInReverseAndEndsWithStatusO
     }
 }
 }  // namespace
+}  // namespace pavo_core_main_test

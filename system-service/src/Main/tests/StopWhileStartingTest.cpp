@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+namespace stop_while_starting_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -105,3 +107,4 @@ TEST_F(CStopWhileStartingTest, ThreadsWithoutAQueueEndWhenStoppedRightAfterTheir
     }
 }
 }  // namespace
+}  // namespace stop_while_starting_test

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace mf_core_send_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -92,3 +94,4 @@ TEST_F(CMfCoreSendTest, AProgramThatStopsReadingCostsTheCoreOneWaitAndThenOnlyMe
     ASSERT_TRUE(next.has_value());
     EXPECT_GE(fill(), CPeerSocketPair::ROOM_WAIT - 50ms);
 }
+}  // namespace mf_core_send_test

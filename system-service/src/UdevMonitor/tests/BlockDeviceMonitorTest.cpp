@@ -17,6 +17,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace block_device_monitor_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -184,3 +186,4 @@ TEST_F(CBlockDeviceMonitorTest, IgnoredNodesUnknownTypesAndBareCards)
     EXPECT_FALSE(std::filesystem::exists(m_Root / "/media/UsbDrvC1"));
 }
 }  // namespace
+}  // namespace block_device_monitor_test

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace command_runner_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -43,3 +45,4 @@ TEST(CommandRunnerTest, AHelperThatHangsIsKilledAfterTheWait)
     EXPECT_GE(took, 300ms);
 }
 }  // namespace
+}  // namespace command_runner_test

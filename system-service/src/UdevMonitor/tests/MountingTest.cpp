@@ -15,6 +15,8 @@
 #include <fstream>
 #include <map>
 
+namespace mounting_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -225,3 +227,4 @@ TEST_F(CMountCommandsTest, ANodeMountedAlreadyIsNotMountedAgain)
     EXPECT_TRUE(m_Mounts.mounts.empty());
 }
 }  // namespace
+}  // namespace mounting_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace msg_trace_command_test
+{
+
 using namespace Qor_Engine;
 using S = MsgTraceSocket;
 
@@ -210,3 +213,4 @@ TEST(MsgTraceCommand, HelpTextHasItsLinesAndTheNameLists)
     EXPECT_EQ(astrLines[76], "      q core -c");
     EXPECT_EQ(astrLines[77], "");
 }
+}  // namespace msg_trace_command_test

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <string>
 
+namespace msg_trace_filter_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -377,3 +380,4 @@ TEST_F(CMsgTraceConfig, MissingFileKeepsTheDefaults)
     EXPECT_EQ(m_Log.count(INFO, "No msg trace configuration file found."), 1u);
     EXPECT_EQ(f.findFreeIndex(), 0u);
 }
+}  // namespace msg_trace_filter_test

@@ -25,6 +25,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace msg_tracing_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -547,3 +550,4 @@ TEST_F(CMsgTracingTest, TerminationStopsBothThreads)
     m_Client.setTimeout(200);
     EXPECT_EQ(ask("x"), kNothing);
 }
+}  // namespace msg_tracing_test

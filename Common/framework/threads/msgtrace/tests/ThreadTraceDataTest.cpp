@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace thread_trace_data_test
+{
+
 using namespace Qor_Engine;
 
 // The lists follow the test program's table (TestProgram.cpp): trace mode 1
@@ -75,3 +78,4 @@ TEST(MsgTraceNames, LookUpIsCaseInsensitiveOverTheWholeName)
     EXPECT_EQ(MsgTraceQStatus::findItemIndex(TIMER), 5);
     EXPECT_EQ(MsgTraceQStatus::findItemIndex(DISPLAY), -1);
 }
+}  // namespace thread_trace_data_test

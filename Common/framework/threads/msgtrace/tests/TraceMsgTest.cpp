@@ -9,6 +9,9 @@
 #include <cstring>
 #include <string>
 
+namespace trace_msg_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -199,3 +202,4 @@ TEST_F(CTraceMsgPayload, HiddenNetworkPasswordLiesBeyondEveryCopy)
     EXPECT_EQ(std::string(pCopy, hheapobj_t(rec.m_u32Handle).getAllocatedSize()).find("hunter2"), std::string::npos);
     rec.freeTracingPayloadDataBuffer();
 }
+}  // namespace trace_msg_test

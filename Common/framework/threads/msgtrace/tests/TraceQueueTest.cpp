@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <mqueue.h>
 
+namespace trace_queue_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -87,3 +90,4 @@ TEST(CTraceQueue, FullQueueRefusesAtOnceAndNoNameMeansNoQueue)
     EXPECT_EQ(none.send(msg), -1);
     EXPECT_EQ(log.count(CRIT, "pName != nullptr"), 1u);
 }
+}  // namespace trace_queue_test

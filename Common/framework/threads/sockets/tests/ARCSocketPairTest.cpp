@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace arc_socket_pair_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -119,3 +121,4 @@ TEST(ARCSocketPairTest, AFailedSendStillFreesThePayload)
     EXPECT_EQ(log.count(ERROR, "Send to ARC socket (PEER) error:"), 1u);
 }
 }  // namespace
+}  // namespace arc_socket_pair_test

@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 
+namespace socket_paths_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -67,3 +70,4 @@ TEST(SocketPaths, EachLinkIsTwoMirroredPathsInOneFolder)
     }
 }
 }  // namespace
+}  // namespace socket_paths_test

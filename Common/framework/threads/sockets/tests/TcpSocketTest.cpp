@@ -17,6 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tcp_socket_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -426,3 +429,4 @@ TEST(TCPSocketThreadSafety, AClientsCloseWaitsForTheSendInProgressAndLaterSendsF
     // Nobody connected: a send fails instead of reaching a reused number.
     EXPECT_EQ(server.sendAllToClient("x\n", 2), -1);
 }
+}  // namespace tcp_socket_test

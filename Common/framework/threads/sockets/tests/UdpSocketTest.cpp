@@ -12,6 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace udp_socket_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -145,3 +148,4 @@ TEST(UDPSocket, BindFailureIsRecorded)
     }
     CNoExceptObj::clearErrMsgs();
 }
+}  // namespace udp_socket_test

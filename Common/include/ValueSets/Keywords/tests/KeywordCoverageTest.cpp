@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace keyword_coverage_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -510,3 +513,4 @@ TEST(ValueSetKeywords, TimeZonesAreNamedAsTheyAreShown)
     EXPECT_STREQ(TimeZone.getRemoteText(283), "UTC");
     EXPECT_STREQ(TimeZone.getRemoteText(373), "Pacific/Wallis");
 }
+}  // namespace keyword_coverage_test

@@ -26,6 +26,8 @@
 #include <cstring>
 #include <optional>
 
+namespace keywords_test
+{
 using namespace Qor_Engine;
 
 namespace
@@ -261,6 +263,7 @@ TEST(ValueSetKeywords, TypesWithoutKeywordsAnswerTheEmptyText)
         }
     }
 }
+}  // namespace keywords_test
 
 // The column a set finds: its own table first, then the trait's, else none.
 namespace Qor_Engine
@@ -313,6 +316,8 @@ const char* const TValueSetKeywords<CKeywordOwnTableProbe>::m_pi8ConfigTextTable
 const char* const TValueSetKeywords<CKeywordOwnTableProbe>::m_pi8RemoteTextTable[] = {"TRAIT"};
 }  // namespace Qor_Engine
 
+namespace keywords_test
+{
 namespace
 {
 const CKeywordTraitProbe KeywordTraitProbe;
@@ -332,3 +337,4 @@ TEST(ValueSetKeywords, ASetTakesItsOwnColumnBeforeTheTraitsColumn)
     EXPECT_STREQ(ownTable.getRemoteText(0), "TRAIT");
     EXPECT_STREQ(ownTable.getRemoteText(1), "");
 }
+}  // namespace keywords_test

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace cic_check_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -561,3 +564,4 @@ TEST_F(CCicCheckTest, TheSchedulerStopsBeforeTheSplitAndRestartsJustBeforeIt)
     EXPECT_EQ(scheduler.getState(), CCicScheduler::STATE_IDLE);
     EXPECT_EQ(m_Log.count(INFO, "measurement will be restarted"), 1u);
 }
+}  // namespace cic_check_test

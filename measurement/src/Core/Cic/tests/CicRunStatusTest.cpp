@@ -11,6 +11,9 @@
 #include <ctime>
 #include <vector>
 
+namespace cic_run_status_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -134,3 +137,4 @@ TEST_F(CCicRunStatusTest, AStopWithASensorWithoutCicRecordsNotSupportedAndSaves)
     EXPECT_EQ(aHistory[0].ModelNumber, 4188u);
     EXPECT_EQ(aHistory[0].Status, static_cast<uint32_t>(CCicResultStatus::NOT_SUPPORTED));
 }
+}  // namespace cic_run_status_test

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace live_data_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -254,3 +256,4 @@ TEST_F(CLiveDataProcessTest, WhatTheWeatherSensorSendsEndsInTheCoresDefaultHandl
 
     ASSERT_TRUE(endProgram(SIGTERM, 20s)) << log();
 }
+}  // namespace live_data_process_test

@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+namespace live_data_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -271,3 +274,4 @@ TEST_F(CForwardingPairsTest, WhatTheLiveDataServiceAndTheWeatherSensorSendReache
     }
 }
 }  // namespace
+}  // namespace live_data_test

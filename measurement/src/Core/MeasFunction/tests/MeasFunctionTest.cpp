@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace meas_function_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -423,3 +426,4 @@ TEST_F(CMeasFunctionTest, AChangeRunsItsStepsInOrder)
     EXPECT_EQ(idValues(m_Dsp.takeAll()), (std::vector<std::pair<uint32_t, uint32_t>>{
                                              {CParams::SLM_MEAS_SERIES_ENABLED, 0}, {CParams::MEAS_FUNCTION, kRt}}));
 }
+}  // namespace meas_function_test

@@ -25,6 +25,9 @@
 #include <utility>
 #include <vector>
 
+namespace popup_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -359,3 +362,4 @@ TEST_F(CPopupHandlersTest, ARoundTripRecordGoesBackUnchangedToItsSenderOnly)
     }
 }
 }  // namespace
+}  // namespace popup_handlers_test

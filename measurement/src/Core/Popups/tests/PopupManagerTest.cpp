@@ -11,6 +11,8 @@
 
 namespace Qor_Engine
 {
+namespace popup_manager_test
+{
 namespace
 {
 // Records what would reach the displays.
@@ -241,4 +243,5 @@ TEST_F(PopupManagerTest, ADisplayThatAsksGetsTheCurrentPopup)
     EXPECT_EQ(u32Second, 1u);
 }
 }  // namespace
+}  // namespace popup_manager_test
 }  // namespace Qor_Engine

@@ -17,6 +17,8 @@
 
 namespace zeltest
 {
+namespace audio_file_setup_test
+{
 namespace
 {
 constexpr int64_t kStart = 1714557600000;  // 2024-05-01 10:00 UTC
@@ -169,4 +171,5 @@ TEST_F(CAudioFileSetupTest, OnlyEventDrivenAudioWithAMarkerGetsAnEventFolder)
     }
 }
 }  // namespace
+}  // namespace audio_file_setup_test
 }  // namespace zeltest

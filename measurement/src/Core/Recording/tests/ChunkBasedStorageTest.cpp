@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace chunk_based_storage_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -163,3 +166,4 @@ TEST(ChunkBasedStorage, ARecordSurvivesItsTable)
     EXPECT_EQ(std::vector<unsigned char>(pSetup, pSetup + 56),
               std::vector<unsigned char>(record.begin() + 24, record.end()));
 }
+}  // namespace chunk_based_storage_test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace data_blob_model_test
+{
+
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
 
@@ -214,3 +217,4 @@ TEST(DataBlobModelWithoutDatabase, FailsEachOperationWithoutThrowing)
     // The hash needs no connection.
     EXPECT_EQ(pModel->HashBlob(1, data.data(), 80).size(), 32u);
 }
+}  // namespace data_blob_model_test

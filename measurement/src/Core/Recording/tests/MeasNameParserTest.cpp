@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace meas_name_parser_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -91,3 +94,4 @@ TEST(CMeasNameParserTest, ANameThatIsNoMeasurementsThrowsWithTheOffendingText)
     }
 }
 }  // namespace
+}  // namespace meas_name_parser_test

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+namespace push_service_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -70,3 +73,4 @@ TEST_F(CPushServiceHandlersTest, PushLockTimeAndFinishedFilesReachTheSystemServi
     ParamDispatchTabObj.handleParam(empty, "test");
     EXPECT_TRUE(m_Links.all().empty());
 }
+}  // namespace push_service_handlers_test

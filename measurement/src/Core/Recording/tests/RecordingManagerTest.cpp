@@ -19,6 +19,9 @@
 #include <exception>
 #include <string>
 
+namespace recording_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -297,3 +300,4 @@ TEST_F(CRecordingManagerTest, TheSharedFillersTakeTheSettingsAtTheirOffsets)
     ParamData.setValueToDefault(CParams::SENSOR_SENSITIVITY);
 }
 }  // namespace
+}  // namespace recording_manager_test

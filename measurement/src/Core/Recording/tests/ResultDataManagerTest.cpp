@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace result_data_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -175,3 +178,4 @@ TEST_F(CResultDataManagerTest, TheReportCommentIsKeptWithinItsField)
     EXPECT_STREQ(szShort, "short");
 }
 }  // namespace
+}  // namespace result_data_manager_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace result_file_table_names_test
+{
+
 using namespace Qor_Engine;
 
 TEST(ResultFileTableNames, TheProgramCopiesEachFunctionsListsIn)
@@ -42,3 +45,4 @@ TEST(ResultFileTableNames, TheProgramCopiesEachFunctionsListsIn)
     EXPECT_STREQ(TbnZelSiFile[17], "SiB2Data");
     EXPECT_STREQ(TbnZelSiFile.back(), "SiAverages");
 }
+}  // namespace result_file_table_names_test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace results_index_helper_test
+{
+
 using namespace Qor_Engine;
 using zeltest::sqliteCli;
 
@@ -241,3 +244,4 @@ TEST(ResultsIndexWithoutDatabase, FailsEachOperationWithoutThrowing)
               1u);
     EXPECT_EQ(log.count(ERROR, "Error cleaning up table ResultsIndices: Database connection closed"), 1u);
 }
+}  // namespace results_index_helper_test

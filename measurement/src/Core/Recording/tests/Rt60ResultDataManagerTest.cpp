@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+namespace rt60_result_data_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -503,3 +506,4 @@ TEST_F(CRt60ResultDataTest, NoRecordingSetUpAndTheT2AverageForTheImport)
     setStored(CParams::SI_TOP_MENU_SELECT, CSiTopMenuSelect::L1_1);
 }
 }  // namespace
+}  // namespace rt60_result_data_manager_test

@@ -25,6 +25,9 @@
 #include <cstring>
 #include <vector>
 
+namespace save_dialog_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -734,3 +737,4 @@ TEST_F(CSaveDialogTest, ScreenshotsAndTheSystemServicesListsPassThroughTheCore)
     EXPECT_TRUE(sentValues(REMOTEUI, CParams::PROJECT_LIST_SCROLL_IDX).empty());
 }
 }  // namespace
+}  // namespace save_dialog_test

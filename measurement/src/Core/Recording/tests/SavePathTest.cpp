@@ -22,6 +22,9 @@
 #include <cstring>
 #include <string>
 
+namespace save_path_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -416,3 +419,4 @@ TEST_F(CSavePathTest, APrefixIsCleanedAndAChangeWhileSavingRenamesTheMeasurement
     RunStatusManager = CRunStatusManager{};
 }
 }  // namespace
+}  // namespace save_path_test

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace si_average_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -400,3 +403,4 @@ TEST_F(CSiAverageManagerTest, AnAllocationFailureAbortsTheReport)
     EXPECT_EQ(idsOf(m_Recording.takeAll()), (std::vector<uint32_t>{CParams::SI_REPORT_ERROR_ABORT}));
     EXPECT_EQ(m_Log.count(ERROR, "Error sending report data to recording: SI Setup could not get a heap buffer"), 1u);
 }
+}  // namespace si_average_manager_test

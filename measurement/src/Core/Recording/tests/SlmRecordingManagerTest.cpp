@@ -23,6 +23,9 @@
 #include <memory>
 #include <vector>
 
+namespace slm_recording_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -554,3 +557,4 @@ TEST_F(CSlmRecordingTest, StoredResultsAndSeriesLoadIntoTheSignalProcessing)
     EXPECT_TRUE(m_Dsp.takeAll().empty());
 }
 }  // namespace
+}  // namespace slm_recording_manager_test

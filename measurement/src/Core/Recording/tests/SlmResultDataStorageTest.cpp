@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+namespace slm_result_data_storage_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -407,3 +410,4 @@ TEST_F(CSlmResultDataStorageTest, TheReadmesReaderFindsTheLevelsWhereTheStoreWro
     }
 }
 }  // namespace
+}  // namespace slm_result_data_storage_test

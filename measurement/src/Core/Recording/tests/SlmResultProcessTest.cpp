@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace slm_result_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -104,3 +106,4 @@ TEST_F(CSlmResultProcessTest, AStoredResultIsLoadedAtStart)
     std::memcpy(&u32Overload, overload.data(), 4);
     EXPECT_EQ(u32Overload, 1u);
 }
+}  // namespace slm_result_process_test

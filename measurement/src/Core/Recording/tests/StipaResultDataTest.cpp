@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+namespace stipa_result_data_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -425,3 +428,4 @@ TEST_F(CStipaResultDataTest, SeriesSwitchDropsTheStoredResult)
     EXPECT_EQ(idsOf(m_PostProc.takeAll()), std::vector<uint32_t>{CParams::STIPA_MEAS_SERIES_ENABLED});
     setStored(CParams::STIPA_MEAS_SERIES_ENABLED, 0);
 }
+}  // namespace stipa_result_data_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace storage_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -127,3 +129,4 @@ TEST_F(CStorageProcessTest, WithoutACardTheStartIsRefusedForTheMissingMedium)
     start(false);
     startRefusedWith(WIRE_POPUP_STORAGE_MISSING);
 }
+}  // namespace storage_process_test

@@ -13,6 +13,9 @@
 
 #include <cstring>
 
+namespace storage_selector_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -265,3 +268,4 @@ TEST_F(CStorageSelectorTest, TheSystemServicesMediumReachesTheSelectorAndTheReco
     EXPECT_TRUE(m_Recording.takeAll().empty());
 }
 }  // namespace
+}  // namespace storage_selector_test

@@ -13,6 +13,9 @@
 
 #include <utility>
 
+namespace time_shift_restart_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -149,3 +152,4 @@ TEST_F(CTimeShiftRestartTest, WithTheSwitchFileTheShiftOnlyReachesTheSystemServi
     EXPECT_EQ(sentValues(PAVOCORE, CParams::AUDIO_CLOCK_TIME_SHIFT), (std::vector<uint32_t>{1200}));
 }
 }  // namespace
+}  // namespace time_shift_restart_test

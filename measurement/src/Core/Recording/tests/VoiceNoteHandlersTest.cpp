@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace voice_note_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -193,3 +196,4 @@ TEST_F(CVoiceNoteHandlersTest, DeleteForgetsTheNoteAndRemovesItsFile)
     SavePathObj = CSavePath();
 }
 }  // namespace
+}  // namespace voice_note_handlers_test

@@ -30,6 +30,9 @@
 #include <string>
 #include <vector>
 
+namespace config_load_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -501,3 +504,4 @@ TEST_F(CConfigLoadTest, SetupModesOneAndTwoStartTheLoadFromTheFunctionsDefaults)
     }
 }
 }  // namespace
+}  // namespace config_load_test

@@ -20,6 +20,9 @@
 
 #include <vector>
 
+namespace remote_service_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -314,3 +317,4 @@ TEST_F(CRemoteServiceHandlersTest, TheRemoteServiceCountsAsAvailableFromItsFirst
     }
 }
 }  // namespace
+}  // namespace remote_service_handlers_test

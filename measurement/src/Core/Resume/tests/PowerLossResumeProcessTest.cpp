@@ -28,6 +28,8 @@
 #include <sstream>
 #include <string>
 
+namespace power_loss_resume_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -201,3 +203,4 @@ TEST_F(CPowerLossResumeProcessTest, AKilledMeasurementStartsAgainByItselfAndItsS
     // that waits for room would hold the exit.
     ASSERT_TRUE(zeltest::stopWhilePumping(*m_pProgram, SIGTERM, kStopDeadline, [&] { pumpPeers(); })) << log();
 }
+}  // namespace power_loss_resume_process_test

@@ -31,6 +31,9 @@
 #include <sstream>
 #include <vector>
 
+namespace resume_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -451,3 +454,4 @@ TEST_F(CStoredMeasurementTest, TheHeadphoneJackStatusIsStoredAndGoesToTheSystemS
     EXPECT_EQ(sentValues(PAVOCORE, P::HEADPHONE_JACK_STATUS), std::vector<uint32_t>{1});
 }
 }  // namespace
+}  // namespace resume_test

@@ -15,6 +15,9 @@
 #include <bit>
 #include <vector>
 
+namespace rt60_core_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -338,3 +341,4 @@ TEST_F(CRt60CoreHandlersTest, ViewsAndCommandsReachTheThreadsTheyBelongTo)
     EXPECT_EQ(shown(CParams::RT60_NUM_OF_CYCLES)[0].low(), 3u);
 }
 }  // namespace
+}  // namespace rt60_core_handlers_test

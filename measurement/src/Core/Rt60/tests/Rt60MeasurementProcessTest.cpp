@@ -37,6 +37,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace rt60_measurement_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -279,3 +281,4 @@ TEST_F(CRt60MeasurementProcessTest, AnAutomaticallySavedMeasurementReportsTheDec
     EXPECT_NE(tables.strOutput.find("Rt60CyclesData"), std::string::npos) << tables.strOutput;
 }
 }  // namespace
+}  // namespace rt60_measurement_process_test

@@ -25,6 +25,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace rt60_process_test
+{
 namespace
 {
 using namespace std::chrono_literals;
@@ -129,3 +131,4 @@ TEST_F(CRt60ProcessTest, ViewSettingsReachBothThreadsAndTheTableIsAnsweredToTheD
     EXPECT_EQ(WEXITSTATUS(m_pProgram->status()), 0);
 }
 }  // namespace
+}  // namespace rt60_process_test

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+namespace run_status_manager_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -750,3 +753,4 @@ TEST_F(CRunStatusTest, AReverberationAbortPopupConfirmActsAsTheStopAcknowledgeme
     EXPECT_EQ(RunStatusManager.getStatus(), S::STOPPED);
     EXPECT_EQ(m_Log.count(INFO, "DSP Acknowledged measurement stop in state STOPPING"), 1u);
 }
+}  // namespace run_status_manager_test

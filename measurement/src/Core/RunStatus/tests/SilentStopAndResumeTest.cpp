@@ -9,6 +9,9 @@
 #include <chrono>
 #include <string>
 
+namespace silent_stop_and_resume_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -351,3 +354,4 @@ TEST(CStartTimeTest, AStartTimeIsAWholeSecond)
     StartTime.setInvalid();
     EXPECT_FALSE(StartTime.isValid());
 }
+}  // namespace silent_stop_and_resume_test

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace dot_net_svr_core_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -165,3 +168,4 @@ TEST_F(CDotNetSvrCoreHandlersTest, AStatusTheDisplaysCannotShowIsLoggedAndDroppe
     EXPECT_TRUE(m_Links.all().empty());
     EXPECT_EQ(m_Log.count(WARNING, "DOTNETSVR_NXR_STATUS_STRING from POSTPROC without its text, dropped"), 1u);
 }
+}  // namespace dot_net_svr_core_handlers_test

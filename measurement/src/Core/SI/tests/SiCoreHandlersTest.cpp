@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+namespace si_core_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -711,3 +714,4 @@ TEST_F(CSiCoreHandlersTest, LiveValuesSwitchTheDashSignal)
         EXPECT_EQ(shown(CParams::SI_TOGGLE_LIVE_VALUES_VISIBILITY)[0].low(), c.u32Toggle);
     }
 }
+}  // namespace si_core_handlers_test

@@ -23,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+namespace screen_focus_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -321,3 +324,4 @@ TEST_F(CScreenFocusHandlersTest, LeavingTheReverberationSettingsMovesTheCurvesOf
     EXPECT_EQ(ParamData.getValue(CParams::RT60_T_MEAS_BAR), static_cast<uint32_t>(CRT60TMeas::T30));
 }
 }  // namespace
+}  // namespace screen_focus_handlers_test

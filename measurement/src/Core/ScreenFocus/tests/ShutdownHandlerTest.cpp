@@ -14,6 +14,9 @@
 
 #include <vector>
 
+namespace shutdown_handler_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -147,3 +150,4 @@ TEST_F(CShutdownHandlerTest, ARepeatedRequestIsAnsweredAgainWithoutRepublishingT
     }
 }
 }  // namespace
+}  // namespace shutdown_handler_test

@@ -17,6 +17,9 @@
 #include <cstring>
 #include <vector>
 
+namespace k_set_settings_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -210,3 +213,4 @@ TEST_F(CKSetSettingsTest, SoundInsulationHeadersReadTheKValuesAndStatusAsZero)
     EXPECT_FLOAT_EQ(CKsetK1Handler.getFloatValue(), -3.5f);
     EXPECT_EQ(KsetValueStatusHandler.getValue(CParams::SLM_K_SET_VALUE_STATUS), 2u);
 }
+}  // namespace k_set_settings_test

@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+namespace marker_settings_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -460,3 +463,4 @@ TEST_F(CMarkerSettingsTest, TreatingAllKeysAsOneLeavesButtonOneActive)
     fromUi(CParams::SLM_MARKER_BUTTON_TREAT_ALL_AS_ONE, 0);
     EXPECT_EQ(active(), (std::vector<uint32_t>{1, 1, 1, 1, 1}));
 }
+}  // namespace marker_settings_test

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace slm_settings_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -490,3 +493,4 @@ TEST_F(CSlmSettingsTest, ChangesDuringAMeasurementComeBackAndRealChangesResetThe
     collectDsp();
     EXPECT_EQ(toDsp(CParams::SLM_RESET_DSP_RESULT).size(), 3u);
 }
+}  // namespace slm_settings_test

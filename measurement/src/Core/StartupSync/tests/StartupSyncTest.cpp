@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+namespace startup_sync_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -276,3 +279,4 @@ TEST_F(CStartupSyncTest, TheDisplayTimeoutIsRelayedToTheDisplayItNames)
     }
 }
 }  // namespace
+}  // namespace startup_sync_test

@@ -24,6 +24,9 @@
 #include <cstring>
 #include <string>
 
+namespace stipa_core_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -531,3 +534,4 @@ TEST_F(CStipaCoreHandlersTest, AsciiRemoteReadsAndSets)
     ASSERT_EQ(remote.size(), 1u);
     EXPECT_EQ(remote[0].u64Value >> 32, 0u);
 }
+}  // namespace stipa_core_handlers_test

@@ -14,6 +14,9 @@
 #include <fstream>
 #include <thread>
 
+namespace file_switch_handler_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -129,3 +132,4 @@ TEST_F(CFileSwitchHandlerTest, TheSplitIntervalComesFromAValidSwitchFileOnly)
     }
 }
 }  // namespace
+}  // namespace file_switch_handler_test

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace time_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -343,3 +346,4 @@ TEST_F(CTimeHandlersTest, SystemServiceCommandsForTheDisplays)
         EXPECT_EQ(sent[0].u32Id, static_cast<uint32_t>(eMenu));
     }
 }
+}  // namespace time_handlers_test

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+namespace time_stamp_param_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -189,3 +192,4 @@ TEST_F(CTimeStampParamTest, NowIsWholeSecondsInUtcAndTheWallClockWithoutAZone)
     EXPECT_GE(i64Stored, i64Before + kOffsetMs - 1);
     EXPECT_LE(i64Stored, systemNowMs() + kOffsetMs + 1);
 }
+}  // namespace time_stamp_param_test

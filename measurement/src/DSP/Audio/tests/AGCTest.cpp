@@ -10,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+namespace agc_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -104,3 +107,4 @@ TEST(AGC, ABlockShorterThanTheLowestFrequencyIsAsserted)
     EXPECT_EQ(logs.count(CRIT, "m_AGCNSamples >= (SampleRate / AGC_LOWEST_FREQ)"), 1u);
 }
 }  // namespace
+}  // namespace agc_test

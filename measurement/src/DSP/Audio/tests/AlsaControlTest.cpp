@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <tuple>
 
+namespace alsa_control_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -115,3 +118,4 @@ TEST_F(CMixer, TheMissingCardControlsAreAnnouncedOncePerProcess)
     EXPECT_EQ(logs.count(INFO, "mixer setting recorded: name='SPKR OUT' = Off"), 1u);
 }
 }  // namespace
+}  // namespace alsa_control_test

@@ -22,6 +22,9 @@
 #include <fstream>
 #include <thread>
 
+namespace audio_devices_test
+{
+
 using namespace Qor_Engine;
 using zeltest::CAlsaSim;
 
@@ -391,3 +394,4 @@ TEST_F(CAudioDevices, PlaybackRefusesAMissingSampleBlock)
     EXPECT_EQ(logs.count(CRIT, "pSampleBuffer != NULL"), 1u);
 }
 }  // namespace
+}  // namespace audio_devices_test

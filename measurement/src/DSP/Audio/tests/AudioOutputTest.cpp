@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace audio_output_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -549,3 +552,4 @@ TEST_F(CAudioOutputTest, TheNoteEndReachesTheCore)
     ASSERT_FALSE(m_Outputs.m_aRequests.empty());
     EXPECT_EQ(m_Outputs.m_aRequests.back().first, static_cast<uint32_t>(CVoicenotePlaynextReqCmd::STOPBLOCK));
 }
+}  // namespace audio_output_test

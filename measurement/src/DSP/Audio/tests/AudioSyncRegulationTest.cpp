@@ -16,6 +16,9 @@
 #include <cmath>
 #include <vector>
 
+namespace audio_sync_regulation_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -307,3 +310,4 @@ TEST_F(CAudioSyncTest, TheSimulatedCardsStampsAreOnTheSystemClockAndItsAudioTime
         EXPECT_NEAR(static_cast<double>(i64AudioNs), static_cast<double>(sync.systemNs() - sync.triggerNs()), 2e7);
     }
 }
+}  // namespace audio_sync_regulation_test

@@ -25,6 +25,9 @@
 #include <random>
 #include <vector>
 
+namespace recording_audio_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -652,3 +655,4 @@ TEST_F(CRecordingAudioTest, AFailedStartKeepsTheRecordingClosedAndAFailedDataSen
     EXPECT_EQ(log.count(ERROR, "(629)"), 1u);
 }
 }  // namespace
+}  // namespace recording_audio_test

@@ -16,6 +16,9 @@
 #include <numbers>
 #include <vector>
 
+namespace calibration_control_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -290,3 +293,4 @@ TEST(CDspKSetStateCtrlTest, TenSecondsAreAHundredStepsAndOverloadEndsEarly)
     ctrl.UpdateState();
     EXPECT_EQ(ctrl.GetState(), CDspKSetStateCtrl::CLOSING);
 }
+}  // namespace calibration_control_test

@@ -8,6 +8,9 @@
 #include <random>
 #include <vector>
 
+namespace block_sums_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -73,3 +76,4 @@ TEST(BlockSums, AnEmptyBlockSumsToZero)
     EXPECT_EQ(got.f64SumOfSquares, 0.0);
     EXPECT_EQ(got.f32Peak, 0.0f);
 }
+}  // namespace block_sums_test

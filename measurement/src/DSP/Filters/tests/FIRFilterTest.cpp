@@ -12,6 +12,9 @@
 #include <random>
 #include <vector>
 
+namespace fir_filter_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -294,3 +297,4 @@ TEST(CResamplingTables, LengthsSymmetryAndGainsAtZeroHertz)
         }
     }
 }
+}  // namespace fir_filter_test

@@ -13,6 +13,9 @@
 #include <random>
 #include <vector>
 
+namespace filter_lib_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -270,3 +273,4 @@ TEST(CNELib, ReportsTheLibraryReady)
     CNELib lib;
     EXPECT_TRUE(CNELib::LibInitOK());
 }
+}  // namespace filter_lib_test

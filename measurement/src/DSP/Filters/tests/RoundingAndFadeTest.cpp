@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
+namespace rounding_and_fade_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -118,3 +121,4 @@ TEST(CFadeInOut, TableIsARaisedCosineFromZeroTowardsOne)
     for (unsigned i = 1; i < CFadeInOut::TABLE_SIZE; ++i)
         ASSERT_GE(t[i], t[i - 1]) << i;
 }
+}  // namespace rounding_and_fade_test

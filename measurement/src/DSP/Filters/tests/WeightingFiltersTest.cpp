@@ -13,6 +13,9 @@
 #include <numbers>
 #include <vector>
 
+namespace weighting_filters_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -251,3 +254,4 @@ TEST(WeightingFilters, OneLoopGivesTheOutputsOfTheCascadesRunInTurn)
         }
     }
 }
+}  // namespace weighting_filters_test

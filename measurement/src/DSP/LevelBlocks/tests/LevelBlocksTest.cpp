@@ -10,6 +10,9 @@
 
 #include <deque>
 
+namespace level_blocks_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -150,3 +153,4 @@ TEST(VoiceMicBlockTiming, FollowsThe48kHzRate)
     EXPECT_FLOAT_EQ(CNVoiceMicSamples::m_gVoiceMicPeriodPerBlockMs, 20.0f);
 }
 }  // namespace
+}  // namespace level_blocks_test

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace ring_buffer_test
+{
 namespace
 {
 using Qor_Engine::CRingBuffer;
@@ -79,3 +81,4 @@ TEST(RingBuffer, NoTapsIsAnAssertedCallerErrorAndGivesOneEntry)
     EXPECT_EQ(ring.Push(2.0f), 1.0f);
 }
 }  // namespace
+}  // namespace ring_buffer_test

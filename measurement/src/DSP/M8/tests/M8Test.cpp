@@ -22,6 +22,9 @@
 #include <thread>
 #include <vector>
 
+namespace m8_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -337,3 +340,4 @@ TEST_F(CM8Test, TheThreadPollsOnlyInOneWireModeAndEndsOnTerminate)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     zeltest::removeProgramQueues(m_Root.ipcPrefix().c_str());
 }
+}  // namespace m8_test

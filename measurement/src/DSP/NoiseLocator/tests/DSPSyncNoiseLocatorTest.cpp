@@ -18,6 +18,9 @@
 #include <cstring>
 #include <string>
 
+namespace dsp_sync_noise_locator_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -156,3 +159,4 @@ TEST_F(CDSPSyncNoiseLocatorTest, DisplaysGetTheRecordEvery500MsWhileTheDetailedV
     }
 }
 }  // namespace
+}  // namespace dsp_sync_noise_locator_test

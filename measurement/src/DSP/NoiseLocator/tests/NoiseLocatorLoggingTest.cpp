@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+namespace noise_locator_logging_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -116,3 +119,4 @@ TEST(NoiseLocatorLogging, LinesCarryTheLastRecordOfTheLocator)
     SLMParam.m_u32LoggingOn = u32SavedLogging;
 }
 }  // namespace
+}  // namespace noise_locator_logging_test

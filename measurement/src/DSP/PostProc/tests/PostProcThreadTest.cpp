@@ -21,6 +21,9 @@
 #include <stdexcept>
 #include <vector>
 
+namespace post_proc_thread_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -314,3 +317,4 @@ TEST_F(CPostProcThreadTest, LateAnalyserStillGetsItsEvaluationAndQueueIsServedMe
     PostProcParam.SetMeasFunction(CMeasFunction::SLM);
 }
 }  // namespace
+}  // namespace post_proc_thread_test

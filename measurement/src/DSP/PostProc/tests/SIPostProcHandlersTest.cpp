@@ -17,6 +17,9 @@
 #include <cstring>
 #include <memory>
 
+namespace si_post_proc_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -226,3 +229,4 @@ TEST(SoundInsMeasDefaults, RoomsAreaAngleAndBands)
         for (float f : v)
             EXPECT_EQ(std::bit_cast<uint32_t>(f), 0u);
 }
+}  // namespace si_post_proc_handlers_test

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace si_update_event_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -59,3 +62,4 @@ TEST(SIUpdateEvent, RaisingNeverClearsAndTakingClearsOneByte)
     EXPECT_TRUE(events.IsRaised(CSIUpdateEvent::SPECTRUM)) << "the other bytes stay";
 }
 }  // namespace
+}  // namespace si_update_event_test

@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+namespace dsp_rt60_run_state_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -262,3 +265,4 @@ TEST_F(CDspRT60RunStateTest, WithoutAnalyserAStartEndsAtOnce)
     EXPECT_EQ(events(CRT60Outputs::CORE), (std::vector<uint32_t>{Ev::MEAS_STOPPED}));
 }
 }  // namespace
+}  // namespace dsp_rt60_run_state_test

@@ -24,6 +24,9 @@
 #include <memory>
 #include <vector>
 
+namespace rt60_spectrum_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -317,3 +320,4 @@ TEST_F(CRT60SpectrumTest, LevelMarkersHoldTheBaseAndTheOffsetInTheEvaluatedBands
     EXPECT_TRUE(allUndefined(rec.LowerLimit));
 }
 }  // namespace
+}  // namespace rt60_spectrum_test

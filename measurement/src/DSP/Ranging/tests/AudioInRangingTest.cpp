@@ -14,6 +14,9 @@
 #include <numbers>
 #include <vector>
 
+namespace audio_in_ranging_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -277,3 +280,4 @@ TEST(CAudioInRanging, ChannelBufferOutsideTheDeviceIsRefused)
     EXPECT_EQ(rng.GetChannelBuffer(4), nullptr);
     EXPECT_EQ(log.count("u32Channel < CHANNELS"), 1u);
 }
+}  // namespace audio_in_ranging_test

@@ -11,6 +11,9 @@
 #include <random>
 #include <vector>
 
+namespace ranging_adaptation_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -309,3 +312,4 @@ TEST(CRngTransitionSmoothing, CurveIsARaisedCosineOverOneBlock)
     EXPECT_FLOAT_EQ(v[0], 3.0f);  // 5 - (3 - 1)
     EXPECT_FLOAT_EQ(t.GetLastStep(), 2.0f);
 }
+}  // namespace ranging_adaptation_test

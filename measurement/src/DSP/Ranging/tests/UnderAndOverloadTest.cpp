@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+namespace under_and_overload_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -178,3 +181,4 @@ TEST(CULHold, UndefinedLevelNeverCountsAsUnderRange)
     CULHold other(ul);
     EXPECT_FALSE(other.IsUnderload(0.0f, CSlmLevelType::K1, 30));
 }
+}  // namespace under_and_overload_test

@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+namespace dsp_run_state_ctrl_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -616,3 +619,4 @@ TEST_F(CDspRunStateCtrlThreadSafety, AnotherThreadReadsThePublishedWordWhileMeas
     EXPECT_EQ(u32OutOfRange.load(), 0u);
     EXPECT_EQ(u32RunningSeen.load(), kRuns);
 }
+}  // namespace dsp_run_state_ctrl_test

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <vector>
 
+namespace dsp_unit_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -61,3 +64,4 @@ TEST(CDSPUnit, AbsoluteLevelsNeverLieBelowTheFloor)
         }
     }
 }
+}  // namespace dsp_unit_test

@@ -19,6 +19,9 @@
 #include <optional>
 #include <vector>
 
+namespace k_set_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -255,3 +258,4 @@ TEST_F(CKSetTest, HalfCyclePeaksMeetTheStandardWhicheverTheirSign)
     EXPECT_NEAR(aPeaks[0], aPeaks[1], 0.001);
     EXPECT_NEAR(aPeaks[2], aPeaks[3], 0.001);
 }
+}  // namespace k_set_test

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <vector>
 
+namespace level_accumulators_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -444,3 +446,4 @@ TEST_F(CHoldTest, HoldsForTheHoldTimeThenFallsPerCall)
     }
 }
 }  // namespace
+}  // namespace level_accumulators_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace level_blocks_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -293,3 +295,4 @@ TEST_F(CLevelBlocksTest, BlockSizeChangeTellsEveryList)
     EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "transition"), 1);
 }
 }  // namespace
+}  // namespace level_blocks_test

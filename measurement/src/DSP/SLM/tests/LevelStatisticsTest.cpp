@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+namespace level_statistics_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -251,3 +253,4 @@ TEST_F(CLevelStatisticsTest, LevelsAboveTheRangeCountInTheTopClassWithOneLogLine
     stats.addSample(&f32Overloaded);
     EXPECT_EQ(log.count("sample <= ANALOG_RANGE_MAX_DBV"), 2u);
 }
+}  // namespace level_statistics_test

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+namespace logging_lines_thread_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -213,3 +216,4 @@ TEST_F(CLoggingLinesThreadTest, OneLinePerSecondWhileLoggingAndTheFinalLineAtSto
     // holds the tone.
     EXPECT_NEAR(spectrum.Spectrum1[22], 94.0f, 0.2f);
 }
+}  // namespace logging_lines_thread_test

@@ -18,6 +18,9 @@
 #include <cstring>
 #include <vector>
 
+namespace marker_triggers_test
+{
+
 using namespace Qor_Engine;
 using namespace wbtest;
 
@@ -452,3 +455,4 @@ TEST_F(CMarkerTest, TheSeamRunsEachSourceWhenItsKindIsActiveAndTheEventMarkerWhi
     EXPECT_TRUE(EvtMarker.TakeStopIndication());
     EvtMarker.SetMinDurationMs(CDefaultValue::get(CParams::SLM_MARKER_AUDIO_MIN_DURATION));
 }
+}  // namespace marker_triggers_test

@@ -26,6 +26,8 @@
 #include <numbers>
 #include <vector>
 
+namespace report_and_logging_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -466,3 +468,4 @@ TEST_F(CSeriesRecordsTest, ALoadedRecordOfAnotherResolutionLoadsNothingAndAnOver
     EXPECT_EQ(aOverloads, std::vector<uint32_t>{1});
     EXPECT_NEAR(dB(*GetLevelGetter(CSlmLevelType::LAEQ)(MEAS_TYPE_MEASUREMENT, MAXHOLD_LIVE)), 60.0f, 0.01f);
 }
+}  // namespace report_and_logging_test

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+namespace sl_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -810,3 +812,4 @@ TEST_F(CSLEngine, SilentInputReadsTheSameWhenSubnormalsAreFlushed)
         }
     }
 }
+}  // namespace sl_test

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace series_accumulators_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -198,3 +200,4 @@ TEST_F(CSeriesTest, BackgroundNoiseCopy)
     EXPECT_TRUE(b2.isB2Changed());
 }
 }  // namespace
+}  // namespace series_accumulators_test

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace slm_level_results_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -423,3 +425,4 @@ TEST(CSlmLevelResultsWithoutLevels, EveryGetterIsUndefinedAndSettersDoNothing)
     EXPECT_EQ(log.count(CRIT, "Assertion Failed Expression : 0"), 1u);
 }
 }  // namespace
+}  // namespace slm_level_results_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace wideband_acz_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -599,3 +601,4 @@ TEST_F(CWidebandACZTest, StoredPositionsFeedTheSeriesAverages)
     EXPECT_TRUE(isUndef(wb.getA().m_MSAvgLeq.getAverage()[0]));
 }
 }  // namespace
+}  // namespace wideband_acz_test

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace wideband_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -430,3 +432,4 @@ TEST_F(CTactMaxTest, OnlyANewMeasurementAlignsAgainAndOnlyARunningOneFeedsTheLeq
     EXPECT_EQ(tact.getCurrentIntervalBlocks(), 400u);
 }
 }  // namespace
+}  // namespace wideband_test

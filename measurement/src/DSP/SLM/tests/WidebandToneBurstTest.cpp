@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace wideband_tone_burst_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -162,3 +164,4 @@ TEST_F(CToneBurstTest, ExposureOfABurstIsTheSteadyLevelPlusTenLgOfItsDuration)
     }
 }
 }  // namespace
+}  // namespace wideband_tone_burst_test

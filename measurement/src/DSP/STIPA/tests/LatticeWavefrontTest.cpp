@@ -19,6 +19,9 @@
 #include <random>
 #include <vector>
 
+namespace lattice_wavefront_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -157,3 +160,4 @@ TEST(LatticeWavefront, RunsTheLowPassBesideToTheBit)
             ASSERT_EQ(bits(af32LowState[j]), bits(af32LowRefState[j])) << "low pass delay value " << j;
     }
 }
+}  // namespace lattice_wavefront_test

@@ -19,6 +19,9 @@
 #include <cstring>
 #include <vector>
 
+namespace stipa_engine_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -164,3 +167,4 @@ TEST_F(CSTIPAEngineTest, SyntheticSignalThroughRangingAndWeightingGivesFullModul
         block();
     m_PostProcQueue.drain();
 }
+}  // namespace stipa_engine_test

@@ -19,6 +19,9 @@
 #include <sstream>
 #include <vector>
 
+namespace stipa_filter_bank_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -357,3 +360,4 @@ TEST(STIPAFilters, BandSumsAreThoseOfOneSampleAtATime)
         EXPECT_EQ(band.GetState(), STIPA_EVAL_COMPLETE);
     }
 }
+}  // namespace stipa_filter_bank_test

@@ -20,6 +20,9 @@
 #include <memory>
 #include <vector>
 
+namespace stipaslm_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -335,3 +338,4 @@ TEST_F(CSTIPASLMTest, AmbientNoiseModeSendsProgressAndLeavesTheBandsWaiting)
         EXPECT_GE(aPercent[i], aPercent[i - 1]);
     EXPECT_GE(aPercent.back(), 90u);
 }
+}  // namespace stipaslm_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace ms_state_ctrl_test
+{
+
 using namespace Qor_Engine;
 using E = CMeasurementSeriesStateEvent;
 
@@ -352,3 +355,4 @@ TEST_F(CMSStateCtrlTest, NoDisplayValuesWhileASetUpIsPendingButTheSeriesGoesOn)
     m_Series.UpdateUI();
     EXPECT_EQ(m_Sink.valuesOf(CParams::SLM_MEAS_SERIES_NUM_OF_POSITIONS), (std::vector<uint32_t>{2}));
 }
+}  // namespace ms_state_ctrl_test

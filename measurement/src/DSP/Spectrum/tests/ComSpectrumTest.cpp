@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+namespace com_spectrum_test
+{
+
 using namespace Qor_Engine;
 using wbtest::CFakeContext;
 using wbtest::isUndef;
@@ -260,3 +263,4 @@ TEST_F(CComSpectrumTest, ZoomGoesToTheCoreForEveryDisplay)
     EXPECT_EQ(zoom.idxStart, 6u);
     EXPECT_EQ(zoom.idxStop, 20u);
 }
+}  // namespace com_spectrum_test

@@ -14,6 +14,9 @@
 #include <numbers>
 #include <vector>
 
+namespace fract_oct_filter_bank_test
+{
+
 using namespace Qor_Engine;
 using wbtest::CFakeContext;
 using wbtest::isUndef;
@@ -525,3 +528,4 @@ TEST_F(CFractOctBankTest, LanesGiveTheEnergiesOfTheFiltersRunOneByOne)
         EXPECT_GT(compared, 30u * m_Bank->GetNumBands() / 2);
     }
 }
+}  // namespace fract_oct_filter_bank_test

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+namespace marker_and_top_line_stat_reset_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -70,3 +73,4 @@ TEST_F(CMarkerAndTopLineStatResetTest, AnObjectDestroyedOutOfOrderLeavesItselfNo
     CMarkerAndTopLineStatReset::ResetObjects();
     EXPECT_EQ(last.m_u32Resets, 1u);
 }
+}  // namespace marker_and_top_line_stat_reset_test

@@ -23,6 +23,9 @@
 #include <numbers>
 #include <vector>
 
+namespace sl_spectrum_test
+{
+
 using namespace Qor_Engine;
 using wbtest::CFakeContext;
 using wbtest::isUndef;
@@ -560,3 +563,4 @@ TEST_F(CSLSpectrumTest, TheHandlersReachTheSpectrumWhileItExists)
     EXPECT_EQ(GetCOMSpectrumRefOfSLMParamHandler(), nullptr);
     EXPECT_EQ(GetCOMSpectrumRefOfRT60ParamHandler(), nullptr);
 }
+}  // namespace sl_spectrum_test

@@ -14,6 +14,9 @@
 #include <map>
 #include <memory>
 
+namespace top_line_stat_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -93,3 +96,4 @@ TEST(CTopLineStat, MarksJumpsAndBackgroundDistancesOfTheBaseMeasurement)
     SIIndication = saved;
     CSL_Wideband::SetContext(nullptr);
 }
+}  // namespace top_line_stat_test

@@ -19,6 +19,9 @@
 #include <iterator>
 #include <vector>
 
+namespace dsp_engine_wiring_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -149,3 +152,4 @@ TEST_F(CDspEngineWiringTest, AFullDisplaySocketCostsCountedDropsNotTheBlockLoop)
               1u);
 }
 }  // namespace
+}  // namespace dsp_engine_wiring_test

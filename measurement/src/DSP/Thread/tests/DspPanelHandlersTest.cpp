@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace dsp_panel_handlers_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -66,3 +69,4 @@ TEST_F(CDspPanelHandlersTest, ALevelTypeOutsideTheSetIsRefusedAndChangesNothing)
     EXPECT_EQ(SLMParam.m_aPanels[2].getLevelType(), eBefore);
     EXPECT_EQ(log.count(ERROR, "panel 3: level type"), 1u);
 }
+}  // namespace dsp_panel_handlers_test

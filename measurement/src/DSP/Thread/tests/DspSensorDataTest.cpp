@@ -15,6 +15,9 @@
 
 #include <cstring>
 
+namespace dsp_sensor_data_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -69,3 +72,4 @@ TEST_F(CDspSensorDataTest, ANewSensorRecordStartsTheDecayAnalysisAgain)
     EXPECT_TRUE(allBandsIn(K::KEY_MEAS_SWING_IN));
     EXPECT_EQ(RT60BandsContainer.GetTrigger().GetCurrentStateKey(), CRT60WidebandTriggerFSM::KEY_INHIBITED);
 }
+}  // namespace dsp_sensor_data_test

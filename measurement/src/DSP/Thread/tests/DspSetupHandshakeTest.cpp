@@ -12,6 +12,9 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace dsp_setup_handshake_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -175,3 +178,4 @@ TEST_F(CDspSetupHandshakeTest, AnExceptionOfAHandlerCostsOnlyItsMessage)
     EXPECT_TRUE(waitForBlocks(u32Blocks + 3));
 }
 }  // namespace
+}  // namespace dsp_setup_handshake_test

@@ -16,6 +16,9 @@
 #include <thread>
 #include <numeric>
 
+namespace signal_proc_thread_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -341,3 +344,4 @@ TEST_F(CDspThreadTest, TheWaitForTheFileSwitchesIsBoundedAndReportsWhatCame)
     m_CoreQueue.drain();
 }
 }  // namespace
+}  // namespace signal_proc_thread_test

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace dsp_sys_time_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -262,3 +264,4 @@ TEST_F(CDspSysTimeInBerlin, ClockReadings)
     EXPECT_EQ(m_Time.GetTimeAndDateStr(), "25-10-2024, 13:20:05.000000123  \t ");
 }
 }  // namespace
+}  // namespace dsp_sys_time_test

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace time_control_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -273,3 +275,4 @@ TEST_F(CTimeCtrlAt100BlocksPerSecond, CountingModeWithoutIntervalIsLogged)
     EXPECT_EQ(m_Ctrl->getRecording().getIntervalBlocks(), 1u);
 }
 }  // namespace
+}  // namespace time_control_test

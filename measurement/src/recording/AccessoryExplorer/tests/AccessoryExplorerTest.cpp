@@ -19,6 +19,8 @@
 
 namespace zeltest
 {
+namespace accessory_explorer_test
+{
 namespace
 {
 using DT = CAccessoryDeviceType;
@@ -463,4 +465,5 @@ TEST(CThreadAccessoryExplorerTest, TheThreadRegistersItsTwoTicksAndRemovesThemAt
     EXPECT_EQ(timers.getTimer(CParams::SOH_ACCESSORY_DATA_UPDATE_TICK), nullptr);
 }
 }  // namespace
+}  // namespace accessory_explorer_test
 }  // namespace zeltest

@@ -10,6 +10,8 @@
 #include "Payloads/StorageExplorer.h"
 #include "tests/TestRoot.h"
 
+namespace config_load_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -255,3 +257,4 @@ TEST_F(CConfigLoadHandlersTest, TheAutomaticStartSettingIsKeptAndEchoed)
     EXPECT_EQ(echo[0].u32(), 1u);
 }
 }  // namespace
+}  // namespace config_load_handlers_test

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+namespace display_manager_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -162,3 +164,4 @@ TEST_F(CDisplayManagerTest, APopupOutranksAMeasurementOnTheDarkDisplaysLed)
     EXPECT_TRUE(leds().empty());
 }
 }  // namespace
+}  // namespace display_manager_test

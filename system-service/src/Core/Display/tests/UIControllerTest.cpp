@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace ui_controller_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -207,3 +209,4 @@ TEST_F(CUIControllerTest, DatagramsReachTheCoreOnlyOnceReceptionIsOpen)
         EXPECT_TRUE(msg.u32Source == LOCALUI || msg.u32Source == REMOTEUI) << msg.u32Source;
 }
 }  // namespace
+}  // namespace ui_controller_test

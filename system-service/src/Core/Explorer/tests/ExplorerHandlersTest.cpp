@@ -9,6 +9,8 @@
 #include "GlobalStateBits.h"
 #include "Payloads/TextTimeNetwork.h"
 
+namespace explorer_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -198,3 +200,4 @@ TEST_F(CExplorerHandlersTest, TheTooManyEntriesPopupAndItsLimit)
 }
 
 }  // namespace
+}  // namespace explorer_handlers_test

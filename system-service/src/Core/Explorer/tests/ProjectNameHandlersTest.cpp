@@ -7,6 +7,8 @@
 #include "DefaultValue.h"
 #include "GlobalStateBits.h"
 
+namespace project_name_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -203,3 +205,4 @@ TEST_F(CProjectNameHandlersTest, RequestsGetTheStoredNameOrTheNoiseMonitoringMon
     EXPECT_EQ(textOf(toExplorer(CParams::PROJECT_NAME_SAVE)[0]), "Stored");
 }
 }  // namespace
+}  // namespace project_name_handlers_test

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace file_switch_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -117,3 +119,4 @@ TEST_F(CFileSwitchTest, TheMeasurementProgramsRequestGetsTheStoredMask)
     EXPECT_EQ(toMf(CParams::SET_CLEAR_GLOBAL_STATE_A).size(), 1u);
 }
 }  // namespace
+}  // namespace file_switch_test

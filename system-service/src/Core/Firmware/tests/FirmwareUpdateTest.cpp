@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace firmware_update_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -313,3 +315,4 @@ TEST_F(CUpdateResultTest, VersionTextsForEachAsker)
     EXPECT_EQ(lastText(toDisplays(CParams::FW_VERSION)), std::string(114, 'x'));
 }
 }  // namespace
+}  // namespace firmware_update_test

@@ -3,6 +3,8 @@
 
 #include "Core/tests/CoreHandlerFixture.h"
 
+namespace forwarding_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -154,3 +156,4 @@ TEST_F(CForwardingTest, TheSerialNumberGoesWhereItWasAskedFor)
     EXPECT_EQ(toNwm(CParams::SERIAL_NO_STRING).size(), 2u);
 }
 }  // namespace
+}  // namespace forwarding_test

@@ -6,6 +6,8 @@
 #include "Core/tests/CoreHandlerFixture.h"
 #include "GlobalStateBits.h"
 
+namespace measurement_settings_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -232,3 +234,4 @@ TEST_F(CMeasurementSettingsTest, ValuesOfTheMeasurementProgramAndTheRootServiceP
     EXPECT_EQ(toMf(CParams::AUDIO_REC_PERMANENTLY_DISABLED)[1].u32(), 1u);
 }
 }  // namespace
+}  // namespace measurement_settings_handlers_test

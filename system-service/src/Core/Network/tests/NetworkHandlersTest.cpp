@@ -14,6 +14,8 @@
 
 #include <numeric>
 
+namespace network_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -275,3 +277,4 @@ TEST_F(CNetworkHandlersTest, StateOfHealthAndScreenshotAnswersReachTheirReceiver
     EXPECT_EQ(shot[0].msg.u32Id, static_cast<uint32_t>(CParams::STORE_SCREEN_SHOT_SUCCESS));
 }
 }  // namespace
+}  // namespace network_handlers_test

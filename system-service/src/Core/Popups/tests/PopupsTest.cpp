@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace popups_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -170,3 +172,4 @@ TEST_F(CPopupsTest, AServiceThreadsPopupIsQueuedOnTheCoreWithoutOwner)
     EXPECT_TRUE(PopupManager.areAllPopupsClosed());
     EXPECT_EQ(m_Log.count(ERROR, "is no popup window"), 1u);
 }
+}  // namespace popups_test

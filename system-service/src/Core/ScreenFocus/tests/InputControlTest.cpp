@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace input_control_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -184,3 +186,4 @@ TEST_F(CInputControlTest, AHiddenMeasurementPopupLeavesTheInputWhereTheStackSays
     EXPECT_EQ(input(), 1u);
 }
 }  // namespace
+}  // namespace input_control_test

@@ -6,6 +6,8 @@
 #include "Core/tests/CoreHandlerFixture.h"
 #include "GlobalStateBits.h"
 
+namespace shutdown_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -105,3 +107,4 @@ TEST_F(CShutdownTest, TheRootServicesRequestTakesTheInputAndReachesEveryDisplay)
     EXPECT_EQ(toRoot(CParams::RTC_DISABLE_WAKE_UP).size(), 1u);
 }
 }  // namespace
+}  // namespace shutdown_test

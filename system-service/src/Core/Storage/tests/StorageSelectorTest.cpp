@@ -12,6 +12,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace storage_selector_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -267,3 +269,4 @@ TEST_F(CStorageSelectorTest, StorageRequestsAreAnsweredToTheAsker)
     EXPECT_EQ(textOf(toDisplays(CParams::SELECTED_DRIVE_NAME).at(0)), "SdCard1");
 }
 }  // namespace
+}  // namespace storage_selector_test

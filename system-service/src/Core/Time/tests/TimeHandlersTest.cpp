@@ -6,6 +6,8 @@
 #include "PythonOracle.h"
 #include "ScopedTz.h"
 
+namespace time_handlers_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -136,3 +138,4 @@ TEST_F(CTimeHandlersTest, EachZoneAnswerClosesTheOldestWorkingMessageAndIsPassed
     EXPECT_EQ(ParamData.getUint32Value(CParams::TIME_ZONE), 101u);
 }
 }  // namespace
+}  // namespace time_handlers_test

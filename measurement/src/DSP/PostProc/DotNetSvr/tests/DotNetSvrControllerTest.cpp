@@ -36,6 +36,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace dot_net_svr_controller_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 using namespace std::chrono_literals;
@@ -829,3 +832,4 @@ TEST_F(CDotNetSvrTest, AServerInItsOwnProcessRatesThePartition)
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << strGot;
     EXPECT_TRUE(server.end());
 }
+}  // namespace dot_net_svr_controller_test

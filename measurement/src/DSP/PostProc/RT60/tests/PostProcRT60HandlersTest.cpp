@@ -17,6 +17,9 @@
 
 #include <memory>
 
+namespace post_proc_rt60_handlers_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -257,3 +260,4 @@ TEST_F(CPostProcRT60HandlersTest, ViewSettingsRaiseTheirUpdateEvents)
     PostProcParam.m_u32CursorPosition = 1;
 }
 }  // namespace
+}  // namespace post_proc_rt60_handlers_test

@@ -13,6 +13,9 @@
 
 #include <vector>
 
+namespace post_proc_rt60_run_state_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -238,3 +241,4 @@ TEST_F(CPostProcRT60RunStateTest, ResetLogsTheFormerState)
     EXPECT_EQ(state(), R::STOPPED);
 }
 }  // namespace
+}  // namespace post_proc_rt60_run_state_test

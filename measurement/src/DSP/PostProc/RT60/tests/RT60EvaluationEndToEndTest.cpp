@@ -14,6 +14,9 @@
 #include <chrono>
 #include <thread>
 
+namespace rt60_evaluation_end_to_end_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -120,3 +123,4 @@ TEST_F(CRT60EvaluationEndToEndTest, InterruptedNoiseGivesTheIsoDecayTimeInEveryB
     EXPECT_EQ(i32Checked, 4 * 2 * 22) << "all but the 50 Hz and 63 Hz bands";
 }
 }  // namespace
+}  // namespace rt60_evaluation_end_to_end_test

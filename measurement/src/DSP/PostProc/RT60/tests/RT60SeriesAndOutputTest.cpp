@@ -18,6 +18,9 @@
 #include <fstream>
 #include <vector>
 
+namespace rt60_series_and_output_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -510,3 +513,4 @@ TEST(RT60ResultStore, AccessorsFollowTheTimeResultWhileItExists)
     CRT60ResultsContainer::Clear();
 }
 }  // namespace
+}  // namespace rt60_series_and_output_test

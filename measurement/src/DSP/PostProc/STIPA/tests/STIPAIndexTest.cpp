@@ -11,6 +11,9 @@
 #include <cmath>
 #include <sstream>
 
+namespace stipa_index_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -190,3 +193,4 @@ TEST(STIPAIndex, RoundingToThreeDecimalsHalvesAwayFromZero)
     EXPECT_EQ(RoundStipaIndex(-0.0625f), -0.063f);
     EXPECT_EQ(std::bit_cast<uint32_t>(RoundStipaIndex(-0.0f)), 0x80000000u);
 }
+}  // namespace stipa_index_test

@@ -19,6 +19,9 @@
 #include <memory>
 #include <sstream>
 
+namespace stipa_calc_control_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -482,3 +485,4 @@ TEST_F(CStipaCalcControlTest, RequestsAndTheAmbientNoiseView)
     // The last record is not touched by an ambient-noise result.
     EXPECT_EQ(StipaCalcControl.GetLast().MfTable.LZeq[2], 65.0f);
 }
+}  // namespace stipa_calc_control_test

@@ -23,6 +23,9 @@
 #include <set>
 #include <vector>
 
+namespace slm_param_handlers_test
+{
+
 using namespace Qor_Engine;
 
 namespace
@@ -415,3 +418,4 @@ TEST_F(CSLMParamHandlersTest, SoundInsulationIsActiveOnlyForOne)
         EXPECT_EQ(SIIndication.IsActive(), bActive) << u32Word;
     }
 }
+}  // namespace slm_param_handlers_test

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace rt60_band_decay_buffer_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -308,3 +310,4 @@ TEST_F(CDecayBufferDumpTest, TooLongANameWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(folder() / "Cycle_Without_Timestamp"));
 }
 }  // namespace
+}  // namespace rt60_band_decay_buffer_test

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+namespace rt60_band_post_processing_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -310,3 +313,4 @@ TEST_F(CRT60BandPostProcessingTest, EmptyBufferRunsNoExecAndThrowsWithoutContext
     EXPECT_THROW(fresh.ComputeSBI(), std::runtime_error);
 }
 }  // namespace
+}  // namespace rt60_band_post_processing_test

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace rt60_bands_container_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -352,3 +354,4 @@ TEST_F(CRT60RunStateTest, StoppedTheAnalyserReportsNoExcitation)
     EXPECT_EQ(m_Statuses.statuses(), (std::vector<int>{0, 1, 0}));
 }
 }  // namespace
+}  // namespace rt60_bands_container_test

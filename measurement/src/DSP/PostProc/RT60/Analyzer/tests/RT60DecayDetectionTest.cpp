@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace rt60_decay_detection_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -347,3 +349,4 @@ TEST(RT60Analyzer, InputsAllocateNothing)
     zeltest::resetProgramAnalyser();
 }
 }  // namespace
+}  // namespace rt60_decay_detection_test

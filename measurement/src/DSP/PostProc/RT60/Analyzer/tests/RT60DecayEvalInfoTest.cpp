@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace rt60_decay_eval_info_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -329,3 +331,4 @@ TEST(RT60DecayEvalInfo, DecayPropertiesOutOfRangeThrow)
     }
 }
 }  // namespace
+}  // namespace rt60_decay_eval_info_test

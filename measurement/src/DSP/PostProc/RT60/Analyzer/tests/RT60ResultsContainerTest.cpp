@@ -9,6 +9,9 @@
 #include <atomic>
 #include <vector>
 
+namespace rt60_results_container_test
+{
+
 using namespace Qor_Engine;
 using namespace zeltest;
 
@@ -522,3 +525,4 @@ TEST(RT60ResultsContainerThreadSafety, ResolutionChangesFromAnotherThreadNeverOv
     CRT60ResultsContainer::Clear();
 }
 }  // namespace
+}  // namespace rt60_results_container_test

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <vector>
 
+namespace rt60_wideband_trigger_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -112,3 +114,4 @@ TEST(RT60WidebandTrigger, StartsStoppedAndTakesTheMinimumLevelAsPeakVolts)
     EXPECT_NEAR(trigger.GetContext().m_f32TriggerLevel, 0.5f * 1.41421356f, 1e-4f);
 }
 }  // namespace
+}  // namespace rt60_wideband_trigger_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace running_statistics_test
+{
 namespace
 {
 using namespace Qor_Engine;
@@ -210,3 +212,4 @@ for n, slope, sigma in [(3, -60.0, 0.5), (17, -20.0, 2.0), (250, -35.0, 1.0), (3
     }
 }
 }  // namespace
+}  // namespace running_statistics_test
