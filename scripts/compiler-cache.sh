@@ -17,3 +17,9 @@ if command -v ccache >/dev/null 2>&1; then
   # objects the next run needs.
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-40G}"
 fi
+# Ninja for a new build folder: it compiles a target's sources while the
+# libraries it links are still being built, where the Makefiles wait for
+# each library whole. A folder made with another generator keeps its own.
+if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
+  export CMAKE_GENERATOR=Ninja
+fi

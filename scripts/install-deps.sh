@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsoci-dev sqlite3 libsqlite3-dev
   libyaml-cpp-dev rapidjson-dev libssl-dev openssl

@@ -17,18 +17,25 @@ if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
   "$here/scripts/install-deps.sh"
   . "$here/scripts/compiler-cache.sh"
   # Only what this script starts; scripts/test.sh builds the tests. One
-  # line of progress (CMake's percentage) instead of every compiler line.
+  # line of progress (a percentage) instead of every compiler line.
   : >"$log"
   built=0
   if cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1; then
-    # CMake's percentage steps back between targets: the line shows the
-    # highest yet, a terminal as it grows, a log every tenth.
+    # Ninja counts its steps ("[12/345]"); the Makefiles' percentage steps
+    # back between targets. The line shows the highest yet, a terminal as it
+    # grows, a log every tenth.
     highest=-1
     while IFS= read -r line; do
       printf '%s\n' "$line" >>"$log"
-      if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]] && ((BASH_REMATCH[1] > highest)); then
+      percent=-1
+      if [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]] && ((BASH_REMATCH[2] > 0)); then
+        percent=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+      elif [[ "$line" =~ ^\[\ *([0-9]+)%\] ]]; then
+        percent=${BASH_REMATCH[1]}
+      fi
+      if ((percent > highest)); then
         shown=$((highest / 10))
-        highest=${BASH_REMATCH[1]}
+        highest=$percent
         if [ -t 1 ]; then printf '\rbuilding: %3s %%' "$highest"; elif ((highest / 10 > shown)); then echo "building: $highest %"; fi
       fi
     done < <(cmake --build "$build" -j"$(nproc)" --target zel_run_programs 2>&1; echo "build status $?")
