@@ -123,6 +123,20 @@ void SlaveInfo_WaitForNews(const volatile SlaveInfo* pInfo, uint32_t u32Seen, in
         futexWait(&pInfo->DirtyX2, u32Seen, iTimeoutMs);
 }
 
+void SlaveInfo_AnnounceKeepAlive(const volatile SlaveInfo* pInfo)
+{
+    if (!pInfo)
+        return;
+    futexWakeAll(&pInfo->KeepAlive);
+    futexWakeAll(&pInfo->DirtyX2);
+}
+
+void SlaveInfo_WaitForKeepAlive(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs)
+{
+    if (pInfo)
+        futexWait(&pInfo->KeepAlive, u32Seen, iTimeoutMs);
+}
+
 int64_t SlaveInfo_MsUntilKeepAliveRunsOut(uint32_t u32KeepAlive)
 {
     // It counts while less than 3 s old, in whole seconds of the monotonic

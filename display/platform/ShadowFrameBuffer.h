@@ -52,6 +52,15 @@ void SlaveInfo_AnnounceNews(const volatile SlaveInfo* pInfo);
 // Waits while word 4 still holds u32Seen, until an announcement or after
 // iTimeoutMs (negative: no limit). The caller looks at the words again.
 void SlaveInfo_WaitForNews(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs);
+// A new keep-alive second: news on word 4, and a wake-up on the keep-alive
+// word itself for a master that waits for an absent slave to come back. That
+// wait compares the second it saw: a return between its look and its wait
+// ends it at once, where word 4, which a return leaves alone, would sleep
+// through it.
+void SlaveInfo_AnnounceKeepAlive(const volatile SlaveInfo* pInfo);
+// Waits while the keep-alive word still holds u32Seen, until a new second is
+// announced or after iTimeoutMs (negative: no limit).
+void SlaveInfo_WaitForKeepAlive(const volatile SlaveInfo* pInfo, uint32_t u32Seen, int32_t iTimeoutMs);
 // Milliseconds, at least 1, until a keep-alive read now stops counting.
 int64_t SlaveInfo_MsUntilKeepAliveRunsOut(uint32_t u32KeepAlive);
 // Seconds of the monotonic clock, the keep-alive's clock.

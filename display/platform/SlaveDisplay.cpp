@@ -142,7 +142,7 @@ void EwBspKeepAlive()
         __atomic_store_n(&g_Slave.Info->KeepAlive, u32Now, __ATOMIC_RELAXED);
         // A master that counted this program as gone, or that started
         // after it and cleared the word, shows it again at once.
-        SlaveInfo_AnnounceNews(g_Slave.Info);
+        SlaveInfo_AnnounceKeepAlive(g_Slave.Info);
     }
 }
 

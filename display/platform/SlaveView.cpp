@@ -47,9 +47,10 @@ SWatch g_Watch;
 
 // News for the GUI thread: an area the slave reported while it lives, and
 // the slave coming or going. Between them it sleeps on the dirty x2 word
-// until the slave announces an area or a keep-alive second, or until a live
-// slave's keep-alive runs out, which nobody announces. It reads the words,
-// never writes them.
+// until a live slave announces an area or a keep-alive second, or until its
+// keep-alive runs out, which nobody announces; for an absent slave it sleeps
+// on the keep-alive word, which the slave's return changes. It reads the
+// words, never writes them.
 void watchSlave(const volatile SlaveInfo* pInfo)
 {
     bool bAnnouncedAlive = false;
@@ -68,8 +69,11 @@ void watchSlave(const volatile SlaveInfo* pInfo)
         // and the slave announces the next one, whatever the word holds by
         // then. A keep-alive ahead of this clock counts as fresh: the wait
         // of a live slave lasts at most the 3 s of a fresh one.
-        const int64_t i64Ms = bAlive ? std::min<int64_t>(SlaveInfo_MsUntilKeepAliveRunsOut(u32KeepAlive), 3000) : -1;
-        SlaveInfo_WaitForNews(pInfo, u32DirtyX2, static_cast<int32_t>(i64Ms));
+        if (bAlive)
+            SlaveInfo_WaitForNews(pInfo, u32DirtyX2,
+                                  static_cast<int32_t>(std::min<int64_t>(SlaveInfo_MsUntilKeepAliveRunsOut(u32KeepAlive), 3000)));
+        else
+            SlaveInfo_WaitForKeepAlive(pInfo, u32KeepAlive, -1);
     }
     g_Watch.Running.store(0, std::memory_order_release);
 }
@@ -205,7 +209,7 @@ void SlaveView_StopWatch()
     // has ended.
     while (g_Watch.Running.load(std::memory_order_acquire) != 0)
     {
-        SlaveInfo_AnnounceNews(g_Master.Info);
+        SlaveInfo_AnnounceKeepAlive(g_Master.Info);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     g_Watch.Thread.join();

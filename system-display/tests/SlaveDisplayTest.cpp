@@ -398,25 +398,33 @@ TEST_F(SlaveDisplayTest, TheKeepAliveIsTheMonotonicSecond)
 
 // The master copies only when told. Each update wakes whoever waits on the
 // dirty x2 word, even when the word keeps its value (the new area lies
-// within the one not yet taken), and so does each new keep-alive second, so
-// that a master that counted the slave as gone shows it again. The wait is
-// on the master's mapping, at another address, as in the other program.
+// within the one not yet taken), and so does each new keep-alive second.
+// A master that counted the slave as gone waits on the keep-alive word,
+// which the new second wakes too. The wait is on the master's mapping, at
+// another address, as in the other program.
 TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
 {
     ASSERT_TRUE(start());
     update(EwNewRect(0, 0, 480, 40), 0xFF0000FF);
+    const auto newSecond = [&] {
+        __atomic_store_n(&info()->KeepAlive, 0u, __ATOMIC_RELAXED);
+        EwBspKeepAlive();
+    };
     struct SCase
     {
         const char* Name;
+        std::function<void()> Wait;
         std::function<void()> Step;
     };
     const SCase aCases[] = {
-        {"an update within the area not yet taken", [&] { update(EwNewRect(10, 10, 20, 20), 0xFF00FF00); }},
+        {"an update within the area not yet taken",
+         [&] { SlaveInfo_WaitForNews(info(), __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), 10000); },
+         [&] { update(EwNewRect(10, 10, 20, 20), 0xFF00FF00); }},
         {"a new keep-alive second",
-         [&] {
-             __atomic_store_n(&info()->KeepAlive, 0u, __ATOMIC_RELAXED);
-             EwBspKeepAlive();
-         }},
+         [&] { SlaveInfo_WaitForNews(info(), __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), 10000); }, newSecond},
+        {"a new keep-alive second, to a master that counts the slave as gone",
+         [&] { SlaveInfo_WaitForKeepAlive(info(), __atomic_load_n(&info()->KeepAlive, __ATOMIC_RELAXED), 10000); },
+         newSecond},
     };
     for (const SCase& c : aCases)
     {
@@ -426,7 +434,7 @@ TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
         std::atomic<bool> bWoken{false};
         std::thread master([&] {
             tid = ::gettid();
-            SlaveInfo_WaitForNews(info(), u32X2, 10000);
+            c.Wait();
             bWoken = true;
         });
         const bool bAsleep = zeltest::pollUntil([&] { return tid != 0 && waitsInFutex(tid); });

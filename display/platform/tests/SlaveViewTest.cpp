@@ -203,22 +203,25 @@ TEST_F(SlaveViewTest, TheWatchWakesTheGuiForEachAnnouncedAreaAndForTheSlaveComin
     // Gone: nobody announces that, the keep-alive's age tells it. (The
     // second frame's announcement may wake the GUI once more first.)
     keepAlive(0);
-    SlaveInfo_AnnounceNews(SlaveView_Info());
+    SlaveInfo_AnnounceKeepAlive(SlaveView_Info());
     bool bTold = false;
     while (!bTold && guiWoken(5s))
         bTold = SlaveView_TakeNews() && !SlaveView_IsAlive();
     EXPECT_TRUE(bTold) << "not told when the keep-alive ran out";
-    // Back: its first keep-alive is announced.
+    // Back: its first keep-alive is announced. The watch waits on that word
+    // for an absent slave, so the return counts even when it comes between
+    // the watch's look and its wait, as it may right after the watch woke
+    // the GUI.
     const auto back = std::chrono::steady_clock::now();
     keepAlive(0);
-    SlaveInfo_AnnounceNews(SlaveView_Info());
+    SlaveInfo_AnnounceKeepAlive(SlaveView_Info());
     ASSERT_TRUE(guiWoken(5s));
     EXPECT_LT(std::chrono::steady_clock::now() - back, 1s);
     EXPECT_TRUE(SlaveView_TakeNews());
 
     // It ends while it waits without a limit for an absent slave.
     keepAlive(3);
-    SlaveInfo_AnnounceNews(SlaveView_Info());
+    SlaveInfo_AnnounceKeepAlive(SlaveView_Info());
     ASSERT_TRUE(guiWoken(5s));
     SlaveView_StopWatch();
     SlaveView_TakeNews();
