@@ -24,6 +24,9 @@
 
 namespace displaytest
 {
+using zeltest::Bytes;
+using zeltest::le32;
+
 // A datagram as the display sends it (client id 0x00010000).
 inline Bytes message(uint32_t u32Id, const Bytes& payload, uint32_t u32Client = 0x10000)
 {

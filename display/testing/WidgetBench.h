@@ -37,6 +37,9 @@ struct sUDPSocketPair;
 
 namespace displaytest
 {
+using zeltest::Bytes;
+using zeltest::le32;
+
 // One datagram the display sent: its wire id and payload.
 struct SSent
 {

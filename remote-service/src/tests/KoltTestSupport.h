@@ -9,6 +9,7 @@
 #include "threads/MsgPayloadHeap.h"
 #include "threads/StdMsg.h"
 #include "threads/ThreadBase.h"
+#include "WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +31,10 @@
 
 namespace zeltest
 {
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes le32(uint32_t u32)
-{
-    return {static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
-            static_cast<uint8_t>(u32 >> 24)};
-}
-
 inline uint32_t readLe32(const Bytes& data, std::size_t offset)
 {
     return static_cast<uint32_t>(data.at(offset)) | static_cast<uint32_t>(data.at(offset + 1)) << 8 |
            static_cast<uint32_t>(data.at(offset + 2)) << 16 | static_cast<uint32_t>(data.at(offset + 3)) << 24;
-}
-
-inline Bytes cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& b : parts)
-        all.insert(all.end(), b.begin(), b.end());
-    return all;
 }
 
 // A datagram as the programs exchange them: client id, force-to-UI flag and

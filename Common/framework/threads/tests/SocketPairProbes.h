@@ -6,6 +6,7 @@
 #include "threads/sockets/CtrlSocketPairBase.h"
 
 #include "RawPeer.h"
+#include "WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,6 @@
 
 namespace zeltest
 {
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes le32(uint32_t u32)
-{
-    return {static_cast<uint8_t>(u32), static_cast<uint8_t>(u32 >> 8), static_cast<uint8_t>(u32 >> 16),
-            static_cast<uint8_t>(u32 >> 24)};
-}
-
-// Concatenation of byte strings, for hand-built datagrams.
-inline Bytes cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& b : parts)
-        all.insert(all.end(), b.begin(), b.end());
-    return all;
-}
-
 inline Bytes header(uint32_t u32Client, uint32_t u32Force, uint32_t u32WireId)
 {
     return cat({le32(u32Client), le32(u32Force), le32(u32WireId)});
