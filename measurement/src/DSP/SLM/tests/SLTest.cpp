@@ -59,6 +59,17 @@ public:
     uint64_t m_u64Epoch = 1700000000250;
 };
 
+// The wall clock, which the fake clock above does not drive, places the
+// intervals that end on multiples counted from the full hour (the tact
+// maxima) and the day's split of a measurement: a test that counts them, or
+// whose measurement must not be split (one run a minute before midnight
+// was), fixes it at a whole second far from midnight.
+struct SFixedWallClock
+{
+    SFixedWallClock() { DSPSysTime.setClock([] { return timespec{1700000000, 0}; }); }
+    ~SFixedWallClock() { DSPSysTime.setClock(nullptr); }
+};
+
 class CFakeSink final : public CDspMsgSink
 {
 public:
@@ -616,6 +627,7 @@ double largestGlidingLevel(const std::vector<double>& aSecondDb, unsigned u32Sec
 // gliding levels but no maximum.
 TEST_F(CSLEngine, GlidingMaximaAreTheLargestGlidingLevelsWhileTheMeasurementRuns)
 {
+    SFixedWallClock fixedWallClock;
     const CGlidingTime::Enum kaTimes[CLeqGlide::N_GLIDE_LEQ_RESULTS] = {
         CGlidingTime::MINUTES_1, CGlidingTime::SECONDS_5, CGlidingTime::SECONDS_1, CGlidingTime::SECONDS_10};
     const unsigned kau32Seconds[CLeqGlide::N_GLIDE_LEQ_RESULTS] = {60, 5, 1, 10};
@@ -757,13 +769,8 @@ TEST_F(CSLEngine, SilentInputReadsTheSameWhenSubnormalsAreFlushed)
 {
     const std::vector<float> noise = noiseBlock(7);
     const std::vector<float> silence(CNSamples::MAX_NSAMPLES, 0.0f);
-    // The intervals that end on multiples counted from the full hour (the
-    // tact maxima) start from the wall clock: both runs start at one second.
-    struct SFixedWallClock
-    {
-        SFixedWallClock() { DSPSysTime.setClock([] { return timespec{1700000000, 0}; }); }
-        ~SFixedWallClock() { DSPSysTime.setClock(nullptr); }
-    } fixedWallClock;
+    // Both runs start at one second.
+    SFixedWallClock fixedWallClock;
     const auto measure = [&](bool bFlush, unsigned u32SoundBlocks) {
         std::vector<float> levels;
         std::thread([&] {
