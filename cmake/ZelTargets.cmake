@@ -36,19 +36,20 @@ endif()
 # sanitizer's backtrace; a developer who steps through a test sets it to -g.
 # Every test executable is set up here.
 set(ZEL_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug-information flags of the test sources in builds with debug information")
+# A build that runs only some of the test executables (the board's, under
+# the emulator) names them: the others stay out of its default target.
+set(ZEL_TEST_TARGETS "" CACHE STRING "Test executables the default target builds (empty: every one)")
 # No precompiled header: clang's holds the build folder's absolute path, so
 # every source that used it missed the compiler cache in a fresh clone,
 # which costs more than parsing the test framework's headers once per source.
 function(zel_test_compile_setup target)
-  # Optimising the long test bodies costs a sixth of their compile time (under
-  # the sanitizers half), and unoptimised they no longer hide a call on a
-  # destroyed object; the code under test keeps its optimisation. The Release
-  # build optimises the tests as well: the optimiser's warnings are what that
-  # build is compiled for.
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}>
-                                           $<$<CONFIG:RelWithDebInfo,Debug>:-O0>)
-  if(ZEL_FUZZ)
-    target_compile_options(${target} PRIVATE -O0)
+  # Optimising the long test bodies costs a sixth of their compile time (in
+  # the Release build and under the sanitizers half), and unoptimised they no
+  # longer hide a call on a destroyed object; the code under test keeps its
+  # optimisation in every build type.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:${ZEL_TEST_DEBUG_FLAGS}> -O0)
+  if(ZEL_TEST_TARGETS AND NOT target IN_LIST ZEL_TEST_TARGETS)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
 endfunction()
 

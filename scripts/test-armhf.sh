@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The board's architecture: installs the armhf packages, cross-builds every
-# program, library and test executable into ./build-armhf (or
-# $ZEL_ARMHF_BUILD_DIR) with warnings as errors, runs the data model's, the
-# framework's and the level engine's unit tests under qemu-arm, and compares
+# program and library, and the test executables it runs, into ./build-armhf
+# (or $ZEL_ARMHF_BUILD_DIR) with warnings as errors, runs the data model's,
+# the framework's and the level engine's unit tests under qemu-arm, and compares
 # every record's bytes with those of the host build ($ZEL_BUILD_DIR or
 # ./build, whose record_bytes_tests this script builds and runs first).
 # Tests that need real-time audio, message queues or several processes stay
@@ -24,7 +24,8 @@ if [ "$step" != test ]; then
   # a fifth less to compile than full debug information.
   cmake -S "$here" -B "$arm" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/armhf-toolchain.cmake" -DZEL_HOST_BUILD_DIR="$host" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/armhf-toolchain.cmake" -DZEL_HOST_BUILD_DIR="$host" \
+        -DZEL_TEST_TARGETS="base_tests;datamodel_tests;framework_tests;record_bytes_tests;measurement_tests" >/dev/null
   cmake --build "$arm" -j"$jobs"
 fi
 [ "$step" != build ] || exit 0

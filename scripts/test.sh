@@ -29,7 +29,9 @@ line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS
 #  - ThreadSanitizer's build of the tests of code that two threads share;
 #  - the clang build with AddressSanitizer and UndefinedBehaviorSanitizer of
 #    the fuzz targets and the unit tests;
-#  - the board's architecture, cross-built.
+#  - the board's architecture, cross-built, in a group of its own at a lower
+#    priority still: it takes what the others leave, and goes on while the
+#    sanitizer stages run, whose tests also wait on real time.
 later_builds() {
   renice -n 10 "$BASHPID" >/dev/null
   cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -38,19 +40,26 @@ later_builds() {
   cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON "${line_tables[@]}" >/dev/null
   cmake --build "$fuzz" -j"$(nproc)" --target zel_fuzz_targets zel_unit_tests
-  if [ "$armhf_tools" -eq 1 ]; then
-    ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" build
-  fi
+}
+board_build() {
+  renice -n 15 "$BASHPID" >/dev/null
+  ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" build
 }
 mkdir -p "$build"
 later_log="$build/later-builds.log"
-# A group of its own, so that a failing plain run stops it whole.
+board_log="$build/board-build.log"
+# Groups of their own, so that a failing plain run stops them whole.
 set -m
 ( set -e; later_builds ) </dev/null >"$later_log" 2>&1 &
 later=$!
+board=
+if [ "$armhf_tools" -eq 1 ]; then
+  ( set -e; board_build ) </dev/null >"$board_log" 2>&1 &
+  board=$!
+fi
 set +m
-trap 'kill -- -"$later" 2>/dev/null || true' EXIT
-echo "test.sh: the later stages compile meanwhile (log: $later_log)"
+trap 'kill -- -"$later" 2>/dev/null || true; [ -z "$board" ] || kill -- -"$board" 2>/dev/null || true' EXIT
+echo "test.sh: the later stages compile meanwhile (logs: $later_log, $board_log)"
 
 # As root, two tests per core: the process tests spend most of their time
 # waiting on the simulated card's real time, and one per core leaves the
@@ -69,7 +78,7 @@ if ! wait "$later"; then
   echo "test.sh: a later stage's build failed (log: $later_log)" >&2
   exit 1
 fi
-trap - EXIT
+trap '[ -z "$board" ] || kill -- -"$board" 2>/dev/null || true' EXIT
 echo "test.sh: the Release build compiled ($release)"
 
 # Tests of code that two threads share (suites named *ThreadSafety) once more
@@ -91,6 +100,12 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 # A failure there fails the run; a machine that cannot install the cross
 # tools skips the stage and says so.
 if [ "$armhf_tools" -eq 1 ]; then
+  if ! wait "$board"; then
+    tail -n 60 "$board_log" >&2
+    echo "test.sh: the armhf build failed (log: $board_log)" >&2
+    exit 1
+  fi
+  trap - EXIT
   ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" test
 else
   echo "test.sh: armhf stage skipped: scripts/install-deps-armhf.sh could not install the cross compiler and the armhf libraries" >&2
