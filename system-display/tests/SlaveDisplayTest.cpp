@@ -406,6 +406,9 @@ TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
 {
     ASSERT_TRUE(start());
     update(EwNewRect(0, 0, 480, 40), 0xFF0000FF);
+    const auto waitForNews = [&] {
+        SlaveInfo_WaitForNews(info(), __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), 10000);
+    };
     const auto newSecond = [&] {
         __atomic_store_n(&info()->KeepAlive, 0u, __ATOMIC_RELAXED);
         EwBspKeepAlive();
@@ -417,11 +420,8 @@ TEST_F(SlaveDisplayTest, AnUpdateAndANewKeepAliveSecondWakeTheMastersWait)
         std::function<void()> Step;
     };
     const SCase aCases[] = {
-        {"an update within the area not yet taken",
-         [&] { SlaveInfo_WaitForNews(info(), __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), 10000); },
-         [&] { update(EwNewRect(10, 10, 20, 20), 0xFF00FF00); }},
-        {"a new keep-alive second",
-         [&] { SlaveInfo_WaitForNews(info(), __atomic_load_n(&info()->DirtyX2, __ATOMIC_RELAXED), 10000); }, newSecond},
+        {"an update within the area not yet taken", waitForNews, [&] { update(EwNewRect(10, 10, 20, 20), 0xFF00FF00); }},
+        {"a new keep-alive second", waitForNews, newSecond},
         {"a new keep-alive second, to a master that counts the slave as gone",
          [&] { SlaveInfo_WaitForKeepAlive(info(), __atomic_load_n(&info()->KeepAlive, __ATOMIC_RELAXED), 10000); },
          newSecond},
