@@ -10,7 +10,6 @@
 // Built where the service programs are (system-display/CMakeLists.txt).
 #if defined(ZEL_NONTA_PATH)
 #include "FramePixels.h"
-#include "CompilerQuirks.h"
 #include "MeasurementFunctionFixture.h"
 #include "ToneWords.h"
 
@@ -246,7 +245,6 @@ TEST_F(ReverberationEndToEndTest, TheControlApiSwitchesTheDisplayToTheReverberat
 
 // The function switch sends the display the function's values in one burst,
 // longer than its socket queues: the selection must not be lost on the way.
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAndT20Columns)
 {
     KitPngImage levelMeter;
@@ -290,7 +288,6 @@ TEST_F(ReverberationEndToEndTest, WithOnlyT20SelectedTheTableShowsTheFrequencyAn
 
     stopPrograms();
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 // Interrupted noise as a loudspeaker in a room gives it: broadband noise of
 // about 95 dB for 1.5 s, then its decay by 60 dB in kDecaySeconds, then the

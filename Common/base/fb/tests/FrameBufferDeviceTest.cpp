@@ -1,7 +1,6 @@
 // File frames: the queries a display program makes of a frame buffer, the
 // flip by panning, and what a screenshot reader sees of it.
 #include "fb/FrameBufferDevice.h"
-#include "CompilerQuirks.h"
 #include "PollUntil.h"
 #include "TempRoot.h"
 
@@ -28,7 +27,6 @@ using namespace Qor_Engine;
 
 // True while some process waits for a lock on the file: the kernel lists a
 // blocked waiter in /proc/locks as "N: -> FLOCK ... MAJ:MIN:INODE ...".
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 bool waitsForLock(const std::string& strPath)
 {
     struct stat st{};
@@ -42,7 +40,6 @@ bool waitsForLock(const std::string& strPath)
             return true;
     return false;
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 class FileFrameTest : public ::testing::Test
 {

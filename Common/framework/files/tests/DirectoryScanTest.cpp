@@ -1,4 +1,3 @@
-#include "CompilerQuirks.h"
 #include "files/Directory.h"
 #include "files/tests/FilesTestTools.h"
 #include "PythonOracle.h"
@@ -278,7 +277,6 @@ for path in sys.argv[1:]:
     EXPECT_EQ(dir[2].m_szName[255], '\0');
 }
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, WithoutFollowingALinkIsListedAsTheLinkItself)
 {
     folder("real");
@@ -325,9 +323,7 @@ TEST_F(CScanFolder, ProgressReportsEveryThresholdEntries)
     dir.setProgressThreshold(7);
     EXPECT_EQ(dir.progressThreshold(), 7u);
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, AStopRequestEndsTheScanDoneStoppedAndEmpty)
 {
     for (int i = 0; i < 12; ++i)
@@ -349,7 +345,6 @@ TEST_F(CScanFolder, AStopRequestEndsTheScanDoneStoppedAndEmpty)
     EXPECT_FALSE(dir.wasStopped());
     EXPECT_EQ(dir.count(), 12u);
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(CScanFolder, AFolderThatCannotBeListedGivesFalse)
 {
@@ -366,7 +361,6 @@ TEST_F(CScanFolder, AFolderThatCannotBeListedGivesFalse)
     }
 }
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CScanFolder, AListingThatBreaksOffPartWayIsAFailureNotAShortList)
 {
     for (int i = 0; i < 12; ++i)
@@ -383,7 +377,6 @@ TEST_F(CScanFolder, AListingThatBreaksOffPartWayIsAFailureNotAShortList)
     EXPECT_FALSE(dir.isScanOk());
     EXPECT_EQ(dir.count(), 0u);
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST(DirListSort, SortsAnyMixOfEqualAndDistinctNamesLikeAStableSort)
 {

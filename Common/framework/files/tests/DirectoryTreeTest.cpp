@@ -1,4 +1,3 @@
-#include "CompilerQuirks.h"
 #include "files/Directory.h"
 #include "files/tests/FilesTestTools.h"
 #include "PythonOracle.h"
@@ -284,7 +283,6 @@ TEST_F(CTree, DeletionRemovesLinksAsLinksAndNeverWhatTheyPointAt)
     expectOutsideIntact();
 }
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CTree, DeletionStopsOnRequestAndLeavesTheRest)
 {
     for (int i = 0; i < 6; ++i)
@@ -299,7 +297,6 @@ TEST_F(CTree, DeletionStopsOnRequestAndLeavesTheRest)
         ++left;
     EXPECT_EQ(left, 5u);
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(CTree, TreeDeleteOfAFolderThatCannotBeOpenedIsDone)
 {

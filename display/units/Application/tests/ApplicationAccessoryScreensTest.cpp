@@ -3,7 +3,6 @@
 // its twelve-row limit and the noise locator's compass, the digital I/O
 // page's inputs and outputs, and the message that leaving a page sends.
 #include "Application/ApplicationAccessoryScreens.h"
-#include "CompilerQuirks.h"
 
 #include "Components/ComponentsNetworkListItem.h"
 #include "Parameter/Parameter.h"
@@ -68,7 +67,6 @@ struct SRow
 };
 
 // The detail record: 12 rows of 128 bytes whatever the count says.
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 Bytes detail(int32_t iType, uint32_t u32Count, const std::vector<SRow>& aRows, Bytes inputs = Bytes(4, 0))
 {
     Bytes bytes = le32(0);
@@ -86,7 +84,6 @@ Bytes detail(int32_t iType, uint32_t u32Count, const std::vector<SRow>& aRows, B
     EXPECT_EQ(bytes.size(), 1552u);
     return bytes;
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 bool visible(const CoreView& view)
 {

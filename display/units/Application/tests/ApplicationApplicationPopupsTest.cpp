@@ -3,7 +3,6 @@
 // over Frontis's popup table, stack them, and open message windows that
 // POPUP_OPEN names; the window's keys answer on the wire.
 #include "Application/ApplicationApplication.h"
-#include "CompilerQuirks.h"
 #include "Application/ApplicationPopupClasses.h"
 #include "BoardSupport.h"
 #include "Configs/ConfigsPresets.h"
@@ -218,7 +217,6 @@ TEST_F(ApplicationApplicationPopupsTest, EachIdOpensTheClassOfItsRowWithItsExtra
     }
 }
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(ApplicationApplicationPopupsTest, IdsWithoutPopupOpenNothingAndTheUnknownOnesSaySo)
 {
     for (uint16_t u16Id : {0, 4, 5, 6, 41, 79})
@@ -249,7 +247,6 @@ TEST_F(ApplicationApplicationPopupsTest, IdsWithoutPopupOpenNothingAndTheUnknown
     // The screen keeps the keys.
     EXPECT_EQ(m_App->Focus(), m_Content.get());
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(ApplicationApplicationPopupsTest, PopupsStackTheFilePopupsReplaceAndOnlyTheTopOneCloses)
 {

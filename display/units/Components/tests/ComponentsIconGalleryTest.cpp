@@ -3,7 +3,6 @@
 // screen's background: pages of the gallery (display/gallery/Icons-...), and
 // pixel probes that each frame is drawn in the text colour and no block of it.
 #include "Utils/UtilsColors.h"
-#include "CompilerQuirks.h"
 #include "kit/resources/BitmapTable.h"
 #include "WidgetBench.h"
 
@@ -52,7 +51,6 @@ protected:
     }
 };
 
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(ComponentsIconGalleryTest, EveryFrameShowsInBothSchemes)
 {
     constexpr int32_t kGap = 4;
@@ -125,6 +123,5 @@ TEST_F(ComponentsIconGalleryTest, EveryFrameShowsInBothSchemes)
         }
     }
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 }  // namespace
 }  // namespace components_icon_gallery_test

@@ -4,7 +4,6 @@
 // bars checked by pixel probes.
 
 #include "Components/ComponentsDateTimeViewer.h"
-#include "CompilerQuirks.h"
 #include "Components/ComponentsDriveSpace.h"
 #include "Components/ComponentsGenericProgressBarView.h"
 #include "Components/ComponentsListItem.h"
@@ -263,7 +262,6 @@ TEST_F(ComponentsProgressBarTest, IndefiniteSweepsKeepTheProgressAndRedrawItWhen
 
 // A connection-state record: new state, old state 0, no reason, the access
 // point's name.
-ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_BEGIN
 Bytes WifiState(uint32_t u32NewState, const std::string& strSsid)
 {
     Bytes bytes = le32(u32NewState);
@@ -272,7 +270,6 @@ Bytes WifiState(uint32_t u32NewState, const std::string& strSsid)
     bytes.resize(StructsS_WIFI_CONNECTION_STATE::WIRE_SIZE, 0);
     return bytes;
 }
-ZEL_GCC12_ARRAY_BOUNDS_FALSE_POSITIVE_END
 
 TEST_F(WidgetBench, WifiButtonShowsTheNetworkOrTheStateBelowItsLabel)
 {

@@ -1,7 +1,6 @@
 // The time zones and the service programs' result codes: their texts, the
 // fixed offsets' odd names and order, the gap in the result codes.
 #include "Enums/Enums.h"
-#include "CompilerQuirks.h"
 
 #include "kit/testing/KitHarness.h"
 
@@ -96,7 +95,6 @@ TEST_F(EnumsTimeZonesTest, RegionZonesAreNamedAfterTheirText)
 
 // M stands against the plus sign of the text, P against the minus sign, and
 // the offsets stand in the order of their texts (GMT+1, GMT+10, …, GMT+2).
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(EnumsTimeZonesTest, FixedOffsetsStandInTheOrderOfTheirTexts)
 {
     KitRef<EnumsE_TIME_ZONE> zone = KitNew<EnumsE_TIME_ZONE>();
@@ -133,7 +131,6 @@ TEST_F(EnumsTimeZonesTest, FixedOffsetsStandInTheOrderOfTheirTexts)
         EXPECT_EQ(zone->GetEnumName(iId), KitString("Name Not Found")) << iId;
     }
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(EnumsTimeZonesTest, ResultCodesSkipTenAndTextTheConfigurationFailures)
 {

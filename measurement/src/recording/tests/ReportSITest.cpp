@@ -5,7 +5,6 @@
 
 #include "recording/tests/ReportThreadTest.h"
 
-#include "CompilerQuirks.h"
 #include "Core/Recording/DataBlobModel.h"
 #include "Core/Recording/ResultDbTable.h"
 #include "Core/Recording/ResultFileTableNames.h"
@@ -43,14 +42,12 @@ const unsigned kaThirds[] = {50,  63,  80,  100,  125,  160,  200,  250,  315,  
                              630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000};
 
 // A column: a tab, the text, blanks up to the width.
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string col(const std::string& strText, std::size_t width = 8)
 {
     std::string s = "\t" + strText.substr(0, width);
     s.resize(1 + width, ' ');
     return s;
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 const std::string kFour = "\t        \t        \t        \t        ";
 
 class CReportSITest : public CReportThreadTest

@@ -5,7 +5,6 @@
 
 #include "recording/tests/ReportThreadTest.h"
 
-#include "CompilerQuirks.h"
 #include "Core/ThreadAccessors.h"
 #include "Core/tests/CoreTestSupport.h"
 #include "FileSizeLimit.h"
@@ -40,12 +39,10 @@ constexpr int64_t kStartMs = 1714558530000;  // 2024-05-01 10:15:30 UTC, 12:15:3
 constexpr int64_t kUnsetTime = static_cast<int64_t>(0x7FFFFFFFFFFFFFFFull);
 
 // A column of eight characters after its tab, right-aligned.
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 std::string col(const std::string& strText)
 {
     return "\t" + std::string(8 - strText.size(), ' ') + strText;
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 // The comment (21 characters) and cycle (7) columns.
 std::string leading(const std::string& strComment, const std::string& strCycle)

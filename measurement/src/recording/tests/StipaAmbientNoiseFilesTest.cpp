@@ -5,7 +5,6 @@
 // the displays' links.
 
 #include "Core/tests/CoreTestSupport.h"
-#include "CompilerQuirks.h"
 #include "recording/AcousticsRecordingServices.h"
 #include "recording/RecordingPath.h"
 #include "recording/StipaANExport.h"
@@ -250,7 +249,6 @@ TEST_F(CStipaAmbientNoiseFilesTest, ParserReadsTextAndBinaryFiles)
 
 // The list: sub-folders and ".txt" files, ten at a time; an import of one
 // entry sends its levels, a bad file the error trigger.
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
 TEST_F(CStipaAmbientNoiseFilesTest, ListAndImportOfAProjectsFiles)
 {
     const fs::path folder = folderOf("Q");
@@ -302,7 +300,6 @@ TEST_F(CStipaAmbientNoiseFilesTest, ListAndImportOfAProjectsFiles)
     sendValue(CParams::STIPA_AMBIENT_NOISE_SELECTED, 13);
     EXPECT_TRUE(m_Core.takeAll().empty());
 }
-ZEL_GCC12_RESTRICT_FALSE_POSITIVE_END
 
 TEST_F(CStipaAmbientNoiseFilesTest, ListOfAMissingOrForeignFolderIsNotSent)
 {
