@@ -10,7 +10,9 @@ function(zel_subsystem_library target dir)
   list(FILTER srcs EXCLUDE REGEX "/fuzz/")
   list(FILTER srcs EXCLUDE REGEX "/profiles/")
   list(FILTER srcs EXCLUDE REGEX "/testing/")
-  add_library(${target} STATIC ${srcs})
+  zel_product_batches(${target} batches ${srcs})
+  add_library(${target} STATIC ${batches})
+  zel_batched_target(${target})
 endfunction()
 
 # The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
@@ -73,19 +75,23 @@ function(zel_test_folders target)
                                                "ZEL_TEST_BINARY_DIR=::zeltest::inBuild(\".\")")
 endfunction()
 
-# Test sources compile in batches, each batch one source that includes them
-# (ZEL_TEST_BATCH of one folder at a time): each test source alone spends
-# three quarters of its time in the test framework's and the project's
-# headers, which a batch parses once. A source of its own is a batch of one.
+# Sources compile in batches, each batch one source that includes up to
+# ZEL_TEST_BATCH test sources or ZEL_PRODUCT_BATCH sources of the programs,
+# of one folder at a time: a test source alone spends three quarters of its
+# time in the test framework's and the project's headers, a program's source
+# half, which a batch parses once. A source of its own is a batch of one.
 # The batch source includes its members by paths relative to itself, so that
 # it reads the same in every clone and the compiler cache serves a fresh one
 # (CMake's own unity build writes absolute paths). The members share one
 # translation unit: helpers in their anonymous namespaces need names of
-# their own.
+# their own. A source whose headers cannot meet another's (a C library
+# included inside a namespace) is marked SKIP_UNITY_BUILD_INCLUSION and
+# compiles alone; so does every C source.
 set(ZEL_TEST_BATCH 8 CACHE STRING "Test sources compiled together as one translation unit (1: each alone)")
-function(zel_test_batches target out)
+set(ZEL_PRODUCT_BATCH 8 CACHE STRING "Sources of the programs and libraries compiled together as one translation unit (1: each alone)")
+function(zel_source_batches target out size)
   set(batches)
-  if(ZEL_TEST_BATCH LESS_EQUAL 1)
+  if(size LESS_EQUAL 1)
     set(${out} ${ARGN} PARENT_SCOPE)
     return()
   endif()
@@ -94,19 +100,23 @@ function(zel_test_batches target out)
   set(index 0)
   # The sources come sorted, so that a folder's run is whole and a new
   # source shifts the batches of its own folder only.
-  set(srcs ${ARGN})
+  set(srcs)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(src "${src}" ABSOLUTE)
+    list(APPEND srcs "${src}")
+  endforeach()
   list(SORT srcs)
   list(APPEND srcs "<end>")
   foreach(src IN LISTS srcs)
     get_filename_component(folder "${src}" DIRECTORY)
     list(LENGTH members count)
-    if(count GREATER 0 AND (NOT folder STREQUAL folder_of_batch OR count EQUAL ZEL_TEST_BATCH OR src STREQUAL "<end>"))
+    if(count GREATER 0 AND (NOT folder STREQUAL folder_of_batch OR count EQUAL size OR src STREQUAL "<end>"))
       if(count EQUAL 1)
         list(APPEND batches ${members})
       else()
         set(batch "${CMAKE_CURRENT_BINARY_DIR}/${target}.batches/batch${index}.cpp")
         get_filename_component(batch_dir "${batch}" DIRECTORY)
-        set(text "// Generated: test sources compiled as one translation unit.\n")
+        set(text "// Generated: sources compiled as one translation unit.\n")
         foreach(member IN LISTS members)
           file(RELATIVE_PATH rel "${batch_dir}" "${member}")
           string(APPEND text "#include \"${rel}\"\n")
@@ -119,10 +129,33 @@ function(zel_test_batches target out)
       endif()
       set(members)
     endif()
-    set(folder_of_batch "${folder}")
-    list(APPEND members "${src}")
+    if(src STREQUAL "<end>")
+      break()
+    endif()
+    get_source_file_property(alone "${src}" SKIP_UNITY_BUILD_INCLUSION)
+    if(alone OR NOT src MATCHES "\\.cpp$")
+      list(APPEND batches "${src}")
+    else()
+      set(folder_of_batch "${folder}")
+      list(APPEND members "${src}")
+    endif()
   endforeach()
   set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+# zel_compile_alone(<source> ...), before the library's call: sources whose
+# file-local helpers share a name with a neighbour's of their folder, or
+# whose headers meet a neighbour's macros, compile each alone.
+function(zel_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION TRUE)
+endfunction()
+function(zel_product_batches target out)
+  zel_source_batches(${target} batches ${ZEL_PRODUCT_BATCH} ${ARGN})
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+# GCC takes a batch's members for headers, where a type of an anonymous
+# namespace as a base or member of another's would be a fault.
+function(zel_batched_target target)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 set(ZEL_REAL_TIME_TEST_CORES 3 CACHE STRING "Cores ctest books for each test that runs several programs in real time")
@@ -147,12 +180,10 @@ function(zel_subsystem_tests target dir)
   if(NOT srcs)
     return()
   endif()
-  zel_test_batches(${target} batches ${srcs})
+  zel_source_batches(${target} batches ${ZEL_TEST_BATCH} ${srcs})
   add_executable(${target} ${batches})
   zel_test_compile_setup(${target})
-  # GCC takes a batch's members for headers, where a type of an anonymous
-  # namespace as a base of a test's class would be a fault.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  zel_batched_target(${target})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock Threads::Threads)
   zel_test_folders(${target})
   # Every queue a test opens goes through the queue-quota slots first.
