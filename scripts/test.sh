@@ -22,30 +22,41 @@ line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS
 # The later stages' builds, compiled while the plain tests run: those tests
 # spend most of their time waiting on the simulated card's real time, and
 # the suite passes with every core busy. At a lower priority, so that the
-# tests' programs come first.
-#  - the Release build of everything (GCC's optimiser warns where the plain
-#    build does not: every build type the README promises compiles with
-#    warnings as errors), compiled only;
-#  - ThreadSanitizer's build of the tests of code that two threads share;
+# tests' programs come first, and in the order their stages run:
 #  - the clang build with AddressSanitizer and UndefinedBehaviorSanitizer of
-#    the fuzz targets and the unit tests;
+#    the fuzz targets and the unit tests, whose stages start as soon as it is
+#    built, while the builds after it go on beside them;
+#  - ThreadSanitizer's build of the tests of code that two threads share;
+#  - the Release build (GCC's optimiser warns where the plain build does
+#    not: every build type the README promises compiles with warnings as
+#    errors) of everything but the test executables, compiled only: the test
+#    sources compile unoptimised in every build type, so theirs would repeat
+#    the plain build's;
 #  - the board's architecture, cross-built, in a group of its own at a lower
 #    priority still: it takes what the others leave, and goes on while the
 #    sanitizer stages run, whose tests also wait on real time.
+fuzz_built="$build/later-builds.fuzz-built"
 later_builds() {
   renice -n 10 "$BASHPID" >/dev/null
-  cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$release" -j"$(nproc)"
-  cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON "${line_tables[@]}" >/dev/null
-  cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON "${line_tables[@]}" >/dev/null
   cmake --build "$fuzz" -j"$(nproc)" --target zel_fuzz_targets zel_unit_tests
+  : >"$fuzz_built"
+  cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON "${line_tables[@]}" >/dev/null
+  cmake --build "$tsan" -j"$(nproc)" --target framework_tests measurement_tests system_service_tests
+  cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DZEL_TEST_TARGETS=none >/dev/null
+  cmake --build "$release" -j"$(nproc)"
 }
 board_build() {
   renice -n 15 "$BASHPID" >/dev/null
   ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" build
 }
+later_failed() {
+  tail -n 60 "$later_log" >&2
+  echo "test.sh: a later stage's build failed (log: $later_log)" >&2
+  exit 1
+}
 mkdir -p "$build"
+rm -f "$fuzz_built"
 later_log="$build/later-builds.log"
 board_log="$build/board-build.log"
 # Groups of their own, so that a failing plain run stops them whole.
@@ -73,17 +84,10 @@ if [ "$(id -u)" -eq 0 ]; then tests_at_once=$((2 * $(nproc))); else tests_at_onc
 tests_at_once="${ZEL_TEST_JOBS:-$tests_at_once}"
 ctest --test-dir "$build" --output-on-failure -j"$tests_at_once" --timeout 600
 
-if ! wait "$later"; then
-  tail -n 60 "$later_log" >&2
-  echo "test.sh: a later stage's build failed (log: $later_log)" >&2
-  exit 1
-fi
-trap '[ -z "$board" ] || kill -- -"$board" 2>/dev/null || true' EXIT
-echo "test.sh: the Release build compiled ($release)"
-
-# Tests of code that two threads share (suites named *ThreadSafety) once more
-# under ThreadSanitizer; a data race fails them.
-ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600
+# The sanitizer build's stages as soon as it is built; the builds after it
+# go on meanwhile.
+while [ ! -e "$fuzz_built" ] && kill -0 "$later" 2>/dev/null; do sleep 1; done
+[ -e "$fuzz_built" ] || { wait "$later" || true; later_failed; }
 
 # Every fuzz target from its corpus for a short fixed run; a crash, a leak or
 # a sanitizer report fails it.
@@ -94,6 +98,14 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 # UndefinedBehaviorSanitizer and the leak checker; a report fails the test.
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$tests_at_once" --no-tests=error --timeout 600
+
+wait "$later" || later_failed
+trap '[ -z "$board" ] || kill -- -"$board" 2>/dev/null || true' EXIT
+echo "test.sh: the Release build compiled ($release)"
+
+# Tests of code that two threads share (suites named *ThreadSafety) once more
+# under ThreadSanitizer; a data race fails them.
+ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=error --timeout 600
 
 # The board's architecture: the data model's, framework's and level engine's
 # tests under qemu-arm, and every record's bytes compared with this build's.
