@@ -63,5 +63,4 @@ private:
     void updateAxis();
     void showLabels(float fStart, float fResolution);
     void setStartAndResolution(float fStart, int32_t iResolution);
-    bool m_bLocked = false;
 };
