@@ -12,7 +12,7 @@ if [ "${ZEL_RUN_NO_BUILD:-0}" != 1 ]; then
   log="$build/run-build.log"
   mkdir -p "$build"
   echo "run.sh: installs the Debian packages the system needs (once), builds its programs into $build and starts" \
-    "them under a root folder of their own. A first build takes about 10 to 20 minutes on 8 cores, a later one" \
+    "them under a root folder of their own. A first build takes about 3 to 5 minutes on 8 cores, a later one" \
     "seconds; the build's whole log goes to $log."
   "$here/scripts/install-deps.sh"
   . "$here/scripts/compiler-cache.sh"
