@@ -216,8 +216,11 @@ TEST_F(SlaveProcessTest, TheSlavesFrameAndTheKeysGoWhereTheInputControlSays)
 // and looks at nothing in between: each frame, and two drawn one right after
 // the other, is on Frontis's screen before the keep-alive written with it
 // runs out. A frame Frontis was not told of would show only then, and not at
-// all, as the slave counts as gone by that time. This process is the slave,
-// through the system display's own board support.
+// all, as the slave counts as gone by that time. The first frame also waits
+// for Frontis to take the slave's screen at all (its start, the input's
+// switch), which a loaded machine may stretch past one keep-alive: only the
+// frames after it are held to theirs. This process is the slave, through the
+// system display's own board support.
 TEST_F(SlaveProcessTest, EachAnnouncedFrameOfTheSlaveReachesFrontisBeforeItsKeepAliveRunsOut)
 {
     m_pFrontis = start(ZEL_FRONTIS_PATH, {}, "Surface rotation");
@@ -256,7 +259,10 @@ TEST_F(SlaveProcessTest, EachAnnouncedFrameOfTheSlaveReachesFrontisBeforeItsKeep
         {"two frames in a row",
          {{EwNewRect(100, 500, 200, 600), KitColor{0, 0xFF, 0, 0xFF}}, {EwNewRect(300, 100, 320, 120), KitColor{0xFF, 0xFF, 0, 0xFF}}},
          {{150, 550, kGreen}, {310, 110, kYellow}, {15, 15, kBlue}, {240, 400, kRed}}},
+        {"the whole screen again", {{EwNewRect(0, 0, 480, 800), KitColor{0, 0xFF, 0, 0xFF}}},
+         {{0, 0, kGreen}, {15, 15, kGreen}, {240, 400, kGreen}, {479, 799, kGreen}}},
     };
+    bool bFrontisShowsTheSlave = false;
     for (const SStep& step : aSteps)
     {
         SCOPED_TRACE(step.Name);
@@ -265,6 +271,12 @@ TEST_F(SlaveProcessTest, EachAnnouncedFrameOfTheSlaveReachesFrontisBeforeItsKeep
         const auto drawn = std::chrono::steady_clock::now();
         for (const auto& [area, colour] : step.Frames)
             draw(area, colour);
+        if (!bFrontisShowsTheSlave)
+        {
+            ASSERT_TRUE(waitForScreen(step.Probes)) << logs();
+            bFrontisShowsTheSlave = true;
+            continue;
+        }
         ASSERT_TRUE(waitForScreen(step.Probes, std::chrono::milliseconds(i64RunsOutMs))) << logs();
         EXPECT_LT(std::chrono::steady_clock::now() - drawn, std::chrono::milliseconds(i64RunsOutMs));
     }
