@@ -84,9 +84,8 @@ endfunction()
 # it reads the same in every clone and the compiler cache serves a fresh one
 # (CMake's own unity build writes absolute paths). The members share one
 # translation unit: helpers in their anonymous namespaces need names of
-# their own. A source whose headers cannot meet another's (a C library
-# included inside a namespace) is marked SKIP_UNITY_BUILD_INCLUSION and
-# compiles alone; so does every C source.
+# their own. A source named in zel_compile_alone compiles alone; so does
+# every C source.
 set(ZEL_TEST_BATCH 8 CACHE STRING "Test sources compiled together as one translation unit (1: each alone)")
 set(ZEL_PRODUCT_BATCH 8 CACHE STRING "Sources of the programs and libraries compiled together as one translation unit (1: each alone)")
 function(zel_source_batches target out size)
@@ -142,9 +141,13 @@ function(zel_source_batches target out size)
   endforeach()
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
-# zel_compile_alone(<source> ...), before the library's call: sources whose
-# file-local helpers share a name with a neighbour's of their folder, or
-# whose headers meet a neighbour's macros, compile each alone.
+# zel_compile_alone(<source> ...), before the library's call: sources that
+# compile each alone. Those whose file-local helpers share a name with a
+# neighbour's, whose headers meet a neighbour's macros, and those a link
+# must be able to take without their neighbours: a static library's batch
+# is linked whole, so one source that a program or a test needs brings in
+# its neighbours and whatever they call, and overrides a test's weak
+# stand-in that a neighbour defines.
 function(zel_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION TRUE)
 endfunction()
