@@ -10,9 +10,7 @@ function(zel_subsystem_library target dir)
   list(FILTER srcs EXCLUDE REGEX "/fuzz/")
   list(FILTER srcs EXCLUDE REGEX "/profiles/")
   list(FILTER srcs EXCLUDE REGEX "/testing/")
-  zel_product_batches(${target} batches ${srcs})
-  add_library(${target} STATIC ${batches})
-  zel_batched_target(${target})
+  zel_batched_library(${target} STATIC ${srcs})
 endfunction()
 
 # The ZEL_FUZZ build compiles the unit-test executables too (zel_unit_tests)
@@ -151,14 +149,20 @@ endfunction()
 function(zel_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION TRUE)
 endfunction()
-function(zel_product_batches target out)
-  zel_source_batches(${target} batches ${ZEL_PRODUCT_BATCH} ${ARGN})
-  set(${out} ${batches} PARENT_SCOPE)
-endfunction()
 # GCC takes a batch's members for headers, where a type of an anonymous
 # namespace as a base or member of another's would be a fault.
 function(zel_batched_target target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+# zel_batched_library(<target> <STATIC|OBJECT> <source> ... [OBJECTS <object> ...]):
+# a library of the programs whose sources compile in batches of
+# ZEL_PRODUCT_BATCH; OBJECTS (another library's $<TARGET_OBJECTS:...>) go in
+# as they are.
+function(zel_batched_library target type)
+  cmake_parse_arguments(PARSE_ARGV 2 lib "" "" "OBJECTS")
+  zel_source_batches(${target} batches ${ZEL_PRODUCT_BATCH} ${lib_UNPARSED_ARGUMENTS})
+  add_library(${target} ${type} ${batches} ${lib_OBJECTS})
+  zel_batched_target(${target})
 endfunction()
 
 set(ZEL_REAL_TIME_TEST_CORES 3 CACHE STRING "Cores ctest books for each test that runs several programs in real time")
