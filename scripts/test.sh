@@ -50,9 +50,10 @@ board_build() {
   renice -n 15 "$BASHPID" >/dev/null
   ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" build
 }
-later_failed() {
-  tail -n 60 "$later_log" >&2
-  echo "test.sh: a later stage's build failed (log: $later_log)" >&2
+# build_failed <log> <what>: the end of a background build's log, and out.
+build_failed() {
+  tail -n 60 "$1" >&2
+  echo "test.sh: $2 failed (log: $1)" >&2
   exit 1
 }
 mkdir -p "$build"
@@ -87,7 +88,7 @@ ctest --test-dir "$build" --output-on-failure -j"$tests_at_once" --timeout 600
 # The sanitizer build's stages as soon as it is built; the builds after it
 # go on meanwhile.
 while [ ! -e "$fuzz_built" ] && kill -0 "$later" 2>/dev/null; do sleep 1; done
-[ -e "$fuzz_built" ] || { wait "$later" || true; later_failed; }
+[ -e "$fuzz_built" ] || { wait "$later" || true; build_failed "$later_log" "a later stage's build"; }
 
 # Every fuzz target from its corpus for a short fixed run; a crash, a leak or
 # a sanitizer report fails it.
@@ -99,7 +100,7 @@ LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
 LSAN_OPTIONS="suppressions=$here/cmake/lsan-suppressions.txt" \
   ctest --test-dir "$fuzz" --output-on-failure -L sanitize -j"$tests_at_once" --no-tests=error --timeout 600
 
-wait "$later" || later_failed
+wait "$later" || build_failed "$later_log" "a later stage's build"
 trap '[ -z "$board" ] || kill -- -"$board" 2>/dev/null || true' EXIT
 echo "test.sh: the Release build compiled ($release)"
 
@@ -112,11 +113,7 @@ ctest --test-dir "$tsan" --output-on-failure -R 'ThreadSafety\.' --no-tests=erro
 # A failure there fails the run; a machine that cannot install the cross
 # tools skips the stage and says so.
 if [ "$armhf_tools" -eq 1 ]; then
-  if ! wait "$board"; then
-    tail -n 60 "$board_log" >&2
-    echo "test.sh: the armhf build failed (log: $board_log)" >&2
-    exit 1
-  fi
+  wait "$board" || build_failed "$board_log" "the armhf build"
   trap - EXIT
   ZEL_BUILD_DIR="$build" "$here/scripts/test-armhf.sh" test
 else
